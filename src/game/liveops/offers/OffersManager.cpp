@@ -181,7 +181,9 @@ void OffersManager::OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTempla
     std::vector<std::string> products;
     for (const auto& product : builder->GetIapSettings())
         if (!product.id.empty()) products.push_back(product.id);
-    if (m_IapManager && !products.empty()) m_IapManager->FetchAdditionalInApp(products);
+    // A store that has not started yet fetches them at its start: the load lists them as bought now.
+    if (m_IapManager && m_IapManager->isInitialized() && !products.empty())
+        m_IapManager->FetchAdditionalInApp(products);
     if (m_ServerModule) m_ServerModule->BufferAction(Engine::New<TriggerOfferCommand>(builder->id()));
     m_PlayerOfferData->RecordOfferTriggerTime(builder->id(), now());
     builder->canBeBought = true;

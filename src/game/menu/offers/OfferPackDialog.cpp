@@ -1,12 +1,14 @@
 #include "game/menu/offers/OfferPackDialog.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
-#include "framework/core/formatting/TimeTools.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -19,6 +21,7 @@
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/offers/ValueStickerInOfferGui.h"
+#include "game/menu/rewards/BigCardGrid.h"
 #include "game/menu/rewards/BigCardReward.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "game/model/rewards/GameRewards.h"
@@ -91,6 +94,13 @@ void OfferPackDialog::Initialize() {
     }
     if (m_PooledGrid) {
         m_PooledGrid->MakeEmpty();
+        // A short list stands centred: the row's width is shared among as many cards as there are, up to a full row.
+        const int columns = std::clamp(static_cast<int>(m_Rewards.size()), 1, kCardsPerRow);
+        // Before the dialog's first layout the row has the width its layout asks for.
+        const auto rect = m_PooledGrid->GetComponent<Engine::RectTransform>();
+        const float width = rect && rect->size().x > 0 ? rect->size().x : kRewardsWidth;
+        m_PooledGrid->SetMaxGroupedItems(columns);
+        m_PooledGrid->SetRecordWidth(width / static_cast<float>(columns));
         m_PooledGrid->Initialize(
             static_cast<int>(m_Rewards.size()), [this](int index) { return GetItem(index); },
             [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
@@ -143,18 +153,10 @@ void OfferPackDialog::InitializeButton() {
 }
 
 void OfferPackDialog::UpdateTime(int32_t remainingSeconds, bool forced) {
-    if (!m_OfferEndTime || !localization) return;
-    const int32_t shown = remainingSeconds / Tarnwick::Core::TimeTools::GetRelevantSeconds(remainingSeconds);
-    if (shown != m_ShownTime || forced) {
-        m_ShownTime = shown;
-        m_OfferEndTime->SetText(localization->LocalizeFormat(
-            "ID_OfferEndsInX", {NumberFormatting::FormatTime(remainingSeconds, *localization)}));
-    }
-    if (m_Offer && !m_Offer->isActive()) {
-        m_OfferEndTime->SetText(localization->Localize("ID_OfferExpired"));
-        if (m_BuyButton) m_BuyButton->SetInteractable(false);
-        m_IsActive = false;
-    }
+    if (!m_OfferEndTime || !localization || !m_Offer) return;
+    if (m_Countdown.Write(*m_OfferEndTime, *localization, remainingSeconds, m_Offer->isActive(), forced)) return;
+    if (m_BuyButton) m_BuyButton->SetInteractable(false);
+    m_IsActive = false;
 }
 
 void OfferPackDialog::Update() {
@@ -191,12 +193,7 @@ Engine::Ref<Engine::GameObject> OfferPackDialog::GetItem(int index) {
     return Engine::Ref<Engine::GameObject>(&card->gameObject());
 }
 
-void OfferPackDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto card = item ? item->GetComponent<BigCardReward>() : nullptr;
-    if (!card) return;
-    card->BeforeHide();
-    if (m_Pool) m_Pool->Return(card.As<Engine::Component>());
-}
+void OfferPackDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) { BigCardGrid::Free(m_Pool.get(), item); }
 
 void OfferPackDialog::OnDisable() {
     GuiDialogLaterClose::OnDisable();

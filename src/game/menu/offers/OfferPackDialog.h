@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/menu/offers/OfferCountdown.h"
 #include "game/menu/shop/GuiDialogLaterClose.h"
 
 namespace Engine {
@@ -47,6 +48,9 @@ public:
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
 
     const Engine::Ref<Offers::Offer>& offer() const { return m_Offer; }
+    static constexpr int kCardsPerRow = 3;
+    /// The width of the cards' row in the dialog's layout.
+    static constexpr float kRewardsWidth = 990;
 
 protected:
     void Show() override;
@@ -91,7 +95,7 @@ private:
 
     Engine::Ref<Offers::Offer> m_Offer;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
-    int32_t m_ShownTime = -1;
+    OfferCountdown m_Countdown{"ID_OfferEndsInX"};
     bool m_IsActive = false;
 };
 

@@ -8,13 +8,15 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/liveops/offers/OfferStartUpShowManager.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/offers/OfferPackDialog.h"
-#include "game/menu/rewards/RewardDialog.h"
+#include "game/menu/shop/purchases/PurchaseFailedDialog.h"
+#include "game/menu/shop/purchases/PurchaseSuccessfulDialog.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/server/purchases/StorePurchaseActions.h"
@@ -28,6 +30,7 @@ using Engine::Log;
 void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManager,
                                  Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<DialogCache> dialogCache,
                                  Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
+                                 Engine::Optional<Engine::Ref<Offers::OfferStartUpShowManager>> startUpShowManager,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
     m_Localization = std::move(localization.value);
@@ -35,14 +38,16 @@ void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManage
     m_GuiModule = std::move(guiModule);
     m_DialogCache = std::move(dialogCache);
     m_TutorialManager = std::move(tutorialManager.value);
-    if (menu.value) {
-        m_PackDialog = menu.value->Reference<OfferPackDialog>();
-        m_RewardDialog = menu.value->Reference<RewardDialog>();
-    }
+    m_StartUpShowManager = std::move(startUpShowManager.value);
+    if (menu.value) m_PackDialog = menu.value->Reference<OfferPackDialog>();
 }
 
 Engine::Task<> OffersGuiManager::InitAsync() {
     m_OffersManager->OfferTriggered.Add(this, &OffersGuiManager::OnOfferTriggered);
+    if (m_StartUpShowManager) {
+        m_StartUpShowManager->StartUpOfferSelected.Add(this, &OffersGuiManager::ShowStartUpOffer);
+        ShowStartUpOffer();
+    }
     disposables().Add(eventAggregator().Subscribe<BuyOfferAction>(
         this, [this](const Engine::Ref<BuyOfferAction>& action) { OnBuyOfferAction(action).Forget(); }));
     co_await GameManager::InitAsync();
@@ -51,12 +56,30 @@ Engine::Task<> OffersGuiManager::InitAsync() {
 void OffersGuiManager::Dispose() {
     GameManager::Dispose();
     if (m_OffersManager) m_OffersManager->OfferTriggered.Remove(this, &OffersGuiManager::OnOfferTriggered);
+    if (m_StartUpShowManager)
+        m_StartUpShowManager->StartUpOfferSelected.Remove(this, &OffersGuiManager::ShowStartUpOffer);
+}
+
+bool OffersGuiManager::TutorialHoldsOffers() const {
+    // TODO(tutorial): the quick-win tutorials hold offers back too once they report running.
+    return m_TutorialManager &&
+           (!m_TutorialManager->allTutorialsComplete() || m_TutorialManager->isSpecialMissionFlow());
+}
+
+void OffersGuiManager::ShowStartUpOffer() {
+    auto offer = m_StartUpShowManager->startUpOffer();
+    if (!offer) return;
+    m_StartUpShowManager->OfferDisplayed();
+    // One offer at start-up: one that fired as the game started has shown already.
+    // TODO(menu): the start-up windows show the offer in their order, after the event cycles' and before the
+    // calendars' and the inbox's.
+    if (m_TriggeredThisRun || TutorialHoldsOffers()) return;
+    ShowDialog(offer, false).Forget();
 }
 
 void OffersGuiManager::OnOfferTriggered(Engine::Ref<Offers::StoreOffer> storeOffer) {
-    // TODO(tutorial): the quick-win tutorials hold triggered offers back too once they report running.
-    if (m_TutorialManager &&
-        (!m_TutorialManager->allTutorialsComplete() || m_TutorialManager->isSpecialMissionFlow())) {
+    m_TriggeredThisRun = true;
+    if (TutorialHoldsOffers()) {
         Log::Info("Offers Offer was skipped because of tutorial: {}", storeOffer->id());
         return;
     }
@@ -84,8 +107,7 @@ bool OffersGuiManager::IsOfferDialog(const Engine::Ref<Tarnwick::Core::GUIDialog
 }
 
 bool OffersGuiManager::IsOfferRelatedDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const {
-    // TODO(shop): the purchase successful and failed dialogs count as well once they exist.
-    return IsOfferDialog(dialog) || static_cast<bool>(dialog.As<RewardDialog>());
+    return IsOfferDialog(dialog) || dialog.As<PurchaseSuccessfulDialog>() || dialog.As<PurchaseFailedDialog>();
 }
 
 bool OffersGuiManager::AnyOfferRelatedDialog() const {
@@ -109,17 +131,11 @@ Engine::Task<> OffersGuiManager::ShowDialog(Engine::Ref<Offers::Offer> offer, bo
     if (auto dialog = PrepareDialog(offer, showCloseButtonInstantForOffer)) m_GuiModule->ShowDialog(dialog);
 }
 
-Engine::Task<> OffersGuiManager::OnBuyOfferAction(Engine::Ref<BuyOfferAction> action) {
+Engine::Task<> OffersGuiManager::OnBuyOfferAction(Engine::Ref<BuyOfferAction>) {
+    // The purchase's own dialogs present what was bought; the offers' screens refresh once the lists are rebuilt.
     co_await Engine::Wait::NextFrame();
     OffersChanged.Raise();
     // TODO(offers): a bought hero pack unlocks its hero once the hero kinds exist.
-    // TODO(shop): the purchase successful dialog presents the purchase in place of the reward dialog.
-    if (!action->rewards() || action->rewards()->empty() || !m_RewardDialog) co_return;
-    if (auto shown = m_PackDialog ? m_PackDialog->Value() : nullptr; shown && shown->gameObject().activeInHierarchy())
-        m_GuiModule->HideDialog(shown.As<Tarnwick::Core::GUIDialog>());
-    if (auto dialog = m_RewardDialog->Value())
-        dialog->ShowOnTop(*action->rewards(),
-                          m_Localization ? m_Localization->Localize(action->titleLocId()) : action->titleLocId());
 }
 
 }  // namespace Kelvo

@@ -18,17 +18,16 @@ namespace Kelvo {
 class BuyOfferAction;
 class DialogCache;
 class OfferPackDialog;
-class RewardDialog;
 class TutorialManager;
 namespace Offers {
 class Offer;
+class OfferStartUpShowManager;
 class OffersManager;
 class StoreOffer;
 }  // namespace Offers
 
 /// Opens the dialog of an offer: a triggered one as soon as no other offer or purchase is on screen, its close
-/// control shown after a delay; one the player opens, with its close control at once. After a purchase it shows what
-/// was bought.
+/// control shown after a delay; one the player opens, with its close control at once.
 class OffersGuiManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<OffersGuiManager>& type) {
@@ -36,6 +35,7 @@ public:
     }
     void Construct(Engine::Ref<Offers::OffersManager> offersManager, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                    Engine::Ref<DialogCache> dialogCache, Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
+                   Engine::Optional<Engine::Ref<Offers::OfferStartUpShowManager>> startUpShowManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
 
@@ -51,11 +51,16 @@ public:
     void ShowDialogFor(Engine::Ref<Offers::Offer> offer, bool fromTriggering);
     bool IsOfferDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const;
 
+    const Engine::Ref<Tarnwick::Core::GUIModule>& guiModule() const { return m_GuiModule; }
+    const Engine::Ref<Tarnwick::Core::LocalizationModule>& localization() const { return m_Localization; }
+
     /// Offers may have changed: one fired, or one was bought.
     Engine::Event<> OffersChanged;
 
 private:
     void OnOfferTriggered(Engine::Ref<Offers::StoreOffer> storeOffer);
+    void ShowStartUpOffer();
+    bool TutorialHoldsOffers() const;
     Engine::Task<> ShowDialog(Engine::Ref<Offers::Offer> offer, bool showCloseButtonInstantForOffer);
     bool IsOfferRelatedDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const;
     bool AnyOfferRelatedDialog() const;
@@ -65,9 +70,10 @@ private:
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<Offers::OfferStartUpShowManager> m_StartUpShowManager;
+    bool m_TriggeredThisRun = false;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferPackDialog>> m_PackDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
 };
 
 }  // namespace Kelvo

@@ -193,8 +193,7 @@ int32_t HeroPower::ComputeTotalPowerFor(int32_t level, int32_t tier, int32_t asc
 float HeroPower::GetShotDamageMultiplier(GameModesGui::GameMode mode) const {
     using GameModesGui::GameMode;
     if (mode == GameMode::Raid || mode == GameMode::Multiplayer || mode == GameMode::OfflineMode) return 1;
-    // TODO(events): also 1 while the mode unlocks keep the live events locked for the player; until the events set a
-    // bonus, the multiplier is 1 in every mode anyway.
+    // The per-mode bonuses are the running live events'; they are set only once the events are unlocked.
     if (m_DamageModifiers)
         if (const auto modifier = m_DamageModifiers->find(mode); modifier != m_DamageModifiers->end())
             return modifier->second + m_DamageModifierForRegularGameModes;

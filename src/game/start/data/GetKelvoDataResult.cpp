@@ -3,6 +3,7 @@
 #include "game/model/records/alliances/AlliancePowerFightDefinitionDataRaw.h"
 #include "game/model/records/alliances/KelvoAllianceDataRaw.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
+#include "game/model/records/competition/EventCyclesDefinition.h"
 #include "game/model/records/competition/HolidayArenaDefinitionDataRaw.h"
 #include "game/model/records/competition/PlayerVsPlayerDefinitionDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
@@ -24,7 +25,8 @@ void GetKelvoDataResult::Describe(Engine::Type<GetKelvoDataResult>& type) {
         .Field("versusDefinition", &GetKelvoDataResult::versusDefinition)
         .Field("sales", &GetKelvoDataResult::sales)
         .Field("inbox", &GetKelvoDataResult::inbox)
-        .Field("offers", &GetKelvoDataResult::offers);
+        .Field("offers", &GetKelvoDataResult::offers)
+        .Field("eventCycles", &GetKelvoDataResult::eventCycles);
 }
 
 }  // namespace Kelvo

@@ -13,6 +13,7 @@ namespace Kelvo {
 // reply on are spared compiling every record's description.
 class DatabasePlayerData;
 class ArenaDataRaw;
+class EventCyclesDefinition;
 class InboxDataRaw;
 namespace Alliances {
 class AlliancePowerFightDefinitionDataRaw;
@@ -51,7 +52,9 @@ public:
     Engine::Ref<InboxDataRaw> inbox;
     /// The server's offers for the player; none when the reply carries no list, which leaves them as they were.
     std::optional<std::vector<Engine::Ref<Offers::OfferDataRaw>>> offers;
-    // TODO(events): the reply's "eventCycles"; a mission-end reply then passes its offers, sales and alliance on too.
+    /// The running event cycles with their live events; absent when the reply carries none.
+    Engine::Ref<EventCyclesDefinition> eventCycles;
+    // TODO(events): a mission-end reply passes its offers, sales, alliance and event cycles on too.
 };
 
 }  // namespace Kelvo

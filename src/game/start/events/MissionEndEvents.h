@@ -26,6 +26,8 @@ public:
     Engine::Ref<PlayerController> playerController;
     bool playerWon = false;
     GameFinishState finishState = GameFinishState::Win;
+    /// Every enemy killed in the mission, the wingmen's kills included.
+    int32_t kills = 0;
 };
 
 /// The server has answered the mission's end request (or, offline, the mission has just ended).

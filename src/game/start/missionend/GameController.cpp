@@ -16,6 +16,7 @@
 #include "game/mission/player/TimeScaler.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/PauseManager.h"
+#include "game/mission/runtime/ScoreManager.h"
 #include "game/modes/missions/IMission.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionStartEvents.h"
@@ -34,7 +35,8 @@ void GameController::Construct(Engine::Ref<PlayerController> playerController, E
                                Engine::Ref<PlayerInput> playerInput, Engine::Ref<HudCamera> hudCamera,
                                Engine::Ref<KelvoGameManager> kelvoGameManager, Engine::Ref<TimeScaler> timeScaler,
                                Engine::Ref<EffectAndAnimationManager> effectManager,
-                               Engine::Ref<PauseManager> pauseManager, Engine::Ref<GameEndScreen> gameEndScreen) {
+                               Engine::Ref<PauseManager> pauseManager, Engine::Ref<GameEndScreen> gameEndScreen,
+                               Engine::Optional<Engine::Ref<ScoreManager>> scoreManager) {
     m_PlayerController = std::move(playerController);
     m_EndController = std::move(endController);
     m_GuiModule = std::move(guiModule);
@@ -46,6 +48,7 @@ void GameController::Construct(Engine::Ref<PlayerController> playerController, E
     m_EffectManager = std::move(effectManager);
     m_PauseManager = std::move(pauseManager);
     m_GameEndScreen = std::move(gameEndScreen);
+    m_ScoreManager = std::move(scoreManager.value);
 }
 
 Engine::Task<> GameController::InitAsync() {
@@ -91,6 +94,7 @@ void GameController::EndGame(GameFinishState state, bool playCameraEffects) {
     ended->playerController = m_PlayerController;
     ended->playerWon = won;
     ended->finishState = state;
+    ended->kills = m_ScoreManager ? m_ScoreManager->totalScore() : 0;
     eventAggregator().Publish(ended);
     if (playCameraEffects) QueueEndEffects(state);
     m_GuiModule->FastForwardShowScreen();

@@ -22,6 +22,7 @@ class BulletWeaponBase;
 class WeaponBase;
 class EffectAndAnimationManager;
 class EndController;
+class ScoreManager;
 class GameEndScreen;
 class HudCamera;
 class IMission;
@@ -69,7 +70,8 @@ public:
                    Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager, Engine::Ref<PlayerInput> playerInput,
                    Engine::Ref<HudCamera> hudCamera, Engine::Ref<KelvoGameManager> kelvoGameManager,
                    Engine::Ref<TimeScaler> timeScaler, Engine::Ref<EffectAndAnimationManager> effectManager,
-                   Engine::Ref<PauseManager> pauseManager, Engine::Ref<GameEndScreen> gameEndScreen);
+                   Engine::Ref<PauseManager> pauseManager, Engine::Ref<GameEndScreen> gameEndScreen,
+                   Engine::Optional<Engine::Ref<ScoreManager>> scoreManager = {});
     Engine::Task<> InitAsync() override;
 
     void EndGame(GameFinishState state, bool playCameraEffects);
@@ -109,6 +111,7 @@ private:
     Engine::Ref<EffectAndAnimationManager> m_EffectManager;
     Engine::Ref<PauseManager> m_PauseManager;
     Engine::Ref<GameEndScreen> m_GameEndScreen;
+    Engine::Ref<ScoreManager> m_ScoreManager;
     Engine::Weak<Engine::EventSystem> m_EventSystem;
     bool m_GameFinished = false;
     Engine::Ref<BulletWeaponBase> m_Weapon;

@@ -52,6 +52,12 @@ void RivalRun(std::mt19937& random, ArenaLeaderBoardItemDataRaw& row) {
 
 }  // namespace
 
+std::string GeneratedRivals::Name(std::mt19937& random) { return RivalName(random); }
+
+std::string GeneratedRivals::Portrait(std::mt19937& random) { return Pick(random, kPortraits); }
+
+std::mt19937 GeneratedRivals::SeededBy(const std::string& text) { return std::mt19937(Fnv1a(text)); }
+
 std::vector<ArenaLeaderBoardItemDataRaw> GeneratedRivals::For(const std::string& arenaId, int32_t bracket,
                                                               int32_t lowestLevel, int32_t highestLevel) {
     std::mt19937 random(Fnv1a(arenaId + "/" + std::to_string(bracket)));

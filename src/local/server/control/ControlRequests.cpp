@@ -309,14 +309,14 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
          }},
         {"offer",
          [](GameServer& server, const ControlForm& form) {
-             // An operator's offer for one player, running from now for some hours; the player finds it at the
-             // next player-data load.
+             // An operator's offer for one player, running from now for some hours, or ended now with 0 hours; the
+             // player finds it at the next player-data load.
              const std::string player = PlayerOf(server, form);
              const std::string id = form.Text("id");
              const std::string row = form.Text("row");
              const int64_t hours = form.Number("hours", 24);
              if (id.empty() || id.size() > 64 || row.empty()) throw ControlError("an offer is named by its id and row");
-             if (hours < 1 || hours > 24 * 365) throw ControlError("an offer runs 1 hour to a year");
+             if (hours < 0 || hours > 24 * 365) throw ControlError("an offer runs up to a year");
              server.Operate([&](GameDatabase& database) {
                  ServerOffers::Deal(database, player, id, row, server.now(), server.now() + hours * 3600);
              });

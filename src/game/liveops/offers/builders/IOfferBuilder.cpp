@@ -19,7 +19,8 @@ Tarnwick::Core::IAPModuleSettingsID Product(const std::string& id, bool purchasa
 std::vector<Tarnwick::Core::IAPModuleSettingsID> IOfferBuilder::GetIapSettings() const {
     std::vector<Tarnwick::Core::IAPModuleSettingsID> products{Product(storeId(), true, canBeBought),
                                                               Product(previousStoreId(), false, canBeBought)};
-    if (!storeId2().empty()) products.push_back(Product(storeId2(), true, canBeBought));
+    if (storeId2().empty()) return products;
+    products.push_back(Product(storeId2(), true, canBeBought));
     products.push_back(Product(previousStoreId2(), false, canBeBought));
     return products;
 }

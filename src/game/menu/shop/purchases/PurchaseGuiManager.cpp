@@ -9,6 +9,7 @@
 #include "framework/server/purchases/IBillingService.h"
 #include "framework/server/purchases/PurchaseEvents.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/offers/OffersGuiManager.h"
 #include "game/menu/shop/purchases/PurchaseFailedDialog.h"
 #include "game/menu/shop/purchases/PurchaseSuccessfulDialog.h"
 #include "game/model/rewards/GameRewards.h"
@@ -21,8 +22,10 @@ KELVO_REGISTER(PurchaseGuiManager);
 void PurchaseGuiManager::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
                                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
     m_GuiModule = std::move(guiModule.value);
+    m_OffersGuiManager = std::move(offersGuiManager.value);
     m_DialogCache = std::move(dialogCache.value);
     m_Localization = std::move(localization.value);
     if (!menu.value) return;
@@ -90,9 +93,12 @@ void PurchaseGuiManager::OnPurchaseFailed(const Engine::Ref<Tarnwick::Core::Purc
 }
 
 std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> PurchaseGuiManager::GetShownRelevantDialogs() const {
-    // TODO(offers): the offer dialogs (`OffersGuiManager::IsOfferDialog`), the alien gift, daily gold info and
-    // growth fund dialogs give way to the result; none of them exists yet.
-    return {};
+    // TODO(offers): the alien gift, daily gold info and growth fund dialogs give way to the result too once they exist.
+    std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> shown;
+    if (!m_GuiModule || !m_OffersGuiManager) return shown;
+    for (const auto& weak : m_GuiModule->visibleDialogs)
+        if (auto dialog = weak.Lock(); dialog && m_OffersGuiManager->IsOfferDialog(dialog)) shown.push_back(dialog);
+    return shown;
 }
 
 void PurchaseGuiManager::ShowDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) {

@@ -22,6 +22,7 @@ namespace Kelvo {
 class DialogCache;
 class GameReward;
 class IInApplicationPurchaseAction;
+class OffersGuiManager;
 class PurchaseFailedDialog;
 class PurchaseSuccessfulDialog;
 
@@ -36,7 +37,8 @@ public:
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager);
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -62,6 +64,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<OffersGuiManager> m_OffersGuiManager;
     Engine::Ref<Tarnwick::Core::GUIReference<PurchaseSuccessfulDialog>> m_SuccessfulDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<PurchaseFailedDialog>> m_FailedDialog;
     Engine::DisposableBag m_Subscriptions;

@@ -119,7 +119,7 @@ BuyOfferAction::BuyOfferAction(Engine::Ref<GameRewardParsing> rewardParsing, con
 }
 
 void BuyOfferAction::OnSuccess() {
-    // TODO(offers): the player's offers record the purchase time of the offer.
+    // The offers manager records the purchase time with the player's offers once the request is done.
     TakeRewards();
 }
 

@@ -1,0 +1,121 @@
+#include "game/liveops/events/EventsData.h"
+
+#include "engine/core/Log.h"
+#include "engine/tasks/Wait.h"
+#include "game/liveops/events/RegularEvent.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+
+namespace Kelvo::RegularEvents {
+
+KELVO_REGISTER(EventsData);
+
+EventsData::EventsData(Maker maker, Engine::Ref<GameModesUnlockManager> unlocks)
+    : m_Maker(std::move(maker)), m_GameModesUnlockManager(std::move(unlocks)) {}
+
+EventsData::~EventsData() { m_Lifetime.Cancel(); }
+
+void EventsData::Dispose() {
+    m_Lifetime.Cancel();
+    CleanUp();
+    DataAccessObject::Dispose();
+}
+
+void EventsData::LoadEventsDefinitions(std::vector<Engine::Ref<EventDefinitionDataRaw>> definitions) {
+    m_EventsDefinitions = std::move(definitions);
+    CleanUp();
+    WaitTillOtherManagersInitialize().Forget();
+}
+
+void EventsData::OnLoaded() {
+    DataAccessObject::OnLoaded();
+    WaitTillOtherManagersInitialize().Forget();
+}
+
+Engine::Task<> EventsData::WaitTillOtherManagersInitialize() {
+    // One waiting build serves every load made meanwhile.
+    if (m_WaitingForInitialization) co_return;
+    m_WaitingForInitialization = true;
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{m_WaitingForInitialization};
+    const Engine::CancellationToken lifetime = m_Lifetime.Token();
+    // The other data managers that got the same reply take their parts first.
+    co_await Engine::Wait::NextFrame(lifetime);
+    if (lifetime.IsCancellationRequested()) co_return;
+    try {
+        if (!m_GameModesUnlockManager || !m_GameModesUnlockManager->isEventsLocked()) CreateEvents();
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Events Building the live events failed: {}", error.what());
+    }
+}
+
+void EventsData::CleanUp() {
+    // Taken out first: an event's disposal must not find itself in a map being walked.
+    auto events = std::move(m_Events);
+    m_Events.clear();
+    for (const auto& [id, event] : events)
+        if (event) event->Dispose();
+}
+
+void EventsData::CreateEvents() {
+    CleanUp();
+    std::map<std::string, Engine::Ref<RegularEvent>> built;
+    for (const auto& definition : m_EventsDefinitions) {
+        if (!definition) {
+            Engine::Log::Error("Events Null regular event from server -> should not happen!");
+            continue;
+        }
+        // Two definitions of one id: the first is kept.
+        if (built.contains(definition->id)) continue;
+        Engine::Ref<RegularEvent> event = m_Maker(*definition);
+        if (!event) continue;
+        if (event->currentState() == State::Expired) {
+            event->Dispose();
+            continue;
+        }
+        built.emplace(definition->id, std::move(event));
+    }
+    m_Events = std::move(built);
+    m_RegularEventsCreated = true;
+    EventsCreated.Raise();
+}
+
+Engine::Ref<RegularEvent> EventsData::GetEvent(const std::string& eventId) const {
+    const auto event = m_Events.find(eventId);
+    return event != m_Events.end() ? event->second : nullptr;
+}
+
+std::vector<Engine::Ref<RegularEvent>> EventsData::GetEvents(State state) const {
+    std::vector<Engine::Ref<RegularEvent>> events;
+    for (const auto& [id, event] : m_Events)
+        if (event->currentState() == state) events.push_back(event);
+    return events;
+}
+
+const EventDefinitionDataRaw* EventsData::GetEventDefinitionData(const std::string& id) const {
+    for (const auto& definition : m_EventsDefinitions)
+        if (definition && definition->id == id) return definition.get();
+    return nullptr;
+}
+
+EventPlayerDataRaw& EventsData::GetEventPlayerData(const std::string& eventId) {
+    auto& entry = rawData().regularEvents[eventId];
+    if (!entry) entry = Engine::New<EventPlayerDataRaw>();
+    return *entry;
+}
+
+void EventsData::RemoveEventPlayerData(const std::string& eventId) { rawData().regularEvents.erase(eventId); }
+
+double EventsData::NextEventStateChange() const {
+    // An event past its expiry reports a negative wait; it must not hide the later changes of the others.
+    double next = -1;
+    for (const auto& [id, event] : m_Events) {
+        const double seconds = event->secondsTillStateChange();
+        if (seconds < 0) continue;
+        next = next < 0 ? seconds : std::min(next, seconds);
+    }
+    return next;
+}
+
+}  // namespace Kelvo::RegularEvents

@@ -1,0 +1,146 @@
+#include "game/liveops/events/EventsManager.h"
+
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/inject/Container.h"
+#include "framework/core/waits/AsyncTools.h"
+#include "game/liveops/events/EventBonus.h"
+#include "game/liveops/events/EventsData.h"
+#include "game/liveops/events/SoloRegularEvent.h"
+#include "game/liveops/events/rules/EventRulesFactory.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/model/data/core/ServerTime.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/items/IItemHero.h"
+#include "game/model/items/ascension/AscensionItem.h"
+#include "game/model/power/HeroPower.h"
+#include "game/model/records/competition/EventCyclesDefinition.h"
+#include "game/model/records/core/DatabasePlayerData.h"
+#include "game/start/data/GetKelvoDataResult.h"
+#include "game/start/login/PlayerManager.h"
+
+namespace Kelvo::RegularEvents {
+
+KELVO_REGISTER(EventsManager);
+
+EventsManager::EventsManager() = default;
+EventsManager::~EventsManager() = default;
+
+void EventsManager::Construct(Engine::Ref<Engine::Container> container, Engine::Ref<PlayerManager> playerManager,
+                              Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
+                              Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
+    m_DiContainer = std::move(container);
+    m_PlayerManager = std::move(playerManager);
+    m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
+    m_HeroManager = std::move(heroManager.value);
+}
+
+Engine::Task<> EventsManager::InitAsync() {
+    m_RulesFactory = Engine::New<EventRulesFactory>(m_DiContainer);
+    m_Data = Engine::New<EventsData>([this](const EventDefinitionDataRaw& definition) { return MakeEvent(definition); },
+                                     m_GameModesUnlockManager);
+    m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), kDataOrder);
+    m_Data->EventsCreated.Add(this, &EventsManager::OnEventsCreated);
+    if (m_GameModesUnlockManager) m_GameModesUnlockManager->ModeUnlocked.Add(this, &EventsManager::OnModeUnlocked);
+    co_await GameManager::InitAsync();
+}
+
+void EventsManager::Dispose() {
+    StopStateLoop();
+    if (m_Data) {
+        m_Data->EventsCreated.Remove(this, &EventsManager::OnEventsCreated);
+        m_Data->Dispose();
+    }
+    if (m_GameModesUnlockManager) m_GameModesUnlockManager->ModeUnlocked.Remove(this, &EventsManager::OnModeUnlocked);
+    GameManager::Dispose();
+}
+
+void EventsManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
+    if (!reply) return;
+    if (const auto& cycles = reply->eventCycles) {
+        std::vector<Engine::Ref<EventDefinitionDataRaw>> definitions;
+        if (cycles->primaryCycle && !cycles->primaryCycle->events.empty()) {
+            m_PrimaryCycleEnd = cycles->primaryCycle->endTimeStamp;
+            definitions = cycles->primaryCycle->events;
+        } else {
+            Engine::Log::Error("Primary cycle shouldn't be null & should have events");
+        }
+        if (cycles->secondaryCycle) {
+            m_SecondaryCycleEnd = cycles->secondaryCycle->endTimeStamp;
+            for (const auto& definition : cycles->secondaryCycle->events) {
+                if (!definition) continue;
+                definition->isSecondary = true;
+                definitions.push_back(definition);
+            }
+        }
+        Engine::Log::Info("#Server# Loading event definitions!");
+        m_Data->LoadEventsDefinitions(std::move(definitions));
+    }
+    if (reply->playerData) m_Data->Load(reply->playerData->events);
+}
+
+Engine::Ref<RegularEvent> EventsManager::MakeEvent(const EventDefinitionDataRaw& definition) {
+    // TODO(events): alliance events, with the alliance's points and its command buffer.
+    if (!definition.solo) return {};
+    auto event = m_DiContainer->Create<SoloRegularEvent>(m_RulesFactory, Engine::Ref<EventsManager>(this));
+    event->Init(definition.id, definition.isSecondary ? m_SecondaryCycleEnd : m_PrimaryCycleEnd);
+    return event;
+}
+
+void EventsManager::OnModeUnlocked(GameModesGui::GameMode mode) {
+    if (mode == GameModesGui::GameMode::Event) m_Data->CreateEvents();
+}
+
+void EventsManager::OnEventsCreated() {
+    StopStateLoop();
+    m_StateUpdatesTokenSource.emplace();
+    StateChangeLoop(m_StateUpdatesTokenSource->Token()).Forget();
+    UpdateHeroBonuses();
+}
+
+void EventsManager::StopStateLoop() {
+    if (m_StateUpdatesTokenSource) m_StateUpdatesTokenSource->Cancel();
+    m_StateUpdatesTokenSource.reset();
+}
+
+Engine::Task<> EventsManager::StateChangeLoop(Engine::CancellationToken token) {
+    while (!token.IsCancellationRequested()) {
+        const double next = m_Data->NextEventStateChange();
+        const auto& serverTime = m_PlayerManager->serverTime();
+        const double midnight = serverTime ? serverTime->timeTillMidnight() : 0;
+        if (next < 0 || next > midnight) {
+            // The day's reload rebuilds the events and starts the loop again.
+            Engine::Log::Info("EventsManager Next event state change after midnight - no more checks");
+            co_return;
+        }
+        Engine::Log::Info("EventsManager Next event state change in {}s", static_cast<int64_t>(next));
+        co_await Tarnwick::Core::AsyncTools::Wait(static_cast<int>(next * 1000 + 300), true, token);
+        if (token.IsCancellationRequested()) {
+            Engine::Log::Info("EventsManager Next event state change cancelled");
+            co_return;
+        }
+        UpdateHeroBonuses();
+        EventStateChanged.Raise();
+        co_await Tarnwick::Core::AsyncTools::Wait(2000, true, token);
+    }
+}
+
+void EventsManager::UpdateHeroBonuses() {
+    if (!m_HeroManager) return;
+    const auto active = m_Data->GetEvents(State::Active);
+    for (const Engine::Ref<Hero>& hero : m_HeroManager->heroes()) {
+        if (!hero) continue;
+        std::map<GameModesGui::GameMode, float> bonuses;
+        for (const auto& event : active) {
+            const EventBonus& bonus = event->eventBonus();
+            if (!bonus.AffectsHero(*hero)) continue;
+            for (const GameModesGui::GameMode mode : bonus.GetAffectedModes())
+                bonuses[mode] += bonus.GetHeroBonus(*hero);
+        }
+        hero->ascension().owner().power().SetDamageModifiers(std::move(bonuses));
+    }
+}
+
+}  // namespace Kelvo::RegularEvents

@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Type.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
+#include "framework/core/scenes/GameManager.h"
+#include "game/model/parsing/ConfigEnums.h"
+#include "game/start/data/IKelvoDataManager.h"
+
+namespace Engine {
+class Container;
+}
+
+namespace Kelvo {
+class GameModesUnlockManager;
+class HeroManager;
+class PlayerManager;
+}  // namespace Kelvo
+
+namespace Kelvo::RegularEvents {
+
+class EventDefinitionDataRaw;
+class EventRulesFactory;
+class EventsData;
+class RegularEvent;
+
+/// The live events' manager: feeds the events data from each player-data reply, wakes at every change of an
+/// event's state within the server day, and gives the heroes the running events favour their damage bonus.
+/// It lives in the core scene, since points come in during missions.
+class EventsManager : public Tarnwick::Core::GameManager, public IKelvoDataManager {
+public:
+    static constexpr int32_t kDataOrder = 100;
+
+    static void Describe(Engine::Type<EventsManager>& type) {
+        type.Name("Kelvo::RegularEvents::EventsManager").Base<Tarnwick::Core::GameManager>();
+    }
+    EventsManager();
+    ~EventsManager() override;
+    void Construct(Engine::Ref<Engine::Container> container, Engine::Ref<PlayerManager> playerManager,
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager);
+
+    Engine::Task<> InitAsync() override;
+    void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
+    void Dispose() override;
+
+    const Engine::Ref<EventsData>& data() const { return m_Data; }
+    void TiersClaimedFireEvent(const Engine::Ref<RegularEvent>& event, int32_t minClaimedTier, int32_t maxClaimedTier) {
+        TiersClaimed.Raise(event, minClaimedTier, maxClaimedTier);
+    }
+    void EndRewardsClaimedFireEvent() { EndRewardsClaimed.Raise(); }
+
+    /// Raised after each change of an event's state has been handled.
+    Engine::Event<> EventStateChanged;
+    /// An event's tiers were claimed: the event, the lowest and the highest claimed tier numbers.
+    Engine::Event<Engine::Ref<RegularEvent>, int32_t, int32_t> TiersClaimed;
+    Engine::Event<> EndRewardsClaimed;
+
+private:
+    Engine::Ref<RegularEvent> MakeEvent(const EventDefinitionDataRaw& definition);
+    void OnEventsCreated();
+    void OnModeUnlocked(GameModesGui::GameMode mode);
+    Engine::Task<> StateChangeLoop(Engine::CancellationToken token);
+    void UpdateHeroBonuses();
+    void StopStateLoop();
+
+    Engine::Ref<Engine::Container> m_DiContainer;
+    Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
+    Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<EventRulesFactory> m_RulesFactory;
+    Engine::Ref<EventsData> m_Data;
+    std::optional<Engine::CancellationSource> m_StateUpdatesTokenSource;
+    /// The ends of the cycles of the last reply, which cap their events' expiry.
+    int64_t m_PrimaryCycleEnd = 0;
+    int64_t m_SecondaryCycleEnd = 0;
+};
+
+}  // namespace Kelvo::RegularEvents

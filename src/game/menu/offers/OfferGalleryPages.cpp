@@ -1,0 +1,21 @@
+#include "game/start/gallery/WindowPage.h"
+
+// The gallery's pages of the offers' windows: an offer the server deals, which reaches the game with the player data
+// of a start. The page's account is still in its tutorials, which hold a fired offer back, so the page opens it as
+// the shop does, with its close control at once. The deal ends with the page, or every later start would show it.
+namespace Kelvo {
+
+namespace {
+
+constexpr const char* kDealt =
+    "server give wallet hard 300\nserver offer galleryDeal energyOffer1_Tier1 2\nwait GameModesScreen 60s\npass 2s\n"
+    "offers open galleryDeal\nwait OfferPackDialog 30s\npass 2s\n---\nserver offer galleryDeal energyOffer1_Tier1 0\n"
+    "tap OfferPackDialog.m_CloseButton\npass 1s\n";
+
+const WindowPageRegistration g_OfferPages[] = {
+    {"window-offer-pack", "windows-menu", kDealt, WindowPage::From::Start},
+};
+
+}  // namespace
+
+}  // namespace Kelvo

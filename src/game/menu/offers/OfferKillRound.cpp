@@ -1,0 +1,28 @@
+#include "engine/drive/KillRun.h"
+
+// What a kill run plays of the offers: an offer the server dealt, bought for gold from its dialog. A kill before the
+// server's reply leaves the gold spent on the device only; the next start reads the server's wallet back, and the
+// server has sold the offer once at most.
+namespace Kelvo {
+
+namespace {
+
+constexpr const char* kOfferRound = R"(restart
+wait GameModesScreen 30s
+server give wallet hard 200
+server offer killDeal bucksPack1_Tier1 2
+restart
+wait GameModesScreen 30s
+pass 3s
+offers open killDeal
+wait OfferPackDialog
+pass 1s
+tap OfferPackDialog.m_BuyButton
+pass 3s
+)";
+
+const Engine::KillRoundRegistration g_Offer{{"offer", kOfferRound, {"buyoffer"}}};
+
+}  // namespace
+
+}  // namespace Kelvo

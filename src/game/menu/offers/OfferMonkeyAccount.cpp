@@ -1,0 +1,25 @@
+#include <string>
+
+#include "engine/drive/Monkey.h"
+#include "game/start/login/ReturningPlayerScript.h"
+
+// A monkey run's account with offers to buy: a returning player to whom the server has dealt an offer with a stock
+// of one and another without a limit, both for gold, which fire as the menu opens.
+namespace Kelvo {
+
+namespace {
+
+constexpr const char* kOffers = R"(server give wallet hard 2000
+server offer monkeyDeal energyOffer1_Tier1 24
+server offer monkeyBucks bucksPack1_Tier1 24
+restart
+wait GameModesScreen 30s
+)";
+
+const bool g_Offers = (Engine::Monkey::AddAccount("offers", std::string(kReturningPlayerScript) +
+                                                                std::string(kVeteranAccountScript) + kOffers),
+                       true);
+
+}  // namespace
+
+}  // namespace Kelvo

@@ -1,0 +1,90 @@
+#include "game/menu/offers/OfferRecord.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/windows/GUIDialog.h"
+#include "game/liveops/offers/kinds/Offer.h"
+#include "game/menu/offers/OffersGuiManager.h"
+#include "game/menu/offers/ValueStickerInOfferGui.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(OfferRecord);
+
+using Tarnwick::Core::NumberFormatting;
+
+void OfferRecord::Describe(Engine::Type<OfferRecord>& type) {
+    using R = OfferRecord;
+    type.Name("Kelvo::OfferRecord")
+        .Base<Engine::Component>()
+        .Field("m_Button", &R::m_Button)
+        .Field("m_OfferName", &R::m_OfferName)
+        .Field("m_OfferEndTime", &R::m_OfferEndTime)
+        .Field("m_Badge", &R::m_Badge)
+        .Field("m_ValueSticker", &R::m_ValueSticker)
+        .Field("m_Price", &R::m_Price)
+        .Field("m_GoldIcon", &R::m_GoldIcon)
+        .Field("m_PriceLoading", &R::m_PriceLoading);
+}
+
+void OfferRecord::Construct(Engine::Ref<OffersGuiManager> offersGuiManager) {
+    m_OffersGuiManager = std::move(offersGuiManager);
+}
+
+void OfferRecord::Initialize(Engine::Ref<Offers::Offer> offer, bool showOfferNotification) {
+    m_Offer = std::move(offer);
+    if (!m_Offer) return;
+    m_IsActive = m_Offer->isActive();
+    if (m_Badge) m_Badge->SetActive(showOfferNotification && m_Offer->hasNotification());
+    const auto localization = m_OffersGuiManager->localization();
+    if (m_OfferName && localization) m_OfferName->SetText(localization->Localize(m_Offer->offerName()));
+    if (m_ValueSticker) {
+        m_ValueSticker->gameObject().SetActive(m_Offer->isValueLook());
+        if (localization) m_ValueSticker->Initialize(m_Offer->valuePercent(), *localization);
+    }
+    InitializePrice();
+    UpdateTime(m_Offer->remainingSeconds(), true);
+    if (!m_Connected && m_Button) m_Button->onClick.Add(this, &OfferRecord::OnButtonClicked);
+    m_Connected = true;
+}
+
+void OfferRecord::InitializePrice() {
+    const bool inApp = m_Offer->isInApP();
+    const bool loaded = inApp && m_Offer->isProductInfoLoaded();
+    std::string price =
+        inApp ? (loaded ? m_Offer->formattedPrice() : std::string()) : NumberFormatting::Format(m_Offer->hardPrice());
+    if (inApp && !price.empty())
+        if (const auto localization = m_OffersGuiManager->localization()) localization->RequestSystemText(price);
+    if (m_Price) m_Price->SetText(price);
+    if (m_GoldIcon) m_GoldIcon->SetActive(!inApp);
+    if (m_PriceLoading) m_PriceLoading->SetActive(inApp && !loaded);
+}
+
+void OfferRecord::UpdateTime(int32_t remainingSeconds, bool forced) {
+    const auto localization = m_OffersGuiManager->localization();
+    if (!m_OfferEndTime || !localization) return;
+    m_IsActive = m_Countdown.Write(*m_OfferEndTime, *localization, remainingSeconds, m_Offer->isActive(), forced);
+}
+
+void OfferRecord::Update() {
+    if (m_IsActive && m_Offer) UpdateTime(m_Offer->remainingSeconds(), false);
+}
+
+void OfferRecord::OnButtonClicked() {
+    if (!m_Offer) return;
+    if (auto dialog = m_OffersGuiManager->PrepareDialog(m_Offer, true))
+        m_OffersGuiManager->guiModule()->ShowDialog(dialog);
+}
+
+void OfferRecord::BeforeHide() {
+    if (m_Connected && m_Button) m_Button->onClick.Remove(this, &OfferRecord::OnButtonClicked);
+    m_Connected = false;
+    m_IsActive = false;
+    m_Offer = {};
+}
+
+}  // namespace Kelvo

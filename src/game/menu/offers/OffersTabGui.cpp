@@ -1,0 +1,110 @@
+#include "game/menu/offers/OffersTabGui.h"
+
+#include "engine/scene/GameObject.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/kinds/Offer.h"
+#include "game/liveops/store/KelvoIAPManager.h"
+#include "game/menu/offers/OfferRecord.h"
+#include "game/menu/offers/OfferTabRecordData.h"
+#include "game/menu/offers/OffersGuiManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(OffersTabGui);
+
+void OffersTabGui::Describe(Engine::Type<OffersTabGui>& type) {
+    type.Name("Kelvo::OffersTabGui")
+        .Base<Tarnwick::Core::GUIScreenTab>()
+        .Field("m_PooledGrid", &OffersTabGui::m_PooledGrid)
+        .Field("m_EmptyText", &OffersTabGui::m_EmptyText);
+}
+
+void OffersTabGui::Construct(Engine::Ref<Offers::OffersManager> offersManager,
+                             Engine::Ref<OffersGuiManager> offersGuiManager,
+                             Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
+    m_OffersManager = std::move(offersManager);
+    m_OffersGuiManager = std::move(offersGuiManager);
+    m_IapManager = std::move(iapManager.value);
+    m_Pool = std::move(pool.value);
+}
+
+void OffersTabGui::Initialize() {
+    GUIScreenTab::Initialize();
+    InitializeOffers();
+}
+
+std::vector<Engine::Ref<OfferTabRecordData>> OffersTabGui::CreateData() const {
+    std::vector<Engine::Ref<OfferTabRecordData>> data;
+    for (const auto& offer : m_OffersManager->GetOffers())
+        if (offer) data.push_back(Engine::New<OfferOfferTabRecordData>(offer));
+    return data;
+}
+
+void OffersTabGui::InitializeOffers() {
+    m_Data = CreateData();
+    if (m_PooledGrid) {
+        m_PooledGrid->MakeEmpty();
+        if (!m_Data.empty())
+            m_PooledGrid->Initialize(
+                static_cast<int>(m_Data.size()), [this](int index) { return GetItem(index); },
+                [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
+    }
+    if (m_EmptyText) m_EmptyText->SetActive(m_Data.empty());
+}
+
+void OffersTabGui::ConnectEvents() {
+    GUIScreenTab::ConnectEvents();
+    m_OffersGuiManager->OffersChanged.Add(this, &OffersTabGui::OnOffersChanged);
+    if (m_IapManager) m_IapManager->PricesUpdated.Add(this, &OffersTabGui::OnPricesUpdated);
+}
+
+void OffersTabGui::DisconnectEvents() {
+    m_OffersGuiManager->OffersChanged.Remove(this, &OffersTabGui::OnOffersChanged);
+    if (m_IapManager) m_IapManager->PricesUpdated.Remove(this, &OffersTabGui::OnPricesUpdated);
+    GUIScreenTab::DisconnectEvents();
+}
+
+void OffersTabGui::Hide() {
+    if (m_PooledGrid) m_PooledGrid->MakeEmpty();
+    m_Data.clear();
+    GUIScreenTab::Hide();
+}
+
+void OffersTabGui::OnOffersChanged() {
+    auto data = CreateData();
+    if (data.size() != m_Data.size()) return InitializeOffers();
+    m_Data = std::move(data);
+    UpdateRecords();
+}
+
+void OffersTabGui::OnPricesUpdated(bool) { UpdateRecords(); }
+
+void OffersTabGui::UpdateRecords() {
+    if (!m_PooledGrid) return;
+    for (const auto& [index, record] : m_PooledGrid->GetActiveRecords<OfferRecord>())
+        if (index >= 0 && index < static_cast<int>(m_Data.size()))
+            if (auto data = m_Data[static_cast<size_t>(index)].As<OfferOfferTabRecordData>())
+                record->Initialize(data->offer, true);
+}
+
+Engine::Ref<Engine::GameObject> OffersTabGui::GetItem(int index) {
+    if (index < 0 || index >= static_cast<int>(m_Data.size()) || !m_Pool || !m_PooledGrid) return {};
+    const auto data = m_Data[static_cast<size_t>(index)].As<OfferOfferTabRecordData>();
+    if (!data) return {};
+    auto record = m_Pool->Rent<OfferRecord>(&m_PooledGrid->transform());
+    if (!record) return {};
+    record->Initialize(data->offer, true);
+    return Engine::Ref<Engine::GameObject>(&record->gameObject());
+}
+
+void OffersTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
+    auto record = item ? item->GetComponent<OfferRecord>() : nullptr;
+    if (!record) return;
+    record->BeforeHide();
+    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+}
+
+}  // namespace Kelvo

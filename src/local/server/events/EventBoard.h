@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/model/records/competition/EventDefinitionDataRaw.h"
+#include "game/model/records/competition/LeaderboardItemDataRaw.h"
+#include "local/server/ServerEndpoints.h"
+
+namespace Kelvo::Local {
+
+/// The leaderboard of one solo event: the server's players who scored in it and the event's generated rivals,
+/// whose scores grow with the event's elapsed time and stand still from its end. More points rank higher.
+class EventBoard {
+public:
+    static EventBoard Build(EndpointCall& call, const RegularEvents::EventDefinitionDataRaw& event);
+
+    /// 1 for the first place; 0 for a player without points in the event.
+    int32_t PositionOf(const std::string& playerId) const;
+    /// The rows of the first `count` places.
+    std::vector<LeaderboardItemDataRaw> Top(int32_t count) const;
+    int64_t size() const { return static_cast<int64_t>(m_Rows.size()); }
+
+    /// The rank band of a place among `size` entrants; the last band for a place no band takes.
+    static const RankRaw* BandOf(const RegularEvents::EventDefinitionDataRaw& event, int64_t size, int32_t position);
+
+private:
+    void AddRivals(const RegularEvents::EventDefinitionDataRaw& event, int64_t now);
+    void AddPlayers(EndpointCall& call, const std::string& eventId);
+
+    std::vector<LeaderboardItemDataRaw> m_Rows;
+};
+
+}  // namespace Kelvo::Local
