@@ -14,13 +14,14 @@ from recipes import abilities, effects, hands_rifle, heroes, props, street_map, 
 from recipes import allies, soldier  # noqa: E402
 from recipes import arena_boss, titans  # noqa: E402
 from recipes import enemy_rigs  # noqa: E402
+from recipes import crates  # noqa: E402
 from recipes import world_maps  # noqa: E402
 from recipes import grass  # noqa: E402
 from recipes import glass  # noqa: E402
 from recipes import rescue  # noqa: E402
 
 RECIPES = [zombie, enemy_rigs, hands_rifle, street_map, props, heroes, effects, abilities, ability_waves, allies, soldier,
-           titans, arena_boss, world_maps, glass, rescue, grass]
+           titans, arena_boss, world_maps, glass, rescue, grass, crates]
 
 
 def build_all():

@@ -1016,3 +1016,36 @@ def spider_death(rng):
 EFFECTS += [(f, 0.8) for f in (jetpacker_shout, jetpacker_hit, jetpacker_burst, jetboss_roar, jetboss_hit,
                                jetboss_death, head_wail, head_hit, head_death, spider_chitter, spider_hit,
                                spider_death)]
+
+
+# The shop's crates.
+
+def crate_fly_in(rng):
+    """A crate swoops in and lands: a falling whoosh and a wooden thud."""
+    whoosh = filters.bandpass(synth.white(0.35, rng), 900, 1.0)
+    out = mix.shape(whoosh, synth.adsr(0.35, 0.2, 0.05, 0.3, 0.1))
+    thud = mix.shape(synth.sine(synth.sweep(140, 60, 0.18), 0.18), synth.decay(0.18, 0.05, 0.001))
+    return mix.add_at(out, thud, mix.at(0.26), 0.9)
+
+
+def crate_shake(rng):
+    """A crate rattling on its own: a loop of wooden knocks, one second long."""
+    out = [0.0] * synth.samples(1.0)
+    for k in range(8):
+        knock = mix.shape(filters.bandpass(synth.white(0.05, rng), 420 + 60 * (k % 3), 2.0),
+                          synth.decay(0.05, 0.012, 0.001))
+        mix.add_at(out, knock, mix.at(0.02 + 0.125 * k), 0.7 + 0.1 * (k % 2))
+    return out
+
+
+def crate_open(rng):
+    """A crate bursts open: a crack, a bright rising chime and a sparkle."""
+    crack = mix.shape(filters.bandpass(synth.white(0.12, rng), 2400, 0.8), synth.decay(0.12, 0.03, 0.001))
+    out = mix.add_at([0.0] * synth.samples(0.9), crack, 0, 1.0)
+    for k, freq in enumerate((783.99, 1046.5, 1567.98)):
+        bell = mix.shape(synth.sine(freq, 0.5), synth.decay(0.5, 0.15, 0.001))
+        mix.add_at(out, bell, mix.at(0.05 + 0.07 * k), 0.5)
+    return out
+
+
+EFFECTS += [(f, 0.7) for f in (crate_fly_in, crate_shake, crate_open)]

@@ -548,6 +548,7 @@ void Renderer::SetPassUniforms(ShaderProgram& program, const RenderWorld& world,
     program.passStamp = m_PassStamp;
     program.Set("uViewProj", pass.viewProjection);
     program.Set("uCameraPos", pass.camera->position);
+    program.Set("uOpaqueAlpha", pass.camera->target ? 1.0f : 0.0f);
     const Vector3 sunDirection = held.enabled ? pass.camera->rotation * held.direction : light.sunDirection;
     program.Set("uSunDir", glm::normalize(sunDirection));
     const Vector3 sunColor =

@@ -9,6 +9,16 @@ namespace Engine {
 
 Texture::~Texture() { GlContext::Release(m_Context, GlContext::Kind::Texture, m_Handle); }
 
+Ref<Texture> Texture::ViewOf(Ref<RenderTexture> target) {
+    auto view = New<Texture>();
+    view->m_View = std::move(target);
+    return view;
+}
+
+unsigned Texture::Handle() const { return m_View ? m_View->ColorTexture() : m_Handle; }
+
+Vector2Int Texture::Size() const { return m_View ? m_View->Size() : m_Size; }
+
 bool Texture::SetPixels(int width, int height, const std::vector<uint8_t>& rgba, TextureWrap wrap, bool mipmaps) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
         Log::Error("#Render# texture pixels do not match {}x{}", width, height);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,7 +10,10 @@ namespace Engine {
 
 enum class TextureWrap : uint8_t { Repeat, Clamp };
 
-/// A 2D picture on the GPU, from RGBA8 pixels with the top row first.
+class RenderTexture;
+
+/// A 2D picture on the GPU, from RGBA8 pixels with the top row first, or a view of what a render target's colour
+/// holds.
 class Texture : public Object {
 public:
     Texture() = default;
@@ -24,10 +28,16 @@ public:
     /// Copies what a framebuffer holds into RGB storage on the GPU, turned over so that its top row comes first
     /// like pixels given by `SetPixels`. Sizes below 1 are taken as 1.
     bool CopyFramebuffer(unsigned framebuffer, Vector2Int size);
-    unsigned Handle() const { return m_Handle; }
-    Vector2Int Size() const { return m_Size; }
+    /// Shows the target's colour with its alpha as it is drawn, with no copy: the view follows the target's storage
+    /// when it is resized, and keeps the target alive.
+    static Ref<Texture> ViewOf(Ref<RenderTexture> target);
+    unsigned Handle() const;
+    Vector2Int Size() const;
+    /// A target's rows come bottom first, as it was drawn; pixels given by `SetPixels` come top first.
+    bool bottomRowFirst() const { return static_cast<bool>(m_View); }
 
 private:
+    Ref<RenderTexture> m_View;
     unsigned m_Handle = 0;
     void* m_Context = nullptr;
     Vector2Int m_Size{0, 0};

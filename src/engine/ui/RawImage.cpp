@@ -1,5 +1,7 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/render/Texture.h"
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTextures.h"
 
@@ -20,8 +22,10 @@ void RawImage::SetUvRect(const Rect& uv) {
 
 void RawImage::PopulateMesh(UiMesh& mesh) {
     const Rect r = rectTransform().rect();
-    // The first row of the texture is at v = 0, the picture's top.
-    const Vector2 uvLow(m_UvRect.xMin(), 1 - m_UvRect.yMin()), uvHigh(m_UvRect.xMax(), 1 - m_UvRect.yMax());
+    // The first row of the texture is at v = 0: the picture's top, or its bottom for a render target's view.
+    const bool bottomUp = m_Texture && m_Texture->bottomRowFirst();
+    const auto v = [bottomUp](float y) { return bottomUp ? y : 1 - y; };
+    const Vector2 uvLow(m_UvRect.xMin(), v(m_UvRect.yMin())), uvHigh(m_UvRect.xMax(), v(m_UvRect.yMax()));
     mesh.AddQuad(r.position(), r.position() + r.size(), uvLow, uvHigh, color());
 }
 

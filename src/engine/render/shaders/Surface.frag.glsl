@@ -34,6 +34,8 @@ uniform sampler2D _MainTex;
 #endif
 
 uniform vec3 uCameraPos;
+// 1 for a camera that draws into a texture of its own: its opaque surfaces cover what the texture shows over.
+uniform float uOpaqueAlpha;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uFogColor;
@@ -180,9 +182,9 @@ void main() {
 #if defined(ALPHA_BLEND) || defined(ADDITIVE)
     outColor = vec4(color, alpha);
 #else
-    // Opaque surfaces keep their glow in alpha for the glow pass.
+    // Opaque surfaces keep their glow in alpha for the glow pass; a texture's camera has none and keeps coverage.
     float glow = max(max(uEmission.r, uEmission.g), uEmission.b) + dissolveEdge;
-    outColor = vec4(color, clamp(glow * fog, 0.0, 1.0));
+    outColor = vec4(color, max(clamp(glow * fog, 0.0, 1.0), uOpaqueAlpha));
 #endif
 }
 )glsl"

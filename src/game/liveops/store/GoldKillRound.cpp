@@ -15,6 +15,8 @@ shop prices ready
 tap "SHOP"
 wait ShopScreen
 pass 1s
+tap "GOLD"
+pass 1s
 tap "€0.99"
 wait "Pretend store"
 pass 1s

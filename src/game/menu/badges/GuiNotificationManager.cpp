@@ -4,6 +4,7 @@
 
 #include "framework/core/events/EventAggregator.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/liveops/crates/CratesManager.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
@@ -37,7 +38,9 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
                                        Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks,
                                        Engine::Optional<Engine::Ref<InboxManager>> inboxManager,
+                                       Engine::Optional<Engine::Ref<CratesManager>> cratesManager,
                                        Engine::Optional<Engine::Ref<RaidManager>> raidManager) {
+    m_CratesManager = std::move(cratesManager.value);
     m_RaidManager = std::move(raidManager.value);
     m_DailyTasks = std::move(dailyTasks.value);
     m_HeroManager = std::move(heroManager.value);
@@ -68,7 +71,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<ArenaGuiNotification>());
     add(Engine::New<CalendarGuiNotification>());
     add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager, m_GameModesUnlockManager, self));
-    add(Engine::New<CratesGuiNotification>());
+    add(Engine::New<CratesGuiNotification>(m_CratesManager, self));
     add(Engine::New<DealsGuiNotification>());
     add(Engine::New<DailyOpsGuiNotification>(m_SelectDailyOpsManager, m_GameModesUnlockManager, self));
     add(Engine::New<DailyTaskGuiNotification>(m_DailyTasks, self));

@@ -14,6 +14,7 @@ class IGetDataServerAction;
 namespace Kelvo {
 
 class CardInventory;
+class CratesManager;
 class DailyTasks;
 class GameModesUnlockData;
 class GameModesUnlockManager;
@@ -42,6 +43,7 @@ public:
                    Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager = {},
                    Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks = {},
                    Engine::Optional<Engine::Ref<InboxManager>> inboxManager = {},
+                   Engine::Optional<Engine::Ref<CratesManager>> cratesManager = {},
                    Engine::Optional<Engine::Ref<RaidManager>> raidManager = {});
 
     Engine::Task<> InitAsync() override;
@@ -89,6 +91,7 @@ private:
     Engine::Ref<DailyTasks> m_DailyTasks;
     Engine::Ref<SelectDailyOpsManager> m_SelectDailyOpsManager;
     Engine::Ref<InboxManager> m_InboxManager;
+    Engine::Ref<CratesManager> m_CratesManager;
     Engine::Ref<RaidManager> m_RaidManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/menu/badges/CampaignGuiNotifications.h"
+#include "game/menu/badges/CratesGuiNotification.h"
 #include "game/menu/badges/DailyOpsGuiNotification.h"
 #include "game/menu/badges/GuiNotification.h"
 #include "game/menu/badges/RaidGuiNotification.h"
@@ -7,7 +8,7 @@
 namespace Kelvo {
 
 // The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
-// TODO(alien-gift, alliances, arena, calendars, crates, events, offers, operations, shop, support)
+// TODO(alien-gift, alliances, arena, calendars, events, offers, operations, shop, support)
 // TODO(titans, zones): each kind reads its feature once that feature is built.
 
 class AlienGiftGuiNotification final : public GuiNotificationOff {};
@@ -18,7 +19,6 @@ class AllianceTasksGuiNotification final : public GuiNotificationOff {};
 /// The arena has no badge of its own.
 class ArenaGuiNotification final : public GuiNotificationOff {};
 class CalendarGuiNotification final : public GuiNotificationOff {};
-class CratesGuiNotification final : public GuiNotificationOff {};
 class DealsGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
 class EventsGuiNotification final : public GuiNotificationOff {};

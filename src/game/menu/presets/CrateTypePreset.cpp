@@ -1,10 +1,12 @@
 #include "game/menu/presets/CrateTypePreset.h"
 
-#include <stdexcept>
+#include <exception>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "game/menu/shop/crates/preview/ModularCrateModel.h"
 
 namespace Kelvo::DataPresets {
 
@@ -13,10 +15,15 @@ KELVO_REGISTER(EventCrateTypePreset);
 
 namespace {
 
+/// None for a preset without a model or a model that cannot be loaded; the crate camera then shows no crate.
 Engine::Ref<Engine::GameObject> LoadModel(const Engine::AssetReference& reference) {
-    auto model = reference.Load<Engine::GameObject>();
-    if (!model) throw std::runtime_error("the crate model " + reference.key + " cannot be loaded");
-    return model;
+    if (reference.key.empty()) return nullptr;
+    try {
+        return reference.Load<Engine::GameObject>();
+    } catch (const std::exception& error) {
+        Engine::Log::Error("the crate model {} cannot be loaded: {}", reference.key, error.what());
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -34,7 +41,8 @@ void CrateTypePreset::UnloadCrate() {
 Engine::Task<Engine::Ref<Engine::GameObject>> EventCrateTypePreset::LoadCratePrefab() {
     m_Logo = m_LogoReference.Load<Engine::Texture>();
     m_LoadedCrate = LoadModel(m_CrateReference);
-    // TODO(crates): the modular crate model takes the logo and the colour once it exists.
+    if (m_LoadedCrate)
+        if (auto modular = m_LoadedCrate->GetComponent<ModularCrateModel>()) modular->Set(m_Logo, crateColor);
     co_return m_LoadedCrate;
 }
 

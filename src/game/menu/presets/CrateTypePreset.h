@@ -33,7 +33,7 @@ public:
     std::string detailLocalizationId() const { return localizationId + "Detail"; }
     std::string descriptionLocalizationId() const { return localizationId + "Description"; }
 
-    /// The crate's model, for the caller to place; a failed load ends the task with the catalogue's error.
+    /// The crate's model, for the caller to place; none, with an error line, when it cannot be loaded.
     virtual Engine::Task<Engine::Ref<Engine::GameObject>> LoadCratePrefab();
     virtual void UnloadCrate();
 

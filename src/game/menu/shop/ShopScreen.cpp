@@ -79,7 +79,9 @@ int ShopScreen::TabFromBadges(const Badges& badges, int current) {
 
 ShopScreen::Badges ShopScreen::CurrentBadges() const {
     Badges badges{};
-    for (size_t i = 0; i < badges.size(); ++i) badges[i] = m_GuiNotification->HasNotificationList(BadgeKinds()[i]);
+    // A locked tab ignores taps, so it neither shows a badge nor is opened for one.
+    for (size_t i = 0; i < badges.size(); ++i)
+        badges[i] = !IsLocked(static_cast<int>(i)) && m_GuiNotification->HasNotificationList(BadgeKinds()[i]);
     return badges;
 }
 

@@ -1,4 +1,3 @@
-#include "game/model/data/progression/CratesData.h"
 #include "game/model/data/progression/DailyOpsData.h"
 #include "game/model/data/progression/DarkZoneData.h"
 #include "game/model/data/progression/HeroAssemblyOperationData.h"
@@ -7,7 +6,6 @@
 #include "game/model/data/progression/OperationPacksData.h"
 
 // The data models of this folder, registered so that containers and content find them by name.
-KELVO_REGISTER(Kelvo::CratesData);
 KELVO_REGISTER(Kelvo::DailyOpsData);
 KELVO_REGISTER(Kelvo::DarkZoneData);
 KELVO_REGISTER(Kelvo::HeroAssemblyOperationData);

@@ -11,7 +11,7 @@ namespace Kelvo {
 
 /// One item of a crate's reward table: a card id, a nanobot id or "ticket"/"tickets", with the amounts it can drop
 /// and their weights. Each separate record drops exactly its amount; the probabilities together drop one amount
-/// of their range. TODO(crates): the crate data reads these from the crate tables once crates are sold.
+/// of their range.
 class CrateItemConfigData : public Engine::Object {
 public:
     /// An amount and its weight among the crate's rewards.

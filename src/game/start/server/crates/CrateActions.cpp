@@ -51,7 +51,7 @@ BuyCrateAction::BuyCrateAction(int32_t crateId, Engine::Ref<GameRewardParsing> r
     } else {
         postData["isAd"] = "1";
     }
-    if (saleId && !saleId->empty()) postData["saleId"] = *saleId;
+    if (saleId) postData["saleId"] = *saleId;
 }
 
 void BuyCrateAction::OnSuccess() {

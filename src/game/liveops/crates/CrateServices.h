@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace Tarnwick::Core {
+class LocalizationModule;
+}
+
+namespace Kelvo {
+
+class GameRewardParsing;
+class HeroManager;
+class WalletData;
+
+/// What every crate kind reads besides its rows: the server's clock, the player's tutorials, the roster, the wallet
+/// and the texts. The crates data fills it from the scene's managers; a test fills it by hand.
+struct CrateServices {
+    /// Seconds since 1970 on the server's clock.
+    std::function<double()> now;
+    /// The player's next midnight on the server's clock, in seconds since 1970.
+    std::function<int64_t()> nextMidnight;
+    std::function<bool()> allTutorialsComplete;
+    Engine::Ref<WalletData> wallet;
+    Engine::Ref<GameRewardParsing> rewardParsing;
+    /// Absent in a test; the bonus heroes then stay empty.
+    Engine::Ref<HeroManager> heroManager;
+    /// Absent in a test; texts are then their ids.
+    Engine::Ref<Tarnwick::Core::LocalizationModule> localization;
+
+    std::string Localize(const std::string& id) const;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,81 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "framework/gui/references/GUIReference.h"
+#include "framework/gui/tabs/GUITab.h"
+
+namespace Engine {
+class GameObject;
+class RectTransform;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+class GuiPool;
+class ServerAction;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class CrateData;
+class CrateInfoDialog;
+class CrateOpenDialog;
+class CrateRecord;
+class CratesManager;
+class DialogCache;
+class FindCurrencyDialog;
+class Wallet;
+namespace Sales {
+class Sale;
+class SalesManager;
+}  // namespace Sales
+
+/// The shop's crates tab: one record per crate the player can open, in the crate types' order. A record opens the
+/// crate's info dialog; its buttons buy crates or open the free one, and show the crate open dialog.
+class CratesTabGui : public Tarnwick::Core::GUIScreenTab {
+public:
+    static void Describe(Engine::Type<CratesTabGui>& type) {
+        type.Name("Kelvo::CratesTabGui")
+            .Base<Tarnwick::Core::GUIScreenTab>()
+            .Field("m_List", &CratesTabGui::m_List)
+            .Field("m_NoCrates", &CratesTabGui::m_NoCrates)
+            .Field("isTutorial", &CratesTabGui::isTutorial);
+    }
+    void Construct(Engine::Ref<CratesManager> cratesManager, Engine::Ref<DialogCache> dialogCache,
+                   Engine::Ref<Wallet> wallet, Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {},
+                   Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+
+    /// While the open-crate lesson runs the hero crate is not listed.
+    bool isTutorial = false;
+
+protected:
+    void Initialize() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void FreeRecords();
+    void OnCrateRequestFinished(const Engine::Ref<Tarnwick::Core::ServerAction>& action);
+    void OnFreeCratesChanged();
+    void ShowInfo(CrateData& crate);
+    void OpenFree(CrateData& crate);
+    void Buy(CrateData& crate, int32_t row, const Engine::Ref<Sales::Sale>& sale);
+
+    Engine::Ref<Engine::RectTransform> m_List;
+    Engine::Ref<Engine::GameObject> m_NoCrates;
+    Engine::Ref<CratesManager> m_CratesManager;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    Engine::Ref<Sales::SalesManager> m_SalesManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<CrateOpenDialog>> m_CrateOpenDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<CrateInfoDialog>> m_CrateInfoDialog;
+    std::vector<Engine::Ref<CrateRecord>> m_Records;
+    bool m_Stale = false;
+};
+
+}  // namespace Kelvo

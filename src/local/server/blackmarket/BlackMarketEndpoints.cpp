@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <string>
+
+#include "engine/data/Json.h"
+#include "engine/data/JsonSerializer.h"
+#include "game/model/records/core/WalletDataRaw.h"
+#include "game/model/records/store/BlackMarketDataRaw.h"
+#include "game/model/tables/store/BlackMarketConstants.h"
+#include "local/server/blackmarket/BlackMarketStock.h"
+#include "local/server/config/ServerTables.h"
+#include "local/server/economy/VipLevel.h"
+#include "local/server/missions/PlayerRecords.h"
+#include "local/server/missions/RewardCredits.h"
+
+// "buyblackmarketitem" sells one slot of the player's stored black market for the slot's own price, within its
+// purchase limit; "restockblackmarket" lays out fresh slots for gold, at the price of the day's next restock and
+// within the VIP level's restocks. A posted price only has to agree with the server's.
+namespace Kelvo::Local {
+
+namespace {
+
+int Refused(EndpointCall& call, const char* why) {
+    call.reply["error"] = why;
+    return ResultCode::BadRequest;
+}
+
+bool SoldOut(const BlackMarketStoreItemRaw& slot) {
+    if (slot.maxPurchases < 0) return false;
+    if (slot.maxPurchases == 0) return slot.bought;
+    return slot.purchases >= slot.maxPurchases;
+}
+
+/// Takes the slot's price from the wallet: soft currency when it has a soft price, gold otherwise.
+bool Pay(EndpointCall& call, const BlackMarketStoreItemRaw& slot) {
+    auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
+    int32_t& balance = slot.costSoft > 0 ? wallet->soft : wallet->hard;
+    const int32_t price = slot.costSoft > 0 ? slot.costSoft : slot.costHard;
+    if (balance < price) return false;
+    balance -= price;
+    PlayerRecords::Store(call, "wallet", *wallet);
+    return true;
+}
+
+int BuyBlackMarketItem(EndpointCall& call) {
+    auto market = PlayerRecords::Load<BlackMarketDataRaw>(call, "blackMarket");
+    const std::string index = call.Field("index");
+    const bool numeric = !index.empty() && std::all_of(index.begin(), index.end(), ::isdigit) && index.size() < 4;
+    const size_t at = numeric ? std::stoul(index) : market->slots.size();
+    if (at >= market->slots.size() || !market->slots[at]) return Refused(call, "no such slot");
+    auto& slot = *market->slots[at];
+    if (SoldOut(slot)) return Refused(call, "the slot is sold out");
+    const int32_t price = slot.costSoft > 0 ? slot.costSoft : slot.costHard;
+    if (call.Field("cost") != std::to_string(price)) return Refused(call, "the price is not the slot's");
+    if (!slot.item || !Pay(call, slot)) return Refused(call, "not enough currency");
+    RewardCredits credits(call);
+    if (!credits.Credit(*slot.item)) return Refused(call, "the slot's goods cannot be granted");
+    credits.Save();
+    if (slot.maxPurchases == 0)
+        slot.bought = true;
+    else
+        slot.purchases += 1;
+    PlayerRecords::Store(call, "blackMarket", *market);
+    call.reply["rewards"] = Engine::JsonSerializer::Write(std::vector<Engine::Ref<DatabaseReward>>{slot.item});
+    call.reply["onlyShowRewards"] = false;
+    return ResultCode::Success;
+}
+
+/// The gold price of the restock after `done` restocks: the constants' list, its last entry once past its end.
+int32_t RestockPrice(EndpointCall& call, int32_t done) {
+    const auto row =
+        ServerTables(call.database).Row<BlackMarketConstants>(BlackMarketConstants::Ids::StoreRestockPrice);
+    if (!row) return -1;
+    const Engine::Json prices = Engine::Json::Parse(row->value());
+    if (prices.size() == 0) return 0;
+    return static_cast<int32_t>(prices[std::min<size_t>(static_cast<size_t>(done), prices.size() - 1)].AsInt());
+}
+
+int RestockBlackMarket(EndpointCall& call) {
+    auto market = PlayerRecords::Load<BlackMarketDataRaw>(call, "blackMarket");
+    const auto vip = VipLevel::Row(call);
+    if (!vip) return ResultCode::ServerFault;
+    if (vip->storesRestocks() >= 0 && market->restockCount >= vip->storesRestocks())
+        return Refused(call, "no restocks left today");
+    const int32_t price = RestockPrice(call, market->restockCount);
+    if (price < 0) return ResultCode::ServerFault;
+    if (call.Field("cost") != std::to_string(price)) return Refused(call, "the price is not the restock's");
+    auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
+    if (wallet->hard < price) return Refused(call, "not enough gold");
+    wallet->hard -= price;
+    PlayerRecords::Store(call, "wallet", *wallet);
+    market->slots = BlackMarketStock::Slots();
+    market->restockCount += 1;
+    PlayerRecords::Store(call, "blackMarket", *market);
+    call.reply["blackMarket"] = Engine::JsonSerializer::Write(*market);
+    return ResultCode::Success;
+}
+
+const EndpointRegistration buyBlackMarketItem("buyblackmarketitem", BuyBlackMarketItem);
+const EndpointRegistration restockBlackMarket("restockblackmarket", RestockBlackMarket);
+
+}  // namespace
+
+}  // namespace Kelvo::Local

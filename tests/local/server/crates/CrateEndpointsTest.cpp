@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../LocalServerFixture.h"
+#include "local/server/players/PlayerSections.h"
+
+namespace Kelvo::Local {
+namespace {
+
+using Engine::Json;
+
+/// A signed-in player over the built-in crate tables: the hero crate costs 150 gold, ten of them 1350, one free a
+/// day; the item crate opens once a day for an ad.
+class CrateEndpointsTest : public LocalServerFixture {
+protected:
+    void SetUp() override {
+        LocalServerFixture::SetUp();
+        token = SignIn("crates");
+        playerId = Data().Find("playerData")->Find("playerId")->AsString();
+        GameDatabase database(file);
+        PlayerSections::Write(database, playerId, "wallet", Json::Parse(R"({"hard":1600,"soft":100})"));
+    }
+    Json Data() { return Post("getplayerdata", {{"token", token}}); }
+    Json Buy(const Engine::HttpFields& fields) {
+        Engine::HttpFields form{{"token", token}, {"uid", "buy-" + std::to_string(++requests)}};
+        form.insert(form.end(), fields.begin(), fields.end());
+        return Post("buycrate", form);
+    }
+    int64_t Hard() { return Data().Find("playerData")->Find("wallet")->Find("hard")->AsInt(); }
+    static Engine::HttpFields Spent(const std::string& hard) {
+        return {{"softSpent", "0"},
+                {"hardSpent", hard},
+                {"primaryTokenSpent", "0"},
+                {"secondaryTokenSpent", "0"},
+                {"arenaTokenSpent", "0"}};
+    }
+    static Engine::HttpFields With(Engine::HttpFields fields, const Engine::HttpFields& more) {
+        fields.insert(fields.end(), more.begin(), more.end());
+        return fields;
+    }
+
+    std::string token;
+    std::string playerId;
+    int requests = 0;
+};
+
+TEST_F(CrateEndpointsTest, AHeroCrateCostsTheTablesPriceOnceAndHoldsWhatTheServerRolled) {
+    EXPECT_EQ(Buy(With({{"crateId", "1"}}, Spent("1"))).Find("id")->AsInt(), 4000);  // not the table's price
+    EXPECT_EQ(Buy(With({{"crateId", "1"}, {"isAgain", "True"}}, Spent("150"))).Find("id")->AsInt(), 4000);
+    EXPECT_EQ(Buy({{"crateId", "99"}}).Find("id")->AsInt(), 4000);
+    EXPECT_EQ(Hard(), 1600);
+
+    const Engine::HttpFields form = With({{"token", token}, {"uid", "one-crate"}, {"crateId", "1"}}, Spent("150"));
+    const Json bought = Post("buycrate", form);
+    ASSERT_EQ(bought.Find("id")->AsInt(), 1);
+    const Json& rewards = *bought.Find("crateRewards");
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0].Find("type")->AsInt(), 0);
+    const std::string hero = rewards[0].Find("reward")->Find("param")->AsString();
+    const int64_t amount = rewards[0].Find("reward")->Find("amount")->AsInt();
+    EXPECT_GE(amount, 3);
+    // A retry of the same request is answered with the same crate and pays nothing again.
+    EXPECT_EQ(Post("buycrate", form).Dump(), bought.Dump());
+    const Json data = Data();
+    EXPECT_EQ(data.Find("playerData")->Find("wallet")->Find("hard")->AsInt(), 1450);
+    EXPECT_EQ(data.Find("playerData")->Find("cards")->Find("cards")->Find(hero)->AsInt(), amount);
+    EXPECT_EQ(data.Find("playerData")->Find("crates")->Find("crateData")->Find("1")->Find("buys")->AsInt(), 1);
+
+    // Bought once, the buy-again price is open.
+    EXPECT_EQ(Buy(With({{"crateId", "1"}, {"isAgain", "True"}}, Spent("150"))).Find("id")->AsInt(), 1);
+    EXPECT_EQ(Buy(With({{"crateId", "2"}}, Spent("1350"))).Find("id")->AsInt(), 4000);  // 1300 gold left
+}
+
+TEST_F(CrateEndpointsTest, TenCratesCompleteABonusStep) {
+    const Json bought = Buy(With({{"crateId", "2"}}, Spent("1350")));
+    ASSERT_EQ(bought.Find("id")->AsInt(), 1) << bought.Dump();
+    const Json& rewards = *bought.Find("crateRewards");
+    ASSERT_EQ(rewards.size(), 11u) << bought.Dump();
+    EXPECT_EQ(rewards[10].Find("type")->AsInt(), 2);
+    EXPECT_EQ(rewards[10].Find("reward")->Find("amount")->AsInt(), 10);
+    const Json data = Data();
+    const Json* bonus = data.Find("playerData")->Find("crates")->Find("bonusRewardCrateData")->Find("HeroCrate");
+    ASSERT_TRUE(bonus);
+    EXPECT_EQ(bonus->Find("index")->AsInt(), 1);
+    EXPECT_EQ(bonus->Find("progress")->AsInt(), 0);
+}
+
+TEST_F(CrateEndpointsTest, FreeAndAdCratesKeepTheirLimits) {
+    const auto claim = [&] {
+        return Post("claimfreecrate",
+                    {{"token", token}, {"uid", "free-" + std::to_string(++requests)}, {"crateId", "1"}});
+    };
+    EXPECT_EQ(claim().Find("id")->AsInt(), 1);
+    EXPECT_EQ(claim().Find("id")->AsInt(), 4000);  // the day's crate is taken
+    server->AddSeconds(2 * 86400);
+    EXPECT_EQ(claim().Find("id")->AsInt(), 1);
+    EXPECT_EQ(Post("claimfreecrate", {{"token", token}, {"crateId", "2"}}).Find("id")->AsInt(), 4000);
+
+    EXPECT_EQ(Buy({{"crateId", "3"}, {"isAgain", "True"}, {"isAd", "1"}, {"saleId", ""}}).Find("id")->AsInt(), 1);
+    EXPECT_EQ(Buy({{"crateId", "3"}, {"isAgain", "True"}, {"isAd", "1"}, {"saleId", ""}}).Find("id")->AsInt(), 4000);
+    EXPECT_EQ(Buy({{"crateId", "1"}, {"isAd", "1"}}).Find("id")->AsInt(), 4000);  // no ads for hero crates
+    server->AddSeconds(86400);
+    EXPECT_EQ(Buy({{"crateId", "3"}, {"isAd", "1"}}).Find("id")->AsInt(), 1);
+}
+
+}  // namespace
+}  // namespace Kelvo::Local
