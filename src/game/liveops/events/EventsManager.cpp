@@ -1,5 +1,6 @@
 #include "game/liveops/events/EventsManager.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -141,6 +142,23 @@ void EventsManager::UpdateHeroBonuses() {
         }
         hero->ascension().owner().power().SetDamageModifiers(std::move(bonuses));
     }
+}
+
+void EventsManager::SortFutureEvents(std::vector<Engine::Ref<RegularEvent>>& events) {
+    std::ranges::sort(events, {},
+                      [](const auto& event) { return std::pair(event->startTimeStamp(), event->eventId()); });
+}
+
+void EventsManager::SortActiveEvents(std::vector<Engine::Ref<RegularEvent>>& events) {
+    std::ranges::sort(events, {}, [](const auto& event) { return std::pair(event->endTimeStamp(), event->eventId()); });
+}
+
+void EventsManager::SortEndedEvents(std::vector<Engine::Ref<RegularEvent>>& events) {
+    std::ranges::sort(events, [](const auto& a, const auto& b) {
+        if (a->hasNotification() != b->hasNotification()) return a->hasNotification();
+        if (a->endTimeStamp() != b->endTimeStamp()) return a->endTimeStamp() > b->endTimeStamp();
+        return a->eventId() < b->eventId();
+    });
 }
 
 }  // namespace Kelvo::RegularEvents

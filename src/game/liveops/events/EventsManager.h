@@ -54,6 +54,13 @@ public:
     }
     void EndRewardsClaimedFireEvent() { EndRewardsClaimed.Raise(); }
 
+    /// Coming events, the earliest start first.
+    static void SortFutureEvents(std::vector<Engine::Ref<RegularEvent>>& events);
+    /// Running events, the soonest end first.
+    static void SortActiveEvents(std::vector<Engine::Ref<RegularEvent>>& events);
+    /// Ended events, those with something to claim first, then the latest end first.
+    static void SortEndedEvents(std::vector<Engine::Ref<RegularEvent>>& events);
+
     /// Raised after each change of an event's state has been handled.
     Engine::Event<> EventStateChanged;
     /// An event's tiers were claimed: the event, the lowest and the highest claimed tier numbers.

@@ -12,6 +12,7 @@
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/dialogs/NotificationsEnableDialog.h"
+#include "game/menu/events/EventsScreen.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/hub/GameModesScreen.h"
 #include "game/menu/notifications/NotificationManager.h"
@@ -247,6 +248,8 @@ bool Menu::ShowDialogNamed(std::string_view className) {
 
 void Menu::ShowScreenNamed(std::string_view className) {
     if (auto screen = FindScreen(className)) {
+        // The events screen chooses its own tab.
+        if (const auto events = screen.As<EventsScreen>()) return events->ShowScreen();
         m_GuiModule->ShowScreen(screen);
         return;
     }

@@ -1,0 +1,176 @@
+#include "game/menu/events/EventsScreen.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/liveops/events/EventsData.h"
+#include "game/liveops/events/EventsManager.h"
+#include "game/liveops/events/RegularEvent.h"
+#include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/badges/LaterGuiNotifications.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockData.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/events/EventsScreenTopButton.h"
+#include "game/menu/events/EventsTabGui.h"
+#include "game/menu/hub/CampaignGameModeButton.h"
+#include "game/menu/hub/GameModeLockedDialog.h"
+#include "game/menu/hub/GameModesScreen.h"
+#include "game/menu/hub/Menu.h"
+#include "game/menu/hub/ModeButtons.h"
+#include "game/menu/hub/SocialLinksGui.h"
+#include "game/model/energy/EnergyManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(EventsScreen);
+
+using GameModesGui::GameMode;
+using RegularEvents::State;
+
+void EventsScreen::Describe(Engine::Type<EventsScreen>& type) {
+    type.Name("Kelvo::EventsScreen")
+        .Base<Tarnwick::Core::GUIScreenWithTabs>()
+        .Field("m_Title", &EventsScreen::m_Title)
+        .Field("m_Notifications", &EventsScreen::m_Notifications)
+        .Field("m_CloseButton", &EventsScreen::m_CloseButton);
+    DescribeTabs(type);
+}
+
+void EventsScreen::Construct(Engine::Ref<RegularEvents::EventsManager> eventsManager,
+                             Engine::Ref<GuiNotificationManager> guiNotification,
+                             Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_EventsManager = std::move(eventsManager);
+    m_GuiNotification = std::move(guiNotification);
+    m_GameModesUnlockManager = std::move(unlocks.value);
+    if (menu.value) m_GameModesScreen = menu.value->Reference<GameModesScreen>();
+}
+
+const std::string& EventsScreen::TitleTextId(int index) {
+    static const std::array<std::string, kTabCount> ids{"ID_FutureEvents", "ID_ActiveEvents", "ID_EndedEvents"};
+    static const std::string none;
+    return index >= 0 && index < kTabCount ? ids[static_cast<size_t>(index)] : none;
+}
+
+int EventsScreen::GetTabToShow() const {
+    const auto& data = m_EventsManager->data();
+    if (!data) return Future;
+    if (!data->GetEvents(State::Active).empty()) return Active;
+    for (const auto& event : data->GetEvents(State::Ended))
+        if (event->hasNotification()) return Ended;
+    return Future;
+}
+
+EventsScreen::Badges EventsScreen::GetNotifications() const {
+    Badges badges{};
+    const auto& data = m_EventsManager->data();
+    if (!data) return badges;
+    for (const auto& [id, event] : data->events()) {
+        const int state = static_cast<int>(event->currentState());
+        if (state >= Future && state <= Ended) badges[static_cast<size_t>(state)] |= event->hasNotification();
+    }
+    return badges;
+}
+
+void EventsScreen::ShowScreen() {
+    SetTabIndex(GetTabToShow());
+    m_GuiModule->ShowScreen(Engine::Ref<Tarnwick::Core::GUIScreen>(this));
+}
+
+void EventsScreen::ShowActiveTab() {
+    SetTabIndex(Active);
+    m_GuiModule->ShowScreen(Engine::Ref<Tarnwick::Core::GUIScreen>(this));
+}
+
+void EventsScreen::SwitchToFutureTab() {
+    SetTabIndex(Future);
+    Initialize();
+}
+
+void EventsScreen::FirstInitialize() {
+    GUIScreenWithTabs::FirstInitialize();
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &EventsScreen::OnCloseClicked);
+    // TODO(events): the carousel of the running cycles above the tabs, which lowers them.
+}
+
+void EventsScreen::Initialize() {
+    GUIScreenWithTabs::Initialize();
+    SetNotifications();
+    if (m_TitleTween.IsActive()) m_TitleTween.Kill();
+    SetTitle(currentIndex());
+    MarkUnlockSeen();
+}
+
+void EventsScreen::MarkUnlockSeen() {
+    if (!m_GameModesUnlockManager || !m_GameModesUnlockManager->data()) return;
+    const auto& data = m_GameModesUnlockManager->data();
+    if (!data->IsScreenUnlockNotification(GameMode::Event)) return;
+    data->SetUnlockAsSeen(GameMode::Event, true);
+    // TODO(profile): the change-name dialog with its hint for a player who never chose a name.
+}
+
+void EventsScreen::SetNotifications() {
+    const Badges badges = GetNotifications();
+    for (size_t i = 0; i < m_Notifications.size() && i < badges.size(); ++i)
+        if (m_Notifications[i]) m_Notifications[i]->SetActive(badges[i]);
+}
+
+void EventsScreen::OnNotification(Engine::Ref<GuiNotification> notification) {
+    const GuiNotification* kind = notification.get();
+    if (!kind || typeid(*kind) == typeid(EventsGuiNotification)) SetNotifications();
+}
+
+void EventsScreen::SetTitle(int index) {
+    if (!m_Title) return;
+    const std::string& id = TitleTextId(index);
+    m_Title->SetText(id.empty() || !localization ? std::string() : localization->Localize(id));
+    m_Title->SetAlpha(1);
+}
+
+void EventsScreen::ShowTab(int index) {
+    GUIScreenWithTabs::ShowTab(index);
+    if (!m_Title) return;
+    if (m_TitleTween.IsActive()) m_TitleTween.Kill();
+    const float half = m_Duration * 0.5f;
+    m_TitleTween = Engine::UiTweens::Fade(*m_Title, 0, half).SetUpdate(true).OnComplete([this, index, half] {
+        SetTitle(index);
+        m_Title->SetAlpha(0);
+        m_TitleTween = Engine::UiTweens::Fade(*m_Title, 1, half).SetUpdate(true);
+    });
+}
+
+void EventsScreen::ConnectEvents() {
+    GUIScreenWithTabs::ConnectEvents();
+    m_GuiNotification->UpdateNotification.Add(this, &EventsScreen::OnNotification);
+    m_Connected = true;
+}
+
+void EventsScreen::DisconnectEvents() {
+    if (std::exchange(m_Connected, false) && m_GuiNotification)
+        m_GuiNotification->UpdateNotification.Remove(this, &EventsScreen::OnNotification);
+    GUIScreenWithTabs::DisconnectEvents();
+}
+
+void EventsScreen::OnDestroy() {
+    if (m_TitleTween.IsActive()) m_TitleTween.Kill();
+    DisconnectEvents();
+    GUIScreenWithTabs::OnDestroy();
+    if (m_CloseButton) m_CloseButton->onClick.Remove(this, &EventsScreen::OnCloseClicked);
+}
+
+void EventsScreen::OnCloseClicked() {
+    if (const auto modes = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr)
+        modes->ShowScreenScrolledTo(GameMode::Event);
+}
+
+void EventsScreen::OnBack() {
+    GUIScreenWithTabs::OnBack();
+    OnCloseClicked();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,81 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/tween/Tween.h"
+#include "framework/gui/tabs/GUIScreenWithTabs.h"
+
+namespace Engine {
+class GameObject;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class GameModesScreen;
+class GameModesUnlockManager;
+class GuiNotification;
+class GuiNotificationManager;
+namespace RegularEvents {
+class EventsManager;
+}
+
+/// The live events: three tabs of events (coming, running and ended), each badged while one of its events has
+/// something to claim. It opens on the running events when there are any, else on the ended ones with something to
+/// claim, else on the coming ones; closing it returns to the game modes at the events button.
+class EventsScreen : public Tarnwick::Core::GUIScreenWithTabs {
+public:
+    enum Tab : int { Future = 0, Active = 1, Ended = 2, kTabCount = 3 };
+    using Badges = std::array<bool, kTabCount>;
+
+    static void Describe(Engine::Type<EventsScreen>& type);
+    void Construct(Engine::Ref<RegularEvents::EventsManager> eventsManager,
+                   Engine::Ref<GuiNotificationManager> guiNotification,
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+    /// Shows the screen on the tab `GetTabToShow` chooses.
+    void ShowScreen();
+    void ShowActiveTab();
+    /// Moves an open screen to the coming events.
+    void SwitchToFutureTab();
+    int GetTabToShow() const;
+    /// Which tabs hold an event with something to claim.
+    Badges GetNotifications() const;
+    static const std::string& TitleTextId(int index);
+
+    void ShowTab(int index) override;
+    void OnBack() override;
+
+protected:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
+    void OnDestroy() override;
+
+private:
+    void SetNotifications();
+    void OnNotification(Engine::Ref<GuiNotification> notification);
+    void SetTitle(int index);
+    void MarkUnlockSeen();
+    void OnCloseClicked();
+
+    Engine::Ref<Engine::Text> m_Title;
+    std::vector<Engine::Ref<Engine::GameObject>> m_Notifications;
+    Engine::Ref<Engine::Button> m_CloseButton;
+
+    Engine::Ref<RegularEvents::EventsManager> m_EventsManager;
+    Engine::Ref<GuiNotificationManager> m_GuiNotification;
+    Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
+    Engine::Tween m_TitleTween;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,67 @@
+#pragma once
+#include <vector>
+
+#include "framework/gui/tabs/GUITab.h"
+#include "game/liveops/events/EventState.h"
+
+namespace Engine {
+class GameObject;
+}
+namespace Tarnwick::Core {
+class GUIPooledGrid;
+class GuiPool;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class GuiNotification;
+class GuiNotificationManager;
+namespace RegularEvents {
+class EventsManager;
+class RegularEvent;
+}  // namespace RegularEvents
+
+/// A tab of the events screen: the events in one state, in the tab's order, one record each, or a note when there
+/// are none. It refreshes in place while shown when the events' badges or states change.
+class EventsTabGui : public Tarnwick::Core::GUIScreenTab {
+public:
+    using Events = std::vector<Engine::Ref<RegularEvents::RegularEvent>>;
+
+    static void Describe(Engine::Type<EventsTabGui>& type);
+    void Construct(Engine::Ref<RegularEvents::EventsManager> eventsManager,
+                   Engine::Ref<GuiNotificationManager> guiNotification,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool);
+
+    const Events& events() const { return m_Events; }
+    void UpdateEvents();
+
+protected:
+    virtual RegularEvents::State state() const = 0;
+    virtual void Sort(Events& events) const = 0;
+    /// Shows what stands for an empty list.
+    virtual void ShowEmpty(bool empty);
+
+    void Initialize() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
+    void Hide() override;
+
+private:
+    Events FetchEvents() const;
+    void UpdateRecords();
+    void OnNotification(Engine::Ref<GuiNotification> notification);
+    void OpenEventDetails(const Engine::Ref<RegularEvents::RegularEvent>& event);
+    Engine::Ref<Engine::GameObject> GetItem(int index);
+    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
+
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
+    Engine::Ref<Engine::GameObject> m_NoteText;
+
+    Engine::Ref<RegularEvents::EventsManager> m_EventsManager;
+    Engine::Ref<GuiNotificationManager> m_GuiNotification;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    Events m_Events;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo
