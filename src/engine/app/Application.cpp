@@ -14,6 +14,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentIndex.h"
 #include "engine/assets/HttpDownloader.h"
+#include "engine/core/CosmeticRandom.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -101,6 +102,7 @@ bool Application::Start(AppClock clock, Boot boot, std::shared_ptr<RunCalendar> 
     LimitHeapArenas();
     UseFolders();
     Random::SeedShared(m_Options.seed);
+    CosmeticRandom::Seed(m_Options.seed);
     if (clock == AppClock::Virtual) IdRandom::Seed(m_Options.seed);
     LoadContent();
     if (!OpenWindow()) {
@@ -242,6 +244,7 @@ void Application::Restart(bool kill) {
     ++m_Restarts;
     m_QuitRequested = false;
     Random::SeedShared(m_Options.seed + static_cast<uint32_t>(m_Restarts));
+    CosmeticRandom::Seed(m_Options.seed + static_cast<uint32_t>(m_Restarts));
     if (m_Boot) m_Boot(*this);
 }
 

@@ -81,14 +81,4 @@ Random& Random::Shared() {
     return shared;
 }
 
-Random& Random::Cosmetic() {
-    static Random cosmetic(~1u);
-    return cosmetic;
-}
-
-void Random::SeedShared(uint32_t seed) {
-    Shared().Seed(seed);
-    Cosmetic().Seed(~seed);
-}
-
 }  // namespace Engine

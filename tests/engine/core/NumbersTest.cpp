@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/core/CosmeticRandom.h"
 #include "engine/core/Noise.h"
 #include "engine/core/Random.h"
 #include "engine/core/Rounding.h"
@@ -54,11 +55,12 @@ TEST(Random, SeedsRepeatAndRangesHoldTheirEnds) {
     Random::SeedShared(7);
     const float first = Random::Shared().value();
     Random::SeedShared(7);
+    CosmeticRandom::Seed(7);
     // What only shows draws from its own stream: it never moves the gameplay draws.
-    const float cosmetic = Random::Cosmetic().value();
+    const float cosmetic = CosmeticRandom::Get().value();
     EXPECT_EQ(first, Random::Shared().value());
-    Random::SeedShared(7);
-    EXPECT_EQ(cosmetic, Random::Cosmetic().value());
+    CosmeticRandom::Seed(7);
+    EXPECT_EQ(cosmetic, CosmeticRandom::Get().value());
 }
 
 TEST(Noise, SmoothAndRepeatable) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/CosmeticRandom.h"
 #include "engine/core/Random.h"
 #include "engine/ui/RectTransform.h"
 
@@ -16,7 +17,7 @@ constexpr float kTau = 6.28318530718f;
 void RandomAnimationsForIconSlow::OnEnable() {
     m_RectTransform = GetComponent<Engine::RectTransform>();
     if (!m_RectTransform) return;
-    auto& random = Engine::Random::Cosmetic();
+    auto& random = Engine::CosmeticRandom::Get();
     const float delay = random.Range(0.f, m_MaxRandomDelay);
     m_StartScale = transform().localScale();
     m_DefaultAnchorPosition = m_RectTransform->anchoredPosition();
@@ -41,7 +42,7 @@ void RandomAnimationsForIconSlow::OnEnable() {
 }
 
 void RandomAnimationsForIconSlow::Wander(float delay) {
-    auto& random = Engine::Random::Cosmetic();
+    auto& random = Engine::CosmeticRandom::Get();
     const float angle = random.Range(0.f, kTau);
     const float distance = random.Range(0.f, m_RandomCircleRadius);
     const Engine::Vector2 target =

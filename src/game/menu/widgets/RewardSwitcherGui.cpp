@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CosmeticRandom.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -83,7 +84,7 @@ void RewardSwitcherGui::Update() {
         const float rest = m_Time - m_Delay;
         m_Time = rest > m_Delay ? 0 : rest;
         ChangeSlot();
-        m_Delay = m_RecordIndex != 0 ? m_Duration : Engine::Random::Cosmetic().Range(m_WaveDelayMin, m_WaveDelayMax);
+        m_Delay = m_RecordIndex != 0 ? m_Duration : Engine::CosmeticRandom::Get().Range(m_WaveDelayMin, m_WaveDelayMax);
     }
     m_Time += Engine::Time::deltaTime();
 }
