@@ -15,7 +15,7 @@ shop prices ready
 tap "SHOP"
 wait ShopScreen
 pass 1s
-tap "GOLD"
+tap "GOLD SHOP"
 pass 1s
 tap "€0.99"
 wait "Pretend store"
