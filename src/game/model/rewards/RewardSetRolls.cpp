@@ -103,4 +103,19 @@ std::vector<Engine::Ref<DatabaseReward>> RewardSetRolls::RollRow(const RewardSet
     return records;
 }
 
+std::vector<Engine::Ref<DatabaseReward>> RewardSetRolls::MinimumRow(const RewardSetsRow& row) {
+    std::vector<Engine::Ref<DatabaseReward>> records;
+    auto add = [&records](RewardType type, int32_t amount, std::string param = {}) {
+        if (amount > 0) records.push_back(Record(type, amount, std::move(param)));
+    };
+    add(RewardType::Soft, row.softMin());
+    add(RewardType::Hard, row.hardMin());
+    add(RewardType::PlayerExperience, row.playerXp());
+    for (const auto& [id, table] : ParseTables(row.nanobots())) add(RewardType::NanoBot, Range(table).first, id);
+    for (const auto& [id, table] : ParseTables(row.cardRewards())) add(RewardType::Card, Range(table).first, id);
+    add(RewardType::QuickWinTicket, Range(ParseTable(row.tickets())).first);
+    add(RewardType::Intel, row.intel());
+    return records;
+}
+
 }  // namespace Kelvo

@@ -32,6 +32,9 @@ public:
     /// The concrete rewards of `count` plays of a row, in the order the server and client both use.
     static std::vector<Engine::Ref<DatabaseReward>> RollRow(const RewardSetsRow& row, int32_t count,
                                                             Engine::Random& random);
+    /// Each reward of a row at the least it can give, in the roll's order; kinds that may give nothing are left out.
+    /// These are the amounts a reward shown as its minimum grants.
+    static std::vector<Engine::Ref<DatabaseReward>> MinimumRow(const RewardSetsRow& row);
     /// A uniform whole number from `min` to `max`, both included.
     static int32_t Between(int32_t min, int32_t max, Engine::Random& random);
 

@@ -94,6 +94,7 @@ Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const Alliance
     Engine::Json detail = Engine::Json::Object();
     detail["playerId"] = member.playerId;
     detail["alliancePlayerData"] = std::move(record);
+    // TODO(alliances): the member's hero power; the game shows none while it is 0.
     detail["totalPower"] = static_cast<int64_t>(0);
     return detail;
 }

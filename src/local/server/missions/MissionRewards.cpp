@@ -15,13 +15,21 @@ MissionRewards::MissionRewards(EndpointCall& call)
     : m_Call(call), m_Credits(call), m_Random(call.server.NextRollSeed()) {}
 
 bool MissionRewards::RollSet(const std::string& setId) {
+    return AddFromSet(setId, [this](const RewardSetsRow& set) { return RewardSetRolls::RollRow(set, 1, m_Random); });
+}
+
+bool MissionRewards::AddSetMinimum(const std::string& setId) {
+    return AddFromSet(setId, [](const RewardSetsRow& set) { return RewardSetRolls::MinimumRow(set); });
+}
+
+bool MissionRewards::AddFromSet(const std::string& setId, const SetRewards& rewardsOf) {
     if (setId.empty()) return true;
     auto set = PlayerRecords::Find<RewardSetsRow>(m_Call, "RewardSets", setId, &RewardSetsRow::id);
     if (!set) {
         Engine::Log::Error("#LocalServer# no reward set {}", setId);
         return false;
     }
-    for (Engine::Ref<DatabaseReward>& reward : RewardSetRolls::RollRow(*set, 1, m_Random)) Add(std::move(reward));
+    for (Engine::Ref<DatabaseReward>& reward : rewardsOf(*set)) Add(std::move(reward));
     return true;
 }
 

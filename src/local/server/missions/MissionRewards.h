@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -12,7 +13,8 @@
 
 namespace Kelvo {
 class DatabaseReward;
-}
+class RewardSetsRow;
+}  // namespace Kelvo
 
 namespace Kelvo::Local {
 
@@ -26,6 +28,8 @@ public:
 
     /// Rolls one win of a set; false for a set the server lacks.
     bool RollSet(const std::string& setId);
+    /// Each reward of a set at the least it can give; false for a set the server lacks.
+    bool AddSetMinimum(const std::string& setId);
     /// The set's hero experience for the leader and its wingmen experience for each wingman.
     void AddHeroXp(const std::string& setId, const std::string& leader, const std::vector<std::string>& wingmen);
     /// Grants everything rolled; gives the keys of the sections that changed.
@@ -34,6 +38,8 @@ public:
     Engine::Json Reply() const;
 
 private:
+    using SetRewards = std::function<std::vector<Engine::Ref<DatabaseReward>>(const RewardSetsRow&)>;
+    bool AddFromSet(const std::string& setId, const SetRewards& rewardsOf);
     /// Adds a rolled reward; one of a kind already rolled only raises that one's amount.
     void Add(Engine::Ref<DatabaseReward> reward);
 

@@ -31,13 +31,14 @@ std::string GrantableSet(EndpointCall& call, const std::string& tutorialId) {
 int EndTutorial(EndpointCall& call) {
     const std::string tutorialId = call.Field("tutId");
     if (tutorialId.empty()) return ResultCode::BadRequest;
-    // The client names the set, but only the configured one is granted, and only with the step's first end.
+    // The client names the set, but only the configured one is granted, and only with the step's first end. The
+    // client showed and granted each of its rewards at the least it gives, so those are the amounts, not a roll.
     const std::string asked = call.Has("rewardSetId") ? call.Field("rewardSetId") : std::string();
     const std::string grantable = GrantableSet(call, tutorialId);
     if (!asked.empty() && asked != grantable) return ResultCode::BadRequest;
     if (!FinishTutorial(call, tutorialId) || asked.empty()) return ResultCode::Success;
     MissionRewards rewards(call);
-    if (!rewards.RollSet(asked)) return ResultCode::BadRequest;
+    if (!rewards.AddSetMinimum(asked)) return ResultCode::BadRequest;
     rewards.Grant();
     return ResultCode::Success;
 }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "../cards/EconomyFixture.h"
 #include "game/model/records/store/CrateItemConfigData.h"
 #include "game/model/rewards/GameRewards.h"
@@ -167,6 +169,25 @@ TEST_F(RewardsTest, ARewardSetShowsItsPossibleRewardsInDisplayOrder) {
         parsing->GetFirstRewards(row.get(), Row({"f", "0", "0", "", "", "", "0", "0", "5", "5", "0", "0"}).get());
     EXPECT_EQ(first.front()->type(), RewardType::Hard);
     EXPECT_TRUE(first.front()->isFirstTimeReward());
+}
+
+TEST_F(RewardsTest, ASetAtItsMinimumGrantsWhatItsRewardsShowAsTheirLeast) {
+    // The server grants these for a reward the client showed and granted at its minimum: both must agree.
+    auto row = Row({"r", "10", "20", R"({"IronCapsuleElectric":[0.5,0.5],"card_Nolan":[0.2]})", R"({"nanobot2":[1]})",
+                    "[0.9,0.1]", "0", "0", "4", "9", "15", "3"});
+    std::set<std::string> shown, granted;
+    for (const auto& reward : parsing->GetRewards(row.get())) {
+        reward->SetMinimalReward();
+        if (reward->amount() > 0)
+            shown.insert(std::to_string(static_cast<int>(reward->type())) + reward->param() + ":" +
+                         std::to_string(reward->amount()));
+    }
+    for (const auto& record : RewardSetRolls::MinimumRow(*row))
+        granted.insert(std::to_string(static_cast<int>(record->type)) + record->param + ":" +
+                       std::to_string(record->amount));
+    EXPECT_EQ(granted, shown);
+    EXPECT_EQ(granted.size(), 7u) << "the card that may not drop is left out";
+    EXPECT_TRUE(granted.contains(std::to_string(static_cast<int>(RewardType::Soft)) + ":10"));
 }
 
 TEST_F(RewardsTest, QuickPlayRollsStayWithinTheSet) {

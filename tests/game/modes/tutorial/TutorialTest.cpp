@@ -65,7 +65,7 @@ TEST(TutorialDataTest, TheChainRunsInOrderAndTheFourFlagsCompleteAll) {
     EXPECT_FALSE(DataWith({{"tutMission", true}, {"sniper", true}, {"reload", true}})->completedAllTutorials());
 }
 
-TEST(TutorialDataTest, OnlyANewOrChangedFlagMarksTheListAndEveryKeyIsReported) {
+TEST(TutorialDataTest, OnlyANewOrChangedFlagMarksTheListAndOnlyTheSetOnesAreReported) {
     const auto data = DataWith({{"sniper", true}, {"boss", false}});
     data->SetTutorialValue("sniper", true);
     EXPECT_FALSE(data->forceUpdateTutorialCompletion());
@@ -74,7 +74,8 @@ TEST(TutorialDataTest, OnlyANewOrChangedFlagMarksTheListAndEveryKeyIsReported) {
     data->TutorialDataUpdated();
     data->SetTutorialValue("reload", false);
     EXPECT_TRUE(data->forceUpdateTutorialCompletion()) << "a new key, even a false one";
-    EXPECT_EQ(data->listOfFinishedTutorialsForGameEnd(), (std::vector<std::string>{"boss", "reload", "sniper"}));
+    // A lesson marked not done, by an operator say, must not come back from the mission's end as finished.
+    EXPECT_EQ(data->listOfFinishedTutorialsForGameEnd(), (std::vector<std::string>{"boss", "sniper"}));
 
     struct Order {
         const char* tutorial;

@@ -40,7 +40,8 @@ bool TutorialData::IsThisTutorialTheOneOrBeforeTheOne(std::string_view tutorialI
 
 std::vector<std::string> TutorialData::listOfFinishedTutorialsForGameEnd() const {
     std::vector<std::string> ids;
-    for (const auto& [id, done] : raw().completedTutorials) ids.push_back(id);
+    for (const auto& [id, done] : raw().completedTutorials)
+        if (done) ids.push_back(id);
     return ids;
 }
 

@@ -82,7 +82,8 @@ public:
     bool CanRunTutorial(std::string_view tutorialId) const;
     /// The ended step stands at or after the tutorial in the chain; an id outside it counts as before the first.
     static bool IsThisTutorialTheOneOrBeforeTheOne(std::string_view tutorialId, std::string_view endedTutorialId);
-    /// Every key of the record, whatever its value, for the campaign's end request.
+    /// The keys of the record that are set, for the campaign's end request: a key held as not done is no finished
+    /// lesson.
     std::vector<std::string> listOfFinishedTutorialsForGameEnd() const;
 
     bool forceUpdateTutorialCompletion() const { return m_ForceUpdateTutorialCompletion; }

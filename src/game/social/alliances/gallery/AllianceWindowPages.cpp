@@ -25,6 +25,12 @@ const WindowPageRegistration g_AlliancePages[] = {
      std::string(kOpen) +
          "tap \"JOIN\"\nwait AllianceScreen\nwait ready \"CHAT\"\npass 1s\n---\ntap \"LEAVE\"\npass 2s\n" + kClose,
      kStart},
+    {"window-alliance-members", "windows-menu",
+     std::string(kOpen) +
+         "tap \"JOIN\"\nwait AllianceScreen\npass 1s\ntap \"MEMBERS\"\nwait \"Leader\" 10s\npass 1s\n---\n"
+         "tap \"LEAVE\"\npass 2s\n" +
+         kClose,
+     kStart},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/social/alliances/gui/AllianceScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -22,6 +23,8 @@
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/energy/EnergyManager.h"
+#include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
+#include "game/social/alliances/gui/AllianceMemberGuiRecord.h"
 #include "game/social/alliances/gui/AllianceSearchScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/model/Alliance.h"
@@ -35,6 +38,7 @@ using Tarnwick::Core::KeyboardStatus;
 
 using Alliances::Alliance;
 using Alliances::AllianceManager;
+using Alliances::KelvoAlliancePlayerDetailDataRaw;
 
 KELVO_REGISTER(AllianceScreen);
 
@@ -50,7 +54,14 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_ChatButton", &AllianceScreen::m_ChatButton)
         .Field("m_ChatLines", &AllianceScreen::m_ChatLines)
         .Field("m_LineTemplate", &AllianceScreen::m_LineTemplate)
-        .Field("m_ChatEmpty", &AllianceScreen::m_ChatEmpty);
+        .Field("m_ChatEmpty", &AllianceScreen::m_ChatEmpty)
+        .Field("m_MembersButton", &AllianceScreen::m_MembersButton)
+        .Field("m_MembersButtonLabel", &AllianceScreen::m_MembersButtonLabel)
+        .Field("m_ChatPanel", &AllianceScreen::m_ChatPanel)
+        .Field("m_MembersPanel", &AllianceScreen::m_MembersPanel)
+        .Field("m_MemberList", &AllianceScreen::m_MemberList)
+        .Field("m_MemberTemplate", &AllianceScreen::m_MemberTemplate)
+        .Field("m_MembersStatus", &AllianceScreen::m_MembersStatus);
 }
 
 void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
@@ -74,6 +85,7 @@ void AllianceScreen::FirstInitialize() {
     m_CloseButton->onClick.Add(this, &AllianceScreen::OnClose);
     m_LeaveButton->onClick.Add(this, &AllianceScreen::OnLeave);
     m_ChatButton->onClick.Add(this, &AllianceScreen::OnChatButton);
+    m_MembersButton->onClick.Add(this, &AllianceScreen::OnMembersButton);
     if (m_Alliances) m_Alliances->AllianceUpdated.Add(this, &AllianceScreen::Refresh);
     if (m_Chat) m_Chat->MessagesChanged.Add(this, [this](const std::string&) { ShowChat(); });
     m_Connected = true;
@@ -81,8 +93,8 @@ void AllianceScreen::FirstInitialize() {
 
 void AllianceScreen::Initialize() {
     GUIScreen::Initialize();
-    // TODO(alliances): the members list.
     m_UnsentMessage.clear();
+    ShowMembersPanel(false);
     Refresh();
 }
 
@@ -161,6 +173,66 @@ void AllianceScreen::CheckKeyboard() {
     m_Chat->SendChatMessage(channel(), text);
 }
 
+void AllianceScreen::OnMembersButton() { ShowMembersPanel(!m_MembersShown); }
+
+void AllianceScreen::ShowMembersPanel(bool shown) {
+    m_MembersShown = shown;
+    ++m_MembersGeneration;
+    m_ChatPanel->SetActive(!shown);
+    m_MembersPanel->SetActive(shown);
+    if (localization)
+        m_MembersButtonLabel->SetText(localization->Localize(shown ? "ID_AllianceShowChat" : "ID_AllianceShowMembers"));
+    ClearMembers();
+    if (!shown) return;
+    m_MembersStatus->gameObject().SetActive(true);
+    if (localization) m_MembersStatus->SetText(localization->Localize("ID_AllianceMembersLoading"));
+    LoadMembers(m_MembersGeneration).Forget();
+}
+
+Engine::Task<> AllianceScreen::LoadMembers(int generation) {
+    if (!m_Alliances) co_return;
+    auto members = co_await m_Alliances->GetMembers();
+    if (generation != m_MembersGeneration) co_return;
+    if (!members) {
+        if (localization) m_MembersStatus->SetText(localization->Localize("ID_AllianceMembersFailed"));
+        co_return;
+    }
+    ShowMembers(*members);
+}
+
+void AllianceScreen::ShowMembers(const std::vector<Engine::Ref<KelvoAlliancePlayerDetailDataRaw>>& members) {
+    ClearMembers();
+    m_MembersStatus->gameObject().SetActive(false);
+    const std::string playerId = m_Alliances->playerId();
+    // The strongest first, as the alliance sees its ranks of power.
+    auto sorted = members;
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+        if (!a || !b) return a && !b;
+        if (a->totalPower != b->totalPower) return a->totalPower > b->totalPower;
+        const auto name = [](const auto& member) {
+            return member->alliancePlayerData ? member->alliancePlayerData->playerName : std::string();
+        };
+        return name(a) < name(b);
+    });
+    for (const auto& member : sorted) {
+        if (!member || !localization) continue;
+        auto row = Engine::Instantiate(m_MemberTemplate->gameObject(), &m_MemberList->transform());
+        row->SetActive(true);
+        row->GetComponent<AllianceMemberGuiRecord>()->Bind(*member, member->playerId == playerId, *localization);
+        m_MemberRows.push_back(row);
+    }
+}
+
+void AllianceScreen::ClearMembers() {
+    for (const auto& row : m_MemberRows) Engine::Destroy(*row);
+    m_MemberRows.clear();
+}
+
+void AllianceScreen::Hide() {
+    ++m_MembersGeneration;
+    GUIScreen::Hide();
+}
+
 void AllianceScreen::OnLeave() {
     if (!m_Alliances || !m_Alliances->isInAlliance()) return;
     // TODO(alliances): the leave confirmation, and the hand-over or dissolve question of a leader.
@@ -180,6 +252,7 @@ void AllianceScreen::OnDestroy() {
         m_CloseButton->onClick.RemoveAll(this);
         m_LeaveButton->onClick.RemoveAll(this);
         m_ChatButton->onClick.RemoveAll(this);
+        m_MembersButton->onClick.RemoveAll(this);
         if (m_Chat) m_Chat->MessagesChanged.RemoveAll(this);
         if (m_Alliances) m_Alliances->AllianceUpdated.RemoveAll(this);
     }

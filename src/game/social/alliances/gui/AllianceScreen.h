@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
 #include "framework/gui/windows/GUIScreen.h"
 
 namespace Engine {
@@ -18,18 +19,21 @@ class GUIReference;
 
 namespace Kelvo::Alliances {
 class AllianceManager;
+class KelvoAlliancePlayerDetailDataRaw;
 }  // namespace Kelvo::Alliances
 
 namespace Kelvo {
 
+class AllianceMemberGuiRecord;
 class AllianceSearchScreen;
 class Chat;
 class KelvoChatMessage;
 class GameModesScreen;
 
 /// The player's alliance: its name and tag, its level, its members out of the room the level gives, and the way
-/// out of it, and the alliance's chat: its latest lines and a button that opens the keyboard for a line. A player
-/// without an alliance is sent on to the search screen.
+/// out of it, and the alliance's chat: its latest lines and a button that opens the keyboard for a line. In the
+/// chat's place the screen lists the members, fetched each time the list is opened. A player without an alliance
+/// is sent on to the search screen.
 class AllianceScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<AllianceScreen>& type);
@@ -43,12 +47,18 @@ private:
     void Initialize() override;
     void Update() override;
     void OnBack() override { OnClose(); }
+    void Hide() override;
     void OnDestroy() override;
     void Refresh();
     void OnClose();
     void OnLeave();
     void ShowSearch();
     void ShowChat();
+    void OnMembersButton();
+    void ShowMembersPanel(bool shown);
+    Engine::Task<> LoadMembers(int generation);
+    void ShowMembers(const std::vector<Engine::Ref<Alliances::KelvoAlliancePlayerDetailDataRaw>>& members);
+    void ClearMembers();
     void ShowLine(Engine::Text& line, const KelvoChatMessage& message) const;
     void OnChatButton();
     void CheckKeyboard();
@@ -65,6 +75,17 @@ private:
     Engine::Ref<Engine::Text> m_LineTemplate;
     Engine::Ref<Engine::Text> m_ChatEmpty;
     std::vector<Engine::Ref<Engine::GameObject>> m_Lines;
+    Engine::Ref<Engine::Button> m_MembersButton;
+    Engine::Ref<Engine::Text> m_MembersButtonLabel;
+    Engine::Ref<Engine::GameObject> m_ChatPanel;
+    Engine::Ref<Engine::GameObject> m_MembersPanel;
+    Engine::Ref<Engine::RectTransform> m_MemberList;
+    Engine::Ref<AllianceMemberGuiRecord> m_MemberTemplate;
+    Engine::Ref<Engine::Text> m_MembersStatus;
+    std::vector<Engine::Ref<Engine::GameObject>> m_MemberRows;
+    /// Members that arrive after the panel closed or the screen hid belong to no one.
+    int m_MembersGeneration = 0;
+    bool m_MembersShown = false;
     std::string m_UnsentMessage;
     bool m_Typing = false;
 

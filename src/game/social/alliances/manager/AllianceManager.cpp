@@ -13,6 +13,7 @@
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
+#include "game/model/data/core/PlayerData.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
@@ -71,6 +72,10 @@ void AllianceManager::Dispose() {
 }
 
 bool AllianceManager::isInAlliance() const { return m_Data && m_Data->alliance(); }
+
+std::string AllianceManager::playerId() const {
+    return m_PlayerManager && m_PlayerManager->data() ? m_PlayerManager->data()->raw().playerId : std::string();
+}
 
 int32_t AllianceManager::Constant(Ids id) const {
     const auto table = m_Configurations->GetConfig<AllianceConstantsConfig>("AllianceConstantsConfig");

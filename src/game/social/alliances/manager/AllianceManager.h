@@ -57,6 +57,8 @@ public:
 
     const Engine::Ref<AlliancePlayerData>& data() const { return m_Data; }
     bool isInAlliance() const;
+    /// The player's own id; empty before the player data loaded.
+    std::string playerId() const;
     const Engine::Ref<AllianceLevels>& levels() const { return m_Levels; }
     /// Completes with true once the data exists.
     Engine::Task<bool> waitForInit() const { return m_WaitForInit.task(); }
