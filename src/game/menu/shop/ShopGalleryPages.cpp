@@ -17,9 +17,6 @@ const WindowPageRegistration g_ShopPages[] = {
     {"window-shop-locked", "windows-menu",
      "tap \"SHOP\"\nwait GameModeLockedDialog\npass 1s\n---\nsheet BottomButtonsConfig shop value 0\n"},
     {"window-shop-gold", "windows-menu", kShop},
-    {"window-shop-stores", "windows-menu",
-     "sheet BottomButtonsConfig shopTabStores value 0\nrestart\nwait GameModesScreen\npass 2s\n" +
-         Then("tap \"STORES\"\npass 1s\n---\nsheet BottomButtonsConfig shopTabStores value 10\n")},
     {"window-purchase-failed", "windows-menu",
      Then(std::string(kPay) + "tap \"Decline\"\nwait PurchaseFailedDialog\npass 1s\n")},
     {"window-purchase-successful", "windows-menu",
