@@ -1,0 +1,95 @@
+#include "game/liveops/store/blackmarket/BlackMarketStore.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/data/JsonSerializer.h"
+#include "framework/config/ConfigurationsModule.h"
+#include "framework/server/module/ServerModule.h"
+#include "game/liveops/store/StoresManager.h"
+#include "game/model/data/core/ServerTime.h"
+#include "game/model/records/core/DatabasePlayerData.h"
+#include "game/model/records/store/StoreItemRaw.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/tables/store/BlackMarketConstants.h"
+#include "game/model/vip/VipManager.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/start/login/PlayerManager.h"
+#include "game/start/profile/PlayerDetailManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(BlackMarketStore);
+
+void BlackMarketStore::Construct(Engine::Ref<PlayerManager> playerManager, Engine::Ref<StoresManager> stores,
+                                 Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
+                                 Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<Wallet> wallet,
+                                 Engine::Ref<VipManager> vipManager, Engine::Ref<PlayerDetailManager> playerDetail,
+                                 Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing) {
+    m_PlayerManager = std::move(playerManager);
+    m_Stores = std::move(stores);
+    m_ConfigurationsModule = std::move(configurations);
+    m_RewardParsing = std::move(rewardParsing.value);
+    // TODO(alliances): the player's alliance level, once the alliance data names it; until then slots that ask
+    // for one stay locked.
+    m_Services = {std::move(vipManager), std::move(playerDetail), std::move(wallet), std::move(serverModule),
+                  [] { return 0; }};
+}
+
+Engine::Task<> BlackMarketStore::InitAsync() {
+    m_Stores->AddStore(Engine::Ref<IStoreData>(this));
+    m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
+    co_await GameManager::InitAsync();
+}
+
+void BlackMarketStore::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
+    if (reply && reply->playerData) Load(reply->playerData->blackMarket);
+}
+
+void BlackMarketStore::Load(const Engine::Ref<BlackMarketDataRaw>& record) {
+    if (!record) return;
+    m_Data->Load(record);
+    m_StoreItems.clear();
+    for (const auto& slot : m_Data->raw().slots) {
+        if (!slot) continue;
+        auto item = Engine::New<BlackMarketStoreItem>(slot, m_Services);
+        if (m_RewardParsing && slot->item) item->reward = m_RewardParsing->ConvertToGameReward(slot->item);
+        m_StoreItems.push_back(item);
+    }
+    StoreRefreshed.Raise();
+}
+
+std::vector<int32_t> BlackMarketStore::restockPrices() const {
+    auto table = m_ConfigurationsModule
+                     ? m_ConfigurationsModule->GetConfig<BlackMarketConstants>("BlackMarketConstants")
+                     : Engine::Ref<BlackMarketConstants>();
+    auto row =
+        table ? table->GetRow(BlackMarketConstantsIds::StoreRestockPrice) : Engine::Ref<BlackMarketConstantsRow>();
+    if (!row || row->value().empty()) return {};
+    try {
+        return Engine::JsonSerializer::FromText<std::vector<int32_t>>(row->value());
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error, "the black market's restock prices");
+        return {};
+    }
+}
+
+int32_t BlackMarketStore::storeRestockCost() const {
+    const std::vector<int32_t> prices = restockPrices();
+    if (prices.empty()) return 0;
+    const int32_t last = static_cast<int32_t>(prices.size()) - 1;
+    return prices[static_cast<size_t>(std::clamp(m_Data->raw().restockCount, 0, last))];
+}
+
+int32_t BlackMarketStore::storeTimeRemaining() const {
+    return m_PlayerManager && m_PlayerManager->serverTime() ? m_PlayerManager->serverTime()->timeTillMidnight() : 0;
+}
+
+// TODO(shop): the early restocks, for gold and by rewarded ad; until then the day's slots stay as the server sent them.
+void BlackMarketStore::WatchAddForRestock() {}
+void BlackMarketStore::BuyStoreRestock(int32_t) {}
+// TODO(shop): mark the store seen with "storeshown" once the server takes it.
+void BlackMarketStore::StoreOpened() {}
+
+}  // namespace Kelvo
