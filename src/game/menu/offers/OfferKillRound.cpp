@@ -2,7 +2,8 @@
 
 // What a kill run plays of the offers: an offer the server dealt, bought for gold from its dialog. A kill before the
 // server's reply leaves the gold spent on the device only; the next start reads the server's wallet back, and the
-// server has sold the offer once at most.
+// server has sold the offer once at most. After the kill the offer ends, so that the dialog it puts up at each start
+// does not cover the menu for the rounds after it.
 namespace Kelvo {
 
 namespace {
@@ -21,7 +22,12 @@ tap OfferPackDialog.m_BuyButton
 pass 3s
 )";
 
-const Engine::KillRoundRegistration g_Offer{{"offer", kOfferRound, {"buyoffer"}}};
+constexpr const char* kOfferRecovery = R"(server offer killDeal bucksPack1_Tier1 0
+restart
+wait GameModesScreen 30s
+)";
+
+const Engine::KillRoundRegistration g_Offer{{"offer", kOfferRound, {"buyoffer"}, kOfferRecovery}};
 
 }  // namespace
 
