@@ -8,6 +8,7 @@
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "engine/scene/GameObject.h"
+#include "engine/world/navigation/NavMeshAgent.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
@@ -167,11 +168,31 @@ Ref<StunGrenade> FlyingGrenade(const Mission& mission, const Ref<Zombie>& brute)
     return {};
 }
 
+/// A brute that has closed in to fight hand to hand lobs no more: it is stood back up the street, where it walks in
+/// again and throws on its way, as one that came later would.
+void StandBackIfClose(const Ref<Zombie>& brute, EliteBruteBehaviour& behaviour, const Mission& mission) {
+    if (!behaviour.isAttacking() || !mission.player) return;
+    const Engine::Vector3 player = mission.player->transform().position();
+    Engine::Vector3 away = brute->transform().position() - player;
+    away.y = 0;
+    if (glm::length(away) < 0.01f) return;
+    const Engine::Vector3 at = player + glm::normalize(away) * 14.0f;
+    if (auto agent = brute->navMeshAgent()) agent->Warp(at);
+    brute->transform().SetPosition(at);
+    behaviour.Activate();
+}
+
 /// Shoots the brute's grenade down in the air: it goes off at once where it was hit, high above the street.
 void GrenadeShotDown(Engine::DriveSession& session, const Mission& mission) {
     auto [brute, behaviour] = WaitForLiving<EliteBruteBehaviour>(session, mission, "elite grenade-shot");
     Ref<StunGrenade> grenade;
-    session.WaitUntil([&] { return static_cast<bool>(grenade = FlyingGrenade(mission, brute)); }, kPatience);
+    session.WaitUntil(
+        [&] {
+            if ((grenade = FlyingGrenade(mission, brute))) return true;
+            StandBackIfClose(brute, *behaviour, mission);
+            return false;
+        },
+        kPatience);
     if (!grenade) throw DriveFailure("mission elite grenade-shot: the brute lobbed no grenade");
     const Engine::Vector3 hitAt = grenade->transform().position();
     Shoot(mission, *grenade->destroyableObject(), grenade->destroyableObject()->actualHP());

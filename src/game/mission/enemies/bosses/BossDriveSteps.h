@@ -12,7 +12,8 @@ namespace Kelvo {
 /// its defeat.
 struct BossDriveSteps {
     /// "kamikaze", "kamikaze-shot" (one shot down among enemies), "shadow", "grenade", "grenade-shot" (the
-    /// brute's grenade shot down in the air) or "shield": waits for that elite's trick and checks it.
+    /// brute's grenade shot down in the air; a brute fighting hand to hand is stood back to throw again) or
+    /// "shield": waits for that elite's trick and checks it.
     static void Elite(Engine::DriveSession& session, const std::string& what);
     /// A boss's rule ("riot", "shadow", "stun", "bloater"; "stun-dead-hand": the stun brute boss shot dead with a
     /// grenade in its hand) is seen at work, or with "beat" the boss is worn down
