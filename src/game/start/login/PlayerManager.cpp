@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "engine/core/Log.h"
-#include "engine/data/IdRandom.h"
 #include "engine/core/Time.h"
+#include "engine/data/IdRandom.h"
 #include "engine/inject/Container.h"
 #include "engine/platform/Calendar.h"
 #include "engine/tasks/TaskCanceled.h"
@@ -131,8 +131,7 @@ std::string PlayerManager::SessionToken() const {
 }
 
 std::string PlayerManager::RequestId() const {
-    return DecimalText(m_ServerTime->currentTimeStamp()) + "-" +
-           std::to_string(10000 + Engine::IdRandom::Below(89999));
+    return DecimalText(m_ServerTime->currentTimeStamp()) + "-" + std::to_string(10000 + Engine::IdRandom::Below(89999));
 }
 
 std::string PlayerManager::CurrentAccountId() const {
