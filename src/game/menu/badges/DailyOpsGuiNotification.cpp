@@ -1,6 +1,5 @@
 #include "game/menu/badges/DailyOpsGuiNotification.h"
 
-#include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
@@ -10,7 +9,7 @@ namespace Kelvo {
 DailyOpsGuiNotification::DailyOpsGuiNotification(Engine::Ref<SelectDailyOpsManager> selection,
                                                  Engine::Ref<GameModesUnlockManager> unlocks,
                                                  Engine::Weak<GuiNotificationManager> manager)
-    : m_Selection(std::move(selection)), m_Unlocks(std::move(unlocks)), m_Manager(std::move(manager)) {}
+    : CountedGuiNotification(std::move(manager)), m_Selection(std::move(selection)), m_Unlocks(std::move(unlocks)) {}
 
 int DailyOpsGuiNotification::GetNotifications() const {
     if (!m_Unlocks || m_Unlocks->isDailyOpsLocked()) return 0;
@@ -21,16 +20,12 @@ int DailyOpsGuiNotification::GetNotifications() const {
 }
 
 void DailyOpsGuiNotification::ConnectEvents() {
-    if (m_Selection) m_Selection->NotificationChanged.Add(this, &DailyOpsGuiNotification::OnChanged);
+    if (m_Selection) Follow(m_Selection->NotificationChanged);
 }
 
 void DailyOpsGuiNotification::Dispose() {
     GuiNotification::Dispose();
-    if (m_Selection) m_Selection->NotificationChanged.Remove(this, &DailyOpsGuiNotification::OnChanged);
-}
-
-void DailyOpsGuiNotification::OnChanged() {
-    if (auto manager = m_Manager.Lock()) manager->Updated(Engine::Ref<GuiNotification>(this));
+    if (m_Selection) Unfollow(m_Selection->NotificationChanged);
 }
 
 }  // namespace Kelvo

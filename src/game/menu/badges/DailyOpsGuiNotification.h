@@ -5,27 +5,22 @@
 namespace Kelvo {
 
 class GameModesUnlockManager;
-class GuiNotificationManager;
 class SelectDailyOpsManager;
 
 /// Daily ops hold news: the last run opened the next rung or earned stars that the missions screen has not played
 /// yet, or the mode has opened and its screen has not been shown since. Off while the mode is locked.
-class DailyOpsGuiNotification final : public GuiNotification {
+class DailyOpsGuiNotification final : public CountedGuiNotification {
 public:
     DailyOpsGuiNotification(Engine::Ref<SelectDailyOpsManager> selection, Engine::Ref<GameModesUnlockManager> unlocks,
                             Engine::Weak<GuiNotificationManager> manager);
 
-    bool HasNotifications() const override { return GetNotifications() > 0; }
     int GetNotifications() const override;
     void ConnectEvents() override;
     void Dispose() override;
 
 private:
-    void OnChanged();
-
     Engine::Ref<SelectDailyOpsManager> m_Selection;
     Engine::Ref<GameModesUnlockManager> m_Unlocks;
-    Engine::Weak<GuiNotificationManager> m_Manager;
 };
 
 }  // namespace Kelvo

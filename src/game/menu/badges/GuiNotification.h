@@ -1,5 +1,8 @@
 #pragma once
+#include <utility>
+
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/tasks/DisposableBag.h"
 
 namespace Kelvo {
@@ -20,6 +23,32 @@ protected:
 
 private:
     Engine::DisposableBag m_Disposables;
+};
+
+class GuiNotificationManager;
+
+/// A badge that counts its feature's news: on while the count is above 0. It follows the feature's events that
+/// change the count and tells its manager of each.
+class CountedGuiNotification : public GuiNotification {
+public:
+    bool HasNotifications() const override { return GetNotifications() > 0; }
+
+protected:
+    explicit CountedGuiNotification(Engine::Weak<GuiNotificationManager> manager) : m_Manager(std::move(manager)) {}
+
+    template <class E>
+    void Follow(E& event) {
+        event.Add(static_cast<CountedGuiNotification*>(this), &CountedGuiNotification::Changed);
+    }
+    template <class E>
+    void Unfollow(E& event) {
+        event.Remove(static_cast<CountedGuiNotification*>(this), &CountedGuiNotification::Changed);
+    }
+
+private:
+    void Changed();
+
+    Engine::Weak<GuiNotificationManager> m_Manager;
 };
 
 /// A badge of a feature that the game does not have yet: never on.

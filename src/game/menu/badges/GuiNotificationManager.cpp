@@ -20,6 +20,10 @@
 
 namespace Kelvo {
 
+void CountedGuiNotification::Changed() {
+    if (auto manager = m_Manager.Lock()) manager->Updated(Engine::Ref<GuiNotification>(this));
+}
+
 KELVO_REGISTER(GuiNotificationManager);
 
 namespace {

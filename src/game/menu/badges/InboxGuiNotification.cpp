@@ -1,6 +1,5 @@
 #include "game/menu/badges/InboxGuiNotification.h"
 
-#include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/inbox/InboxManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
 
@@ -9,9 +8,9 @@ namespace Kelvo {
 InboxGuiNotification::InboxGuiNotification(Engine::Ref<InboxManager> inboxManager,
                                            Engine::Ref<TutorialManager> tutorialManager,
                                            Engine::Weak<GuiNotificationManager> manager)
-    : m_InboxManager(std::move(inboxManager)),
-      m_TutorialManager(std::move(tutorialManager)),
-      m_Manager(std::move(manager)) {}
+    : CountedGuiNotification(std::move(manager)),
+      m_InboxManager(std::move(inboxManager)),
+      m_TutorialManager(std::move(tutorialManager)) {}
 
 int InboxGuiNotification::GetNotifications() const {
     if (!m_InboxManager || (m_TutorialManager && !m_TutorialManager->allTutorialsComplete())) return 0;
@@ -19,16 +18,12 @@ int InboxGuiNotification::GetNotifications() const {
 }
 
 void InboxGuiNotification::ConnectEvents() {
-    if (m_InboxManager) m_InboxManager->MessagesChanged.Add(this, &InboxGuiNotification::OnMessagesChanged);
+    if (m_InboxManager) Follow(m_InboxManager->MessagesChanged);
 }
 
 void InboxGuiNotification::Dispose() {
     GuiNotification::Dispose();
-    if (m_InboxManager) m_InboxManager->MessagesChanged.Remove(this, &InboxGuiNotification::OnMessagesChanged);
-}
-
-void InboxGuiNotification::OnMessagesChanged() {
-    if (auto manager = m_Manager.Lock()) manager->Updated(Engine::Ref<GuiNotification>(this));
+    if (m_InboxManager) Unfollow(m_InboxManager->MessagesChanged);
 }
 
 }  // namespace Kelvo

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/model/heroes/Hero.h"
 #include "game/modes/raids/RaidData.h"
@@ -12,7 +11,7 @@ namespace Kelvo {
 
 RaidGuiNotification::RaidGuiNotification(Engine::Ref<RaidManager> raids, Engine::Ref<GameModesUnlockManager> unlocks,
                                          Engine::Weak<GuiNotificationManager> manager)
-    : m_Raids(std::move(raids)), m_Unlocks(std::move(unlocks)), m_Manager(std::move(manager)) {}
+    : CountedGuiNotification(std::move(manager)), m_Raids(std::move(raids)), m_Unlocks(std::move(unlocks)) {}
 
 int RaidGuiNotification::GetNotifications() const {
     if (!m_Raids || !m_Raids->data() || !m_Unlocks || m_Unlocks->isRaidsLocked()) return 0;
@@ -24,19 +23,15 @@ int RaidGuiNotification::GetNotifications() const {
 
 void RaidGuiNotification::ConnectEvents() {
     if (!m_Raids || !m_Raids->data()) return;
-    m_Raids->data()->NotificationUpdated.Add(this, &RaidGuiNotification::OnChanged);
-    m_Raids->data()->DataLoaded.Add(this, &RaidGuiNotification::OnChanged);
+    Follow(m_Raids->data()->NotificationUpdated);
+    Follow(m_Raids->data()->DataLoaded);
 }
 
 void RaidGuiNotification::Dispose() {
     GuiNotification::Dispose();
     if (!m_Raids || !m_Raids->data()) return;
-    m_Raids->data()->NotificationUpdated.Remove(this, &RaidGuiNotification::OnChanged);
-    m_Raids->data()->DataLoaded.Remove(this, &RaidGuiNotification::OnChanged);
-}
-
-void RaidGuiNotification::OnChanged() {
-    if (auto manager = m_Manager.Lock()) manager->Updated(Engine::Ref<GuiNotification>(this));
+    Unfollow(m_Raids->data()->NotificationUpdated);
+    Unfollow(m_Raids->data()->DataLoaded);
 }
 
 }  // namespace Kelvo

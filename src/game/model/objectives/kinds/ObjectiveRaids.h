@@ -17,6 +17,8 @@ public:
     }
     void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
               Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+    /// Every raid kind leads to the raids screen.
+    bool hasShortcut() const override { return true; }
 
 protected:
     virtual void OnFinishRaidAction(const FinishRaidAction& finished) = 0;
@@ -32,6 +34,9 @@ public:
         type.Name("Kelvo::ObjectiveFinishRaidWithHeroBase").Base<ObjectiveFinishRaidBase>();
     }
     void Construct(Engine::Ref<HeroManager> heroManager) { m_HeroManager = std::move(heroManager); }
+    std::string m_LocalizationId() const override {
+        return targetX() == 1 ? "ID_ObjectiveFinishOneRaidYHero" : "ID_ObjectiveFinishXRaidsYHero";
+    }
 
 protected:
     virtual bool Fits(const Hero& hero) const = 0;
@@ -48,7 +53,6 @@ public:
         type.Name("Kelvo::ObjectiveFinishRaid").Base<ObjectiveFinishRaidBase>();
     }
     static constexpr const char* id = "finishRaid";
-    bool hasShortcut() const override { return true; }
     int32_t guiTarget() const override { return 1; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveFinishXHourRaid"; }
@@ -63,7 +67,6 @@ public:
         type.Name("Kelvo::ObjectiveFinishRaids").Base<ObjectiveFinishRaidBase>();
     }
     static constexpr const char* id = "finishRaids";
-    bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveFinishXHoursOfRaids"; }
 
@@ -77,7 +80,6 @@ public:
         type.Name("Kelvo::ObjectiveRushRaid").Base<ObjectiveFinishRaidBase>();
     }
     static constexpr const char* id = "rushRaids";
-    bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveRushXRaids"; }
 
@@ -91,7 +93,6 @@ public:
         type.Name("Kelvo::ObjectiveFinishRaidExactTeamSize").Base<ObjectiveFinishRaidBase>();
     }
     static constexpr const char* id = "finishRaidExactTeamSize";
-    bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override {
         return targetX() == 1 ? "ID_ObjectiveFinishOneRaidYHeroes" : "ID_ObjectiveFinishXRaidsYHeroes";
@@ -107,11 +108,7 @@ public:
         type.Name("Kelvo::ObjectiveFinishRaidExactTeamElement").Base<ObjectiveFinishRaidWithHeroBase>();
     }
     static constexpr const char* id = "finishRaidExactTeamElement";
-    bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
-    std::string m_LocalizationId() const override {
-        return targetX() == 1 ? "ID_ObjectiveFinishOneRaidYHero" : "ID_ObjectiveFinishXRaidsYHero";
-    }
 
 protected:
     bool Fits(const Hero& hero) const override;
@@ -123,11 +120,7 @@ public:
         type.Name("Kelvo::ObjectiveFinishRaidExactTeamFaction").Base<ObjectiveFinishRaidWithHeroBase>();
     }
     static constexpr const char* id = "finishRaidExactTeamFaction";
-    bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
-    std::string m_LocalizationId() const override {
-        return targetX() == 1 ? "ID_ObjectiveFinishOneRaidYHero" : "ID_ObjectiveFinishXRaidsYHero";
-    }
 
 protected:
     bool Fits(const Hero& hero) const override;
@@ -139,11 +132,7 @@ public:
         type.Name("Kelvo::ObjectiveFinishRaidExactTeamWeapon").Base<ObjectiveFinishRaidWithHeroBase>();
     }
     static constexpr const char* id = "finishRaidExactTeamWeapon";
-    bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
-    std::string m_LocalizationId() const override {
-        return targetX() == 1 ? "ID_ObjectiveFinishOneRaidYHero" : "ID_ObjectiveFinishXRaidsYHero";
-    }
 
 protected:
     bool Fits(const Hero& hero) const override;
