@@ -44,8 +44,12 @@ void DealsManager::Construct(Engine::Ref<KelvoIAPManager> iapManager,
     m_Analytics = std::move(analytics.value);
     // TODO(alliances): the player's alliance level, once the alliance data names it; until then slots that ask
     // only for one stay locked.
-    m_Services = {m_KelvoIapManager,       Engine::Weak<DealsManager>(this), std::move(vipManager.value),
-                  std::move(playerDetail.value), std::move(heroManager.value), std::move(rewardParsing.value),
+    m_Services = {m_KelvoIapManager,
+                  Engine::Weak<DealsManager>(this),
+                  std::move(vipManager.value),
+                  std::move(playerDetail.value),
+                  std::move(heroManager.value),
+                  std::move(rewardParsing.value),
                   [] { return 0; }};
 }
 
@@ -112,9 +116,9 @@ void DealsManager::BuyDeal(Engine::Ref<DealItem> deal, std::string titleId, std:
 
 Engine::Task<> DealsManager::ClaimFree(Engine::Ref<DealItem> deal, std::string titleId,
                                        std::optional<std::string> descriptionId) {
-    auto action = Engine::New<BuyDealAction>(m_Services.rewardParsing, deal->storeId(), deal->slotIndex(),
-                                             deal->inAppId(), std::string(), nullptr,
-                                             BuyDealAction::Texts{titleId, descriptionId});
+    auto action =
+        Engine::New<BuyDealAction>(m_Services.rewardParsing, deal->storeId(), deal->slotIndex(), deal->inAppId(),
+                                   std::string(), nullptr, BuyDealAction::Texts{titleId, descriptionId});
     auto request = m_ServerModule->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action));
     ClaimingOfNoneInAppStarted.Raise();
     co_await request;

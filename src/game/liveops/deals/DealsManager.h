@@ -68,8 +68,7 @@ private:
     void LoadEmptyDeals();
     std::vector<Engine::Ref<DealItem>> allDeals() const;
     Engine::Ref<DealItem> FindDeal(const std::string& baseId, bool isRestore);
-    Engine::Task<> ClaimFree(Engine::Ref<DealItem> deal, std::string titleId,
-                             std::optional<std::string> descriptionId);
+    Engine::Task<> ClaimFree(Engine::Ref<DealItem> deal, std::string titleId, std::optional<std::string> descriptionId);
     Engine::Task<> CompletePurchase(Engine::Ref<DealItem> deal,
                                     Engine::Ref<Tarnwick::Core::PurchaseSucceededEvent> purchase);
 

@@ -48,7 +48,7 @@ std::vector<int32_t> MissionsOfClass(const std::vector<MissionsConfigRow>& rows,
 
 class LadderDealer {
 public:
-    explicit LadderDealer(EndpointCall& call) : m_Random(call.server.NextRollSeed()) {
+    explicit LadderDealer(EndpointCall& call) : m_Random(call.server.NextRollSeed("darkzone")) {
         m_Rows = PlayerRecords::Rows<MissionsConfigRow>(call, "MissionsConfig");
         m_SoftBase = static_cast<float>(DarkZoneLadder::ConstantInt(call, "SoftCurrencyBase", 500));
         m_SoftStageMult = DarkZoneLadder::ConstantFloat(call, "SoftCurrencyStageMult", 1.0f);
