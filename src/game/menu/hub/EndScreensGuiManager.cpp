@@ -9,6 +9,7 @@
 #include "game/menu/shell/SeamlessLoadingOverlay.h"
 #include "game/modes/arena/ArenaMissionBase.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/titans/TitanMission.h"
 #include "game/modes/tutorial/TutorialMission.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/modes/zones/daily-ops/DailyOpMission.h"
@@ -43,7 +44,8 @@ void EndScreensGuiManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiM
 }
 
 std::string_view EndScreensGuiManager::GetScreenClass(const IMission* mission) {
-    // TODO(zones, arena, titans): the dark and abyssal zone, holiday arena and titan missions.
+    // TODO(zones, arena): the dark and abyssal zone and holiday arena missions.
+    if (dynamic_cast<const TitanMission*>(mission)) return "Kelvo::TitanEndScreen";
     if (dynamic_cast<const PlayerVsPlayerMission*>(mission)) return "Kelvo::MultiplayerEndScreen";
     if (dynamic_cast<const TutorialMission*>(mission)) return "Kelvo::TutorialEndScreen";
     if (dynamic_cast<const DailyOpMission*>(mission)) return "Kelvo::DailyOpsEndScreen";

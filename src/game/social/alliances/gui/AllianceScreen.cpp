@@ -24,6 +24,7 @@
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
+#include "game/modes/titans/gui/TitansScreen.h"
 #include "game/social/alliances/gui/AllianceMemberGuiRecord.h"
 #include "game/social/alliances/gui/AllianceSearchScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
@@ -61,7 +62,8 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_MembersPanel", &AllianceScreen::m_MembersPanel)
         .Field("m_MemberList", &AllianceScreen::m_MemberList)
         .Field("m_MemberTemplate", &AllianceScreen::m_MemberTemplate)
-        .Field("m_MembersStatus", &AllianceScreen::m_MembersStatus);
+        .Field("m_MembersStatus", &AllianceScreen::m_MembersStatus)
+        .Field("m_TitansButton", &AllianceScreen::m_TitansButton);
 }
 
 void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
@@ -76,6 +78,7 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
     if (guiMenu) {
         m_SearchScreen = guiMenu->Reference<AllianceSearchScreen>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
+        m_TitansScreen = guiMenu->Reference<TitansScreen>();
     }
 }
 
@@ -86,6 +89,7 @@ void AllianceScreen::FirstInitialize() {
     m_LeaveButton->onClick.Add(this, &AllianceScreen::OnLeave);
     m_ChatButton->onClick.Add(this, &AllianceScreen::OnChatButton);
     m_MembersButton->onClick.Add(this, &AllianceScreen::OnMembersButton);
+    if (m_TitansButton) m_TitansButton->onClick.Add(this, &AllianceScreen::OnTitansButton);
     if (m_Alliances) m_Alliances->AllianceUpdated.Add(this, &AllianceScreen::Refresh);
     if (m_Chat) m_Chat->MessagesChanged.Add(this, [this](const std::string&) { ShowChat(); });
     m_Connected = true;
@@ -243,6 +247,10 @@ void AllianceScreen::ShowSearch() {
     if (const auto search = m_SearchScreen ? m_SearchScreen->Value() : nullptr) m_GuiModule->ShowScreen(search);
 }
 
+void AllianceScreen::OnTitansButton() {
+    if (const auto titans = m_TitansScreen ? m_TitansScreen->Value() : nullptr) m_GuiModule->ShowScreen(titans);
+}
+
 void AllianceScreen::OnClose() {
     if (const auto hub = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr) m_GuiModule->ShowScreen(hub);
 }
@@ -253,6 +261,7 @@ void AllianceScreen::OnDestroy() {
         m_LeaveButton->onClick.RemoveAll(this);
         m_ChatButton->onClick.RemoveAll(this);
         m_MembersButton->onClick.RemoveAll(this);
+        if (m_TitansButton) m_TitansButton->onClick.RemoveAll(this);
         if (m_Chat) m_Chat->MessagesChanged.RemoveAll(this);
         if (m_Alliances) m_Alliances->AllianceUpdated.RemoveAll(this);
     }

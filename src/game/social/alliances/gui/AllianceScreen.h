@@ -29,6 +29,7 @@ class AllianceSearchScreen;
 class Chat;
 class KelvoChatMessage;
 class GameModesScreen;
+class TitansScreen;
 
 /// The player's alliance: its name and tag, its level, its members out of the room the level gives, and the way
 /// out of it, and the alliance's chat: its latest lines and a button that opens the keyboard for a line. In the
@@ -55,6 +56,7 @@ private:
     void ShowSearch();
     void ShowChat();
     void OnMembersButton();
+    void OnTitansButton();
     void ShowMembersPanel(bool shown);
     Engine::Task<> LoadMembers(int generation);
     void ShowMembers(const std::vector<Engine::Ref<Alliances::KelvoAlliancePlayerDetailDataRaw>>& members);
@@ -76,6 +78,7 @@ private:
     Engine::Ref<Engine::Text> m_ChatEmpty;
     std::vector<Engine::Ref<Engine::GameObject>> m_Lines;
     Engine::Ref<Engine::Button> m_MembersButton;
+    Engine::Ref<Engine::Button> m_TitansButton;
     Engine::Ref<Engine::Text> m_MembersButtonLabel;
     Engine::Ref<Engine::GameObject> m_ChatPanel;
     Engine::Ref<Engine::GameObject> m_MembersPanel;
@@ -94,6 +97,7 @@ private:
     Engine::Ref<Tarnwick::Core::IScreenKeyboard> m_Keyboard;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_SearchScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
     bool m_Connected = false;
 };
 
