@@ -47,6 +47,7 @@ void AllianceMemberManageDialog::Describe(Engine::Type<AllianceMemberManageDialo
         .Field("m_PlayerName", &AllianceMemberManageDialog::m_PlayerName)
         .Field("m_HeroesParent", &AllianceMemberManageDialog::m_HeroesParent)
         .Field("m_TotalPower", &AllianceMemberManageDialog::m_TotalPower)
+        .Field("m_ButtonsPart", &AllianceMemberManageDialog::m_ButtonsPart)
         .Field("m_PromotePart", &AllianceMemberManageDialog::m_PromotePart)
         .Field("m_PromoteButton", &AllianceMemberManageDialog::m_PromoteButton)
         .Field("m_PromoteToText", &AllianceMemberManageDialog::m_PromoteToText)
@@ -141,6 +142,8 @@ void AllianceMemberManageDialog::ShowButtons() {
     if (!m_Member || !m_Alliances || !m_Alliances->data()) return;
     const AllianceRank target = m_Member->rank();
     const Actions actions = ActionsFor(m_Alliances->data()->rank(), target, m_Member->isCurrentPlayer());
+    // The card is as tall as what it offers.
+    m_ButtonsPart->SetActive(actions.promote || actions.demote);
     m_PromotePart->SetActive(actions.promote);
     m_DemotePart->SetActive(actions.demote);
     m_KickPart->SetActive(actions.kick);

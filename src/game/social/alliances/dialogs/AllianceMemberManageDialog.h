@@ -86,6 +86,7 @@ private:
     Engine::Ref<Engine::Text> m_PlayerName;
     Engine::Ref<Engine::RectTransform> m_HeroesParent;
     Engine::Ref<Engine::Text> m_TotalPower;
+    Engine::Ref<Engine::GameObject> m_ButtonsPart;
     Engine::Ref<Engine::GameObject> m_PromotePart;
     Engine::Ref<Engine::Button> m_PromoteButton;
     Engine::Ref<Engine::Text> m_PromoteToText;

@@ -16,11 +16,22 @@ constexpr const char* kClose = "sheet GameModesUnlockConfig AllianceUnlockCampai
 
 constexpr auto kStart = WindowPage::From::Start;
 
+/// The create screen's form, filled in.
+constexpr const char* kTypeName =
+    "tap AllianceCreateScreen.m_NameField\ntype \"Gallery Guard\"\ntap AllianceCreateScreen.m_TagField\n"
+    "type \"GALG\"\n";
+constexpr const char* kFound = "tap \"FOUND ALLIANCE\"\nwait AllianceCreateScreen\npass 1s\n";
+/// The player founds an alliance and opens its manage screen; after the page the alliance is left, and so
+/// dissolved, and the founding's gold is given back.
+constexpr const char* kManage =
+    "tap \"FOUND\"\nwait AllianceScreen 30s\npass 2s\ntap \"MANAGE\"\nwait AllianceManageScreen\npass 1s\n";
+constexpr const char* kUnmanage =
+    "back\nwait AllianceScreen\npass 1s\ntap \"LEAVE\"\npass 2s\nserver give wallet hard 200\n";
+
 const WindowPageRegistration g_AlliancePages[] = {
     {"window-alliance-search", "windows-menu", std::string(kOpen) + "---\n" + kClose, kStart},
-    {"window-alliance-keyboard", "windows-menu",
-     std::string(kOpen) + "tap \"FOUND ALLIANCE\"\npass 1s\ntype \"Ember Guard\"\npass 1s\n---\nback\n" + kClose,
-     kStart},
+    {"window-alliance-create", "windows-menu",
+     std::string(kOpen) + std::string(kFound) + kTypeName + "pass 1s\n---\nback\n" + kClose, kStart},
     {"window-alliance", "windows-menu",
      std::string(kOpen) +
          "tap \"JOIN\"\nwait AllianceScreen\nwait ready \"CHAT\"\npass 1s\n---\ntap \"LEAVE\"\npass 2s\n" + kClose,
@@ -30,6 +41,17 @@ const WindowPageRegistration g_AlliancePages[] = {
          "tap \"JOIN\"\nwait AllianceScreen\npass 1s\ntap \"MEMBERS\"\nwait \"Leader\" 10s\npass 1s\n---\n"
          "tap \"LEAVE\"\npass 2s\n" +
          kClose,
+     kStart},
+    {"window-alliance-member-card", "windows-menu",
+     std::string(kOpen) +
+         "tap \"JOIN\"\nwait AllianceScreen\npass 1s\ntap \"MEMBERS\"\nwait \"Jens Ott\" 10s\npass 1s\n"
+         "tap \"Jens Ott\"\nwait AllianceMemberManageDialog\npass 1s\n---\nback\npass 1s\ntap \"LEAVE\"\npass 2s\n" +
+         kClose,
+     kStart},
+    {"window-alliance-manage", "windows-menu",
+     std::string(kOpen) + kFound + kTypeName + kManage + "---\n" + kUnmanage + kClose, kStart},
+    {"window-alliance-join-requests", "windows-menu",
+     std::string(kOpen) + kFound + kTypeName + kManage + "tap \"JOIN REQUESTS\"\npass 1s\n---\n" + kUnmanage + kClose,
      kStart},
 };
 

@@ -1,6 +1,5 @@
 #include "game/social/alliances/gui/AllianceSearchScreen.h"
 
-#include <cctype>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -8,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/core/input/IScreenKeyboard.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -20,9 +18,8 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
-#include "game/model/data/core/WalletData.h"
 #include "game/model/energy/EnergyManager.h"
-#include "game/model/wallet/Wallet.h"
+#include "game/social/alliances/gui/AllianceCreateScreen.h"
 #include "game/social/alliances/gui/AllianceRecordGui.h"
 #include "game/social/alliances/gui/AllianceScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
@@ -32,21 +29,6 @@ namespace Kelvo {
 
 using Alliances::Alliance;
 using Alliances::AllianceManager;
-
-using Tarnwick::Core::KeyboardStatus;
-
-namespace {
-
-std::string TagOf(const std::string& name, int length) {
-    std::string tag;
-    for (const char c : name)
-        if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<int>(tag.size()) < length)
-            tag += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    while (static_cast<int>(tag.size()) < length) tag += 'X';
-    return tag;
-}
-
-}  // namespace
 
 KELVO_REGISTER(AllianceSearchScreen);
 
@@ -62,16 +44,13 @@ void AllianceSearchScreen::Describe(Engine::Type<AllianceSearchScreen>& type) {
 }
 
 void AllianceSearchScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
-                                     Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard,
-                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                     Engine::Optional<Engine::Ref<Wallet>> wallet) {
+                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     const auto guiMenu = menu.value;
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
-    m_Keyboard = std::move(keyboard.value);
-    m_Wallet = std::move(wallet.value);
     if (guiMenu) {
         m_AllianceScreen = guiMenu->Reference<AllianceScreen>();
+        m_CreateScreen = guiMenu->Reference<AllianceCreateScreen>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
     }
 }
@@ -97,8 +76,6 @@ void AllianceSearchScreen::Initialize() {
 void AllianceSearchScreen::Hide() {
     // Results that come while hidden belong to no one.
     ++m_Generation;
-    if (m_Typing && m_Keyboard) m_Keyboard->Close();
-    m_Typing = false;
     GUIScreen::Hide();
 }
 
@@ -146,38 +123,8 @@ Engine::Task<> AllianceSearchScreen::Join(Engine::Ref<Alliance> alliance) {
 }
 
 void AllianceSearchScreen::OnFound() {
-    if (m_Busy || !m_Keyboard || !m_Alliances) return;
-    if (m_Wallet && m_Wallet->data()->hardCurrency() < m_Alliances->createHardCost())
-        return SetStatus("ID_AllianceNotEnoughGold");
-    m_Keyboard->Open("", kNameLimit);
-    m_Typing = true;
-}
-
-void AllianceSearchScreen::Update() {
-    if (!m_Typing || m_Keyboard->status() == KeyboardStatus::Visible) return;
-    m_Typing = false;
-    const bool done = m_Keyboard->status() == KeyboardStatus::Done;
-    std::string name = m_Keyboard->text();
-    m_Keyboard->Close();
-    if (done && !name.empty()) Create(std::move(name)).Forget();
-}
-
-Engine::Task<> AllianceSearchScreen::Create(std::string name) {
-    if (m_Busy || !m_Alliances) co_return;
-    m_Busy = true;
-    const int generation = m_Generation;
-    // The tag is made of the name's first letters and digits; the server checks both and keeps the price.
-    const std::string tag = TagOf(name, m_Alliances->Constant(AllianceManager::Ids::alianceTagLength));
-    const int price = m_Alliances->createHardCost();
-    const bool created = co_await m_Alliances->CreateAllianceAsync(
-        m_Alliances->createSoftCost(), price, std::to_string(Alliance::defaultEmblem), Alliance::JoinType::Now, 0,
-        Alliance::defaultCountry, std::move(name), tag, std::nullopt);
-    if (generation != m_Generation) co_return;
-    m_Busy = false;
-    if (!created) co_return;
-    // Spent here only once the server has taken it.
-    if (m_Wallet) m_Wallet->data()->SpendCurrency(CurrencyType::Hard, price, TransactionTag::None);
-    if (m_Alliances->isInAlliance()) OpenAllianceScreen();
+    if (m_Busy) return;
+    if (const auto screen = m_CreateScreen ? m_CreateScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
 }
 
 void AllianceSearchScreen::OpenAllianceScreen() {
