@@ -23,7 +23,6 @@
 #include "game/social/alliances/dialogs/AllianceOKConfirmDialog.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/members/AlliancePlayersCache.h"
-#include "game/social/alliances/model/Alliance.h"
 #include "game/social/alliances/model/AllianceMemberRights.h"
 #include "game/social/alliances/model/AllianceRankGui.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
@@ -205,21 +204,12 @@ void AllianceMemberManageDialog::ShowOther(const Engine::Ref<Tarnwick::Core::GUI
         m_GuiModule->ShowDialog(dialog.template As<Tarnwick::Core::GUIDialog>());
 }
 
+// The alliance's error handling closes the card and has the members fetched again; the card says why.
 void AllianceMemberManageDialog::OnServerError(const Engine::Ref<Tarnwick::Core::ServerError>& error) {
-    const bool rights = static_cast<bool>(error.As<AllianceRankNotHighEnoughServerError>());
-    const bool officers = static_cast<bool>(error.As<AllianceTooManyOfficersServerError>());
-    const bool deputies = static_cast<bool>(error.As<AllianceTooManyDeputiesServerError>());
-    const bool gone = static_cast<bool>(error.As<OtherPlayerNotInAllianceServerError>());
-    if (!rights && !officers && !deputies && !gone) return;
-    // The ranks shown were a guess the server refused: the card closes and the next list is the server's.
-    OnClose();
-    if (m_Members && m_Alliances && m_Alliances->isInAlliance()) {
-        m_Members->ClearCache(m_Alliances->data()->alliance()->id());
-        m_Members->ScheduleFetchingNewMembersData();
-    }
-    if (rights) ShowOther(m_RightsDialog);
-    if (officers) ShowOther(m_OfficersDialog);
-    if (deputies) ShowOther(m_DeputiesDialog);
+    if (error.As<AllianceRankNotHighEnoughServerError>()) return ShowOther(m_RightsDialog);
+    if (error.As<AllianceTooManyOfficersServerError>()) return ShowOther(m_OfficersDialog);
+    if (error.As<AllianceTooManyDeputiesServerError>()) return ShowOther(m_DeputiesDialog);
+    if (error.As<OtherPlayerNotInAllianceServerError>() && m_Members) m_Members->ScheduleFetchingNewMembersData();
 }
 
 void AllianceMemberManageDialog::OnDisable() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/input/IScreenKeyboard.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -25,6 +26,7 @@
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/social/alliances/dialogs/AllianceMemberManageDialog.h"
+#include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
 #include "game/social/alliances/gui/AllianceMemberGuiRecord.h"
 #include "game/social/alliances/gui/AllianceSearchScreen.h"
 #include "game/social/alliances/manage/AllianceManageScreen.h"
@@ -93,6 +95,7 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
         m_ManageScreen = guiMenu->Reference<AllianceManageScreen>();
         m_MemberDialog = guiMenu->Reference<AllianceMemberManageDialog>();
+        m_LeaveDialog = guiMenu->Reference<AllianceLeaveConfirmDialog>();
     }
 }
 
@@ -133,7 +136,7 @@ void AllianceScreen::Refresh() {
     const auto level = alliance.currentLevel();
     m_Level->SetText(std::to_string(level ? level->number : 1));
     m_Members->SetText(std::to_string(alliance.memberCount()) + "/" + std::to_string(alliance.maxMembers()));
-    m_Power->SetText(std::to_string(alliance.alliancePower()));
+    m_Power->SetText(Tarnwick::Core::NumberFormatting::Format(alliance.alliancePower()));
     ShowChat();
     ShowManageButton();
 }
@@ -251,8 +254,11 @@ void AllianceScreen::OnManage() {
 
 void AllianceScreen::OnLeave() {
     if (!m_Alliances || !m_Alliances->isInAlliance()) return;
-    // TODO(alliances): the leave confirmation, and the hand-over or dissolve question of a leader.
-    m_Alliances->LeaveAlliance();
+    const auto confirm = m_LeaveDialog ? m_LeaveDialog->Value() : nullptr;
+    if (!confirm) return;
+    confirm->ShowDialog([this](bool leave) {
+        if (leave && m_Alliances) m_Alliances->LeaveAlliance();
+    });
 }
 
 void AllianceScreen::ShowSearch() {

@@ -26,6 +26,7 @@ class IAlliancePlayer;
 
 namespace Kelvo {
 
+class AllianceLeaveConfirmDialog;
 class AllianceManageScreen;
 class AllianceMemberGuiRecord;
 class AllianceMemberManageDialog;
@@ -36,10 +37,10 @@ class KelvoChatMessage;
 class GameModesScreen;
 
 /// The player's alliance: its name and tag, its level, its members out of the room the level gives, and the way
-/// out of it, and the alliance's chat: its latest lines and a button that opens the keyboard for a line. In the
-/// chat's place the screen lists the members, the strongest first, each opening the member's card; a deputy or the
-/// leader also finds the way to the manage screen, badged while applications wait. A player without an alliance
-/// is sent on to the search screen.
+/// out of it (once confirmed), and the alliance's chat: its latest lines and a button that opens the keyboard for a
+/// line. In the chat's place the screen lists the members, the strongest first, each opening the member's card; a
+/// deputy or the leader also finds the way to the manage screen, badged while applications wait. A player without an
+/// alliance is sent on to the search screen.
 class AllianceScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<AllianceScreen>& type);
@@ -107,6 +108,7 @@ private:
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceManageScreen>> m_ManageScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceMemberManageDialog>> m_MemberDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceLeaveConfirmDialog>> m_LeaveDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_SearchScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     bool m_Connected = false;

@@ -12,6 +12,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/hub/GameModesScreen.h"
@@ -19,6 +20,7 @@
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/model/energy/EnergyManager.h"
+#include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
 #include "game/social/alliances/gui/AllianceCreateScreen.h"
 #include "game/social/alliances/gui/AllianceRecordGui.h"
 #include "game/social/alliances/gui/AllianceScreen.h"
@@ -44,13 +46,17 @@ void AllianceSearchScreen::Describe(Engine::Type<AllianceSearchScreen>& type) {
 }
 
 void AllianceSearchScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
-                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                     Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
     const auto guiMenu = menu.value;
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
+    m_DialogCache = std::move(dialogCache.value);
     if (guiMenu) {
         m_AllianceScreen = guiMenu->Reference<AllianceScreen>();
         m_CreateScreen = guiMenu->Reference<AllianceCreateScreen>();
+        m_JoinedDialog = guiMenu->Reference<AllianceJoinedDialog>();
+        m_RequestSendDialog = guiMenu->Reference<AllianceRequestSendDialog>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
     }
 }
@@ -113,13 +119,26 @@ Engine::Task<> AllianceSearchScreen::Join(Engine::Ref<Alliance> alliance) {
     if (m_Busy || !m_Alliances) co_return;
     m_Busy = true;
     const int generation = m_Generation;
+    const std::string name = alliance->name();
     const bool joined = co_await m_Alliances->JoinAlliance(std::move(alliance));
     if (generation != m_Generation) co_return;
     m_Busy = false;
-    if (joined && m_Alliances->isInAlliance())
+    if (!joined) co_return;
+    if (m_Alliances->isInAlliance()) {
+        ShowOnly(m_JoinedDialog ? m_JoinedDialog->Value() : nullptr);
         OpenAllianceScreen();
-    else if (joined)
-        SetStatus("ID_AllianceApplicationSent");
+        co_return;
+    }
+    if (m_DialogCache) m_DialogCache->SetAllianceName(name);
+    ShowOnly(m_RequestSendDialog ? m_RequestSendDialog->Value() : nullptr);
+}
+
+void AllianceSearchScreen::ShowOnly(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) {
+    if (!dialog) return;
+    std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> shown;
+    for (const auto& visible : m_GuiModule->visibleDialogs)
+        if (auto held = visible.Lock()) shown.push_back(std::move(held));
+    m_GuiModule->HideAndShowDialogs(shown, {dialog});
 }
 
 void AllianceSearchScreen::OnFound() {

@@ -23,18 +23,22 @@ class AllianceManager;
 namespace Kelvo {
 
 class AllianceCreateScreen;
+class AllianceJoinedDialog;
+class AllianceRequestSendDialog;
+class DialogCache;
 class AllianceRecordGui;
 class AllianceScreen;
 class GameModesScreen;
 
 /// The way into an alliance for a player without one: the server's alliances with their members and the power
 /// they ask, each with a button that joins or applies, and the way to the screen that founds a new alliance at the
-/// price the server keeps.
+/// price the server keeps. A join is welcomed, and an application confirmed, in a dialog.
 class AllianceSearchScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<AllianceSearchScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
 
 private:
     void FirstInitialize() override;
@@ -50,6 +54,8 @@ private:
     void ClearRows();
     void SetStatus(const char* id);
     void OpenAllianceScreen();
+    /// Hides every dialog shown and shows this one in their place.
+    void ShowOnly(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog);
 
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Button> m_FoundButton;
@@ -61,6 +67,9 @@ private:
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceScreen>> m_AllianceScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceCreateScreen>> m_CreateScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceJoinedDialog>> m_JoinedDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceRequestSendDialog>> m_RequestSendDialog;
+    Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     std::vector<Engine::Ref<Engine::GameObject>> m_Rows;
     int m_Generation = 0;

@@ -99,6 +99,11 @@ std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::GetAllianceMe
     return std::nullopt;
 }
 
+std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::StoredMembers(const std::string& allianceId) const {
+    const auto found = m_Cache.find(allianceId);
+    return found == m_Cache.end() ? std::nullopt : std::optional<Members>(found->second.members);
+}
+
 std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::GetSortedAllianceMembers(
     const std::string& allianceId, bool ignoreCache) {
     auto members = GetAllianceMembers(allianceId, ignoreCache);

@@ -50,6 +50,8 @@ public:
     /// The stored list while it is fresh; none otherwise, and a fetch is on its way, whose list an event
     /// announces.
     std::optional<Members> GetAllianceMembers(const std::string& allianceId, bool ignoreCache);
+    /// The stored list whatever its age, without a fetch; none when nothing is stored.
+    std::optional<Members> StoredMembers(const std::string& allianceId) const;
     /// The strongest first, equal power by name.
     std::optional<Members> GetSortedAllianceMembers(const std::string& allianceId, bool ignoreCache);
     /// Online members of the player's alliance; -1 while no fresh list is stored.

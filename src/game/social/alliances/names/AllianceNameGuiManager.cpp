@@ -71,22 +71,30 @@ bool AllianceNameGuiManager::HasNotAllowedCharacters(const std::string& text) co
     return !data || data->AreThereNotAllowedCharacters(text);
 }
 
-AllianceNameGuiManager::FailState AllianceNameGuiManager::GetNameFailState() const {
-    if (HasNotAllowedCharacters(m_CurrentName)) return FailState::InvalidCharacter;
-    if (Utf16Length(m_CurrentName) < m_Alliances->Constant(Ids::alianceNameMinChar))
-        return FailState::NotEnoughCharacters;
-    if (std::regex_search(m_CurrentName, PlayerDetailData::SPACES_RESTRICTION()))
-        return FailState::ContainsTooMuchWhiteSpace;
+AllianceNameGuiManager::FailState AllianceNameGuiManager::NameFailState(const std::string& name, int32_t minCharacters,
+                                                                        bool notAllowed) {
+    if (notAllowed) return FailState::InvalidCharacter;
+    if (Utf16Length(name) < minCharacters) return FailState::NotEnoughCharacters;
+    if (std::regex_search(name, PlayerDetailData::SPACES_RESTRICTION())) return FailState::ContainsTooMuchWhiteSpace;
     return FailState::IsOk;
 }
 
-AllianceNameGuiManager::FailState AllianceNameGuiManager::GetTagFailState() const {
-    if (std::regex_search(m_CurrentTag, PlayerDetailData::SPACES_PRESENT_IN_TAG()) ||
-        HasNotAllowedCharacters(m_CurrentTag))
+AllianceNameGuiManager::FailState AllianceNameGuiManager::TagFailState(const std::string& tag, int32_t tagLength,
+                                                                       bool notAllowed) {
+    if (notAllowed || std::regex_search(tag, PlayerDetailData::SPACES_PRESENT_IN_TAG()))
         return FailState::InvalidCharacter;
-    if (Utf16Length(m_CurrentTag) != m_Alliances->Constant(Ids::alianceTagLength))
-        return FailState::NotEnoughCharacters;
+    if (Utf16Length(tag) != tagLength) return FailState::NotEnoughCharacters;
     return FailState::IsOk;
+}
+
+AllianceNameGuiManager::FailState AllianceNameGuiManager::GetNameFailState() const {
+    return NameFailState(m_CurrentName, m_Alliances->Constant(Ids::alianceNameMinChar),
+                         HasNotAllowedCharacters(m_CurrentName));
+}
+
+AllianceNameGuiManager::FailState AllianceNameGuiManager::GetTagFailState() const {
+    return TagFailState(m_CurrentTag, m_Alliances->Constant(Ids::alianceTagLength),
+                        HasNotAllowedCharacters(m_CurrentTag));
 }
 
 AllianceNameGuiManager::State AllianceNameGuiManager::currentNameState() const {

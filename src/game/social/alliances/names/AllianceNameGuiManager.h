@@ -44,6 +44,10 @@ public:
     std::string tagErrorText() const;
     bool IsUsedName(const std::string& newName) const;
 
+    /// The rules themselves: `notAllowed` tells whether the text holds a character names may not.
+    static FailState NameFailState(const std::string& name, int32_t minCharacters, bool notAllowed);
+    static FailState TagFailState(const std::string& tag, int32_t tagLength, bool notAllowed);
+
     /// The name goes to the server: a name-taken reply adds it to the taken names.
     void StartUpdateNameAndTag(std::string allianceName, std::string allianceTag);
     /// The request that decides on the name has ended, whatever its outcome.
