@@ -8,6 +8,7 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/shell/SeamlessLoadingOverlay.h"
 #include "game/modes/arena/ArenaMissionBase.h"
+#include "game/modes/arena/HolidayArenaMission.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/tutorial/TutorialMission.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
@@ -43,10 +44,12 @@ void EndScreensGuiManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiM
 }
 
 std::string_view EndScreensGuiManager::GetScreenClass(const IMission* mission) {
-    // TODO(zones, arena, titans): the dark and abyssal zone, holiday arena and titan missions.
+    // TODO(zones, titans): the dark and abyssal zone and titan missions.
     if (dynamic_cast<const PlayerVsPlayerMission*>(mission)) return "Kelvo::MultiplayerEndScreen";
     if (dynamic_cast<const TutorialMission*>(mission)) return "Kelvo::TutorialEndScreen";
     if (dynamic_cast<const DailyOpMission*>(mission)) return "Kelvo::DailyOpsEndScreen";
+    // The holiday kind first: both are arena missions.
+    if (dynamic_cast<const HolidayArena::HolidayArenaMission*>(mission)) return "Kelvo::HolidayArenaEndScreen";
     if (dynamic_cast<const ArenaMissionBase*>(mission)) return "Kelvo::ArenaEndScreen";
     if (dynamic_cast<const CampaignMission*>(mission)) return "Kelvo::CampaignEndScreen";
     Engine::Log::Error("Menu The mission that has ended cannot be drawn with current EndGameScreen implementations.");
