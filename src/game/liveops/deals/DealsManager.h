@@ -19,6 +19,7 @@ class ServerModule;
 
 namespace Kelvo {
 
+class BuyDealAction;
 class GameRewardParsing;
 class HeroManager;
 class KelvoAnalyticsManager;
@@ -63,13 +64,13 @@ public:
     Engine::Event<> ClaimingOfNoneInAppStarted;
 
 private:
+    void ClaimRewards(const BuyDealAction& action);
     void OnGetPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
     void LoadManagedInAppIds();
     void LoadEmptyDeals();
     std::vector<Engine::Ref<DealItem>> allDeals() const;
     Engine::Ref<DealItem> FindDeal(const std::string& baseId, bool isRestore);
-    Engine::Task<> ClaimFree(Engine::Ref<DealItem> deal, std::string titleId,
-                             std::optional<std::string> descriptionId);
+    Engine::Task<> ClaimFree(Engine::Ref<DealItem> deal, std::string titleId, std::optional<std::string> descriptionId);
     Engine::Task<> CompletePurchase(Engine::Ref<DealItem> deal,
                                     Engine::Ref<Tarnwick::Core::PurchaseSucceededEvent> purchase);
 

@@ -15,6 +15,9 @@ namespace Kelvo {
 
 class CardInventory;
 class CratesManager;
+class DailyGoldManager;
+class DealsManager;
+class FreeGoldManager;
 class DailyTasks;
 class GameModesUnlockData;
 class GameModesUnlockManager;
@@ -44,7 +47,10 @@ public:
                    Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks = {},
                    Engine::Optional<Engine::Ref<InboxManager>> inboxManager = {},
                    Engine::Optional<Engine::Ref<CratesManager>> cratesManager = {},
-                   Engine::Optional<Engine::Ref<RaidManager>> raidManager = {});
+                   Engine::Optional<Engine::Ref<RaidManager>> raidManager = {},
+                   Engine::Optional<Engine::Ref<DealsManager>> dealsManager = {},
+                   Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager = {},
+                   Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -93,6 +99,9 @@ private:
     Engine::Ref<InboxManager> m_InboxManager;
     Engine::Ref<CratesManager> m_CratesManager;
     Engine::Ref<RaidManager> m_RaidManager;
+    Engine::Ref<DealsManager> m_DealsManager;
+    Engine::Ref<FreeGoldManager> m_FreeGoldManager;
+    Engine::Ref<DailyGoldManager> m_DailyGoldManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;
