@@ -35,6 +35,7 @@ void DailyGoldInfoDialog::Describe(Engine::Type<DailyGoldInfoDialog>& type) {
         .Field("m_OneOffer", &D::m_OneOffer)
         .Field("m_TwoOffers", &D::m_TwoOffers)
         .Field("m_BottomHint", &D::m_BottomHint)
+        .Field("m_Frame", &D::m_Frame)
         .Field("m_CloseButton", &D::m_CloseButton);
 }
 
@@ -76,6 +77,10 @@ void DailyGoldInfoDialog::Initialize() {
         if (card) card->gameObject().SetActive(!one);
     if (m_IconRectTransform) SetY(*m_IconRectTransform, one ? kOneOfferIconY : kTwoOffersIconY);
     if (m_BottomHint) SetY(*m_BottomHint, one ? kOneOfferHintY : kTwoOffersHintY);
+    if (m_Frame) {
+        SetY(*m_Frame, one ? kOneOfferFrameY : kTwoOffersFrameY);
+        m_Frame->SetSizeDelta({m_Frame->sizeDelta().x, one ? kOneOfferFrameHeight : kTwoOffersFrameHeight});
+    }
     if (one) {
         if (m_OneOffer) m_OneOffer->Initialize(*m_Offers[0], true);
         return;

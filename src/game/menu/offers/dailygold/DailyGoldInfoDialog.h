@@ -32,6 +32,9 @@ public:
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
 
     static constexpr float kOneOfferIconY = 107, kTwoOffersIconY = 347, kOneOfferHintY = -557, kTwoOffersHintY = -741;
+    /// The frame around the cards: its centre and height in each layout.
+    static constexpr float kOneOfferFrameY = -180, kOneOfferFrameHeight = 1000, kTwoOffersFrameY = -100,
+                           kTwoOffersFrameHeight = 1400;
 
 protected:
     void FirstInitialize() override;
@@ -55,6 +58,7 @@ private:
     Engine::Ref<DailyGoldDialogRecord> m_OneOffer;
     std::vector<Engine::Ref<DailyGoldDialogRecord>> m_TwoOffers;
     Engine::Ref<Engine::RectTransform> m_BottomHint;
+    Engine::Ref<Engine::RectTransform> m_Frame;
     Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<DailyGoldManager> m_DailyGoldManager;
