@@ -48,9 +48,7 @@ std::vector<Engine::Ref<DealRecordData>> DealsData::CreateGuiStore(const std::ve
     return rows;
 }
 
-int64_t DealsData::now() const {
-    return m_Clock ? static_cast<int64_t>(std::floor(m_Clock->currentTimeStamp())) : 0;
-}
+int64_t DealsData::now() const { return m_Clock ? static_cast<int64_t>(std::floor(m_Clock->currentTimeStamp())) : 0; }
 
 int32_t DealsData::dailyTimeRemaining() const { return m_Clock ? m_Clock->timeTillMidnight() : 0; }
 

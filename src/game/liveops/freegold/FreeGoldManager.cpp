@@ -41,9 +41,7 @@ Engine::Task<> FreeGoldManager::InitAsync() {
     co_await GameManager::InitAsync();
 }
 
-void FreeGoldManager::FetchConfig() {
-    m_Config = m_ConfigurationsModule->GetConfig<FreeGoldConfig>("FreeGoldConfig");
-}
+void FreeGoldManager::FetchConfig() { m_Config = m_ConfigurationsModule->GetConfig<FreeGoldConfig>("FreeGoldConfig"); }
 
 void FreeGoldManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
     if (reply && reply->playerData) m_Data->Load(reply->playerData->freeGoldData);
@@ -68,9 +66,7 @@ int32_t FreeGoldManager::Value(int id) const {
 
 int32_t FreeGoldManager::freeGoldAmount() const { return Value(static_cast<int>(FreeGoldConfig::Ids::freeAmount)); }
 
-int32_t FreeGoldManager::maxClaimsPerDay() const {
-    return Value(static_cast<int>(FreeGoldConfig::Ids::maxDayLimit));
-}
+int32_t FreeGoldManager::maxClaimsPerDay() const { return Value(static_cast<int>(FreeGoldConfig::Ids::maxDayLimit)); }
 
 int32_t FreeGoldManager::configSecondsTillNext() const {
     return Value(static_cast<int>(FreeGoldConfig::Ids::freeAfterMinutes)) * 60;

@@ -13,6 +13,7 @@
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/tasks/DailyTaskGuiNotification.h"
+#include "game/model/calendars/CalendarsManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/dailytasks/DailyTasks.h"
 #include "game/model/heroes/HeroManager.h"
@@ -47,9 +48,11 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<InboxManager>> inboxManager,
                                        Engine::Optional<Engine::Ref<CratesManager>> cratesManager,
                                        Engine::Optional<Engine::Ref<RaidManager>> raidManager,
+                                       Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
                                        Engine::Optional<Engine::Ref<DealsManager>> dealsManager,
                                        Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager,
                                        Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager) {
+    m_CalendarsManager = std::move(calendarsManager.value);
     m_DealsManager = std::move(dealsManager.value);
     m_FreeGoldManager = std::move(freeGoldManager.value);
     m_DailyGoldManager = std::move(dailyGoldManager.value);
@@ -82,7 +85,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<AllianceStoreGuiNotification>());
     add(Engine::New<AllianceTasksGuiNotification>());
     add(Engine::New<ArenaGuiNotification>());
-    add(Engine::New<CalendarGuiNotification>());
+    add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, self));
     add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager, m_GameModesUnlockManager, self));
     add(Engine::New<CratesGuiNotification>(m_CratesManager, self));
     add(Engine::New<DealsGuiNotification>(m_DealsManager, self));

@@ -13,6 +13,7 @@ class IGetDataServerAction;
 
 namespace Kelvo {
 
+class CalendarsManager;
 class CardInventory;
 class CratesManager;
 class DailyGoldManager;
@@ -48,6 +49,7 @@ public:
                    Engine::Optional<Engine::Ref<InboxManager>> inboxManager = {},
                    Engine::Optional<Engine::Ref<CratesManager>> cratesManager = {},
                    Engine::Optional<Engine::Ref<RaidManager>> raidManager = {},
+                   Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager = {},
                    Engine::Optional<Engine::Ref<DealsManager>> dealsManager = {},
                    Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager = {},
                    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {});
@@ -99,6 +101,7 @@ private:
     Engine::Ref<InboxManager> m_InboxManager;
     Engine::Ref<CratesManager> m_CratesManager;
     Engine::Ref<RaidManager> m_RaidManager;
+    Engine::Ref<CalendarsManager> m_CalendarsManager;
     Engine::Ref<DealsManager> m_DealsManager;
     Engine::Ref<FreeGoldManager> m_FreeGoldManager;
     Engine::Ref<DailyGoldManager> m_DailyGoldManager;

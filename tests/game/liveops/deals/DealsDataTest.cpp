@@ -60,10 +60,9 @@ TEST_F(DealsDataTest, ASlotsStateFollowsItsLimitAndAnyOneMetRequirementUnlocksIt
         bool bought;
     };
     const std::vector<Case> cases = {
-        {-1, 7, 0, 0, 0, StoreItem::State::Buy, 1, false},     // unlimited
-        {0, 0, 0, 0, 0, StoreItem::State::Bought, 0, true},    // nothing to sell
-        {3, 1, 0, 0, 0, StoreItem::State::Buy, 2, false},
-        {3, 3, 0, 0, 0, StoreItem::State::Bought, 0, true},
+        {-1, 7, 0, 0, 0, StoreItem::State::Buy, 1, false},   // unlimited
+        {0, 0, 0, 0, 0, StoreItem::State::Bought, 0, true},  // nothing to sell
+        {3, 1, 0, 0, 0, StoreItem::State::Buy, 2, false},     {3, 3, 0, 0, 0, StoreItem::State::Bought, 0, true},
         {3, 0, 20, 0, 0, StoreItem::State::Locked, 3, false},  // a new player is below level 20
         {3, 0, 20, 2, 0, StoreItem::State::Locked, 3, false},  // outside any alliance
         {3, 0, 20, 2, 2, StoreItem::State::Buy, 3, false},     // the alliance's level is enough

@@ -13,7 +13,6 @@
 // The data models of this folder, registered so that containers and content find them by name.
 KELVO_REGISTER(Kelvo::AlienGiftData);
 KELVO_REGISTER(Kelvo::BlackMarketData);
-KELVO_REGISTER(Kelvo::CalendarsData);
 KELVO_REGISTER(Kelvo::DailyGoldData);
 KELVO_REGISTER(Kelvo::EventCyclesData);
 KELVO_REGISTER(Kelvo::ExchangeData);
