@@ -42,8 +42,7 @@ void DailyGoldDialogRecord::Describe(Engine::Type<DailyGoldDialogRecord>& type) 
         .Field("m_LoadingPrice", &R::m_LoadingPrice);
 }
 
-void DailyGoldDialogRecord::Construct(
-    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+void DailyGoldDialogRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
     m_Localization = std::move(localization.value);
 }
 
@@ -52,7 +51,8 @@ void DailyGoldDialogRecord::Initialize(const DailyGoldOffer& offer, bool goldLoo
     const Engine::Color color = goldLook ? KelvoColors::goldDailyGold() : KelvoColors::greenDailyGold();
     const std::string& colorText = goldLook ? KelvoColors::goldDailyGoldString() : KelvoColors::greenDailyGoldString();
     if (m_TypeIcon)
-        m_TypeIcon->SetSprite(goldLook ? "kelvo-menu-daily-gold-calendar-gold" : "kelvo-menu-daily-gold-calendar-green");
+        m_TypeIcon->SetSprite(goldLook ? "kelvo-menu-daily-gold-calendar-gold"
+                                       : "kelvo-menu-daily-gold-calendar-green");
     if (m_Title) {
         m_Title->SetColor(color);
         m_Title->SetText(m_Localization->LocalizeFormat("ID_XDayPlan", {offer.days()}));
@@ -61,7 +61,8 @@ void DailyGoldDialogRecord::Initialize(const DailyGoldOffer& offer, bool goldLoo
     if (m_TopGoldIcon && m_TopGoldValue)
         Tarnwick::Core::GuiTools::CenterIconAndAmount(
             *m_TopGoldIcon, *m_TopGoldValue,
-            m_Localization->LocalizeFormat("ID_XPerDayForYDays", {Format::Format(offer.gold()), colorText, offer.days()}),
+            m_Localization->LocalizeFormat("ID_XPerDayForYDays",
+                                           {Format::Format(offer.gold()), colorText, offer.days()}),
             kGoldGap);
     if (m_SavePercent) m_SavePercent->SetText(Format::FormatPercent(offer.save()));
     if (m_MiddleGoldIcon && m_MiddleGoldValue)

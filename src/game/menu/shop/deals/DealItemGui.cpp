@@ -11,9 +11,9 @@
 #include "framework/core/pools/GuiPool.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
-#include "framework/gui/tools/GuiTools.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/tools/GuiTools.h"
 #include "game/liveops/deals/DealItem.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/shop/stores/StoreItemGui.h"
@@ -130,7 +130,8 @@ std::string DealItemGui::PurchaseLimitText() const {
     if (deal.isInfinityPurchases()) return Localize("ID_UnlimitedPurchases");
     if (deal.maxPurchases() < 1 || deal.bought()) return {};
     return Tarnwick::Core::CompositeFormat::Format(
-        Localize("ID_PurchaseLimitXY"), {Format::Format(deal.purchasesRemaining()), Format::Format(deal.maxPurchases())});
+        Localize("ID_PurchaseLimitXY"),
+        {Format::Format(deal.purchasesRemaining()), Format::Format(deal.maxPurchases())});
 }
 
 void DealItemGui::InitializePrice() {
@@ -183,7 +184,8 @@ void DealItemGui::PlaceRequirements(size_t used) {
     const float total = left + kOrWidth + m_RightRequirement->width();
     m_LeftRequirement->InitializePosition(left - total / 2);
     if (m_OrRectTransform)
-        m_OrRectTransform->SetAnchoredPosition({left - total / 2 + kOrWidth / 2, m_OrRectTransform->anchoredPosition().y});
+        m_OrRectTransform->SetAnchoredPosition(
+            {left - total / 2 + kOrWidth / 2, m_OrRectTransform->anchoredPosition().y});
     m_RightRequirement->InitializePosition(total / 2);
 }
 

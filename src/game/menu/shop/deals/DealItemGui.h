@@ -105,7 +105,9 @@ protected:
 /// A deal of several rewards: up to three of them as cards, all of them named in its title.
 class WideDealItemGui final : public DealItemGui {
 public:
-    static void Describe(Engine::Type<WideDealItemGui>& type) { type.Name("Kelvo::WideDealItemGui").Base<DealItemGui>(); }
+    static void Describe(Engine::Type<WideDealItemGui>& type) {
+        type.Name("Kelvo::WideDealItemGui").Base<DealItemGui>();
+    }
 
     /// The rewards' titles in order, joined by the highlighted joining word.
     static std::string CreateTitle(const std::vector<Engine::Ref<GameReward>>& rewards,

@@ -54,8 +54,8 @@ void DealsTabGui::FirstInitialize() {
                  TabData{"ID_MonthlyDeals", KelvoColors::monthlyDeals()}};
     for (size_t i = 0; i < m_BottomButtons.size(); ++i)
         if (m_BottomButtons[i] && m_BottomButtons[i]->button())
-            m_BottomButtons[i]->button()->onClick.Add(
-                this, [this, index = static_cast<int>(i)] { OnStoreClicked(index); });
+            m_BottomButtons[i]->button()->onClick.Add(this,
+                                                      [this, index = static_cast<int>(i)] { OnStoreClicked(index); });
 }
 
 void DealsTabGui::OnDestroy() {
