@@ -98,6 +98,8 @@ void EventsTabGui::ConnectEvents() {
     GUIScreenTab::ConnectEvents();
     m_GuiNotification->UpdateNotification.Add(this, &EventsTabGui::OnNotification);
     m_EventsManager->EventStateChanged.Add(this, &EventsTabGui::UpdateEvents);
+    m_EventsManager->TiersClaimed.Add(this, &EventsTabGui::OnTiersClaimed);
+    m_EventsManager->EndRewardsClaimed.Add(this, &EventsTabGui::UpdateEvents);
     m_Connected = true;
 }
 
@@ -105,6 +107,8 @@ void EventsTabGui::DisconnectEvents() {
     if (std::exchange(m_Connected, false)) {
         m_GuiNotification->UpdateNotification.Remove(this, &EventsTabGui::OnNotification);
         m_EventsManager->EventStateChanged.Remove(this, &EventsTabGui::UpdateEvents);
+        m_EventsManager->TiersClaimed.Remove(this, &EventsTabGui::OnTiersClaimed);
+        m_EventsManager->EndRewardsClaimed.Remove(this, &EventsTabGui::UpdateEvents);
     }
     GUIScreenTab::DisconnectEvents();
 }
