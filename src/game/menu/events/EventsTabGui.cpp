@@ -121,11 +121,8 @@ void EventsTabGui::Hide() {
 
 void EventsTabGui::OpenEventDetails(const Engine::Ref<RegularEvent>& event) {
     // TODO(alliances): an alliance event while alliances are locked shows the game-mode-locked dialog instead.
-    if (!event || !m_DialogCache || !m_GuiModule || !m_EventDialog) return;
-    const auto dialog = m_EventDialog->Value();
-    if (!dialog) return;
-    m_DialogCache->SetEventId(event->eventId());
-    m_GuiModule->ShowDialog(dialog);
+    if (event && m_DialogCache && m_GuiModule && m_EventDialog)
+        EventDialog::ShowFor(event->eventId(), *m_DialogCache, *m_GuiModule, *m_EventDialog);
 }
 
 Engine::Ref<Engine::GameObject> EventsTabGui::GetItem(int index) {
