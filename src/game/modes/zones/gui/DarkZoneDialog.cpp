@@ -23,6 +23,7 @@
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
 #include "game/modes/zones/gui/DarkZoneEndScreen.h"
+#include "game/modes/zones/gui/DarkZoneStaminaGui.h"
 
 namespace Kelvo {
 
@@ -42,6 +43,7 @@ void DarkZoneDialog::Describe(Engine::Type<DarkZoneDialog>& type) {
         .Field("m_Description", &D::m_Description)
         .Field("m_PowerText", &D::m_PowerText)
         .Field("m_Heroes", &D::m_Heroes)
+        .Field("m_Stamina", &D::m_Stamina)
         .Field("m_RewardGrid", &D::m_RewardGrid)
         .Field("m_PlayButton", &D::m_PlayButton)
         .Field("m_QuickWinButton", &D::m_QuickWinButton)
@@ -111,6 +113,8 @@ void DarkZoneDialog::SetTeam() {
                                    enemies, slot == 0, MissionDialogParts::kFlashDelay, power, bonus, m_Team, at(slot),
                                    false, GameModesGui::GameMode::DarkZone, false);
     }
+    for (size_t slot = 0; slot < m_Stamina.size(); ++slot)
+        if (m_Stamina[slot]) m_Stamina[slot]->Initialize(at(slot));
 }
 
 void DarkZoneDialog::SetRewards() {

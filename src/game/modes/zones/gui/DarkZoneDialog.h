@@ -22,6 +22,7 @@ namespace Kelvo {
 class DarkZoneManager;
 class DarkZoneMission;
 class DarkZoneQuickPlayEndScreen;
+class DarkZoneStaminaGui;
 class GameReward;
 class Hero;
 class HeroManager;
@@ -62,6 +63,7 @@ private:
     Engine::Ref<Engine::Text> m_Description;
     Engine::Ref<Engine::Text> m_PowerText;
     std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
+    std::vector<Engine::Ref<DarkZoneStaminaGui>> m_Stamina;
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
     Engine::Ref<Engine::Button> m_PlayButton;
     Engine::Ref<Engine::Button> m_QuickWinButton;
