@@ -19,6 +19,7 @@ class GUIReference;
 
 namespace Kelvo {
 
+class ConfirmDialog;
 class DarkZoneManager;
 class DarkZoneMission;
 class DarkZoneQuickPlayEndScreen;
@@ -39,7 +40,8 @@ public:
     void Construct(Engine::Ref<DarkZoneManager> darkZoneManager, Engine::Ref<SelectDarkZoneManager> selection,
                    Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Wallet>> wallet = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {});
 
     const Engine::Ref<DarkZoneMission>& mission() const { return m_Mission; }
     bool CanQuickWin() const;
@@ -57,6 +59,11 @@ private:
     void OnPlayClicked();
     Engine::Task<> Play();
     void OnQuickWinClicked();
+    /// Some slot of the team has a hero.
+    bool HasTeam() const;
+    /// A hero of the stage's class that has no stamina left, for motivation; none when one is rested.
+    Engine::Ref<Hero> TiredHero() const;
+    void OnMotivateClicked();
     void OnCloseClicked();
 
     Engine::Ref<Engine::Text> m_Name;
@@ -69,6 +76,8 @@ private:
     Engine::Ref<Engine::Button> m_QuickWinButton;
     Engine::Ref<Engine::Text> m_QuickWinPrice;
     Engine::Ref<Engine::Text> m_QuickWinLocked;
+    Engine::Ref<Engine::Button> m_MotivateButton;
+    Engine::Ref<Engine::Text> m_MotivatePrice;
     Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
@@ -76,6 +85,7 @@ private:
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneQuickPlayEndScreen>> m_QuickPlayEndScreen;
 
     Engine::Ref<DarkZoneMission> m_Mission;

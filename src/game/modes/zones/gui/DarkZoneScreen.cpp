@@ -95,7 +95,8 @@ void DarkZoneScreen::Initialize() {
     if (!m_Selection->currentDarkZone()) m_Selection->SetActualDarkZoneStage();
     ShowPage();
     PlayOpenedAnimation();
-    // TODO(zones): the follow-up dialogs (congratulations, quick-win and abyssal unlocks) and the first visit's info.
+    ShowQuickWinNotice();
+    // TODO(zones): the congratulations and abyssal-unlock dialogs, and the info dialog of the first visit.
     const auto unlockRecord = m_Unlocks ? m_Unlocks->data() : nullptr;
     if (unlockRecord && unlockRecord->IsScreenUnlockNotification(GameModesGui::GameMode::DarkZone))
         unlockRecord->SetUnlockAsSeen(GameModesGui::GameMode::DarkZone, true);
@@ -150,6 +151,16 @@ void DarkZoneScreen::PlayOpenedAnimation() {
             m_Selection->DarkZoneScreenAnimationsFinished();
         },
         this));
+}
+
+void DarkZoneScreen::ShowQuickWinNotice() {
+    const auto& data = m_DarkZoneManager->data();
+    if (data->isQuickWinLocked() || data->wasQuickWinUnlockShown() || !m_ConfirmDialog || !localization) return;
+    data->QuickWinUnlockShown();
+    m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
+        localization->Localize("ID_DarkZoneQuickWinUnlocked"),
+        localization->Localize("ID_DarkZoneQuickWinUnlockedDescription"), [](bool) {}, localization->Localize("ID_Ok"),
+        false));
 }
 
 void DarkZoneScreen::OnDisable() {

@@ -55,6 +55,8 @@ private:
 
     void ShowPage();
     void PlayOpenedAnimation();
+    /// The notice that quick wins have opened, once.
+    void ShowQuickWinNotice();
     void ChangeStageTo(int32_t index);
     void OnMissionTapped(const Engine::Ref<DarkZoneMission>& mission);
     void OnAfterClaim();
