@@ -13,6 +13,7 @@
 #include "game/modes/raids/RaidData.h"
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
+#include "game/modes/zones/dark-zone/DarkZoneManager.h"
 
 namespace Kelvo {
 
@@ -46,9 +47,20 @@ std::string RaidsGameModeButton::UnlockedText() const {
     return m_Localization->LocalizeFormat("ID_RaidsAvailableX", {std::to_string(waiting)});
 }
 
-// TODO(zones): the current stage ("ID_CurrentStageXY") or, with the dark zone completed, its renewals and the
-// abyssal zone's title; with no stage the line stays empty.
-std::string DarkZoneGameModeButton::UnlockedText() const { return {}; }
+// With no stage (a refresh waiting for its ladder) the line stays empty.
+std::string DarkZoneGameModeButton::UnlockedText() const {
+    if (!m_Localization || !m_DarkZoneManager) return {};
+    const auto& data = *m_DarkZoneManager->data();
+    const auto stage = data.currentStage();
+    if (!stage) return {};
+    if (data.isCompleted())
+        return m_Localization->LocalizeFormat("ID_DarkZoneResetsInX", {Tarnwick::Core::NumberFormatting::FormatTime(
+                                                                          data.timeRemaining(), *m_Localization)});
+    const bool abyssal = static_cast<bool>(stage.As<AbyssalZoneStage>());
+    const size_t count = abyssal ? data.abyssalStages().size() : data.regularStages().size();
+    return m_Localization->LocalizeFormat("ID_CurrentStageXY",
+                                          {std::to_string(stage->guiStageNumber()), std::to_string(count)});
+}
 
 // With no run yet today the line invites to play; after one it gives the best wave.
 // TODO(arena): the countdown to the next arena ("ID_NextArenaInX") between two arenas, the boss points past the
