@@ -10,6 +10,7 @@
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/tasks/DailyTaskGuiNotification.h"
+#include "game/model/calendars/CalendarsManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/dailytasks/DailyTasks.h"
 #include "game/model/heroes/HeroManager.h"
@@ -43,7 +44,9 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks,
                                        Engine::Optional<Engine::Ref<InboxManager>> inboxManager,
                                        Engine::Optional<Engine::Ref<CratesManager>> cratesManager,
-                                       Engine::Optional<Engine::Ref<RaidManager>> raidManager) {
+                                       Engine::Optional<Engine::Ref<RaidManager>> raidManager,
+                                       Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager) {
+    m_CalendarsManager = std::move(calendarsManager.value);
     m_CratesManager = std::move(cratesManager.value);
     m_RaidManager = std::move(raidManager.value);
     m_DailyTasks = std::move(dailyTasks.value);
@@ -73,7 +76,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<AllianceStoreGuiNotification>());
     add(Engine::New<AllianceTasksGuiNotification>());
     add(Engine::New<ArenaGuiNotification>());
-    add(Engine::New<CalendarGuiNotification>());
+    add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, self));
     add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager, m_GameModesUnlockManager, self));
     add(Engine::New<CratesGuiNotification>(m_CratesManager, self));
     add(Engine::New<DealsGuiNotification>());

@@ -13,6 +13,7 @@ class IGetDataServerAction;
 
 namespace Kelvo {
 
+class CalendarsManager;
 class CardInventory;
 class CratesManager;
 class DailyTasks;
@@ -44,7 +45,8 @@ public:
                    Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks = {},
                    Engine::Optional<Engine::Ref<InboxManager>> inboxManager = {},
                    Engine::Optional<Engine::Ref<CratesManager>> cratesManager = {},
-                   Engine::Optional<Engine::Ref<RaidManager>> raidManager = {});
+                   Engine::Optional<Engine::Ref<RaidManager>> raidManager = {},
+                   Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -93,6 +95,7 @@ private:
     Engine::Ref<InboxManager> m_InboxManager;
     Engine::Ref<CratesManager> m_CratesManager;
     Engine::Ref<RaidManager> m_RaidManager;
+    Engine::Ref<CalendarsManager> m_CalendarsManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

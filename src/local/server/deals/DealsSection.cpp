@@ -1,7 +1,8 @@
 #include "game/model/records/store/DealsDataRaw.h"
+#include "local/server/deals/DealsStock.h"
 #include "local/server/players/PlayerSections.h"
 
-// Deals: none dealt yet.
+// Deals: each store dealt from the server's table, and dealt anew when its period ends.
 namespace Kelvo::Local {
 
 namespace {
@@ -11,7 +12,7 @@ Engine::Json StartingDeals(const EndpointCall&) {
     return RecordJson(record);
 }
 
-const StoredSection dealsDataSection("dealsData", StartingDeals);
+const AmendedSection<DealsDataRaw> dealsDataSection("dealsData", StartingDeals, DealsStock::Renew);
 
 }  // namespace
 
