@@ -22,6 +22,17 @@ constexpr auto kFromStart = WindowPage::From::Start;
 const WindowPageRegistration g_HolidayArenaPages[] = {
     {"window-holiday-arena-banner", "windows-menu", SeasonPage(""), kFromStart},
     {"window-holiday-arena", "windows-menu", SeasonPage(kToScreen), kFromStart},
+    {"window-holiday-arena-info", "windows-menu",
+     SeasonPage(std::string(kToScreen) + "tap HolidayArenaScreen.m_InfoButton\nwait HolidayArenaInfoDialog\npass 1s\n"),
+     kFromStart},
+    {"window-holiday-arena-ranks", "windows-menu",
+     SeasonPage(std::string(kToScreen) +
+                "tap HolidayArenaScreen.m_RanksButton\nwait HolidayArenaRanksDialog\npass 1s\n"),
+     kFromStart},
+    {"window-holiday-arena-rewards", "windows-menu",
+     SeasonPage(std::string(kToScreen) +
+                "tap HolidayArenaScreen.m_RewardsButton\nwait HolidayArenaRewardsDialog\npass 1s\n"),
+     kFromStart},
     {"window-holiday-arena-end", "windows-menu",
      SeasonPage(std::string(kToScreen) +
                 "tap HolidayArenaScreen.m_PlayButtonGui\npass 3s\nmission kill enemies\npass 15s\nmission kill player\n"
