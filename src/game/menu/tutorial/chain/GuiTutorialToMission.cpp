@@ -1,6 +1,7 @@
 #include "game/menu/tutorial/chain/GuiTutorialToMission.h"
 
 #include "engine/scene/GameObject.h"
+#include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
@@ -22,11 +23,12 @@ KELVO_REGISTER(GuiTutorialToMission);
 
 void GuiTutorialToMission::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                                      Engine::Ref<CampaignManager> campaignManager,
-                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                     Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
     m_GuiModule = std::move(guiModule);
     m_CampaignManager = std::move(campaignManager);
     m_Menu = menu.value;
-    m_Overlays = Engine::New<GuiTutorialOverlays>(m_GuiModule, menu.value);
+    m_Overlays = Engine::New<GuiTutorialOverlays>(m_GuiModule, menu.value, localization.value);
     if (!menu.value) return;
     m_GameModesScreen = menu.value->Reference<GameModesScreen>();
     m_MissionScreen = menu.value->Reference<CampaignScreen>();

@@ -7,6 +7,7 @@
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIModule;
+class LocalizationModule;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
@@ -25,7 +26,8 @@ public:
         type.Name("Kelvo::GuiTutorialToMission").Base<GuiTutorial>();
     }
     void Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<CampaignManager> campaignManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
 
 protected:
     template <class T>
