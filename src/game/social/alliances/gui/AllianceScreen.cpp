@@ -29,6 +29,7 @@
 #include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
 #include "game/social/alliances/gui/AllianceMemberGuiRecord.h"
 #include "game/social/alliances/gui/AllianceSearchScreen.h"
+#include "game/social/alliances/levels/AllianceLevelDialog.h"
 #include "game/social/alliances/manage/AllianceManageScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/members/AlliancePlayersCache.h"
@@ -72,6 +73,7 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_MemberTemplate", &AllianceScreen::m_MemberTemplate)
         .Field("m_MembersStatus", &AllianceScreen::m_MembersStatus)
         .Field("m_ManageButton", &AllianceScreen::m_ManageButton)
+        .Field("m_LevelButton", &AllianceScreen::m_LevelButton)
         .Field("m_ManageNotification", &AllianceScreen::m_ManageNotification);
 }
 
@@ -96,6 +98,7 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
         m_ManageScreen = guiMenu->Reference<AllianceManageScreen>();
         m_MemberDialog = guiMenu->Reference<AllianceMemberManageDialog>();
         m_LeaveDialog = guiMenu->Reference<AllianceLeaveConfirmDialog>();
+        m_LevelDialog = guiMenu->Reference<AllianceLevelDialog>();
     }
 }
 
@@ -107,6 +110,7 @@ void AllianceScreen::FirstInitialize() {
     m_ChatButton->onClick.Add(this, &AllianceScreen::OnChatButton);
     m_MembersButton->onClick.Add(this, &AllianceScreen::OnMembersButton);
     m_ManageButton->onClick.Add(this, &AllianceScreen::OnManage);
+    m_LevelButton->onClick.Add(this, &AllianceScreen::OnLevel);
     if (m_Alliances) m_Alliances->AllianceUpdated.Add(this, &AllianceScreen::Refresh);
     if (m_PlayersCache) m_PlayersCache->MembersUpdated.Add(this, &AllianceScreen::ShowMembers);
     // A rank changed on a card shows in the list at once.
@@ -250,6 +254,11 @@ void AllianceScreen::ShowManageButton() {
     m_ManageNotification->SetActive(manages && m_RequestsCache && !m_RequestsCache->GetJoinRequests(true).empty());
 }
 
+void AllianceScreen::OnLevel() {
+    if (const auto dialog = m_LevelDialog ? m_LevelDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
 void AllianceScreen::OnManage() {
     if (const auto manage = m_ManageScreen ? m_ManageScreen->Value() : nullptr) manage->ShowManageScreen();
 }
@@ -278,6 +287,7 @@ void AllianceScreen::OnDestroy() {
         m_ChatButton->onClick.RemoveAll(this);
         m_MembersButton->onClick.RemoveAll(this);
         m_ManageButton->onClick.RemoveAll(this);
+        m_LevelButton->onClick.RemoveAll(this);
         if (m_PlayersCache) m_PlayersCache->MembersUpdated.RemoveAll(this);
         if (m_RequestsCache) m_RequestsCache->RequestsUpdated.RemoveAll(this);
         if (m_Chat) m_Chat->MessagesChanged.RemoveAll(this);
