@@ -25,6 +25,8 @@
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/energy/EnergyManager.h"
+#include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
+#include "game/modes/titans/gui/TitansScreen.h"
 #include "game/social/alliances/dialogs/AllianceMemberManageDialog.h"
 #include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
 #include "game/social/alliances/gui/AllianceMemberGuiRecord.h"
@@ -72,6 +74,7 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_MemberList", &AllianceScreen::m_MemberList)
         .Field("m_MemberTemplate", &AllianceScreen::m_MemberTemplate)
         .Field("m_MembersStatus", &AllianceScreen::m_MembersStatus)
+        .Field("m_TitansButton", &AllianceScreen::m_TitansButton)
         .Field("m_ManageButton", &AllianceScreen::m_ManageButton)
         .Field("m_LevelButton", &AllianceScreen::m_LevelButton)
         .Field("m_ManageNotification", &AllianceScreen::m_ManageNotification);
@@ -95,6 +98,7 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
     if (guiMenu) {
         m_SearchScreen = guiMenu->Reference<AllianceSearchScreen>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
+        m_TitansScreen = guiMenu->Reference<TitansScreen>();
         m_ManageScreen = guiMenu->Reference<AllianceManageScreen>();
         m_MemberDialog = guiMenu->Reference<AllianceMemberManageDialog>();
         m_LeaveDialog = guiMenu->Reference<AllianceLeaveConfirmDialog>();
@@ -109,6 +113,7 @@ void AllianceScreen::FirstInitialize() {
     m_LeaveButton->onClick.Add(this, &AllianceScreen::OnLeave);
     m_ChatButton->onClick.Add(this, &AllianceScreen::OnChatButton);
     m_MembersButton->onClick.Add(this, &AllianceScreen::OnMembersButton);
+    if (m_TitansButton) m_TitansButton->onClick.Add(this, &AllianceScreen::OnTitansButton);
     m_ManageButton->onClick.Add(this, &AllianceScreen::OnManage);
     m_LevelButton->onClick.Add(this, &AllianceScreen::OnLevel);
     if (m_Alliances) m_Alliances->AllianceUpdated.Add(this, &AllianceScreen::Refresh);
@@ -276,6 +281,10 @@ void AllianceScreen::ShowSearch() {
     if (const auto search = m_SearchScreen ? m_SearchScreen->Value() : nullptr) m_GuiModule->ShowScreen(search);
 }
 
+void AllianceScreen::OnTitansButton() {
+    if (const auto titans = m_TitansScreen ? m_TitansScreen->Value() : nullptr) m_GuiModule->ShowScreen(titans);
+}
+
 void AllianceScreen::OnClose() {
     if (const auto hub = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr) m_GuiModule->ShowScreen(hub);
 }
@@ -286,6 +295,7 @@ void AllianceScreen::OnDestroy() {
         m_LeaveButton->onClick.RemoveAll(this);
         m_ChatButton->onClick.RemoveAll(this);
         m_MembersButton->onClick.RemoveAll(this);
+        if (m_TitansButton) m_TitansButton->onClick.RemoveAll(this);
         m_ManageButton->onClick.RemoveAll(this);
         m_LevelButton->onClick.RemoveAll(this);
         if (m_PlayersCache) m_PlayersCache->MembersUpdated.RemoveAll(this);

@@ -36,6 +36,7 @@ class DialogCache;
 class Chat;
 class KelvoChatMessage;
 class GameModesScreen;
+class TitansScreen;
 
 /// The player's alliance: its name and tag, its level (opening the levels and their rewards), its members out of the
 /// room the level gives, and the way out of it (once confirmed), and the alliance's chat: its latest lines and a button
@@ -65,6 +66,7 @@ private:
     void ShowSearch();
     void ShowChat();
     void OnMembersButton();
+    void OnTitansButton();
     void ShowMembersPanel(bool shown);
     void ShowMembers();
     void ClearMembers();
@@ -89,6 +91,7 @@ private:
     Engine::Ref<Engine::Text> m_ChatEmpty;
     std::vector<Engine::Ref<Engine::GameObject>> m_Lines;
     Engine::Ref<Engine::Button> m_MembersButton;
+    Engine::Ref<Engine::Button> m_TitansButton;
     Engine::Ref<Engine::Text> m_MembersButtonLabel;
     Engine::Ref<Engine::GameObject> m_ChatPanel;
     Engine::Ref<Engine::GameObject> m_MembersPanel;
@@ -115,6 +118,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceLevelDialog>> m_LevelDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_SearchScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
     bool m_Connected = false;
 };
 
