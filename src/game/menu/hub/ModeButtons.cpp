@@ -5,6 +5,9 @@
 
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/liveops/events/EventsData.h"
+#include "game/liveops/events/EventsManager.h"
+#include "game/liveops/events/RegularEvent.h"
 #include "game/model/heroes/Hero.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/raids/RaidData.h"
@@ -80,9 +83,17 @@ std::string DailyOpsGameModeButton::UnlockedText() const {
     return m_Localization ? m_Localization->LocalizeFormat("ID_WinsAvailableX", {std::to_string(wins)}) : std::string();
 }
 
-// TODO(events): the running events ("ID_ActiveEventsX") or the countdown to the next one ("ID_NextEventInX").
 std::string EventsGameModeButton::UnlockedText() const {
-    return m_Localization ? m_Localization->Localize("ID_NoUpcomingEvents") : std::string();
+    if (!m_Localization) return {};
+    const auto& data = m_EventsManager ? m_EventsManager->data() : nullptr;
+    if (!data) return m_Localization->Localize("ID_NoUpcomingEvents");
+    if (const auto running = data->GetEvents(RegularEvents::State::Active).size())
+        return m_Localization->LocalizeFormat("ID_ActiveEventsX", {std::to_string(running)});
+    auto coming = data->GetEvents(RegularEvents::State::Coming);
+    if (coming.empty()) return m_Localization->Localize("ID_NoUpcomingEvents");
+    RegularEvents::EventsManager::SortFutureEvents(coming);
+    return m_Localization->LocalizeFormat("ID_NextEventInX", {Tarnwick::Core::NumberFormatting::FormatTime(
+                                                                 coming.front()->secondsTillStart(), *m_Localization)});
 }
 
 // TODO(versus): an empty line and the loading part while the versus data loads.

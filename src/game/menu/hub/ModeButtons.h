@@ -13,6 +13,9 @@ class ArenaManager;
 class DailyOpsManager;
 class DarkZoneManager;
 class RaidManager;
+namespace RegularEvents {
+class EventsManager;
+}
 
 template <class Self>
 class ModeButtonOf : public LockAbleGameModeButton {
@@ -142,8 +145,27 @@ protected:
 private:
     Engine::Ref<ArenaManager> m_ArenaManager;
 };
-KELVO_MODE_BUTTON(EventsGameModeButton, Event, isEventsLocked, eventsLockMission, "Kelvo::EventsScreen",
-                  EventsGuiNotification);
+/// The live events' button, whose line counts the running events, or counts down to the next one to start.
+class EventsGameModeButton : public ModeButtonOf<EventsGameModeButton> {
+public:
+    static void Describe(Engine::Type<EventsGameModeButton>& type) {
+        type.Name("Kelvo::EventsGameModeButton").Base<LockAbleGameModeButton>();
+    }
+    static constexpr GameModesGui::GameMode kMode = GameModesGui::GameMode::Event;
+    static constexpr auto kLocked = &GameModesUnlockManager::isEventsLocked;
+    static constexpr auto kLockMission = &GameModesUnlockManager::eventsLockMission;
+    static constexpr std::string_view kScreen = "Kelvo::EventsScreen";
+    using Badge = EventsGuiNotification;
+    void Construct(Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager) {
+        m_EventsManager = std::move(eventsManager.value);
+    }
+
+protected:
+    std::string UnlockedText() const override;
+
+private:
+    Engine::Ref<RegularEvents::EventsManager> m_EventsManager;
+};
 KELVO_MODE_BUTTON(MultiplayerGameModeButton, Multiplayer, isMultiplayerLocked, multiplayerLockMission,
                   "Kelvo::MultiplayerScreen", void);
 
