@@ -68,6 +68,10 @@ const WindowPageRegistration g_AlliancePages[] = {
      std::string(kOpen) + kFound + kTypeName + kManage + "tap \"JOIN REQUESTS\"\npass 1s\n---\n" + kUnmanage + kLeave +
          "server give wallet hard 200\n" + kClose,
      kStart},
+    {"window-alliance-inform-everyone", "windows-menu",
+     std::string(kOpen) + kFound + kTypeName + kManage + "tap \"TO EVERYONE\"\npass 1s\n---\n" + kUnmanage + kLeave +
+         "server give wallet hard 200\n" + kClose,
+     kStart},
 };
 
 }  // namespace

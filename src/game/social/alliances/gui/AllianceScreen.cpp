@@ -114,6 +114,8 @@ void AllianceScreen::FirstInitialize() {
     m_ManageButton->onClick.Add(this, &AllianceScreen::OnManage);
     if (m_Alliances) m_Alliances->AllianceUpdated.Add(this, &AllianceScreen::Refresh);
     if (m_PlayersCache) m_PlayersCache->MembersUpdated.Add(this, &AllianceScreen::ShowMembers);
+    // A rank changed on a card shows in the list at once.
+    if (m_Alliances) m_Alliances->ManagementChange.Add(this, &AllianceScreen::ShowMembers);
     if (m_RequestsCache) m_RequestsCache->RequestsUpdated.Add(this, &AllianceScreen::ShowManageButton);
     if (m_Chat) m_Chat->MessagesChanged.Add(this, [this](const std::string&) { ShowChat(); });
     m_Connected = true;
@@ -289,7 +291,10 @@ void AllianceScreen::OnDestroy() {
         if (m_PlayersCache) m_PlayersCache->MembersUpdated.RemoveAll(this);
         if (m_RequestsCache) m_RequestsCache->RequestsUpdated.RemoveAll(this);
         if (m_Chat) m_Chat->MessagesChanged.RemoveAll(this);
-        if (m_Alliances) m_Alliances->AllianceUpdated.RemoveAll(this);
+        if (m_Alliances) {
+            m_Alliances->AllianceUpdated.RemoveAll(this);
+            m_Alliances->ManagementChange.RemoveAll(this);
+        }
     }
     GUIScreen::OnDestroy();
 }
