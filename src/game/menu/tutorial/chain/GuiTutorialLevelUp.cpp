@@ -16,7 +16,7 @@ KELVO_REGISTER(GuiTutorialLevelUp);
 
 namespace {
 
-constexpr Engine::Vector2 kTextPosition{0.5f, 0.66f};
+constexpr Engine::Vector2 kLevelUpTextPosition{0.5f, 0.66f};
 /// The guide speaks first; the pointer follows once the line has been read a moment.
 constexpr double kPointerDelaySeconds = 0.6;
 
@@ -94,7 +94,7 @@ Engine::Task<> GuiTutorialLevelUp::LevelUpTutorialAsync() {
     m_Overlays->ShowBlocker();
     if (isRunning()) co_await Engine::Wait::NextFrame();
     co_await While([dialog] { return dialog->animatingLevelUp(); });
-    m_Overlays->Say(kTextPosition, "ID_PlayingCampaignLevelsUp");
+    m_Overlays->Say(kLevelUpTextPosition, "ID_PlayingCampaignLevelsUp");
     if (isRunning()) co_await Engine::Wait::RealSeconds(kPointerDelaySeconds);
     m_Overlays->HideBlocker();
     m_Overlays->PointAt(dialog->continueButtonRectTransform(), false);

@@ -101,6 +101,11 @@ void GuiTutorialOverlays::HideText() {
     if (auto guide = Guide(); guide && m_GuiModule) m_GuiModule->HideOverlay(guide.As<Tarnwick::Core::GUIOverlay>());
 }
 
+bool GuiTutorialOverlays::textBusy() const {
+    const auto guide = Guide();
+    return guide && guide->isBusy();
+}
+
 void GuiTutorialOverlays::InstantHideAll() {
     if (!m_GuiModule) return;
     if (auto guide = Guide()) m_GuiModule->InstantHideOverlay(guide.As<Tarnwick::Core::GUIOverlay>());

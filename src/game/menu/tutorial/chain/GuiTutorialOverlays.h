@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "framework/gui/references/GUIReference.h"
 
@@ -28,6 +29,12 @@ Engine::Ref<T> WindowOf(const Engine::Ref<Tarnwick::Core::GUIReference<T>>& refe
     return reference ? reference->Value() : Engine::Ref<T>();
 }
 
+/// Whether a window is there and its object active.
+template <class T>
+bool IsActive(const Engine::Ref<T>& window) {
+    return window && window->gameObject().activeInHierarchy();
+}
+
 /// The visible tools of the menu tutorials' scripts: the touch blocker, the pointer that frames the one control to
 /// press, with the header's profile button left open, so that a returning player can sign in, and the guide's line.
 /// A window that is not there makes each call do nothing.
@@ -48,6 +55,8 @@ public:
     /// The guide speaks a translated line from a bubble centred at a fraction of the screen.
     void Say(Engine::Vector2 position, const std::string& textId);
     void HideText();
+    /// The guide's bubble is coming in or going.
+    bool textBusy() const;
     /// What a step that was skipped leaves: nothing of its own on the screen.
     void InstantHideAll();
 
