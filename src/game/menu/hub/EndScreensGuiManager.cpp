@@ -10,9 +10,11 @@
 #include "game/modes/arena/ArenaMissionBase.h"
 #include "game/modes/arena/HolidayArenaMission.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/titans/TitanMission.h"
 #include "game/modes/tutorial/TutorialMission.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/modes/zones/daily-ops/DailyOpMission.h"
+#include "game/modes/zones/dark-zone/DarkZoneMission.h"
 
 namespace Kelvo {
 
@@ -44,7 +46,9 @@ void EndScreensGuiManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiM
 }
 
 std::string_view EndScreensGuiManager::GetScreenClass(const IMission* mission) {
-    // TODO(zones, titans): the dark and abyssal zone and titan missions.
+    // TODO(zones): the abyssal zone's own end screen; until then its missions end on the dark zone's.
+    if (dynamic_cast<const TitanMission*>(mission)) return "Kelvo::TitanEndScreen";
+    if (dynamic_cast<const DarkZoneMission*>(mission)) return "Kelvo::DarkZoneEndScreen";
     if (dynamic_cast<const PlayerVsPlayerMission*>(mission)) return "Kelvo::MultiplayerEndScreen";
     if (dynamic_cast<const TutorialMission*>(mission)) return "Kelvo::TutorialEndScreen";
     if (dynamic_cast<const DailyOpMission*>(mission)) return "Kelvo::DailyOpsEndScreen";
