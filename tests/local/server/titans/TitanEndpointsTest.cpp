@@ -158,4 +158,21 @@ TEST_F(TitanEndpointsTest, ATitanOutOfTimeEscapesRestsAndOpensAgain) {
     EXPECT_NE(reopened->titanId, escaped->titanId) << "the next cycle brings the next titan";
 }
 
+TEST_F(TitanEndpointsTest, AScaredHeroFightsAgainForTheTablesStimulationPacksAndOnlyThen) {
+    Found();
+    Spawn();
+    for (int fight = 0; fight < 3; ++fight) {
+        ASSERT_EQ(Create(), 1);
+        ASSERT_EQ(Code(End("0")), 1);
+    }
+    EXPECT_EQ(Create(), 4000) << "three fights leave the hero scared";
+    SetWallet("titanStimpacks", 14);
+    SendCommand(token, "motivate-1", "motivatetitanhero", Fields({{"heroId", "Gray"}}));
+    EXPECT_EQ(Create(), 4000) << "14 packs are not the table's 15";
+    SetWallet("titanStimpacks", 15);
+    SendCommand(token, "motivate-2", "motivatetitanhero", Fields({{"heroId", "Gray"}}));
+    EXPECT_EQ(Wallet("titanStimpacks"), 0);
+    EXPECT_EQ(Create(), 1) << "the hero fights again";
+}
+
 }  // namespace TitanEndpointTests
