@@ -1049,3 +1049,16 @@ def crate_open(rng):
 
 
 EFFECTS += [(f, 0.7) for f in (crate_fly_in, crate_shake, crate_open)]
+
+
+def store_purchase(rng):
+    """A store slot bought: a register's two bright dings over the rattle of coins."""
+    coins = mix.shape(filters.bandpass(synth.white(0.3, rng), 5200, 1.5), synth.decay(0.3, 0.08, 0.001))
+    out = mix.add_at([0.0] * synth.samples(0.7), coins, 0, 0.5)
+    for k, freq in enumerate((1318.5, 1975.5)):
+        ding = mix.shape(synth.sine(freq, 0.45), synth.decay(0.45, 0.12, 0.001))
+        mix.add_at(out, ding, mix.at(0.04 + 0.1 * k), 0.6)
+    return out
+
+
+EFFECTS += [(store_purchase, 0.7)]

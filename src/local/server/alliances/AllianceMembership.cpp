@@ -1,10 +1,17 @@
 #include "local/server/alliances/AllianceMembership.h"
 
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "game/model/records/alliances/KelvoAlliancePlayerDataRaw.h"
 #include "game/model/records/alliances/PlayerAllianceTasksDataRaw.h"
 #include "game/model/records/alliances/PlayerTitansDataRaw.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/model/records/core/PortraitDataRaw.h"
+#include "game/model/records/progression/HeroesDataRaw.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
 #include "local/server/GameServer.h"
 #include "local/server/config/ServerTables.h"
@@ -26,11 +33,22 @@ Engine::Json StartingRecord(const EndpointCall&) {
     return RecordJson(record);
 }
 
-/// The player's name, level and portrait as the sections hold them, for the records others read.
-void Describe(EndpointCall& call, const std::string& playerId, Engine::Json& record) {
+/// What others read of a player who has not chosen a name, as the player's own profile says it.
+constexpr const char* kNoName = "No Name";
+/// The heroes a member's card shows.
+constexpr size_t kShownHeroes = 3;
+
+PlayerDetailDataRaw PlayerDetail(EndpointCall& call, const std::string& playerId) {
     PlayerDetailDataRaw player;
     if (auto stored = PlayerSections::Read(call.database, playerId, "player"))
         Engine::JsonSerializer::ReadInto(*stored, player);
+    if (player.playerName.empty()) player.playerName = kNoName;
+    return player;
+}
+
+/// The player's name, level and portrait as the sections hold them, for the records others read.
+void Describe(EndpointCall& call, const std::string& playerId, Engine::Json& record) {
+    const PlayerDetailDataRaw player = PlayerDetail(call, playerId);
     PortraitDataRaw portrait;
     portrait.selected = kFirstHero;
     if (auto stored = PlayerSections::Read(call.database, playerId, "portraitData"))
@@ -38,6 +56,28 @@ void Describe(EndpointCall& call, const std::string& playerId, Engine::Json& rec
     record["playerName"] = player.playerName;
     record["playerLevel"] = static_cast<int64_t>(player.levelIndex);
     record["iconHeroId"] = portrait.selected;
+}
+
+/// A generated player's strength grows with its level, spread over a team of three, so that the strongest of a list
+/// is believable and a member's card shows heroes.
+AllianceMembership::Team GeneratedTeam(const Engine::Json& record) {
+    static constexpr std::array<std::pair<const char*, int>, kShownHeroes> kTeam{
+        {{"Nolan", 45}, {"Gray", 35}, {"Mira", 20}}};
+    AllianceMembership::Team team;
+    const Engine::Json* level = record.Find("playerLevel");
+    const int64_t levelNumber = level ? level->AsInt() + 1 : 1;
+    team.power = levelNumber * 850;
+    Engine::Json shown = Engine::Json::Object();
+    for (const auto& [id, share] : kTeam) {
+        HeroDataRaw hero;
+        hero.levelIndex = static_cast<int32_t>(levelNumber - 1);
+        hero.power = static_cast<int32_t>(team.power * share / 100);
+        hero.unlockedBackwardsComp = true;
+        shown[id] = RecordJson(hero);
+    }
+    team.heroes = Engine::Json::Object();
+    team.heroes["heroes"] = std::move(shown);
+    return team;
 }
 
 int VipLevelOf(EndpointCall& call, const std::string& playerId) {
@@ -72,10 +112,30 @@ Engine::Json AllianceMembership::CurrentAlliance(EndpointCall& call) {
 }
 
 std::string AllianceMembership::PlayerName(EndpointCall& call, const std::string& playerId) {
-    PlayerDetailDataRaw player;
-    if (auto stored = PlayerSections::Read(call.database, playerId, "player"))
-        Engine::JsonSerializer::ReadInto(*stored, player);
-    return player.playerName;
+    return PlayerDetail(call, playerId).playerName;
+}
+
+AllianceMembership::Team AllianceMembership::TeamOf(EndpointCall& call, const std::string& playerId) {
+    HeroesDataRaw heroes;
+    if (auto stored = PlayerSections::Read(call.database, playerId, "heroes"))
+        Engine::JsonSerializer::ReadInto(*stored, heroes);
+    std::vector<std::pair<std::string, Engine::Ref<HeroDataRaw>>> unlocked;
+    Team team;
+    team.heroes = Engine::Json::Object();
+    for (const auto& [id, hero] : heroes.heroes) {
+        if (!hero || !hero->isUnlocked()) continue;
+        team.power += std::max<int64_t>(hero->power, 0);
+        unlocked.emplace_back(id, hero);
+    }
+    // The strongest first, and a card holds only the first few.
+    std::sort(unlocked.begin(), unlocked.end(), [](const auto& a, const auto& b) {
+        return a.second->power != b.second->power ? a.second->power > b.second->power : a.first < b.first;
+    });
+    if (unlocked.size() > kShownHeroes) unlocked.resize(kShownHeroes);
+    Engine::Json shown = Engine::Json::Object();
+    for (const auto& [id, hero] : unlocked) shown[id] = RecordJson(*hero);
+    team.heroes["heroes"] = std::move(shown);
+    return team;
 }
 
 Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const AllianceMember& member) {
@@ -87,6 +147,7 @@ Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const Alliance
         Describe(call, member.playerId, record);
         record["playerVIPLevel"] = static_cast<int64_t>(VipLevelOf(call, member.playerId));
     }
+    Team team = member.generated.empty() ? TeamOf(call, member.playerId) : GeneratedTeam(record);
     record["rank"] = static_cast<int64_t>(member.rank);
     record["joinedTs"] = member.joined;
     // Other members' stores and titan states are theirs alone.
@@ -94,8 +155,8 @@ Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const Alliance
     Engine::Json detail = Engine::Json::Object();
     detail["playerId"] = member.playerId;
     detail["alliancePlayerData"] = std::move(record);
-    // TODO(alliances): the member's hero power; the game shows none while it is 0.
-    detail["totalPower"] = static_cast<int64_t>(0);
+    detail["heroes"] = std::move(team.heroes);
+    detail["totalPower"] = team.power;
     return detail;
 }
 

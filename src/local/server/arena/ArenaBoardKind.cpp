@@ -5,6 +5,7 @@
 
 #include "game/model/tables/arena/ArenaStringConstants.h"
 #include "game/model/tables/arena/HolidayArenaStringConstants.h"
+#include "local/server/arena/HolidaySeason.h"
 #include "local/server/config/ServerTables.h"
 
 namespace Kelvo::Local {
@@ -46,6 +47,10 @@ const ArenaBoardKind& ArenaBoardKind::Holiday() {
 }
 
 std::string ArenaBoardKind::ArenaId(int64_t now) const {
+    if (holiday) {
+        const auto season = HolidaySeason::At(now);
+        return season ? season->id : std::string(idPrefix) + "-none";
+    }
     return std::string(idPrefix) + "-" + std::to_string(now / kSecondsPerDay);
 }
 

@@ -221,7 +221,7 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
         {"give",
          [](GameServer& server, const ControlForm& form) {
              // An operator's grant: adds to a count in one of the player's stored sections ("nanoBots",
-             // "nanoBots.nanobot1"), which the player sees at the next player-data load.
+             // "nanoBots.nanobot1"), or sets a flag, which the player sees at the next player-data load.
              const std::string player = PlayerOf(server, form);
              const std::string section = form.Text("section");
              const std::string path = form.Text("path");
@@ -239,7 +239,11 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
                      at = &(*at)[std::string_view(path).substr(start, dot - start)];
                      start = dot + 1;
                  }
-                 *at = (at->IsNumber() ? at->AsInt() : 0) + amount;
+                 // A flag is granted by setting it, as a feature's own first use would.
+                 if (at->kind() == Engine::JsonKind::Bool)
+                     *at = Engine::Json(true);
+                 else
+                     *at = (at->IsNumber() ? at->AsInt() : 0) + amount;
                  total = *at;
                  PlayerSections::Write(database, player, section, record);
                  if (server.settings().journal)

@@ -6,6 +6,7 @@
 #include "engine/data/JsonSerializer.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/server/module/ServerModule.h"
+#include "game/liveops/store/StoreShownCommand.h"
 #include "game/liveops/store/StoresManager.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/records/core/DatabasePlayerData.h"
@@ -89,7 +90,11 @@ int32_t BlackMarketStore::storeTimeRemaining() const {
 // TODO(shop): the early restocks, for gold and by rewarded ad; until then the day's slots stay as the server sent them.
 void BlackMarketStore::WatchAddForRestock() {}
 void BlackMarketStore::BuyStoreRestock(int32_t) {}
-// TODO(shop): mark the store seen with "storeshown" once the server takes it.
-void BlackMarketStore::StoreOpened() {}
+void BlackMarketStore::StoreOpened() {
+    if (m_Data->raw().shown) return;
+    m_Data->MarkShown();
+    if (m_Services.serverModule) m_Services.serverModule->BufferAction(Engine::New<StoreShownCommand>("blackmarket"));
+    StoreSeen.Raise();
+}
 
 }  // namespace Kelvo
