@@ -12,10 +12,14 @@ namespace {
 constexpr const char* kOpen =
     "server give wallet intels 100\nserver give heroes heroes.Vex.unlck 1\nserver give heroes heroes.Vex.tier 1\n"
     "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"
-    "tap \"ALLIANCE\"\nwait AllianceSearchScreen\npass 2s\ntap \"JOIN\"\nwait AllianceScreen\npass 1s\n"
+    "tap \"ALLIANCE\"\nwait AllianceSearchScreen\npass 2s\ntap \"JOIN\"\nwait AllianceScreen\nwait "
+    "AllianceJoinedDialog\n"
+    "pass 1s\ntap AllianceJoinedDialog.m_CloseButton\npass 1s\n"
     "tap \"TITANS\"\nwait TitansScreen\npass 2s\n";
 constexpr const char* kClose = "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 15\n";
-constexpr const char* kLeave = "back\nwait AllianceScreen\npass 1s\ntap \"LEAVE\"\npass 2s\n";
+constexpr const char* kLeave =
+    "back\nwait AllianceScreen\npass 1s\ntap \"LEAVE\"\nwait AllianceLeaveConfirmDialog\npass 1s\n"
+    "tap AllianceLeaveConfirmDialog.m_LeaveButton\npass 2s\n";
 constexpr const char* kFight = "tap \"FIGHT\"\nwait TitanScreen\npass 2s\n";
 
 std::string Page(const std::string& steps, const std::string& backs = {}) {
