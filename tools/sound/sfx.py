@@ -1061,4 +1061,14 @@ def store_purchase(rng):
     return out
 
 
-EFFECTS += [(store_purchase, 0.7)]
+def store_restock(rng):
+    """A store restocked: shelves sliding in, a rising run of three chimes."""
+    slide = mix.shape(filters.bandpass(synth.white(0.4, rng), 700, 1.0), synth.adsr(0.4, 0.15, 0.05, 0.4, 0.15))
+    out = mix.add_at([0.0] * synth.samples(0.9), slide, 0, 0.6)
+    for k, freq in enumerate((659.25, 880.0, 1318.5)):
+        chime = mix.shape(synth.sine(freq, 0.35), synth.decay(0.35, 0.1, 0.001))
+        mix.add_at(out, chime, mix.at(0.25 + 0.09 * k), 0.55)
+    return out
+
+
+EFFECTS += [(store_purchase, 0.7), (store_restock, 0.7)]

@@ -98,6 +98,8 @@ void EventsTabGui::ConnectEvents() {
     GUIScreenTab::ConnectEvents();
     m_GuiNotification->UpdateNotification.Add(this, &EventsTabGui::OnNotification);
     m_EventsManager->EventStateChanged.Add(this, &EventsTabGui::UpdateEvents);
+    m_EventsManager->TiersClaimed.Add(this, &EventsTabGui::OnTiersClaimed);
+    m_EventsManager->EndRewardsClaimed.Add(this, &EventsTabGui::UpdateEvents);
     m_Connected = true;
 }
 
@@ -105,6 +107,8 @@ void EventsTabGui::DisconnectEvents() {
     if (std::exchange(m_Connected, false)) {
         m_GuiNotification->UpdateNotification.Remove(this, &EventsTabGui::OnNotification);
         m_EventsManager->EventStateChanged.Remove(this, &EventsTabGui::UpdateEvents);
+        m_EventsManager->TiersClaimed.Remove(this, &EventsTabGui::OnTiersClaimed);
+        m_EventsManager->EndRewardsClaimed.Remove(this, &EventsTabGui::UpdateEvents);
     }
     GUIScreenTab::DisconnectEvents();
 }
@@ -117,11 +121,8 @@ void EventsTabGui::Hide() {
 
 void EventsTabGui::OpenEventDetails(const Engine::Ref<RegularEvent>& event) {
     // TODO(alliances): an alliance event while alliances are locked shows the game-mode-locked dialog instead.
-    if (!event || !m_DialogCache || !m_GuiModule || !m_EventDialog) return;
-    const auto dialog = m_EventDialog->Value();
-    if (!dialog) return;
-    m_DialogCache->SetEventId(event->eventId());
-    m_GuiModule->ShowDialog(dialog);
+    if (event && m_DialogCache && m_GuiModule && m_EventDialog)
+        EventDialog::ShowFor(event->eventId(), *m_DialogCache, *m_GuiModule, *m_EventDialog);
 }
 
 Engine::Ref<Engine::GameObject> EventsTabGui::GetItem(int index) {

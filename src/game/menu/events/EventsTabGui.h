@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "framework/gui/tabs/GUITab.h"
@@ -59,6 +60,7 @@ private:
     Events FetchEvents() const;
     void UpdateRecords();
     void OnNotification(Engine::Ref<GuiNotification> notification);
+    void OnTiersClaimed(Engine::Ref<RegularEvents::RegularEvent>, int32_t, int32_t) { UpdateEvents(); }
     void OpenEventDetails(const Engine::Ref<RegularEvents::RegularEvent>& event);
     Engine::Ref<Engine::GameObject> GetItem(int index);
     void FreeItem(const Engine::Ref<Engine::GameObject>& item);

@@ -71,6 +71,7 @@ void GameModesScreen::Initialize() {
     for (GameModeButton* button : buttons()) button->Initialize();
     const auto holidayArena = holidayArenaButton();
     m_HolidayArenaShown = holidayArena && holidayArena->isShown();
+    if (holidayArena && !m_HolidayArenaShown) holidayArena->CheckSeason();
     if (m_OptionalRow0A) m_OptionalRow0A->gameObject().SetActive(m_HolidayArenaShown);
     const bool linksLocked = !m_LockedGuiManager || m_LockedGuiManager->areSocialLinksLocked();
     if (m_PermanentRow5) m_PermanentRow5->gameObject().SetActive(!linksLocked);

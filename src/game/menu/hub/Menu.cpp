@@ -224,8 +224,7 @@ void Menu::OpenScreenForKey(const std::string& screenData) {
         if (locked(&GameModesUnlockManager::isEventsLocked)) {
             Engine::Log::Info("OpenCorrectScreen Regular events are locked ATM.");
         } else {
-            // TODO(events): wait for the events, then open the dialog of `argument`.
-            ShowScreenNamed(kEventsScreen);
+            ShowEventNamed(argument);
         }
     } else {
         Engine::Log::Warning("OpenCorrectScreen did not found prefix {} in switch", key);
@@ -251,6 +250,11 @@ bool Menu::ShowDialogNamed(std::string_view className) {
             }
     Engine::Log::Info("Menu: the dialog {} is not built yet", className);
     return false;
+}
+
+void Menu::ShowEventNamed(const std::string& eventId) {
+    if (const auto events = FindScreen(kEventsScreen).As<EventsScreen>()) return events->ShowEvent(eventId);
+    ShowScreenNamed(kEventsScreen);
 }
 
 void Menu::ShowScreenNamed(std::string_view className) {

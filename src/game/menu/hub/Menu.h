@@ -76,6 +76,8 @@ public:
     /// Shows the screen of a registered window class among the menu's windows; a class that is not built yet, or
     /// not placed in this scene, is logged and the game-modes screen is shown in its place.
     void ShowScreenNamed(std::string_view className);
+    /// Shows the events screen with the dialog of an event over it.
+    void ShowEventNamed(const std::string& eventId);
     /// Opens the shop on the tab a notification's key names.
     void ShowShopFor(const std::string& key);
     void ShowGameModesScreen();

@@ -87,7 +87,6 @@ int CreateAlliance(EndpointCall& call) {
     alliance["recruitMessageChanges"] = static_cast<int64_t>(0);
     alliance["autoJoin"] = call.Field("autoJoin") == "True";
     alliance["autoJoinThreshold"] = static_cast<int64_t>(std::max(0, FormNumber(call, "autoJoinThreshold")));
-    alliance["powerLevel"] = static_cast<int64_t>(0);
     alliance["autoKick"] = false;
     alliance["autoKickDays"] = static_cast<int64_t>(AllianceMembership::Constant(call, Ids::minAutoKickDays, 14));
     roster.Store(alliance);

@@ -1,19 +1,13 @@
 #include "local/server/alliances/AllianceMembership.h"
 
-#include <algorithm>
-#include <array>
-#include <functional>
-#include <utility>
-#include <vector>
-
 #include "game/model/records/alliances/KelvoAlliancePlayerDataRaw.h"
 #include "game/model/records/alliances/PlayerAllianceTasksDataRaw.h"
 #include "game/model/records/alliances/PlayerTitansDataRaw.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/model/records/core/PortraitDataRaw.h"
-#include "game/model/records/progression/HeroesDataRaw.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
 #include "local/server/GameServer.h"
+#include "local/server/alliances/AllianceTeam.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/economy/VipLevel.h"
@@ -35,8 +29,6 @@ Engine::Json StartingRecord(const EndpointCall&) {
 
 /// What others read of a player who has not chosen a name, as the player's own profile says it.
 constexpr const char* kNoName = "No Name";
-/// The heroes a member's card shows.
-constexpr size_t kShownHeroes = 3;
 
 PlayerDetailDataRaw PlayerDetail(EndpointCall& call, const std::string& playerId) {
     PlayerDetailDataRaw player;
@@ -56,28 +48,6 @@ void Describe(EndpointCall& call, const std::string& playerId, Engine::Json& rec
     record["playerName"] = player.playerName;
     record["playerLevel"] = static_cast<int64_t>(player.levelIndex);
     record["iconHeroId"] = portrait.selected;
-}
-
-/// A generated player's strength grows with its level, spread over a team of three, so that the strongest of a list
-/// is believable and a member's card shows heroes.
-AllianceMembership::Team GeneratedTeam(const Engine::Json& record) {
-    static constexpr std::array<std::pair<const char*, int>, kShownHeroes> kTeam{
-        {{"Nolan", 45}, {"Gray", 35}, {"Mira", 20}}};
-    AllianceMembership::Team team;
-    const Engine::Json* level = record.Find("playerLevel");
-    const int64_t levelNumber = level ? level->AsInt() + 1 : 1;
-    team.power = levelNumber * 850;
-    Engine::Json shown = Engine::Json::Object();
-    for (const auto& [id, share] : kTeam) {
-        HeroDataRaw hero;
-        hero.levelIndex = static_cast<int32_t>(levelNumber - 1);
-        hero.power = static_cast<int32_t>(team.power * share / 100);
-        hero.unlockedBackwardsComp = true;
-        shown[id] = RecordJson(hero);
-    }
-    team.heroes = Engine::Json::Object();
-    team.heroes["heroes"] = std::move(shown);
-    return team;
 }
 
 int VipLevelOf(EndpointCall& call, const std::string& playerId) {
@@ -115,29 +85,6 @@ std::string AllianceMembership::PlayerName(EndpointCall& call, const std::string
     return PlayerDetail(call, playerId).playerName;
 }
 
-AllianceMembership::Team AllianceMembership::TeamOf(EndpointCall& call, const std::string& playerId) {
-    HeroesDataRaw heroes;
-    if (auto stored = PlayerSections::Read(call.database, playerId, "heroes"))
-        Engine::JsonSerializer::ReadInto(*stored, heroes);
-    std::vector<std::pair<std::string, Engine::Ref<HeroDataRaw>>> unlocked;
-    Team team;
-    team.heroes = Engine::Json::Object();
-    for (const auto& [id, hero] : heroes.heroes) {
-        if (!hero || !hero->isUnlocked()) continue;
-        team.power += std::max<int64_t>(hero->power, 0);
-        unlocked.emplace_back(id, hero);
-    }
-    // The strongest first, and a card holds only the first few.
-    std::sort(unlocked.begin(), unlocked.end(), [](const auto& a, const auto& b) {
-        return a.second->power != b.second->power ? a.second->power > b.second->power : a.first < b.first;
-    });
-    if (unlocked.size() > kShownHeroes) unlocked.resize(kShownHeroes);
-    Engine::Json shown = Engine::Json::Object();
-    for (const auto& [id, hero] : unlocked) shown[id] = RecordJson(*hero);
-    team.heroes["heroes"] = std::move(shown);
-    return team;
-}
-
 Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const AllianceMember& member) {
     Engine::Json record = Engine::Json::Object();
     if (!member.generated.empty()) {
@@ -147,7 +94,7 @@ Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const Alliance
         Describe(call, member.playerId, record);
         record["playerVIPLevel"] = static_cast<int64_t>(VipLevelOf(call, member.playerId));
     }
-    Team team = member.generated.empty() ? TeamOf(call, member.playerId) : GeneratedTeam(record);
+    AllianceTeam team = AllianceTeam::Of(call.database, member);
     record["rank"] = static_cast<int64_t>(member.rank);
     record["joinedTs"] = member.joined;
     // Other members' stores and titan states are theirs alone.

@@ -38,14 +38,6 @@ public:
     /// The name others read; "No Name" for a player who has not chosen one.
     static std::string PlayerName(EndpointCall& call, const std::string& playerId);
 
-    /// A member's strength as others see it: the power of all the member's unlocked heroes, and the strongest
-    /// few of them as a heroes record.
-    struct Team {
-        int64_t power = 0;
-        Engine::Json heroes;
-    };
-    static Team TeamOf(EndpointCall& call, const std::string& playerId);
-
     /// A row of "AllianceConstantsConfig"; `fallback` when the server's sheet lacks it.
     static int Constant(EndpointCall& call, AllianceConstantsConfig::Ids id, int fallback);
     /// How many members an alliance with that much experience takes.

@@ -46,12 +46,12 @@ const ArenaBoardKind& ArenaBoardKind::Holiday() {
     return kind;
 }
 
-std::string ArenaBoardKind::ArenaId(int64_t now) const {
+std::string ArenaBoardKind::ArenaId(EndpointCall& call) const {
     if (holiday) {
-        const auto season = HolidaySeason::At(now);
+        const auto season = HolidaySeason::Running(call);
         return season ? season->id : std::string(idPrefix) + "-none";
     }
-    return std::string(idPrefix) + "-" + std::to_string(now / kSecondsPerDay);
+    return std::string(idPrefix) + "-" + std::to_string(call.now / kSecondsPerDay);
 }
 
 std::vector<int32_t> ArenaBoardKind::BracketLevels(GameDatabase& database) const {

@@ -83,7 +83,7 @@ int64_t ArenaDay::Midnight(int64_t now) {
 ArenaDataRaw ArenaDay::Definition(EndpointCall& call) {
     const ArenaBoardKind& kind = ArenaBoardKind::Regular();
     ArenaDataRaw arena;
-    arena.arenaId = kind.ArenaId(call.now);
+    arena.arenaId = kind.ArenaId(call);
     arena.midnight = Midnight(call.now);
     arena.entryPrice = kEntryPrice;
     arena.bracketLevels = kind.BracketLevels(call.database);
@@ -119,7 +119,7 @@ void ArenaDay::CloseRun(EndpointCall& call, const ArenaBoardKind& kind) {
 bool ArenaDay::StartNewDay(EndpointCall& call, ArenaPlayerDataRaw& record) {
     const auto run = PlayerSections::Read(call.database, call.playerId, ArenaBoardKind::Regular().runSection);
     const Engine::Json* id = run ? run->Find("arenaId") : nullptr;
-    if (!id || id->IsNull() || id->AsString().empty() || id->AsString() == ArenaBoardKind::Regular().ArenaId(call.now))
+    if (!id || id->IsNull() || id->AsString().empty() || id->AsString() == ArenaBoardKind::Regular().ArenaId(call))
         return false;
     PayRanks(call, ArenaBoardKind::Regular(), id->AsString(), Definition(call).brackets);
     record.reachedWave = 0;

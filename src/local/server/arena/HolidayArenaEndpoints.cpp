@@ -11,11 +11,11 @@
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
 
-// The holiday arena's runs. While the server's clock lies inside a season, every player-data reply carries its
-// definition. "createholidayarenagame" takes a free entry, the only entry there is, whatever the client claims;
-// "endholidayarenagame" accepts the run it created, once, keeps the player's best of the season, and pays each
-// checkpoint the first time the player passes it that season. "getholidayarenamessage" answers once a season has
-// ended.
+// The holiday arena's runs. While the server's clock lies inside a season, and for a week after it, every player-data
+// reply carries its definition. "createholidayarenagame" takes a free entry, the only entry there is, whatever the
+// client claims; "endholidayarenagame" accepts the run it created, once, keeps the player's best of the season, and
+// pays each checkpoint the first time the player passes it that season. "getholidayarenamessage" answers once a season
+// has ended.
 namespace Kelvo::Local {
 
 namespace {
@@ -35,7 +35,7 @@ FreeEntries HolidayFreeEntryRule(EndpointCall& call) {
 }
 
 void AddHolidayArenaPart(EndpointCall& call) {
-    if (const auto season = HolidaySeason::At(call.now))
+    if (const auto season = HolidaySeason::Announced(call))
         call.reply["holidayArena"] = RecordJson(season->Definition(call));
 }
 
@@ -47,7 +47,7 @@ int GetHolidayArenaData(EndpointCall& call) {
 }
 
 int CreateHolidayArenaGame(EndpointCall& call) {
-    const auto season = HolidaySeason::At(call.now);
+    const auto season = HolidaySeason::Running(call);
     if (!season || call.Field("arenaId") != season->id) {
         ArenaRun::Refuse(call, "that holiday arena has ended");
         return ResultCode::BadRequest;
@@ -66,7 +66,7 @@ int CreateHolidayArenaGame(EndpointCall& call) {
 }
 
 int EndHolidayArenaGame(EndpointCall& call) {
-    const auto season = HolidaySeason::At(call.now);
+    const auto season = HolidaySeason::Running(call);
     const auto bracket =
         season ? ArenaDay::OpenRunBracket(call, ArenaBoardKind::Holiday(), season->id) : std::optional<int32_t>();
     if (!bracket) {

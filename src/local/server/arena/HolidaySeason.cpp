@@ -1,5 +1,6 @@
 #include "local/server/arena/HolidaySeason.h"
 
+#include <algorithm>
 #include <array>
 
 #include "local/server/arena/ArenaBoardKind.h"
@@ -39,16 +40,30 @@ int64_t YearOf(int64_t now) {
     return year;
 }
 
-std::optional<HolidaySeason> SeasonStartingIn(const Theme& theme, int64_t year, int64_t now) {
+/// The theme's season that starts at `start`, lasting as long as its dates do.
+HolidaySeason SeasonOf(const Theme& theme, int64_t start) {
+    const int64_t year = YearOf(start);
     const bool wraps = theme.endMonth < theme.startMonth;
+    const int64_t length = SecondsOf(wraps ? year + 1 : year, theme.endMonth, theme.endDay) -
+                           SecondsOf(year, theme.startMonth, theme.startDay);
     HolidaySeason season;
-    season.start = SecondsOf(year, theme.startMonth, theme.startDay);
-    season.end = SecondsOf(wraps ? year + 1 : year, theme.endMonth, theme.endDay);
-    if (now < season.start || now >= season.end) return {};
+    season.start = start;
+    season.end = start + length;
     season.theme = theme.name;
     season.id = "holidayarena-" + season.theme + "-" + std::to_string(year);
     season.allowedHeroes = theme.heroes;
     return season;
+}
+
+std::optional<HolidaySeason> SeasonStartingIn(const Theme& theme, int64_t year, int64_t now) {
+    HolidaySeason season = SeasonOf(theme, SecondsOf(year, theme.startMonth, theme.startDay));
+    if (now < season.start || now >= season.end) return {};
+    return season;
+}
+
+void CreateTable(GameDatabase& database) {
+    database.Execute("CREATE TABLE IF NOT EXISTS holiday_arena_opened (theme TEXT NOT NULL, start INTEGER NOT NULL)",
+                     {});
 }
 
 }  // namespace
@@ -59,6 +74,37 @@ std::optional<HolidaySeason> HolidaySeason::At(int64_t now) {
         for (int64_t startYear : {year, year - 1})
             if (auto season = SeasonStartingIn(theme, startYear, now)) return season;
     return {};
+}
+
+std::optional<HolidaySeason> HolidaySeason::Running(EndpointCall& call) {
+    CreateTable(call.database);
+    const auto rows = call.database.Query("SELECT theme, start FROM holiday_arena_opened", {});
+    for (const auto& cells : rows)
+        for (const Theme& theme : kThemes)
+            if (cells[0] && *cells[0] == theme.name && cells[1]) {
+                HolidaySeason season = SeasonOf(theme, std::stoll(*cells[1]));
+                if (call.now >= season.start && call.now < season.end) return season;
+            }
+    return At(call.now);
+}
+
+std::optional<HolidaySeason> HolidaySeason::Announced(EndpointCall& call) {
+    if (auto running = Running(call)) return running;
+    for (int64_t back = ArenaBoardKind::kSecondsPerDay; back <= 7 * ArenaBoardKind::kSecondsPerDay;
+         back += ArenaBoardKind::kSecondsPerDay)
+        if (auto ended = At(call.now - back)) return ended;
+    return {};
+}
+
+bool HolidaySeason::Open(GameDatabase& database, const std::string& theme, int64_t now) {
+    CreateTable(database);
+    database.Execute("DELETE FROM holiday_arena_opened", {});
+    if (theme == "off") return true;
+    const bool known = std::any_of(kThemes.begin(), kThemes.end(), [&](const Theme& t) { return theme == t.name; });
+    if (known)
+        database.Execute("INSERT INTO holiday_arena_opened (theme, start) VALUES (?, ?)",
+                         {theme, std::to_string(now - ArenaBoardKind::kSecondsPerDay)});
+    return known;
 }
 
 HolidayArena::HolidayArenaDefinitionDataRaw HolidaySeason::Definition(EndpointCall& call) const {
@@ -85,7 +131,7 @@ bool HolidaySeason::StartNewSeason(EndpointCall& call, HolidayArena::HolidayAren
     const ArenaBoardKind& kind = ArenaBoardKind::Holiday();
     const auto run = PlayerSections::Read(call.database, call.playerId, kind.runSection);
     const Engine::Json* id = run ? run->Find("arenaId") : nullptr;
-    if (!id || id->IsNull() || id->AsString().empty() || id->AsString() == kind.ArenaId(call.now)) return false;
+    if (!id || id->IsNull() || id->AsString().empty() || id->AsString() == kind.ArenaId(call)) return false;
     ArenaDay::PayRanks(call, kind, id->AsString(), Brackets(call));
     record.reachedWave = 0;
     record.timeToFinishLastWave = 0;

@@ -21,6 +21,14 @@ struct HolidaySeason {
 
     /// The season running at `now`; none between seasons.
     static std::optional<HolidaySeason> At(int64_t now);
+    /// The season running for a call: the one the operators opened, else the calendar's.
+    static std::optional<HolidaySeason> Running(EndpointCall& call);
+    /// The season the players are told of: the running one, else one that ended in the last week, so that a game
+    /// started after the end still closes it.
+    static std::optional<HolidaySeason> Announced(EndpointCall& call);
+    /// The operators' season: the theme's, as if it had begun a day before `now`, whatever the calendar says;
+    /// "off" goes back to the calendar. False for a theme the server lacks.
+    static bool Open(GameDatabase& database, const std::string& theme, int64_t now);
     /// The definition the players of the season receive.
     HolidayArena::HolidayArenaDefinitionDataRaw Definition(EndpointCall& call) const;
     /// The brackets every season holds.

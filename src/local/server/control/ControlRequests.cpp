@@ -14,6 +14,7 @@
 #include "game/model/records/core/DatabaseMessage.h"
 #include "game/model/records/progression/MissionManagerDataRaw.h"
 #include "local/server/GameServer.h"
+#include "local/server/arena/HolidaySeason.h"
 #include "local/server/config/SheetStore.h"
 #include "local/server/inbox/ServerInbox.h"
 #include "local/server/missions/OperatorWins.h"
@@ -212,6 +213,16 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
              Engine::Json done = Engine::Json::Object();
              done["player"] = player;
              return done;
+         }},
+        {"season",
+         [](GameServer& server, const ControlForm& form) {
+             // The operators open a holiday arena season now, on its second day, whatever the calendar says.
+             const std::string theme = form.Text("theme");
+             bool known = false;
+             server.Operate(
+                 [&](GameDatabase& database) { known = HolidaySeason::Open(database, theme, server.now()); });
+             if (!known) throw ControlError("the server runs no season " + theme);
+             return Engine::Json::Object();
          }},
         {"maintenance",
          [](GameServer& server, const ControlForm& form) {

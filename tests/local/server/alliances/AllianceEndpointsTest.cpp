@@ -188,10 +188,13 @@ TEST_F(AllianceEndpointsTest, OthersSeeAMembersTeamPowerItsStrongestHeroesAndANa
             "addplayertoalliance",
             {{"token", leader.token}, {"playerId", nameless.id}, {"allianceId", alliance}, {"isJoinRequest", "True"}})),
         1);
-    const Json members =
-        *Post("getallianceandmembers", {{"token", leader.token}, {"allianceId", alliance}, {"isLimited", "True"}})
-             .Find("allianceMembers");
+    const Json reply =
+        Post("getallianceandmembers", {{"token", leader.token}, {"allianceId", alliance}, {"isLimited", "True"}});
+    const Json& members = *reply.Find("allianceMembers");
     ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(reply.Find("alliance")->Find("powerLevel")->AsInt(),
+              members[0].Find("totalPower")->AsInt() + members[1].Find("totalPower")->AsInt())
+        << "the alliance is as strong as its members";
     for (const Json& member : members.items()) {
         if (member.Find("playerId")->AsString() != nameless.id) continue;
         EXPECT_EQ(member.Find("alliancePlayerData")->Find("playerName")->AsString(), "No Name");

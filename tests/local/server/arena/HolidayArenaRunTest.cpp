@@ -129,5 +129,17 @@ TEST_F(HolidayArenaRunTest, TheSeasonsRankIsPaidOnceAfterItEndsAndTheNextSeasonS
     EXPECT_EQ(record.Find("attempts")->AsInt(), 0);
 }
 
+TEST_F(HolidayArenaRunTest, TheOperatorsOpenASeasonWhateverTheCalendarSays) {
+    Move(40 * kDay);
+    ASSERT_EQ(Post("getplayerdata", {{"token", token}}).Find("holidayArena"), nullptr) << "between seasons";
+    ASSERT_EQ(PostRaw("/control/season", {{"theme", "Winter"}}).status, 200);
+    const Json opened = *Post("getplayerdata", {{"token", token}}).Find("holidayArena");
+    EXPECT_EQ(opened.Find("theme")->AsString(), "Winter");
+    EXPECT_GT(opened.Find("endTimestamp")->AsInt() - opened.Find("startTimestamp")->AsInt(), 20 * kDay);
+    ASSERT_EQ(PostRaw("/control/season", {{"theme", "off"}}).status, 200);
+    EXPECT_EQ(Post("getplayerdata", {{"token", token}}).Find("holidayArena"), nullptr);
+    EXPECT_NE(PostRaw("/control/season", {{"theme", "Summer"}}).status, 200) << "a theme the server lacks";
+}
+
 }  // namespace
 }  // namespace Kelvo::Local

@@ -74,6 +74,15 @@ void EventDialog::Construct(Engine::Ref<DialogCache> dialogCache,
     if (menu.value) m_EventRulesDialog = menu.value->Reference<EventRulesDialog>();
 }
 
+bool EventDialog::ShowFor(const std::string& eventId, DialogCache& dialogCache, Tarnwick::Core::GUIModule& guiModule,
+                          Tarnwick::Core::GUIReference<EventDialog>& dialog) {
+    const auto shown = dialog.Value();
+    if (!shown) return false;
+    dialogCache.SetEventId(eventId);
+    guiModule.ShowDialog(shown);
+    return true;
+}
+
 void EventDialog::FirstInitialize() {
     GUIDialog::FirstInitialize();
     if (m_RulesButton) m_RulesButton->onClick.Add(this, &EventDialog::OnRulesClicked);

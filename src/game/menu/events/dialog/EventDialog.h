@@ -50,6 +50,9 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     const Engine::Ref<RegularEvents::RegularEvent>& regularEvent() const { return m_RegularEvent; }
+    /// Names the event in the dialog cache and shows its dialog; false when the menu holds no event dialog.
+    static bool ShowFor(const std::string& eventId, DialogCache& dialogCache, Tarnwick::Core::GUIModule& guiModule,
+                        Tarnwick::Core::GUIReference<EventDialog>& dialog);
 
 protected:
     void FirstInitialize() override;

@@ -14,6 +14,7 @@
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "framework/gui/widgets/GUISwipeDetection.h"
 #include "game/liveops/store/IStoreData.h"
@@ -21,6 +22,7 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/shell/WaitingGui.h"
 #include "game/menu/shop/stores/StoreItemGui.h"
+#include "game/menu/shop/stores/StoreRestockDialog.h"
 #include "game/menu/shortcuts/SearchForItem.h"
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/menu/widgets/GuiScrollHelper.h"
@@ -71,7 +73,9 @@ void StoreDialog::Construct(Engine::Ref<DialogCache> dialogCache, Engine::Ref<St
                             Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                             Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManagerGui,
                             Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager,
-                            Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+                            Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                            Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    if (menu.value) m_RestockDialog = menu.value->Reference<StoreRestockDialog>();
     m_DialogCache = std::move(dialogCache);
     m_StoresManager = std::move(storesManager);
     m_Pool = std::move(pool.value);
@@ -276,7 +280,8 @@ void StoreDialog::OnRestock() {
     if (!store) return;
     m_DialogCache->SetStoreData(store);
     m_DialogCache->SetStoreBigIcon(store->restockSpriteName());
-    // TODO(shop): the restock dialog, which buys an early restock with gold or a rewarded ad.
+    if (const auto dialog = m_RestockDialog ? m_RestockDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 void StoreDialog::OnClose() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }

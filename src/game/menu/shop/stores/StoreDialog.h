@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
+#include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GUIDialog.h"
 #include "game/liveops/store/StoreType.h"
 
@@ -17,6 +18,7 @@ class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GUIMenu;
 class GUIPooledGrid;
 class GUISwipeDetection;
 class GuiPool;
@@ -30,6 +32,7 @@ class IStoreData;
 class RewardManagerGui;
 class ShortcutLocationManager;
 class StoreItem;
+class StoreRestockDialog;
 class StoresManager;
 class WaitingGui;
 
@@ -57,7 +60,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                    Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManagerGui,
                    Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     /// The stores that can be flipped through, in order, and the one shown.
     const std::vector<Engine::Ref<IStoreData>>& stores() const { return m_Data; }
@@ -127,6 +131,7 @@ private:
     Engine::Ref<RewardManagerGui> m_RewardManagerGui;
     Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::GUIReference<StoreRestockDialog>> m_RestockDialog;
 
     std::vector<Engine::Ref<IStoreData>> m_Data;
     int32_t m_DataIndex = 0;

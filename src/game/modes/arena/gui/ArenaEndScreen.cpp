@@ -1,5 +1,6 @@
 #include "game/modes/arena/gui/ArenaEndScreen.h"
 
+#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/arena/gui/ArenaScreen.h"

@@ -11,6 +11,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/GameModesScreen.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -20,8 +21,11 @@
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
+#include "game/modes/arena/gui/HolidayArenaInfoDialog.h"
 #include "game/modes/arena/gui/HolidayArenaLookGui.h"
 #include "game/modes/arena/gui/HolidayArenaPlayButtonGui.h"
+#include "game/modes/arena/gui/HolidayArenaRanksDialog.h"
+#include "game/modes/arena/gui/HolidayArenaRewardsDialog.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
 
@@ -50,7 +54,10 @@ void HolidayArenaScreen::Describe(Engine::Type<HolidayArenaScreen>& type) {
         .Field("m_LoadingText", &S::m_LoadingText)
         .Field("m_Records", &S::m_Records)
         .Field("m_PlayerRecord", &S::m_PlayerRecord)
-        .Field("m_PlayButtonGui", &S::m_PlayButtonGui);
+        .Field("m_PlayButtonGui", &S::m_PlayButtonGui)
+        .Field("m_InfoButton", &S::m_InfoButton)
+        .Field("m_RanksButton", &S::m_RanksButton)
+        .Field("m_RewardsButton", &S::m_RewardsButton);
 }
 
 void HolidayArenaScreen::Construct(Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> manager,
@@ -62,7 +69,11 @@ void HolidayArenaScreen::Construct(Engine::Optional<Engine::Ref<HolidayArena::Ho
     m_Leaderboards = std::move(leaderboards.value);
     m_HeroManager = std::move(heroManager.value);
     m_RewardParsing = std::move(rewardParsing.value);
-    if (menu.value) m_GameModesScreen = menu.value->Reference<GameModesScreen>();
+    if (!menu.value) return;
+    m_GameModesScreen = menu.value->Reference<GameModesScreen>();
+    m_InfoDialog = menu.value->Reference<HolidayArenaInfoDialog>();
+    m_RanksDialog = menu.value->Reference<HolidayArenaRanksDialog>();
+    m_RewardsDialog = menu.value->Reference<HolidayArenaRewardsDialog>();
 }
 
 void HolidayArenaScreen::FirstInitialize() {
@@ -72,6 +83,9 @@ void HolidayArenaScreen::FirstInitialize() {
     if (m_PlayButtonGui && m_PlayButtonGui->button())
         m_PlayButtonGui->button()->onClick.Add(this, &HolidayArenaScreen::OnPlayClicked);
     if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &HolidayArenaScreen::OnLeaderboardUpdated);
+    if (m_InfoButton) m_InfoButton->onClick.Add(this, &HolidayArenaScreen::OnInfoClicked);
+    if (m_RanksButton) m_RanksButton->onClick.Add(this, &HolidayArenaScreen::OnRanksClicked);
+    if (m_RewardsButton) m_RewardsButton->onClick.Add(this, &HolidayArenaScreen::OnRewardsClicked);
     m_Connected = true;
 }
 
@@ -201,6 +215,18 @@ Engine::Task<> HolidayArenaScreen::Play() {
     if (!started) ShowPlayButton();
 }
 
+void HolidayArenaScreen::OnInfoClicked() {
+    if (const auto dialog = m_InfoDialog ? m_InfoDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
+}
+
+void HolidayArenaScreen::OnRanksClicked() {
+    if (const auto dialog = m_RanksDialog ? m_RanksDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
+}
+
+void HolidayArenaScreen::OnRewardsClicked() {
+    if (const auto dialog = m_RewardsDialog ? m_RewardsDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
+}
+
 void HolidayArenaScreen::OnCloseClicked() {
     if (const auto hub = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr)
         hub->ShowScreenScrolledTo(GameModesGui::GameMode::NormalMode);
@@ -211,6 +237,9 @@ void HolidayArenaScreen::OnDestroy() {
         if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
         if (m_PlayButtonGui && m_PlayButtonGui->button()) m_PlayButtonGui->button()->onClick.RemoveAll(this);
         if (m_Leaderboards) m_Leaderboards->DataUpdated.RemoveAll(this);
+        if (m_InfoButton) m_InfoButton->onClick.RemoveAll(this);
+        if (m_RanksButton) m_RanksButton->onClick.RemoveAll(this);
+        if (m_RewardsButton) m_RewardsButton->onClick.RemoveAll(this);
     }
     GUIScreen::OnDestroy();
 }

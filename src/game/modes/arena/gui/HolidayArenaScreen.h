@@ -23,9 +23,12 @@ class GameModesScreen;
 class GameRewardParsing;
 class Hero;
 class HeroManager;
+class HolidayArenaInfoDialog;
 class HolidayArenaLeaderBoardClientCache;
 class HolidayArenaLookGui;
 class HolidayArenaPlayButtonGui;
+class HolidayArenaRanksDialog;
+class HolidayArenaRewardsDialog;
 class RewardCardGui;
 namespace HolidayArena {
 class HolidayArenaManager;
@@ -34,7 +37,7 @@ class HolidayArenaManager;
 /// The holiday arena of the season: its theme's pictures, name and boss, the time left of the season, the waves
 /// left before the boss or the boss fight, the next checkpoint's rewards, a team of the season's heroes filled
 /// in, the bracket's leaderboard with the player's row pinned under it, and the play button with the free
-/// attempts.
+/// attempts; its buttons open the season's rules, its checkpoints' rewards and its rank bands.
 class HolidayArenaScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<HolidayArenaScreen>& type);
@@ -52,6 +55,9 @@ private:
     void OnDestroy() override;
     void OnCloseClicked();
     void OnPlayClicked();
+    void OnInfoClicked();
+    void OnRanksClicked();
+    void OnRewardsClicked();
     Engine::Task<> Play();
     void OnLeaderboardUpdated(const std::string& id);
     void ShowTheme();
@@ -78,12 +84,18 @@ private:
     std::vector<Engine::Ref<ArenaLeaderBoardPlayerRecordGui>> m_Records;
     Engine::Ref<ArenaLeaderBoardPlayerRecordGui> m_PlayerRecord;
     Engine::Ref<HolidayArenaPlayButtonGui> m_PlayButtonGui;
+    Engine::Ref<Engine::Button> m_InfoButton;
+    Engine::Ref<Engine::Button> m_RanksButton;
+    Engine::Ref<Engine::Button> m_RewardsButton;
 
     Engine::Ref<HolidayArena::HolidayArenaManager> m_Manager;
     Engine::Ref<HolidayArenaLeaderBoardClientCache> m_Leaderboards;
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<HolidayArenaInfoDialog>> m_InfoDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<HolidayArenaRanksDialog>> m_RanksDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<HolidayArenaRewardsDialog>> m_RewardsDialog;
     std::vector<Engine::Ref<Hero>> m_Team;
     int64_t m_ShownTime = -1;
     bool m_UpdatingTime = false;

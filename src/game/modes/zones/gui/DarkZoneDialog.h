@@ -19,9 +19,11 @@ class GUIReference;
 
 namespace Kelvo {
 
+class ConfirmDialog;
 class DarkZoneManager;
 class DarkZoneMission;
 class DarkZoneQuickPlayEndScreen;
+class DarkZoneStaminaGui;
 class GameReward;
 class Hero;
 class HeroManager;
@@ -38,7 +40,8 @@ public:
     void Construct(Engine::Ref<DarkZoneManager> darkZoneManager, Engine::Ref<SelectDarkZoneManager> selection,
                    Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Wallet>> wallet = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {});
 
     const Engine::Ref<DarkZoneMission>& mission() const { return m_Mission; }
     bool CanQuickWin() const;
@@ -56,17 +59,25 @@ private:
     void OnPlayClicked();
     Engine::Task<> Play();
     void OnQuickWinClicked();
+    /// Some slot of the team has a hero.
+    bool HasTeam() const;
+    /// A hero of the stage's class that has no stamina left, for motivation; none when one is rested.
+    Engine::Ref<Hero> TiredHero() const;
+    void OnMotivateClicked();
     void OnCloseClicked();
 
     Engine::Ref<Engine::Text> m_Name;
     Engine::Ref<Engine::Text> m_Description;
     Engine::Ref<Engine::Text> m_PowerText;
     std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
+    std::vector<Engine::Ref<DarkZoneStaminaGui>> m_Stamina;
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
     Engine::Ref<Engine::Button> m_PlayButton;
     Engine::Ref<Engine::Button> m_QuickWinButton;
     Engine::Ref<Engine::Text> m_QuickWinPrice;
     Engine::Ref<Engine::Text> m_QuickWinLocked;
+    Engine::Ref<Engine::Button> m_MotivateButton;
+    Engine::Ref<Engine::Text> m_MotivatePrice;
     Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
@@ -74,6 +85,7 @@ private:
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneQuickPlayEndScreen>> m_QuickPlayEndScreen;
 
     Engine::Ref<DarkZoneMission> m_Mission;

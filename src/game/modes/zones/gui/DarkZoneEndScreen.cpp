@@ -1,14 +1,18 @@
 #include "game/modes/zones/gui/DarkZoneEndScreen.h"
 
+#include <array>
+
 #include "engine/core/Log.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/mission/challenges/Challenge.h"
+#include "game/model/heroes/Hero.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
 #include "game/modes/zones/gui/DarkZoneDialog.h"
 #include "game/modes/zones/gui/DarkZoneScreen.h"
+#include "game/modes/zones/gui/DarkZoneStaminaGui.h"
 
 namespace Kelvo {
 
@@ -38,6 +42,15 @@ void DarkZoneEndScreen::Initialize() {
     const auto stage = m_Mission->stage();
     ShowResult(m_Mission->stageName(), m_Mission->shortMissionName(), won, stage ? stage->completedKeys() : 0,
                m_DarkZoneManager->lastDarkZoneRewards(), {});
+    ShowTeam();
+}
+
+void DarkZoneEndScreen::ShowTeam() {
+    const std::array<Engine::Ref<Hero>, 3> team = {m_Mission->leader(), m_Mission->wingMan1(), m_Mission->wingMan2()};
+    for (size_t i = 0; i < m_TeamStamina.size(); ++i) {
+        // An empty slot shows neither a name nor marks.
+        if (m_TeamStamina[i]) m_TeamStamina[i]->Initialize(i < team.size() ? team[i] : nullptr);
+    }
 }
 
 void DarkZoneEndScreen::Claim() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "game/modes/campaign/endscreen/ChallengesEndScreen.h"
 
@@ -14,6 +16,7 @@ class DarkZoneDialog;
 class DarkZoneManager;
 class DarkZoneMission;
 class DarkZoneScreen;
+class DarkZoneStaminaGui;
 class SelectDarkZoneManager;
 
 /// The result of a dark-zone mission: victory or defeat, the stage and mission, a star for each key of the stage
@@ -22,7 +25,9 @@ class SelectDarkZoneManager;
 class DarkZoneEndScreen : public ChallengesEndScreen {
 public:
     static void Describe(Engine::Type<DarkZoneEndScreen>& type) {
-        type.Name("Kelvo::DarkZoneEndScreen").Base<ChallengesEndScreen>();
+        type.Name("Kelvo::DarkZoneEndScreen")
+            .Base<ChallengesEndScreen>()
+            .Field("m_TeamStamina", &DarkZoneEndScreen::m_TeamStamina);
     }
     void Construct(Engine::Ref<DarkZoneManager> darkZoneManager, Engine::Ref<SelectDarkZoneManager> selection,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
@@ -37,6 +42,10 @@ private:
     void OnContinueClicked() override;
     void OnReplayClicked() override;
     void ShowZone();
+    void ShowTeam();
+
+    /// The stamina each hero of the team has left after the mission.
+    std::vector<Engine::Ref<DarkZoneStaminaGui>> m_TeamStamina;
 
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
     Engine::Ref<SelectDarkZoneManager> m_Selection;

@@ -94,8 +94,9 @@ void DarkZoneScreen::Initialize() {
     // Every load of the record empties the selection: the page then opens on the stage with something to do.
     if (!m_Selection->currentDarkZone()) m_Selection->SetActualDarkZoneStage();
     ShowPage();
-    // TODO(zones): the opened-mission animation, the follow-up dialogs and the info dialog of the first visit.
-    m_Selection->DarkZoneScreenAnimationsFinished();
+    PlayOpenedAnimation();
+    ShowQuickWinNotice();
+    // TODO(zones): the congratulations and abyssal-unlock dialogs, and the info dialog of the first visit.
     const auto unlockRecord = m_Unlocks ? m_Unlocks->data() : nullptr;
     if (unlockRecord && unlockRecord->IsScreenUnlockNotification(GameModesGui::GameMode::DarkZone))
         unlockRecord->SetUnlockAsSeen(GameModesGui::GameMode::DarkZone, true);
@@ -137,6 +138,37 @@ void DarkZoneScreen::ShowPage() {
             [this] { OnAfterClaim(); });
     if (m_PreviousButton) m_PreviousButton->SetInteractable(m_SelectedIndex > 0);
     if (m_NextButton) m_NextButton->SetInteractable(m_SelectedIndex + 1 < count);
+}
+
+void DarkZoneScreen::PlayOpenedAnimation() {
+    const auto& opened = m_Selection->darkZoneOpened();
+    if (!opened || !m_TweenList.empty()) return;
+    const float end = m_StageGui ? m_StageGui->AnimateOpened(*opened) : 0.0f;
+    m_TweenList.push_back(Engine::Tween::DelayedCall(
+        end,
+        [this] {
+            m_TweenList.clear();
+            m_Selection->DarkZoneScreenAnimationsFinished();
+        },
+        this));
+}
+
+void DarkZoneScreen::ShowQuickWinNotice() {
+    const auto& data = m_DarkZoneManager->data();
+    if (data->isQuickWinLocked() || data->wasQuickWinUnlockShown() || !m_ConfirmDialog || !localization) return;
+    data->QuickWinUnlockShown();
+    m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
+        localization->Localize("ID_DarkZoneQuickWinUnlocked"),
+        localization->Localize("ID_DarkZoneQuickWinUnlockedDescription"), [](bool) {}, localization->Localize("ID_Ok"),
+        false));
+}
+
+void DarkZoneScreen::OnDisable() {
+    // Leaving ends the animation as if it had played; its end empties the list, so it is walked as a copy.
+    const std::vector<Engine::Tween> tweens = std::move(m_TweenList);
+    m_TweenList.clear();
+    for (Engine::Tween tween : tweens) tween.Kill(true);
+    GUIScreen::OnDisable();
 }
 
 void DarkZoneScreen::ChangeStageTo(int32_t index) {

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 
+#include <vector>
+
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 #include "framework/gui/windows/GUIScreen.h"
 
 namespace Engine {
@@ -46,10 +49,14 @@ private:
     void ConnectEvents() override;
     void DisconnectEvents() override;
     void OnBack() override { OnCloseClicked(); }
+    void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
 
     void ShowPage();
+    void PlayOpenedAnimation();
+    /// The notice that quick wins have opened, once.
+    void ShowQuickWinNotice();
     void ChangeStageTo(int32_t index);
     void OnMissionTapped(const Engine::Ref<DarkZoneMission>& mission);
     void OnAfterClaim();
@@ -78,6 +85,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_Unlocks;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneDialog>> m_Dialog;
+    std::vector<Engine::Tween> m_TweenList;
     int32_t m_SelectedIndex = 0;
     int32_t m_ShownTime = -1;
     bool m_Connected = false;

@@ -1,13 +1,16 @@
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
+#include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
 
 namespace Kelvo {
 
@@ -17,6 +20,8 @@ namespace {
 using GuiParts::SetActive;
 using GuiParts::SetText;
 using Tarnwick::Core::NumberFormatting;
+constexpr float kKeyPop = 0.35f, kPulse = 0.3f;
+constexpr int kPulses = 6;
 }  // namespace
 
 void DarkZoneStageGui::Describe(Engine::Type<DarkZoneStageGui>& type) {
@@ -43,6 +48,7 @@ void DarkZoneStageGui::OnEnable() {
 }
 
 void DarkZoneStageGui::OnDisable() {
+    FinishAnimations();
     for (const auto& button : m_MissionButtons)
         if (button) button->onClick.RemoveAll(this);
     if (m_ClaimButton) m_ClaimButton->onClick.RemoveAll(this);
@@ -82,6 +88,43 @@ void DarkZoneStageGui::ShowMission(size_t index) {
         SetText(m_MissionStates[index], NumberFormatting::Format(mission->requiredPower()));
     if (index < m_Keys.size() && m_Keys[index])
         m_Keys[index]->SetSprite(finished ? "kelvo-menu-key-ico-big" : "kelvo-menu-key-ico-empty");
+}
+
+Engine::Button* DarkZoneStageGui::RecordOf(const Engine::Ref<DarkZoneMission>& mission) const {
+    if (!mission || !m_Stage || mission->stageIndex() != m_Stage->stageIndex()) return nullptr;
+    const auto index = static_cast<size_t>(mission->missionIndex());
+    return index < m_MissionButtons.size() ? m_MissionButtons[index].get() : nullptr;
+}
+
+float DarkZoneStageGui::AnimateOpened(const NewDarkZoneOpenedEvent& opened) {
+    FinishAnimations();
+    float end = 0;
+    const auto finished = opened.darkZoneFinished;
+    if (RecordOf(finished) && static_cast<size_t>(finished->missionIndex()) < m_Keys.size()) {
+        if (Engine::Image* key = m_Keys[static_cast<size_t>(finished->missionIndex())].get()) {
+            key->transform().SetLocalScale({0, 0, 0});
+            m_TweenList.push_back(Engine::UiTweens::ScaleTo(key->transform(), {1, 1, 1}, kKeyPop)
+                                      .SetEase(Engine::Ease::OutBack)
+                                      .SetUpdate(true));
+            end = kKeyPop;
+        }
+    }
+    if (Engine::Button* next = RecordOf(opened.newOpenedDarkZone)) {
+        m_TweenList.push_back(Engine::UiTweens::ScaleTo(next->transform(), {1.04f, 1.04f, 1}, kPulse)
+                                  .SetDelay(end)
+                                  .SetLoops(kPulses, Engine::LoopType::Yoyo)
+                                  .SetUpdate(true));
+        end += kPulse * kPulses;
+    }
+    return end;
+}
+
+void DarkZoneStageGui::FinishAnimations() {
+    // Completing a tween may run its completion; the list is walked by index in case one adds more.
+    for (size_t i = 0; i < m_TweenList.size(); ++i) m_TweenList[i].Kill(true);
+    m_TweenList.clear();
+    for (const auto& button : m_MissionButtons)
+        if (button) button->transform().SetLocalScale({1, 1, 1});
 }
 
 void DarkZoneStageGui::OnMission(size_t index) {
