@@ -41,7 +41,7 @@ bool GuiTutorialClaimDailyTasks::RewardDialogActive() const {
 Engine::Task<> GuiTutorialClaimDailyTasks::Script() {
     GuiTutorial::StartTutorial();
     co_await UntilScreenSet();
-    if (isRunning() && CurrentScreenIs<CampaignEndScreen>()) co_await NavigateToGameModeFromEndAsync();
+    if (isRunning() && CurrentScreenIs<CampaignEndScreen>()) co_await LeaveEndScreenAsync(WindowOf(m_EndScreen));
     if (isRunning())
         co_await Until([this] {
             const auto modes = WindowOf(m_GameModesScreen);
@@ -51,17 +51,6 @@ Engine::Task<> GuiTutorialClaimDailyTasks::Script() {
     if (isRunning()) co_await ClaimDailyTasksAsync();
     if (skipped()) m_Overlays->InstantHideAll();
     EndTutorial();
-}
-
-Engine::Task<> GuiTutorialClaimDailyTasks::NavigateToGameModeFromEndAsync() {
-    const auto end = WindowOf(m_EndScreen);
-    m_Overlays->ShowBlocker();
-    co_await While([end] { return end && end->animating(); });
-    m_Overlays->HideBlocker();
-    co_await LevelUpIfShownAsync();
-    if (end) m_Overlays->PointAt(end->continueButtonRectTransform());
-    co_await Until([this] { return CurrentScreenBusy(); });
-    m_Overlays->HidePointer();
 }
 
 Engine::Task<> GuiTutorialClaimDailyTasks::NavigateToDailyTasksAsync() {

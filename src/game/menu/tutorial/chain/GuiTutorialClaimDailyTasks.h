@@ -28,7 +28,6 @@ protected:
 
 private:
     Engine::Task<> Script();
-    Engine::Task<> NavigateToGameModeFromEndAsync();
     Engine::Task<> NavigateToDailyTasksAsync();
     Engine::Task<> ClaimDailyTasksAsync();
     bool RewardDialogActive() const;

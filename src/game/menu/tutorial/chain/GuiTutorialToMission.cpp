@@ -14,6 +14,7 @@
 #include "game/menu/rewards/PlayerLevelUpDialog.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/dialog/CampaignDialog.h"
+#include "game/modes/campaign/endscreen/CampaignEndScreen.h"
 #include "game/modes/campaign/map/CampaignScreen.h"
 #include "game/modes/campaign/map/records/CampaignGuiRecord.h"
 
@@ -49,6 +50,16 @@ Engine::Task<> GuiTutorialToMission::LevelUpIfShownAsync() {
     const auto levelUp = WindowOf(m_PlayerLevelUpDialog);
     if (isRunning() && levelUp && levelUp->gameObject().activeInHierarchy())
         co_await IsLevelUpAsync(levelUp, m_Overlays);
+}
+
+Engine::Task<> GuiTutorialToMission::LeaveEndScreenAsync(Engine::Ref<CampaignEndScreen> end) {
+    m_Overlays->ShowBlocker();
+    co_await While([end] { return end && end->animating(); });
+    m_Overlays->HideBlocker();
+    co_await LevelUpIfShownAsync();
+    if (end) m_Overlays->PointAt(end->continueButtonRectTransform());
+    co_await Until([this] { return CurrentScreenBusy(); });
+    m_Overlays->HidePointer();
 }
 
 Engine::Task<> GuiTutorialToMission::PointAtCampaignButtonAsync() {

@@ -13,6 +13,7 @@ class LocalizationModule;
 namespace Kelvo {
 
 class CampaignDialog;
+class CampaignEndScreen;
 class CampaignGuiRecord;
 class CampaignManager;
 class CampaignScreen;
@@ -38,6 +39,9 @@ protected:
     Engine::Task<> UntilScreenSet();
     /// The level-up interlude, when its dialog is up.
     Engine::Task<> LevelUpIfShownAsync();
+    /// Holds every touch while a campaign end screen presents the mission, then points at its CONTINUE, after the
+    /// level-up interlude when one stands over it, until the screen is left.
+    Engine::Task<> LeaveEndScreenAsync(Engine::Ref<CampaignEndScreen> end);
     /// Points at the campaign button once the screen stands still; false when the step stopped first.
     Engine::Task<> PointAtCampaignButtonAsync();
     /// Frames a map record once its pulse runs and waits for the mission dialog.
