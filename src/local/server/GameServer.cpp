@@ -180,6 +180,17 @@ uint32_t GameServer::NextRollSeed() {
     return m_Rolls.NextUInt();
 }
 
+uint32_t GameServer::NextRollSeed(std::string_view stream) {
+    std::lock_guard lock(m_RollMutex);
+    auto found = m_Streams.find(stream);
+    if (found == m_Streams.end()) {
+        uint32_t seed = m_RollBase;
+        for (const char c : stream) seed = (seed ^ static_cast<uint8_t>(c)) * 16777619u;
+        found = m_Streams.emplace(std::string(stream), Engine::Random(seed)).first;
+    }
+    return found->second.NextUInt();
+}
+
 Engine::Bytes GameServer::IdBytes(size_t count) {
     std::lock_guard lock(m_RollMutex);
     return m_Ids ? Engine::IdRandom::Draw(*m_Ids, count) : Engine::SecureRandom::Get(count);

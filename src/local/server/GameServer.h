@@ -3,11 +3,13 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -79,6 +81,9 @@ public:
     const GameServerSettings& settings() const { return m_Settings; }
     /// The seed of one request's reward rolls, the next of the server's own stream.
     uint32_t NextRollSeed();
+    /// The next seed of a feature's own stream, started from the server's seed and the stream's name, so that a
+    /// feature's deals neither move nor follow the rolls of the others.
+    uint32_t NextRollSeed(std::string_view stream);
     /// Random bytes for a new id: from the id seed's stream when there is one, else the system's randomness.
     Engine::Bytes IdBytes(size_t count);
     /// The latest second that the stored records bear (players made, replies kept), 0 for none.
@@ -190,7 +195,9 @@ private:
     std::thread m_Checkpointer;
     std::mutex m_CheckpointMutex;
     std::mutex m_RollMutex;
-    Engine::Random m_Rolls{m_Settings.rollSeed.value_or(std::random_device{}())};
+    uint32_t m_RollBase{m_Settings.rollSeed.value_or(std::random_device{}())};
+    Engine::Random m_Rolls{m_RollBase};
+    std::map<std::string, Engine::Random, std::less<>> m_Streams;
     std::optional<Engine::Random> m_Ids;
     std::condition_variable m_CheckpointWake;
     bool m_StopCheckpoints = false;

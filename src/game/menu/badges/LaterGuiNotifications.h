@@ -2,13 +2,16 @@
 #include "game/menu/badges/CampaignGuiNotifications.h"
 #include "game/menu/badges/CratesGuiNotification.h"
 #include "game/menu/badges/DailyOpsGuiNotification.h"
+#include "game/menu/badges/DealsGuiNotification.h"
+#include "game/menu/badges/GoldStoreGuiNotification.h"
 #include "game/menu/badges/GuiNotification.h"
 #include "game/menu/badges/RaidGuiNotification.h"
+#include "game/menu/tasks/calendars/CalendarGuiNotification.h"
 
 namespace Kelvo {
 
 // The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
-// TODO(alien-gift, alliances, arena, calendars, events, offers, operations, shop, support)
+// TODO(alien-gift, alliances, arena, events, offers, operations, shop, support)
 // TODO(titans, zones): each kind reads its feature once that feature is built.
 
 class AlienGiftGuiNotification final : public GuiNotificationOff {};
@@ -18,12 +21,9 @@ class AllianceStoreGuiNotification final : public GuiNotificationOff {};
 class AllianceTasksGuiNotification final : public GuiNotificationOff {};
 /// The arena has no badge of its own.
 class ArenaGuiNotification final : public GuiNotificationOff {};
-class CalendarGuiNotification final : public GuiNotificationOff {};
-class DealsGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
 class EventsGuiNotification final : public GuiNotificationOff {};
 class ExchangeGuiNotification final : public GuiNotificationOff {};
-class GoldStoreGuiNotification final : public GuiNotificationOff {};
 class GrowthFundGuiNotification final : public GuiNotificationOff {};
 class HelpShiftGuiNotification final : public GuiNotificationOff {};
 class HeroAssemblyOperationGuiNotification final : public GuiNotificationOff {};

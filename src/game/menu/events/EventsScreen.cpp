@@ -15,8 +15,10 @@
 #include "game/menu/chrome/unlocks/GameModesUnlockData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/events/EventsScreenTopButton.h"
 #include "game/menu/events/EventsTabGui.h"
+#include "game/menu/events/dialog/EventDialog.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/hub/GameModesScreen.h"
@@ -44,11 +46,16 @@ void EventsScreen::Describe(Engine::Type<EventsScreen>& type) {
 void EventsScreen::Construct(Engine::Ref<RegularEvents::EventsManager> eventsManager,
                              Engine::Ref<GuiNotificationManager> guiNotification,
                              Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                             Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
     m_EventsManager = std::move(eventsManager);
     m_GuiNotification = std::move(guiNotification);
     m_GameModesUnlockManager = std::move(unlocks.value);
-    if (menu.value) m_GameModesScreen = menu.value->Reference<GameModesScreen>();
+    m_DialogCache = std::move(dialogCache.value);
+    if (menu.value) {
+        m_GameModesScreen = menu.value->Reference<GameModesScreen>();
+        m_EventDialog = menu.value->Reference<EventDialog>();
+    }
 }
 
 const std::string& EventsScreen::TitleTextId(int index) {
@@ -85,6 +92,25 @@ void EventsScreen::ShowScreen() {
 void EventsScreen::ShowActiveTab() {
     SetTabIndex(Active);
     m_GuiModule->ShowScreen(Engine::Ref<Tarnwick::Core::GUIScreen>(this));
+}
+
+void EventsScreen::ShowEvent(std::string eventId) {
+    ShowScreen();
+    const auto& data = m_EventsManager->data();
+    if (!data) return;
+    m_PendingEventId = std::move(eventId);
+    // The events are built a frame after the player data; a start from a notification comes before that.
+    if (data->regularEventsCreated()) return OpenPendingEvent();
+    data->EventsCreated.Remove(this, &EventsScreen::OpenPendingEvent);
+    data->EventsCreated.Add(this, &EventsScreen::OpenPendingEvent);
+}
+
+void EventsScreen::OpenPendingEvent() {
+    const auto& data = m_EventsManager->data();
+    data->EventsCreated.Remove(this, &EventsScreen::OpenPendingEvent);
+    const std::string eventId = std::exchange(m_PendingEventId, {});
+    if (data->GetEvent(eventId) && m_DialogCache && m_EventDialog)
+        EventDialog::ShowFor(eventId, *m_DialogCache, *m_GuiModule, *m_EventDialog);
 }
 
 void EventsScreen::SwitchToFutureTab() {
@@ -158,6 +184,8 @@ void EventsScreen::DisconnectEvents() {
 
 void EventsScreen::OnDestroy() {
     if (m_TitleTween.IsActive()) m_TitleTween.Kill();
+    if (m_EventsManager && m_EventsManager->data())
+        m_EventsManager->data()->EventsCreated.Remove(this, &EventsScreen::OpenPendingEvent);
     DisconnectEvents();
     GUIScreenWithTabs::OnDestroy();
     if (m_CloseButton) m_CloseButton->onClick.Remove(this, &EventsScreen::OnCloseClicked);

@@ -26,13 +26,15 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
+    void Keep(Engine::Tween tween);
+
+    Engine::Ref<Engine::Image> m_Background;
+
 private:
     void Stop();
     void SetAtOnce(bool isHighlighted);
     void AnimateTo(bool isHighlighted, float duration);
-    void Keep(Engine::Tween tween);
 
-    Engine::Ref<Engine::Image> m_Background;
     Engine::Ref<Engine::Image> m_Glow;
     Engine::Ref<Engine::Text> m_Text;
     std::vector<Engine::Tween> m_TweenList;

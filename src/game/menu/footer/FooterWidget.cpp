@@ -23,6 +23,7 @@
 #include "game/menu/footer/FooterButton.h"
 #include "game/menu/shop/ShopScreen.h"
 #include "game/menu/tasks/DailyTaskGuiNotification.h"
+#include "game/menu/tasks/TasksScreen.h"
 #include "game/start/login/RelogEvent.h"
 #include "game/start/server/developer/DebugActions.h"
 
@@ -213,6 +214,8 @@ void FooterWidget::Press(int index) {
     }
     if (const auto shop = screen.As<ShopScreen>())
         shop->ShowScreen(ShopAccessFrom::Footer, true);
+    else if (const auto tasks = screen.As<TasksScreen>())
+        tasks->ShowTasksScreenAfterDownload().Forget();
     else
         m_GuiModule->ShowScreen(screen);
     m_SelectedButton = index;

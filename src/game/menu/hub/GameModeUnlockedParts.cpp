@@ -1,5 +1,7 @@
 #include "game/menu/hub/GameModeUnlockedParts.h"
 
+#include "game/model/zones/DarkZoneRules.h"
+
 #include "framework/config/ConfigurationsModule.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/model/heroes/HeroManager.h"
@@ -83,10 +85,11 @@ void GameModeUnlockedHeroesPartGui::FirstInitialize(std::function<void()> callba
 }
 
 std::vector<std::string> GameModeUnlockedDarkZoneGui::unlockDialogHeroes() const {
-    // TODO(zones): the dark zone's data takes the list over from its constants once the dark zone is built.
-    return TableHeroes<DarkZoneConstants>(
-        m_ConfigurationsModule, "DarkZoneConstants", [](const auto& row) { return row.value(); },
-        DarkZoneConstants::Ids::unlockedDialogHeroes);
+    // The dark zone's constants hold the list as a JSON array.
+    auto table =
+        m_ConfigurationsModule ? m_ConfigurationsModule->GetConfig<DarkZoneConstants>("DarkZoneConstants") : nullptr;
+    auto row = table ? table->GetRow(DarkZoneConstants::Ids::unlockedDialogHeroes) : nullptr;
+    return row ? DarkZoneRules::TextList(row->value()) : std::vector<std::string>{};
 }
 
 std::vector<std::string> GameModeUnlockedArenaGui::unlockDialogHeroes() const {

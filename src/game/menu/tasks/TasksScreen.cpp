@@ -3,10 +3,18 @@
 #include <typeindex>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/core/assets/AssetsLoader.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/tasks/DailyTaskGuiNotification.h"
+#include "game/menu/tasks/TasksTopButton.h"
 #include "game/menu/tasks/daily/DailyTasksTabGui.h"
+#include "game/model/calendars/CalendarsManager.h"
 #include "game/modes/campaign/CampaignManager.h"
 
 namespace Kelvo {
@@ -15,23 +23,158 @@ KELVO_REGISTER(TasksScreen);
 
 void TasksScreen::Describe(Engine::Type<TasksScreen>& type) {
     type.Name("Kelvo::TasksScreen")
-        .Base<Tarnwick::Core::GUIScreen>()
-        .Field("m_DailyTasksTab", &TasksScreen::m_DailyTasksTab);
+        .Base<Tarnwick::Core::GUIScreenWithTabs>()
+        .Field("m_Title", &TasksScreen::m_Title)
+        .Field("m_CalendarNotification", &TasksScreen::m_CalendarNotification)
+        .Field("m_DailyTasksNotification", &TasksScreen::m_DailyTasksNotification)
+        .Field("m_OperationsNotification", &TasksScreen::m_OperationsNotification);
+    DescribeTabs(type);
 }
 
-void TasksScreen::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+void TasksScreen::Construct(Engine::Ref<GuiNotificationManager> guiNotification,
+                            Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
+                            Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
-    m_GuiModule = std::move(guiModule);
+    m_GuiNotification = std::move(guiNotification);
+    m_CalendarsManager = std::move(calendarsManager.value);
+    m_AssetsLoader = std::move(assetsLoader.value);
     m_Menu = std::move(menu.value);
 }
 
+const std::string& TasksScreen::TitleTextId(int index) {
+    static const std::array<std::string, kTabCount> ids{"ID_Calendars", "ID_DailyTasks", "ID_Operations"};
+    static const std::string none;
+    return index >= 0 && index < kTabCount ? ids[static_cast<size_t>(index)] : none;
+}
+
+Engine::Ref<DailyTasksTabGui> TasksScreen::dailyTasksTab() const {
+    return m_Tabs.size() > DailyTasks ? m_Tabs[DailyTasks].As<DailyTasksTabGui>() : nullptr;
+}
+
+bool TasksScreen::IsLit(const std::type_info& kind) const {
+    return m_GuiNotification && m_GuiNotification->HasNotification(&kind);
+}
+
+void TasksScreen::SetTabAccordingToNotifications() {
+    if (IsLit(typeid(DailyTaskGuiNotification)))
+        SetTabIndex(DailyTasks);
+    else if (IsLit(typeid(CalendarGuiNotification)))
+        SetTabIndex(Calendars);
+    else if (IsLit(typeid(HeroAssemblyOperationGuiNotification)) || IsLit(typeid(OperationsGuiNotification)))
+        SetTabIndex(Operations);
+}
+
+void TasksScreen::ShowTasksScreen() {
+    SetTabAccordingToNotifications();
+    m_GuiModule->ShowScreen(Engine::Ref<Tarnwick::Core::GUIScreen>(this));
+}
+
+Engine::Task<> TasksScreen::ShowTasksScreenAfterDownload() {
+    if (co_await PreDownloadGuiAssets()) ShowTasksScreen();
+}
+
+void TasksScreen::ShowFromTab(int index) {
+    SetTabIndex(index);
+    if (gameObject().activeInHierarchy())
+        Initialize();
+    else
+        m_GuiModule->ShowScreen(Engine::Ref<Tarnwick::Core::GUIScreen>(this));
+}
+
+Engine::Task<bool> TasksScreen::PreDownloadGuiAssets() {
+    if (!m_AssetsLoader) co_return true;
+    std::vector<std::string> keys;
+    if (m_CalendarsManager) keys = m_CalendarsManager->GetDependencies();
+    // TODO(operations): the hero-assembly operation's pictures and the main task's hero join the list.
+    auto args = Engine::New<Tarnwick::Core::DownloadArgs>();
+    args->debugName = "tasks screen (calendar, daily tasks, operation packs)";
+    args->dialogText = "ID_DownloadRequiredToOpenGui";
+    co_return co_await m_AssetsLoader->PreDownloadAndQueueAsync(std::move(keys), args);
+}
+
+void TasksScreen::Show() {
+    GUIScreenWithTabs::Show();
+    m_AfterShowUp = true;
+}
+
 void TasksScreen::Initialize() {
-    GUIScreen::Initialize();
-    if (m_DailyTasksTab) m_DailyTasksTab->Refresh();
+    GUIScreenWithTabs::Initialize();
+    if (m_TitleTween.IsActive()) m_TitleTween.Kill();
+    SetTitle(currentIndex());
+    UpdateNotifications(nullptr);
+}
+
+void TasksScreen::SetTitle(int index) {
+    if (!m_Title) return;
+    const std::string& id = TitleTextId(index);
+    m_Title->SetText(id.empty() || !localization ? std::string() : localization->Localize(id));
+    m_Title->SetAlpha(1);
+}
+
+void TasksScreen::ShowTab(int index) {
+    GUIScreenWithTabs::ShowTab(index);
+    if (!m_Title) return;
+    if (m_TitleTween.IsActive()) m_TitleTween.Kill();
+    const float half = m_Duration * 0.5f;
+    m_TitleTween = Engine::UiTweens::Fade(*m_Title, 0, half).SetUpdate(true).OnComplete([this, index, half] {
+        SetTitle(index);
+        m_Title->SetAlpha(0);
+        m_TitleTween = Engine::UiTweens::Fade(*m_Title, 1, half).SetUpdate(true);
+    });
+}
+
+void TasksScreen::OpenTab(int index) { OpenTabAfterDownload(index).Forget(); }
+
+Engine::Task<> TasksScreen::OpenTabAfterDownload(int index) {
+    bool ready = true;
+    if (index == Calendars && m_CalendarsManager) ready = co_await m_CalendarsManager->PreDownloadGuiAssets();
+    // TODO(operations): the operations tab waits for the hero-assembly operation's pictures.
+    if (ready && !destroyed()) GUIScreenWithTabs::OpenTab(index);
+}
+
+void TasksScreen::UpdateNotifications(Engine::Ref<GuiNotification> location) {
+    const GuiNotification* kind = location.get();
+    const auto is = [kind](const std::type_info& type) { return !kind || typeid(*kind) == type; };
+    if (m_CalendarNotification && is(typeid(CalendarGuiNotification)))
+        m_CalendarNotification->SetActive(IsLit(typeid(CalendarGuiNotification)));
+    if (m_DailyTasksNotification && is(typeid(DailyTaskGuiNotification)))
+        m_DailyTasksNotification->SetActive(IsLit(typeid(DailyTaskGuiNotification)));
+    if (m_OperationsNotification &&
+        (is(typeid(OperationsGuiNotification)) || is(typeid(HeroAssemblyOperationGuiNotification))))
+        m_OperationsNotification->SetActive(IsLit(typeid(HeroAssemblyOperationGuiNotification)) ||
+                                            IsLit(typeid(OperationsGuiNotification)));
+}
+
+void TasksScreen::Update() {
+    GUIScreenWithTabs::Update();
+    if (!m_AfterShowUp || isBusy()) return;
+    m_AfterShowUp = false;
+    const int index = currentIndex();
+    if (index < 0 || index >= static_cast<int>(m_TabButtons.size())) return;
+    if (const auto button = m_TabButtons[static_cast<size_t>(index)].As<TasksTopButton>())
+        button->AnimateShow(m_Duration);
+}
+
+void TasksScreen::ConnectEvents() {
+    GUIScreenWithTabs::ConnectEvents();
+    m_GuiNotification->UpdateNotification.Add(this, &TasksScreen::UpdateNotifications);
+    m_Connected = true;
+}
+
+void TasksScreen::DisconnectEvents() {
+    if (std::exchange(m_Connected, false) && m_GuiNotification)
+        m_GuiNotification->UpdateNotification.Remove(this, &TasksScreen::UpdateNotifications);
+    GUIScreenWithTabs::DisconnectEvents();
+}
+
+void TasksScreen::OnDestroy() {
+    if (m_TitleTween.IsActive()) m_TitleTween.Kill();
+    DisconnectEvents();
+    GUIScreenWithTabs::OnDestroy();
 }
 
 void TasksScreen::OnBack() {
-    GUIScreen::OnBack();
+    GUIScreenWithTabs::OnBack();
     ShowGameModes(*m_GuiModule, m_Menu.get());
 }
 
@@ -53,7 +196,10 @@ bool TasksScreen::ShowScreenOf(Tarnwick::Core::GUIModule& guiModule, const Tarnw
         if (!screen) continue;
         const Tarnwick::Core::GUIScreen& window = *screen;
         if (std::type_index(typeid(window)) != type->id) continue;
-        guiModule.ShowScreen(screen);
+        if (const auto tasks = screen.As<TasksScreen>())
+            tasks->ShowTasksScreenAfterDownload().Forget();
+        else
+            guiModule.ShowScreen(screen);
         return true;
     }
     return false;

@@ -59,6 +59,16 @@ void MissionRewards::Add(Engine::Ref<DatabaseReward> reward) {
     m_Rolled.push_back(std::move(reward));
 }
 
+void MissionRewards::RollWithin(const std::vector<Engine::Ref<DatabaseReward>>& rewards) {
+    for (const Engine::Ref<DatabaseReward>& dealt : rewards) {
+        if (!dealt) continue;
+        auto reward = Engine::New<DatabaseReward>(*dealt);
+        if (dealt->maxAmount > dealt->minAmount)
+            reward->amount = m_Random.Range(dealt->minAmount, dealt->maxAmount + 1);
+        Add(std::move(reward));
+    }
+}
+
 std::set<std::string> MissionRewards::Grant() {
     // A reward the server cannot grant (a hero the player lacks) is left out of the reply too, so that the
     // client's copy never holds what the server's does not.

@@ -30,6 +30,8 @@ public:
     bool RollSet(const std::string& setId);
     /// Each reward of a set at the least it can give; false for a set the server lacks.
     bool AddSetMinimum(const std::string& setId);
+    /// Each reward at an amount drawn between its least and its most, for rewards the server dealt itself.
+    void RollWithin(const std::vector<Engine::Ref<DatabaseReward>>& rewards);
     /// The set's hero experience for the leader and its wingmen experience for each wingman.
     void AddHeroXp(const std::string& setId, const std::string& leader, const std::vector<std::string>& wingmen);
     /// Grants everything rolled; gives the keys of the sections that changed.

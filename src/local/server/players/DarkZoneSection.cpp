@@ -1,7 +1,8 @@
 #include "game/model/records/progression/DarkZoneDataRaw.h"
 #include "local/server/players/PlayerSections.h"
+#include "local/server/zones/DarkZoneLadder.h"
 
-// The dark zone: no zone dealt yet.
+// The dark zone: a new ladder is dealt at the player's first read and again at each local midnight.
 namespace Kelvo::Local {
 
 namespace {
@@ -11,7 +12,7 @@ Engine::Json StartingDarkZone(const EndpointCall&) {
     return RecordJson(record);
 }
 
-const StoredSection darkZoneSection("darkZone", StartingDarkZone);
+const AmendedSection<DarkZoneDataRaw> darkZoneSection("darkZone", StartingDarkZone, DarkZoneLadder::StartNewDay);
 
 }  // namespace
 

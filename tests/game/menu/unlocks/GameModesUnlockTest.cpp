@@ -214,7 +214,8 @@ TEST_F(GameModesUnlock, MenuFeaturesStayLockedUntilTheirRowsMissionIsWonAndNewRo
 TEST_F(GameModesUnlock, TheDarkZonesUnlockPartShowsTheHeroesItsConstantsName) {
     auto part = modules->AddComponent<Kelvo::GameModeUnlockedDarkZoneGui>();
     part->Construct({}, {configurations});
-    Rows<Kelvo::DarkZoneConstants>("DarkZoneConstants", {{"id", "value"}, {"unlockedDialogHeroes", "Frost, Kara"}});
+    Rows<Kelvo::DarkZoneConstants>("DarkZoneConstants",
+                                   {{"id", "value"}, {"unlockedDialogHeroes", R"(["Frost", "Kara"])"}});
     EXPECT_EQ(part->unlockDialogHeroes(), (std::vector<std::string>{"Frost", "Kara"}));
     Rows<Kelvo::DarkZoneConstants>("DarkZoneConstants", {{"id", "value"}, {"Stages", "10"}});
     EXPECT_TRUE(part->unlockDialogHeroes().empty()) << "a table without the row names no hero";

@@ -29,7 +29,7 @@ KELVO_REGISTER(DailyTasksTabGui);
 
 void DailyTasksTabGui::Describe(Engine::Type<DailyTasksTabGui>& type) {
     type.Name("Kelvo::DailyTasksTabGui")
-        .Base<Engine::Component>()
+        .Base<Tarnwick::Core::GUIScreenTab>()
         .Field("m_MainRecord", &DailyTasksTabGui::m_MainRecord)
         .Field("m_Records", &DailyTasksTabGui::m_Records)
         .Field("m_ResetIn", &DailyTasksTabGui::m_ResetIn)
@@ -57,6 +57,7 @@ void DailyTasksTabGui::OnEnable() {
 }
 
 void DailyTasksTabGui::OnDisable() {
+    GUIScreenTab::OnDisable();
     m_DailyTasks->DailyTasksIncrement.RemoveAll(this);
     m_DailyTasks->DailyTaskClaimed.RemoveAll(this);
 }

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
+#include "framework/gui/tabs/GUITab.h"
 
 namespace Engine {
 class Text;
@@ -29,7 +29,7 @@ class RewardDialog;
 /// The daily tasks on the tasks screen: the main task above the day's tasks, the time until the server deals new
 /// ones, and the claims. A claim shows its rewards in the reward dialog, which grants them on the device, and
 /// tells the server; a task in progress leads to where it is played.
-class DailyTasksTabGui : public Engine::Component {
+class DailyTasksTabGui : public Tarnwick::Core::GUIScreenTab {
 public:
     static void Describe(Engine::Type<DailyTasksTabGui>& type);
     void Construct(Engine::Ref<DailyTasks> dailyTasks, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
@@ -60,7 +60,6 @@ private:
     Engine::Ref<Engine::Text> m_NoTasks;
 
     Engine::Ref<DailyTasks> m_DailyTasks;
-    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;

@@ -2,7 +2,6 @@
 #include "game/model/data/store/BlackMarketData.h"
 #include "game/model/data/store/CalendarsData.h"
 #include "game/model/data/store/DailyGoldData.h"
-#include "game/model/data/store/DealsData.h"
 #include "game/model/data/store/EventCyclesData.h"
 #include "game/model/data/store/ExchangeData.h"
 #include "game/model/data/store/FreeGoldData.h"
@@ -14,9 +13,7 @@
 // The data models of this folder, registered so that containers and content find them by name.
 KELVO_REGISTER(Kelvo::AlienGiftData);
 KELVO_REGISTER(Kelvo::BlackMarketData);
-KELVO_REGISTER(Kelvo::CalendarsData);
 KELVO_REGISTER(Kelvo::DailyGoldData);
-KELVO_REGISTER(Kelvo::DealsData);
 KELVO_REGISTER(Kelvo::EventCyclesData);
 KELVO_REGISTER(Kelvo::ExchangeData);
 KELVO_REGISTER(Kelvo::FreeGoldData);

@@ -51,8 +51,11 @@ ClaimCalendarRewardAction::ClaimCalendarRewardAction(Engine::Ref<CalendarsData> 
 
 void ClaimCalendarRewardAction::OnSuccess() {
     LogResult(*serverResult());
-    // TODO(calendars): the calendars announce a new calendar once loaded.
-    if (serverResult()->calendarsData) m_Calendars->Load(serverResult()->calendarsData);
+    Engine::Log::Info("#Server# Claim calendar reward");
+    // Only a finished calendar that starts again brings the calendars with the reply.
+    if (!serverResult()->calendarsData || !m_Calendars) return;
+    m_Calendars->Load(serverResult()->calendarsData);
+    m_Calendars->FireNewCalendarReceived();
 }
 
 void AddOfferStartUpAction::OnSuccess() { LogResult(*serverResult()); }

@@ -8,7 +8,7 @@
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/competition/ArenaData.h"
 #include "game/model/data/competition/PlayerVsPlayerData.h"
-#include "game/model/data/progression/DarkZoneData.h"
+#include "game/modes/zones/dark-zone/DarkZoneData.h"
 
 // Refills of the feature stores: paid with currency or after a rewarded ad. The reply's record replaces the
 // store's.

@@ -1,0 +1,94 @@
+#include "engine/core/Log.h"
+#include "game/model/records/store/CalendarsDataRaw.h"
+#include "local/server/calendars/LoginCalendarPlan.h"
+#include "local/server/missions/MissionForms.h"
+#include "local/server/missions/PlayerRecords.h"
+#include "local/server/missions/RewardCredits.h"
+
+// "claimcalendarreward": today's day of a calendar, credited from the stored day's own rewards once; "watchedAd"
+// "True" credits the claimed reward a second time, once, on any day but the last. Claiming the last day of a
+// repeating calendar starts it again, counted once more, and the reply carries the new calendars as
+// "calendarsData". The client's idea of the reward is never asked for.
+namespace Kelvo::Local {
+
+namespace {
+
+constexpr const char* kSection = "calendars";
+
+int Refuse(const std::string& why) {
+    Engine::Log::Warning("#LocalServer# refused claimcalendarreward: {}", why);
+    return ResultCode::BadRequest;
+}
+
+struct ClaimForm {
+    std::string calendarId;
+    int32_t dayIndex = 0;
+    int32_t rewardIndex = 0;
+    bool watchedAd = false;
+};
+
+std::optional<ClaimForm> ReadForm(const EndpointCall& call) {
+    const auto day = MissionForms::Int(call.Field("dayIndex"));
+    const auto reward = MissionForms::Int(call.Field("rewardIndex"));
+    if (!day || !reward) return std::nullopt;
+    return ClaimForm{call.Field("calendarId"), *day, *reward, MissionForms::Flag(call.Field("watchedAd"))};
+}
+
+bool Credit(EndpointCall& call, const DatabaseReward& reward) {
+    RewardCredits credits(call);
+    const bool granted = credits.Credit(reward);
+    credits.Save();
+    return granted;
+}
+
+/// The calendar starts again when its last day was claimed and it repeats; gives whether it did.
+bool RestartFinished(Engine::Ref<CalendarDataRaw>& calendar) {
+    const bool finished = !calendar->days.empty() && calendar->days.back()->claimedIndex >= 0;
+    if (!finished || calendar->amountOfFinishedTimes < 0) return false;
+    calendar = LoginCalendarPlan::NewCalendar(calendar->amountOfFinishedTimes + 1);
+    return true;
+}
+
+int ClaimDay(EndpointCall& call, CalendarsDataRaw& record, Engine::Ref<CalendarDataRaw>& calendar,
+             const ClaimForm& form) {
+    CalendarDayDataRaw& day = *calendar->days[static_cast<size_t>(form.dayIndex)];
+    // A second claim of today's day grants nothing; the client shows what it already had.
+    if (day.claimedIndex >= 0) return ResultCode::Success;
+    if (form.rewardIndex < 0 || form.rewardIndex >= static_cast<int32_t>(day.rewards.size()))
+        return Refuse("no reward " + std::to_string(form.rewardIndex));
+    day.claimedIndex = form.rewardIndex;
+    const bool isLastDay = form.dayIndex + 1 >= static_cast<int32_t>(calendar->days.size());
+    day.canWatchAd = !isLastDay;
+    if (!Credit(call, *day.rewards[static_cast<size_t>(form.rewardIndex)])) return Refuse("reward not granted");
+    if (RestartFinished(calendar)) call.reply["calendarsData"] = RecordJson(record);
+    return ResultCode::Success;
+}
+
+int DoubleByAd(EndpointCall& call, CalendarDayDataRaw& day) {
+    if (day.claimedIndex < 0 || !day.canWatchAd) return Refuse("no ad doubling open for the day");
+    day.canWatchAd = false;
+    return Credit(call, *day.rewards[static_cast<size_t>(day.claimedIndex)]) ? ResultCode::Success
+                                                                             : Refuse("reward not granted");
+}
+
+int ClaimCalendarReward(EndpointCall& call) {
+    const auto form = ReadForm(call);
+    if (!form) return Refuse("day or reward is not a number");
+    auto record = PlayerRecords::Load<CalendarsDataRaw>(call, kSection);
+    const auto found = record->calendars.find(form->calendarId);
+    if (found == record->calendars.end() || !found->second) return Refuse("no calendar " + form->calendarId);
+    Engine::Ref<CalendarDataRaw>& calendar = found->second;
+    if (form->dayIndex != calendar->currentDayIndex || form->dayIndex < 0 ||
+        form->dayIndex >= static_cast<int32_t>(calendar->days.size()))
+        return Refuse("day " + std::to_string(form->dayIndex) + " is not today's");
+    const int result = form->watchedAd ? DoubleByAd(call, *calendar->days[static_cast<size_t>(form->dayIndex)])
+                                       : ClaimDay(call, *record, calendar, *form);
+    if (result == ResultCode::Success) PlayerRecords::Store(call, kSection, *record);
+    return result;
+}
+
+const EndpointRegistration claimCalendarReward("claimcalendarreward", ClaimCalendarReward);
+
+}  // namespace
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+
+namespace Kelvo {
+class CalendarDataRaw;
+}
+
+namespace Kelvo::Local {
+
+/// The login calendar the server runs for every player: seven days, one opening at each server day the player
+/// comes, each day's rewards and rarity from the server's own table. Finished, it starts again under the same id.
+class LoginCalendarPlan {
+public:
+    static constexpr const char* kId = "login";
+    static constexpr const char* kLocalizationId = "ID_LoginCalendar";
+
+    /// A fresh run of the calendar, finished `finishedTimes` times before, with no day open yet: its first day
+    /// opens at the next server day, so that a finished run never opens a second day on the same one.
+    static Engine::Ref<CalendarDataRaw> NewCalendar(int32_t finishedTimes);
+};
+
+}  // namespace Kelvo::Local

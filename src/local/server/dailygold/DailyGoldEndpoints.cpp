@@ -1,0 +1,131 @@
+#include <optional>
+#include <string>
+
+#include "engine/data/JsonSerializer.h"
+#include "game/model/records/core/DatabaseReward.h"
+#include "game/model/records/core/VipDataRaw.h"
+#include "game/model/records/store/DailyGoldDataRaw.h"
+#include "game/model/tables/store/DailyGoldConfig.h"
+#include "game/model/tables/store/InAppsConfig.h"
+#include "local/server/GameServer.h"
+#include "local/server/missions/MissionForms.h"
+#include "local/server/missions/PlayerRecords.h"
+#include "local/server/missions/RewardCredits.h"
+#include "local/server/players/PlayerClock.h"
+#include "local/server/purchases/StoreReceipts.h"
+
+// "buydailygold" starts a plan of the server's "DailyGoldConfig" for a store receipt of the plan's own product, once
+// per transaction; "claimdailygold" pays one later day of the plan once: today's, or yesterday's after an ad. The
+// plan's last day pays its portion twice, the portion and the plan's closing bonus.
+namespace Kelvo::Local {
+
+namespace {
+
+constexpr const char* kSection = "dailyGoldData";
+
+int Refused(EndpointCall& call, const char* why) {
+    call.reply["error"] = why;
+    return ResultCode::BadRequest;
+}
+
+/// The product's base id of "InAppsConfig"; the id itself for a product the table lacks.
+std::string BaseIdOf(EndpointCall& call, const std::string& productId) {
+    const auto row = PlayerRecords::Find<InAppsConfigRow>(call, "InAppsConfig", productId, &InAppsConfigRow::name);
+    return row ? row->baseId() : productId;
+}
+
+/// The player's local day number of a time stamp.
+int64_t LocalDay(EndpointCall& call, int64_t timestamp) {
+    const int64_t local = timestamp + PlayerClock::UtcOffsetOf(call);
+    return local / PlayerClock::kDay - (local % PlayerClock::kDay < 0 ? 1 : 0);
+}
+
+int32_t TodaysDayId(EndpointCall& call, const DailyGoldDataRaw& plan) {
+    return static_cast<int32_t>(LocalDay(call, call.now) - LocalDay(call, plan.purchasedTs));
+}
+
+Engine::Json HardReward(int32_t amount) {
+    DatabaseReward reward;
+    reward.type = RewardType::Hard;
+    reward.amount = amount;
+    return Engine::JsonSerializer::Write(reward);
+}
+
+void GrantVipPoints(EndpointCall& call, int32_t points, Engine::Json& rewards) {
+    if (points <= 0) return;
+    auto vip = PlayerRecords::Load<VipDataRaw>(call, "vipData");
+    vip->points += points;
+    PlayerRecords::Store(call, "vipData", *vip);
+    DatabaseReward reward;
+    reward.type = RewardType::VipPoint;
+    reward.amount = points;
+    rewards.Add(Engine::JsonSerializer::Write(reward));
+}
+
+int BuyDailyGold(EndpointCall& call) {
+    const auto row =
+        PlayerRecords::Find<DailyGoldConfigRow>(call, "DailyGoldConfig", call.Field("id"), &DailyGoldConfigRow::ID);
+    if (!row) return Refused(call, "no such plan");
+    const std::string product = call.Field("inAppIdForValidation");
+    // Any price variant of the plan's own product; the receipt must be for the product it names.
+    if (BaseIdOf(call, product) != BaseIdOf(call, row->storeId())) return ReceiptCode::WrongProductId;
+    const int code = StoreReceipts::Redeem(call.database, call.server.settings().storeKey, call.playerId, product,
+                                           call.Field("receipt"));
+    auto plan = PlayerRecords::Load<DailyGoldDataRaw>(call, kSection);
+    if (code == ReceiptCode::GrantedBefore) {
+        call.reply["rewards"] = Engine::Json::Array();
+        call.reply["onlyShowRewards"] = true;
+        call.reply[kSection] = Engine::JsonSerializer::Write(*plan);
+        return ResultCode::Success;
+    }
+    if (code != ReceiptCode::Accepted) return code;
+    plan->days = row->days();
+    plan->gold = row->gold();
+    plan->purchasedTs = call.now;
+    plan->claimed.clear();
+    PlayerRecords::Store(call, kSection, *plan);
+    Engine::Json rewards = Engine::Json::Array();
+    GrantVipPoints(call, row->vipPoints(), rewards);
+    call.reply["rewards"] = std::move(rewards);
+    call.reply["onlyShowRewards"] = false;
+    call.reply[kSection] = Engine::JsonSerializer::Write(*plan);
+    return ResultCode::Success;
+}
+
+/// The day a claim may take: today's (the last day's once the plan has ended), or yesterday's by ad, which the
+/// plan's first and last days do not have.
+std::optional<int32_t> ClaimableDay(EndpointCall& call, const DailyGoldDataRaw& plan, bool isRedeem) {
+    const int32_t today = TodaysDayId(call, plan);
+    const int32_t last = plan.days - 1;
+    const int32_t day = isRedeem ? today - 1 : std::min(today, last);
+    if (day < 1 || day > last || (isRedeem && day == last)) return std::nullopt;
+    return day;
+}
+
+int ClaimDailyGold(EndpointCall& call) {
+    auto plan = PlayerRecords::Load<DailyGoldDataRaw>(call, kSection);
+    if (plan->purchasedTs <= 0 || plan->days <= 1) return Refused(call, "no daily gold plan");
+    const bool isRedeem = MissionForms::Flag(call.Field("isRedeem"));
+    const auto day = ClaimableDay(call, *plan, isRedeem);
+    if (!day || MissionForms::Int(call.Field("dayId")) != *day) return Refused(call, "that day cannot be claimed now");
+    if (plan->claimed.contains(*day)) return Refused(call, "that day was claimed");
+    plan->claimed.insert(*day);
+    PlayerRecords::Store(call, kSection, *plan);
+    DatabaseReward gold;
+    gold.type = RewardType::Hard;
+    gold.amount = plan->gold * (*day == plan->days - 1 ? 2 : 1);
+    RewardCredits credits(call);
+    if (!credits.Credit(gold)) return ResultCode::ServerFault;
+    credits.Save();
+    Engine::Json rewards = Engine::Json::Array();
+    rewards.Add(HardReward(gold.amount));
+    call.reply["rewards"] = std::move(rewards);
+    return ResultCode::Success;
+}
+
+const EndpointRegistration buyDailyGold("buydailygold", BuyDailyGold);
+const EndpointRegistration claimDailyGold("claimdailygold", ClaimDailyGold);
+
+}  // namespace
+
+}  // namespace Kelvo::Local

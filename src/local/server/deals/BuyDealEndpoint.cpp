@@ -1,0 +1,94 @@
+#include <string>
+
+#include "engine/data/JsonSerializer.h"
+#include "game/model/records/core/PlayerDetailDataRaw.h"
+#include "game/model/records/core/VipDataRaw.h"
+#include "game/model/records/store/DealsDataRaw.h"
+#include "game/model/tables/store/InAppsConfig.h"
+#include "local/server/GameServer.h"
+#include "local/server/deals/DealsStock.h"
+#include "local/server/missions/MissionForms.h"
+#include "local/server/missions/PlayerRecords.h"
+#include "local/server/missions/RewardCredits.h"
+#include "local/server/purchases/StoreReceipts.h"
+
+// "buydealstoreitem" sells one slot of the player's stored deals: a free slot for nothing, a paid one for a store
+// receipt of the slot's own product, redeemed once; each within the slot's limit of the period and its
+// requirements, of which one met is enough. What the slot gives is the stored slot's, never the posted one.
+namespace Kelvo::Local {
+
+namespace {
+
+constexpr const char* kSection = "dealsData";
+
+int Refused(EndpointCall& call, const char* why) {
+    call.reply["error"] = why;
+    return ResultCode::BadRequest;
+}
+
+std::string BaseIdOf(EndpointCall& call, const std::string& productId) {
+    const auto row = PlayerRecords::Find<InAppsConfigRow>(call, "InAppsConfig", productId, &InAppsConfigRow::name);
+    return row ? row->baseId() : productId;
+}
+
+bool SoldOut(const DealItemRaw& slot) { return slot.maxPurchases >= 0 && slot.purchases >= slot.maxPurchases; }
+
+bool Unlocked(EndpointCall& call, const DealItemRaw& slot) {
+    const bool team = slot.teamLevelRequirement > 0, vip = slot.vipLevelRequirement > 0,
+               alliance = slot.allianceLevelRequirement > 0;
+    if (!team && !vip && !alliance) return true;
+    const auto player = PlayerRecords::Load<PlayerDetailDataRaw>(call, "player");
+    const auto vipData = PlayerRecords::Load<VipDataRaw>(call, "vipData");
+    // The alliances do not rank by level on this server: an alliance requirement alone keeps the slot locked.
+    return (team && player->levelIndex + 1 >= slot.teamLevelRequirement) ||
+           (vip && vipData->level >= slot.vipLevelRequirement);
+}
+
+Engine::Ref<DealItemRaw> SlotOf(EndpointCall& call, DealsDataRaw& deals) {
+    auto* store = DealsStock::Store(deals, call.Field("store"));
+    const auto index = MissionForms::Int(call.Field("slotIndex"));
+    if (!store || !index || *index < 0 || static_cast<size_t>(*index) >= store->size()) return {};
+    return (*store)[static_cast<size_t>(*index)];
+}
+
+/// Redeems the paid slot's receipt; gives `Accepted`, `GrantedBefore` or the refusal's code.
+int RedeemReceipt(EndpointCall& call, const DealItemRaw& slot) {
+    const std::string product = call.Field("inAppIdForValidation");
+    if (BaseIdOf(call, product) != BaseIdOf(call, slot.inAppPrice)) return ReceiptCode::WrongProductId;
+    return StoreReceipts::Redeem(call.database, call.server.settings().storeKey, call.playerId, product,
+                                 call.Field("receipt"));
+}
+
+int BuyDeal(EndpointCall& call) {
+    auto deals = PlayerRecords::Load<DealsDataRaw>(call, kSection);
+    // A store whose period ended meanwhile is dealt anew first; the posted slot then names the new one.
+    if (DealsStock::Renew(call, *deals)) PlayerRecords::Store(call, kSection, *deals);
+    const auto slot = SlotOf(call, *deals);
+    if (!slot) return Refused(call, "no such slot");
+    // Checked before the receipt is redeemed, so that a refused purchase keeps its receipt for a later grant.
+    if (SoldOut(*slot)) return Refused(call, "the slot is sold out");
+    if (!Unlocked(call, *slot)) return Refused(call, "the slot is locked");
+    if (!slot->inAppPrice.empty()) {
+        const int code = RedeemReceipt(call, *slot);
+        if (code == ReceiptCode::GrantedBefore) {
+            call.reply["rewards"] = Engine::Json::Array();
+            call.reply["onlyShowRewards"] = true;
+            return ResultCode::Success;
+        }
+        if (code != ReceiptCode::Accepted) return code;
+    }
+    RewardCredits credits(call);
+    if (!credits.CreditAll(slot->rewards)) return ResultCode::ServerFault;
+    credits.Save();
+    slot->purchases += 1;
+    PlayerRecords::Store(call, kSection, *deals);
+    call.reply["rewards"] = Engine::JsonSerializer::Write(slot->rewards);
+    call.reply["onlyShowRewards"] = false;
+    return ResultCode::Success;
+}
+
+const EndpointRegistration buyDeal("buydealstoreitem", BuyDeal);
+
+}  // namespace
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,115 @@
+#include <optional>
+
+#include "game/model/records/core/WalletDataRaw.h"
+#include "game/model/records/progression/DarkZoneDataRaw.h"
+#include "game/model/tables/heroes/VipLevelConfig.h"
+#include "game/model/zones/DarkZoneRules.h"
+#include "local/server/economy/VipLevel.h"
+#include "local/server/missions/MissionEnds.h"
+#include "local/server/missions/MissionForms.h"
+#include "local/server/missions/MissionRewards.h"
+#include "local/server/missions/PlayerRecords.h"
+#include "local/server/zones/DarkZoneLadder.h"
+
+// "createdarkzonegame", "enddarkzonegame" and "refreshdarkzone": a mission starts only when the ladder reached it
+// and every hero of the team has stamina left, which it spends; only a started mission ends, once, finished on a
+// win with its dealt rewards rolled by the server. A refresh deals a new ladder at the server's own price.
+namespace Kelvo::Local {
+
+namespace {
+
+constexpr const char* kCreateDarkZoneStarts =
+    "CREATE TABLE IF NOT EXISTS dark_zone_starts (player TEXT PRIMARY KEY, stage INTEGER NOT NULL, "
+    "mission INTEGER NOT NULL, started INTEGER)";
+
+int Refuse(EndpointCall& call, const std::string& why) {
+    call.reply["error"] = why;
+    return ResultCode::BadRequest;
+}
+
+Engine::Ref<DarkZoneDataRaw> LoadDarkZone(EndpointCall& call) {
+    auto record = PlayerRecords::Load<DarkZoneDataRaw>(call, "darkZone");
+    if (DarkZoneLadder::StartNewDay(call, *record)) PlayerRecords::Store(call, "darkZone", *record);
+    return record;
+}
+
+int CreateDarkZoneGame(EndpointCall& call) {
+    const auto stage = MissionForms::Int(call.Field("stageIndex"));
+    const auto mission = MissionForms::Int(call.Field("missionIndex"));
+    if (!stage || !mission) return Refuse(call, "no such mission");
+    auto record = LoadDarkZone(call);
+    if (auto why = DarkZoneLadder::RefusePlay(*record, *stage, *mission)) return Refuse(call, *why);
+    if (auto why = DarkZoneLadder::SpendStamina(call, MissionForms::Texts(call.Field("heroIds"))))
+        return Refuse(call, *why);
+    call.database.Execute(kCreateDarkZoneStarts);
+    call.database.Execute(
+        "INSERT OR REPLACE INTO dark_zone_starts (player, stage, mission, started) VALUES (?, ?, ?, ?)",
+        {call.playerId, std::to_string(*stage), std::to_string(*mission), std::to_string(call.now)});
+    return ResultCode::Success;
+}
+
+/// When the player started this mission; none when it was not started, or has ended already.
+std::optional<int64_t> TakeDarkZoneStart(EndpointCall& call, int32_t stage, int32_t mission) {
+    call.database.Execute(kCreateDarkZoneStarts);
+    auto started =
+        call.database.Single("SELECT started FROM dark_zone_starts WHERE player = ? AND stage = ? AND mission = ?",
+                             {call.playerId, std::to_string(stage), std::to_string(mission)});
+    if (!started) return std::nullopt;
+    call.database.Execute("DELETE FROM dark_zone_starts WHERE player = ?", {call.playerId});
+    return std::stoll(*started);
+}
+
+int EndDarkZoneGame(EndpointCall& call) {
+    const auto stage = MissionForms::Int(call.Field("stageIndex"));
+    const auto mission = MissionForms::Int(call.Field("missionIndex"));
+    if (!stage || !mission) return Refuse(call, "no such mission");
+    const std::optional<int64_t> started = TakeDarkZoneStart(call, *stage, *mission);
+    if (!started) return Refuse(call, "the mission was not started, or has ended");
+    // The ladder the mission was started on is ended on, also when the day changed meanwhile.
+    auto record = PlayerRecords::Load<DarkZoneDataRaw>(call, "darkZone");
+    DarkZoneMissionRaw* played = DarkZoneLadder::Mission(*record, *stage, *mission);
+    MissionRewards rewards(call);
+    if (played && MissionForms::Flag(call.Field("isWin"))) {
+        played->endTime = call.now;
+        const bool unlocksQuickWin =
+            *mission == 2 && *stage + 1 == DarkZoneLadder::ConstantInt(call, "QuickWinUnlock", 0);
+        if (unlocksQuickWin) record->isQuickWinUnlocked = true;
+        PlayerRecords::Store(call, "darkZone", *record);
+        rewards.RollWithin(played->rewards);
+    }
+    MissionEnds::StoreIntroductions(call);
+    rewards.Grant();
+    // The client finishes the mission and adds the rewards itself.
+    MissionEnds::Reply(call, rewards, *started, {"introducedEnemies"});
+    return ResultCode::Success;
+}
+
+int RefreshDarkZone(EndpointCall& call) {
+    auto record = LoadDarkZone(call);
+    const auto vip = VipLevel::Row(call);
+    const int32_t allowed = vip ? vip->darkZoneReset() : 0;
+    if (allowed >= 0 && record->resetsPurchased >= allowed) return Refuse(call, "no refreshes left today");
+    if (!call.Field("saleId").empty()) return Refuse(call, "no such sale");
+    const bool tutorial = !record->stages.empty() && record->stages.front()->isTutorial;
+    const int32_t price =
+        tutorial ? 0
+                 : DarkZoneRules::PriceAt(DarkZoneLadder::Constant(call, "RefreshCost"), record->resetsPurchased, 0);
+    auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
+    if (wallet->hard < price) return Refuse(call, "not enough gold");
+    wallet->hard -= price;
+    record->resetsPurchased += 1;
+    DarkZoneLadder::Deal(call, *record);
+    DarkZoneLadder::RestoreStamina(call);
+    PlayerRecords::Store(call, "wallet", *wallet);
+    PlayerRecords::Store(call, "darkZone", *record);
+    call.reply["darkZone"] = Engine::JsonSerializer::Write(*record);
+    return ResultCode::Success;
+}
+
+const EndpointRegistration createDarkZoneGame("createdarkzonegame", CreateDarkZoneGame);
+const EndpointRegistration endDarkZoneGame("enddarkzonegame", EndDarkZoneGame);
+const EndpointRegistration refreshDarkZone("refreshdarkzone", RefreshDarkZone);
+
+}  // namespace
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "../LocalServerFixture.h"
+
+namespace ClaimCalendarRewardTests {
+using namespace Kelvo::Local;
+using Engine::Json;
+
+constexpr int64_t kDay = 24 * 60 * 60;
+
+class ClaimCalendarRewardTest : public LocalServerFixture {
+protected:
+    void SetUp() override {
+        LocalServerFixture::SetUp();
+        token = SignIn("ann");
+    }
+    Json PlayerData() { return *Post("getplayerdata", {{"token", token}}).Find("playerData"); }
+    static const Json& Calendar(const Json& data) { return *data.Find("calendars")->Find("calendars")->Find("login"); }
+    static const Json& Day(const Json& data, int index) {
+        return (*Calendar(data).Find("days"))[static_cast<size_t>(index)];
+    }
+    static int64_t Wallet(const Json& data, const char* key) { return data.Find("wallet")->Find(key)->AsInt(); }
+    Json Claim(const std::string& day, const std::string& watchedAd = "False", const std::string& calendar = "login") {
+        return Post("claimcalendarreward", {{"token", token},
+                                            {"calendarId", calendar},
+                                            {"dayIndex", day},
+                                            {"rewardIndex", "0"},
+                                            {"watchedAd", watchedAd}});
+    }
+    static int64_t Code(const Json& reply) { return reply.Find("id")->AsInt(); }
+
+    std::string token;
+};
+
+TEST_F(ClaimCalendarRewardTest, TodaysDayIsCreditedOnceFromTheServersOwnRewardAndOnlyToday) {
+    const Json data = PlayerData();
+    EXPECT_EQ(Calendar(data).Find("currentDayIndex")->AsInt(), 0);
+    EXPECT_EQ(Calendar(data).Find("days")->size(), 7u);
+    const int64_t reward = (*Day(data, 0).Find("rl"))[0].Find("amount")->AsInt();
+    const int64_t soft = Wallet(data, "soft");
+
+    EXPECT_EQ(Code(Claim("1")), ResultCode::BadRequest) << "tomorrow's day";
+    EXPECT_EQ(Code(Claim("0", "False", "other")), ResultCode::BadRequest);
+    EXPECT_EQ(Code(Claim("0", "True")), ResultCode::BadRequest) << "no ad before the claim";
+    EXPECT_EQ(Code(Claim("0")), ResultCode::Success);
+    EXPECT_EQ(Code(Claim("0")), ResultCode::Success) << "a second claim grants nothing";
+    const Json claimed = PlayerData();
+    EXPECT_EQ(Wallet(claimed, "soft"), soft + reward);
+    EXPECT_EQ(Day(claimed, 0).Find("c")->AsInt(), 0);
+
+    // The ad doubles the claimed reward once.
+    EXPECT_EQ(Code(Claim("0", "True")), ResultCode::Success);
+    EXPECT_EQ(Code(Claim("0", "True")), ResultCode::BadRequest);
+    EXPECT_EQ(Wallet(PlayerData(), "soft"), soft + 2 * reward);
+
+    // The same server day opens nothing new; the next one opens the second day.
+    server->AddSeconds(60);
+    EXPECT_EQ(Calendar(PlayerData()).Find("currentDayIndex")->AsInt(), 0);
+    server->AddSeconds(kDay);
+    EXPECT_EQ(Calendar(PlayerData()).Find("currentDayIndex")->AsInt(), 1);
+    EXPECT_EQ(Code(Claim("0")), ResultCode::BadRequest) << "yesterday's day";
+}
+
+TEST_F(ClaimCalendarRewardTest, ClaimingTheLastDayStartsTheCalendarAgainWithNoDayOpenUntilTomorrow) {
+    for (int day = 0; day < 6; ++day) {
+        PlayerData();
+        EXPECT_EQ(Code(Claim(std::to_string(day))), ResultCode::Success) << day;
+        EXPECT_FALSE(Claim(std::to_string(day)).Find("calendarsData"));
+        server->AddSeconds(kDay);
+    }
+    const Json last = PlayerData();
+    EXPECT_EQ(Calendar(last).Find("currentDayIndex")->AsInt(), 6);
+    const Json reply = Claim("6");
+    ASSERT_EQ(Code(reply), ResultCode::Success);
+    EXPECT_EQ(Code(Claim("6", "True")), ResultCode::BadRequest) << "the last day is never doubled";
+    const Json* fresh = reply.Find("calendarsData");
+    ASSERT_TRUE(fresh);
+    const Json& calendar = *fresh->Find("calendars")->Find("login");
+    EXPECT_EQ(calendar.Find("amountOfFinishedTimes")->AsInt(), 1);
+    EXPECT_EQ(calendar.Find("currentDayIndex")->AsInt(), -1);
+    EXPECT_EQ(Calendar(PlayerData()).Find("currentDayIndex")->AsInt(), -1);
+    server->AddSeconds(kDay);
+    EXPECT_EQ(Calendar(PlayerData()).Find("currentDayIndex")->AsInt(), 0);
+}
+
+}  // namespace ClaimCalendarRewardTests

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "../LocalServerFixture.h"
+#include "engine/data/JsonSerializer.h"
+#include "game/model/records/core/DatabasePlayerData.h"
+#include "game/model/records/core/DatabaseReward.h"
+#include "game/model/records/core/WalletDataRaw.h"
+#include "game/model/records/progression/DarkZoneDataRaw.h"
+#include "game/model/records/progression/HeroesDataRaw.h"
+#include "local/server/players/PlayerSections.h"
+
+namespace DarkZoneEndpointTests {
+using namespace Kelvo::Local;
+using Engine::Json;
+using Kelvo::DarkZoneDataRaw;
+using Kelvo::DatabasePlayerData;
+
+/// A new player in the dark zone that the server dealt, playing with the one hero every new player has.
+class DarkZoneEndpointsTest : public LocalServerFixture {
+protected:
+    void SetUp() override {
+        LocalServerFixture::SetUp();
+        token = SignIn("dora");
+    }
+    Engine::Ref<DatabasePlayerData> PlayerData() {
+        Json reply = Post("getplayerdata", {{"token", token}});
+        return Engine::JsonSerializer::Read<Engine::Ref<DatabasePlayerData>>(*reply.Find("playerData"));
+    }
+    int64_t Create(int stage, int mission, const std::string& heroes = R"(["Gray"])") {
+        return Post("createdarkzonegame", {{"token", token},
+                                           {"stageIndex", std::to_string(stage)},
+                                           {"missionIndex", std::to_string(mission)},
+                                           {"heroIds", heroes}})
+            .Find("id")
+            ->AsInt();
+    }
+    Json End(int stage, int mission, const std::string& won = "True") {
+        return Post("enddarkzonegame", {{"token", token},
+                                        {"stageIndex", std::to_string(stage)},
+                                        {"missionIndex", std::to_string(mission)},
+                                        {"isWin", won},
+                                        {"requestNewData", "False"},
+                                        {"introducedEnemies", "[]"},
+                                        {"heroes", "{}"},
+                                        {"heroId", "Gray"}});
+    }
+    int64_t Command(const std::string& name, const std::vector<std::pair<std::string, std::string>>& fields) {
+        return SendCommand(token, "b" + std::to_string(++batches), name, Fields(fields));
+    }
+    void Store(const std::string& section, const Json& json) {
+        const std::string playerId = PlayerData()->playerId;
+        GameDatabase database(file);
+        PlayerSections::Write(database, playerId, section, json);
+    }
+    int UsedStamina() { return PlayerData()->heroes->heroes.at("Gray")->usedDarkZoneStamina; }
+
+    std::string token;
+    int batches = 0;
+};
+
+TEST_F(DarkZoneEndpointsTest, TheFirstLadderIsDealtFromTheTablesWithItsTutorialStageAndBonus) {
+    const auto zone = PlayerData()->darkZone;
+    ASSERT_EQ(zone->stages.size(), 15u) << "ten regular stages, then five abyssal ones";
+    EXPECT_TRUE(zone->ftueBonus);
+    EXPECT_TRUE(zone->stages[0]->isTutorial);
+    EXPECT_EQ(zone->stages[0]->leaderWeaponType, "Sniper") << "the first hero's class";
+    EXPECT_FALSE(zone->stages[9]->isAbyssal);
+    EXPECT_TRUE(zone->stages[10]->isAbyssal);
+    EXPECT_EQ(zone->stages[10]->abyssalTicketsCost, 1);
+    for (const auto& stage : zone->stages) {
+        ASSERT_EQ(stage->missions.size(), 3u);
+        for (const auto& mission : stage->missions) {
+            EXPECT_GT(mission->missionId, 0);
+            ASSERT_FALSE(mission->rewards.empty());
+            EXPECT_LE(mission->rewards[0]->minAmount, mission->rewards[0]->maxAmount);
+        }
+    }
+}
+
+TEST_F(DarkZoneEndpointsTest, APlaySpendsStaminaOnceEndsOnceAndFinishesTheMissionWithItsDealtRewards) {
+    EXPECT_EQ(Create(0, 1), 4000) << "the second mission is locked";
+    EXPECT_EQ(Create(0, 0, R"(["Nolan"])"), 4000) << "a hero the player lacks";
+    EXPECT_EQ(Create(0, 0, R"(["Gray","Gray"])"), 4000);
+    EXPECT_EQ(End(0, 0).Find("id")->AsInt(), 4000) << "nothing was started";
+
+    const auto dealt = PlayerData()->darkZone->stages[0]->missions[0]->rewards[0];
+    const int64_t soft = PlayerData()->wallet->soft;
+    ASSERT_EQ(Create(0, 0), 1);
+    EXPECT_EQ(UsedStamina(), 1);
+    const Json won = End(0, 0);
+    ASSERT_EQ(won.Find("id")->AsInt(), 1) << won.Dump();
+    EXPECT_EQ(End(0, 0).Find("id")->AsInt(), 4000) << "an end is paid once";
+    const int64_t gained = PlayerData()->wallet->soft - soft;
+    EXPECT_GE(gained, dealt->minAmount);
+    EXPECT_LE(gained, dealt->maxAmount);
+    EXPECT_NE(PlayerData()->darkZone->stages[0]->missions[0]->endTime, 0);
+
+    ASSERT_EQ(Create(0, 1), 1);
+    EXPECT_EQ(End(0, 1, "False").Find("id")->AsInt(), 1);
+    EXPECT_EQ(PlayerData()->darkZone->stages[0]->missions[1]->endTime, 0) << "a defeat finishes nothing";
+    EXPECT_EQ(Create(0, 1), 1) << "the third and last point of stamina";
+    EXPECT_EQ(End(0, 1).Find("id")->AsInt(), 1);
+    EXPECT_EQ(Create(0, 2), 4000) << "the hero is tired";
+}
+
+TEST_F(DarkZoneEndpointsTest, AStageIsClaimedOnceWhenCompletedWithTheFirstClaimsBonus) {
+    auto zone = PlayerData()->darkZone;
+    EXPECT_EQ(Command("claimdarkzonestage", {{"stageId", "0"}}), 4000) << "nothing is finished";
+    for (auto& mission : zone->stages[0]->missions) mission->endTime = 1;
+    Store("darkZone", Engine::JsonSerializer::Write(*zone));
+    const int64_t tokens = PlayerData()->wallet->darkZoneTokens;
+    EXPECT_EQ(Command("claimdarkzonestage", {{"stageId", "0"}}), 1);
+    EXPECT_EQ(PlayerData()->wallet->darkZoneTokens - tokens, 10 + 50) << "the stage's tokens and the first bonus";
+    EXPECT_EQ(Command("claimdarkzonestage", {{"stageId", "0"}}), 4000);
+    EXPECT_FALSE(PlayerData()->darkZone->ftueBonus);
+}
+
+TEST_F(DarkZoneEndpointsTest, QuickWinsOpenWithTheirUnlockAreFreeOnceAndTakeOnlyDealtRewards) {
+    auto zone = PlayerData()->darkZone;
+    const auto& dealt = zone->stages[0]->missions[0]->rewards;
+    const auto rolled = [&](int32_t soft) {
+        Json rewards = Engine::JsonSerializer::Write(dealt);
+        rewards[size_t{0}]["amount"] = soft;
+        return rewards.Dump();
+    };
+    const auto quickWin = [&](const std::string& rewards) {
+        return Command("quickwindarkzone",
+                       {{"stageIndex", "0"}, {"missionIndex", "0"}, {"rewards", rewards}, {"heroIds", R"(["Gray"])"}});
+    };
+    EXPECT_EQ(quickWin(rolled(dealt[0]->minAmount)), 4000) << "quick wins are locked";
+    zone->isQuickWinUnlocked = true;
+    Store("darkZone", Engine::JsonSerializer::Write(*zone));
+    auto wallet = PlayerData()->wallet;
+    wallet->quickWinTickets = 0;
+    Store("wallet", Engine::JsonSerializer::Write(*wallet));
+    EXPECT_EQ(quickWin(rolled(dealt[0]->maxAmount + 1)), 4000) << "more than the server dealt";
+    const int64_t soft = PlayerData()->wallet->soft;
+    EXPECT_EQ(quickWin(rolled(dealt[0]->maxAmount)), 1) << "the first quick win costs no ticket";
+    EXPECT_EQ(PlayerData()->wallet->soft - soft, dealt[0]->maxAmount);
+    EXPECT_TRUE(PlayerData()->darkZone->ftueQuickWinUsed);
+    EXPECT_EQ(quickWin(rolled(dealt[0]->minAmount)), 4000) << "the next one costs tickets the player lacks";
+}
+
+TEST_F(DarkZoneEndpointsTest, ARefreshDealsANewLadderWithinTheVipAllowanceAndFullStamina) {
+    EXPECT_EQ(Post("refreshdarkzone", {{"token", token}, {"cost", "0"}}).Find("id")->AsInt(), 4000)
+        << "VIP 0 has no refreshes";
+    ASSERT_EQ(Create(0, 0), 1);
+    Json vip = Json::Object();
+    vip["points"] = 100000;
+    Store("vipData", vip);
+    const Json refreshed = Post("refreshdarkzone", {{"token", token}, {"cost", "0"}});
+    ASSERT_EQ(refreshed.Find("id")->AsInt(), 1) << refreshed.Dump();
+    EXPECT_EQ(refreshed.Find("darkZone")->Find("refreshCount")->AsInt(), 1);
+    EXPECT_EQ(UsedStamina(), 0);
+}
+
+}  // namespace DarkZoneEndpointTests
