@@ -1049,3 +1049,26 @@ def crate_open(rng):
 
 
 EFFECTS += [(f, 0.7) for f in (crate_fly_in, crate_shake, crate_open)]
+
+
+def store_purchase(rng):
+    """A store slot bought: a register's two bright dings over the rattle of coins."""
+    coins = mix.shape(filters.bandpass(synth.white(0.3, rng), 5200, 1.5), synth.decay(0.3, 0.08, 0.001))
+    out = mix.add_at([0.0] * synth.samples(0.7), coins, 0, 0.5)
+    for k, freq in enumerate((1318.5, 1975.5)):
+        ding = mix.shape(synth.sine(freq, 0.45), synth.decay(0.45, 0.12, 0.001))
+        mix.add_at(out, ding, mix.at(0.04 + 0.1 * k), 0.6)
+    return out
+
+
+def store_restock(rng):
+    """A store restocked: shelves sliding in, a rising run of three chimes."""
+    slide = mix.shape(filters.bandpass(synth.white(0.4, rng), 700, 1.0), synth.adsr(0.4, 0.15, 0.05, 0.4, 0.15))
+    out = mix.add_at([0.0] * synth.samples(0.9), slide, 0, 0.6)
+    for k, freq in enumerate((659.25, 880.0, 1318.5)):
+        chime = mix.shape(synth.sine(freq, 0.35), synth.decay(0.35, 0.1, 0.001))
+        mix.add_at(out, chime, mix.at(0.25 + 0.09 * k), 0.55)
+    return out
+
+
+EFFECTS += [(store_purchase, 0.7), (store_restock, 0.7)]

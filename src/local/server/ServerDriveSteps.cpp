@@ -17,6 +17,7 @@
 // game's own server or, with --server, to that one (kelvo-server with KELVO_SERVER_CONTROL=1):
 //   server fail ENDPOINT CODE | server status ENDPOINT CODE | server broken ENDPOINT | server delay ENDPOINT 2s
 //   server lose-reply ENDPOINT | server down | server up | server clock +1d | server clock midnight -30s
+//   server season THEME | server season off
 //   server push CODE
 //   server ban | server unban | server maintenance URL | server maintenance off | server tutorial ID | server clear
 //   server heard ENDPOINT... (in that order since the last forget) | server heard once|no ENDPOINT...
@@ -68,6 +69,7 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
         const int64_t utcOffset = static_cast<int64_t>(Engine::Device::facts().utcOffsetMinutes) * 60;
         return {"clock", {{"midnight", std::to_string(Shift(word(2)))}, {"utcOffset", std::to_string(utcOffset)}}};
     }
+    if (what == "season") return {"season", {{"theme", word(1)}}};
     if (what == "clock") return {"clock", {{"seconds", std::to_string(Shift(word(1)))}}};
     if (what == "push") return {"push", {{"command", word(1)}}};
     if (what == "ban") return {"ban", {}};

@@ -4,6 +4,9 @@
 #include "game/model/data/core/WalletData.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/social/alliances/manager/AllianceManager.h"
+#include "game/social/alliances/members/AlliancePlayersCache.h"
+#include "game/social/alliances/model/IAlliancePlayer.h"
+#include "game/social/alliances/requests/AllianceJoinRequestsCache.h"
 
 namespace AllianceProgramTests {
 using namespace Kelvo;
@@ -159,15 +162,30 @@ TEST_F(AllianceOverServerTest, AMembersManagementIsTheServersToRefuseAndAnAccept
     Await(alliances()->GetPlayerAllianceData());
     ASSERT_TRUE(alliances()->isInAlliance()) << "the accepted applicant is a member at the next fetch";
 
-    // A member may change nobody's rank, kick nobody and see no requests: each refusal reads as one.
+    // A member may change nobody's rank, kick nobody and see no requests: the server refuses, and a fresh list
+    // brings its ranks back.
     allowed.push_back("\"id\":4104");
-    EXPECT_FALSE(Await(alliances()->UpdatePlayerRank(leaderId, AllianceRank::Member)));
-    EXPECT_FALSE(Await(alliances()->KickPlayer(leaderId)));
-    EXPECT_FALSE(Await(alliances()->GetJoinRequests()));
+    const auto cache = Manager<AlliancePlayersCache>("Alliances");
+    const auto leaderOf = [&](const AlliancePlayersCache::Members& members) {
+        for (const auto& member : members)
+            if (member->id() == leaderId) return member;
+        return Ref<IAlliancePlayer>();
+    };
+    std::optional<AlliancePlayersCache::Members> listed;
+    ASSERT_TRUE(RunUntil([&] { return (listed = cache->GetSortedAllianceMembers(allianceId, false)).has_value(); }));
+    ASSERT_EQ(listed->size(), 2u);
+    ASSERT_TRUE(leaderOf(*listed));
+    alliances()->DemotePlayer(leaderOf(*listed));
+    alliances()->KickPlayer(leaderOf(*listed));
+    ASSERT_TRUE(cache->GetAllianceMembers(allianceId, false));
+    EXPECT_EQ(cache->GetAllianceMembers(allianceId, false)->size(), 1u) << "a kick shows at once";
+    EXPECT_TRUE(Manager<AllianceJoinRequestsCache>("Alliances")->GetJoinRequests(false).empty());
     EXPECT_FALSE(Await(alliances()->UpdateJoinType(Alliance::JoinType::Now)));
-    const auto members = Await(alliances()->GetMembers());
-    ASSERT_TRUE(members);
-    EXPECT_EQ(members->size(), 2u);
+    cache->ClearCache(allianceId);
+    ASSERT_TRUE(RunUntil([&] { return (listed = cache->GetAllianceMembers(allianceId, false)).has_value(); }));
+    ASSERT_EQ(listed->size(), 2u) << "the kick was refused";
+    ASSERT_TRUE(leaderOf(*listed));
+    EXPECT_EQ(leaderOf(*listed)->rank(), AllianceRank::Leader) << "the demotion was refused";
 }
 
 }  // namespace AllianceProgramTests

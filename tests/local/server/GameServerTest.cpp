@@ -93,7 +93,7 @@ TEST_F(GameServerTest, AClosedFeatureIsRefusedButTheBatchesItCarriesApply) {
     const std::string token = SignIn("closed");
     g_QuickWins = 0;
     int batches = 0;
-    for (const char* endpoint : {"endholidayarenagame", "openaliengift", "claimaliengift"}) {
+    for (const char* endpoint : {"openaliengift", "claimaliengift"}) {
         const std::string id = "c-" + std::to_string(++batches);
         Json reply = Post(endpoint, {{"token", token}, {"buffer0", Batch(id, 2)}});
         EXPECT_EQ(reply.Find("id")->AsInt(), 4004) << endpoint << " is no success";

@@ -1,5 +1,6 @@
 """Two real games against one kelvo-server: Ann founds an alliance that takes players on a request, Bea applies,
-Ann accepts her, both chat while both games run and each hears the other's lines, and Ann makes Bea an officer."""
+Ann accepts her, both chat while both games run and each hears the other's lines, and Ann makes Bea an officer,
+then a deputy, and keeps the lead when the hand-over asks for the typed word."""
 import json
 import os
 import pathlib
@@ -16,7 +17,7 @@ BUILD = pathlib.Path(os.environ.get("KELVO_BUILD", ROOT / "build" / "dev"))
 SERVER = BUILD / "kelvo-server"
 DRIVE = BUILD / "kelvo-drive"
 HERE = pathlib.Path(__file__).resolve().parent
-OFFICER = 1
+DEPUTY = 2
 
 
 @unittest.skipUnless(SERVER.exists() and DRIVE.exists(), "the dev build's programs are not built")
@@ -54,7 +55,7 @@ class TwoGamesTest(unittest.TestCase):
         finally:
             database.close()
 
-    def test_one_founds_a_second_applies_is_accepted_both_chat_and_the_leader_promotes(self):
+    def test_one_founds_a_second_applies_is_accepted_both_chat_and_the_leader_promotes_but_keeps_the_lead(self):
         self.play(self.game("ann", "founder-found.drive"))
         self.play(self.game("bea", "applicant-apply.drive"))
         self.assertEqual(len(self.rows("SELECT player FROM alliance_requests")), 1, "the application is stored")
@@ -63,7 +64,7 @@ class TwoGamesTest(unittest.TestCase):
 
         [(alliance,)] = self.rows("SELECT id FROM alliances WHERE name = 'Two Shores'")
         ranks = sorted(rank for (rank,) in self.rows("SELECT rank FROM alliance_members WHERE alliance = ?", alliance))
-        self.assertEqual(ranks, [OFFICER, 3], "Bea is an officer under Ann, the leader")
+        self.assertEqual(ranks, [DEPUTY, 3], "Bea is a deputy under Ann, who kept the lead")
         self.assertEqual(self.rows("SELECT player FROM alliance_requests"), [], "the accepted request is gone")
         texts = [json.loads(body)["d"].get("text") for (body,) in
                  self.rows("SELECT body FROM chat_messages WHERE channel = ? ORDER BY timestamp", alliance)]

@@ -13,6 +13,7 @@
 #include "game/model/data/core/AnalyticsData.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/records/core/DatabasePlayerData.h"
+#include "game/model/rewards/GameReward.h"
 #include "game/start/data/GetKelvoDataServerAction.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/server/purchases/StorePurchaseActions.h"
@@ -121,7 +122,8 @@ Engine::Task<> DealsManager::ClaimFree(Engine::Ref<DealItem> deal, std::string t
                                    std::string(), nullptr, BuyDealAction::Texts{titleId, descriptionId});
     auto request = m_ServerModule->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action));
     ClaimingOfNoneInAppStarted.Raise();
-    co_await request;
+    const auto done = co_await request;
+    if (done->isSuccess()) ClaimRewards(*action);
     // Counted either way; the next reply brings the server's own count.
     deal->IncreasePurchases();
     DealsUpdated.Raise();
@@ -165,6 +167,7 @@ Engine::Task<> DealsManager::CompletePurchase(Engine::Ref<DealItem> deal,
     purchase->ConfirmPurchase(accepted || action->error().Is<Tarnwick::Core::InAppValidationFailed>());
     std::erase_if(m_Started, [&](const auto& started) { return started.second == deal; });
     if (accepted) {
+        ClaimRewards(*action);
         deal->IncreasePurchases();
         if (m_Analytics) {
             const auto& clock = m_PlayerManager->serverTime();
@@ -173,6 +176,13 @@ Engine::Task<> DealsManager::CompletePurchase(Engine::Ref<DealItem> deal,
         }
     }
     DealsUpdated.Raise();
+}
+
+void DealsManager::ClaimRewards(const BuyDealAction& action) {
+    // The wallet shows what the server granted at once, also when no menu is up to present it; the result dialog
+    // shows the same rewards and grants only what is still pending.
+    for (const auto& reward : action.rewards().value_or(std::vector<Engine::Ref<GameReward>>{}))
+        if (reward && !reward->claimed()) reward->ClaimRewardLocally();
 }
 
 void DealsManager::OnPurchaseFailed(const std::string& productId, int32_t reason) {

@@ -19,6 +19,7 @@ class ServerModule;
 
 namespace Kelvo {
 
+class BuyDealAction;
 class GameRewardParsing;
 class HeroManager;
 class KelvoAnalyticsManager;
@@ -63,6 +64,7 @@ public:
     Engine::Event<> ClaimingOfNoneInAppStarted;
 
 private:
+    void ClaimRewards(const BuyDealAction& action);
     void OnGetPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
     void LoadManagedInAppIds();
     void LoadEmptyDeals();

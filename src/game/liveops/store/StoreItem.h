@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "game/model/records/core/Enums.h"
+#include "game/model/wallet/CurrencyType.h"
 
 namespace Kelvo {
 
@@ -17,6 +19,11 @@ class VipManager;
 class StoreItem : public Engine::Object {
 public:
     enum class State : int32_t { Buy = 0, Bought = 1, Locked = 2 };
+    /// An amount of one currency that the wallet must hold before the slot is bought.
+    struct Price {
+        CurrencyType currency;
+        int32_t amount;
+    };
 
     virtual int32_t price() const = 0;
     /// The purchase mark of slots from before purchase counts.
@@ -33,10 +40,18 @@ public:
     /// Spends the price and tells the server; `storeIndex` is the slot's place in its store.
     virtual void Buy(int32_t storeIndex) = 0;
     virtual State GetState() const = 0;
+    /// What the wallet must hold before a purchase, in the order it is tested; a slot without a test gives none.
+    virtual std::vector<Price> walletTest() const { return {}; }
+    /// The level of the player's alliance that the alliance requirement is compared with, 0 outside one.
+    virtual int32_t allianceLevelNumber() const { return 0; }
 
     int32_t purchasesRemaining() const;
     bool bought() const { return purchasesRemaining() < 1; }
     bool isBackWardCompatibleData() const { return maxPurchases() == 0; }
+    bool isInfinityPurchases() const { return maxPurchases() < 0; }
+    bool hasPlayerLevelRequirement() const { return playerLevelRequirement() > 0; }
+    bool hasVipLevelRequirement() const { return vipLevelRequirement() > 0; }
+    bool hasAllianceLevelRequirement() const { return allianceLevelRequirement() > 0; }
     /// Locked while the player falls short of every level the slot requires; a slot that requires none is open.
     /// `allianceLevel` is the level of the player's alliance, 0 outside one.
     bool IsLocked(const Engine::Ref<VipManager>& vipManager, const Engine::Ref<PlayerDetailManager>& playerDetail,

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/Type.h"
+
 namespace Kelvo {
 
 /// Which of the currency stores a store dialog shows. The store dialog names it `StoreDialog::StoreType`.
@@ -13,5 +15,9 @@ enum class StoreType : int32_t {
     SecondaryEventStore = 5,
     VersusStore = 6,
 };
+inline void Describe(Engine::EnumType<StoreType>& type) {
+    KELVO_ENUM_VALUES(type, StoreType, Alliance, Arena, BlackMarket, DarkZone, EventStore, SecondaryEventStore,
+                      VersusStore);
+}
 
 }  // namespace Kelvo

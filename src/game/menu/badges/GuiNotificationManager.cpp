@@ -5,6 +5,9 @@
 #include "framework/core/events/EventAggregator.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/liveops/crates/CratesManager.h"
+#include "game/liveops/dailygold/DailyGoldManager.h"
+#include "game/liveops/deals/DealsManager.h"
+#include "game/liveops/freegold/FreeGoldManager.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
@@ -45,8 +48,14 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<InboxManager>> inboxManager,
                                        Engine::Optional<Engine::Ref<CratesManager>> cratesManager,
                                        Engine::Optional<Engine::Ref<RaidManager>> raidManager,
-                                       Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager) {
+                                       Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
+                                       Engine::Optional<Engine::Ref<DealsManager>> dealsManager,
+                                       Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager,
+                                       Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager) {
     m_CalendarsManager = std::move(calendarsManager.value);
+    m_DealsManager = std::move(dealsManager.value);
+    m_FreeGoldManager = std::move(freeGoldManager.value);
+    m_DailyGoldManager = std::move(dailyGoldManager.value);
     m_CratesManager = std::move(cratesManager.value);
     m_RaidManager = std::move(raidManager.value);
     m_DailyTasks = std::move(dailyTasks.value);
@@ -79,7 +88,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, self));
     add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager, m_GameModesUnlockManager, self));
     add(Engine::New<CratesGuiNotification>(m_CratesManager, self));
-    add(Engine::New<DealsGuiNotification>());
+    add(Engine::New<DealsGuiNotification>(m_DealsManager, self));
     add(Engine::New<DailyOpsGuiNotification>(m_SelectDailyOpsManager, m_GameModesUnlockManager, self));
     add(Engine::New<DailyTaskGuiNotification>(m_DailyTasks, self));
     add(Engine::New<DarkZoneGuiNotification>());
@@ -87,7 +96,7 @@ void GuiNotificationManager::CreateNotifications() {
                                              Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()), self));
     add(Engine::New<EventsGuiNotification>());
     add(Engine::New<ExchangeGuiNotification>());
-    add(Engine::New<GoldStoreGuiNotification>());
+    add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, m_DailyGoldManager, self));
     add(Engine::New<GrowthFundGuiNotification>());
     add(Engine::New<HelpShiftGuiNotification>());
     add(Engine::New<HeroAssemblyOperationGuiNotification>());

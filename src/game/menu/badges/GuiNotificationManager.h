@@ -16,6 +16,9 @@ namespace Kelvo {
 class CalendarsManager;
 class CardInventory;
 class CratesManager;
+class DailyGoldManager;
+class DealsManager;
+class FreeGoldManager;
 class DailyTasks;
 class GameModesUnlockData;
 class GameModesUnlockManager;
@@ -46,7 +49,10 @@ public:
                    Engine::Optional<Engine::Ref<InboxManager>> inboxManager = {},
                    Engine::Optional<Engine::Ref<CratesManager>> cratesManager = {},
                    Engine::Optional<Engine::Ref<RaidManager>> raidManager = {},
-                   Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager = {});
+                   Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager = {},
+                   Engine::Optional<Engine::Ref<DealsManager>> dealsManager = {},
+                   Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager = {},
+                   Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -96,6 +102,9 @@ private:
     Engine::Ref<CratesManager> m_CratesManager;
     Engine::Ref<RaidManager> m_RaidManager;
     Engine::Ref<CalendarsManager> m_CalendarsManager;
+    Engine::Ref<DealsManager> m_DealsManager;
+    Engine::Ref<FreeGoldManager> m_FreeGoldManager;
+    Engine::Ref<DailyGoldManager> m_DailyGoldManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

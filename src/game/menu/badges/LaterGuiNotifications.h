@@ -2,6 +2,8 @@
 #include "game/menu/badges/CampaignGuiNotifications.h"
 #include "game/menu/badges/CratesGuiNotification.h"
 #include "game/menu/badges/DailyOpsGuiNotification.h"
+#include "game/menu/badges/DealsGuiNotification.h"
+#include "game/menu/badges/GoldStoreGuiNotification.h"
 #include "game/menu/badges/GuiNotification.h"
 #include "game/menu/badges/RaidGuiNotification.h"
 #include "game/menu/tasks/calendars/CalendarGuiNotification.h"
@@ -19,11 +21,9 @@ class AllianceStoreGuiNotification final : public GuiNotificationOff {};
 class AllianceTasksGuiNotification final : public GuiNotificationOff {};
 /// The arena has no badge of its own.
 class ArenaGuiNotification final : public GuiNotificationOff {};
-class DealsGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
 class EventsGuiNotification final : public GuiNotificationOff {};
 class ExchangeGuiNotification final : public GuiNotificationOff {};
-class GoldStoreGuiNotification final : public GuiNotificationOff {};
 class GrowthFundGuiNotification final : public GuiNotificationOff {};
 class HelpShiftGuiNotification final : public GuiNotificationOff {};
 class HeroAssemblyOperationGuiNotification final : public GuiNotificationOff {};

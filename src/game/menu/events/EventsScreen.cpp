@@ -1,6 +1,7 @@
 #include "game/menu/events/EventsScreen.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -15,8 +16,10 @@
 #include "game/menu/chrome/unlocks/GameModesUnlockData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/events/EventsScreenTopButton.h"
 #include "game/menu/events/EventsTabGui.h"
+#include "game/menu/events/dialog/EventDialog.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/hub/GameModesScreen.h"
@@ -28,6 +31,13 @@
 namespace Kelvo {
 
 KELVO_REGISTER(EventsScreen);
+
+namespace {
+
+/// How long a notification's event is waited for before the screen stays alone.
+constexpr int kBuildFrames = 300;
+
+}  // namespace
 
 using GameModesGui::GameMode;
 using RegularEvents::State;
@@ -44,11 +54,16 @@ void EventsScreen::Describe(Engine::Type<EventsScreen>& type) {
 void EventsScreen::Construct(Engine::Ref<RegularEvents::EventsManager> eventsManager,
                              Engine::Ref<GuiNotificationManager> guiNotification,
                              Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                             Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
     m_EventsManager = std::move(eventsManager);
     m_GuiNotification = std::move(guiNotification);
     m_GameModesUnlockManager = std::move(unlocks.value);
-    if (menu.value) m_GameModesScreen = menu.value->Reference<GameModesScreen>();
+    m_DialogCache = std::move(dialogCache.value);
+    if (menu.value) {
+        m_GameModesScreen = menu.value->Reference<GameModesScreen>();
+        m_EventDialog = menu.value->Reference<EventDialog>();
+    }
 }
 
 const std::string& EventsScreen::TitleTextId(int index) {
@@ -85,6 +100,20 @@ void EventsScreen::ShowScreen() {
 void EventsScreen::ShowActiveTab() {
     SetTabIndex(Active);
     m_GuiModule->ShowScreen(Engine::Ref<Tarnwick::Core::GUIScreen>(this));
+}
+
+void EventsScreen::ShowEvent(std::string eventId) {
+    ShowScreen();
+    OpenEventDialogWhenBuilt(std::move(eventId)).Forget();
+}
+
+Engine::Task<> EventsScreen::OpenEventDialogWhenBuilt(std::string eventId) {
+    // The events are built a frame after the player data; a start from a notification comes before that.
+    const auto& data = m_EventsManager->data();
+    for (int frame = 0; data && !data->regularEventsCreated() && frame < kBuildFrames; ++frame)
+        co_await Engine::Wait::NextFrame();
+    if (!data || !data->GetEvent(eventId) || !m_DialogCache || !m_EventDialog) co_return;
+    EventDialog::ShowFor(eventId, *m_DialogCache, *m_GuiModule, *m_EventDialog);
 }
 
 void EventsScreen::SwitchToFutureTab() {

@@ -17,6 +17,8 @@ class GUIReference;
 
 namespace Kelvo {
 
+class DialogCache;
+class EventDialog;
 class GameModesScreen;
 class GameModesUnlockManager;
 class GuiNotification;
@@ -37,11 +39,15 @@ public:
     void Construct(Engine::Ref<RegularEvents::EventsManager> eventsManager,
                    Engine::Ref<GuiNotificationManager> guiNotification,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
 
     /// Shows the screen on the tab `GetTabToShow` chooses.
     void ShowScreen();
     void ShowActiveTab();
+    /// Shows the screen and, once the events are built, the dialog of `eventId` above it; without such an event
+    /// the screen alone.
+    void ShowEvent(std::string eventId);
     /// Moves an open screen to the coming events.
     void SwitchToFutureTab();
     int GetTabToShow() const;
@@ -65,6 +71,7 @@ private:
     void SetTitle(int index);
     void MarkUnlockSeen();
     void OnCloseClicked();
+    Engine::Task<> OpenEventDialogWhenBuilt(std::string eventId);
 
     Engine::Ref<Engine::Text> m_Title;
     std::vector<Engine::Ref<Engine::GameObject>> m_Notifications;
@@ -74,6 +81,8 @@ private:
     Engine::Ref<GuiNotificationManager> m_GuiNotification;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<EventDialog>> m_EventDialog;
+    Engine::Ref<DialogCache> m_DialogCache;
     Engine::Tween m_TitleTween;
     bool m_Connected = false;
 };

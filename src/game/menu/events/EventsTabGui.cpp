@@ -4,17 +4,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/core/pools/GuiPool.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/liveops/events/EventsData.h"
 #include "game/liveops/events/EventsManager.h"
 #include "game/liveops/events/RegularEvent.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/events/ActiveEventsTabGui.h"
 #include "game/menu/events/EndedEventsTabGui.h"
 #include "game/menu/events/EventsScreen.h"
 #include "game/menu/events/FutureEventsTabGui.h"
 #include "game/menu/events/RegularEventGuiRecord.h"
+#include "game/menu/events/dialog/EventDialog.h"
 
 namespace Kelvo {
 
@@ -34,10 +38,16 @@ void EventsTabGui::Describe(Engine::Type<EventsTabGui>& type) {
 
 void EventsTabGui::Construct(Engine::Ref<RegularEvents::EventsManager> eventsManager,
                              Engine::Ref<GuiNotificationManager> guiNotification,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                             Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_EventsManager = std::move(eventsManager);
     m_GuiNotification = std::move(guiNotification);
     m_Pool = std::move(pool.value);
+    m_DialogCache = std::move(dialogCache.value);
+    m_GuiModule = std::move(guiModule.value);
+    if (menu.value) m_EventDialog = menu.value->Reference<EventDialog>();
 }
 
 EventsTabGui::Events EventsTabGui::FetchEvents() const {
@@ -88,6 +98,8 @@ void EventsTabGui::ConnectEvents() {
     GUIScreenTab::ConnectEvents();
     m_GuiNotification->UpdateNotification.Add(this, &EventsTabGui::OnNotification);
     m_EventsManager->EventStateChanged.Add(this, &EventsTabGui::UpdateEvents);
+    m_EventsManager->TiersClaimed.Add(this, &EventsTabGui::OnTiersClaimed);
+    m_EventsManager->EndRewardsClaimed.Add(this, &EventsTabGui::UpdateEvents);
     m_Connected = true;
 }
 
@@ -95,6 +107,8 @@ void EventsTabGui::DisconnectEvents() {
     if (std::exchange(m_Connected, false)) {
         m_GuiNotification->UpdateNotification.Remove(this, &EventsTabGui::OnNotification);
         m_EventsManager->EventStateChanged.Remove(this, &EventsTabGui::UpdateEvents);
+        m_EventsManager->TiersClaimed.Remove(this, &EventsTabGui::OnTiersClaimed);
+        m_EventsManager->EndRewardsClaimed.Remove(this, &EventsTabGui::UpdateEvents);
     }
     GUIScreenTab::DisconnectEvents();
 }
@@ -107,8 +121,8 @@ void EventsTabGui::Hide() {
 
 void EventsTabGui::OpenEventDetails(const Engine::Ref<RegularEvent>& event) {
     // TODO(alliances): an alliance event while alliances are locked shows the game-mode-locked dialog instead.
-    // TODO(events): the event's dialog with its tiers and the player's points.
-    Engine::Log::Info("Events: the dialog of {} is not built yet", event ? event->eventId() : std::string());
+    if (event && m_DialogCache && m_GuiModule && m_EventDialog)
+        EventDialog::ShowFor(event->eventId(), *m_DialogCache, *m_GuiModule, *m_EventDialog);
 }
 
 Engine::Ref<Engine::GameObject> EventsTabGui::GetItem(int index) {

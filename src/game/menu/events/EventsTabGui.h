@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "framework/gui/tabs/GUITab.h"
@@ -8,12 +9,18 @@ namespace Engine {
 class GameObject;
 }
 namespace Tarnwick::Core {
+class GUIMenu;
+class GUIModule;
 class GUIPooledGrid;
 class GuiPool;
+template <class T>
+class GUIReference;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
+class DialogCache;
+class EventDialog;
 class GuiNotification;
 class GuiNotificationManager;
 namespace RegularEvents {
@@ -30,7 +37,10 @@ public:
     static void Describe(Engine::Type<EventsTabGui>& type);
     void Construct(Engine::Ref<RegularEvents::EventsManager> eventsManager,
                    Engine::Ref<GuiNotificationManager> guiNotification,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     const Events& events() const { return m_Events; }
     void UpdateEvents();
@@ -50,6 +60,7 @@ private:
     Events FetchEvents() const;
     void UpdateRecords();
     void OnNotification(Engine::Ref<GuiNotification> notification);
+    void OnTiersClaimed(Engine::Ref<RegularEvents::RegularEvent>, int32_t, int32_t) { UpdateEvents(); }
     void OpenEventDetails(const Engine::Ref<RegularEvents::RegularEvent>& event);
     Engine::Ref<Engine::GameObject> GetItem(int index);
     void FreeItem(const Engine::Ref<Engine::GameObject>& item);
@@ -60,6 +71,9 @@ private:
     Engine::Ref<RegularEvents::EventsManager> m_EventsManager;
     Engine::Ref<GuiNotificationManager> m_GuiNotification;
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<Tarnwick::Core::GUIReference<EventDialog>> m_EventDialog;
     Events m_Events;
     bool m_Connected = false;
 };

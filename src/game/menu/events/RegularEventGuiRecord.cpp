@@ -9,11 +9,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
-#include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/liveops/events/EventTier.h"
 #include "game/liveops/events/RegularEvent.h"
-#include "game/menu/presets/KelvoColors.h"
+#include "game/menu/events/EventTimeTexts.h"
 
 namespace Kelvo {
 
@@ -90,28 +89,16 @@ void RegularEventGuiRecord::Update() {
 
 void RegularEventGuiRecord::CheckIfTimeNeedsToBeSet(bool forced) {
     if (!m_RegularEvent) return;
-    const State state = m_RegularEvent->currentState();
-    const int32_t seconds = state == State::Ended || state == State::Expired ? -1
-                            : state == State::Coming                         ? m_RegularEvent->secondsTillStart()
-                                                                             : m_RegularEvent->secondsTillEnd();
-    const int32_t shown = seconds / Tarnwick::Core::TimeTools::GetRelevantSeconds(seconds);
+    const int32_t seconds = EventTimeTexts::StateSeconds(*m_RegularEvent);
+    const int32_t shown = EventTimeTexts::ShownValue(seconds);
     if (shown == m_RelevantTime && !forced) return;
     m_RelevantTime = shown;
-    SetTime(state, seconds);
+    SetTime(m_RegularEvent->currentState(), seconds);
 }
 
 void RegularEventGuiRecord::SetTime(State state, int32_t seconds) {
     if (!m_TimeText || !m_Localization) return;
-    const auto& localization = *m_Localization;
-    if (state == State::Ended || state == State::Expired)
-        m_TimeText->SetText(localization.LocalizeFormat("ID_EventIsOver", {KelvoColors::redEventString()}));
-    else if (state == State::Coming)
-        m_TimeText->SetText(localization.LocalizeFormat(
-            "ID_EventStartsInX", {KelvoColors::yellowString(), NumberFormatting::FormatTime(seconds, localization)}));
-    else
-        m_TimeText->SetText(localization.LocalizeFormat(
-            "ID_EventEndsInX", {seconds > 3599 ? KelvoColors::yellowString() : KelvoColors::redEventString(),
-                                NumberFormatting::FormatTime(seconds, localization)}));
+    m_TimeText->SetText(EventTimeTexts::StateText(*m_Localization, state, seconds));
     PulsateTime(seconds < 3600 && state == State::Active);
 }
 

@@ -17,8 +17,17 @@ constexpr const char* kFused =
     "wait RewardDialog\npass 2s\n";
 constexpr const char* kCardOpened = "tap \"Kinetic Catalyst II\"\nwait UseCardDialog\npass 1s\n";
 constexpr const char* kDownloadAsked = "download ask 48.5\nwait DownloadDialog\npass 1s\n";
+// The operators open the live events with the first mission, which the account has won by then, and close them
+// again after each page.
+constexpr const char* kEvents =
+    "sheet GameModesUnlockConfig EventModeUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"
+    "tap \"EVENTS\"\nwait EventsScreen\npass 2s\n";
+constexpr const char* kEventDialog = "tap \"ZOMBIE HUNT\"\nwait EventDialog\npass 2s\n";
+constexpr const char* kEventsClosed = "---\nsheet GameModesUnlockConfig EventModeUnlockCampaignMission Value 14\n";
 
 std::string Then(const char* start, const std::string& more) { return start + more; }
+std::string EventsPage(const std::string& steps) { return kEvents + steps + kEventsClosed; }
+constexpr auto kStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_MenuPages[] = {
     {"window-game-modes", "windows-menu", ""},
@@ -98,6 +107,14 @@ const WindowPageRegistration g_MenuPages[] = {
      Then(kHeroes,
           "tap \"Frost\"\nwait HeroUpgradeScreen\npass 1s\ntap \"UNLOCK\"\nwait HeroUnlockDialog\npass 3.5s\n")},
     {"window-campaign-end", "windows-menu", "play campaign 1\nwait CampaignEndScreen 60s\npass 5s\n"},
+    {"window-events-active", "windows-menu", EventsPage(""), kStart},
+    {"window-event-dialog", "windows-menu", EventsPage(kEventDialog), kStart},
+    {"window-event-rules", "windows-menu",
+     EventsPage(Then(kEventDialog, "tap \"RULES\"\nwait EventRulesDialog\npass 1s\n")), kStart},
+    {"window-event-tiers", "windows-menu",
+     EventsPage(Then(kEventDialog, "tap \"ALL TIERS\"\nwait EventTierRewardsDialog\npass 1s\n")), kStart},
+    {"window-event-ranks", "windows-menu",
+     EventsPage(Then(kEventDialog, "tap \"RANK REWARDS\"\nwait EventRankRewardsDialog\npass 1s\n")), kStart},
 };
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/shell/SeamlessLoadingOverlay.h"
 #include "game/modes/arena/ArenaMissionBase.h"
+#include "game/modes/arena/HolidayArenaMission.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/titans/TitanMission.h"
 #include "game/modes/tutorial/TutorialMission.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/modes/zones/daily-ops/DailyOpMission.h"
+#include "game/modes/zones/dark-zone/DarkZoneMission.h"
 
 namespace Kelvo {
 
@@ -43,10 +46,14 @@ void EndScreensGuiManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiM
 }
 
 std::string_view EndScreensGuiManager::GetScreenClass(const IMission* mission) {
-    // TODO(zones, arena, titans): the dark and abyssal zone, holiday arena and titan missions.
+    // TODO(zones): the abyssal zone's own end screen; until then its missions end on the dark zone's.
+    if (dynamic_cast<const TitanMission*>(mission)) return "Kelvo::TitanEndScreen";
+    if (dynamic_cast<const DarkZoneMission*>(mission)) return "Kelvo::DarkZoneEndScreen";
     if (dynamic_cast<const PlayerVsPlayerMission*>(mission)) return "Kelvo::MultiplayerEndScreen";
     if (dynamic_cast<const TutorialMission*>(mission)) return "Kelvo::TutorialEndScreen";
     if (dynamic_cast<const DailyOpMission*>(mission)) return "Kelvo::DailyOpsEndScreen";
+    // The holiday kind first: both are arena missions.
+    if (dynamic_cast<const HolidayArena::HolidayArenaMission*>(mission)) return "Kelvo::HolidayArenaEndScreen";
     if (dynamic_cast<const ArenaMissionBase*>(mission)) return "Kelvo::ArenaEndScreen";
     if (dynamic_cast<const CampaignMission*>(mission)) return "Kelvo::CampaignEndScreen";
     Engine::Log::Error("Menu The mission that has ended cannot be drawn with current EndGameScreen implementations.");

@@ -15,6 +15,7 @@
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/menu/hub/managers/LockedGuiManager.h"
 #include "game/menu/widgets/GuiScrollHelper.h"
+#include "game/modes/arena/gui/HolidayArenaGameModeButton.h"
 #include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {
@@ -68,6 +69,10 @@ void GameModesScreen::Initialize() {
     // A new player's hub holds still until every tutorial is through.
     if (m_ScrollRect) m_ScrollRect->SetEnabled(!m_TutorialManager || m_TutorialManager->allTutorialsComplete());
     for (GameModeButton* button : buttons()) button->Initialize();
+    const auto holidayArena = holidayArenaButton();
+    m_HolidayArenaShown = holidayArena && holidayArena->isShown();
+    if (holidayArena && !m_HolidayArenaShown) holidayArena->CheckSeason();
+    if (m_OptionalRow0A) m_OptionalRow0A->gameObject().SetActive(m_HolidayArenaShown);
     const bool linksLocked = !m_LockedGuiManager || m_LockedGuiManager->areSocialLinksLocked();
     if (m_PermanentRow5) m_PermanentRow5->gameObject().SetActive(!linksLocked);
     LayOutRows();
@@ -81,6 +86,19 @@ void GameModesScreen::ConnectEvents() {
             Engine::Log::Info("GameModesScreen Data loaded");
             Initialize();
         }));
+}
+
+Engine::Ref<HolidayArenaGameModeButton> GameModesScreen::holidayArenaButton() const {
+    return m_OptionalRow0A ? m_OptionalRow0A->GetComponentInChildren<HolidayArenaGameModeButton>(true) : nullptr;
+}
+
+void GameModesScreen::Update() {
+    GUIScreen::Update();
+    // The holiday arena's banner comes and goes with its season.
+    const auto holidayArena = holidayArenaButton();
+    if (!holidayArena || holidayArena->isShown() == m_HolidayArenaShown) return;
+    holidayArena->CheckSeason();
+    Initialize();
 }
 
 void GameModesScreen::LayOutRows() {

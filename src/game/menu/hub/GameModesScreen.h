@@ -16,6 +16,7 @@ class TutorialManager;
 class CampaignGameModeButton;
 class ConfirmDialog;
 class GameModeButton;
+class HolidayArenaGameModeButton;
 class LockAbleGameModeButton;
 class LockedGuiManager;
 class SocialLinksGui;
@@ -72,6 +73,9 @@ protected:
     void FirstInitialize() override;
     void Initialize() override;
     void ConnectEvents() override;
+    void Update() override;
+    /// The holiday arena's banner in its row; none in a layout without it.
+    Engine::Ref<HolidayArenaGameModeButton> holidayArenaButton() const;
 
 private:
     std::vector<GameModeButton*> buttons() const;
@@ -103,8 +107,7 @@ private:
     Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
 
-    // TODO(events): the featured live events and the holiday arena's banner; none runs yet, so their rows stay
-    // hidden and take no space.
+    // TODO(events): the featured live events; none runs yet, so their rows stay hidden and take no space.
     bool m_HolidayArenaShown = false;
     bool m_SecondaryEventFeatured = false;
     int m_FeaturedEventCount = 0;

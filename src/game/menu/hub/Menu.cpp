@@ -25,6 +25,7 @@
 #include "game/menu/shell/WaitingOverlay.h"
 #include "game/menu/shell/WaitingPointGui.h"
 #include "game/menu/shop/ShopScreen.h"
+#include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/offline/OfflineEvents.h"
 #include "game/start/data/PlayerDataEvents.h"
 #include "game/start/events/MissionEndEvents.h"
@@ -44,6 +45,7 @@ namespace {
 constexpr std::string_view kTasksScreen = "Kelvo::TasksScreen";
 constexpr std::string_view kShopScreen = "Kelvo::ShopScreen";
 constexpr std::string_view kRaidScreen = "Kelvo::RaidScreen";
+constexpr std::string_view kHolidayArenaScreen = "Kelvo::HolidayArenaScreen";
 constexpr std::string_view kDarkZoneScreen = "Kelvo::DarkZoneScreen";
 constexpr std::string_view kDailyOpsScreen = "Kelvo::DailyOpsScreen";
 constexpr std::string_view kHeroSelectScreen = "Kelvo::HeroSelectScreen";
@@ -66,7 +68,9 @@ void Menu::Construct(Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher,
                      Engine::Optional<Engine::Ref<Tarnwick::Core::WebSocketModule>> chatChannel,
                      Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                      Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
-                     Engine::Optional<Engine::Ref<NotificationManager>> notificationManager) {
+                     Engine::Optional<Engine::Ref<NotificationManager>> notificationManager,
+                     Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> holidayArenaManager) {
+    m_HolidayArenaManager = std::move(holidayArenaManager.value);
     m_ChatChannel = std::move(chatChannel.value);
     m_DialogCache = std::move(dialogCache.value);
     m_ScreenCache = std::move(screenCache.value);
@@ -191,8 +195,11 @@ void Menu::OpenScreenForKey(const std::string& screenData) {
     } else if (key == "freespin" || key == "aliengift" || key == "freegold" || key == "crates") {
         ShowShopFor(key);
     } else if (key == "holidayarena") {
-        // TODO(arena): the holiday arena's state; none runs yet.
-        Engine::Log::Info("OpenCorrectScreen Regular events are locked or Holiday Arena is not active ATM.");
+        if (locked(&GameModesUnlockManager::isEventsLocked) || !m_HolidayArenaManager ||
+            !m_HolidayArenaManager->data()->isHolidayArenaActive())
+            Engine::Log::Info("OpenCorrectScreen Regular events are locked or Holiday Arena is not active ATM.");
+        else
+            ShowScreenNamed(kHolidayArenaScreen);
     } else if (key == "powerfight") {
         // TODO(alliances): alliance membership; nobody is in an alliance yet.
         Engine::Log::Info("Power Fight not available, because player is not in Alliance.");
@@ -216,8 +223,7 @@ void Menu::OpenScreenForKey(const std::string& screenData) {
         if (locked(&GameModesUnlockManager::isEventsLocked)) {
             Engine::Log::Info("OpenCorrectScreen Regular events are locked ATM.");
         } else {
-            // TODO(events): wait for the events, then open the dialog of `argument`.
-            ShowScreenNamed(kEventsScreen);
+            ShowEventNamed(argument);
         }
     } else {
         Engine::Log::Warning("OpenCorrectScreen did not found prefix {} in switch", key);
@@ -243,6 +249,11 @@ bool Menu::ShowDialogNamed(std::string_view className) {
             }
     Engine::Log::Info("Menu: the dialog {} is not built yet", className);
     return false;
+}
+
+void Menu::ShowEventNamed(const std::string& eventId) {
+    if (const auto events = FindScreen(kEventsScreen).As<EventsScreen>()) return events->ShowEvent(eventId);
+    ShowScreenNamed(kEventsScreen);
 }
 
 void Menu::ShowScreenNamed(std::string_view className) {

@@ -31,6 +31,9 @@ class GameModesScreen;
 class GameModesUnlockManager;
 class LoadingOverlay;
 class NotificationManager;
+namespace HolidayArena {
+class HolidayArenaManager;
+}
 class PlayerDataRefresh;
 class RelogEvent;
 class ScreenCache;
@@ -54,10 +57,11 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                    Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::WebSocketModule>> chatChannel = {},
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
-                   Engine::Optional<Engine::Ref<ScreenCache>> screenCache = {},
-                   Engine::Optional<Engine::Ref<NotificationManager>> notificationManager = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::WebSocketModule>> chatChannel,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                   Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
+                   Engine::Optional<Engine::Ref<NotificationManager>> notificationManager,
+                   Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> holidayArenaManager);
 
     /// Resets the flags that outlive the scene; runs once when the application loads.
     static void Init();
@@ -72,6 +76,8 @@ public:
     /// Shows the screen of a registered window class among the menu's windows; a class that is not built yet, or
     /// not placed in this scene, is logged and the game-modes screen is shown in its place.
     void ShowScreenNamed(std::string_view className);
+    /// Shows the events screen with the dialog of an event over it.
+    void ShowEventNamed(const std::string& eventId);
     /// Opens the shop on the tab a notification's key names.
     void ShowShopFor(const std::string& key);
     void ShowGameModesScreen();
@@ -117,6 +123,7 @@ private:
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<ScreenCache> m_ScreenCache;
     Engine::Ref<NotificationManager> m_NotificationManager;
+    Engine::Ref<HolidayArena::HolidayArenaManager> m_HolidayArenaManager;
     Engine::Ref<Tarnwick::Core::GUIReference<LoadingOverlay>> m_LoadingOverlay;
     Engine::Ref<Tarnwick::Core::GUIReference<WaitingOverlay>> m_WaitingOverlay;
     bool m_ConnectedEvents = false;

@@ -5,11 +5,15 @@
 
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/liveops/events/EventsData.h"
+#include "game/liveops/events/EventsManager.h"
+#include "game/liveops/events/RegularEvent.h"
 #include "game/model/heroes/Hero.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/raids/RaidData.h"
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
+#include "game/modes/zones/dark-zone/DarkZoneManager.h"
 
 namespace Kelvo {
 
@@ -43,9 +47,20 @@ std::string RaidsGameModeButton::UnlockedText() const {
     return m_Localization->LocalizeFormat("ID_RaidsAvailableX", {std::to_string(waiting)});
 }
 
-// TODO(zones): the current stage ("ID_CurrentStageXY") or, with the dark zone completed, its renewals and the
-// abyssal zone's title; with no stage the line stays empty.
-std::string DarkZoneGameModeButton::UnlockedText() const { return {}; }
+// With no stage (a refresh waiting for its ladder) the line stays empty.
+std::string DarkZoneGameModeButton::UnlockedText() const {
+    if (!m_Localization || !m_DarkZoneManager) return {};
+    const auto& data = *m_DarkZoneManager->data();
+    const auto stage = data.currentStage();
+    if (!stage) return {};
+    if (data.isCompleted())
+        return m_Localization->LocalizeFormat("ID_DarkZoneResetsInX", {Tarnwick::Core::NumberFormatting::FormatTime(
+                                                                          data.timeRemaining(), *m_Localization)});
+    const bool abyssal = static_cast<bool>(stage.As<AbyssalZoneStage>());
+    const size_t count = abyssal ? data.abyssalStages().size() : data.regularStages().size();
+    return m_Localization->LocalizeFormat("ID_CurrentStageXY",
+                                          {std::to_string(stage->guiStageNumber()), std::to_string(count)});
+}
 
 // With no run yet today the line invites to play; after one it gives the best wave.
 // TODO(arena): the countdown to the next arena ("ID_NextArenaInX") between two arenas, the boss points past the
@@ -68,9 +83,17 @@ std::string DailyOpsGameModeButton::UnlockedText() const {
     return m_Localization ? m_Localization->LocalizeFormat("ID_WinsAvailableX", {std::to_string(wins)}) : std::string();
 }
 
-// TODO(events): the running events ("ID_ActiveEventsX") or the countdown to the next one ("ID_NextEventInX").
 std::string EventsGameModeButton::UnlockedText() const {
-    return m_Localization ? m_Localization->Localize("ID_NoUpcomingEvents") : std::string();
+    if (!m_Localization) return {};
+    const auto& data = m_EventsManager ? m_EventsManager->data() : nullptr;
+    if (!data) return m_Localization->Localize("ID_NoUpcomingEvents");
+    if (const auto running = data->GetEvents(RegularEvents::State::Active).size())
+        return m_Localization->LocalizeFormat("ID_ActiveEventsX", {std::to_string(running)});
+    auto coming = data->GetEvents(RegularEvents::State::Coming);
+    if (coming.empty()) return m_Localization->Localize("ID_NoUpcomingEvents");
+    RegularEvents::EventsManager::SortFutureEvents(coming);
+    return m_Localization->LocalizeFormat("ID_NextEventInX", {Tarnwick::Core::NumberFormatting::FormatTime(
+                                                                 coming.front()->secondsTillStart(), *m_Localization)});
 }
 
 // TODO(versus): an empty line and the loading part while the versus data loads.

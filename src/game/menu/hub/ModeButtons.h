@@ -11,7 +11,11 @@ namespace Kelvo {
 
 class ArenaManager;
 class DailyOpsManager;
+class DarkZoneManager;
 class RaidManager;
+namespace RegularEvents {
+class EventsManager;
+}
 
 template <class Self>
 class ModeButtonOf : public LockAbleGameModeButton {
@@ -76,8 +80,28 @@ protected:
 private:
     Engine::Ref<RaidManager> m_RaidManager;
 };
-KELVO_MODE_BUTTON(DarkZoneGameModeButton, DarkZone, isDarkZoneLocked, darkZoneLockMission, "Kelvo::DarkZoneScreen",
-                  DarkZoneGuiNotification);
+/// The dark zone's button, whose line names the current stage of the ladder, or, with every stage done, when the
+/// next ladder comes.
+class DarkZoneGameModeButton : public ModeButtonOf<DarkZoneGameModeButton> {
+public:
+    static void Describe(Engine::Type<DarkZoneGameModeButton>& type) {
+        type.Name("Kelvo::DarkZoneGameModeButton").Base<LockAbleGameModeButton>();
+    }
+    static constexpr GameModesGui::GameMode kMode = GameModesGui::GameMode::DarkZone;
+    static constexpr auto kLocked = &GameModesUnlockManager::isDarkZoneLocked;
+    static constexpr auto kLockMission = &GameModesUnlockManager::darkZoneLockMission;
+    static constexpr std::string_view kScreen = "Kelvo::DarkZoneScreen";
+    using Badge = DarkZoneGuiNotification;
+    void Construct(Engine::Optional<Engine::Ref<DarkZoneManager>> darkZoneManager) {
+        m_DarkZoneManager = std::move(darkZoneManager.value);
+    }
+
+protected:
+    std::string UnlockedText() const override;
+
+private:
+    Engine::Ref<DarkZoneManager> m_DarkZoneManager;
+};
 
 /// The daily operations' button, whose line sums the wins left in today's open categories.
 class DailyOpsGameModeButton : public ModeButtonOf<DailyOpsGameModeButton> {
@@ -121,8 +145,27 @@ protected:
 private:
     Engine::Ref<ArenaManager> m_ArenaManager;
 };
-KELVO_MODE_BUTTON(EventsGameModeButton, Event, isEventsLocked, eventsLockMission, "Kelvo::EventsScreen",
-                  EventsGuiNotification);
+/// The live events' button, whose line counts the running events, or counts down to the next one to start.
+class EventsGameModeButton : public ModeButtonOf<EventsGameModeButton> {
+public:
+    static void Describe(Engine::Type<EventsGameModeButton>& type) {
+        type.Name("Kelvo::EventsGameModeButton").Base<LockAbleGameModeButton>();
+    }
+    static constexpr GameModesGui::GameMode kMode = GameModesGui::GameMode::Event;
+    static constexpr auto kLocked = &GameModesUnlockManager::isEventsLocked;
+    static constexpr auto kLockMission = &GameModesUnlockManager::eventsLockMission;
+    static constexpr std::string_view kScreen = "Kelvo::EventsScreen";
+    using Badge = EventsGuiNotification;
+    void Construct(Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager) {
+        m_EventsManager = std::move(eventsManager.value);
+    }
+
+protected:
+    std::string UnlockedText() const override;
+
+private:
+    Engine::Ref<RegularEvents::EventsManager> m_EventsManager;
+};
 KELVO_MODE_BUTTON(MultiplayerGameModeButton, Multiplayer, isMultiplayerLocked, multiplayerLockMission,
                   "Kelvo::MultiplayerScreen", void);
 

@@ -32,6 +32,12 @@ Engine::Ref<DataPresets::TitanPreset> TitanGui::GetDefinition(Alliances::TitanTy
     return Engine::DefinitionAssets::Load<DataPresets::TitanPreset>(kFolder + name);
 }
 
+Engine::Ref<DataPresets::TitanRarityPreset> TitanRarityGui::GetDefinition(Alliances::TitanRarity rarity) {
+    const std::string name = Engine::TypeOf<Alliances::TitanRarity>().EnumName(static_cast<int64_t>(rarity));
+    if (name.empty()) return {};
+    return Engine::DefinitionAssets::Load<DataPresets::TitanRarityPreset>(kFolder + name);
+}
+
 Engine::Ref<DataPresets::RewardTypePreset> RewardTypeGui::GetPreset(RewardType type) {
     return LoadPreset<DataPresets::RewardTypePreset>(kFolder, type);
 }

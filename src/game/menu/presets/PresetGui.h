@@ -52,6 +52,17 @@ public:
     static Engine::Ref<DataPresets::TitanPreset> GetDefinition(Alliances::TitanType type);
 };
 
+/// The titan rarities' names and colours, by the rarity's name.
+class TitanRarityGui {
+public:
+    static constexpr const char* kFolder = "definitions/presets/TitanRarity/";
+    /// None for a rarity without a preset.
+    static Engine::Ref<DataPresets::TitanRarityPreset> GetDefinition(Alliances::TitanRarity rarity);
+    static Engine::Ref<DataPresets::TitanRarityPreset> GetDefinition(int32_t rarity) {
+        return GetDefinition(static_cast<Alliances::TitanRarity>(rarity));
+    }
+};
+
 /// The reward kinds' texts and large pictures.
 class RewardTypeGui {
 public:

@@ -133,10 +133,13 @@ void RewardDialog::HideForReveal() {
     if (m_Particles) m_Particles->SetActive(false);
     if (m_MiddleBackground) m_MiddleBackground->SetAlpha(0);
     HideRewards();
-    if (m_RewardsCanvasGroup) {
-        m_RewardsCanvasGroup->SetInteractable(false);
-        m_RewardsCanvasGroup->SetBlocksRaycasts(false);
-    }
+    SetInteractable(false);
+}
+
+void RewardDialog::SetInteractable(bool interactable) {
+    if (!m_RewardsCanvasGroup) return;
+    m_RewardsCanvasGroup->SetInteractable(interactable);
+    m_RewardsCanvasGroup->SetBlocksRaycasts(interactable);
 }
 
 Engine::Task<> RewardDialog::RevealWhenShown() {
@@ -168,9 +171,7 @@ void RewardDialog::Reveal() {
         topDuration,
         [this] {
             m_Animating = false;
-            if (!m_RewardsCanvasGroup) return;
-            m_RewardsCanvasGroup->SetInteractable(true);
-            m_RewardsCanvasGroup->SetBlocksRaycasts(true);
+            SetInteractable(true);
         },
         this));
 }

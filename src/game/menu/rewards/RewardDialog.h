@@ -71,6 +71,11 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
+    /// Whether the dialog's cards and controls take touches: not while the cards are revealed.
+    virtual void SetInteractable(bool interactable);
+    void StopReveal();
+    void Claim();
+
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
 
 private:
@@ -78,8 +83,6 @@ private:
     void HideForReveal();
     Engine::Task<> RevealWhenShown();
     void Reveal();
-    void StopReveal();
-    void Claim();
     void OnClose();
     void OnHeroUnlocked();
     void OnHeroEvolved();

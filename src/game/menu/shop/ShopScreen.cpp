@@ -12,6 +12,7 @@
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/hub/managers/LockedGuiManager.h"
 #include "game/menu/shop/ShopTopButton.h"
+#include "game/menu/shop/deals/DealsTabGui.h"
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/menu/tasks/TasksScreen.h"
 
@@ -92,8 +93,8 @@ void ShopScreen::ShowOnTab(int index, ShopAccessFrom accessedFrom) {
 }
 
 void ShopScreen::ShowDealsShop(int dealsShopIndex, ShopAccessFrom accessedFrom) {
-    // TODO(shop): the deals tab opens its sub-tab `dealsShopIndex` once it exists.
-    (void)dealsShopIndex;
+    if (const auto deals = m_Tabs.size() > Deals ? m_Tabs[Deals].As<DealsTabGui>() : nullptr)
+        deals->SetTab(dealsShopIndex);
     ShowOnTab(Deals, accessedFrom);
 }
 

@@ -38,6 +38,7 @@
 #include "game/model/tables/heroes/HeroesConfig.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/arena/ArenaMissionBase.h"
+#include "game/modes/arena/HolidayArenaMission.h"
 #include "game/modes/campaign/CampaignMissionBase.h"
 #include "game/modes/titans/TitanMission.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
@@ -65,8 +66,9 @@ std::optional<GameModesGui::GameMode> DamageModeOf(const IMission* mission) {
                                                                                        : GameMode::HardMode;
     if (dynamic_cast<const DarkZoneMission*>(mission)) return GameMode::DarkZone;
     if (dynamic_cast<const DailyOpMission*>(mission)) return GameMode::DailyOp;
+    // The holiday kind first: both are arena missions.
+    if (dynamic_cast<const HolidayArena::HolidayArenaMission*>(mission)) return GameMode::HolidayArena;
     if (dynamic_cast<const ArenaMissionBase*>(mission)) return GameMode::Arena;
-    // TODO(arena): the holiday arena's missions take the HolidayArena bonus once they exist.
     if (dynamic_cast<const TitanMission*>(mission)) return GameMode::Titan;
     return std::nullopt;
 }

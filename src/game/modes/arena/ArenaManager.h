@@ -54,6 +54,8 @@ public:
     int32_t tickets() const;
     Engine::Ref<WalletData> walletData() const;
     bool CanPay() const { return freeEntries() > 0 || tickets() >= entryPrice(); }
+    /// The player's bracket, whose leaderboard holds the player's row.
+    int32_t bracketIndex() const { return m_Data->leaderBoardIndex(); }
     /// Seconds left of the arena day.
     int64_t secondsTillMidnight() const;
 

@@ -1,21 +1,156 @@
 #include "game/modes/arena/HolidayArenaManager.h"
 
+#include "engine/core/Log.h"
+#include "framework/server/module/ServerModule.h"
+#include "framework/server/module/ServerRequest.h"
+#include "game/menu/inbox/InboxManager.h"
+#include "game/model/heroes/Hero.h"
 #include "game/model/records/core/DatabasePlayerData.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/tables/arena/HolidayArenaConstants.h"
+#include "game/modes/missions/MissionManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
+#include "game/start/events/MissionEndEvents.h"
+#include "game/start/server/inbox/InboxActions.h"
+#include "game/start/server/missions/ArenaGameActions.h"
 
 namespace Kelvo::HolidayArena {
 
 KELVO_REGISTER(HolidayArenaManager);
 
 void HolidayArenaManager::Describe(Engine::Type<HolidayArenaManager>& type) {
-    type.Name("Kelvo::HolidayArena::HolidayArenaManager")
-        .Base<Tarnwick::Core::GameManager>()
-        .Injection(&ArenaModeManagerOf::Construct);
+    type.Name("Kelvo::HolidayArena::HolidayArenaManager").Base<Tarnwick::Core::GameManager>();
+}
+
+void HolidayArenaManager::Construct(Engine::Ref<PlayerManager> playerManager,
+                                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
+                                    Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
+                                    Engine::Optional<Engine::Ref<MissionManager>> missionManager,
+                                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                                    Engine::Optional<Engine::Ref<HolidayArenaLeaderBoardClientCache>> leaderboards,
+                                    Engine::Optional<Engine::Ref<InboxManager>> inbox) {
+    ArenaModeManagerOf::Construct(playerManager, configurations);
+    m_Player = std::move(playerManager);
+    m_Tables = std::move(configurations);
+    m_ServerModule = std::move(serverModule.value);
+    m_MissionManager = std::move(missionManager.value);
+    m_RewardParsing = std::move(rewardParsing.value);
+    m_Leaderboards = std::move(leaderboards.value);
+    m_Inbox = std::move(inbox.value);
+    if (m_Player) m_Data->SetServerTime(m_Player->serverTime());
+}
+
+Engine::Task<> HolidayArenaManager::InitAsync() {
+    disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &HolidayArenaManager::OnMissionEnded));
+    co_await ArenaModeManagerOf::InitAsync();
 }
 
 void HolidayArenaManager::Feed(const GetKelvoDataResult& reply) {
     m_Data->LoadDefinition(reply.holidayArena);
     if (reply.playerData) m_Data->Load(reply.playerData->holidayArenaData);
+}
+
+FreeEntries HolidayArenaManager::freeEntryRule() const {
+    const auto table = m_Tables ? m_Tables->GetConfig<HolidayArenaConstants>("HolidayArenaConstants") : nullptr;
+    const auto value = [&](HolidayArenaConstants::Ids id, float fallback) {
+        const auto row = table ? table->GetRow(id) : nullptr;
+        return row ? row->value() : fallback;
+    };
+    // The server's own rule: the same table and the same fallbacks.
+    return FreeEntries::FromTable(value(HolidayArenaConstants::Ids::freeEntryMinutes, 30),
+                                  value(HolidayArenaConstants::Ids::maximumFreeAttempts, 3));
+}
+
+bool HolidayArenaManager::FilterHeroForThisMode(const Hero& hero, bool allowLocked) const {
+    if (hero.isLockedHero() && !allowLocked) return false;
+    if (hero.heroRaidStatus() == RaidStatus::OnRaid) return false;
+    return m_Data->IsAllowed(hero.heroId());
+}
+
+Engine::Ref<HolidayArenaMission> HolidayArenaManager::CreateMission(const std::vector<Engine::Ref<Hero>>& team) const {
+    const auto bracket = m_Data->currentBracket();
+    if (!bracket || !m_Data->isHolidayArenaActive()) return {};
+    auto mission = Engine::New<HolidayArenaMission>();
+    mission->SetArena(bracket->levelName, bracket->levelNumber, m_Data->startWave(), m_Data->maxWave());
+    mission->SetBracket(m_Data->bracketIndex());
+    const auto at = [&team](size_t i) { return i < team.size() ? team[i] : Engine::Ref<Hero>(); };
+    mission->SetSquad(at(0), at(1), at(2));
+    return mission;
+}
+
+Engine::Task<bool> HolidayArenaManager::PlayArena(Engine::Ref<HolidayArenaMission> mission) {
+    if (!mission || !mission->leader() || !m_ServerModule || !m_MissionManager || freeEntries() < 1) co_return false;
+    if (!co_await m_MissionManager->PreDownloadMissionAssets(mission.As<IMission>())) co_return false;
+    auto action = Engine::New<CreateHolidayArenaGameAction>(*mission, *m_Data, m_Data->arenaId());
+    const auto request = co_await m_ServerModule->LoadRequest(
+        Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
+    Engine::Log::Info("ArenaManager Create Holiday Arena Game finished with result {}", request->isSuccess());
+    if (!request->isSuccess()) co_return false;
+    // The server has taken the entry; the device follows before the menus go.
+    m_Data->SpendFreeEntry(freeEntryRule());
+    m_LiveStats = {};
+    m_LastStartWave = mission->reachedWave();
+    m_LiveStats.waveReached = m_LastStartWave;
+    m_LastTeam = {mission->leader(), mission->wingMan1(), mission->wingMan2()};
+    m_MissionManager->StartMission(mission.As<IMission>());
+    co_return true;
+}
+
+void HolidayArenaManager::CheckArenaState() {
+    if (!m_Data->hasDefinition() || m_Data->timeRemaining() >= 0 || m_EndNoticedFor == m_Data->arenaId()) return;
+    m_EndNoticedFor = m_Data->arenaId();
+    if (m_ServerModule && m_Inbox) {
+        auto action = Engine::New<GetHolidayArenaMessageAction>(m_Inbox);
+        m_ServerModule
+            ->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()))
+            .Forget();
+    }
+    ArenaEventEnd.Raise();
+}
+
+void HolidayArenaManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
+    try {
+        const auto mission = ended->mission.As<HolidayArenaMission>();
+        if (!mission) return;
+        SendGameEndToServerAsync(mission, ended->playerWon).Forget();
+    } catch (const std::exception& error) {
+        // The bus stops at a throwing handler: the other features' listeners must still hear the end.
+        Engine::Log::Exception(error, "HolidayArenaManager::OnMissionEnded");
+    }
+}
+
+Engine::Task<> HolidayArenaManager::SendGameEndToServerAsync(Engine::Ref<HolidayArenaMission> mission, bool won) {
+    m_LastStats = m_LiveStats;
+    m_LastStats.serverTime = static_cast<int32_t>(m_Data->now());
+    m_LastRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
+    m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<HolidayArenaLeaderBoardPlayer>>>();
+    m_RewardsClaimed = true;
+    if (m_ServerModule && m_Player) {
+        auto action =
+            Engine::New<EndHolidayArenaGameAction>(m_Player, m_RewardParsing, m_Leaderboards, *m_Data, *mission,
+                                                   m_LastStats, won, m_LastRewards, m_LastLeaderboard);
+        const auto request = co_await m_ServerModule->LoadRequest(
+            Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
+        const auto result = action->serverResult();
+        Engine::Log::Info("ArenaManager End Holiday Arena Game finished with result {}", request->isSuccess());
+        if (request->isSuccess() && result)
+            m_RewardsClaimed = result->arenaMidnightPassed;
+        else
+            m_Player->ScheduleDataUpdate();
+    }
+    auto onServer = Engine::New<MissionEndedOnServerEvent>();
+    onServer->mission = mission.As<IMission>();
+    eventAggregator().Publish(onServer);
+}
+
+void HolidayArenaManager::ClaimLastRewardsLocal() {
+    if (m_RewardsClaimed) return;
+    for (const auto& reward : *m_LastRewards)
+        if (reward && !reward->claimed()) reward->ClaimRewardLocally();
+    m_Data->UpdateLocalData(m_LastStats.waveReached, m_LastStats.bossDamage, m_LastStats.timeBetweenCheckPoints,
+                            m_LastStats.timeToFinishLastWave);
+    m_RewardsClaimed = true;
 }
 
 }  // namespace Kelvo::HolidayArena

@@ -1,23 +1,104 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Type.h"
 #include "game/model/data/competition/HolidayArenaData.h"
 #include "game/model/tables/arena/HolidayArenaStringConstants.h"
+#include "game/modes/arena/ArenaGameStats.h"
 #include "game/modes/arena/ArenaModeManager.h"
+#include "game/modes/arena/HolidayArenaMission.h"
+#include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
+
+namespace Tarnwick::Core {
+class ServerModule;
+}
+
+namespace Kelvo {
+class GameReward;
+class GameRewardParsing;
+class Hero;
+class InboxManager;
+class MissionEndedEvent;
+class MissionManager;
+}  // namespace Kelvo
 
 namespace Kelvo::HolidayArena {
 
-/// The seasonal arena: owns the player's holiday arena data and feeds it from every player-data reply.
-// TODO(arena): the theme's mission, allowed heroes, rank look-ups and play flow once its screens exist.
+/// The seasonal arena: owns the player's holiday arena data and feeds it from every player-data reply, starts a
+/// run of the player's bracket with allowed heroes once the server has taken its free entry, reports the run's
+/// end, and asks for the season's closing message once the season is over.
 class HolidayArenaManager : public ArenaModeManagerOf<HolidayArenaData, HolidayArenaStringConstants> {
 public:
+    using Leaderboard = HolidayArenaLeaderBoardClientCache::Rows;
+
     static void Describe(Engine::Type<HolidayArenaManager>& type);
+    void Construct(Engine::Ref<PlayerManager> playerManager,
+                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
+                   Engine::Optional<Engine::Ref<MissionManager>> missionManager,
+                   Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                   Engine::Optional<Engine::Ref<HolidayArenaLeaderBoardClientCache>> leaderboards,
+                   Engine::Optional<Engine::Ref<InboxManager>> inbox);
+    Engine::Task<> InitAsync() override;
+
+    /// The hero rule of the season: unlocked unless `allowLocked`, not on a raid, and on the season's list.
+    bool FilterHeroForThisMode(const Hero& hero, bool allowLocked) const;
+    /// A run of the player's bracket with this team; none while no season runs.
+    Engine::Ref<HolidayArenaMission> CreateMission(const std::vector<Engine::Ref<Hero>>& team) const;
+    int32_t bracketIndex() const { return m_Data->bracketIndex(); }
+    int32_t freeEntries() const { return m_Data->FreeEntriesHeld(freeEntryRule()); }
+    int64_t secondsTillFreeEntry() const { return m_Data->SecondsTillFreeEntry(freeEntryRule()); }
+    bool areFreeEntriesFull() const { return freeEntries() >= freeEntryRule().cap(); }
+
+    /// Starts a run once the server has taken its free entry; false, spending nothing, when it refused or the
+    /// map could not be had.
+    Engine::Task<bool> PlayArena(Engine::Ref<HolidayArenaMission> mission);
+    /// Once the season is over: asks the server for its closing message, once, and tells the hub.
+    void CheckArenaState();
+
+    ArenaGameStats& liveStats() { return m_LiveStats; }
+    const ArenaGameStats& lastStats() const { return m_LastStats; }
+    int32_t lastStartWave() const { return m_LastStartWave; }
+    const std::vector<Engine::Ref<GameReward>>& lastRewards() const { return *m_LastRewards; }
+    const Leaderboard& lastLeaderboard() const { return m_LastLeaderboard; }
+    /// The team that played the last run, for its replay.
+    const std::vector<Engine::Ref<Hero>>& lastTeam() const { return m_LastTeam; }
+    /// Hands the server's rewards to the wallet and the run to the season's record, once.
+    void ClaimLastRewardsLocal();
+
+    /// After the season's end was noticed.
+    Engine::Event<> ArenaEventEnd;
 
 protected:
     int32_t dataOrder() const override { return PlayerManager::kDefaultOrder + 1; }
     std::string textTableName() const override { return "HolidayArenaStringConstants"; }
     void Feed(const GetKelvoDataResult& reply) override;
+
+private:
+    FreeEntries freeEntryRule() const;
+    void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
+    Engine::Task<> SendGameEndToServerAsync(Engine::Ref<HolidayArenaMission> mission, bool won);
+
+    Engine::Ref<PlayerManager> m_Player;
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Tables;
+    Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
+    Engine::Ref<MissionManager> m_MissionManager;
+    Engine::Ref<GameRewardParsing> m_RewardParsing;
+    Engine::Ref<HolidayArenaLeaderBoardClientCache> m_Leaderboards;
+    Engine::Ref<InboxManager> m_Inbox;
+    ArenaGameStats m_LiveStats;
+    ArenaGameStats m_LastStats;
+    int32_t m_LastStartWave = 0;
+    std::vector<Engine::Ref<Hero>> m_LastTeam;
+    std::shared_ptr<std::vector<Engine::Ref<GameReward>>> m_LastRewards =
+        std::make_shared<std::vector<Engine::Ref<GameReward>>>();
+    Leaderboard m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<HolidayArenaLeaderBoardPlayer>>>();
+    bool m_RewardsClaimed = true;
+    std::string m_EndNoticedFor;
 };
 
 }  // namespace Kelvo::HolidayArena

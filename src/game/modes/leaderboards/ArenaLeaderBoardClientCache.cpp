@@ -14,6 +14,7 @@
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/arena/ArenaMissionBase.h"
 #include "game/modes/arena/HolidayArenaManager.h"
+#include "game/modes/arena/HolidayArenaMission.h"
 #include "game/modes/leaderboards/CurrentPlayerRow.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/profile/PlayerDetailManager.h"
@@ -228,9 +229,12 @@ Engine::Ref<Tarnwick::Core::ServerAction> ArenaLeaderBoardClientCacheOf<Board>::
 
 template <class Board>
 void ArenaLeaderBoardClientCacheOf<Board>::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& event) {
-    // TODO(arena): the holiday kind is told from the regular one once its mission exists; until then both caches
-    // forget their brackets at the end of any arena run, which only makes the next read ask again.
-    if (event && event->mission.template As<ArenaMissionBase>()) this->ClearCache();
+    // Each kind forgets its brackets at the end of its own runs; the holiday mission is an arena mission too.
+    if (!event) return;
+    const bool holiday = static_cast<bool>(event->mission.template As<HolidayArena::HolidayArenaMission>());
+    const bool ours =
+        std::is_same_v<Board, HolidayArenaBoard> ? holiday : !holiday && event->mission.template As<ArenaMission>();
+    if (ours) this->ClearCache();
 }
 
 template <class Board>

@@ -25,6 +25,7 @@
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
+#include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
@@ -83,6 +84,18 @@ Engine::Json DailyOpsKept(const DailyOpsManager& manager, double now) {
     return record;
 }
 
+/// The dark zone's record with each mission's end read as whether it is finished: the device marks a win at once,
+/// the server with its own time.
+Engine::Json DarkZoneKept(const DarkZoneManager& manager) {
+    Engine::Json record = RecordOf(manager.data());
+    if (Engine::Json* stages = record.Find("stages"))
+        for (size_t s = 0; s < stages->size(); ++s)
+            if (Engine::Json* missions = (*stages)[s].Find("missions"))
+                for (size_t m = 0; m < missions->size(); ++m)
+                    if (Engine::Json* end = (*missions)[m].Find("eT")) *end = Engine::Json(end->AsInt() != 0);
+    return record;
+}
+
 /// The end screen shows a mission's rewards, which the server has paid with its reply, and adds them to the device's
 /// balances only as its presentation ends; a quit adds them as the screen goes, and a restart reads them from the
 /// server. So the device's progress is read with them added, exactly once, as the screen would.
@@ -105,6 +118,8 @@ std::string KeptProgress() {
     ClaimPresentedRewards(*campaign);
     // A daily operation's end screen adds what the server paid the same way.
     if (const auto dailyOps = DriveSteps::FromLoadedScenes<DailyOpsManager>()) dailyOps->ClaimLastDailyOpRewardsLocal();
+    const auto darkZone = DriveSteps::FromLoadedScenes<DarkZoneManager>();
+    if (darkZone) darkZone->ClaimLastDarkZoneRewardsLocal();
     Engine::Json kept = Engine::Json::Object();
     kept["wallet"] = RecordOf(wallet->data());
     kept["cards"] = RecordOf(cards->data());
@@ -115,6 +130,7 @@ std::string KeptProgress() {
     if (const auto dailyOps = DriveSteps::FromLoadedScenes<DailyOpsManager>())
         kept["dailyOps"] =
             DailyOpsKept(*dailyOps, players->serverTime() ? players->serverTime()->currentTimeStamp() : 0);
+    if (darkZone) kept["darkZone"] = DarkZoneKept(*darkZone);
     return kept.Dump(1);
 }
 

@@ -8,6 +8,7 @@
 #include "local/server/alliances/AllianceMembership.h"
 #include "local/server/alliances/GeneratedAlliances.h"
 #include "local/server/economy/PlayerRecord.h"
+#include "local/server/titans/TitanBook.h"
 
 // Founding, finding, joining and leaving alliances, and the reads of an alliance and its members. The server
 // decides every rule: ranks, room, prices and names; the form only asks.
@@ -47,6 +48,7 @@ int RefuseMember(EndpointCall& call, AllianceRoster& roster) {
 
 /// The reply members of a membership change: the player's record and the alliance.
 int AnswerMembership(EndpointCall& call, AllianceRoster& roster, const std::string& allianceId, const char* recordKey) {
+    TitanBook::Settle(call);
     call.reply[recordKey] = AllianceMembership::PlayerRecord(call);
     call.reply["alliance"] = *roster.Alliance(allianceId);
     return ResultCode::Success;
@@ -85,7 +87,6 @@ int CreateAlliance(EndpointCall& call) {
     alliance["recruitMessageChanges"] = static_cast<int64_t>(0);
     alliance["autoJoin"] = call.Field("autoJoin") == "True";
     alliance["autoJoinThreshold"] = static_cast<int64_t>(std::max(0, FormNumber(call, "autoJoinThreshold")));
-    alliance["powerLevel"] = static_cast<int64_t>(0);
     alliance["autoKick"] = false;
     alliance["autoKickDays"] = static_cast<int64_t>(AllianceMembership::Constant(call, Ids::minAutoKickDays, 14));
     roster.Store(alliance);
@@ -272,6 +273,7 @@ int UpdateRank(EndpointCall& call) {
 }
 
 int GetAllianceAndPlayerData(EndpointCall& call) {
+    TitanBook::Settle(call);
     AllianceRoster roster(call.database);
     const auto id = AllianceOf(call, call.playerId);
     call.reply["alliance"] = id ? *roster.Alliance(*id) : Engine::Json();
@@ -283,6 +285,7 @@ int GetAllianceAndPlayerData(EndpointCall& call) {
 }
 
 int GetAllianceAndMembers(EndpointCall& call) {
+    TitanBook::Settle(call);
     AllianceRoster roster(call.database);
     const std::string id = call.Field("allianceId");
     const auto alliance = roster.Alliance(id);

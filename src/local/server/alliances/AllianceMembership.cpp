@@ -7,6 +7,7 @@
 #include "game/model/records/core/PortraitDataRaw.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
 #include "local/server/GameServer.h"
+#include "local/server/alliances/AllianceTeam.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/economy/VipLevel.h"
@@ -26,11 +27,20 @@ Engine::Json StartingRecord(const EndpointCall&) {
     return RecordJson(record);
 }
 
-/// The player's name, level and portrait as the sections hold them, for the records others read.
-void Describe(EndpointCall& call, const std::string& playerId, Engine::Json& record) {
+/// What others read of a player who has not chosen a name, as the player's own profile says it.
+constexpr const char* kNoName = "No Name";
+
+PlayerDetailDataRaw PlayerDetail(EndpointCall& call, const std::string& playerId) {
     PlayerDetailDataRaw player;
     if (auto stored = PlayerSections::Read(call.database, playerId, "player"))
         Engine::JsonSerializer::ReadInto(*stored, player);
+    if (player.playerName.empty()) player.playerName = kNoName;
+    return player;
+}
+
+/// The player's name, level and portrait as the sections hold them, for the records others read.
+void Describe(EndpointCall& call, const std::string& playerId, Engine::Json& record) {
+    const PlayerDetailDataRaw player = PlayerDetail(call, playerId);
     PortraitDataRaw portrait;
     portrait.selected = kFirstHero;
     if (auto stored = PlayerSections::Read(call.database, playerId, "portraitData"))
@@ -72,10 +82,7 @@ Engine::Json AllianceMembership::CurrentAlliance(EndpointCall& call) {
 }
 
 std::string AllianceMembership::PlayerName(EndpointCall& call, const std::string& playerId) {
-    PlayerDetailDataRaw player;
-    if (auto stored = PlayerSections::Read(call.database, playerId, "player"))
-        Engine::JsonSerializer::ReadInto(*stored, player);
-    return player.playerName;
+    return PlayerDetail(call, playerId).playerName;
 }
 
 Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const AllianceMember& member) {
@@ -87,6 +94,7 @@ Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const Alliance
         Describe(call, member.playerId, record);
         record["playerVIPLevel"] = static_cast<int64_t>(VipLevelOf(call, member.playerId));
     }
+    AllianceTeam team = AllianceTeam::Of(call.database, member);
     record["rank"] = static_cast<int64_t>(member.rank);
     record["joinedTs"] = member.joined;
     // Other members' stores and titan states are theirs alone.
@@ -94,8 +102,8 @@ Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const Alliance
     Engine::Json detail = Engine::Json::Object();
     detail["playerId"] = member.playerId;
     detail["alliancePlayerData"] = std::move(record);
-    // TODO(alliances): the member's hero power; the game shows none while it is 0.
-    detail["totalPower"] = static_cast<int64_t>(0);
+    detail["heroes"] = std::move(team.heroes);
+    detail["totalPower"] = team.power;
     return detail;
 }
 

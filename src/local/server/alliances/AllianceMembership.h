@@ -35,6 +35,7 @@ public:
     static Engine::Json RequestDetail(EndpointCall& call, Engine::Json request);
     /// The player's alliance as "getplayerdata" sends it at the top level; null without one.
     static Engine::Json CurrentAlliance(EndpointCall& call);
+    /// The name others read; "No Name" for a player who has not chosen one.
     static std::string PlayerName(EndpointCall& call, const std::string& playerId);
 
     /// A row of "AllianceConstantsConfig"; `fallback` when the server's sheet lacks it.

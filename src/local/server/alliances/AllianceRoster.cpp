@@ -1,11 +1,11 @@
 #include "local/server/alliances/AllianceRoster.h"
 
 #include <algorithm>
-
 #include <cctype>
 
 #include "engine/data/Base64.h"
 #include "engine/data/SecureRandom.h"
+#include "local/server/alliances/AllianceTeam.h"
 
 namespace Kelvo::Local {
 
@@ -34,13 +34,17 @@ std::optional<Engine::Json> AllianceRoster::Alliance(const std::string& alliance
     const auto body = m_Database.Single("SELECT body FROM alliances WHERE id = ?", {allianceId});
     if (!body) return std::nullopt;
     Engine::Json alliance = Engine::Json::Parse(*body);
-    alliance["memberCount"] = static_cast<int64_t>(Members(allianceId).size());
+    const std::vector<AllianceMember> members = Members(allianceId);
+    alliance["memberCount"] = static_cast<int64_t>(members.size());
+    // The alliance is as strong as its members are now.
+    alliance["powerLevel"] = AllianceTeam::PowerOf(m_Database, members);
     return alliance;
 }
 
 void AllianceRoster::Store(const Engine::Json& alliance, bool generated) {
     Engine::Json stored = alliance;
     stored.Remove("memberCount");
+    stored.Remove("powerLevel");
     m_Database.Execute(
         "INSERT INTO alliances (id, name, body, generated) VALUES (?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET name = "
         "excluded.name, body = excluded.body",

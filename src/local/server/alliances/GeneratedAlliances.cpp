@@ -65,7 +65,7 @@ Engine::Json GeneratedMember(const char* name, int index) {
     return record;
 }
 
-void Found(EndpointCall& call, AllianceRoster& roster, const Sample& sample, int which) {
+void Found(EndpointCall& call, AllianceRoster& roster, const Sample& sample) {
     const std::string id = AllianceRoster::NewId();
     Engine::Json alliance = Engine::Json::Object();
     alliance["id"] = id;
@@ -81,7 +81,6 @@ void Found(EndpointCall& call, AllianceRoster& roster, const Sample& sample, int
     alliance["recruitMessageChanges"] = static_cast<int64_t>(1);
     alliance["autoJoin"] = sample.autoJoin;
     alliance["autoJoinThreshold"] = static_cast<int64_t>(0);
-    alliance["powerLevel"] = static_cast<int64_t>(12000 + which * 3500);
     alliance["autoKick"] = false;
     alliance["autoKickDays"] = static_cast<int64_t>(14);
     roster.Store(alliance, true);
@@ -108,7 +107,7 @@ void Found(EndpointCall& call, AllianceRoster& roster, const Sample& sample, int
 
 void GeneratedAlliances::EnsureSome(EndpointCall& call, AllianceRoster& roster) {
     if (call.database.Single("SELECT id FROM alliances WHERE generated = 1 LIMIT 1")) return;
-    for (int i = 0; i < static_cast<int>(kSamples.size()); ++i) Found(call, roster, kSamples[i], i);
+    for (const Sample& sample : kSamples) Found(call, roster, sample);
 }
 
 }  // namespace Kelvo::Local

@@ -41,7 +41,7 @@ std::string ShownName(const std::optional<std::string>& name, const std::string&
 }  // namespace
 
 ArenaBoard ArenaBoard::Build(EndpointCall& call, const ArenaBoardKind& kind, int32_t bracket) {
-    return Build(call, kind, bracket, kind.ArenaId(call.now));
+    return Build(call, kind, bracket, kind.ArenaId(call));
 }
 
 ArenaBoard ArenaBoard::Build(EndpointCall& call, const ArenaBoardKind& kind, int32_t bracket,

@@ -5,6 +5,7 @@
 
 #include "game/model/tables/arena/ArenaStringConstants.h"
 #include "game/model/tables/arena/HolidayArenaStringConstants.h"
+#include "local/server/arena/HolidaySeason.h"
 #include "local/server/config/ServerTables.h"
 
 namespace Kelvo::Local {
@@ -45,8 +46,12 @@ const ArenaBoardKind& ArenaBoardKind::Holiday() {
     return kind;
 }
 
-std::string ArenaBoardKind::ArenaId(int64_t now) const {
-    return std::string(idPrefix) + "-" + std::to_string(now / kSecondsPerDay);
+std::string ArenaBoardKind::ArenaId(EndpointCall& call) const {
+    if (holiday) {
+        const auto season = HolidaySeason::Running(call);
+        return season ? season->id : std::string(idPrefix) + "-none";
+    }
+    return std::string(idPrefix) + "-" + std::to_string(call.now / kSecondsPerDay);
 }
 
 std::vector<int32_t> ArenaBoardKind::BracketLevels(GameDatabase& database) const {

@@ -20,8 +20,8 @@ struct ArenaBoardKind {
     static const ArenaBoardKind& Regular();
     static const ArenaBoardKind& Holiday();
 
-    /// The arena of the server's day; its rivals change with it.
-    std::string ArenaId(int64_t now) const;
+    /// The arena running at `now`: the server's day, or the holiday season; its rivals change with it.
+    std::string ArenaId(EndpointCall& call) const;
     /// Player level numbers at which each bracket after the first starts, as the server's sheet states them.
     std::vector<int32_t> BracketLevels(GameDatabase& database) const;
     /// Rows a leaderboard reply lists from the top.

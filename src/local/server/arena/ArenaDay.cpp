@@ -21,40 +21,45 @@ Engine::Ref<DatabaseReward> Reward(RewardType type, int32_t amount) {
     return reward;
 }
 
-Engine::Ref<RankRaw> Rank(int32_t top, int32_t better, int32_t below, int32_t tokens, int32_t soft) {
+Engine::Ref<RankRaw> Rank(int32_t top, int32_t better, int32_t below, RewardType token, int32_t tokens, int32_t soft) {
     auto rank = Engine::New<RankRaw>();
     rank->top = top;
     rank->better = better;
     rank->below = below;
-    rank->rewards = {Reward(RewardType::ArenaToken, tokens), Reward(RewardType::Soft, soft)};
+    rank->rewards = {Reward(token, tokens), Reward(RewardType::Soft, soft)};
     return rank;
 }
 
-/// Higher brackets pay more, as their players have more to spend.
-Engine::Ref<ArenaBracketDataRaw> Bracket(int32_t index) {
+}  // namespace
+
+Engine::Ref<ArenaBracketDataRaw> ArenaDay::Bracket(int32_t index, const ArenaBoardKind& kind) {
+    // Higher brackets pay more, as their players have more to spend. The holiday arena has no store of its own,
+    // so it pays gold where the daily arena pays its tokens.
     const int32_t scale = index + 1;
+    const RewardType token = kind.holiday ? RewardType::Hard : RewardType::ArenaToken;
+    const int32_t tokenShare = kind.holiday ? 5 : 1;
     auto bracket = Engine::New<ArenaBracketDataRaw>();
     bracket->checkPointsRewards = {
-        {Reward(RewardType::Soft, 500 * scale), Reward(RewardType::ArenaToken, 10)},
-        {Reward(RewardType::Soft, 1000 * scale), Reward(RewardType::ArenaToken, 20)},
+        {Reward(RewardType::Soft, 500 * scale), Reward(token, 10 / tokenShare)},
+        {Reward(RewardType::Soft, 1000 * scale), Reward(token, 20 / tokenShare)},
     };
-    bracket->ranks = {Rank(1, 0, 0, 300, 5000 * scale), Rank(5, 0, 0, 200, 3000 * scale),
-                      Rank(10, 0, 0, 150, 2000 * scale), Rank(0, 95, 0, 100, 1000 * scale),
-                      Rank(0, 0, 95, 50, 500 * scale)};
-    bracket->levelName = ArenaDay::kLevelName;
-    bracket->levelNumber = ArenaDay::kLevelNumber;
-    bracket->wavesCount = ArenaDay::kWaves;
+    bracket->ranks = {
+        Rank(1, 0, 0, token, 300 / tokenShare, 5000 * scale), Rank(5, 0, 0, token, 200 / tokenShare, 3000 * scale),
+        Rank(10, 0, 0, token, 150 / tokenShare, 2000 * scale), Rank(0, 95, 0, token, 100 / tokenShare, 1000 * scale),
+        Rank(0, 0, 95, token, 50 / tokenShare, 500 * scale)};
+    bracket->levelName = kLevelName;
+    bracket->levelNumber = kLevelNumber;
+    bracket->wavesCount = kWaves;
     return bracket;
 }
 
-/// The rank the player reached on the board of an arena that has ended, paid once.
 // TODO(inbox): a message tells the player of the rank and its rewards.
-void PayRanks(EndpointCall& call, const std::string& arenaId) {
+void ArenaDay::PayRanks(EndpointCall& call, const ArenaBoardKind& kind, const std::string& arenaId,
+                        const std::vector<Engine::Ref<ArenaBracketDataRaw>>& brackets) {
     const auto result = ArenaResults::TakeUnpaid(call, arenaId);
-    if (!result) return;
-    const ArenaBoard board = ArenaBoard::Build(call, ArenaBoardKind::Regular(), result->bracket, arenaId);
+    if (!result || brackets.empty()) return;
+    const ArenaBoard board = ArenaBoard::Build(call, kind, result->bracket, arenaId);
     const int64_t position = board.PositionOf(call.playerId);
-    const auto brackets = ArenaDay::Definition(call).brackets;
     const auto& ranks = brackets[static_cast<size_t>(std::clamp<int32_t>(result->bracket, 0,
                                                                          static_cast<int32_t>(brackets.size()) - 1))]
                             ->ranks;
@@ -71,8 +76,6 @@ void PayRanks(EndpointCall& call, const std::string& arenaId) {
     }
 }
 
-}  // namespace
-
 int64_t ArenaDay::Midnight(int64_t now) {
     return (now / ArenaBoardKind::kSecondsPerDay + 1) * ArenaBoardKind::kSecondsPerDay;
 }
@@ -80,43 +83,45 @@ int64_t ArenaDay::Midnight(int64_t now) {
 ArenaDataRaw ArenaDay::Definition(EndpointCall& call) {
     const ArenaBoardKind& kind = ArenaBoardKind::Regular();
     ArenaDataRaw arena;
-    arena.arenaId = kind.ArenaId(call.now);
+    arena.arenaId = kind.ArenaId(call);
     arena.midnight = Midnight(call.now);
     arena.entryPrice = kEntryPrice;
     arena.bracketLevels = kind.BracketLevels(call.database);
-    for (size_t i = 0; i <= arena.bracketLevels.size(); ++i) arena.brackets.push_back(Bracket(static_cast<int32_t>(i)));
+    for (size_t i = 0; i <= arena.bracketLevels.size(); ++i)
+        arena.brackets.push_back(Bracket(static_cast<int32_t>(i), kind));
     return arena;
 }
 
-void ArenaDay::OpenRun(EndpointCall& call, const std::string& arenaId, int32_t bracket) {
+void ArenaDay::OpenRun(EndpointCall& call, const ArenaBoardKind& kind, const std::string& arenaId, int32_t bracket) {
     Engine::Json run = Engine::Json::Object();
     run["arenaId"] = arenaId;
     run["bracket"] = bracket;
     run["open"] = true;
-    PlayerSections::Write(call.database, call.playerId, ArenaBoardKind::Regular().runSection, run);
+    PlayerSections::Write(call.database, call.playerId, kind.runSection, run);
 }
 
-std::optional<int32_t> ArenaDay::OpenRunBracket(EndpointCall& call, const std::string& arenaId) {
-    const auto run = PlayerSections::Read(call.database, call.playerId, ArenaBoardKind::Regular().runSection);
+std::optional<int32_t> ArenaDay::OpenRunBracket(EndpointCall& call, const ArenaBoardKind& kind,
+                                                const std::string& arenaId) {
+    const auto run = PlayerSections::Read(call.database, call.playerId, kind.runSection);
     const Engine::Json* id = run ? run->Find("arenaId") : nullptr;
     const Engine::Json* open = run ? run->Find("open") : nullptr;
     if (!id || id->IsNull() || id->AsString() != arenaId || !open || !open->AsBool()) return {};
     return static_cast<int32_t>(run->Find("bracket")->AsInt());
 }
 
-void ArenaDay::CloseRun(EndpointCall& call) {
-    auto run = PlayerSections::Read(call.database, call.playerId, ArenaBoardKind::Regular().runSection);
+void ArenaDay::CloseRun(EndpointCall& call, const ArenaBoardKind& kind) {
+    auto run = PlayerSections::Read(call.database, call.playerId, kind.runSection);
     if (!run) return;
     (*run)["open"] = false;
-    PlayerSections::Write(call.database, call.playerId, ArenaBoardKind::Regular().runSection, *run);
+    PlayerSections::Write(call.database, call.playerId, kind.runSection, *run);
 }
 
 bool ArenaDay::StartNewDay(EndpointCall& call, ArenaPlayerDataRaw& record) {
     const auto run = PlayerSections::Read(call.database, call.playerId, ArenaBoardKind::Regular().runSection);
     const Engine::Json* id = run ? run->Find("arenaId") : nullptr;
-    if (!id || id->IsNull() || id->AsString().empty() || id->AsString() == ArenaBoardKind::Regular().ArenaId(call.now))
+    if (!id || id->IsNull() || id->AsString().empty() || id->AsString() == ArenaBoardKind::Regular().ArenaId(call))
         return false;
-    PayRanks(call, id->AsString());
+    PayRanks(call, ArenaBoardKind::Regular(), id->AsString(), Definition(call).brackets);
     record.reachedWave = 0;
     record.timeToFinishLastWave = 0;
     record.bossDamage = 0;

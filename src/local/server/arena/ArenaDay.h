@@ -6,6 +6,7 @@
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/ArenaPlayerDataRaw.h"
 #include "local/server/ServerEndpoints.h"
+#include "local/server/arena/ArenaBoardKind.h"
 
 namespace Kelvo::Local {
 
@@ -24,16 +25,22 @@ public:
     static int64_t Midnight(int64_t now);
     /// The run the server created: kept beside the player's sections, never sent. It names the arena of the
     /// player's results, so that a new day starts them again.
-    static void OpenRun(EndpointCall& call, const std::string& arenaId, int32_t bracket);
+    static void OpenRun(EndpointCall& call, const ArenaBoardKind& kind, const std::string& arenaId, int32_t bracket);
     /// The open run's bracket; none when no run of `arenaId` is open.
-    static std::optional<int32_t> OpenRunBracket(EndpointCall& call, const std::string& arenaId);
-    static void CloseRun(EndpointCall& call);
+    static std::optional<int32_t> OpenRunBracket(EndpointCall& call, const ArenaBoardKind& kind,
+                                                 const std::string& arenaId);
+    static void CloseRun(EndpointCall& call, const ArenaBoardKind& kind);
     /// Pays the ranks of an earlier arena the player ran in and clears the player's results of it; true when it
     /// did.
     static bool StartNewDay(EndpointCall& call, ArenaPlayerDataRaw& record);
 
     /// The rewards of the checkpoint at `wave` (5, 10, ...) of a bracket; none past the last.
     static std::vector<Engine::Ref<DatabaseReward>> CheckpointRewards(const ArenaBracketDataRaw& bracket, int32_t wave);
+    /// A bracket of either arena kind, with its checkpoint and rank rewards.
+    static Engine::Ref<ArenaBracketDataRaw> Bracket(int32_t index, const ArenaBoardKind& kind);
+    /// The rank the player reached on the board of an arena that has ended, paid once.
+    static void PayRanks(EndpointCall& call, const ArenaBoardKind& kind, const std::string& arenaId,
+                         const std::vector<Engine::Ref<ArenaBracketDataRaw>>& brackets);
 };
 
 }  // namespace Kelvo::Local

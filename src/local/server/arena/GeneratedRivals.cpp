@@ -38,10 +38,10 @@ std::string RivalName(std::mt19937& random) {
     return name;
 }
 
-/// Most rivals stop in the first waves; few reach the boss.
+/// Most rivals stop in the first waves; a few in a hundred get past the last wave to the boss.
 void RivalRun(std::mt19937& random, ArenaLeaderBoardItemDataRaw& row) {
-    const double skill = std::pow(std::uniform_real_distribution<double>(0.0, 1.0)(random), 1.6);
-    row.wave = 1 + static_cast<int32_t>(skill * (ArenaDay::kWaves + 2));
+    const double skill = std::pow(std::uniform_real_distribution<double>(0.0, 1.0)(random), 2.2);
+    row.wave = 1 + static_cast<int32_t>(skill * (ArenaDay::kWaves + 1));
     const int32_t stretch = std::uniform_int_distribution<int32_t>(18000, 75000)(random);
     row.finishSeconds = static_cast<int64_t>(stretch) * std::min(row.wave, 5);
     if (row.wave > ArenaDay::kWaves) {

@@ -1,6 +1,6 @@
 #include "local/server/ServerEndpoints.h"
 
-// The requests of features whose server side is not open yet: the holiday arena's runs and the alien gifts. Each is
+// The requests of features whose server side is not open yet: the alien gifts. Each is
 // refused with an error, never a false success, after the command batches it carries were applied, so that the player's
 // other changes are not held back by it.
 namespace Kelvo::Local {
@@ -13,8 +13,7 @@ struct ClosedFeature {
 };
 
 constexpr ClosedFeature kClosed[] = {
-    {"createholidayarenagame", "the holiday arena"}, {"endholidayarenagame", "the holiday arena"},
-    {"getholidayarenamessage", "the holiday arena"}, {"openaliengift", "the alien gifts"},
+    {"openaliengift", "the alien gifts"},
     {"claimaliengift", "the alien gifts"},
 };
 

@@ -14,6 +14,7 @@
 #include "game/model/records/core/DatabaseMessage.h"
 #include "game/model/records/progression/MissionManagerDataRaw.h"
 #include "local/server/GameServer.h"
+#include "local/server/arena/HolidaySeason.h"
 #include "local/server/config/SheetStore.h"
 #include "local/server/inbox/ServerInbox.h"
 #include "local/server/missions/OperatorWins.h"
@@ -213,6 +214,16 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
              done["player"] = player;
              return done;
          }},
+        {"season",
+         [](GameServer& server, const ControlForm& form) {
+             // The operators open a holiday arena season now, on its second day, whatever the calendar says.
+             const std::string theme = form.Text("theme");
+             bool known = false;
+             server.Operate(
+                 [&](GameDatabase& database) { known = HolidaySeason::Open(database, theme, server.now()); });
+             if (!known) throw ControlError("the server runs no season " + theme);
+             return Engine::Json::Object();
+         }},
         {"maintenance",
          [](GameServer& server, const ControlForm& form) {
              server.control().SetMaintenance(form.Text("url", ""));
@@ -221,7 +232,7 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
         {"give",
          [](GameServer& server, const ControlForm& form) {
              // An operator's grant: adds to a count in one of the player's stored sections ("nanoBots",
-             // "nanoBots.nanobot1"), which the player sees at the next player-data load.
+             // "nanoBots.nanobot1"), or sets a flag, which the player sees at the next player-data load.
              const std::string player = PlayerOf(server, form);
              const std::string section = form.Text("section");
              const std::string path = form.Text("path");
@@ -239,7 +250,11 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
                      at = &(*at)[std::string_view(path).substr(start, dot - start)];
                      start = dot + 1;
                  }
-                 *at = (at->IsNumber() ? at->AsInt() : 0) + amount;
+                 // A flag is granted by setting it, as a feature's own first use would.
+                 if (at->kind() == Engine::JsonKind::Bool)
+                     *at = Engine::Json(true);
+                 else
+                     *at = (at->IsNumber() ? at->AsInt() : 0) + amount;
                  total = *at;
                  PlayerSections::Write(database, player, section, record);
                  if (server.settings().journal)

@@ -30,35 +30,22 @@ struct Slot {
 constexpr Good kNone{RewardType::Soft, 0, ""};
 
 // The daily store: a free pack and cheap single goods; the weekly and monthly ones: bundles worth more.
+// clang-format off
 constexpr std::array<Slot, 9> kSlots{{
     {"daily", {{{RewardType::Soft, 2000, ""}, kNone, kNone}}, nullptr, 1, 0, 0, 0},
     {"daily", {{{RewardType::Energy, 60, ""}, kNone, kNone}}, "kelvo.deal.energy", 2, 50, 0, 0},
-    {"daily",
-     {{{RewardType::Hard, 120, ""}, {RewardType::SkillPoint, 60, ""}, {RewardType::VipPoint, 100, ""}}},
-     "kelvo.deal.daily",
-     1,
-     120,
-     0,
-     0},
+    {"daily", {{{RewardType::Hard, 120, ""}, {RewardType::SkillPoint, 60, ""}, {RewardType::VipPoint, 100, ""}}},
+     "kelvo.deal.daily", 1, 120, 0, 0},
     {"daily", {{{RewardType::QuickWinTicket, 10, ""}, kNone, kNone}}, "kelvo.deal.tickets", 3, 0, 0, 0},
     {"weekly", {{{RewardType::Hard, 50, ""}, kNone, kNone}}, nullptr, 1, 0, 0, 0},
-    {"weekly",
-     {{{RewardType::Hard, 600, ""}, {RewardType::Soft, 50000, ""}, {RewardType::VipPoint, 300, ""}}},
-     "kelvo.deal.weekly",
-     2,
-     200,
-     0,
-     0},
+    {"weekly", {{{RewardType::Hard, 600, ""}, {RewardType::Soft, 50000, ""}, {RewardType::VipPoint, 300, ""}}},
+     "kelvo.deal.weekly", 2, 200, 0, 0},
     {"weekly", {{{RewardType::RaidStimulationPack, 5, ""}, kNone, kNone}}, "kelvo.deal.raids", 1, 80, 10, 3},
-    {"monthly",
-     {{{RewardType::Hard, 2500, ""}, {RewardType::Energy, 300, ""}, {RewardType::VipPoint, 1000, ""}}},
-     "kelvo.deal.monthly",
-     1,
-     300,
-     0,
-     0},
     {"monthly", {{{RewardType::SkillPoint, 500, ""}, kNone, kNone}}, "kelvo.deal.skills", -1, 0, 0, 0},
+    {"monthly", {{{RewardType::Hard, 2500, ""}, {RewardType::Energy, 300, ""}, {RewardType::VipPoint, 1000, ""}}},
+     "kelvo.deal.monthly", 1, 300, 0, 0},
 }};
+// clang-format on
 
 constexpr int64_t kWeekDays = 7;
 constexpr int64_t kMonthDays = 30;

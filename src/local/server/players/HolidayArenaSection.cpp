@@ -1,9 +1,10 @@
 #include "game/model/records/competition/HolidayArenaPlayerDataRaw.h"
 #include "game/model/records/competition/TimeRechargingCurrency.h"
 #include "local/server/arena/ArenaBoard.h"
+#include "local/server/arena/HolidaySeason.h"
 #include "local/server/players/PlayerSections.h"
 
-// The holiday arena: one free entry, and the bracket of the player's level.
+// The holiday arena: its free entries full, and the bracket of the player's level.
 namespace Kelvo::Local {
 
 namespace {
@@ -16,10 +17,11 @@ Engine::Json StartingHolidayArena(const EndpointCall&) {
     return RecordJson(record);
 }
 
-/// The player moves to the bracket of the level reached.
+/// A new season starts the record again, and the player moves to the bracket of the level reached.
 bool KeepBracket(EndpointCall& call, HolidayArena::HolidayArenaPlayerDataRaw& record) {
+    const bool newSeason = HolidaySeason::StartNewSeason(call, record);
     const int32_t bracket = ArenaBoard::BracketOfPlayer(call, ArenaBoardKind::Holiday());
-    if (record.bracketIndex == bracket) return false;
+    if (record.bracketIndex == bracket) return newSeason;
     record.bracketIndex = bracket;
     return true;
 }

@@ -36,14 +36,22 @@ struct DarkZoneCommand {
     Engine::Ref<WalletDataRaw> wallet;
 };
 
-/// The rolled rewards are the dealt ones, in order, each within its least and most.
+bool Within(const DatabaseReward& dealt, const DatabaseReward& rolled) {
+    const int32_t least = dealt.maxAmount > 0 ? dealt.minAmount : dealt.amount;
+    const int32_t most = dealt.maxAmount > 0 ? dealt.maxAmount : dealt.amount;
+    return dealt.IsTheSameType(rolled) && rolled.amount >= least && rolled.amount <= most;
+}
+
+/// The rolled rewards are the dealt ones, in any order, each within its least and most.
 bool FitsDealt(const Rewards& dealt, const Rewards& rolled) {
     if (dealt.size() != rolled.size()) return false;
-    for (size_t i = 0; i < dealt.size(); ++i) {
-        if (!dealt[i] || !rolled[i] || !dealt[i]->IsTheSameType(*rolled[i])) return false;
-        const int32_t least = dealt[i]->maxAmount > 0 ? dealt[i]->minAmount : dealt[i]->amount;
-        const int32_t most = dealt[i]->maxAmount > 0 ? dealt[i]->maxAmount : dealt[i]->amount;
-        if (rolled[i]->amount < least || rolled[i]->amount > most) return false;
+    std::vector<bool> used(dealt.size(), false);
+    for (const auto& reward : rolled) {
+        if (!reward) return false;
+        bool matched = false;
+        for (size_t i = 0; i < dealt.size() && !matched; ++i)
+            if (!used[i] && dealt[i] && Within(*dealt[i], *reward)) used[i] = matched = true;
+        if (!matched) return false;
     }
     return true;
 }

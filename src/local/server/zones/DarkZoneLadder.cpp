@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -48,7 +49,7 @@ std::vector<int32_t> MissionsOfClass(const std::vector<MissionsConfigRow>& rows,
 
 class LadderDealer {
 public:
-    explicit LadderDealer(EndpointCall& call) : m_Random(call.server.NextRollSeed("darkzone")) {
+    LadderDealer(EndpointCall& call, uint32_t seed) : m_Random(seed) {
         m_Rows = PlayerRecords::Rows<MissionsConfigRow>(call, "MissionsConfig");
         m_SoftBase = static_cast<float>(DarkZoneLadder::ConstantInt(call, "SoftCurrencyBase", 500));
         m_SoftStageMult = DarkZoneLadder::ConstantFloat(call, "SoftCurrencyStageMult", 1.0f);
@@ -117,7 +118,10 @@ float DarkZoneLadder::ConstantFloat(EndpointCall& call, const std::string& id, f
 
 void DarkZoneLadder::Deal(EndpointCall& call, DarkZoneDataRaw& record) {
     const bool first = record.stages.empty() && record.resetsPurchased == 0 && !record.ftueQuickWinUsed;
-    LadderDealer dealer(call);
+    // The ladder is the player's own for the day and the count of refreshes; the server's rolls stay untouched.
+    const std::string key = call.playerId + ":" + std::to_string(call.now / PlayerClock::kDay) + ":" +
+                            std::to_string(record.resetsPurchased);
+    LadderDealer dealer(call, static_cast<uint32_t>(std::hash<std::string>{}(key)));
     record.stages.clear();
     const int32_t regular = std::max(1, ConstantInt(call, "Stages", 10));
     const int32_t abyssal = std::max(0, ConstantInt(call, "AbyssalZoneStages", 0));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/core/FrameworkFixture.h"
+#include "game/model/data/core/PlayerDetailData.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
 #include "game/modes/leaderboards/LeaderBoardItemAlliance.h"
 #include "game/modes/leaderboards/PointsLeaderBoardPlayer.h"
@@ -105,6 +106,11 @@ TEST_F(LeaderBoardRecordsTest, OnlyThePlayersOwnRowTakesOverTheLookAndKeepsItsRe
     EXPECT_EQ(own.waveNumber(), 12);
     EXPECT_EQ(other.name(), "Old");
     EXPECT_EQ(own.CompareTo(other), 0);
+
+    // A player who never named themselves keeps the name the server's board gives them.
+    look.name = PlayerDetailData::kNoName;
+    own.UpdateCurrentPlayer(ArenaLeaderBoardPlayer({}, "me", look, 1));
+    EXPECT_EQ(own.name(), "New");
 }
 
 TEST_F(LeaderBoardRecordsTest, PointsRankHighestFirstAndTheEarlierOfEqualPoints) {

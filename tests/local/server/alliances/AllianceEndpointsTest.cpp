@@ -166,6 +166,47 @@ TEST_F(AllianceEndpointsTest, ApplicationsAreCountedADayAndExpire) {
         << "ten a day";
 }
 
+TEST_F(AllianceEndpointsTest, OthersSeeAMembersTeamPowerItsStrongestHeroesAndANameEvenWithoutOne) {
+    const Player leader = Join("lea"), nameless = Join("nia");
+    GiveHard(leader, 500);
+    Json created = Create(leader, "Power List");
+    alliance = created.Find("alliance")->Find("id")->AsString();
+    server->Operate([&](GameDatabase& database) {
+        Json heroes = Json::Parse(R"({"heroes":{"Nolan":{"power":100,"unlocked":true},"Gray":{"power":400,
+            "unlocked":true},"Mira":{"power":300,"unlocked":true},"Kara":{"power":200,"unlocked":true},
+            "Vex":{"power":999}}})");
+        PlayerSections::Write(database, nameless.id, "heroes", heroes);
+    });
+    ASSERT_EQ(Code(Post("requestjoinalliance", {{"token", nameless.token}, {"allianceId", alliance}})), 1);
+    const Json request = Post("getalliancejoinrequests", {{"token", leader.token}, {"allianceId", alliance}})
+                             .Find("allianceJoinRequests")
+                             ->items()[0];
+    EXPECT_EQ(request.Find("playerName")->AsString(), "No Name");
+    EXPECT_EQ(request.Find("heroPower")->AsInt(), 1000) << "the locked hero adds nothing";
+    ASSERT_EQ(
+        Code(Post(
+            "addplayertoalliance",
+            {{"token", leader.token}, {"playerId", nameless.id}, {"allianceId", alliance}, {"isJoinRequest", "True"}})),
+        1);
+    const Json reply =
+        Post("getallianceandmembers", {{"token", leader.token}, {"allianceId", alliance}, {"isLimited", "True"}});
+    const Json& members = *reply.Find("allianceMembers");
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(reply.Find("alliance")->Find("powerLevel")->AsInt(),
+              members[0].Find("totalPower")->AsInt() + members[1].Find("totalPower")->AsInt())
+        << "the alliance is as strong as its members";
+    for (const Json& member : members.items()) {
+        if (member.Find("playerId")->AsString() != nameless.id) continue;
+        EXPECT_EQ(member.Find("alliancePlayerData")->Find("playerName")->AsString(), "No Name");
+        EXPECT_EQ(member.Find("totalPower")->AsInt(), 1000);
+        std::map<std::string, int64_t> shown;
+        for (const Engine::JsonMember& hero : member.Find("heroes")->Find("heroes")->members())
+            shown[hero.key] = hero.value.Find("power")->AsInt();
+        EXPECT_EQ(shown, (std::map<std::string, int64_t>{{"Gray", 400}, {"Kara", 200}, {"Mira", 300}}))
+            << "the three strongest";
+    }
+}
+
 TEST_F(AllianceEndpointsTest, TheFirstRenameIsFreeAndALevelsRewardsArePaidOnceToWhoWasThere) {
     const Player leader = Join("lea"), late = Join("lou");
     GiveHard(leader, 500);

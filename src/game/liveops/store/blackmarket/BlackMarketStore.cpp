@@ -6,8 +6,10 @@
 #include "engine/data/JsonSerializer.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/server/module/ServerModule.h"
+#include "game/liveops/store/StoreShownCommand.h"
 #include "game/liveops/store/StoresManager.h"
 #include "game/model/data/core/ServerTime.h"
+#include "game/model/data/core/WalletData.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/store/StoreItemRaw.h"
 #include "game/model/rewards/GameReward.h"
@@ -17,6 +19,7 @@
 #include "game/model/wallet/Wallet.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
+#include "game/start/server/stores/StoreRestockActions.h"
 
 namespace Kelvo {
 
@@ -86,10 +89,26 @@ int32_t BlackMarketStore::storeTimeRemaining() const {
     return m_PlayerManager && m_PlayerManager->serverTime() ? m_PlayerManager->serverTime()->timeTillMidnight() : 0;
 }
 
-// TODO(shop): the early restocks, for gold and by rewarded ad; until then the day's slots stay as the server sent them.
+// TODO(ads): the restock after a rewarded ad, once the ads manager offers one for the black market.
 void BlackMarketStore::WatchAddForRestock() {}
-void BlackMarketStore::BuyStoreRestock(int32_t) {}
-// TODO(shop): mark the store seen with "storeshown" once the server takes it.
-void BlackMarketStore::StoreOpened() {}
+
+void BlackMarketStore::BuyStoreRestock(int32_t price) {
+    if (!m_Services.wallet || !m_Services.serverModule) return;
+    // The gold goes at once and the slots empty until the server's new ones arrive; the server takes its own price.
+    m_Services.wallet->data()->SpendCurrency(CurrencyType::Hard, price, TransactionTag::BlackMarketRestock);
+    m_StoreItems.clear();
+    StoreRefreshed.Raise();
+    const StoreRestocks restocks{m_Stores ? m_Stores->remainingRestocks() : 0, m_Stores && m_Stores->isUnlimited()};
+    auto action = Engine::New<RestockBlackMarketAction>(price, Engine::Ref<BlackMarketStore>(this), restocks);
+    m_Services.serverModule
+        ->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()))
+        .Forget();
+}
+void BlackMarketStore::StoreOpened() {
+    if (m_Data->raw().shown) return;
+    m_Data->MarkShown();
+    if (m_Services.serverModule) m_Services.serverModule->BufferAction(Engine::New<StoreShownCommand>("blackmarket"));
+    StoreSeen.Raise();
+}
 
 }  // namespace Kelvo

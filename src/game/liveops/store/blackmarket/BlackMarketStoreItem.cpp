@@ -40,9 +40,7 @@ void BlackMarketStoreItem::Buy(int32_t storeIndex) {
 
 StoreItem::State BlackMarketStoreItem::GetState() const {
     if (bought()) return State::Bought;
-    if (IsLocked(m_Services.vipManager, m_Services.playerDetail,
-                 m_Services.allianceLevel ? m_Services.allianceLevel() : 0))
-        return State::Locked;
+    if (IsLocked(m_Services.vipManager, m_Services.playerDetail, allianceLevelNumber())) return State::Locked;
     return State::Buy;
 }
 

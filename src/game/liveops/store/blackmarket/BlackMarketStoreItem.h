@@ -53,6 +53,11 @@ public:
     /// Spends the price, counts the purchase in the slot's record and tells the server.
     void Buy(int32_t storeIndex) override;
     State GetState() const override;
+    /// Soft currency for the soft price, then gold for the gold price.
+    int32_t allianceLevelNumber() const override { return m_Services.allianceLevel ? m_Services.allianceLevel() : 0; }
+    std::vector<Price> walletTest() const override {
+        return {{CurrencyType::Soft, softPrice()}, {CurrencyType::Hard, hardPrice()}};
+    }
 
 private:
     Engine::Ref<BlackMarketStoreItemRaw> m_Record;

@@ -10,11 +10,14 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/scroll/GUIPooledTable.h"
+#include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/liveops/sales/Sale.h"
 #include "game/liveops/sales/SalesManager.h"
 #include "game/liveops/store/GoldStore.h"
 #include "game/liveops/store/GoldStoreItem.h"
 #include "game/liveops/store/KelvoIAPManager.h"
+#include "game/menu/shop/gold/DailyGoldGuiRecord.h"
+#include "game/menu/shop/gold/FreeGoldGuiRecord.h"
 #include "game/menu/shop/gold/GoldGuiRecord.h"
 #include "game/menu/shop/gold/GoldRecordData.h"
 #include "game/menu/shop/gold/GoldStoreItemLook.h"
@@ -52,12 +55,14 @@ void GoldShopTabGui::Construct(Engine::Optional<Engine::Ref<VipManager>> vipMana
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                                Engine::Optional<Engine::Ref<GoldStore>> goldStore,
                                Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager,
-                               Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager) {
+                               Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
+                               Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager) {
     m_VipManager = std::move(vipManager.value);
     m_Pool = std::move(pool.value);
     m_GoldStore = std::move(goldStore.value);
     m_SalesManager = std::move(salesManager.value);
     m_KelvoIapManager = std::move(iapManager.value);
+    m_DailyGoldManager = std::move(dailyGoldManager.value);
 }
 
 void GoldShopTabGui::FirstInitialize() {
@@ -105,9 +110,12 @@ void GoldShopTabGui::Initialize() {
 
 void GoldShopTabGui::BuildRecords() {
     m_Data.clear();
-    // TODO(store): the daily-gold cards lead the list and the free-gold card ends it once their managers exist.
-    if (!m_GoldStore) return;
-    for (const auto& item : m_GoldStore->storeItems()) m_Data.push_back(Engine::New<GoldStoreItemRecordData>(item));
+    if (m_DailyGoldManager)
+        for (const auto state : m_DailyGoldManager->GetCurrentLook())
+            m_Data.push_back(Engine::New<GoldDailyGoldRecordData>(state));
+    if (m_GoldStore)
+        for (const auto& item : m_GoldStore->storeItems()) m_Data.push_back(Engine::New<GoldStoreItemRecordData>(item));
+    m_Data.push_back(Engine::New<GoldFreeGoldRecordData>());
 }
 
 void GoldShopTabGui::SetSaleLook() {
@@ -122,19 +130,41 @@ void GoldShopTabGui::SetSaleLook() {
 
 Engine::Ref<Engine::GameObject> GoldShopTabGui::GetItem(int index) {
     if (index < 0 || index >= static_cast<int>(m_Data.size()) || !m_Pool || !m_PooledTable) return {};
-    const auto pack = m_Data[static_cast<size_t>(index)].As<GoldStoreItemRecordData>();
-    if (!pack) return {};
-    auto record = m_Pool->Rent<GoldGuiRecord>(&m_PooledTable->transform());
-    if (!record) return {};
-    record->Initialize(pack->item, m_LookDefinitions, m_GoldBonusSale);
-    return Engine::Ref<Engine::GameObject>(&record->gameObject());
+    const auto& data = m_Data[static_cast<size_t>(index)];
+    Engine::Transform* parent = &m_PooledTable->transform();
+    if (const auto pack = data.As<GoldStoreItemRecordData>()) {
+        auto record = m_Pool->Rent<GoldGuiRecord>(parent);
+        if (!record) return {};
+        record->Initialize(pack->item, m_LookDefinitions, m_GoldBonusSale);
+        return Engine::Ref<Engine::GameObject>(&record->gameObject());
+    }
+    if (const auto daily = data.As<GoldDailyGoldRecordData>()) {
+        auto record = m_Pool->Rent<DailyGoldGuiRecord>(parent);
+        if (!record) return {};
+        record->Initialize(daily->state);
+        return Engine::Ref<Engine::GameObject>(&record->gameObject());
+    }
+    if (data.As<GoldFreeGoldRecordData>()) {
+        auto record = m_Pool->Rent<FreeGoldGuiRecord>(parent);
+        if (!record) return {};
+        record->Initialize();
+        return Engine::Ref<Engine::GameObject>(&record->gameObject());
+    }
+    return {};
 }
 
 void GoldShopTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    const auto record = item ? item->GetComponent<GoldGuiRecord>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (!item || !m_Pool) return;
+    if (const auto record = item->GetComponent<GoldGuiRecord>()) {
+        record->BeforeHide();
+        m_Pool->Return(record.As<Engine::Component>());
+    } else if (const auto daily = item->GetComponent<DailyGoldGuiRecord>()) {
+        daily->BeforeHide();
+        m_Pool->Return(daily.As<Engine::Component>());
+    } else if (const auto free = item->GetComponent<FreeGoldGuiRecord>()) {
+        free->BeforeHide();
+        m_Pool->Return(free.As<Engine::Component>());
+    }
 }
 
 Engine::Vector2 GoldShopTabGui::ItemSize(int index) const {
@@ -150,6 +180,28 @@ void GoldShopTabGui::UpdateRecords() {
                               : nullptr;
         record->Initialize(pack ? pack->item : nullptr, m_LookDefinitions, m_GoldBonusSale);
     }
+    for (const auto& [index, record] : m_PooledTable->GetActiveRecords<DailyGoldGuiRecord>()) {
+        const auto daily = index >= 0 && index < static_cast<int>(m_Data.size())
+                               ? m_Data[static_cast<size_t>(index)].As<GoldDailyGoldRecordData>()
+                               : nullptr;
+        if (daily) record->Initialize(daily->state);
+    }
+    for (const auto& [index, record] : m_PooledTable->GetActiveRecords<FreeGoldGuiRecord>()) record->Initialize();
+}
+
+void GoldShopTabGui::Rebuild() {
+    if (isActiveAndEnabled()) Initialize();
+}
+
+void GoldShopTabGui::OnDailyGoldClaimed(bool) {
+    // On the plan's last day the plans come back, or yesterday's missed portion stays: the list is laid anew.
+    const auto& data = m_DailyGoldManager->data();
+    if (data->isLastDay() && data->claimedYesterday()) return Rebuild();
+    for (const auto& row : m_Data)
+        if (const auto daily = row.As<GoldDailyGoldRecordData>();
+            daily && daily->state == DailyGoldManager::State::Claim)
+            daily->state = DailyGoldManager::State::Claimed;
+    UpdateRecords();
 }
 
 void GoldShopTabGui::Update() {
@@ -253,6 +305,11 @@ void GoldShopTabGui::ConnectEvents() {
     }
     if (m_KelvoIapManager) m_KelvoIapManager->PricesUpdated.Add(this, &GoldShopTabGui::OnPricesUpdated);
     if (m_GoldStore) m_GoldStore->GoldInApPPurchaseFinished.Add(this, &GoldShopTabGui::UpdateRecords);
+    if (m_DailyGoldManager) {
+        m_DailyGoldManager->ClaimedReward.Add(this, &GoldShopTabGui::OnDailyGoldClaimed);
+        m_DailyGoldManager->ClaimedYesterdayReward.Add(this, &GoldShopTabGui::Rebuild);
+        m_DailyGoldManager->PurchasedInAp.Add(this, &GoldShopTabGui::Rebuild);
+    }
     m_Connected = true;
 }
 
@@ -265,6 +322,11 @@ void GoldShopTabGui::DisconnectEvents() {
     }
     if (m_KelvoIapManager) m_KelvoIapManager->PricesUpdated.Remove(this, &GoldShopTabGui::OnPricesUpdated);
     if (m_GoldStore) m_GoldStore->GoldInApPPurchaseFinished.Remove(this, &GoldShopTabGui::UpdateRecords);
+    if (m_DailyGoldManager) {
+        m_DailyGoldManager->ClaimedReward.Remove(this, &GoldShopTabGui::OnDailyGoldClaimed);
+        m_DailyGoldManager->ClaimedYesterdayReward.Remove(this, &GoldShopTabGui::Rebuild);
+        m_DailyGoldManager->PurchasedInAp.Remove(this, &GoldShopTabGui::Rebuild);
+    }
 }
 
 }  // namespace Kelvo

@@ -18,6 +18,7 @@ class GuiPool;
 
 namespace Kelvo {
 
+class DailyGoldManager;
 class GoldRecordData;
 class GoldStore;
 class GoldStoreItemLook;
@@ -30,8 +31,9 @@ class Sale;
 class SalesManager;
 }  // namespace Sales
 
-/// The shop's gold tab: the player's VIP standing at the top, and below it a scrolling list of the gold store's
-/// packs, each bought at the phone's store. A running gold bonus sale shows its timer over the list.
+/// The shop's gold tab: the player's VIP standing at the top, and below it a scrolling list of the daily-gold
+/// cards, the gold store's packs, each bought at the phone's store, and the free-gold card. A running gold bonus
+/// sale shows its timer over the list.
 class GoldShopTabGui : public Tarnwick::Core::GUIScreenTab {
 public:
     static void Describe(Engine::Type<GoldShopTabGui>& type);
@@ -39,7 +41,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                    Engine::Optional<Engine::Ref<GoldStore>> goldStore,
                    Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager,
-                   Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager);
+                   Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
+                   Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager);
 
     static constexpr float kSaleListTop = -322, kListTop = -192, kRecordGap = 36;
 
@@ -60,6 +63,8 @@ private:
     void OnVipLevelUp(int previousLevel, int currentLevel);
     void OnDebugLevelChanged(int previousLevel, int currentLevel);
     void OnPricesUpdated(bool success);
+    void OnDailyGoldClaimed(bool isLastDay);
+    void Rebuild();
     void OnVipClicked();
     void BuildRecords();
     void SetSaleLook();
@@ -85,6 +90,7 @@ private:
     Engine::Ref<GoldStore> m_GoldStore;
     Engine::Ref<Sales::SalesManager> m_SalesManager;
     Engine::Ref<KelvoIAPManager> m_KelvoIapManager;
+    Engine::Ref<DailyGoldManager> m_DailyGoldManager;
 
     std::vector<Engine::Ref<GoldRecordData>> m_Data;
     Engine::Ref<Sales::Sale> m_GoldBonusSale;

@@ -93,7 +93,8 @@ void PurchaseGuiManager::OnPurchaseFailed(const Engine::Ref<Tarnwick::Core::Purc
 }
 
 std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> PurchaseGuiManager::GetShownRelevantDialogs() const {
-    // TODO(offers): the alien gift, daily gold info and growth fund dialogs give way to the result too once they exist.
+    // TODO(offers): the alien gift and growth fund dialogs give way to the result too once they exist; the daily gold
+    // plans close themselves at any store purchase.
     std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> shown;
     if (!m_GuiModule || !m_OffersGuiManager) return shown;
     for (const auto& weak : m_GuiModule->visibleDialogs)

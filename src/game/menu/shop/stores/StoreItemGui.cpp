@@ -2,23 +2,36 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/CompositeFormat.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/core/sound/SoundEntry.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/tools/GuiTools.h"
 #include "game/liveops/store/StoreItem.h"
-#include "game/liveops/store/blackmarket/BlackMarketStoreItem.h"
 #include "game/menu/presets/PresetGui.h"
-#include "game/model/data/core/WalletData.h"
+#include "game/menu/shop/stores/ConfirmStorePurchaseDialog.h"
+#include "game/menu/shop/stores/StoreItemRequirementGui.h"
+#include "game/menu/shop/stores/StoreRewardDialog.h"
+#include "game/model/cards/Card.h"
+#include "game/model/data/core/PlayerDetailData.h"
+#include "game/model/data/core/VipData.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/rewards/GameReward.h"
-#include "game/model/rewards/GameRewardParsing.h"
-#include "game/model/rewards/RewardManagerGui.h"
-#include "game/model/wallet/CurrencyType.h"
-#include "game/model/wallet/Wallet.h"
+#include "game/model/rewards/GameRewards.h"
+#include "game/model/vip/VipManager.h"
+#include "game/modes/campaign/records/RewardCardGui.h"
+#include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
 
@@ -26,7 +39,7 @@ KELVO_REGISTER(StoreItemGui);
 
 namespace {
 using Format = Tarnwick::Core::NumberFormatting;
-constexpr float kDimmedAlpha = 0.5f;
+constexpr float kDimmedAlpha = 0.5f, kLockSpacing = 15, kOrWidth = 68;
 }  // namespace
 
 void StoreItemGui::Describe(Engine::Type<StoreItemGui>& type) {
@@ -36,23 +49,48 @@ void StoreItemGui::Describe(Engine::Type<StoreItemGui>& type) {
         .Field("m_Button", &G::m_Button)
         .Field("m_Title", &G::m_Title)
         .Field("m_RewardCanvasGroup", &G::m_RewardCanvasGroup)
-        .Field("m_Amount", &G::m_Amount)
         .Field("m_PurchaseLimit", &G::m_PurchaseLimit)
+        .Field("m_Notification", &G::m_Notification)
+        .Field("m_ValuePart", &G::m_ValuePart)
+        .Field("m_ValueText", &G::m_ValueText)
         .Field("m_BuyLook", &G::m_BuyLook)
+        .Field("m_CurrencyIconPart", &G::m_CurrencyIconPart)
         .Field("m_CurrencyIcon", &G::m_CurrencyIcon)
+        .Field("m_FactionIcon", &G::m_FactionIcon)
         .Field("m_CurrencyValue", &G::m_CurrencyValue)
         .Field("m_OutOfStock", &G::m_OutOfStock)
-        .Field("m_LockedLook", &G::m_LockedLook);
+        .Field("m_LockedLook", &G::m_LockedLook)
+        .Field("m_LockIcon", &G::m_LockIcon)
+        .Field("m_LockText", &G::m_LockText)
+        .Field("m_LeftRequirement", &G::m_LeftRequirement)
+        .Field("m_RightRequirement", &G::m_RightRequirement)
+        .Field("m_OrRectTransform", &G::m_OrRectTransform)
+        .Field("m_StorePurchase", &G::m_StorePurchase);
 }
 
-void StoreItemGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+void StoreItemGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                              Engine::Optional<Engine::Ref<Wallet>> wallet,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds,
                              Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-                             Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManagerGui) {
-    m_Localization = std::move(localization.value);
-    m_Wallet = std::move(wallet.value);
-    m_RewardParsing = std::move(rewardParsing.value);
-    m_RewardManagerGui = std::move(rewardManagerGui.value);
+                             Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManagerGui,
+                             Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                             Engine::Optional<Engine::Ref<VipManager>> vipManager,
+                             Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail,
+                             Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_Pool = std::move(pool.value);
+    m_GuiModule = std::move(guiModule.value);
+    m_Localization = localization.value;
+    m_Wallet = wallet.value;
+    m_VipManager = std::move(vipManager.value);
+    m_PlayerDetail = std::move(playerDetail.value);
+    m_HeroManager = std::move(heroManager.value);
+    if (menu.value) m_StoreRewardDialog = menu.value->Reference<StoreRewardDialog>();
+    m_Purchase = StorePurchase({std::move(wallet.value), std::move(dialogCache.value),
+                                std::move(rewardManagerGui.value), std::move(rewardParsing.value),
+                                std::move(localization.value), std::move(sounds.value), std::move(menu.value)});
 }
 
 std::string StoreItemGui::Localize(const std::string& id) const {
@@ -61,8 +99,28 @@ std::string StoreItemGui::Localize(const std::string& id) const {
 
 std::string StoreItemGui::GetLocalisedTitle(const GameReward& reward,
                                             Tarnwick::Core::LocalizationModule& localization) {
-    // TODO(shop): hero, item and catalyst cards by their own names, nanobots by their experience.
+    if (const auto* cardReward = dynamic_cast<const GameRewardCard*>(&reward)) {
+        const auto& card = cardReward->card();
+        if (const auto hero = card.As<HeroCard>(); hero && hero->hero())
+            return localization.Localize(hero->hero()->name());
+        if (const auto item = card.As<ItemCard>()) return item->GetWholeName(localization);
+        if (const auto catalyst = card.As<CatalystCard>()) return catalyst->GetWholeName(localization);
+        return {};
+    }
+    if (const auto* nanobot = dynamic_cast<const GameRewardNanoBot*>(&reward))
+        return Tarnwick::Core::CompositeFormat::Format(localization.Localize("ID_XXPNanobots"),
+                                                       {Format::Format(nanobot->nanobotXp())});
+    // TODO(events): the event tokens by the current cycle's faction and theme once the event cycles exist.
     return localization.Localize(RewardTypeGui::GetLocalizationName(reward.type()));
+}
+
+void StoreItemGui::PlaceInCentre(Engine::Component& card) {
+    card.transform().SetLocalScale({1, 1, 1});
+    if (auto rect = card.GetComponent<Engine::RectTransform>()) {
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetAnchoredPosition({0, 0});
+    }
 }
 
 void StoreItemGui::Initialize(Engine::Ref<StoreItem> storeItem, int32_t index) {
@@ -71,63 +129,126 @@ void StoreItemGui::Initialize(Engine::Ref<StoreItem> storeItem, int32_t index) {
     if (!m_StoreItem) return;
     const auto& reward = m_StoreItem->reward;
     if (m_Title) m_Title->SetText(reward && m_Localization ? GetLocalisedTitle(*reward, *m_Localization) : "");
-    if (m_Amount) m_Amount->SetText(reward ? "x" + Format::Format(reward->amount()) : "");
+    ShowReward();
     SetLook();
+    const int32_t discount = m_StoreItem->guiValue();
+    if (m_ValuePart) m_ValuePart->SetActive(discount > 0);
+    if (m_ValueText && discount > 0)
+        m_ValueText->SetText(
+            Tarnwick::Core::CompositeFormat::Format(Localize("ID_XPercentOff"), {Format::FormatPercent(discount)}));
     if (m_Button && !std::exchange(m_ConnectedEvents, true)) m_Button->onClick.Add(this, &StoreItemGui::OnClick);
+}
+
+void StoreItemGui::ShowReward() {
+    if (!m_RewardRecord && m_Pool && m_RewardCanvasGroup) {
+        m_RewardRecord = m_Pool->Rent<RewardCardGui>(&m_RewardCanvasGroup->transform());
+        if (m_RewardRecord) PlaceInCentre(*m_RewardRecord);
+    }
+    if (m_RewardRecord && m_StoreItem->reward) m_RewardRecord->Initialize(m_StoreItem->reward);
 }
 
 void StoreItemGui::SetLook() {
     const StoreItem::State state = m_StoreItem->GetState();
-    if (m_Button) m_Button->SetInteractable(state == StoreItem::State::Buy);
+    const bool buyable = state == StoreItem::State::Buy;
+    if (m_Button) m_Button->SetInteractable(buyable);
     if (m_OutOfStock) m_OutOfStock->SetActive(state == StoreItem::State::Bought);
-    if (m_BuyLook) m_BuyLook->SetActive(state == StoreItem::State::Buy);
+    if (m_BuyLook) m_BuyLook->SetActive(buyable);
     if (m_LockedLook) m_LockedLook->SetActive(state == StoreItem::State::Locked);
-    if (m_RewardCanvasGroup) m_RewardCanvasGroup->SetAlpha(state == StoreItem::State::Buy ? 1.f : kDimmedAlpha);
-    if (m_PurchaseLimit) {
-        const int32_t max = m_StoreItem->maxPurchases(), left = m_StoreItem->purchasesRemaining();
-        std::string limit;
-        if (state != StoreItem::State::Locked && max < 0)
-            limit = Localize("ID_UnlimitedPurchases");
-        else if (state != StoreItem::State::Locked && max >= 1 && left >= 1)
-            limit = Tarnwick::Core::CompositeFormat::Format(Localize("ID_PurchaseLimitXY"), {left, max});
-        m_PurchaseLimit->SetText(limit);
+    if (m_RewardCanvasGroup) m_RewardCanvasGroup->SetAlpha(buyable ? 1.f : kDimmedAlpha);
+    SetPurchaseLimit(state == StoreItem::State::Locked);
+    SetHeroBadge(buyable);
+    if (state == StoreItem::State::Locked) SetLockedLook();
+    if (buyable)
+        ConfirmStorePurchaseDialog::SetStoreItemPrice(m_CurrencyIconPart.get(), m_CurrencyIcon.get(),
+                                                      m_FactionIcon.get(), m_CurrencyValue.get(),
+                                                      m_StoreItem->rewardType(), m_StoreItem->price());
+}
+
+void StoreItemGui::SetPurchaseLimit(bool locked) {
+    if (!m_PurchaseLimit) return;
+    const int32_t max = m_StoreItem->maxPurchases(), left = m_StoreItem->purchasesRemaining();
+    std::string limit;
+    if (!locked && max < 0)
+        limit = Localize("ID_UnlimitedPurchases");
+    else if (!locked && max >= 1 && left >= 1)
+        limit = Tarnwick::Core::CompositeFormat::Format(Localize("ID_PurchaseLimitXY"), {left, max});
+    m_PurchaseLimit->SetText(limit);
+}
+
+void StoreItemGui::SetHeroBadge(bool buyable) {
+    if (!m_Notification) return;
+    const auto cardReward = m_StoreItem->reward.As<GameRewardCard>();
+    m_Notification->SetActive(buyable && cardReward && cardReward->card() && m_HeroManager &&
+                              !m_HeroManager->CardRequiredByHeroes(cardReward->card()).empty());
+}
+
+void StoreItemGui::SetLockedLook() {
+    if (m_LockIcon && m_LockText)
+        Tarnwick::Core::GuiTools::CenterRectTransformAndAmount(*m_LockIcon, *m_LockText, Localize("ID_Locked"),
+                                                               kLockSpacing);
+    const StoreItem& item = *m_StoreItem;
+    const int32_t player = item.playerLevelRequirement(), alliance = item.allianceLevelRequirement(),
+                  vip = item.vipLevelRequirement();
+    std::vector<StoreItemRequirementGui*> free;
+    for (const auto& badge : {m_LeftRequirement, m_RightRequirement})
+        if (badge) free.push_back(badge.get());
+    size_t used = 0;
+    if (player > 0 && m_PlayerDetail && m_PlayerDetail->data()->levelNumber() < player && used < free.size())
+        free[used++]->InitializePlayerLevel(player);
+    if (alliance > 0 && item.allianceLevelNumber() < alliance && used < free.size())
+        free[used++]->InitializeAllianceLevel(alliance);
+    if (vip > 0 && m_VipManager && m_VipManager->data()->displayLevelNumber() < vip) {
+        if (used < free.size())
+            free[used++]->InitializeVipLevel(vip);
+        else
+            Engine::Log::Error(
+                "StoreItemGui Cannot show vip level requirement {}"
+                " as team and alliance level requirements are already shown.",
+                vip);
     }
-    if (state == StoreItem::State::Buy) SetPrice();
+    PlaceRequirements(used >= 1, used >= 2);
 }
 
-void StoreItemGui::SetPrice() {
-    const bool soft = m_StoreItem->rewardType() == RewardType::Soft;
-    if (m_CurrencyIcon) m_CurrencyIcon->SetSprite(soft ? "kelvo-menu-currency-bucks" : "kelvo-menu-currency-gold");
-    if (m_CurrencyValue) m_CurrencyValue->SetText(Format::Format(m_StoreItem->price()));
-}
-
-bool StoreItemGui::CanPay() const {
-    if (!m_Wallet || !m_Wallet->data()) return false;
-    const auto blackMarket = m_StoreItem.As<BlackMarketStoreItem>();
-    if (!blackMarket) return true;
-    const auto& wallet = *m_Wallet->data();
-    return wallet.HasEnoughCurrency(CurrencyType::Soft, blackMarket->softPrice()) &&
-           wallet.HasEnoughCurrency(CurrencyType::Hard, blackMarket->hardPrice());
+void StoreItemGui::PlaceRequirements(bool left, bool right) {
+    if (m_LeftRequirement) m_LeftRequirement->gameObject().SetActive(left);
+    if (m_RightRequirement) m_RightRequirement->gameObject().SetActive(right);
+    if (m_OrRectTransform) m_OrRectTransform->gameObject().SetActive(right);
+    if (!left || !m_LeftRequirement) return;
+    const float leftWidth = m_LeftRequirement->width();
+    if (!right || !m_RightRequirement) {
+        m_LeftRequirement->InitializePosition(leftWidth * 0.5f);
+        return;
+    }
+    const float total = leftWidth + kOrWidth + m_RightRequirement->width();
+    const float leftX = leftWidth - total * 0.5f;
+    m_LeftRequirement->InitializePosition(leftX);
+    if (m_OrRectTransform)
+        m_OrRectTransform->SetAnchoredPosition({leftX + kOrWidth * 0.5f, m_OrRectTransform->anchoredPosition().y});
+    m_RightRequirement->InitializePosition(total * 0.5f);
 }
 
 void StoreItemGui::OnClick() {
-    const Engine::Ref<StoreItem> item = m_StoreItem;
-    const int32_t index = m_StoreIndex;
-    if (!item || item->GetState() != StoreItem::State::Buy) return;
-    // TODO(shop): the find-currency dialog for a price the player cannot pay, and the confirmation dialog with
-    // the reward's big card before the purchase.
-    if (!CanPay()) return;
-    if (m_RewardManagerGui && m_RewardParsing && item->reward) {
-        m_RewardManagerGui->SetRewards({m_RewardParsing->CreateNewDuplicate(*item->reward)},
-                                       Localize(item->rewardTitleId()));
-    }
-    item->Buy(index);
-    if (m_RewardManagerGui) m_RewardManagerGui->ClaimRewardsLocally();
-    Initialize(item, index);
+    if (!m_StoreItem || m_StoreItem->GetState() != StoreItem::State::Buy) return;
+    // A question is open already (two taps in a dialog's transition): this tap asks nothing.
+    if (!m_Purchase.CanAsk()) return;
+    Purchase(m_StoreItem, m_StoreIndex).Forget();
+}
+
+Engine::Task<> StoreItemGui::Purchase(Engine::Ref<StoreItem> item, int32_t index) {
+    if (!m_Purchase.PassesWalletTest(*item)) co_return;
+    if (!co_await m_Purchase.Confirm(*item)) co_return;
+    m_Purchase.Buy(item, index, m_StorePurchase);
+    const auto dialog = m_StoreRewardDialog ? m_StoreRewardDialog->Value() : nullptr;
+    if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 void StoreItemGui::BeforeHide() {
     if (m_Button && std::exchange(m_ConnectedEvents, false)) m_Button->onClick.Remove(this, &StoreItemGui::OnClick);
+    if (m_RewardRecord) {
+        m_RewardRecord->BeforeHide();
+        if (m_Pool) m_Pool->Return(m_RewardRecord.As<Engine::Component>());
+        m_RewardRecord = nullptr;
+    }
     m_StoreItem = nullptr;
 }
 

@@ -1,71 +1,67 @@
 #include "game/menu/shop/stores/StoresTabGui.h"
 
-#include <cmath>
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/pools/GuiPool.h"
-#include "game/liveops/store/blackmarket/BlackMarketStore.h"
-#include "game/menu/shop/stores/StoreItemGui.h"
+#include "game/liveops/store/IStoreData.h"
+#include "game/menu/shop/stores/StoreButton.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(StoresTabGui);
 
 namespace {
-constexpr float kRowHeight = 470, kListPadding = 40;
+constexpr float kListPadding = 145;
+
+bool IsVisible(const StoreButton& button) {
+    const auto store = button.storeData();
+    return store && store->isVisible();
+}
 }  // namespace
 
 void StoresTabGui::Describe(Engine::Type<StoresTabGui>& type) {
     type.Name("Kelvo::StoresTabGui")
         .Base<Tarnwick::Core::GUIScreenTab>()
-        .Field("m_ContentRectTransform", &StoresTabGui::m_ContentRectTransform);
+        .Field("m_ContentRectTransform", &StoresTabGui::m_ContentRectTransform)
+        .Field("m_Buttons", &StoresTabGui::m_Buttons);
 }
 
-void StoresTabGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                             Engine::Optional<Engine::Ref<BlackMarketStore>> blackMarket) {
-    m_Pool = std::move(pool.value);
-    m_BlackMarket = std::move(blackMarket.value);
+void StoresTabGui::FirstInitialize() {
+    GUIScreenTab::FirstInitialize();
+    for (const auto& button : m_Buttons)
+        if (button) button->FirstInitialize();
 }
 
 void StoresTabGui::Initialize() {
-    ReturnSlots();
-    if (!m_BlackMarket || !m_Pool || !m_ContentRectTransform) return;
-    // TODO(shop): the buttons of the other currency stores and the store dialog they open.
-    const auto& items = m_BlackMarket->storeItems();
-    for (size_t index = 0; index < items.size(); ++index) {
-        auto slot = m_Pool->Rent<StoreItemGui>(&m_ContentRectTransform->transform());
-        if (!slot) continue;
-        slot->Initialize(items[index], static_cast<int32_t>(index));
-        m_Slots.push_back(slot);
+    GUIScreenTab::Initialize();
+    int visible = 0;
+    std::vector<Engine::Ref<StoreButton>> buttons;
+    for (const auto& button : m_Buttons) {
+        if (!button) continue;
+        const bool shown = IsVisible(*button);
+        button->gameObject().SetActive(shown);
+        if (shown) {
+            button->Initialize();
+            ++visible;
+        }
+        buttons.push_back(button);
     }
-    const float rows = std::ceil(static_cast<float>(m_Slots.size()) / 2.f);
-    m_ContentRectTransform->SetSizeDelta({m_ContentRectTransform->sizeDelta().x, rows * kRowHeight + kListPadding});
-}
-
-void StoresTabGui::ReturnSlots() {
-    for (const auto& slot : m_Slots) {
-        slot->BeforeHide();
-        if (m_Pool) m_Pool->Return(slot.As<Engine::Component>());
-    }
-    m_Slots.clear();
-}
-
-void StoresTabGui::ConnectEvents() {
-    if (m_BlackMarket && !std::exchange(m_Connected, true))
-        m_BlackMarket->StoreRefreshed.Add(this, &StoresTabGui::Initialize);
-}
-
-void StoresTabGui::DisconnectEvents() {
-    if (m_BlackMarket && std::exchange(m_Connected, false))
-        m_BlackMarket->StoreRefreshed.Remove(this, &StoresTabGui::Initialize);
-}
-
-void StoresTabGui::OnDisable() {
-    ReturnSlots();
-    GUIScreenTab::OnDisable();
+    // Buttons of stores that exist come first, in the stores' order; the others keep theirs.
+    const auto key = [](const Engine::Ref<StoreButton>& button) {
+        return IsVisible(*button) ? button->storeData()->sortingPriority() : std::numeric_limits<int32_t>::max();
+    };
+    std::vector<std::pair<int32_t, size_t>> order;
+    for (size_t index = 0; index < buttons.size(); ++index) order.emplace_back(key(buttons[index]), index);
+    std::sort(order.begin(), order.end());
+    for (size_t place = 0; place < order.size(); ++place)
+        buttons[order[place].second]->SetPosition(static_cast<int32_t>(place));
+    if (m_ContentRectTransform)
+        m_ContentRectTransform->SetSizeDelta(
+            {m_ContentRectTransform->sizeDelta().x,
+             static_cast<float>((visible + 1) / 2) * StoreButton::kRowHeight + kListPadding});
 }
 
 }  // namespace Kelvo

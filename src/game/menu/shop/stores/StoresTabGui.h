@@ -7,35 +7,23 @@
 namespace Engine {
 class RectTransform;
 }
-namespace Tarnwick::Core {
-class GuiPool;
-}
 
 namespace Kelvo {
 
-class BlackMarketStore;
-class StoreItemGui;
+class StoreButton;
 
-/// The shop's stores tab: the black market's slots of the day in a scrolling grid, each bought with a tap.
+/// The shop's stores tab: a big button for each currency store that exists now, two to a row in the stores'
+/// order, each opening its store.
 class StoresTabGui : public Tarnwick::Core::GUIScreenTab {
 public:
     static void Describe(Engine::Type<StoresTabGui>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                   Engine::Optional<Engine::Ref<BlackMarketStore>> blackMarket);
 
+    void FirstInitialize() override;
     void Initialize() override;
-    void ConnectEvents() override;
-    void DisconnectEvents() override;
-    void OnDisable() override;
 
 private:
-    void ReturnSlots();
-
     Engine::Ref<Engine::RectTransform> m_ContentRectTransform;
-    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
-    Engine::Ref<BlackMarketStore> m_BlackMarket;
-    std::vector<Engine::Ref<StoreItemGui>> m_Slots;
-    bool m_Connected = false;
+    std::vector<Engine::Ref<StoreButton>> m_Buttons;
 };
 
 }  // namespace Kelvo

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/Rounding.h"
+
 #include "game/model/records/competition/TimeRechargingCurrency.h"
 
 namespace Kelvo {
@@ -13,6 +15,11 @@ namespace Kelvo {
 class FreeEntries {
 public:
     FreeEntries(int64_t periodSeconds, int32_t cap) : m_Period(periodSeconds), m_Cap(cap) {}
+    /// The rule of a table's `freeEntryMinutes` and `maximumFreeAttempts`, each rounded half to even.
+    static FreeEntries FromTable(float minutes, float cap) {
+        return FreeEntries(Engine::RoundToInt<int64_t>(minutes) * 60, Engine::RoundToInt<int32_t>(cap));
+    }
+    int32_t cap() const { return m_Cap; }
 
     int32_t Amount(const TimeRechargingCurrency& record, int64_t now) const {
         return record.amount + Earned(record, now);

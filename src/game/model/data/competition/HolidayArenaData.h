@@ -1,42 +1,100 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Type.h"
 #include "framework/server/data/DataAccessObject.h"
 #include "game/model/data/competition/ArenaSnapshot.h"
+#include "game/model/data/competition/FreeEntries.h"
 #include "game/model/records/competition/HolidayArenaDefinitionDataRaw.h"
 #include "game/model/records/competition/HolidayArenaPlayerDataRaw.h"
 #include "game/model/records/core/Enums.h"
 
+namespace Kelvo {
+class ServerTime;
+}
+
 namespace Kelvo::HolidayArena {
 
-/// The data model of the player's holiday arena state.
+/// The data model of the player's holiday arena state: the season the server announced, with its dates, theme,
+/// allowed heroes and brackets, and the player's best run, boss damage and free entries in it.
 class HolidayArenaData : public Tarnwick::Core::DataAccessObject<HolidayArenaData, HolidayArenaPlayerDataRaw> {
 public:
     static void Describe(Engine::Type<HolidayArenaData>& type) { type.Name("Kelvo::HolidayArena::HolidayArenaData"); }
 
-    // TODO(arena): the arena's definition gives the next arena time, the start wave and the wave limit.
-    int32_t maxWave() const { return 0; }
-    ArenaSnapshot GetSnapshot() const { return SnapshotOf(raw(), maxWave()); }
-    // TODO(arena): the holiday arena's definition gives its theme.
-    ArenaTheme theme() const { return ArenaTheme{}; }
+    /// The server's clock, which the season's dates are read against.
+    void SetServerTime(Engine::Ref<ServerTime> serverTime) { m_ServerTime = std::move(serverTime); }
+    /// The server clock's whole seconds; 0 without a clock.
+    int64_t now() const;
 
-    int32_t bracketIndex() const { return raw().bracketIndex; }
-    /// The running holiday arena's id; empty while none runs.
+    /// The season a player-data reply announced; none keeps the one held. A definition without brackets is
+    /// logged and counts as none.
+    void LoadDefinition(Engine::Ref<HolidayArenaDefinitionDataRaw> definition);
+    const Engine::Ref<HolidayArenaDefinitionDataRaw>& definition() const { return m_Definition; }
+    bool hasDefinition() const { return m_Definition && !m_Definition->brackets.empty(); }
+    /// A season is defined and the server's clock lies in [start, end).
+    bool isHolidayArenaDefinitionActive() const;
+    bool hasPlayerData() const { return raw().freeEntries != nullptr; }
+    /// What the menu, the hub and the leaderboard ask: a running season and the player's record in it.
+    bool isHolidayArenaActive() const { return isHolidayArenaDefinitionActive() && hasPlayerData(); }
+
+    /// The running season's id; empty while none is defined.
     const std::string& arenaId() const { return m_Definition ? m_Definition->id : kNoArena; }
-    /// Whether a holiday arena runs, on the server's clock.
-    bool isHolidayArenaActive() const { return m_Definition != nullptr; }
+    /// `Winter` for a season without a theme the game knows.
+    ArenaTheme theme() const;
+    const std::vector<std::string>& allowedHeroesIds() const;
+    bool IsAllowed(const std::string& heroId) const;
+
+    /// The player's bracket, held within the season's brackets.
+    int32_t bracketIndex() const;
+    /// The player's bracket of the season; none without a definition.
+    Engine::Ref<ArenaBracketDataRaw> currentBracket() const;
+    /// The waves before the boss in the player's bracket; 0 without a definition.
+    int32_t maxWave() const;
+    int32_t reachedWave() const { return raw().reachedWave; }
+    /// The wave a run starts from: the last checkpoint reached, a multiple of five.
+    int32_t startWave() const { return raw().reachedWave / kCheckpointWaves * kCheckpointWaves; }
+    int32_t nextCheckpoint() const { return startWave() + kCheckpointWaves; }
+    /// The boss damage of the season, cut to whole points.
+    int64_t bossDamaged() const;
+    /// Every wave is cleared, or the boss has been hit.
+    bool isBoss() const { return raw().reachedWave - 1 >= maxWave() || bossDamaged() > 0; }
+    int32_t guiReachedWave() const { return std::min(raw().reachedWave, maxWave()); }
+    /// Whole seconds to the season's end; negative once it has passed.
+    int64_t timeRemaining() const { return m_Definition ? m_Definition->endTimestamp - now() : -1; }
+    /// The checkpoint rewards of the player's bracket at `wave` (5, 10, ...); the last ones beyond it.
+    std::vector<Engine::Ref<DatabaseReward>> GetCheckpointRewards(int32_t wave) const;
+
+    int32_t FreeEntriesHeld(const FreeEntries& rule) const;
+    /// Seconds to the next free entry; 0 while the entries are full.
+    int64_t SecondsTillFreeEntry(const FreeEntries& rule) const;
+    /// Spends a free entry the server has taken too; false, changing nothing, when none is held.
+    bool SpendFreeEntry(const FreeEntries& rule);
+    /// A run's end as the server took it: the best run and the boss damage grow, as the server keeps them.
+    void UpdateLocalData(int32_t waveReached, double bossDamage, int32_t checkpointTime, int32_t lastWaveTime);
+
+    ArenaSnapshot GetSnapshot() const { return SnapshotOf(raw(), maxWave()); }
     int32_t maxLeaderBoardPlayers() const { return m_MaxLeaderBoardPlayers; }
     void SetMaxLeaderBoardPlayers(int32_t count) { m_MaxLeaderBoardPlayers = count; }
-    /// The holiday arena a player-data reply announced; none keeps the one held.
-    // TODO(arena): the holiday arena ends at its end time on the server's clock.
-    void LoadDefinition(Engine::Ref<HolidayArenaDefinitionDataRaw> definition) {
-        if (definition) m_Definition = std::move(definition);
+
+    /// After the player's record or the season's definition was loaded.
+    Engine::Event<> DataLoaded;
+
+    static constexpr int32_t kCheckpointWaves = 5;
+
+protected:
+    void OnLoaded() override {
+        DataAccessObject::OnLoaded();
+        DataLoaded.Raise();
     }
 
 private:
     inline static const std::string kNoArena;
+    inline static const std::vector<std::string> kNoHeroes;
     Engine::Ref<HolidayArenaDefinitionDataRaw> m_Definition;
+    Engine::Ref<ServerTime> m_ServerTime;
     int32_t m_MaxLeaderBoardPlayers = 50;
 };
 

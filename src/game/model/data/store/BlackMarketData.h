@@ -9,6 +9,8 @@ namespace Kelvo {
 class BlackMarketData : public Tarnwick::Core::DataAccessObject<BlackMarketData, BlackMarketDataRaw> {
 public:
     static void Describe(Engine::Type<BlackMarketData>& type) { type.Name("Kelvo::BlackMarketData"); }
+    /// The day's slots were seen; the server hears of it through its own command.
+    void MarkShown() { rawData().shown = true; }
 };
 
 }  // namespace Kelvo

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardPlayer.h"
 
@@ -26,6 +27,7 @@ void ArenaLeaderBoardPlayerRecordGui::Describe(Engine::Type<ArenaLeaderBoardPlay
         .Field("m_Name", &R::m_Name)
         .Field("m_Level", &R::m_Level)
         .Field("m_Wave", &R::m_Wave)
+        .Field("m_WaveIcon", &R::m_WaveIcon)
         .Field("m_Background", &R::m_Background);
 }
 
@@ -38,7 +40,13 @@ void ArenaLeaderBoardPlayerRecordGui::Show(const ArenaLeaderBoardPlayer& row,
     if (m_Position) m_Position->SetText(row.position() > 0 ? std::to_string(row.position()) : "-");
     if (m_Name) m_Name->SetText(row.name());
     if (m_Level) m_Level->SetText(format("ID_LevelX", std::to_string(row.playerLevel())));
-    if (m_Wave) m_Wave->SetText(format("ID_WaveX", std::to_string(row.waveNumber())));
+    // Past the last wave a run is ranked by the damage it dealt the boss, so that is what the row shows.
+    const bool boss = row.bossDamage() > 0;
+    if (m_Wave)
+        m_Wave->SetText(boss ? Tarnwick::Core::NumberFormatting::Format(row.bossDamage())
+                             : format("ID_WaveX", std::to_string(row.waveNumber())));
+    if (m_WaveIcon)
+        m_WaveIcon->SetSprite(boss ? "kelvo-menu-arena-boss-points-icon" : "kelvo-game-mission-progress-arena-wave");
     if (m_Background) m_Background->SetColor(row.isCurrentItem ? kOwnRow : kOtherRow);
 }
 

@@ -124,13 +124,7 @@ void ArenaScreen::ShowLeaderboard() {
     const auto& data = *m_ArenaManager->data();
     const auto rows = m_Leaderboards ? m_Leaderboards->GetData(data.leaderBoardIndex(), true) : nullptr;
     if (m_LoadingText) m_LoadingText->gameObject().SetActive(!rows);
-    for (size_t i = 0; i < m_Records.size(); ++i) {
-        if (!m_Records[i]) continue;
-        if (rows && i < rows->size())
-            m_Records[i]->Show(*(*rows)[i], localization.get());
-        else
-            m_Records[i]->Hide();
-    }
+    ArenaLeaderBoardPlayerRecordGui::ShowRows(m_Records, rows.get(), localization.get());
     if (!m_PlayerRecord) return;
     const auto own = rows ? m_Leaderboards->GetCurrentPlayer() : nullptr;
     if (own)

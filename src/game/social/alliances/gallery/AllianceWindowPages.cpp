@@ -13,23 +13,64 @@ constexpr const char* kOpen =
     "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"
     "tap \"ALLIANCE\"\nwait AllianceSearchScreen\npass 2s\n";
 constexpr const char* kClose = "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 15\n";
+/// A join now is welcomed in a dialog, closed here.
+constexpr const char* kJoin =
+    "tap \"JOIN\"\nwait AllianceScreen\nwait AllianceJoinedDialog\npass 1s\ntap AllianceJoinedDialog.m_CloseButton\n"
+    "pass 1s\n";
+/// Leaving is confirmed.
+constexpr const char* kLeave =
+    "tap \"LEAVE\"\nwait AllianceLeaveConfirmDialog\npass 1s\ntap AllianceLeaveConfirmDialog.m_LeaveButton\npass 2s\n";
 
 constexpr auto kStart = WindowPage::From::Start;
 
+/// The create screen's form, filled in.
+constexpr const char* kTypeName =
+    "tap AllianceCreateScreen.m_NameField\ntype \"Gallery Guard\"\ntap AllianceCreateScreen.m_TagField\n"
+    "type \"GALG\"\n";
+constexpr const char* kFound = "tap \"FOUND ALLIANCE\"\nwait AllianceCreateScreen\npass 1s\n";
+/// The player founds an alliance and opens its manage screen; after the page the alliance is left, and so
+/// dissolved, and the founding's gold is given back.
+constexpr const char* kManage =
+    "tap \"FOUND\"\nwait AllianceScreen 30s\npass 2s\ntap \"MANAGE\"\nwait AllianceManageScreen\npass 1s\n";
+constexpr const char* kUnmanage = "back\nwait AllianceScreen\npass 1s\n";
+
 const WindowPageRegistration g_AlliancePages[] = {
-    {"window-alliance-search", "windows-menu", std::string(kOpen) + "---\n" + kClose, kStart},
-    {"window-alliance-keyboard", "windows-menu",
-     std::string(kOpen) + "tap \"FOUND ALLIANCE\"\npass 1s\ntype \"Ember Guard\"\npass 1s\n---\nback\n" + kClose,
-     kStart},
-    {"window-alliance", "windows-menu",
+    {"window-alliance-joined", "windows-menu",
      std::string(kOpen) +
-         "tap \"JOIN\"\nwait AllianceScreen\nwait ready \"CHAT\"\npass 1s\n---\ntap \"LEAVE\"\npass 2s\n" + kClose,
+         "tap \"JOIN\"\nwait AllianceScreen\nwait AllianceJoinedDialog\npass 1s\n---\n"
+         "tap AllianceJoinedDialog.m_CloseButton\npass 1s\n" +
+         kLeave + kClose,
      kStart},
-    {"window-alliance-members", "windows-menu",
-     std::string(kOpen) +
-         "tap \"JOIN\"\nwait AllianceScreen\npass 1s\ntap \"MEMBERS\"\nwait \"Leader\" 10s\npass 1s\n---\n"
-         "tap \"LEAVE\"\npass 2s\n" +
+    {"window-alliance-leave", "windows-menu",
+     std::string(kOpen) + kJoin +
+         "tap \"LEAVE\"\nwait AllianceLeaveConfirmDialog\npass 1s\n---\n"
+         "tap AllianceLeaveConfirmDialog.m_LeaveButton\npass 2s\n" +
          kClose,
+     kStart},
+    {"window-alliance-search", "windows-menu", std::string(kOpen) + "---\n" + kClose, kStart},
+    {"window-alliance-create", "windows-menu",
+     std::string(kOpen) + std::string(kFound) + kTypeName + "pass 1s\n---\nback\n" + kClose, kStart},
+    {"window-alliance", "windows-menu",
+     std::string(kOpen) + kJoin + "wait ready \"CHAT\"\npass 1s\n---\n" + kLeave + kClose, kStart},
+    {"window-alliance-members", "windows-menu",
+     std::string(kOpen) + kJoin + "tap \"MEMBERS\"\nwait \"Leader\" 10s\npass 1s\n---\n" + kLeave + kClose, kStart},
+    {"window-alliance-member-card", "windows-menu",
+     std::string(kOpen) + kJoin +
+         "tap \"MEMBERS\"\nwait \"Jens Ott\" 10s\npass 1s\ntap \"Jens Ott\"\nwait AllianceMemberManageDialog\n"
+         "pass 1s\n---\nback\npass 1s\n" +
+         kLeave + kClose,
+     kStart},
+    {"window-alliance-manage", "windows-menu",
+     std::string(kOpen) + kFound + kTypeName + kManage + "---\n" + kUnmanage + kLeave +
+         "server give wallet hard 200\n" + kClose,
+     kStart},
+    {"window-alliance-join-requests", "windows-menu",
+     std::string(kOpen) + kFound + kTypeName + kManage + "tap \"JOIN REQUESTS\"\npass 1s\n---\n" + kUnmanage + kLeave +
+         "server give wallet hard 200\n" + kClose,
+     kStart},
+    {"window-alliance-inform-everyone", "windows-menu",
+     std::string(kOpen) + kFound + kTypeName + kManage + "tap \"TO EVERYONE\"\npass 1s\n---\n" + kUnmanage + kLeave +
+         "server give wallet hard 200\n" + kClose,
      kStart},
 };
 

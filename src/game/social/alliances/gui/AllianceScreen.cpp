@@ -9,12 +9,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/input/IScreenKeyboard.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/hub/GameModesScreen.h"
@@ -24,11 +26,18 @@
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
+#include "game/modes/titans/gui/TitansScreen.h"
+#include "game/social/alliances/dialogs/AllianceMemberManageDialog.h"
+#include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
 #include "game/social/alliances/gui/AllianceMemberGuiRecord.h"
 #include "game/social/alliances/gui/AllianceSearchScreen.h"
+#include "game/social/alliances/manage/AllianceManageScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
+#include "game/social/alliances/members/AlliancePlayersCache.h"
 #include "game/social/alliances/model/Alliance.h"
 #include "game/social/alliances/model/AllianceLevel.h"
+#include "game/social/alliances/model/IAlliancePlayer.h"
+#include "game/social/alliances/requests/AllianceJoinRequestsCache.h"
 #include "game/social/chat/AllianceChatSystemMessageGui.h"
 #include "game/social/chat/Chat.h"
 
@@ -37,8 +46,10 @@ namespace Kelvo {
 using Tarnwick::Core::KeyboardStatus;
 
 using Alliances::Alliance;
+using Alliances::AllianceJoinRequestsCache;
 using Alliances::AllianceManager;
-using Alliances::KelvoAlliancePlayerDetailDataRaw;
+using Alliances::AlliancePlayersCache;
+using Alliances::IAlliancePlayer;
 
 KELVO_REGISTER(AllianceScreen);
 
@@ -61,21 +72,34 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_MembersPanel", &AllianceScreen::m_MembersPanel)
         .Field("m_MemberList", &AllianceScreen::m_MemberList)
         .Field("m_MemberTemplate", &AllianceScreen::m_MemberTemplate)
-        .Field("m_MembersStatus", &AllianceScreen::m_MembersStatus);
+        .Field("m_MembersStatus", &AllianceScreen::m_MembersStatus)
+        .Field("m_TitansButton", &AllianceScreen::m_TitansButton)
+        .Field("m_ManageButton", &AllianceScreen::m_ManageButton)
+        .Field("m_ManageNotification", &AllianceScreen::m_ManageNotification);
 }
 
 void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                Engine::Optional<Engine::Ref<Chat>> chat,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard) {
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard,
+                               Engine::Optional<Engine::Ref<AlliancePlayersCache>> members,
+                               Engine::Optional<Engine::Ref<AllianceJoinRequestsCache>> requests,
+                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
     const auto guiMenu = menu.value;
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
     m_Chat = std::move(chat.value);
     m_Keyboard = std::move(keyboard.value);
+    m_PlayersCache = std::move(members.value);
+    m_RequestsCache = std::move(requests.value);
+    m_DialogCache = std::move(dialogCache.value);
     if (guiMenu) {
         m_SearchScreen = guiMenu->Reference<AllianceSearchScreen>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
+        m_TitansScreen = guiMenu->Reference<TitansScreen>();
+        m_ManageScreen = guiMenu->Reference<AllianceManageScreen>();
+        m_MemberDialog = guiMenu->Reference<AllianceMemberManageDialog>();
+        m_LeaveDialog = guiMenu->Reference<AllianceLeaveConfirmDialog>();
     }
 }
 
@@ -86,7 +110,13 @@ void AllianceScreen::FirstInitialize() {
     m_LeaveButton->onClick.Add(this, &AllianceScreen::OnLeave);
     m_ChatButton->onClick.Add(this, &AllianceScreen::OnChatButton);
     m_MembersButton->onClick.Add(this, &AllianceScreen::OnMembersButton);
+    if (m_TitansButton) m_TitansButton->onClick.Add(this, &AllianceScreen::OnTitansButton);
+    m_ManageButton->onClick.Add(this, &AllianceScreen::OnManage);
     if (m_Alliances) m_Alliances->AllianceUpdated.Add(this, &AllianceScreen::Refresh);
+    if (m_PlayersCache) m_PlayersCache->MembersUpdated.Add(this, &AllianceScreen::ShowMembers);
+    // A rank changed on a card shows in the list at once.
+    if (m_Alliances) m_Alliances->ManagementChange.Add(this, &AllianceScreen::ShowMembers);
+    if (m_RequestsCache) m_RequestsCache->RequestsUpdated.Add(this, &AllianceScreen::ShowManageButton);
     if (m_Chat) m_Chat->MessagesChanged.Add(this, [this](const std::string&) { ShowChat(); });
     m_Connected = true;
 }
@@ -113,8 +143,9 @@ void AllianceScreen::Refresh() {
     const auto level = alliance.currentLevel();
     m_Level->SetText(std::to_string(level ? level->number : 1));
     m_Members->SetText(std::to_string(alliance.memberCount()) + "/" + std::to_string(alliance.maxMembers()));
-    m_Power->SetText(std::to_string(alliance.alliancePower()));
+    m_Power->SetText(Tarnwick::Core::NumberFormatting::Format(alliance.alliancePower()));
     ShowChat();
+    ShowManageButton();
 }
 
 std::string AllianceScreen::channel() const {
@@ -177,48 +208,30 @@ void AllianceScreen::OnMembersButton() { ShowMembersPanel(!m_MembersShown); }
 
 void AllianceScreen::ShowMembersPanel(bool shown) {
     m_MembersShown = shown;
-    ++m_MembersGeneration;
     m_ChatPanel->SetActive(!shown);
     m_MembersPanel->SetActive(shown);
     if (localization)
         m_MembersButtonLabel->SetText(localization->Localize(shown ? "ID_AllianceShowChat" : "ID_AllianceShowMembers"));
-    ClearMembers();
-    if (!shown) return;
-    m_MembersStatus->gameObject().SetActive(true);
-    if (localization) m_MembersStatus->SetText(localization->Localize("ID_AllianceMembersLoading"));
-    LoadMembers(m_MembersGeneration).Forget();
+    ShowMembers();
 }
 
-Engine::Task<> AllianceScreen::LoadMembers(int generation) {
-    if (!m_Alliances) co_return;
-    auto members = co_await m_Alliances->GetMembers();
-    if (generation != m_MembersGeneration) co_return;
-    if (!members) {
-        if (localization) m_MembersStatus->SetText(localization->Localize("ID_AllianceMembersFailed"));
-        co_return;
-    }
-    ShowMembers(*members);
-}
-
-void AllianceScreen::ShowMembers(const std::vector<Engine::Ref<KelvoAlliancePlayerDetailDataRaw>>& members) {
+void AllianceScreen::ShowMembers() {
     ClearMembers();
-    m_MembersStatus->gameObject().SetActive(false);
-    const std::string playerId = m_Alliances->playerId();
-    // The strongest first, as the alliance sees its ranks of power.
-    auto sorted = members;
-    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-        if (!a || !b) return a && !b;
-        if (a->totalPower != b->totalPower) return a->totalPower > b->totalPower;
-        const auto name = [](const auto& member) {
-            return member->alliancePlayerData ? member->alliancePlayerData->playerName : std::string();
-        };
-        return name(a) < name(b);
-    });
-    for (const auto& member : sorted) {
-        if (!member || !localization) continue;
+    if (!m_MembersShown || !gameObject().activeInHierarchy() || !localization) return;
+    const auto members = m_PlayersCache && m_Alliances && m_Alliances->isInAlliance()
+                             ? m_PlayersCache->GetSortedAllianceMembers(m_Alliances->data()->alliance()->id(), false)
+                             : std::nullopt;
+    // Until the list comes, the panel says it is on its way; the cache announces it.
+    m_MembersStatus->gameObject().SetActive(!members);
+    m_MembersStatus->SetText(localization->Localize("ID_AllianceMembersLoading"));
+    if (!members) return;
+    for (const auto& member : *members) {
+        if (!member) continue;
         auto row = Engine::Instantiate(m_MemberTemplate->gameObject(), &m_MemberList->transform());
         row->SetActive(true);
-        row->GetComponent<AllianceMemberGuiRecord>()->Bind(*member, member->playerId == playerId, *localization);
+        row->GetComponent<AllianceMemberGuiRecord>()->Bind(
+            member, *localization,
+            [this](Engine::Ref<IAlliancePlayer> clicked) { OpenMemberCard(std::move(clicked)); });
         m_MemberRows.push_back(row);
     }
 }
@@ -228,19 +241,39 @@ void AllianceScreen::ClearMembers() {
     m_MemberRows.clear();
 }
 
-void AllianceScreen::Hide() {
-    ++m_MembersGeneration;
-    GUIScreen::Hide();
+void AllianceScreen::OpenMemberCard(Engine::Ref<IAlliancePlayer> member) {
+    const auto dialog = m_MemberDialog ? m_MemberDialog->Value() : nullptr;
+    if (!dialog || !m_DialogCache || !member) return;
+    m_DialogCache->SetAllianceMember(std::move(member));
+    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
+void AllianceScreen::ShowManageButton() {
+    if (!gameObject().activeInHierarchy()) return;
+    const bool manages = m_Alliances && m_Alliances->isInAlliance() && m_Alliances->data()->canAccessSettings();
+    m_ManageButton->gameObject().SetActive(manages);
+    m_ManageNotification->SetActive(manages && m_RequestsCache && !m_RequestsCache->GetJoinRequests(true).empty());
+}
+
+void AllianceScreen::OnManage() {
+    if (const auto manage = m_ManageScreen ? m_ManageScreen->Value() : nullptr) manage->ShowManageScreen();
 }
 
 void AllianceScreen::OnLeave() {
     if (!m_Alliances || !m_Alliances->isInAlliance()) return;
-    // TODO(alliances): the leave confirmation, and the hand-over or dissolve question of a leader.
-    m_Alliances->LeaveAlliance();
+    const auto confirm = m_LeaveDialog ? m_LeaveDialog->Value() : nullptr;
+    if (!confirm) return;
+    confirm->ShowDialog([this](bool leave) {
+        if (leave && m_Alliances) m_Alliances->LeaveAlliance();
+    });
 }
 
 void AllianceScreen::ShowSearch() {
     if (const auto search = m_SearchScreen ? m_SearchScreen->Value() : nullptr) m_GuiModule->ShowScreen(search);
+}
+
+void AllianceScreen::OnTitansButton() {
+    if (const auto titans = m_TitansScreen ? m_TitansScreen->Value() : nullptr) m_GuiModule->ShowScreen(titans);
 }
 
 void AllianceScreen::OnClose() {
@@ -253,8 +286,15 @@ void AllianceScreen::OnDestroy() {
         m_LeaveButton->onClick.RemoveAll(this);
         m_ChatButton->onClick.RemoveAll(this);
         m_MembersButton->onClick.RemoveAll(this);
+        if (m_TitansButton) m_TitansButton->onClick.RemoveAll(this);
+        m_ManageButton->onClick.RemoveAll(this);
+        if (m_PlayersCache) m_PlayersCache->MembersUpdated.RemoveAll(this);
+        if (m_RequestsCache) m_RequestsCache->RequestsUpdated.RemoveAll(this);
         if (m_Chat) m_Chat->MessagesChanged.RemoveAll(this);
-        if (m_Alliances) m_Alliances->AllianceUpdated.RemoveAll(this);
+        if (m_Alliances) {
+            m_Alliances->AllianceUpdated.RemoveAll(this);
+            m_Alliances->ManagementChange.RemoveAll(this);
+        }
     }
     GUIScreen::OnDestroy();
 }

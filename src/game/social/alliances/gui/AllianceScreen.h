@@ -18,36 +18,46 @@ class GUIReference;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo::Alliances {
+class AllianceJoinRequestsCache;
 class AllianceManager;
-class KelvoAlliancePlayerDetailDataRaw;
+class AlliancePlayersCache;
+class IAlliancePlayer;
 }  // namespace Kelvo::Alliances
 
 namespace Kelvo {
 
+class AllianceLeaveConfirmDialog;
+class AllianceManageScreen;
 class AllianceMemberGuiRecord;
+class AllianceMemberManageDialog;
 class AllianceSearchScreen;
+class DialogCache;
 class Chat;
 class KelvoChatMessage;
 class GameModesScreen;
+class TitansScreen;
 
 /// The player's alliance: its name and tag, its level, its members out of the room the level gives, and the way
-/// out of it, and the alliance's chat: its latest lines and a button that opens the keyboard for a line. In the
-/// chat's place the screen lists the members, fetched each time the list is opened. A player without an alliance
-/// is sent on to the search screen.
+/// out of it (once confirmed), and the alliance's chat: its latest lines and a button that opens the keyboard for a
+/// line. In the chat's place the screen lists the members, the strongest first, each opening the member's card; a
+/// deputy or the leader also finds the way to the manage screen, badged while applications wait. A player without an
+/// alliance is sent on to the search screen.
 class AllianceScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<AllianceScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<Chat>> chat = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard = {},
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> requests = {},
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
 
 private:
     void FirstInitialize() override;
     void Initialize() override;
     void Update() override;
     void OnBack() override { OnClose(); }
-    void Hide() override;
     void OnDestroy() override;
     void Refresh();
     void OnClose();
@@ -55,10 +65,13 @@ private:
     void ShowSearch();
     void ShowChat();
     void OnMembersButton();
+    void OnTitansButton();
     void ShowMembersPanel(bool shown);
-    Engine::Task<> LoadMembers(int generation);
-    void ShowMembers(const std::vector<Engine::Ref<Alliances::KelvoAlliancePlayerDetailDataRaw>>& members);
+    void ShowMembers();
     void ClearMembers();
+    void OpenMemberCard(Engine::Ref<Alliances::IAlliancePlayer> member);
+    void ShowManageButton();
+    void OnManage();
     void ShowLine(Engine::Text& line, const KelvoChatMessage& message) const;
     void OnChatButton();
     void CheckKeyboard();
@@ -76,6 +89,7 @@ private:
     Engine::Ref<Engine::Text> m_ChatEmpty;
     std::vector<Engine::Ref<Engine::GameObject>> m_Lines;
     Engine::Ref<Engine::Button> m_MembersButton;
+    Engine::Ref<Engine::Button> m_TitansButton;
     Engine::Ref<Engine::Text> m_MembersButtonLabel;
     Engine::Ref<Engine::GameObject> m_ChatPanel;
     Engine::Ref<Engine::GameObject> m_MembersPanel;
@@ -83,8 +97,8 @@ private:
     Engine::Ref<AllianceMemberGuiRecord> m_MemberTemplate;
     Engine::Ref<Engine::Text> m_MembersStatus;
     std::vector<Engine::Ref<Engine::GameObject>> m_MemberRows;
-    /// Members that arrive after the panel closed or the screen hid belong to no one.
-    int m_MembersGeneration = 0;
+    Engine::Ref<Engine::Button> m_ManageButton;
+    Engine::Ref<Engine::GameObject> m_ManageNotification;
     bool m_MembersShown = false;
     std::string m_UnsentMessage;
     bool m_Typing = false;
@@ -92,8 +106,15 @@ private:
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
     Engine::Ref<Chat> m_Chat;
     Engine::Ref<Tarnwick::Core::IScreenKeyboard> m_Keyboard;
+    Engine::Ref<Alliances::AlliancePlayersCache> m_PlayersCache;
+    Engine::Ref<Alliances::AllianceJoinRequestsCache> m_RequestsCache;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceManageScreen>> m_ManageScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceMemberManageDialog>> m_MemberDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceLeaveConfirmDialog>> m_LeaveDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_SearchScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
     bool m_Connected = false;
 };
 

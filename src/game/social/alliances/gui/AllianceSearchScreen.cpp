@@ -1,6 +1,5 @@
 #include "game/social/alliances/gui/AllianceSearchScreen.h"
 
-#include <cctype>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -8,21 +7,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/core/input/IScreenKeyboard.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/hub/GameModesScreen.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
-#include "game/model/data/core/WalletData.h"
 #include "game/model/energy/EnergyManager.h"
-#include "game/model/wallet/Wallet.h"
+#include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
+#include "game/social/alliances/gui/AllianceCreateScreen.h"
 #include "game/social/alliances/gui/AllianceRecordGui.h"
 #include "game/social/alliances/gui/AllianceScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
@@ -32,21 +31,6 @@ namespace Kelvo {
 
 using Alliances::Alliance;
 using Alliances::AllianceManager;
-
-using Tarnwick::Core::KeyboardStatus;
-
-namespace {
-
-std::string TagOf(const std::string& name, int length) {
-    std::string tag;
-    for (const char c : name)
-        if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<int>(tag.size()) < length)
-            tag += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    while (static_cast<int>(tag.size()) < length) tag += 'X';
-    return tag;
-}
-
-}  // namespace
 
 KELVO_REGISTER(AllianceSearchScreen);
 
@@ -62,16 +46,17 @@ void AllianceSearchScreen::Describe(Engine::Type<AllianceSearchScreen>& type) {
 }
 
 void AllianceSearchScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
-                                     Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard,
                                      Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                     Engine::Optional<Engine::Ref<Wallet>> wallet) {
+                                     Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
     const auto guiMenu = menu.value;
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
-    m_Keyboard = std::move(keyboard.value);
-    m_Wallet = std::move(wallet.value);
+    m_DialogCache = std::move(dialogCache.value);
     if (guiMenu) {
         m_AllianceScreen = guiMenu->Reference<AllianceScreen>();
+        m_CreateScreen = guiMenu->Reference<AllianceCreateScreen>();
+        m_JoinedDialog = guiMenu->Reference<AllianceJoinedDialog>();
+        m_RequestSendDialog = guiMenu->Reference<AllianceRequestSendDialog>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
     }
 }
@@ -97,8 +82,6 @@ void AllianceSearchScreen::Initialize() {
 void AllianceSearchScreen::Hide() {
     // Results that come while hidden belong to no one.
     ++m_Generation;
-    if (m_Typing && m_Keyboard) m_Keyboard->Close();
-    m_Typing = false;
     GUIScreen::Hide();
 }
 
@@ -136,48 +119,31 @@ Engine::Task<> AllianceSearchScreen::Join(Engine::Ref<Alliance> alliance) {
     if (m_Busy || !m_Alliances) co_return;
     m_Busy = true;
     const int generation = m_Generation;
+    const std::string name = alliance->name();
     const bool joined = co_await m_Alliances->JoinAlliance(std::move(alliance));
     if (generation != m_Generation) co_return;
     m_Busy = false;
-    if (joined && m_Alliances->isInAlliance())
+    if (!joined) co_return;
+    if (m_Alliances->isInAlliance()) {
+        ShowOnly(m_JoinedDialog ? m_JoinedDialog->Value() : nullptr);
         OpenAllianceScreen();
-    else if (joined)
-        SetStatus("ID_AllianceApplicationSent");
+        co_return;
+    }
+    if (m_DialogCache) m_DialogCache->SetAllianceName(name);
+    ShowOnly(m_RequestSendDialog ? m_RequestSendDialog->Value() : nullptr);
+}
+
+void AllianceSearchScreen::ShowOnly(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) {
+    if (!dialog) return;
+    std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> shown;
+    for (const auto& visible : m_GuiModule->visibleDialogs)
+        if (auto held = visible.Lock()) shown.push_back(std::move(held));
+    m_GuiModule->HideAndShowDialogs(shown, {dialog});
 }
 
 void AllianceSearchScreen::OnFound() {
-    if (m_Busy || !m_Keyboard || !m_Alliances) return;
-    if (m_Wallet && m_Wallet->data()->hardCurrency() < m_Alliances->createHardCost())
-        return SetStatus("ID_AllianceNotEnoughGold");
-    m_Keyboard->Open("", kNameLimit);
-    m_Typing = true;
-}
-
-void AllianceSearchScreen::Update() {
-    if (!m_Typing || m_Keyboard->status() == KeyboardStatus::Visible) return;
-    m_Typing = false;
-    const bool done = m_Keyboard->status() == KeyboardStatus::Done;
-    std::string name = m_Keyboard->text();
-    m_Keyboard->Close();
-    if (done && !name.empty()) Create(std::move(name)).Forget();
-}
-
-Engine::Task<> AllianceSearchScreen::Create(std::string name) {
-    if (m_Busy || !m_Alliances) co_return;
-    m_Busy = true;
-    const int generation = m_Generation;
-    // The tag is made of the name's first letters and digits; the server checks both and keeps the price.
-    const std::string tag = TagOf(name, m_Alliances->Constant(AllianceManager::Ids::alianceTagLength));
-    const int price = m_Alliances->createHardCost();
-    const bool created = co_await m_Alliances->CreateAllianceAsync(
-        m_Alliances->createSoftCost(), price, std::to_string(Alliance::defaultEmblem), Alliance::JoinType::Now, 0,
-        Alliance::defaultCountry, std::move(name), tag, std::nullopt);
-    if (generation != m_Generation) co_return;
-    m_Busy = false;
-    if (!created) co_return;
-    // Spent here only once the server has taken it.
-    if (m_Wallet) m_Wallet->data()->SpendCurrency(CurrencyType::Hard, price, TransactionTag::None);
-    if (m_Alliances->isInAlliance()) OpenAllianceScreen();
+    if (m_Busy) return;
+    if (const auto screen = m_CreateScreen ? m_CreateScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
 }
 
 void AllianceSearchScreen::OpenAllianceScreen() {

@@ -11,7 +11,6 @@ class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
-class IScreenKeyboard;
 template <class T>
 class GUIReference;
 }  // namespace Tarnwick::Core
@@ -23,40 +22,40 @@ class AllianceManager;
 
 namespace Kelvo {
 
+class AllianceCreateScreen;
+class AllianceJoinedDialog;
+class AllianceRequestSendDialog;
+class DialogCache;
 class AllianceRecordGui;
 class AllianceScreen;
 class GameModesScreen;
-class Wallet;
 
 /// The way into an alliance for a player without one: the server's alliances with their members and the power
-/// they ask, each with a button that joins or applies, and a button that founds a new alliance under a name typed
-/// on the keyboard, at the price the server keeps.
+/// they ask, each with a button that joins or applies, and the way to the screen that founds a new alliance at the
+/// price the server keeps. A join is welcomed, and an application confirmed, in a dialog.
 class AllianceSearchScreen : public Tarnwick::Core::GUIScreen {
 public:
-    static constexpr int kNameLimit = 20;
-
     static void Describe(Engine::Type<AllianceSearchScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<Wallet>> wallet = {});
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
 
 private:
     void FirstInitialize() override;
     void Initialize() override;
     void Hide() override;
-    void Update() override;
     void OnBack() override { OnClose(); }
     void OnDestroy() override;
     void OnClose();
     void OnFound();
     Engine::Task<> Search(int generation);
     Engine::Task<> Join(Engine::Ref<Alliances::Alliance> alliance);
-    Engine::Task<> Create(std::string name);
     void ShowAlliances(const std::vector<Engine::Ref<Alliances::Alliance>>& alliances);
     void ClearRows();
     void SetStatus(const char* id);
     void OpenAllianceScreen();
+    /// Hides every dialog shown and shows this one in their place.
+    void ShowOnly(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog);
 
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Button> m_FoundButton;
@@ -66,13 +65,14 @@ private:
     Engine::Ref<AllianceRecordGui> m_RecordTemplate;
 
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
-    Engine::Ref<Tarnwick::Core::IScreenKeyboard> m_Keyboard;
-    Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceScreen>> m_AllianceScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceCreateScreen>> m_CreateScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceJoinedDialog>> m_JoinedDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceRequestSendDialog>> m_RequestSendDialog;
+    Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     std::vector<Engine::Ref<Engine::GameObject>> m_Rows;
     int m_Generation = 0;
-    bool m_Typing = false;
     bool m_Busy = false;
     bool m_Connected = false;
 };

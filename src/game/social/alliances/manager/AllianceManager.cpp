@@ -16,10 +16,12 @@
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/heroes/HeroManager.h"
-#include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
-#include "game/model/records/alliances/KelvoJoinAllianceRequestDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
+#include "game/social/alliances/members/AlliancePlayersCache.h"
+#include "game/social/alliances/model/IAlliancePlayer.h"
+#include "game/social/alliances/requests/AllianceJoinRequestsCache.h"
+#include "game/social/alliances/requests/JoinRequest.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/events/MenuEvents.h"
 #include "game/start/login/PlayerManager.h"
@@ -36,9 +38,6 @@ using CreateAction = CreateAllianceServerAction<KelvoAllianceDataRaw, KelvoAllia
 using SearchAction = SearchAllianceServerAction<KelvoAllianceDataRaw>;
 using JoinAction = JoinAllianceServerAction<KelvoAllianceDataRaw, KelvoAlliancePlayerDataRaw>;
 using FetchAction = GetAllianceDataServerAction<KelvoAllianceDataRaw, DatabasePlayerData>;
-using RequestsAction = GetAllianceJoinRequestsServerAction<KelvoJoinAllianceRequestDataRaw>;
-using MembersAction = GetAllianceAndMembersServerAction<KelvoAllianceDataRaw, KelvoAlliancePlayerDetailDataRaw,
-                                                        KelvoAlliancePlayerDataRaw>;
 
 }  // namespace
 
@@ -206,44 +205,50 @@ void AllianceManager::ClaimAllianceLevelsReward(Engine::Ref<AllianceLevel> level
     AllianceLevelClaimed.Raise(level);
 }
 
-Engine::Task<std::optional<std::vector<Engine::Ref<KelvoJoinAllianceRequestDataRaw>>>>
-AllianceManager::GetJoinRequests() {
-    if (!isInAlliance()) co_return std::nullopt;
-    auto action = Engine::New<RequestsAction>(m_Data->alliance()->id());
-    if (!co_await Send(action.As<ServerAction>()) || !action->serverResult()) co_return std::nullopt;
-    co_return action->serverResult()->allianceJoinRequests;
+void AllianceManager::UseCaches(Engine::Ref<AlliancePlayersCache> members,
+                                Engine::Ref<AllianceJoinRequestsCache> requests) {
+    if (members) m_MembersCache = std::move(members);
+    if (requests) m_RequestsCache = std::move(requests);
 }
 
-Engine::Task<std::optional<std::vector<Engine::Ref<KelvoAlliancePlayerDetailDataRaw>>>> AllianceManager::GetMembers() {
-    if (!isInAlliance()) co_return std::nullopt;
-    auto action = Engine::New<MembersAction>(m_Data->alliance()->id());
-    if (!co_await Send(action.As<ServerAction>()) || !action->serverResult()) co_return std::nullopt;
-    co_return action->serverResult()->allianceMembers;
+void AllianceManager::AcceptJoinRequest(Engine::Ref<JoinRequest> request) {
+    if (!isInAlliance() || !request) return;
+    if (m_RequestsCache) m_RequestsCache->RemoveJoinRequest(request);
+    if (m_MembersCache) m_MembersCache->AcceptPlayer(request);
+    SendAndForget(Engine::New<AddPlayerToAllianceServerAction>(request->playerId(), m_Data->alliance()->id(), true));
 }
 
-Engine::Task<bool> AllianceManager::SendManagement(Engine::Ref<ServerAction> action) {
-    if (!co_await Send(std::move(action))) co_return false;
-    ScheduleFetchingNewAllianceData();
+void AllianceManager::DeclineJoinRequest(Engine::Ref<JoinRequest> request) {
+    if (!isInAlliance() || !request) return;
+    if (m_RequestsCache) m_RequestsCache->RemoveJoinRequest(request);
+    SendAndForget(Engine::New<DeclineJoinAllianceRequestServerAction>(request->playerId(), m_Data->alliance()->id()));
+}
+
+void AllianceManager::KickPlayer(Engine::Ref<IAlliancePlayer> member, std::optional<std::string> reason) {
+    if (!isInAlliance() || !member || member->isCurrentPlayer()) return;
+    const std::string allianceId = m_Data->alliance()->id();
+    if (m_MembersCache) m_MembersCache->KickPlayer(allianceId, member->id());
+    SendAndForget(Engine::New<KickPlayerFromAllianceServerAction>(member->id(), allianceId, std::move(reason)));
+}
+
+void AllianceManager::ChangeRank(const Engine::Ref<IAlliancePlayer>& member, int step) {
+    if (!isInAlliance() || !member || member->isCurrentPlayer()) return;
+    const int rank = std::clamp(static_cast<int>(member->rank()) + step, static_cast<int>(AllianceRank::Member),
+                                static_cast<int>(AllianceRank::Leader));
+    member->ChangeRank(static_cast<AllianceRank>(rank));
+    SendAndForget(Engine::New<UpdateAlliancePlayerRankServerAction>(member->id(), rank, m_Data->alliance()->id()));
     ManagementChange.Raise();
-    co_return true;
 }
 
-Engine::Task<bool> AllianceManager::AcceptJoinRequest(std::string playerId) {
-    if (!isInAlliance()) return Engine::FromResult(false);
-    return SendManagement(
-        Engine::New<AddPlayerToAllianceServerAction>(std::move(playerId), m_Data->alliance()->id(), true));
-}
+void AllianceManager::PromotePlayer(Engine::Ref<IAlliancePlayer> member) { ChangeRank(member, 1); }
 
-Engine::Task<bool> AllianceManager::DeclineJoinRequest(std::string playerId) {
-    if (!isInAlliance()) return Engine::FromResult(false);
-    return SendManagement(
-        Engine::New<DeclineJoinAllianceRequestServerAction>(std::move(playerId), m_Data->alliance()->id()));
-}
+void AllianceManager::DemotePlayer(Engine::Ref<IAlliancePlayer> member) { ChangeRank(member, -1); }
 
-Engine::Task<bool> AllianceManager::KickPlayer(std::string playerId) {
-    if (!isInAlliance()) return Engine::FromResult(false);
-    return SendManagement(
-        Engine::New<KickPlayerFromAllianceServerAction>(std::move(playerId), m_Data->alliance()->id(), std::nullopt));
+void AllianceManager::PromotePlayerDemoteMyself(Engine::Ref<IAlliancePlayer> member) {
+    if (!isInAlliance() || !member || member->isCurrentPlayer()) return;
+    // The server moves the leader down itself; the player's own view follows at once.
+    if (m_Data->rank() == AllianceRank::Leader) m_Data->DemoteMyself();
+    ChangeRank(member, 1);
 }
 
 Engine::Task<bool> AllianceManager::UpdateJoinType(Alliance::JoinType joinType) {
@@ -252,17 +257,11 @@ Engine::Task<bool> AllianceManager::UpdateJoinType(Alliance::JoinType joinType) 
     const auto before = alliance->MakeSnapShot();
     auto after = alliance->MakeSnapShot();
     after->autoJoin = joinType == Alliance::JoinType::Now;
-    if (!co_await SendManagement(
-            Engine::New<UpdateAllianceParametersServerAction<KelvoAllianceDataRaw>>(before, after)))
+    if (!co_await Send(Engine::New<UpdateAllianceParametersServerAction<KelvoAllianceDataRaw>>(before, after)))
         co_return false;
+    ScheduleFetchingNewAllianceData();
     if (isInAlliance() && m_Data->alliance()->id() == before->id) m_Data->alliance()->SetJoinType(joinType);
     co_return true;
-}
-
-Engine::Task<bool> AllianceManager::UpdatePlayerRank(std::string playerId, AllianceRank rank) {
-    if (!isInAlliance()) return Engine::FromResult(false);
-    return SendManagement(Engine::New<UpdateAlliancePlayerRankServerAction>(
-        std::move(playerId), static_cast<int32_t>(rank), m_Data->alliance()->id()));
 }
 
 void AllianceManager::StartDataUpdating(bool forced) {

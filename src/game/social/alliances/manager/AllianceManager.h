@@ -32,7 +32,11 @@ class PlayerManager;
 
 namespace Kelvo::Alliances {
 
+class AllianceJoinRequestsCache;
 class AlliancePlayerData;
+class AlliancePlayersCache;
+class IAlliancePlayer;
+class JoinRequest;
 class KelvoAlliancePlayerDataRaw;
 class KelvoAlliancePlayerDetailDataRaw;
 class KelvoJoinAllianceRequestDataRaw;
@@ -89,21 +93,26 @@ public:
     void LeaveAlliance();
     void DestroyAlliance();
     void ClaimAllianceLevelsReward(Engine::Ref<AllianceLevel> level);
-    /// The pending requests to the player's alliance, with their applicants; none when the fetch failed or the
-    /// player's rank may not see them (the server decides).
-    Engine::Task<std::optional<std::vector<Engine::Ref<KelvoJoinAllianceRequestDataRaw>>>> GetJoinRequests();
-    /// The members of the player's alliance in the server's order; none when the fetch failed.
-    Engine::Task<std::optional<std::vector<Engine::Ref<KelvoAlliancePlayerDetailDataRaw>>>> GetMembers();
-    /// Takes an applicant in, or turns the request down; the server checks the rank and the room.
-    Engine::Task<bool> AcceptJoinRequest(std::string playerId);
-    Engine::Task<bool> DeclineJoinRequest(std::string playerId);
-    /// Removes a member; the server checks that the player's rank is above the member's.
-    Engine::Task<bool> KickPlayer(std::string playerId);
+    /// Takes an applicant in, or turns the application down: the request leaves the requests cache and an accepted
+    /// applicant joins the cached members at once; the server checks the rank and the room.
+    void AcceptJoinRequest(Engine::Ref<JoinRequest> request);
+    void DeclineJoinRequest(Engine::Ref<JoinRequest> request);
+    /// Removes another member at once from the cached list; the server checks that the player's rank is above the
+    /// member's.
+    void KickPlayer(Engine::Ref<IAlliancePlayer> member, std::optional<std::string> reason = std::nullopt);
+    /// One rank up or down, shown at once and sent; the server decides, and the next list brings its ranks.
+    void PromotePlayer(Engine::Ref<IAlliancePlayer> member);
+    void DemotePlayer(Engine::Ref<IAlliancePlayer> member);
+    /// Hands the lead to a deputy: the deputy leads, the player is a deputy.
+    void PromotePlayerDemoteMyself(Engine::Ref<IAlliancePlayer> member);
     /// Lets players in at once or only on a request; the server checks the rank. The alliance shows the new way
     /// once the server took it.
     Engine::Task<bool> UpdateJoinType(Alliance::JoinType joinType);
-    /// Gives a member another rank; a new leader makes the player a deputy, as the server does.
-    Engine::Task<bool> UpdatePlayerRank(std::string playerId, AllianceRank rank);
+    /// The caches that follow the manager's answers to applications and kicks.
+    void UseCaches(Engine::Ref<AlliancePlayersCache> members, Engine::Ref<AllianceJoinRequestsCache> requests);
+    const Engine::Ref<AlliancePlayersCache>& membersCache() const { return m_MembersCache; }
+    const Engine::Ref<AllianceJoinRequestsCache>& requestsCache() const { return m_RequestsCache; }
+    int32_t joinRequestExpirationDays() const { return Constant(Ids::joinRequestExpireDays); }
 
     void StartDataUpdating(bool forced);
     void StopDataUpdating();
@@ -131,8 +140,8 @@ private:
                          const Engine::Ref<KelvoAllianceDataRaw>& alliance);
     Engine::Task<bool> Send(Engine::Ref<Tarnwick::Core::ServerAction> action);
     void SendAndForget(Engine::Ref<Tarnwick::Core::ServerAction> action);
-    /// Sends a change of the membership and, once the server took it, fetches the alliance again.
-    Engine::Task<bool> SendManagement(Engine::Ref<Tarnwick::Core::ServerAction> action);
+    /// Shows a member's new rank at once and sends it.
+    void ChangeRank(const Engine::Ref<IAlliancePlayer>& member, int step);
     double now() const;
     int64_t heroPower() const;
 
@@ -142,6 +151,8 @@ private:
     Engine::Ref<HeroManager> m_Heroes;
     Engine::Ref<AlliancePlayerData> m_Data;
     Engine::Ref<AllianceLevels> m_Levels = Engine::New<AllianceLevels>();
+    Engine::Ref<AlliancePlayersCache> m_MembersCache;
+    Engine::Ref<AllianceJoinRequestsCache> m_RequestsCache;
     std::optional<Engine::CancellationSource> m_RefreshDataCancellationToken;
     double m_NextUpdateTime = 0;
     bool m_IsAcceptedToAlliance = false;

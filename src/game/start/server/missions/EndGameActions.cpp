@@ -96,6 +96,7 @@ void EndGameActionBase<TResult>::ApplyEnd() {
 template class EndGameActionBase<Results::EndGameResult>;
 template class EndGameActionBase<Results::EndVersusGameResult>;
 template class EndGameActionBase<Results::EndArenaGameResult>;
+template class EndGameActionBase<Results::EndTitanGameResult>;
 template class EndGameActionBase<Results::EndHolidayArenaGameResult>;
 
 EndGameAction::EndGameAction(Engine::Ref<PlayerManager> playerManager, Engine::Ref<GameRewardParsing> rewardParsing,

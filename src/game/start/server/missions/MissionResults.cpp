@@ -4,6 +4,7 @@ namespace Kelvo::Results {
 
 KELVO_REGISTER(EndGameResult);
 KELVO_REGISTER(EndArenaGameResult);
+KELVO_REGISTER(EndTitanGameResult);
 KELVO_REGISTER(EndHolidayArenaGameResult);
 KELVO_REGISTER(EndVersusGameResult);
 KELVO_REGISTER(CreateGameResult);

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "framework/server/actions/DatabaseResultObject.h"
+#include "game/model/records/alliances/KelvoAllianceDataRaw.h"
+#include "game/model/records/alliances/KelvoAlliancePlayerDataRaw.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/ArenaLeaderBoardItemDataRaw.h"
 #include "game/model/records/competition/PlayerVsPlayerDataRaw.h"
@@ -54,6 +56,19 @@ public:
     std::vector<Engine::Ref<ArenaLeaderBoardItemDataRaw>> localLeaderboard;
     int64_t position = 0;
     int64_t leaderboardSize = 0;
+};
+
+/// A titan fight's end also brings the alliance and the player's alliance record as the fight left them.
+class EndTitanGameResult : public EndGameResult {
+public:
+    static void Describe(Engine::Type<EndTitanGameResult>& type) {
+        type.Name("Kelvo::Results::EndTitanGameResult")
+            .Base<EndGameResult>()
+            .Field("alliance", &EndTitanGameResult::alliance)
+            .Field("alliancePlayerData", &EndTitanGameResult::alliancePlayerData);
+    }
+    Engine::Ref<Alliances::KelvoAllianceDataRaw> alliance;
+    Engine::Ref<Alliances::KelvoAlliancePlayerDataRaw> alliancePlayerData;
 };
 
 class EndHolidayArenaGameResult : public EndGameResult {

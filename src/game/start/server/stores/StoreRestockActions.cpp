@@ -18,6 +18,8 @@ KELVO_REGISTER(RestockDarkZoneStoreAction);
 KELVO_REGISTER(RestockDarkZoneStoreWithAdAction);
 KELVO_REGISTER(RestockVersusStoreAction);
 KELVO_REGISTER(RestockVersusStoreActionWithAd);
+KELVO_REGISTER(RestockBlackMarketResult);
+KELVO_REGISTER(RestockBlackMarketAction);
 
 template <class TResult, class TModel>
 StoreRestockActionOf<TResult, TModel>::StoreRestockActionOf(int32_t cost, Engine::Ref<TModel> model,
@@ -48,5 +50,6 @@ template class StoreRestockActionOf<RestockAllianceStoreResult, Alliances::Allia
 template class StoreRestockActionOf<RestockArenaStoreResult, ArenaData>;
 template class StoreRestockActionOf<RestockDarkZoneStoreResult, DarkZoneData>;
 template class StoreRestockActionOf<RestockVersusStoreResult, PVP::PlayerVsPlayerData>;
+template class StoreRestockActionOf<RestockBlackMarketResult, BlackMarketStore>;
 
 }  // namespace Kelvo

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/server/actions/ServerAction.h"
+#include "game/liveops/store/blackmarket/BlackMarketStore.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/competition/ArenaData.h"
 #include "game/model/data/competition/PlayerVsPlayerData.h"
@@ -38,6 +39,7 @@ KELVO_RESTOCK_RESULT(RestockAllianceStoreResult, Alliances::KelvoAlliancePlayerD
 KELVO_RESTOCK_RESULT(RestockArenaStoreResult, ArenaPlayerDataRaw, "arenaData")
 KELVO_RESTOCK_RESULT(RestockDarkZoneStoreResult, DarkZoneDataRaw, "darkZone")
 KELVO_RESTOCK_RESULT(RestockVersusStoreResult, PVP::PlayerVsPlayerDataRaw, "versusData")
+KELVO_RESTOCK_RESULT(RestockBlackMarketResult, BlackMarketDataRaw, "blackMarket")
 #undef KELVO_RESTOCK_RESULT
 
 /// A store's restock: what it cost and what was left, for the analytics, and the model the reply goes into.
@@ -86,6 +88,7 @@ KELVO_RESTOCK_ACTION(RestockDarkZoneStoreWithAdAction, RestockDarkZoneStoreResul
 KELVO_RESTOCK_ACTION(RestockVersusStoreAction, RestockVersusStoreResult, PVP::PlayerVsPlayerData, "restockversusstore")
 KELVO_RESTOCK_ACTION(RestockVersusStoreActionWithAd, RestockVersusStoreResult, PVP::PlayerVsPlayerData,
                      "restockversusstorewithad")
+KELVO_RESTOCK_ACTION(RestockBlackMarketAction, RestockBlackMarketResult, BlackMarketStore, "restockblackmarket")
 #undef KELVO_RESTOCK_ACTION
 
 }  // namespace Kelvo

@@ -1,0 +1,7 @@
+#include "game/liveops/store/StoreShownCommand.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(StoreShownCommand);
+
+}  // namespace Kelvo

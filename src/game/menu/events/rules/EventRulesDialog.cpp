@@ -1,0 +1,78 @@
+#include "game/menu/events/rules/EventRulesDialog.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/liveops/events/EventsManager.h"
+#include "game/liveops/events/RegularEvent.h"
+#include "game/liveops/events/rules/EventRule.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/events/rules/EventRuleRecordGui.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(EventRulesDialog);
+
+namespace {
+
+// The rules list ends above the crate banner when there is one.
+constexpr float kBottomWithBanner = 324;
+constexpr float kBottomWithoutBanner = 31;
+
+}  // namespace
+
+void EventRulesDialog::Describe(Engine::Type<EventRulesDialog>& type) {
+    type.Name("Kelvo::EventRulesDialog")
+        .Base<EventListDialogBase>()
+        .Field("m_RulesRectangle", &EventRulesDialog::m_RulesRectangle)
+        .Field("m_EventCrateBanner", &EventRulesDialog::m_EventCrateBanner);
+}
+
+std::string EventRulesDialog::Title(const RegularEvents::RegularEvent& event) const {
+    return m_Localization->LocalizeFormat("ID_XRules", {event.eventName()});
+}
+
+void EventRulesDialog::Initialize() {
+    EventListDialogBase::Initialize();
+    m_EventRules.clear();
+    if (!FillHeader({})) return;
+    m_EventRules = m_RegularEvent->rules();
+    // TODO(events): the faction month's crate banner, once the cycles reach the game; without a cycle it is not
+    // wanted.
+    const bool banner = false;
+    if (m_RulesRectangle)
+        m_RulesRectangle->SetOffsetMin(
+            {m_RulesRectangle->offsetMin().x, banner ? kBottomWithBanner : kBottomWithoutBanner});
+    m_ShownShortcut = m_RegularEvent->currentState() == RegularEvents::State::Active;
+    LayOut(static_cast<int>(m_EventRules.size()));
+    if (m_EventCrateBanner) m_EventCrateBanner->SetActive(banner);
+}
+
+void EventRulesDialog::RuleClick(const Engine::Ref<RegularEvents::EventRule>& rule) {
+    if (m_ShortcutLocationManager) m_ShortcutLocationManager->SetSearchingForNothing();
+    // TODO(events): the rules' shortcut manager takes the player to where the rule's deed is done.
+    Engine::Log::Info("Events: no shortcut leads to the deed of rule {} yet", rule ? rule->GetId() : std::string());
+}
+
+Engine::Ref<Engine::GameObject> EventRulesDialog::GetItem(int index) {
+    if (index < 0 || index >= static_cast<int>(m_EventRules.size()) || !m_Pool || !m_PooledGrid) return {};
+    auto record = m_Pool->Rent<EventRuleRecordGui>(&m_PooledGrid->transform());
+    if (!record) return {};
+    record->Initialize(m_EventRules[static_cast<size_t>(index)], m_ShownShortcut,
+                       [this](const Engine::Ref<RegularEvents::EventRule>& rule) { RuleClick(rule); });
+    return Engine::Ref<Engine::GameObject>(&record->gameObject());
+}
+
+void EventRulesDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
+    auto record = item ? item->GetComponent<EventRuleRecordGui>() : nullptr;
+    if (!record) return;
+    record->BeforeHide();
+    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,47 @@
+#include "engine/drive/KillRun.h"
+
+// What a kill run plays of the deals and the free gold: the monthly store's deal without a limit, paid at the
+// phone's store (a kill before the server's reply leaves the purchase open; the next start sends it again, and the
+// server grants it once), and the free gold of a new day, claimed in a command batch that the server applies once.
+namespace Kelvo {
+
+namespace {
+
+constexpr const char* kDealRound = R"(server win 1 8
+restart
+wait GameModesScreen 30s
+pass 2s
+shop prices ready
+tap "SHOP"
+wait ShopScreen
+pass 1s
+tap "DEALS"
+pass 1s
+tap "Monthly Deals"
+pass 1s
+tap "€2.99"
+wait "Pretend store"
+pass 1s
+tap "Pay €2.99"
+pass 3s
+)";
+
+constexpr const char* kFreeGoldRound = R"(server clock +1d
+restart
+wait GameModesScreen 30s
+pass 2s
+tap HeaderHardGui.m_HardButton
+wait ShopScreen
+pass 1s
+drag 540,700 540,1500 0.2s
+pass 2s
+tap "FREE"
+pass 3s
+)";
+
+const Engine::KillRoundRegistration g_Deal{{"deal", kDealRound, {"buydealstoreitem"}}};
+const Engine::KillRoundRegistration g_FreeGold{{"free-gold", kFreeGoldRound, {"claimfreegold"}}};
+
+}  // namespace
+
+}  // namespace Kelvo

@@ -1,0 +1,106 @@
+#include "game/model/data/competition/HolidayArenaData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "game/model/data/core/ServerTime.h"
+#include "game/model/parsing/ConfigParsing.h"
+
+namespace Kelvo::HolidayArena {
+
+int64_t HolidayArenaData::now() const {
+    return m_ServerTime ? static_cast<int64_t>(std::trunc(m_ServerTime->currentTimeStamp())) : 0;
+}
+
+void HolidayArenaData::LoadDefinition(Engine::Ref<HolidayArenaDefinitionDataRaw> definition) {
+    if (!definition) return;
+    if (definition->brackets.empty())
+        Engine::Log::Error("HolidayArenaManager definition is present but there are brackets missing!!!");
+    m_Definition = std::move(definition);
+    DataLoaded.Raise();
+}
+
+bool HolidayArenaData::isHolidayArenaDefinitionActive() const {
+    if (!hasDefinition()) return false;
+    const int64_t time = now();
+    return time >= m_Definition->startTimestamp && time < m_Definition->endTimestamp;
+}
+
+ArenaTheme HolidayArenaData::theme() const {
+    if (!m_Definition) return ArenaTheme::Winter;
+    const ArenaTheme parsed = ConfigParsing::GetArenaTheme(m_Definition->theme, true);
+    return parsed == ArenaTheme::Generic && m_Definition->theme != "Generic" ? ArenaTheme::Winter : parsed;
+}
+
+const std::vector<std::string>& HolidayArenaData::allowedHeroesIds() const {
+    return m_Definition ? m_Definition->allowedHeroes : kNoHeroes;
+}
+
+bool HolidayArenaData::IsAllowed(const std::string& heroId) const {
+    const auto& allowed = allowedHeroesIds();
+    return std::find(allowed.begin(), allowed.end(), heroId) != allowed.end();
+}
+
+int32_t HolidayArenaData::bracketIndex() const {
+    const int32_t last = hasDefinition() ? static_cast<int32_t>(m_Definition->brackets.size()) - 1 : 0;
+    return std::clamp(raw().bracketIndex, 0, last);
+}
+
+Engine::Ref<ArenaBracketDataRaw> HolidayArenaData::currentBracket() const {
+    return hasDefinition() ? m_Definition->brackets[static_cast<size_t>(bracketIndex())] : nullptr;
+}
+
+int32_t HolidayArenaData::maxWave() const {
+    const auto bracket = currentBracket();
+    if (!bracket) return 0;
+    if (bracket->wavesCount > 0) return bracket->wavesCount;
+    // A bracket without a wave count ends at its last checkpoint.
+    return static_cast<int32_t>(bracket->checkPointsRewards.size()) * kCheckpointWaves;
+}
+
+int64_t HolidayArenaData::bossDamaged() const {
+    return std::isfinite(raw().bossDamage) ? static_cast<int64_t>(std::floor(raw().bossDamage)) : 0;
+}
+
+std::vector<Engine::Ref<DatabaseReward>> HolidayArenaData::GetCheckpointRewards(int32_t wave) const {
+    const auto bracket = currentBracket();
+    if (!bracket || bracket->checkPointsRewards.empty()) return {};
+    const auto& lists = bracket->checkPointsRewards;
+    const int32_t index = std::clamp(wave / kCheckpointWaves - 1, 0, static_cast<int32_t>(lists.size()) - 1);
+    return lists[static_cast<size_t>(index)];
+}
+
+int32_t HolidayArenaData::FreeEntriesHeld(const FreeEntries& rule) const {
+    return raw().freeEntries ? rule.Amount(*raw().freeEntries, now()) : 0;
+}
+
+int64_t HolidayArenaData::SecondsTillFreeEntry(const FreeEntries& rule) const {
+    const int64_t time = now();
+    return raw().freeEntries && !rule.IsFull(*raw().freeEntries, time) ? rule.SecondsTillNext(*raw().freeEntries, time)
+                                                                       : 0;
+}
+
+bool HolidayArenaData::SpendFreeEntry(const FreeEntries& rule) {
+    return raw().freeEntries && rule.Spend(*rawData().freeEntries, now());
+}
+
+void HolidayArenaData::UpdateLocalData(int32_t waveReached, double bossDamage, int32_t checkpointTime,
+                                       int32_t lastWaveTime) {
+    auto& record = rawData();
+    const int64_t checkpoints = static_cast<int64_t>(record.timeToReachMaxCheckPoint) + std::max(0, checkpointTime);
+    record.timeToReachMaxCheckPoint = static_cast<int32_t>(std::min<int64_t>(checkpoints, INT32_MAX));
+    const int64_t total =
+        std::min<int64_t>(record.timeToReachMaxCheckPoint + static_cast<int64_t>(lastWaveTime), INT32_MAX);
+    if (waveReached > record.reachedWave ||
+        (waveReached == record.reachedWave && total < record.timeToFinishLastWave)) {
+        record.reachedWave = std::min(waveReached, maxWave() + 1);
+        record.timeToFinishLastWave = static_cast<int32_t>(total);
+    }
+    // Damage counts only for a run that reached the boss, as on the server.
+    if (waveReached >= maxWave() && std::isfinite(bossDamage))
+        record.bossDamage = std::floor(record.bossDamage) + std::floor(std::max(0.0, bossDamage));
+    DataLoaded.Raise();
+}
+
+}  // namespace Kelvo::HolidayArena

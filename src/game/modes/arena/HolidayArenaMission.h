@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "game/modes/arena/ArenaMissionBase.h"
+
+namespace Kelvo::HolidayArena {
+
+/// A run of the holiday arena: the player's bracket's map from the season's last checkpoint up to its boss. Each
+/// bracket plays its own difficulty sheet.
+class HolidayArenaMission : public Engine::Object, public ArenaMissionBase {
+public:
+    void SetBracket(int32_t bracketIndex) { m_BracketIndex = bracketIndex; }
+    int32_t bracketIndex() const { return m_BracketIndex; }
+    /// The map's sheet of the bracket: "ArenaStreets_br1" for the first.
+    std::string GetMapConfig(const std::string& baseConfigName) const override {
+        return baseConfigName + "_br" + std::to_string(m_BracketIndex + 1);
+    }
+
+private:
+    int32_t m_BracketIndex = 0;
+};
+
+}  // namespace Kelvo::HolidayArena

@@ -1,0 +1,151 @@
+#include "game/modes/arena/gui/ArenaEndScreenOf.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/hub/EndScreensGuiManager.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/modes/arena/ArenaManager.h"
+#include "game/modes/arena/HolidayArenaManager.h"
+#include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
+#include "game/modes/arena/gui/ArenaScreen.h"
+#include "game/modes/arena/gui/HolidayArenaScreen.h"
+
+namespace Kelvo {
+
+namespace {
+// Time units between two waves of the count-up, and when it starts.
+constexpr float kWaveStep = 8, kWavesAt = 30, kWavesFade = 20;
+}  // namespace
+
+template <class TManager, class TScreen>
+void ArenaEndScreenOf<TManager, TScreen>::Construct(Engine::Optional<Engine::Ref<TManager>> manager,
+                                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_Manager = std::move(manager.value);
+    if (menu.value) m_ModeScreen = menu.value->template Reference<TScreen>();
+}
+
+template <class TManager, class TScreen>
+void ArenaEndScreenOf<TManager, TScreen>::FirstInitialize() {
+    MissionEndScreenBase::FirstInitialize();
+    if (m_Connected || !m_ContinueButton) return;
+    m_ContinueButton->onClick.Add(this, &ArenaEndScreenOf::OnContinueClicked);
+    m_Connected = true;
+}
+
+template <class TManager, class TScreen>
+void ArenaEndScreenOf<TManager, TScreen>::Initialize() {
+    MissionEndScreenBase::Initialize();
+    m_ReadyForStart = false;
+    if (!m_Manager) return;
+    const auto& stats = m_Manager->lastStats();
+    const auto format = [this](const char* id, int32_t value) {
+        return localization ? localization->LocalizeFormat(id, {std::to_string(value)}) : std::to_string(value);
+    };
+    // A run has no victory: it ends where the player fell, so the title names the mode.
+    ShowHeader(format("ID_BracketX", m_Manager->bracketIndex() + 1), format("ID_ReachedWaveX", stats.waveReached), true,
+               false);
+    if (m_WinVsLoseText) m_WinVsLoseText->SetText(ModeTitle());
+    m_Rewards.clear();
+    for (const auto& reward : m_Manager->lastRewards())
+        if (GameRewardParsing::IsEndScreenReward(reward)) m_Rewards.push_back(reward);
+    GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
+    FillRewardGrid(m_Rewards);
+    ShowWave(m_Manager->lastStartWave());
+    ShowNeighbourhood();
+    HideForPresentation();
+    m_ReadyForStart = true;
+}
+
+template <class TManager, class TScreen>
+void ArenaEndScreenOf<TManager, TScreen>::ShowWave(int32_t wave) {
+    if (m_WavesText)
+        m_WavesText->SetText(localization ? localization->LocalizeFormat("ID_WaveX", {std::to_string(wave)})
+                                          : std::to_string(wave));
+}
+
+template <class TManager, class TScreen>
+void ArenaEndScreenOf<TManager, TScreen>::ShowNeighbourhood() {
+    const auto& rows = *m_Manager->lastLeaderboard();
+    int64_t position = 0;
+    for (const auto& row : rows)
+        if (row && row->isCurrentItem) position = row->position();
+    if (m_PositionText)
+        m_PositionText->SetText(position > 0 && localization
+                                    ? localization->LocalizeFormat("ID_YourPositionX", {std::to_string(position)})
+                                    : std::string());
+    ArenaLeaderBoardPlayerRecordGui::ShowRows(m_Records, &rows, localization.get());
+}
+
+template <class TManager, class TScreen>
+void ArenaEndScreenOf<TManager, TScreen>::HideForPresentation() {
+    MissionEndScreenBase::HideForPresentation();
+    if (m_WavesCanvasGroup) m_WavesCanvasGroup->SetAlpha(0);
+    HideRewardTiles();
+}
+
+template <class TManager, class TScreen>
+void ArenaEndScreenOf<TManager, TScreen>::Present() {
+    const float d = m_Dur;
+    FadeIn(m_WavesCanvasGroup, kWavesAt, kWavesFade);
+    const int32_t from = m_Manager ? m_Manager->lastStartWave() : 0;
+    const int32_t to = m_Manager ? m_Manager->lastStats().waveReached : 0;
+    for (int32_t wave = from + 1; wave <= to; ++wave)
+        After((kWavesAt + kWaveStep * static_cast<float>(wave - from)) * d, [this, wave] { ShowWave(wave); });
+    FadeIn(m_RewardsCanvasGroup, kRewardsAt, kRewardsFade);
+    const int tiles = AnimateRewardTiles();
+    After(RewardsEnd(tiles, d), [this] {
+        Claim();
+        if (m_RewardsCanvasGroup) {
+            m_RewardsCanvasGroup->SetInteractable(true);
+            m_RewardsCanvasGroup->SetBlocksRaycasts(true);
+        }
+        OnClaimed();
+    });
+}
+
+template <class TManager, class TScreen>
+void ArenaEndScreenOf<TManager, TScreen>::StopPresentation() {
+    MissionEndScreenBase::StopPresentation();
+    if (m_WavesCanvasGroup) m_WavesCanvasGroup->SetAlpha(1);
+    if (m_Manager) ShowWave(m_Manager->lastStats().waveReached);
+    ResetRewardTiles();
+}
+
+template <class TManager, class TScreen>
+void ArenaEndScreenOf<TManager, TScreen>::Claim() {
+    if (m_Manager) m_Manager->ClaimLastRewardsLocal();
+}
+
+template <class TManager, class TScreen>
+void ArenaEndScreenOf<TManager, TScreen>::OnContinueClicked() {
+    Claim();
+    if (const auto screen = m_ModeScreen ? m_ModeScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
+}
+
+template <class TManager, class TScreen>
+void ArenaEndScreenOf<TManager, TScreen>::OnDisable() {
+    EmptyRewardGrid();
+    Claim();
+    StopPresentation();
+    MissionEndScreenBase::OnDisable();
+}
+
+template <class TManager, class TScreen>
+void ArenaEndScreenOf<TManager, TScreen>::OnDestroy() {
+    if (m_Connected && m_ContinueButton) m_ContinueButton->onClick.RemoveAll(this);
+    MissionEndScreenBase::OnDestroy();
+}
+
+template class ArenaEndScreenOf<ArenaManager, ArenaScreen>;
+template class ArenaEndScreenOf<HolidayArena::HolidayArenaManager, HolidayArenaScreen>;
+
+}  // namespace Kelvo

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/modes/campaign/endscreen/MissionEndScreenBase.h"
+
+namespace Tarnwick::Core {
+class GUIMenu;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class ArenaLeaderBoardPlayerRecordGui;
+class GameReward;
+
+/// What the end screens of both arena kinds share: the waves counted up from the run's start to the wave
+/// reached, the player's place on the bracket's leaderboard as the server gave it with the rows around it, and
+/// the server's rewards, which are handed over once; continue goes back to the mode's screen.
+template <class TManager, class TScreen>
+class ArenaEndScreenOf : public MissionEndScreenBase {
+public:
+    template <class D>
+    static void DescribeFields(Engine::Type<D>& type) {
+        type.template Base<MissionEndScreenBase>()
+            .Field("m_WavesCanvasGroup", &ArenaEndScreenOf::m_WavesCanvasGroup)
+            .Field("m_WavesText", &ArenaEndScreenOf::m_WavesText)
+            .Field("m_PositionText", &ArenaEndScreenOf::m_PositionText)
+            .Field("m_Records", &ArenaEndScreenOf::m_Records)
+            .Injection(&ArenaEndScreenOf::Construct);
+    }
+    void Construct(Engine::Optional<Engine::Ref<TManager>> manager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+protected:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void HideForPresentation() override;
+    void Present() override;
+    void StopPresentation() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnBack() override { OnContinueClicked(); }
+    void OnContinueClicked();
+    void Claim();
+    /// After the rewards have been handed over at the end of the presentation.
+    virtual void OnClaimed() {}
+    /// The mode's name over the results.
+    virtual std::string ModeTitle() const = 0;
+
+    Engine::Ref<TManager> m_Manager;
+    Engine::Ref<Tarnwick::Core::GUIReference<TScreen>> m_ModeScreen;
+
+private:
+    void ShowWave(int32_t wave);
+    void ShowNeighbourhood();
+
+    Engine::Ref<Engine::CanvasGroup> m_WavesCanvasGroup;
+    Engine::Ref<Engine::Text> m_WavesText;
+    Engine::Ref<Engine::Text> m_PositionText;
+    std::vector<Engine::Ref<ArenaLeaderBoardPlayerRecordGui>> m_Records;
+    std::vector<Engine::Ref<GameReward>> m_Rewards;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

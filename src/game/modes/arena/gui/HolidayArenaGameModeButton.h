@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+class GUIModule;
+class LocalizationModule;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class GameModesUnlockManager;
+class HolidayArenaLookGui;
+class HolidayArenaScreen;
+namespace HolidayArena {
+class HolidayArenaManager;
+}
+
+/// The hub's banner of the running holiday arena: the season's pictures and name, the waves left before its boss,
+/// and the time left of the season; a tap opens its screen. Once the season is over it tells the manager, which
+/// takes the banner off the hub.
+class HolidayArenaGameModeButton : public Engine::Component {
+public:
+    static void Describe(Engine::Type<HolidayArenaGameModeButton>& type);
+    void Construct(Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> manager,
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+    /// Whether the hub shows the banner: a season runs and the events are open.
+    bool isShown() const;
+    /// Past the season's end, has the manager ask for its closing message.
+    void CheckSeason();
+
+private:
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnClicked();
+    void ShowCountdown(bool forced);
+
+    Engine::Ref<Engine::Button> m_Button;
+    Engine::Ref<HolidayArenaLookGui> m_Look;
+    Engine::Ref<Engine::Text> m_NameText;
+    Engine::Ref<Engine::Text> m_BossInWavesText;
+    Engine::Ref<Engine::Text> m_EndTimeText;
+
+    Engine::Ref<HolidayArena::HolidayArenaManager> m_Manager;
+    Engine::Ref<GameModesUnlockManager> m_Unlocks;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<Tarnwick::Core::GUIReference<HolidayArenaScreen>> m_Screen;
+    int64_t m_ShownTime = -1;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,247 @@
+#include "game/modes/arena/gui/HolidayArenaScreen.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/formatting/TimeTools.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/hub/GameModesScreen.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/presets/TypeGui.h"
+#include "game/model/presets/TypePresets.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/modes/arena/HolidayArenaManager.h"
+#include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
+#include "game/modes/arena/gui/HolidayArenaInfoDialog.h"
+#include "game/modes/arena/gui/HolidayArenaLookGui.h"
+#include "game/modes/arena/gui/HolidayArenaPlayButtonGui.h"
+#include "game/modes/arena/gui/HolidayArenaRanksDialog.h"
+#include "game/modes/arena/gui/HolidayArenaRewardsDialog.h"
+#include "game/modes/campaign/records/RewardCardGui.h"
+#include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(HolidayArenaScreen);
+
+using Tarnwick::Core::NumberFormatting;
+
+void HolidayArenaScreen::Describe(Engine::Type<HolidayArenaScreen>& type) {
+    using S = HolidayArenaScreen;
+    type.Name("Kelvo::HolidayArenaScreen")
+        .Base<Tarnwick::Core::GUIScreen>()
+        .Field("m_CloseButton", &S::m_CloseButton)
+        .Field("m_Look", &S::m_Look)
+        .Field("m_NameText", &S::m_NameText)
+        .Field("m_BossNameText", &S::m_BossNameText)
+        .Field("m_EndTimeText", &S::m_EndTimeText)
+        .Field("m_BossPart", &S::m_BossPart)
+        .Field("m_WavePart", &S::m_WavePart)
+        .Field("m_BossInWavesText", &S::m_BossInWavesText)
+        .Field("m_RewardsTitleText", &S::m_RewardsTitleText)
+        .Field("m_RewardCards", &S::m_RewardCards)
+        .Field("m_NoRewardsPart", &S::m_NoRewardsPart)
+        .Field("m_TeamText", &S::m_TeamText)
+        .Field("m_LoadingText", &S::m_LoadingText)
+        .Field("m_Records", &S::m_Records)
+        .Field("m_PlayerRecord", &S::m_PlayerRecord)
+        .Field("m_PlayButtonGui", &S::m_PlayButtonGui)
+        .Field("m_InfoButton", &S::m_InfoButton)
+        .Field("m_RanksButton", &S::m_RanksButton)
+        .Field("m_RewardsButton", &S::m_RewardsButton);
+}
+
+void HolidayArenaScreen::Construct(Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> manager,
+                                   Engine::Optional<Engine::Ref<HolidayArenaLeaderBoardClientCache>> leaderboards,
+                                   Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                                   Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_Manager = std::move(manager.value);
+    m_Leaderboards = std::move(leaderboards.value);
+    m_HeroManager = std::move(heroManager.value);
+    m_RewardParsing = std::move(rewardParsing.value);
+    if (!menu.value) return;
+    m_GameModesScreen = menu.value->Reference<GameModesScreen>();
+    m_InfoDialog = menu.value->Reference<HolidayArenaInfoDialog>();
+    m_RanksDialog = menu.value->Reference<HolidayArenaRanksDialog>();
+    m_RewardsDialog = menu.value->Reference<HolidayArenaRewardsDialog>();
+}
+
+void HolidayArenaScreen::FirstInitialize() {
+    GUIScreen::FirstInitialize();
+    if (m_Connected) return;
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &HolidayArenaScreen::OnCloseClicked);
+    if (m_PlayButtonGui && m_PlayButtonGui->button())
+        m_PlayButtonGui->button()->onClick.Add(this, &HolidayArenaScreen::OnPlayClicked);
+    if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &HolidayArenaScreen::OnLeaderboardUpdated);
+    if (m_InfoButton) m_InfoButton->onClick.Add(this, &HolidayArenaScreen::OnInfoClicked);
+    if (m_RanksButton) m_RanksButton->onClick.Add(this, &HolidayArenaScreen::OnRanksClicked);
+    if (m_RewardsButton) m_RewardsButton->onClick.Add(this, &HolidayArenaScreen::OnRewardsClicked);
+    m_Connected = true;
+}
+
+void HolidayArenaScreen::Initialize() {
+    GUIScreen::Initialize();
+    if (!m_Manager || !localization) return;
+    ShowTheme();
+    ShowCountdown(true);
+    ShowProgress();
+    ShowRewards();
+    ShowTeam();
+    ShowLeaderboard();
+    ShowPlayButton();
+}
+
+void HolidayArenaScreen::ShowTheme() {
+    const auto theme = m_Manager->data()->theme();
+    const auto preset = ArenaThemeGui::GetDefinition(theme);
+    if (m_NameText && preset) m_NameText->SetText(localization->Localize(preset->localizationId));
+    if (m_BossNameText && preset) m_BossNameText->SetText(localization->Localize(preset->bossLocalizationId));
+    if (m_Look) m_Look->Show(theme);
+}
+
+void HolidayArenaScreen::ShowCountdown(bool forced) {
+    const auto remaining = static_cast<int>(std::clamp<int64_t>(m_Manager->data()->timeRemaining(), -1, INT32_MAX));
+    const int64_t shown = remaining / Tarnwick::Core::TimeTools::GetRelevantSeconds(std::max(remaining, 0));
+    if (!forced && shown == m_ShownTime) return;
+    m_ShownTime = shown;
+    m_UpdatingTime = remaining > 0;
+    if (!m_EndTimeText) return;
+    m_EndTimeText->SetText(remaining > 0
+                               ? localization->LocalizeFormat("ID_HolidayArenaEndsInX",
+                                                              {NumberFormatting::FormatTime(remaining, *localization)})
+                               : localization->Localize("ID_HolidayArenaEnded"));
+    if (remaining <= 0 && m_PlayButtonGui) m_PlayButtonGui->SetLaunchable(false);
+}
+
+void HolidayArenaScreen::ShowProgress() {
+    const auto& data = *m_Manager->data();
+    const bool boss = data.isBoss();
+    if (m_BossPart) m_BossPart->SetActive(boss);
+    if (m_WavePart) m_WavePart->SetActive(!boss);
+    const int32_t left = data.maxWave() - data.guiReachedWave();
+    if (m_BossInWavesText)
+        m_BossInWavesText->SetText(
+            localization->LocalizeFormat(left == 1 ? "ID_BossIn1Wave" : "ID_BossInXWaves", {std::to_string(left)}));
+}
+
+void HolidayArenaScreen::ShowRewards() {
+    const auto& data = *m_Manager->data();
+    const bool boss = data.isBoss();
+    if (m_RewardsTitleText)
+        m_RewardsTitleText->SetText(
+            boss ? localization->Localize("ID_WaveRewards")
+                 : localization->LocalizeFormat("ID_WaveXRewards", {std::to_string(data.nextCheckpoint())}));
+    if (m_NoRewardsPart) m_NoRewardsPart->SetActive(boss);
+    std::vector<Engine::Ref<GameReward>> rewards;
+    if (!boss && m_RewardParsing) {
+        const auto records = data.GetCheckpointRewards(data.nextCheckpoint());
+        rewards = m_RewardParsing->ConvertToGameRewards(&records, nullptr, false);
+    }
+    for (size_t i = 0; i < m_RewardCards.size(); ++i) {
+        if (!m_RewardCards[i]) continue;
+        const bool shown = i < rewards.size();
+        m_RewardCards[i]->gameObject().SetActive(shown);
+        if (shown) m_RewardCards[i]->Initialize(rewards[i]);
+    }
+}
+
+void HolidayArenaScreen::ShowTeam() {
+    m_Team.clear();
+    if (m_HeroManager) {
+        const auto& manager = *m_Manager;
+        m_Team = m_HeroManager->GetAutoFillHeroes(
+            [&manager](const Hero& hero) { return manager.FilterHeroForThisMode(hero, false); }, WeaponType::All,
+            WeaponType::All, {});
+        std::erase(m_Team, nullptr);
+        if (m_Team.size() > 3) m_Team.resize(3);
+    }
+    std::string team;
+    for (const auto& hero : m_Team) team += (team.empty() ? "" : "  ") + hero->name();
+    if (m_TeamText) m_TeamText->SetText(team.empty() ? localization->Localize("ID_NoHeroesForHolidayArena") : team);
+}
+
+void HolidayArenaScreen::ShowLeaderboard() {
+    const int32_t bracket = m_Manager->bracketIndex();
+    const auto rows = m_Leaderboards ? m_Leaderboards->GetData(bracket, true) : nullptr;
+    if (m_LoadingText) m_LoadingText->gameObject().SetActive(!rows);
+    ArenaLeaderBoardPlayerRecordGui::ShowRows(m_Records, rows.get(), localization.get());
+    if (!m_PlayerRecord) return;
+    const auto own = rows ? m_Leaderboards->GetCurrentPlayer() : nullptr;
+    if (own)
+        m_PlayerRecord->Show(*own, localization.get());
+    else
+        m_PlayerRecord->Hide();
+}
+
+void HolidayArenaScreen::OnLeaderboardUpdated(const std::string& id) {
+    if (!m_Manager || !gameObject().activeInHierarchy()) return;
+    if (id == std::to_string(m_Manager->bracketIndex())) ShowLeaderboard();
+}
+
+void HolidayArenaScreen::ShowPlayButton() {
+    if (!m_PlayButtonGui) return;
+    const auto& data = *m_Manager->data();
+    m_PlayButtonGui->Initialize(data.isBoss(), data.startWave());
+    m_PlayButtonGui->SetLaunchable(!m_Launching && !m_Team.empty() && data.timeRemaining() > 0);
+}
+
+void HolidayArenaScreen::Update() {
+    GUIScreen::Update();
+    if (m_Manager && localization && m_UpdatingTime) ShowCountdown(false);
+}
+
+void HolidayArenaScreen::OnPlayClicked() {
+    if (!m_Manager || m_Launching || m_Team.empty() || m_Manager->freeEntries() < 1) return;
+    Play().Forget();
+}
+
+Engine::Task<> HolidayArenaScreen::Play() {
+    // Until the server has answered, a second tap asks for no second run.
+    m_Launching = true;
+    ShowPlayButton();
+    const bool started = co_await m_Manager->PlayArena(m_Manager->CreateMission(m_Team));
+    m_Launching = false;
+    // A refused or failed start spent nothing: the button comes back.
+    if (!started) ShowPlayButton();
+}
+
+void HolidayArenaScreen::OnInfoClicked() {
+    if (const auto dialog = m_InfoDialog ? m_InfoDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
+}
+
+void HolidayArenaScreen::OnRanksClicked() {
+    if (const auto dialog = m_RanksDialog ? m_RanksDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
+}
+
+void HolidayArenaScreen::OnRewardsClicked() {
+    if (const auto dialog = m_RewardsDialog ? m_RewardsDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
+}
+
+void HolidayArenaScreen::OnCloseClicked() {
+    if (const auto hub = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr)
+        hub->ShowScreenScrolledTo(GameModesGui::GameMode::NormalMode);
+}
+
+void HolidayArenaScreen::OnDestroy() {
+    if (m_Connected) {
+        if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+        if (m_PlayButtonGui && m_PlayButtonGui->button()) m_PlayButtonGui->button()->onClick.RemoveAll(this);
+        if (m_Leaderboards) m_Leaderboards->DataUpdated.RemoveAll(this);
+        if (m_InfoButton) m_InfoButton->onClick.RemoveAll(this);
+        if (m_RanksButton) m_RanksButton->onClick.RemoveAll(this);
+        if (m_RewardsButton) m_RewardsButton->onClick.RemoveAll(this);
+    }
+    GUIScreen::OnDestroy();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,267 @@
+#include "game/modes/titans/gui/TitanEndScreen.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/hub/EndScreensGuiManager.h"
+#include "game/menu/presets/PresetGui.h"
+#include "game/menu/presets/ValuePresets.h"
+#include "game/menu/shell/ScreenCache.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/modes/titans/TitanData.h"
+#include "game/modes/titans/TitanGameData.h"
+#include "game/modes/titans/TitanMission.h"
+#include "game/modes/titans/TitansData.h"
+#include "game/modes/titans/TitansManager.h"
+#include "game/modes/titans/gui/TitanRewardDialog.h"
+#include "game/modes/titans/gui/TitanScreen.h"
+#include "game/modes/titans/gui/TitansScreen.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(TitanEndScreen);
+
+using Alliances::TitanState;
+using Tarnwick::Core::NumberFormatting;
+
+namespace {
+
+// Time units of the hearts' drop: 36 apart, the first two 31 apart, each count change 16 after its heart.
+constexpr float kHeartStep = 36, kHeartLead = 5, kHeartCount = 16, kHeartBar = 30, kBarMove = 7;
+constexpr float kHeroesAt = 40;
+
+float HeartDelay(int i) { return std::max(kHeartStep * static_cast<float>(i) - kHeartLead, 0.0f); }
+
+}  // namespace
+
+void TitanEndScreen::Describe(Engine::Type<TitanEndScreen>& type) {
+    using S = TitanEndScreen;
+    type.Name("Kelvo::TitanEndScreen")
+        .Base<MissionEndScreenBase>()
+        .Field("m_HeartsTitle", &S::m_HeartsTitle)
+        .Field("m_HeartsBar", &S::m_HeartsBar)
+        .Field("m_HeartsCount", &S::m_HeartsCount)
+        .Field("m_HeartsIcon", &S::m_HeartsIcon)
+        .Field("m_RarityText", &S::m_RarityText)
+        .Field("m_TitanIcon", &S::m_TitanIcon)
+        .Field("m_HeroesCanvasGroup", &S::m_HeroesCanvasGroup)
+        .Field("m_HeroNames", &S::m_HeroNames)
+        .Field("m_HeroStamina", &S::m_HeroStamina)
+        .Field("m_HeroTired", &S::m_HeroTired)
+        .Field("m_ReplayButton", &S::m_ReplayButton);
+}
+
+void TitanEndScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
+                               Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
+                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_TitansManager = std::move(titansManager.value);
+    m_ScreenCache = std::move(screenCache.value);
+    m_DialogCache = std::move(dialogCache.value);
+    if (!menu.value) return;
+    m_TitanScreen = menu.value->Reference<TitanScreen>();
+    m_TitansScreen = menu.value->Reference<TitansScreen>();
+    m_RewardDialog = menu.value->Reference<TitanRewardDialog>();
+}
+
+int32_t TitanEndScreen::StartHearts(int32_t actualHearts, int32_t contribution, int32_t statsStartHearts) {
+    return std::max(std::min(actualHearts + contribution, statsStartHearts), 0);
+}
+
+void TitanEndScreen::FirstInitialize() {
+    MissionEndScreenBase::FirstInitialize();
+    if (std::exchange(m_Connected, true)) return;
+    if (m_ContinueButton) m_ContinueButton->onClick.Add(this, &TitanEndScreen::OnContinueClicked);
+    if (m_ReplayButton) m_ReplayButton->onClick.Add(this, &TitanEndScreen::OnReplayClicked);
+}
+
+void TitanEndScreen::Initialize() {
+    MissionEndScreenBase::Initialize();
+    m_ReadyForStart = false;
+    if (!m_TitansManager) return;
+    const auto mission = m_TitansManager->lastMission();
+    const int32_t rarity =
+        mission ? static_cast<int32_t>(mission->titanRarity())
+                : static_cast<int32_t>(m_ScreenCache ? m_ScreenCache->titanRarity : Alliances::TitanRarity::Normal);
+    m_Titan = m_TitansManager->data()->GetTitan(rarity);
+    if (!m_Titan) return;
+    if (m_ScreenCache) m_ScreenCache->titanRarity = static_cast<Alliances::TitanRarity>(rarity);
+    const auto look = TitanRarityGui::GetDefinition(rarity);
+    const Engine::Color colour = look ? look->rarityColor : Engine::Color{};
+    const auto text = [this](const std::string& id) { return localization ? localization->Localize(id) : id; };
+    const auto preset = TitanGui::GetDefinition(m_Titan->titanType());
+    ShowHeader(look ? text(look->localizationId) : std::string(), preset ? text(preset->localizationId) : std::string(),
+               m_TitansManager->lastWon(), false);
+    if (m_WinVsLoseText) m_WinVsLoseText->SetText(text(m_TitansManager->lastWon() ? "ID_YouWin" : "ID_YouLose"));
+    if (m_TitanIcon && preset) m_TitanIcon->SetSprite(preset->smallSpriteName);
+    if (m_RarityText) m_RarityText->SetColor(colour);
+    if (m_HeartsBar) m_HeartsBar->SetColor(colour.WithAlpha(0.8f));
+    if (m_HeartsTitle) m_HeartsTitle->SetColor(colour);
+
+    const auto& stats = m_TitansManager->lastTitanStats();
+    m_MaxHearts = m_Titan->maxHearts();
+    m_ContributionHearts = stats ? stats->heartsLost : 0;
+    m_EndHearts = std::max(m_Titan->actualHearts(), 0);
+    m_StartHearts = StartHearts(m_Titan->actualHearts(), m_ContributionHearts,
+                                stats ? stats->startHearts : m_Titan->actualHearts() + m_ContributionHearts);
+    if (m_HeartsTitle && localization)
+        m_HeartsTitle->SetText(
+            localization->LocalizeFormat(m_ContributionHearts == 1 ? "ID_YouBrokeOneHeart" : "ID_YouBrokeXHearts",
+                                         {NumberFormatting::Format(m_ContributionHearts)}));
+    ShowHeartsCount(m_StartHearts);
+
+    m_Rewards.clear();
+    for (const auto& reward : m_TitansManager->lastRewards())
+        if (GameRewardParsing::IsEndScreenReward(reward)) m_Rewards.push_back(reward);
+    GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
+    FillRewardGrid(m_Rewards);
+    m_Replaying = false;
+    ShowHeroes(true);
+    UpdateButtons();
+    HideForPresentation();
+    m_ReadyForStart = true;
+}
+
+void TitanEndScreen::ShowHeartsCount(int32_t hearts) {
+    if (m_HeartsCount) m_HeartsCount->SetText(NumberFormatting::Format(hearts));
+    if (m_HeartsBar)
+        m_HeartsBar->SetFillAmount(m_MaxHearts > 0 ? std::clamp(static_cast<float>(hearts) / m_MaxHearts, 0.0f, 1.0f)
+                                                   : 0.0f);
+}
+
+void TitanEndScreen::ShowHeroes(bool beforeFight) {
+    const auto mission = m_TitansManager->lastMission();
+    const std::vector<Engine::Ref<Hero>> heroes =
+        mission ? std::vector<Engine::Ref<Hero>>{mission->leader(), mission->wingMan1(), mission->wingMan2()}
+                : std::vector<Engine::Ref<Hero>>(3);
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        const auto& hero = heroes[i];
+        // Before the sequence the row shows the stamina the hero went in with; the drop takes one away.
+        const int32_t stamina = hero ? hero->titanStamina() + (beforeFight ? 1 : 0) : 0;
+        if (i < m_HeroNames.size() && m_HeroNames[i]) m_HeroNames[i]->SetText(hero ? hero->name() : std::string());
+        if (i < m_HeroStamina.size() && m_HeroStamina[i])
+            m_HeroStamina[i]->SetText(hero ? NumberFormatting::Format(std::min(stamina, hero->maxTitanStamina())) +
+                                                 " / " + NumberFormatting::Format(hero->maxTitanStamina())
+                                           : std::string());
+        if (i < m_HeroTired.size() && m_HeroTired[i])
+            m_HeroTired[i]->SetActive(hero && !beforeFight && hero->titanStamina() == 0);
+    }
+}
+
+void TitanEndScreen::UpdateButtons() {
+    const auto mission = m_TitansManager->lastMission();
+    bool canReplay = m_Titan && m_Titan->state() == TitanState::Spawned && mission && !m_Replaying;
+    if (mission)
+        for (const auto& hero : {mission->leader(), mission->wingMan1(), mission->wingMan2()})
+            if (hero && hero->titanStamina() <= 0) canReplay = false;
+    if (m_ReplayButton) {
+        m_ReplayButton->gameObject().SetActive(canReplay || m_Replaying);
+        m_ReplayButton->SetInteractable(canReplay);
+    }
+    if (m_ContinueButtonRectTransform)
+        m_ContinueButtonRectTransform->SetAnchoredPosition({canReplay || m_Replaying ? 270.0f : 0.0f, 0.0f});
+}
+
+void TitanEndScreen::HideForPresentation() {
+    MissionEndScreenBase::HideForPresentation();
+    if (m_HeroesCanvasGroup) m_HeroesCanvasGroup->SetAlpha(0);
+    HideRewardTiles();
+}
+
+void TitanEndScreen::Present() {
+    const int broken = m_StartHearts - m_EndHearts;
+    for (int i = 0; i < broken; ++i) {
+        const int32_t left = m_StartHearts - 1 - i;
+        After((kHeartBar + HeartDelay(i)) * m_Dur, [this, left] { ShowHeartsCount(left); });
+        After((kHeartCount + HeartDelay(i) + kBarMove) * m_Dur, [this, left] {
+            if (m_HeartsCount) m_HeartsCount->SetText(NumberFormatting::Format(left));
+        });
+    }
+    FadeIn(m_RewardsCanvasGroup, kRewardsAt, kRewardsFade);
+    const int tiles = AnimateRewardTiles();
+    After(RewardsEnd(tiles, m_Dur), [this] { Claim(); });
+    FadeIn(m_HeroesCanvasGroup, kHeroesAt, kHeroesFade);
+    After((kHeroesAt + kHeroesFade + 20) * m_Dur, [this] { ShowHeroes(false); });
+}
+
+void TitanEndScreen::StopPresentation() {
+    MissionEndScreenBase::StopPresentation();
+    if (m_HeroesCanvasGroup) m_HeroesCanvasGroup->SetAlpha(1);
+    ResetRewardTiles();
+}
+
+void TitanEndScreen::ConnectEvents() {
+    if (!m_TitansManager) return;
+    m_TitansManager->HeroStatusChanged.Add(this, &TitanEndScreen::OnStatusChanged);
+    m_TitansManager->DataChanged.Add(this, &TitanEndScreen::UpdateButtons);
+}
+
+void TitanEndScreen::DisconnectEvents() {
+    if (!m_TitansManager) return;
+    m_TitansManager->HeroStatusChanged.RemoveAll(this);
+    m_TitansManager->DataChanged.RemoveAll(this);
+}
+
+void TitanEndScreen::Claim() {
+    if (m_TitansManager) m_TitansManager->ClaimLastTitanMissionRewardsLocal();
+}
+
+void TitanEndScreen::OnContinueClicked() {
+    Claim();
+    const TitanState state = m_Titan ? m_Titan->state() : TitanState::Locked;
+    const auto titans = m_TitansScreen ? m_TitansScreen->Value() : nullptr;
+    if (state == TitanState::Spawned) {
+        if (const auto screen = m_TitanScreen ? m_TitanScreen->Value() : nullptr)
+            return m_GuiModule->ShowScreen(screen.As<Tarnwick::Core::GUIScreen>());
+    }
+    if (titans) m_GuiModule->ShowScreen(titans.As<Tarnwick::Core::GUIScreen>());
+    if (state != TitanState::NotClaimed) return;
+    if (m_DialogCache) m_DialogCache->SetTitanRarity(static_cast<Alliances::TitanRarity>(m_Titan->rarity()));
+    if (const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
+void TitanEndScreen::OnReplayClicked() {
+    if (m_Replaying || !m_Titan) return;
+    Claim();
+    Replay().Forget();
+}
+
+Engine::Task<> TitanEndScreen::Replay() {
+    // One fight at a time: the button waits for the start to end, and comes back only when no fight began.
+    m_Replaying = true;
+    UpdateButtons();
+    const bool started = co_await m_Titan->PlayMission();
+    m_Replaying = started;
+    UpdateButtons();
+}
+
+void TitanEndScreen::OnDisable() {
+    EmptyRewardGrid();
+    Claim();
+    StopPresentation();
+    MissionEndScreenBase::OnDisable();
+}
+
+void TitanEndScreen::OnDestroy() {
+    if (std::exchange(m_Connected, false)) {
+        if (m_ContinueButton) m_ContinueButton->onClick.RemoveAll(this);
+        if (m_ReplayButton) m_ReplayButton->onClick.RemoveAll(this);
+    }
+    MissionEndScreenBase::OnDestroy();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,71 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "framework/gui/windows/GUIDialog.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+class GUIPooledGrid;
+class GuiPool;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class DialogCache;
+class GameReward;
+class RewardDialog;
+class RewardManagerGui;
+namespace Alliances {
+class TitanData;
+class TitansManager;
+}  // namespace Alliances
+
+/// What a finished titan left the player: its rarity and kind, the reward of a killed or escaped titan, and the
+/// claim, which hands the reward to the reward dialog.
+class TitanRewardDialog : public Tarnwick::Core::GUIDialog {
+public:
+    static void Describe(Engine::Type<TitanRewardDialog>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                   Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
+                   Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+private:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void Hide() override;
+    void OnDestroy() override;
+    void OnClaimClicked();
+    void OnCloseClicked();
+
+    Engine::Ref<Engine::Image> m_RarityGlow;
+    Engine::Ref<Engine::Text> m_RarityText;
+    Engine::Ref<Engine::Text> m_TitanName;
+    Engine::Ref<Engine::Image> m_TitanIcon;
+    Engine::Ref<Engine::Text> m_Result;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
+    Engine::Ref<Engine::GameObject> m_NoRewards;
+    Engine::Ref<Engine::Button> m_ClaimButton;
+    Engine::Ref<Engine::Button> m_CloseButton;
+
+    Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Alliances::TitansManager> m_TitansManager;
+    Engine::Ref<RewardManagerGui> m_RewardManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
+    Engine::Ref<Alliances::TitanData> m_Titan;
+    std::vector<Engine::Ref<GameReward>> m_Rewards;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

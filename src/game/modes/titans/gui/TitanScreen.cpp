@@ -1,0 +1,373 @@
+#include "game/modes/titans/gui/TitanScreen.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/formatting/TimeTools.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/menu/presets/PresetGui.h"
+#include "game/menu/presets/ValuePresets.h"
+#include "game/menu/shell/ScreenCache.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/presets/TypeGui.h"
+#include "game/model/presets/TypePresets.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
+#include "game/modes/campaign/records/RewardCardGui.h"
+#include "game/modes/campaign/records/RewardCells.h"
+#include "game/modes/raids/RaidManager.h"
+#include "game/modes/titans/TitanData.h"
+#include "game/modes/titans/TitanMission.h"
+#include "game/modes/titans/TitansData.h"
+#include "game/modes/titans/TitansManager.h"
+#include "game/modes/titans/gui/TitanInfoDialog.h"
+#include "game/modes/titans/gui/TitansScreen.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(TitanScreen);
+
+using Alliances::TitanState;
+using Tarnwick::Core::NumberFormatting;
+
+void TitanScreen::Describe(Engine::Type<TitanScreen>& type) {
+    using S = TitanScreen;
+    type.Name("Kelvo::TitanScreen")
+        .Base<Tarnwick::Core::GUIScreen>()
+        .Field("m_CloseButton", &S::m_CloseButton)
+        .Field("m_InfoButton", &S::m_InfoButton)
+        .Field("m_TitanName", &S::m_TitanName)
+        .Field("m_TitanIcon", &S::m_TitanIcon)
+        .Field("m_RarityGlow", &S::m_RarityGlow)
+        .Field("m_RarityText", &S::m_RarityText)
+        .Field("m_ElementImage", &S::m_ElementImage)
+        .Field("m_ElementName", &S::m_ElementName)
+        .Field("m_MechanicImage", &S::m_MechanicImage)
+        .Field("m_MechanicName", &S::m_MechanicName)
+        .Field("m_HintText", &S::m_HintText)
+        .Field("m_ResetTimePart", &S::m_ResetTimePart)
+        .Field("m_TimeText", &S::m_TimeText)
+        .Field("m_HeartsBar", &S::m_HeartsBar)
+        .Field("m_HeartsCount", &S::m_HeartsCount)
+        .Field("m_RewardsTitle", &S::m_RewardsTitle)
+        .Field("m_RewardGrid", &S::m_RewardGrid)
+        .Field("m_RewardsError", &S::m_RewardsError)
+        .Field("m_CapBar", &S::m_CapBar)
+        .Field("m_CapCount", &S::m_CapCount)
+        .Field("m_CapHint", &S::m_CapHint)
+        .Field("m_SlotButtons", &S::m_SlotButtons)
+        .Field("m_HeroNames", &S::m_HeroNames)
+        .Field("m_HeroPowers", &S::m_HeroPowers)
+        .Field("m_HeroStamina", &S::m_HeroStamina)
+        .Field("m_TeamPower", &S::m_TeamPower)
+        .Field("m_AutoFillButton", &S::m_AutoFillButton)
+        .Field("m_PlayButton", &S::m_PlayButton)
+        .Field("m_WarningPart", &S::m_WarningPart)
+        .Field("m_HeroSelectOverlay", &S::m_HeroSelectOverlay);
+}
+
+void TitanScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
+                            Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                            Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
+                            Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
+                            Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_TitansManager = std::move(titansManager.value);
+    m_HeroManager = std::move(heroManager.value);
+    m_ScreenCache = std::move(screenCache.value);
+    m_GuiPool = std::move(guiPool.value);
+    if (!menu.value) return;
+    m_TitansScreen = menu.value->Reference<TitansScreen>();
+    m_InfoDialog = menu.value->Reference<TitanInfoDialog>();
+}
+
+std::string TitanScreen::Localize(const char* id) const { return localization ? localization->Localize(id) : id; }
+
+void TitanScreen::FirstInitialize() {
+    GUIScreen::FirstInitialize();
+    if (std::exchange(m_Connected, true)) return;
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &TitanScreen::OnCloseClicked);
+    if (m_InfoButton) m_InfoButton->onClick.Add(this, &TitanScreen::OnInfoClicked);
+    if (m_PlayButton) m_PlayButton->onClick.Add(this, &TitanScreen::OnPlayClicked);
+    if (m_AutoFillButton) m_AutoFillButton->onClick.Add(this, [this] { AutoFillHeroes(); });
+    for (size_t i = 0; i < m_SlotButtons.size(); ++i)
+        if (m_SlotButtons[i]) m_SlotButtons[i]->onClick.Add(this, [this, i] { OpenOverlay(i); });
+    if (m_HeroSelectOverlay)
+        m_HeroSelectOverlay->FirstInitialize(
+            [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
+            [this] { return AutoFillHeroes(); });
+}
+
+void TitanScreen::Initialize() {
+    GUIScreen::Initialize();
+    if (!m_TitansManager || !m_ScreenCache) return;
+    m_Titan = m_TitansManager->data()->GetTitan(static_cast<int32_t>(m_ScreenCache->titanRarity));
+    if (!m_Titan) return;
+    m_Titan->SaveSpawnedTitanSeen();
+    m_Mission = m_Titan->titanMission();
+    m_Ticking = m_Titan->state() == TitanState::Spawned;
+    m_Starting = false;
+    ShowTitan();
+    ShowHearts();
+    ShowRewards();
+    ShowCap();
+    if (m_ResetTimePart) m_ResetTimePart->SetActive(m_Ticking);
+    UpdateTime(true);
+    FillTeam();
+    ShowHeroes();
+    UpdatePlayButton();
+}
+
+void TitanScreen::ShowTitan() {
+    const auto rarity = TitanRarityGui::GetDefinition(m_Titan->rarity());
+    const Engine::Color colour = rarity ? rarity->rarityColor : Engine::Color{};
+    const auto preset = TitanGui::GetDefinition(m_Titan->titanType());
+    if (m_TitanName) m_TitanName->SetText(preset ? Localize(preset->localizationId.c_str()) : std::string());
+    if (m_TitanIcon && preset) m_TitanIcon->SetSprite(preset->smallSpriteName);
+    if (m_RarityGlow) m_RarityGlow->SetColor(colour.WithAlpha(m_RarityGlow->alpha()));
+    if (m_RarityText) {
+        m_RarityText->SetText(rarity ? Localize(rarity->localizationId.c_str()) : std::string());
+        m_RarityText->SetColor(colour);
+    }
+    ElementType element = m_Titan->element();
+    if (element == ElementType::None) {
+        Engine::Log::Error("Should not happen - titan should always have element set");
+        element = ElementType::Nuclear;
+    }
+    const auto look = ElementTypeGui::GetDefinition(element);
+    if (m_ElementImage && look) m_ElementImage->SetSprite(look->iconSpriteName);
+    if (m_ElementName && look) {
+        m_ElementName->SetText(Localize(look->localizationId.c_str()));
+        m_ElementName->SetColor(look->elementColor);
+    }
+    if (m_MechanicImage && preset) m_MechanicImage->SetSprite(preset->mechanicSpriteName);
+    if (m_MechanicName && preset) {
+        m_MechanicName->SetText(Localize(preset->mechanicLocalizationId.c_str()));
+        m_MechanicName->SetColor(colour);
+    }
+    if (m_HintText && preset) m_HintText->SetText(Localize(preset->killHintLocalizationId.c_str()));
+    if (m_RewardsTitle) m_RewardsTitle->SetColor(colour);
+    if (m_HeartsBar) m_HeartsBar->SetColor(colour.WithAlpha(0.8f));
+    if (m_CapBar) m_CapBar->SetColor(colour.WithAlpha(0.8f));
+}
+
+void TitanScreen::ShowHearts() {
+    if (m_HeartsBar) m_HeartsBar->SetFillAmount(m_Titan->guiProgress());
+    if (m_HeartsCount)
+        m_HeartsCount->SetText(NumberFormatting::Format(std::max(m_Titan->guiHearts(), 0)) + " / " +
+                               NumberFormatting::Format(m_Titan->maxHearts()));
+}
+
+void TitanScreen::ShowRewards() {
+    if (m_RewardGrid) m_RewardGrid->MakeEmpty();
+    const bool contributed = m_Titan->submittedIntelByPlayer() >= 1 || m_Titan->brokenHeartsByPlayer() > 0;
+    if (m_RewardsError) m_RewardsError->SetActive(!contributed);
+    m_Rewards = contributed ? m_Titan->CalculateCurrentRewards() : std::vector<Engine::Ref<GameReward>>();
+    if (!m_RewardGrid) return;
+    FillRewardCells<RewardCardGui>(
+        *m_RewardGrid, m_GuiPool, nullptr, m_Rewards,
+        [](RewardCardGui& card, const Engine::Ref<GameReward>& reward) { card.Initialize(reward); });
+}
+
+void TitanScreen::ShowCap() {
+    const int32_t broken = m_Titan->brokenHeartsByPlayer();
+    const int32_t cap = m_Titan->maxHeartsCap();
+    const int32_t shown = std::min(broken, cap);
+    if (m_CapBar) m_CapBar->SetFillAmount(cap > 0 ? std::clamp(static_cast<float>(shown) / cap, 0.0f, 1.0f) : 0.0f);
+    if (m_CapCount) m_CapCount->SetText(NumberFormatting::Format(shown) + " / " + NumberFormatting::Format(cap));
+    if (!m_CapHint) return;
+    const bool best = broken >= cap;
+    m_CapHint->SetText(Localize(best ? "ID_BestRewardReached" : "ID_BreakMoreHeartsToUpgrade"));
+    m_CapHint->SetColor(best ? KelvoColors::azure() : KelvoColors::white154());
+}
+
+void TitanScreen::Update() {
+    if (m_Titan && m_Ticking) UpdateTime(false);
+}
+
+void TitanScreen::UpdateTime(bool forced) {
+    const auto seconds = static_cast<int>(m_Titan->remainingFightTime());
+    m_Ticking = seconds > 0 && m_Ticking;
+    if (seconds < 1) {
+        // The titan escaped while the screen was open.
+        if (m_ResetTimePart) m_ResetTimePart->SetActive(false);
+        if (m_PlayButton) m_PlayButton->SetInteractable(false);
+        return;
+    }
+    const int step = seconds / std::max(Tarnwick::Core::TimeTools::GetRelevantSeconds(seconds), 1);
+    if (!forced && step == m_LastTimeStep) return;
+    m_LastTimeStep = step;
+    if (m_TimeText && localization)
+        m_TimeText->SetText(
+            localization->LocalizeFormat("ID_EscapesInX", {NumberFormatting::FormatTime(seconds, *localization)}));
+}
+
+std::vector<Engine::Ref<Hero>> TitanScreen::AutoFillList() const {
+    if (!m_HeroManager || !m_Mission) return std::vector<Engine::Ref<Hero>>(1);
+    const auto manager = m_TitansManager;
+    return m_HeroManager->GetAutoFillHeroes(
+        [manager](const Hero& hero) { return manager->FilterHeroForThisMode(hero, false); }, m_Mission->leaderType(),
+        m_Mission->wingMenType(), m_Mission->enemyProbabilities());
+}
+
+void TitanScreen::FillTeam() {
+    auto heroes = AutoFillList();
+    heroes.resize(kTeamSize);
+    m_Heroes = heroes;
+}
+
+std::vector<Engine::Ref<Hero>> TitanScreen::AutoFillHeroes() {
+    FillTeam();
+    ShowHeroes();
+    UpdatePlayButton();
+    return m_Heroes;
+}
+
+bool TitanScreen::isAllSlotsFilled() const {
+    return std::all_of(m_Heroes.begin(), m_Heroes.end(), [](const auto& hero) { return static_cast<bool>(hero); });
+}
+
+void TitanScreen::ShowHeroes() {
+    const auto enemies = m_Mission ? m_Mission->enemyProbabilities() : std::vector<std::pair<float, ElementType>>{};
+    int32_t power = 0;
+    for (size_t i = 0; i < kTeamSize; ++i) {
+        const auto& hero = m_Heroes[i];
+        const int32_t heroPower = hero ? HeroManager::PowerAgainst(*hero, enemies) : 0;
+        power += heroPower;
+        const char* empty = i == 0 ? "ID_SelectALeader" : "ID_SelectAWingMan";
+        if (i < m_HeroNames.size() && m_HeroNames[i]) m_HeroNames[i]->SetText(hero ? hero->name() : Localize(empty));
+        if (i < m_HeroPowers.size() && m_HeroPowers[i])
+            m_HeroPowers[i]->SetText(hero ? NumberFormatting::Format(heroPower) : std::string());
+        if (i < m_HeroStamina.size() && m_HeroStamina[i])
+            m_HeroStamina[i]->SetText(hero ? NumberFormatting::Format(hero->titanStamina()) + " / " +
+                                                 NumberFormatting::Format(hero->maxTitanStamina())
+                                           : std::string());
+    }
+    if (m_TeamPower) m_TeamPower->SetText(NumberFormatting::Format(power));
+    const auto best = AutoFillList();
+    const bool isBest = std::all_of(m_Heroes.begin(), m_Heroes.end(), [&best](const auto& hero) {
+        return !hero || std::find(best.begin(), best.end(), hero) != best.end();
+    });
+    if (m_AutoFillButton) m_AutoFillButton->gameObject().SetActive(!isBest);
+}
+
+void TitanScreen::UpdatePlayButton() {
+    const bool filled = isAllSlotsFilled();
+    if (m_WarningPart) m_WarningPart->SetActive(!filled);
+    if (m_PlayButton) m_PlayButton->SetInteractable(m_Ticking && filled && !m_Starting);
+}
+
+bool TitanScreen::IsHeroOk(const Hero& hero) const {
+    if (!m_TitansManager->FilterHeroForThisMode(hero, true)) return false;
+    const WeaponType allowed = m_SelectingIndex == 0 ? m_Mission->leaderType() : m_Mission->wingMenType();
+    return (static_cast<int32_t>(hero.classType()) & ~static_cast<int32_t>(allowed)) == 0;
+}
+
+void TitanScreen::OpenOverlay(size_t slot) {
+    if (!m_HeroSelectOverlay || !m_Mission || slot >= kTeamSize) return;
+    m_SelectingIndex = static_cast<int>(slot);
+    m_HeroSelectOverlay->Show(
+        m_SelectingIndex, [this](const Hero& hero) { return IsHeroOk(hero); }, [](const Hero&) { return false; },
+        m_Mission.As<IMission>(), m_Heroes, GameModesGui::GameMode::Titan);
+}
+
+void TitanScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
+    if (!selected || m_SelectingIndex < 0 || m_SelectingIndex >= static_cast<int>(kTeamSize)) return;
+    // A hero put into one slot leaves any other.
+    for (auto& other : m_Heroes)
+        if (hero && other == hero) other = nullptr;
+    m_Heroes[static_cast<size_t>(m_SelectingIndex)] = hero;
+    m_SelectingIndex = -1;
+    ShowHeroes();
+    UpdatePlayButton();
+}
+
+void TitanScreen::ConnectEvents() {
+    if (!m_TitansManager) return;
+    m_TitansManager->HeroStatusChanged.Add(this, &TitanScreen::OnHeroStatusChanged);
+    m_TitansManager->DataChanged.Add(this, &TitanScreen::OnDataChanged);
+}
+
+void TitanScreen::DisconnectEvents() {
+    if (!m_TitansManager) return;
+    m_TitansManager->HeroStatusChanged.RemoveAll(this);
+    m_TitansManager->DataChanged.RemoveAll(this);
+}
+
+void TitanScreen::OnHeroStatusChanged() {
+    FillTeam();
+    ShowHeroes();
+    UpdatePlayButton();
+}
+
+void TitanScreen::OnDataChanged() {
+    if (!m_Titan) return;
+    m_Ticking = m_Ticking && m_Titan->state() == TitanState::Spawned;
+    ShowHearts();
+    ShowRewards();
+    ShowCap();
+    if (!m_Ticking && m_ResetTimePart) m_ResetTimePart->SetActive(false);
+    UpdatePlayButton();
+}
+
+void TitanScreen::OnPlayClicked() {
+    if (!m_Heroes[0]) return OpenOverlay(0);
+    if (!m_Mission || !m_Titan || m_Starting) return;
+    m_GuiModule->HideAllDialogs();
+    m_Mission->AssignHeroes(m_Heroes[0], m_Heroes[1], m_Heroes[2]);
+    Play().Forget();
+}
+
+Engine::Task<> TitanScreen::Play() {
+    m_Starting = true;
+    UpdatePlayButton();
+    const bool started = co_await m_Titan->PlayMission();
+    // A fight that did not begin leaves the team as it was and the button ready again.
+    m_Starting = started;
+    UpdatePlayButton();
+}
+
+void TitanScreen::OnInfoClicked() {
+    if (const auto dialog = m_InfoDialog ? m_InfoDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
+void TitanScreen::OnCloseClicked() {
+    if (const auto screen = m_TitansScreen ? m_TitansScreen->Value() : nullptr)
+        m_GuiModule->ShowScreen(screen.As<Tarnwick::Core::GUIScreen>());
+}
+
+void TitanScreen::OnBack() {
+    if (m_HeroSelectOverlay && m_HeroSelectOverlay->isShown())
+        m_HeroSelectOverlay->OnCloseClicked();
+    else
+        OnCloseClicked();
+}
+
+void TitanScreen::OnDisable() {
+    if (m_RewardGrid) m_RewardGrid->MakeEmpty();
+    GUIScreen::OnDisable();
+}
+
+void TitanScreen::OnDestroy() {
+    if (std::exchange(m_Connected, false)) {
+        for (const auto& button : {m_CloseButton, m_InfoButton, m_PlayButton, m_AutoFillButton})
+            if (button) button->onClick.RemoveAll(this);
+        for (const auto& button : m_SlotButtons)
+            if (button) button->onClick.RemoveAll(this);
+    }
+    GUIScreen::OnDestroy();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,135 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
+#include "framework/gui/windows/GUIScreen.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+class GUIPooledGrid;
+class GuiPool;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class CampaignHeroSelectOverlayGUI;
+class GameReward;
+class Hero;
+class HeroManager;
+class ScreenCache;
+class TitanInfoDialog;
+class TitanMission;
+class TitansScreen;
+namespace Alliances {
+class TitanData;
+class TitansManager;
+}  // namespace Alliances
+
+/// The fight screen of a titan that is out: its kind, rarity, element and mechanic, the hearts it has left, the
+/// player's hearts against the best reward, the rewards the player would get now, the time until it escapes, the
+/// team of a leader and two wingmen with their titan stamina, and the fight button.
+class TitanScreen : public Tarnwick::Core::GUIScreen {
+public:
+    static constexpr size_t kTeamSize = 3;
+
+    static void Describe(Engine::Type<TitanScreen>& type);
+    void Construct(Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                   Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+    const std::vector<Engine::Ref<Hero>>& equippedHeroes() const { return m_Heroes; }
+    bool isAllSlotsFilled() const;
+
+private:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void Update() override;
+    void OnBack() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
+
+    void ShowTitan();
+    void ShowHearts();
+    void ShowRewards();
+    void ShowCap();
+    void UpdateTime(bool forced);
+    std::vector<Engine::Ref<Hero>> AutoFillList() const;
+    void FillTeam();
+    std::vector<Engine::Ref<Hero>> AutoFillHeroes();
+    void ShowHeroes();
+    void UpdatePlayButton();
+    void OpenOverlay(size_t slot);
+    bool IsHeroOk(const Hero& hero) const;
+    void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
+    void OnHeroStatusChanged();
+    void OnDataChanged();
+    void OnPlayClicked();
+    Engine::Task<> Play();
+    void OnInfoClicked();
+    void OnCloseClicked();
+    std::string Localize(const char* id) const;
+
+    Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::Button> m_InfoButton;
+    Engine::Ref<Engine::Text> m_TitanName;
+    Engine::Ref<Engine::Image> m_TitanIcon;
+    Engine::Ref<Engine::Image> m_RarityGlow;
+    Engine::Ref<Engine::Text> m_RarityText;
+    Engine::Ref<Engine::Image> m_ElementImage;
+    Engine::Ref<Engine::Text> m_ElementName;
+    Engine::Ref<Engine::Image> m_MechanicImage;
+    Engine::Ref<Engine::Text> m_MechanicName;
+    Engine::Ref<Engine::Text> m_HintText;
+    Engine::Ref<Engine::GameObject> m_ResetTimePart;
+    Engine::Ref<Engine::Text> m_TimeText;
+    Engine::Ref<Engine::Image> m_HeartsBar;
+    Engine::Ref<Engine::Text> m_HeartsCount;
+    Engine::Ref<Engine::Text> m_RewardsTitle;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
+    Engine::Ref<Engine::GameObject> m_RewardsError;
+    Engine::Ref<Engine::Image> m_CapBar;
+    Engine::Ref<Engine::Text> m_CapCount;
+    Engine::Ref<Engine::Text> m_CapHint;
+    std::vector<Engine::Ref<Engine::Button>> m_SlotButtons;
+    std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
+    std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
+    std::vector<Engine::Ref<Engine::Text>> m_HeroStamina;
+    Engine::Ref<Engine::Text> m_TeamPower;
+    Engine::Ref<Engine::Button> m_AutoFillButton;
+    Engine::Ref<Engine::Button> m_PlayButton;
+    Engine::Ref<Engine::GameObject> m_WarningPart;
+    Engine::Ref<CampaignHeroSelectOverlayGUI> m_HeroSelectOverlay;
+
+    Engine::Ref<Alliances::TitansManager> m_TitansManager;
+    Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<ScreenCache> m_ScreenCache;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
+    Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<TitanInfoDialog>> m_InfoDialog;
+
+    Engine::Ref<Alliances::TitanData> m_Titan;
+    Engine::Ref<TitanMission> m_Mission;
+    std::vector<Engine::Ref<Hero>> m_Heroes = std::vector<Engine::Ref<Hero>>(kTeamSize);
+    std::vector<Engine::Ref<GameReward>> m_Rewards;
+    int m_SelectingIndex = -1;
+    bool m_Ticking = false;
+    bool m_Starting = false;
+    int32_t m_LastTimeStep = -1;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,145 @@
+#include "game/modes/titans/gui/TitansScreen.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockData.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/shell/ScreenCache.h"
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/modes/titans/TitanData.h"
+#include "game/modes/titans/TitansData.h"
+#include "game/modes/titans/TitansManager.h"
+#include "game/modes/titans/gui/TitanGuiRecord.h"
+#include "game/modes/titans/gui/TitanRewardDialog.h"
+#include "game/modes/titans/gui/TitanScreen.h"
+#include "game/modes/titans/gui/TitansInfoDialog.h"
+#include "game/social/alliances/gui/AllianceScreen.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(TitansScreen);
+
+void TitansScreen::Describe(Engine::Type<TitansScreen>& type) {
+    type.Name("Kelvo::TitansScreen")
+        .Base<Tarnwick::Core::GUIScreen>()
+        .Field("m_CloseButton", &TitansScreen::m_CloseButton)
+        .Field("m_InfoButton", &TitansScreen::m_InfoButton)
+        .Field("m_Records", &TitansScreen::m_Records)
+        .Field("m_Empty", &TitansScreen::m_Empty);
+}
+
+void TitansScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
+                             Engine::Optional<Engine::Ref<Wallet>> wallet,
+                             Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
+                             Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                             Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_TitansManager = std::move(titansManager.value);
+    m_Wallet = std::move(wallet.value);
+    m_ScreenCache = std::move(screenCache.value);
+    m_DialogCache = std::move(dialogCache.value);
+    m_Unlocks = std::move(unlocks.value);
+    if (!menu.value) return;
+    m_AllianceScreen = menu.value->Reference<AllianceScreen>();
+    m_TitanScreen = menu.value->Reference<TitanScreen>();
+    m_InfoDialog = menu.value->Reference<TitansInfoDialog>();
+    m_RewardDialog = menu.value->Reference<TitanRewardDialog>();
+    m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
+}
+
+void TitansScreen::FirstInitialize() {
+    GUIScreen::FirstInitialize();
+    if (std::exchange(m_Connected, true)) return;
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &TitansScreen::OnCloseClicked);
+    if (m_InfoButton) m_InfoButton->onClick.Add(this, &TitansScreen::OnInfoClicked);
+}
+
+void TitansScreen::Initialize() {
+    GUIScreen::Initialize();
+    if (!m_TitansManager) return;
+    ShowRecords();
+    // The first visit after the unlock explains the titans.
+    const auto unlockRecord = m_Unlocks ? m_Unlocks->data() : nullptr;
+    if (unlockRecord && unlockRecord->IsScreenUnlockNotification(GameModesGui::GameMode::Titan)) {
+        unlockRecord->SetUnlockAsSeen(GameModesGui::GameMode::Titan, true);
+        OnInfoClicked();
+    }
+}
+
+void TitansScreen::ShowRecords() {
+    const auto& titans = m_TitansManager->data()->titans();
+    if (m_Empty) m_Empty->SetActive(titans.empty());
+    const TitanGuiRecord::Actions actions{[this](const auto& titan) { Submit(titan); },
+                                          [this](const auto& titan) { Fight(titan); },
+                                          [this](const auto& titan) { Claim(titan); }};
+    for (size_t i = 0; i < m_Records.size(); ++i) {
+        if (!m_Records[i]) continue;
+        const bool shown = i < titans.size();
+        m_Records[i]->gameObject().SetActive(shown);
+        if (shown) m_Records[i]->Initialize(titans[i], actions);
+    }
+}
+
+void TitansScreen::ConnectEvents() {
+    if (m_TitansManager) m_TitansManager->DataChanged.Add(this, &TitansScreen::ShowRecords);
+}
+
+void TitansScreen::DisconnectEvents() {
+    if (m_TitansManager) m_TitansManager->DataChanged.RemoveAll(this);
+}
+
+void TitansScreen::FreeRecords() {
+    for (const auto& record : m_Records)
+        if (record) record->BeforeHide();
+}
+
+void TitansScreen::OnDisable() {
+    FreeRecords();
+    GUIScreen::OnDisable();
+}
+
+void TitansScreen::OnDestroy() {
+    if (std::exchange(m_Connected, false)) {
+        if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+        if (m_InfoButton) m_InfoButton->onClick.RemoveAll(this);
+    }
+    GUIScreen::OnDestroy();
+}
+
+void TitansScreen::OnCloseClicked() {
+    if (const auto screen = m_AllianceScreen ? m_AllianceScreen->Value() : nullptr)
+        m_GuiModule->ShowScreen(screen.As<Tarnwick::Core::GUIScreen>());
+}
+
+void TitansScreen::OnInfoClicked() {
+    if (const auto dialog = m_InfoDialog ? m_InfoDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
+void TitansScreen::Submit(const Engine::Ref<Alliances::TitanData>& titan) {
+    const auto finder = m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr;
+    if (!m_Wallet ||
+        !FindCurrencyDialog::HasEnoughOrShow(finder, m_Wallet->data(), CurrencyType::Intel, titan->submitIntel()))
+        return;
+    titan->SubmitIntel(titan->submitIntel());
+}
+
+void TitansScreen::Fight(const Engine::Ref<Alliances::TitanData>& titan) {
+    if (m_ScreenCache) m_ScreenCache->titanRarity = static_cast<Alliances::TitanRarity>(titan->rarity());
+    if (const auto screen = m_TitanScreen ? m_TitanScreen->Value() : nullptr)
+        m_GuiModule->ShowScreen(screen.As<Tarnwick::Core::GUIScreen>());
+}
+
+void TitansScreen::Claim(const Engine::Ref<Alliances::TitanData>& titan) {
+    if (m_DialogCache) m_DialogCache->SetTitanRarity(static_cast<Alliances::TitanRarity>(titan->rarity()));
+    if (const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,33 @@
+#include <string>
+
+#include "game/start/gallery/WindowPage.h"
+
+// The gallery's pages of the dark zone's windows. The operators open the mode with the first mission for the page
+// and close it again after, so that the account stays as it was made; the page that plays a mission comes last.
+namespace Kelvo {
+
+namespace {
+
+// From the first frame, so that the game reads the changed sheet as it starts.
+constexpr const char* kDarkZoneOpen =
+    "sheet GameModesUnlockConfig DarkZoneUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"
+    "tap \"DARK ZONE\"\nwait DarkZoneScreen\npass 2s\n";
+constexpr const char* kDarkZoneClose = "---\nsheet GameModesUnlockConfig DarkZoneUnlockCampaignMission Value 16\n";
+constexpr const char* kDarkZoneDialog = "tap \"Mission 1\"\nwait DarkZoneDialog\npass 1s\n";
+
+std::string DarkZonePage(const std::string& steps) { return kDarkZoneOpen + steps + kDarkZoneClose; }
+constexpr auto kFromStart = WindowPage::From::Start;
+
+const WindowPageRegistration g_DarkZonePages[] = {
+    {"window-dark-zone", "windows-menu", DarkZonePage(""), kFromStart},
+    {"window-dark-zone-dialog", "windows-menu", DarkZonePage(kDarkZoneDialog), kFromStart},
+    {"window-dark-zone-end", "windows-menu",
+     DarkZonePage(std::string(kDarkZoneDialog) +
+                  "tap \"PLAY\"\npass 3s\nwait \"TAP TO CONTINUE\" 30s\npass 1s\ntap \"TAP TO CONTINUE\"\npass 2s\n"
+                  "mission kill enemies\nwait DarkZoneEndScreen 60s\npass 5s\n"),
+     kFromStart},
+};
+
+}  // namespace
+
+}  // namespace Kelvo

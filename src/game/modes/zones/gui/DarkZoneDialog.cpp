@@ -1,0 +1,246 @@
+#include "game/modes/zones/gui/DarkZoneDialog.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/modes/campaign/dialog/MissionDialogParts.h"
+#include "game/modes/campaign/records/GuiParts.h"
+#include "game/modes/campaign/records/RewardCardGui.h"
+#include "game/modes/campaign/records/RewardCells.h"
+#include "game/modes/campaign/team/MissionHeroGUI.h"
+#include "game/modes/zones/dark-zone/DarkZoneManager.h"
+#include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
+#include "game/modes/zones/gui/DarkZoneEndScreen.h"
+#include "game/modes/zones/gui/DarkZoneStaminaGui.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(DarkZoneDialog);
+
+namespace {
+using GuiParts::SetActive;
+using GuiParts::SetText;
+using Tarnwick::Core::NumberFormatting;
+}  // namespace
+
+void DarkZoneDialog::Describe(Engine::Type<DarkZoneDialog>& type) {
+    using D = DarkZoneDialog;
+    type.Name("Kelvo::DarkZoneDialog")
+        .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_Name", &D::m_Name)
+        .Field("m_Description", &D::m_Description)
+        .Field("m_PowerText", &D::m_PowerText)
+        .Field("m_Heroes", &D::m_Heroes)
+        .Field("m_Stamina", &D::m_Stamina)
+        .Field("m_RewardGrid", &D::m_RewardGrid)
+        .Field("m_PlayButton", &D::m_PlayButton)
+        .Field("m_QuickWinButton", &D::m_QuickWinButton)
+        .Field("m_QuickWinPrice", &D::m_QuickWinPrice)
+        .Field("m_QuickWinLocked", &D::m_QuickWinLocked)
+        .Field("m_MotivateButton", &D::m_MotivateButton)
+        .Field("m_MotivatePrice", &D::m_MotivatePrice)
+        .Field("m_CloseButton", &D::m_CloseButton);
+}
+
+void DarkZoneDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
+                               Engine::Ref<SelectDarkZoneManager> selection, Engine::Ref<HeroManager> heroManager,
+                               Engine::Optional<Engine::Ref<Wallet>> wallet,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                               Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+    m_ConfirmDialog = std::move(confirmDialog.value);
+    m_DarkZoneManager = std::move(darkZoneManager);
+    m_Selection = std::move(selection);
+    m_HeroManager = std::move(heroManager);
+    m_Wallet = std::move(wallet.value);
+    m_GuiPool = std::move(guiPool.value);
+    if (menu.value) m_QuickPlayEndScreen = menu.value->Reference<DarkZoneQuickPlayEndScreen>();
+}
+
+void DarkZoneDialog::FirstInitialize() {
+    GUIDialog::FirstInitialize();
+    if (!m_Connected) {
+        if (m_PlayButton) m_PlayButton->onClick.Add(this, &DarkZoneDialog::OnPlayClicked);
+        if (m_QuickWinButton) m_QuickWinButton->onClick.Add(this, &DarkZoneDialog::OnQuickWinClicked);
+        if (m_CloseButton) m_CloseButton->onClick.Add(this, &DarkZoneDialog::OnCloseClicked);
+        if (m_MotivateButton) m_MotivateButton->onClick.Add(this, &DarkZoneDialog::OnMotivateClicked);
+        m_Connected = true;
+    }
+    // TODO(zones): a tap on a team slot opens the zone hero selection; until then the game's pick plays.
+    for (const auto& slot : m_Heroes)
+        if (slot) slot->AddReferences({});
+}
+
+void DarkZoneDialog::Initialize() {
+    GUIDialog::Initialize();
+    m_Mission = m_Selection ? m_Selection->currentDarkZone() : nullptr;
+    // A reload of the record empties the selection: there is nothing to show then.
+    if (!m_Mission) {
+        Engine::Log::Warning("DarkZoneDialog: no dark-zone mission is selected");
+        m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+        return;
+    }
+    SetText(m_Name, m_Mission->darkZoneName());
+    SetText(m_Description, m_Mission->missionDescription());
+    SetText(m_PowerText, NumberFormatting::Format(m_Mission->requiredPower()));
+    SetTeam();
+    SetRewards();
+    SetButtons();
+}
+
+void DarkZoneDialog::SetTeam() {
+    m_Team = m_Selection->GetPreviousHeroes(*m_Mission);
+    if (!HasTeam())
+        m_Team = m_HeroManager->GetAutoFillHeroes(
+            [](const Hero& hero) {
+                return !hero.isLockedHero() && hero.heroRaidStatus() != RaidStatus::OnRaid &&
+                       hero.darkZoneStamina() >= 1;
+            },
+            m_Mission->leaderType(), m_Mission->wingMenType(), m_Mission->enemyProbabilities());
+    const auto at = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : Engine::Ref<Hero>(); };
+    const auto enemies = m_Mission->enemyProbabilities();
+    int32_t power = 0, bonus = 0;
+    for (size_t slot = 0; slot < m_Heroes.size() && slot < 3; ++slot) {
+        if (!m_Heroes[slot]) continue;
+        m_Heroes[slot]->Initialize(at(slot), m_Mission->leaderType(), 0, m_Mission->element(), m_Mission->faction(),
+                                   enemies, slot == 0, MissionDialogParts::kFlashDelay, power, bonus, m_Team, at(slot),
+                                   false, GameModesGui::GameMode::DarkZone, false);
+    }
+    for (size_t slot = 0; slot < m_Stamina.size(); ++slot)
+        if (m_Stamina[slot]) m_Stamina[slot]->Initialize(at(slot));
+}
+
+void DarkZoneDialog::SetRewards() {
+    if (m_RewardGrid) m_RewardGrid->MakeEmpty();
+    m_Rewards = m_Mission->rewards();
+    if (m_RewardGrid)
+        FillRewardCells<RewardCardGui>(
+            *m_RewardGrid, m_GuiPool, nullptr, m_Rewards,
+            [](RewardCardGui& card, const Engine::Ref<GameReward>& reward) { card.Initialize(reward); });
+}
+
+bool DarkZoneDialog::CanQuickWin() const {
+    if (!m_Mission || m_Mission->isLocked() || !HasTeam()) return false;
+    const auto& data = m_DarkZoneManager->data();
+    if (data->isQuickWinLocked()) return false;
+    const int32_t tickets = m_Wallet && m_Wallet->data() ? m_Wallet->data()->quickWinTickets() : 0;
+    return tickets >= data->GetQuickWinTicketPrice(*m_Mission);
+}
+
+void DarkZoneDialog::SetButtons() {
+    const auto& data = m_DarkZoneManager->data();
+    if (m_PlayButton) m_PlayButton->SetInteractable(!m_Mission->isLocked() && !m_Launching && HasTeam());
+    SetActive(m_QuickWinButton, !data->isQuickWinLocked());
+    SetActive(m_QuickWinLocked, data->isQuickWinLocked());
+    if (m_QuickWinButton) m_QuickWinButton->SetInteractable(CanQuickWin() && !m_Launching);
+    SetText(m_QuickWinPrice, NumberFormatting::Format(data->GetQuickWinTicketPrice(*m_Mission)));
+    // With every hero of the class tired, the play part offers to motivate one for stimulation packs.
+    const bool tired = !HasTeam() && TiredHero();
+    SetActive(m_PlayButton, !tired);
+    SetActive(m_MotivateButton, tired);
+    SetText(m_MotivatePrice, NumberFormatting::Format(data->stimulationPackCost()));
+    if (m_QuickWinLocked && localization)
+        m_QuickWinLocked->SetText(localization->LocalizeFormat(
+            "ID_DarkZoneQuickWinUnlockTip", {NumberFormatting::Format(data->unlockStageForQuickWin())}));
+}
+
+void DarkZoneDialog::AssignTeam() {
+    const auto at = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : Engine::Ref<Hero>(); };
+    m_Mission->AssignHeroes(at(0), at(1), at(2));
+}
+
+void DarkZoneDialog::OnPlayClicked() {
+    if (!m_Mission || m_Launching || m_Mission->isLocked() || !HasTeam()) return;
+    Play().Forget();
+}
+
+Engine::Task<> DarkZoneDialog::Play() {
+    const auto mission = m_Mission;
+    AssignTeam();
+    m_Launching = true;
+    if (m_PlayButton) m_PlayButton->SetInteractable(false);
+    m_GuiModule->HideAllDialogs();
+    const bool started = co_await m_DarkZoneManager->LoadDarkZone(mission);
+    m_Launching = false;
+    if (!started && m_PlayButton) m_PlayButton->SetInteractable(true);
+}
+
+void DarkZoneDialog::OnQuickWinClicked() {
+    if (!CanQuickWin()) return;
+    AssignTeam();
+    m_DarkZoneManager->QuickPlayDarkZone(m_Mission, m_DarkZoneManager->data()->GetQuickWinTicketPrice(*m_Mission));
+    m_GuiModule->HideAllDialogs();
+    if (const auto screen = m_QuickPlayEndScreen ? m_QuickPlayEndScreen->Value() : nullptr)
+        m_GuiModule->ShowScreen(screen);
+}
+
+bool DarkZoneDialog::HasTeam() const {
+    return std::any_of(m_Team.begin(), m_Team.end(), [](const auto& hero) { return static_cast<bool>(hero); });
+}
+
+Engine::Ref<Hero> DarkZoneDialog::TiredHero() const {
+    if (!m_Mission) return nullptr;
+    const auto mask = static_cast<int32_t>(m_Mission->leaderType());
+    for (const auto& hero : m_HeroManager->visibleHeroes())
+        if (hero && !hero->isLockedHero() && hero->darkZoneStamina() < 1 &&
+            (static_cast<int32_t>(hero->classType()) & ~mask) == 0)
+            return hero;
+    return nullptr;
+}
+
+void DarkZoneDialog::OnMotivateClicked() {
+    const auto hero = TiredHero();
+    if (!hero || !m_ConfirmDialog || !localization) return;
+    const auto& data = m_DarkZoneManager->data();
+    const int32_t price = data->stimulationPackCost();
+    const int32_t packs = m_Wallet && m_Wallet->data() ? m_Wallet->data()->darkZoneStimulationPacks() : 0;
+    const std::string title = localization->LocalizeFormat("ID_XIsTired", {hero->name()});
+    // TODO(shop): too few packs opens the search for them.
+    if (packs < price) {
+        m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
+            title, localization->Localize("ID_NotEnoughStimpacks"), [](bool) {}, localization->Localize("ID_Ok"),
+            false));
+        return;
+    }
+    m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateTwoButtonsDialog(
+        title, localization->LocalizeFormat("ID_UseDarkZonesStaminaStimpack", {NumberFormatting::Format(price)}),
+        [self = Engine::Ref<DarkZoneDialog>(this), manager = m_DarkZoneManager, hero](bool yes) {
+            if (!yes) return;
+            manager->data()->MotivateHero(hero);
+            // The dialog shows the rested hero when it is still open.
+            if (self && self->gameObject().activeInHierarchy()) self->Initialize();
+        },
+        localization->Localize("ID_Yes"), localization->Localize("ID_No"), false));
+}
+
+void DarkZoneDialog::OnCloseClicked() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
+
+void DarkZoneDialog::OnDisable() {
+    for (const auto& slot : m_Heroes)
+        if (slot) slot->BeforeHide();
+    if (m_RewardGrid) m_RewardGrid->MakeEmpty();
+    GUIDialog::OnDisable();
+}
+
+void DarkZoneDialog::OnDestroy() {
+    for (const auto& button : {m_PlayButton, m_QuickWinButton, m_MotivateButton, m_CloseButton})
+        if (button) button->onClick.RemoveAll(this);
+    GUIDialog::OnDestroy();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,98 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
+#include "framework/gui/windows/GUIDialog.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+class GUIPooledGrid;
+class GuiPool;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class ConfirmDialog;
+class DarkZoneManager;
+class DarkZoneMission;
+class DarkZoneQuickPlayEndScreen;
+class DarkZoneStaminaGui;
+class GameReward;
+class Hero;
+class HeroManager;
+class MissionHeroGUI;
+class SelectDarkZoneManager;
+class Wallet;
+
+/// The mission dialog of a dark-zone stage: its name and map, the power it asks for, the team of the stage's
+/// weapon class with stamina left (the last team when it still may play), the rewards, Play and, once quick wins
+/// are open, a quick win for tickets. It hides itself when nothing is selected.
+class DarkZoneDialog : public Tarnwick::Core::GUIDialog {
+public:
+    static void Describe(Engine::Type<DarkZoneDialog>& type);
+    void Construct(Engine::Ref<DarkZoneManager> darkZoneManager, Engine::Ref<SelectDarkZoneManager> selection,
+                   Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Wallet>> wallet = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {});
+
+    const Engine::Ref<DarkZoneMission>& mission() const { return m_Mission; }
+    bool CanQuickWin() const;
+
+private:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void SetTeam();
+    void SetRewards();
+    void SetButtons();
+    void AssignTeam();
+    void OnPlayClicked();
+    Engine::Task<> Play();
+    void OnQuickWinClicked();
+    /// Some slot of the team has a hero.
+    bool HasTeam() const;
+    /// A hero of the stage's class that has no stamina left, for motivation; none when one is rested.
+    Engine::Ref<Hero> TiredHero() const;
+    void OnMotivateClicked();
+    void OnCloseClicked();
+
+    Engine::Ref<Engine::Text> m_Name;
+    Engine::Ref<Engine::Text> m_Description;
+    Engine::Ref<Engine::Text> m_PowerText;
+    std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
+    std::vector<Engine::Ref<DarkZoneStaminaGui>> m_Stamina;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
+    Engine::Ref<Engine::Button> m_PlayButton;
+    Engine::Ref<Engine::Button> m_QuickWinButton;
+    Engine::Ref<Engine::Text> m_QuickWinPrice;
+    Engine::Ref<Engine::Text> m_QuickWinLocked;
+    Engine::Ref<Engine::Button> m_MotivateButton;
+    Engine::Ref<Engine::Text> m_MotivatePrice;
+    Engine::Ref<Engine::Button> m_CloseButton;
+
+    Engine::Ref<DarkZoneManager> m_DarkZoneManager;
+    Engine::Ref<SelectDarkZoneManager> m_Selection;
+    Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneQuickPlayEndScreen>> m_QuickPlayEndScreen;
+
+    Engine::Ref<DarkZoneMission> m_Mission;
+    std::vector<Engine::Ref<Hero>> m_Team;
+    std::vector<Engine::Ref<GameReward>> m_Rewards;
+    bool m_Launching = false;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

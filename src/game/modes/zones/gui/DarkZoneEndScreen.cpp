@@ -1,0 +1,81 @@
+#include "game/modes/zones/gui/DarkZoneEndScreen.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/mission/challenges/Challenge.h"
+#include "game/model/heroes/Hero.h"
+#include "game/modes/zones/dark-zone/DarkZoneManager.h"
+#include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
+#include "game/modes/zones/gui/DarkZoneDialog.h"
+#include "game/modes/zones/gui/DarkZoneScreen.h"
+#include "game/modes/zones/gui/DarkZoneStaminaGui.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(DarkZoneEndScreen);
+KELVO_REGISTER(DarkZoneQuickPlayEndScreen);
+
+void DarkZoneEndScreen::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
+                                  Engine::Ref<SelectDarkZoneManager> selection,
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_DarkZoneManager = std::move(darkZoneManager);
+    m_Selection = std::move(selection);
+    if (menu.value) {
+        m_ZoneScreen = menu.value->Reference<DarkZoneScreen>();
+        m_Dialog = menu.value->Reference<DarkZoneDialog>();
+    }
+}
+
+void DarkZoneEndScreen::Initialize() {
+    ChallengesEndScreen::Initialize();
+    m_ReadyForStart = false;
+    m_Mission = m_DarkZoneManager->currentDarkZone();
+    if (!m_Mission) {
+        Engine::Log::Error("DarkZoneEndScreen: no dark-zone mission has been played");
+        return;
+    }
+    const bool won = isQuickPlay() || m_DarkZoneManager->lastDarkZoneWon();
+    const auto stage = m_Mission->stage();
+    ShowResult(m_Mission->stageName(), m_Mission->shortMissionName(), won, stage ? stage->completedKeys() : 0,
+               m_DarkZoneManager->lastDarkZoneRewards(), {});
+    ShowTeam();
+}
+
+void DarkZoneEndScreen::ShowTeam() {
+    const std::array<Engine::Ref<Hero>, 3> team = {m_Mission->leader(), m_Mission->wingMan1(), m_Mission->wingMan2()};
+    for (size_t i = 0; i < m_TeamStamina.size(); ++i) {
+        // An empty slot shows neither a name nor marks.
+        if (m_TeamStamina[i]) m_TeamStamina[i]->Initialize(i < team.size() ? team[i] : nullptr);
+    }
+}
+
+void DarkZoneEndScreen::Claim() {
+    if (m_Mission) m_DarkZoneManager->ClaimLastDarkZoneRewardsLocal();
+}
+
+void DarkZoneEndScreen::ShowZone() {
+    if (auto screen = m_ZoneScreen ? m_ZoneScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
+}
+
+void DarkZoneEndScreen::OnContinueClicked() {
+    Claim();
+    ShowZone();
+}
+
+void DarkZoneEndScreen::OnReplayClicked() {
+    Claim();
+    ShowZone();
+    // The played mission becomes current again while the record it came from is the loaded one; after a reload
+    // (a new day's ladder, for one) only the zone screen shows.
+    if (!m_Mission || m_DarkZoneManager->data()->GetStage(m_Mission->stageIndex()) != m_Mission->stage()) return;
+    const auto current = m_Mission->stage()->GetMission(m_Mission->missionIndex());
+    if (current != m_Mission || m_DarkZoneManager->wasMidnight()) return;
+    m_Selection->SetMission(m_Mission);
+    if (auto dialog = m_Dialog ? m_Dialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,70 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/modes/campaign/endscreen/ChallengesEndScreen.h"
+
+namespace Tarnwick::Core {
+class GUIMenu;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class DarkZoneDialog;
+class DarkZoneManager;
+class DarkZoneMission;
+class DarkZoneScreen;
+class DarkZoneStaminaGui;
+class SelectDarkZoneManager;
+
+/// The result of a dark-zone mission: victory or defeat, the stage and mission, a star for each key of the stage
+/// won so far and what the server paid, in the end screens' timed presentation; then replay or continue to the
+/// zone screen.
+class DarkZoneEndScreen : public ChallengesEndScreen {
+public:
+    static void Describe(Engine::Type<DarkZoneEndScreen>& type) {
+        type.Name("Kelvo::DarkZoneEndScreen")
+            .Base<ChallengesEndScreen>()
+            .Field("m_TeamStamina", &DarkZoneEndScreen::m_TeamStamina);
+    }
+    void Construct(Engine::Ref<DarkZoneManager> darkZoneManager, Engine::Ref<SelectDarkZoneManager> selection,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+
+protected:
+    /// A quick win has no run: it is always a victory.
+    virtual bool isQuickPlay() const { return false; }
+
+private:
+    void Initialize() override;
+    void Claim() override;
+    void OnContinueClicked() override;
+    void OnReplayClicked() override;
+    void ShowZone();
+    void ShowTeam();
+
+    /// The stamina each hero of the team has left after the mission.
+    std::vector<Engine::Ref<DarkZoneStaminaGui>> m_TeamStamina;
+
+    Engine::Ref<DarkZoneManager> m_DarkZoneManager;
+    Engine::Ref<SelectDarkZoneManager> m_Selection;
+    Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneScreen>> m_ZoneScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneDialog>> m_Dialog;
+    Engine::Ref<DarkZoneMission> m_Mission;
+};
+
+/// The result of a dark-zone quick win, on the same presentation.
+class DarkZoneQuickPlayEndScreen : public DarkZoneEndScreen {
+public:
+    static void Describe(Engine::Type<DarkZoneQuickPlayEndScreen>& type) {
+        type.Name("Kelvo::DarkZoneQuickPlayEndScreen").Base<DarkZoneEndScreen>();
+    }
+
+protected:
+    bool isQuickPlay() const override { return true; }
+    /// Nothing was loaded: no cover of the end-screen manager stands before it.
+    bool waitsForEndScreenManager() const override { return false; }
+};
+
+}  // namespace Kelvo

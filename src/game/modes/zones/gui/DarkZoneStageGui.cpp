@@ -1,0 +1,148 @@
+#include "game/modes/zones/gui/DarkZoneStageGui.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/modes/campaign/records/GuiParts.h"
+#include "game/modes/zones/dark-zone/DarkZoneManager.h"
+#include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(DarkZoneStageGui);
+
+namespace {
+using GuiParts::SetActive;
+using GuiParts::SetText;
+using Tarnwick::Core::NumberFormatting;
+constexpr float kKeyPop = 0.35f, kPulse = 0.3f;
+constexpr int kPulses = 6;
+}  // namespace
+
+void DarkZoneStageGui::Describe(Engine::Type<DarkZoneStageGui>& type) {
+    using G = DarkZoneStageGui;
+    type.Name("Kelvo::DarkZoneStageGui")
+        .Base<Engine::Component>()
+        .Field("m_MissionButtons", &G::m_MissionButtons)
+        .Field("m_MissionNames", &G::m_MissionNames)
+        .Field("m_MissionStates", &G::m_MissionStates)
+        .Field("m_Keys", &G::m_Keys)
+        .Field("m_RewardText", &G::m_RewardText)
+        .Field("m_ClaimButton", &G::m_ClaimButton)
+        .Field("m_ClaimedText", &G::m_ClaimedText);
+}
+
+void DarkZoneStageGui::OnEnable() {
+    if (m_Connected) return;
+    using G = DarkZoneStageGui;
+    const std::vector<void (G::*)()> taps = {&G::OnMission0, &G::OnMission1, &G::OnMission2};
+    for (size_t i = 0; i < m_MissionButtons.size() && i < taps.size(); ++i)
+        if (m_MissionButtons[i]) m_MissionButtons[i]->onClick.Add(this, taps[i]);
+    if (m_ClaimButton) m_ClaimButton->onClick.Add(this, &DarkZoneStageGui::OnClaimClicked);
+    m_Connected = true;
+}
+
+void DarkZoneStageGui::OnDisable() {
+    FinishAnimations();
+    for (const auto& button : m_MissionButtons)
+        if (button) button->onClick.RemoveAll(this);
+    if (m_ClaimButton) m_ClaimButton->onClick.RemoveAll(this);
+    m_Connected = false;
+}
+
+void DarkZoneStageGui::Initialize(Engine::Ref<DarkZoneManager> manager, Engine::Ref<DarkZoneStageBase> stage,
+                                  MissionTapped onMission, std::function<void()> onClaimed) {
+    m_Manager = std::move(manager);
+    m_Stage = std::move(stage);
+    m_OnMission = std::move(onMission);
+    m_OnClaimed = std::move(onClaimed);
+    Refresh();
+}
+
+void DarkZoneStageGui::Refresh() {
+    if (!m_Stage) return;
+    for (size_t i = 0; i < m_MissionButtons.size(); ++i) ShowMission(i);
+    int32_t tokens = 0;
+    for (const auto& reward : m_Stage->rewards())
+        if (reward && reward->type() == RewardType::DarkZoneToken) tokens += reward->amount();
+    if (m_Manager && m_Manager->data()->hasBonusToken()) tokens += m_Manager->data()->bonusTokensAmount();
+    SetText(m_RewardText, NumberFormatting::Format(tokens));
+    SetActive(m_ClaimButton, m_Stage->isClaimable());
+    SetActive(m_ClaimedText, m_Stage->rewardsClaimed());
+}
+
+void DarkZoneStageGui::ShowMission(size_t index) {
+    const auto mission = index < m_Stage->missions().size() ? m_Stage->missions()[index] : nullptr;
+    SetActive(m_MissionButtons[index], static_cast<bool>(mission));
+    if (!mission) return;
+    const bool locked = mission->isLocked();
+    const bool finished = mission->isFinished();
+    if (m_MissionButtons[index]) m_MissionButtons[index]->SetInteractable(!locked);
+    if (index < m_MissionNames.size()) SetText(m_MissionNames[index], mission->shortMissionName());
+    if (index < m_MissionStates.size())
+        SetText(m_MissionStates[index], NumberFormatting::Format(mission->requiredPower()));
+    if (index < m_Keys.size() && m_Keys[index])
+        m_Keys[index]->SetSprite(finished ? "kelvo-menu-key-ico-big" : "kelvo-menu-key-ico-empty");
+}
+
+Engine::Button* DarkZoneStageGui::RecordOf(const Engine::Ref<DarkZoneMission>& mission) const {
+    if (!mission || !m_Stage || mission->stageIndex() != m_Stage->stageIndex()) return nullptr;
+    const auto index = static_cast<size_t>(mission->missionIndex());
+    return index < m_MissionButtons.size() ? m_MissionButtons[index].get() : nullptr;
+}
+
+float DarkZoneStageGui::AnimateOpened(const NewDarkZoneOpenedEvent& opened) {
+    FinishAnimations();
+    float end = 0;
+    const auto finished = opened.darkZoneFinished;
+    if (RecordOf(finished) && static_cast<size_t>(finished->missionIndex()) < m_Keys.size()) {
+        if (Engine::Image* key = m_Keys[static_cast<size_t>(finished->missionIndex())].get()) {
+            key->transform().SetLocalScale({0, 0, 0});
+            m_TweenList.push_back(Engine::UiTweens::ScaleTo(key->transform(), {1, 1, 1}, kKeyPop)
+                                      .SetEase(Engine::Ease::OutBack)
+                                      .SetUpdate(true));
+            end = kKeyPop;
+        }
+    }
+    if (Engine::Button* next = RecordOf(opened.newOpenedDarkZone)) {
+        m_TweenList.push_back(Engine::UiTweens::ScaleTo(next->transform(), {1.04f, 1.04f, 1}, kPulse)
+                                  .SetDelay(end)
+                                  .SetLoops(kPulses, Engine::LoopType::Yoyo)
+                                  .SetUpdate(true));
+        end += kPulse * kPulses;
+    }
+    return end;
+}
+
+void DarkZoneStageGui::FinishAnimations() {
+    // Completing a tween may run its completion; the list is walked by index in case one adds more.
+    for (size_t i = 0; i < m_TweenList.size(); ++i) m_TweenList[i].Kill(true);
+    m_TweenList.clear();
+    for (const auto& button : m_MissionButtons)
+        if (button) button->transform().SetLocalScale({1, 1, 1});
+}
+
+void DarkZoneStageGui::OnMission(size_t index) {
+    if (!m_Stage || index >= m_Stage->missions().size()) return;
+    const auto& mission = m_Stage->missions()[index];
+    if (!mission->isLocked() && m_OnMission) m_OnMission(mission);
+}
+
+void DarkZoneStageGui::OnClaimClicked() {
+    if (!m_Stage || !m_Stage->isClaimable() || !m_Manager) return;
+    // The card grants what it shows: the stage reward and, on the first claim, the bonus tokens.
+    if (m_Manager->data()->hasBonusToken())
+        if (const auto bonus = m_Manager->data()->bonusReward()) bonus->ClaimRewardLocally();
+    for (const auto& reward : m_Stage->rewards())
+        if (reward && !reward->claimed()) reward->ClaimRewardLocally();
+    m_Manager->ClaimStageRewards(*m_Stage);
+    Refresh();
+    if (m_OnClaimed) m_OnClaimed();
+}
+
+}  // namespace Kelvo

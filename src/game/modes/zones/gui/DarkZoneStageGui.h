@@ -1,0 +1,65 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Kelvo {
+
+class DarkZoneManager;
+class DarkZoneMission;
+class DarkZoneStageBase;
+class NewDarkZoneOpenedEvent;
+
+/// The card of one dark-zone stage: its three missions with their state (locked, open, won) and a key for each
+/// won one, the stage reward and its claim button once every key is won. A tap on an open mission hands it to the
+/// card's owner.
+class DarkZoneStageGui : public Engine::Component {
+public:
+    static void Describe(Engine::Type<DarkZoneStageGui>& type);
+
+    using MissionTapped = std::function<void(const Engine::Ref<DarkZoneMission>&)>;
+    void Initialize(Engine::Ref<DarkZoneManager> manager, Engine::Ref<DarkZoneStageBase> stage, MissionTapped onMission,
+                    std::function<void()> onClaimed);
+    /// The key of a mission just won pops in and the mission it opened pulses; gives when that has ended.
+    float AnimateOpened(const NewDarkZoneOpenedEvent& opened);
+    void FinishAnimations();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Refresh();
+    void ShowMission(size_t index);
+    void OnMission(size_t index);
+    void OnMission0() { OnMission(0); }
+    void OnMission1() { OnMission(1); }
+    void OnMission2() { OnMission(2); }
+    void OnClaimClicked();
+    /// The record of the stage's mission, or none when the mission is of another stage.
+    Engine::Button* RecordOf(const Engine::Ref<DarkZoneMission>& mission) const;
+
+    std::vector<Engine::Ref<Engine::Button>> m_MissionButtons;
+    std::vector<Engine::Ref<Engine::Text>> m_MissionNames;
+    std::vector<Engine::Ref<Engine::Text>> m_MissionStates;
+    std::vector<Engine::Ref<Engine::Image>> m_Keys;
+    Engine::Ref<Engine::Text> m_RewardText;
+    Engine::Ref<Engine::Button> m_ClaimButton;
+    Engine::Ref<Engine::Text> m_ClaimedText;
+
+    Engine::Ref<DarkZoneManager> m_Manager;
+    Engine::Ref<DarkZoneStageBase> m_Stage;
+    MissionTapped m_OnMission;
+    std::function<void()> m_OnClaimed;
+    std::vector<Engine::Tween> m_TweenList;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,261 @@
+#include "game/social/alliances/gui/AllianceCreateScreen.h"
+
+#include <utility>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/heroes/textures/HeroBigTextureManager.h"
+#include "game/menu/shell/WaitingOverlay.h"
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/social/alliances/gui/AllianceScreen.h"
+#include "game/social/alliances/manager/AllianceManager.h"
+#include "game/social/alliances/model/Alliance.h"
+#include "game/social/alliances/names/AllianceNameGuiManager.h"
+
+namespace Kelvo {
+
+using Alliances::Alliance;
+using Alliances::AllianceManager;
+using State = AllianceNameGuiManager::State;
+
+KELVO_REGISTER(AllianceCreateScreen);
+
+void AllianceCreateScreen::Describe(Engine::Type<AllianceCreateScreen>& type) {
+    type.Name("Kelvo::AllianceCreateScreen")
+        .Base<Tarnwick::Core::GUIScreen>()
+        .Field("m_HeroIds", &AllianceCreateScreen::m_HeroIds)
+        .Field("m_HeroImages", &AllianceCreateScreen::m_HeroImages)
+        .Field("m_NameField", &AllianceCreateScreen::m_NameField)
+        .Field("m_NamePlaceholderText", &AllianceCreateScreen::m_NamePlaceholderText)
+        .Field("m_NameError", &AllianceCreateScreen::m_NameError)
+        .Field("m_TagField", &AllianceCreateScreen::m_TagField)
+        .Field("m_TagPlaceholderText", &AllianceCreateScreen::m_TagPlaceholderText)
+        .Field("m_TagError", &AllianceCreateScreen::m_TagError)
+        .Field("m_CreateWithGoldButton", &AllianceCreateScreen::m_CreateWithGoldButton)
+        .Field("m_GoldPrice", &AllianceCreateScreen::m_GoldPrice)
+        .Field("m_CreateWithBucksButton", &AllianceCreateScreen::m_CreateWithBucksButton)
+        .Field("m_BucksPrice", &AllianceCreateScreen::m_BucksPrice)
+        .Field("m_CloseButton", &AllianceCreateScreen::m_CloseButton);
+}
+
+void AllianceCreateScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
+                                     Engine::Optional<Engine::Ref<AllianceNameGuiManager>> names,
+                                     Engine::Optional<Engine::Ref<Wallet>> wallet,
+                                     Engine::Optional<Engine::Ref<HeroManager>> heroes,
+                                     Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroTextures,
+                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    const auto guiMenu = menu.value;
+    GUIScreen::Construct(std::move(menu));
+    m_Alliances = std::move(alliances.value);
+    m_Names = std::move(names.value);
+    m_Wallet = std::move(wallet.value);
+    m_Heroes = std::move(heroes.value);
+    m_HeroTextures = std::move(heroTextures.value);
+    if (guiMenu) {
+        m_AllianceScreen = guiMenu->Reference<AllianceScreen>();
+        m_FindCurrencyDialog = guiMenu->Reference<FindCurrencyDialog>();
+        m_WaitingOverlay = guiMenu->Reference<WaitingOverlay>();
+    }
+}
+
+std::string AllianceCreateScreen::Trimmed(const std::string& text, bool bothEnds) {
+    constexpr const char* kBlanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string::npos) return {};
+    const size_t last = bothEnds ? text.find_last_not_of(kBlanks) : text.size() - 1;
+    return text.substr(first, last - first + 1);
+}
+
+void AllianceCreateScreen::Show() {
+    m_PreviousScreen = m_GuiModule ? m_GuiModule->currentScreen() : nullptr;
+    GUIScreen::Show();
+}
+
+void AllianceCreateScreen::FirstInitialize() {
+    GUIScreen::FirstInitialize();
+    m_CreateWithGoldButton->onClick.Add(this, &AllianceCreateScreen::OnCreateWithGold);
+    m_CreateWithBucksButton->onClick.Add(this, &AllianceCreateScreen::OnCreateWithBucks);
+    m_CloseButton->onClick.Add(this, &AllianceCreateScreen::OnCloseClicked);
+    m_NameField->onValueChanged.Add(this, &AllianceCreateScreen::OnNameChanged);
+    m_NameField->onEndEdit.Add(this, &AllianceCreateScreen::OnNameLeft);
+    m_TagField->onValueChanged.Add(this, &AllianceCreateScreen::OnTagChanged);
+    m_TagField->onEndEdit.Add(this, &AllianceCreateScreen::OnTagLeft);
+    while (m_LoadedTextures.size() < m_HeroImages.size())
+        m_LoadedTextures.push_back(Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>());
+}
+
+void AllianceCreateScreen::Initialize() {
+    GUIScreen::Initialize();
+    LoadHeroes();
+    if (m_Alliances) {
+        m_NameField->SetCharacterLimit(m_Alliances->Constant(AllianceManager::Ids::alianceNameMaxChar));
+        m_TagField->SetCharacterLimit(m_Alliances->Constant(AllianceManager::Ids::alianceTagLength));
+    }
+    m_NameField->SetText("", false);
+    m_TagField->SetText("", false);
+    if (m_Names) m_Names->SetNameAndTag("", "");
+    ShowPrices();
+    m_CorrectName = true;
+    m_CorrectTag = true;
+    m_NameError->SetText({});
+    m_TagError->SetText({});
+    EnableCreate();
+    ShowPlaceholders();
+}
+
+void AllianceCreateScreen::LoadHeroes() {
+    if (m_HeroLoading) m_HeroLoading->Cancel();
+    m_HeroLoading.emplace();
+    if (!m_HeroTextures || !m_Heroes) return;
+    HeroBigTextureManager::Heroes heroes;
+    for (const std::string& id : m_HeroIds) heroes.push_back(m_Heroes->GetHero(id));
+    m_HeroTextures->SetUpHeroesTextures(std::move(heroes), m_HeroImages, nullptr, m_LoadedTextures,
+                                        m_HeroLoading->Token());
+}
+
+void AllianceCreateScreen::ShowPrices() {
+    m_HardCost = m_Alliances ? m_Alliances->createHardCost() : 0;
+    m_SoftCost = m_Alliances ? m_Alliances->createSoftCost() : 0;
+    m_GoldPrice->SetText(Tarnwick::Core::NumberFormatting::Format(m_HardCost));
+    m_BucksPrice->SetText(Tarnwick::Core::NumberFormatting::Format(m_SoftCost));
+    // The server sells a founding for bucks only at a price: without one there is no such way.
+    m_CreateWithBucksButton->gameObject().SetActive(m_SoftCost > 0);
+}
+
+void AllianceCreateScreen::Update() { ShowPlaceholders(); }
+
+void AllianceCreateScreen::ShowPlaceholders() {
+    if (!localization) return;
+    const auto show = [&](Engine::InputField& field, Engine::Text& placeholder, const char* id) {
+        placeholder.SetText(field.text().empty() && !field.isFocused() ? localization->Localize(id) : std::string());
+    };
+    show(*m_NameField, *m_NamePlaceholderText, "ID_InputAllianceNameHint");
+    show(*m_TagField, *m_TagPlaceholderText, "ID_InputTagNameHint");
+}
+
+void AllianceCreateScreen::TellNames() {
+    if (m_Names) m_Names->SetNameAndTag(m_NameField->text(), m_TagField->text());
+}
+
+void AllianceCreateScreen::OnNameChanged(const std::string& text) {
+    const std::string trimmed = Trimmed(text, false);
+    if (trimmed != text) return m_NameField->SetText(trimmed);
+    TellNames();
+    if (!m_CorrectName) CheckName();
+}
+
+void AllianceCreateScreen::OnNameLeft(const std::string& text) {
+    const std::string trimmed = Trimmed(text, true);
+    if (trimmed != text) m_NameField->SetText(trimmed);
+}
+
+void AllianceCreateScreen::OnTagChanged(const std::string& text) {
+    const std::string trimmed = Trimmed(text, true);
+    if (trimmed != text) return m_TagField->SetText(trimmed);
+    TellNames();
+    if (!m_CorrectTag) CheckTag();
+}
+
+void AllianceCreateScreen::OnTagLeft(const std::string& text) { OnTagChanged(text); }
+
+void AllianceCreateScreen::CheckName() {
+    if (!m_Names) return;
+    m_NameError->SetText(m_Names->nameErrorText());
+    const State state = m_Names->currentNameState();
+    if (state == State::Checking) return;
+    m_CorrectName = state == State::Ok;
+    EnableCreate();
+}
+
+void AllianceCreateScreen::CheckTag() {
+    if (!m_Names) return;
+    m_TagError->SetText(m_Names->tagErrorText());
+    const State state = m_Names->currentTagState();
+    if (state == State::Checking) return;
+    m_CorrectTag = state == State::Ok;
+    EnableCreate();
+}
+
+void AllianceCreateScreen::CheckNameAndTag() {
+    CheckName();
+    if (m_CorrectName) CheckTag();
+}
+
+void AllianceCreateScreen::EnableCreate() {
+    const bool correct = m_CorrectName && m_CorrectTag && !m_Creating;
+    m_CreateWithGoldButton->SetInteractable(correct);
+    m_CreateWithBucksButton->SetInteractable(correct);
+}
+
+Engine::Task<> AllianceCreateScreen::Create(bool withGold) {
+    if (m_Creating || !m_Alliances || !m_Names) co_return;
+    const CurrencyType currency = withGold ? CurrencyType::Hard : CurrencyType::Soft;
+    const int32_t price = withGold ? m_HardCost : m_SoftCost;
+    const auto finder = m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr;
+    if (m_Wallet && !FindCurrencyDialog::HasEnoughOrShow(finder, m_Wallet->data(), currency, price)) co_return;
+    TellNames();
+    CheckNameAndTag();
+    if (!m_CorrectName || !m_CorrectTag) co_return;
+    const std::string name = m_NameField->text();
+    const std::string tag = m_TagField->text();
+    m_Names->StartUpdateNameAndTag(name, tag);
+    m_Creating = true;
+    EnableCreate();
+    ShowWaiting(true);
+    const bool created = co_await m_Alliances->CreateAllianceAsync(
+        withGold ? 0 : price, withGold ? price : 0, std::to_string(Alliance::defaultEmblem), Alliance::JoinType::Now, 0,
+        Alliance::defaultCountry, name, tag, std::string());
+    // The check ends with the request, whatever its outcome, so that the form never waits for it again.
+    m_Names->FinishUpdateNameAndTag();
+    m_Creating = false;
+    ShowWaiting(false);
+    CheckNameAndTag();
+    if (!created) co_return;
+    if (m_Wallet) m_Wallet->data()->SpendCurrency(currency, price, TransactionTag::None);
+    if (const auto screen = m_AllianceScreen ? m_AllianceScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
+}
+
+void AllianceCreateScreen::ShowWaiting(bool shown) {
+    const auto overlay = m_WaitingOverlay ? m_WaitingOverlay->Value() : nullptr;
+    if (!overlay) return;
+    if (shown)
+        m_GuiModule->ShowOverlay(overlay.As<Tarnwick::Core::GUIOverlay>());
+    else
+        m_GuiModule->HideOverlay(overlay.As<Tarnwick::Core::GUIOverlay>());
+}
+
+void AllianceCreateScreen::OnCloseClicked() {
+    if (m_PreviousScreen) m_GuiModule->ShowScreen(m_PreviousScreen);
+}
+
+void AllianceCreateScreen::OnDisable() {
+    if (m_HeroLoading) m_HeroLoading->Cancel();
+    m_HeroLoading.reset();
+    if (m_HeroTextures) m_HeroTextures->UnloadTextures(m_HeroImages, nullptr, m_LoadedTextures);
+    GUIScreen::OnDisable();
+}
+
+void AllianceCreateScreen::OnDestroy() {
+    if (m_CreateWithGoldButton) m_CreateWithGoldButton->onClick.RemoveAll(this);
+    if (m_CreateWithBucksButton) m_CreateWithBucksButton->onClick.RemoveAll(this);
+    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+    for (const auto& field : {m_NameField, m_TagField}) {
+        if (!field) continue;
+        field->onValueChanged.RemoveAll(this);
+        field->onEndEdit.RemoveAll(this);
+    }
+    GUIScreen::OnDestroy();
+}
+
+}  // namespace Kelvo

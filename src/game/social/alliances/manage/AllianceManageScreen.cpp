@@ -1,0 +1,78 @@
+#include "game/social/alliances/manage/AllianceManageScreen.h"
+
+#include <utility>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/social/alliances/gui/AllianceScreen.h"
+#include "game/social/alliances/requests/AllianceJoinRequestsCache.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(AllianceManageScreen);
+
+void AllianceManageScreen::Describe(Engine::Type<AllianceManageScreen>& type) {
+    type.Name("Kelvo::AllianceManageScreen")
+        .Base<Tarnwick::Core::GUIScreenWithTabs>()
+        .Field("m_JoinRequestNotification", &AllianceManageScreen::m_JoinRequestNotification)
+        .Field("m_CloseButton", &AllianceManageScreen::m_CloseButton);
+}
+
+void AllianceManageScreen::Construct(Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> requests,
+                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    const auto guiMenu = menu.value;
+    GUIScreenWithTabs::Construct(std::move(menu));
+    m_Requests = std::move(requests.value);
+    if (guiMenu) m_AllianceScreen = guiMenu->Reference<AllianceScreen>();
+}
+
+void AllianceManageScreen::ShowManageScreen() {
+    if (m_Requests && !m_Requests->GetJoinRequests(false).empty()) SetTabIndex(kJoinRequestsTab);
+    m_GuiModule->ShowScreen(Engine::Ref<Tarnwick::Core::GUIScreen>(this));
+}
+
+void AllianceManageScreen::FirstInitialize() {
+    GUIScreenWithTabs::FirstInitialize();
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &AllianceManageScreen::OnCloseClicked);
+}
+
+void AllianceManageScreen::Initialize() {
+    GUIScreenWithTabs::Initialize();
+    ShowJoinRequestBadge();
+}
+
+void AllianceManageScreen::ShowJoinRequestBadge() {
+    if (m_JoinRequestNotification)
+        m_JoinRequestNotification->SetActive(m_Requests && !m_Requests->GetJoinRequests(true).empty());
+}
+
+void AllianceManageScreen::ConnectEvents() {
+    GUIScreenWithTabs::ConnectEvents();
+    if (m_Requests) m_Requests->RequestsUpdated.Add(this, &AllianceManageScreen::ShowJoinRequestBadge);
+    m_Connected = true;
+}
+
+void AllianceManageScreen::DisconnectEvents() {
+    if (std::exchange(m_Connected, false) && m_Requests) m_Requests->RequestsUpdated.RemoveAll(this);
+    GUIScreenWithTabs::DisconnectEvents();
+}
+
+void AllianceManageScreen::OnDestroy() {
+    DisconnectEvents();
+    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+    GUIScreenWithTabs::OnDestroy();
+}
+
+void AllianceManageScreen::OnBack() {
+    GUIScreenWithTabs::OnBack();
+    OnCloseClicked();
+}
+
+void AllianceManageScreen::OnCloseClicked() {
+    if (const auto screen = m_AllianceScreen ? m_AllianceScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
+}
+
+}  // namespace Kelvo

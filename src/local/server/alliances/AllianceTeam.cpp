@@ -1,0 +1,77 @@
+#include "local/server/alliances/AllianceTeam.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/model/records/progression/HeroesDataRaw.h"
+#include "local/server/players/PlayerSections.h"
+
+namespace Kelvo::Local {
+
+namespace {
+
+/// The heroes a member's card shows.
+constexpr size_t kShownHeroes = 3;
+
+/// A generated player's strength grows with its level, spread over a team of three, so that the strongest of a list
+/// is believable and a member's card shows heroes.
+AllianceTeam GeneratedTeam(const Engine::Json& record) {
+    static constexpr std::array<std::pair<const char*, int>, kShownHeroes> kTeam{
+        {{"Nolan", 45}, {"Gray", 35}, {"Mira", 20}}};
+    AllianceTeam team;
+    const Engine::Json* level = record.Find("playerLevel");
+    const int64_t levelNumber = level ? level->AsInt() + 1 : 1;
+    team.power = levelNumber * 850;
+    Engine::Json shown = Engine::Json::Object();
+    for (const auto& [id, share] : kTeam) {
+        HeroDataRaw hero;
+        hero.levelIndex = static_cast<int32_t>(levelNumber - 1);
+        hero.power = static_cast<int32_t>(team.power * share / 100);
+        hero.unlockedBackwardsComp = true;
+        shown[id] = RecordJson(hero);
+    }
+    team.heroes = Engine::Json::Object();
+    team.heroes["heroes"] = std::move(shown);
+    return team;
+}
+
+AllianceTeam PlayerTeam(GameDatabase& database, const std::string& playerId) {
+    HeroesDataRaw heroes;
+    if (auto stored = PlayerSections::Read(database, playerId, "heroes"))
+        Engine::JsonSerializer::ReadInto(*stored, heroes);
+    std::vector<std::pair<std::string, Engine::Ref<HeroDataRaw>>> unlocked;
+    AllianceTeam team;
+    team.heroes = Engine::Json::Object();
+    for (const auto& [id, hero] : heroes.heroes) {
+        if (!hero || !hero->isUnlocked()) continue;
+        team.power += std::max<int64_t>(hero->power, 0);
+        unlocked.emplace_back(id, hero);
+    }
+    // The strongest first, and a card holds only the first few.
+    std::sort(unlocked.begin(), unlocked.end(), [](const auto& a, const auto& b) {
+        return a.second->power != b.second->power ? a.second->power > b.second->power : a.first < b.first;
+    });
+    if (unlocked.size() > kShownHeroes) unlocked.resize(kShownHeroes);
+    Engine::Json shown = Engine::Json::Object();
+    for (const auto& [id, hero] : unlocked) shown[id] = RecordJson(*hero);
+    team.heroes["heroes"] = std::move(shown);
+    return team;
+}
+
+}  // namespace
+
+AllianceTeam AllianceTeam::Of(GameDatabase& database, const AllianceMember& member) {
+    return member.generated.empty() ? PlayerTeam(database, member.playerId)
+                                    : GeneratedTeam(Engine::Json::Parse(member.generated));
+}
+
+int64_t AllianceTeam::PowerOf(GameDatabase& database, const std::vector<AllianceMember>& members) {
+    int64_t power = 0;
+    for (const AllianceMember& member : members) power += Of(database, member).power;
+    return power;
+}
+
+}  // namespace Kelvo::Local

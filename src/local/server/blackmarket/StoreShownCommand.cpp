@@ -1,0 +1,24 @@
+#include "game/model/records/store/BlackMarketDataRaw.h"
+#include "local/server/missions/MissionForms.h"
+#include "local/server/missions/PlayerRecords.h"
+
+// "storeshown": a currency store was opened with news, and keeps its badge off from then on.
+namespace Kelvo::Local {
+
+namespace {
+
+int StoreShown(EndpointCall& call, const Engine::Json& fields) {
+    const std::string store = MissionForms::Text(fields, "storeId");
+    // TODO(store): the arena, dark-zone, versus, alliance and event stores once the server keeps their slots.
+    if (store != "blackmarket") return ResultCode::BadRequest;
+    auto market = PlayerRecords::Load<BlackMarketDataRaw>(call, "blackMarket");
+    market->shown = true;
+    PlayerRecords::Store(call, "blackMarket", *market);
+    return ResultCode::Success;
+}
+
+const bool registered = (ServerEndpoints::AddCommand("storeshown", StoreShown), true);
+
+}  // namespace
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/data/Json.h"
+#include "game/model/records/alliances/PlayerTitansDataRaw.h"
+#include "game/model/records/alliances/TitansDataRaw.h"
+
+namespace Kelvo::Local {
+
+struct EndpointCall;
+
+/// One alliance's titans as one request changes them, kept in the alliance's record under "titansData", and what
+/// each member gave to the current cycle of each titan. Every read advances them to the server's now: the
+/// generated members submit intel and break hearts as time passes, a titan spawns once the intel is in, is
+/// finished when its hearts are gone or its time ran out (each contributor's share stored in the contributor's
+/// record), rests for its cooldown and opens again.
+class TitanBook {
+public:
+    /// The titans of the call's player's alliance, advanced to now; none without an alliance.
+    static std::optional<TitanBook> Open(EndpointCall& call);
+    /// Advances the titans of the player's alliance and stores them, for the replies that carry the alliance.
+    static void Settle(EndpointCall& call);
+    /// Changes a player's own titan records in the player's alliance record.
+    static void EditPlayer(EndpointCall& call, const std::string& playerId,
+                           const std::function<void(Alliances::PlayerTitansDataRaw&)>& edit);
+    /// The player's own record of a rarity, created empty when missing.
+    static Alliances::PlayerTitanRarityDataRaw& PlayerTitan(Alliances::PlayerTitansDataRaw& titans, int rarity);
+
+    /// None for a rarity the alliance has no titan of.
+    Alliances::TitanDataRaw* Titan(int rarity);
+    const std::string& allianceId() const { return m_AllianceId; }
+    int32_t allianceLevel() const;
+    /// Spawned and neither killed nor out of time.
+    bool IsAlive(const Alliances::TitanDataRaw& titan) const;
+    /// Gathering intel: not spawned and not finished.
+    static bool IsOpen(const Alliances::TitanDataRaw& titan) {
+        return titan.spawnedTime < 1 && titan.finishedTime == 0;
+    }
+
+    /// Counts a member's intel towards the titan and spawns it once the requirement is met.
+    void AddIntel(int rarity, const std::string& playerId, int32_t intel);
+    /// Takes up to the hearts the titan has left from a member's fight; gives the hearts counted. The last heart
+    /// finishes the titan.
+    int32_t BreakHearts(int rarity, const std::string& playerId, int32_t hearts);
+    void Save();
+
+private:
+    TitanBook(EndpointCall& call, std::string allianceId, Engine::Json alliance);
+    void Advance(int rarity, Alliances::TitanDataRaw& titan);
+    void Reopen(int rarity, Alliances::TitanDataRaw& titan, int64_t opened);
+    void GeneratedIntel(int rarity, Alliances::TitanDataRaw& titan);
+    void GeneratedHearts(int rarity, Alliances::TitanDataRaw& titan);
+    void Spawn(int rarity, Alliances::TitanDataRaw& titan);
+    void Finish(int rarity, Alliances::TitanDataRaw& titan, bool killed);
+    void News(int kind, int rarity);
+    int32_t Given(int rarity, const std::string& playerId, const char* column);
+    void Give(int rarity, const std::string& playerId, const char* column, int32_t amount);
+    int64_t Cycle(int rarity, const char* column);
+    void SetCycle(int rarity, const char* column, int64_t value);
+
+    EndpointCall& m_Call;
+    std::string m_AllianceId;
+    Engine::Json m_Alliance;
+    Alliances::TitansDataRaw m_Titans;
+};
+
+}  // namespace Kelvo::Local

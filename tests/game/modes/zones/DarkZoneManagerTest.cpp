@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/events/EventAggregator.h"
+#include "framework/core/scenes/Scene.h"
+#include "game/model/cards/EconomyFixture.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/modes/zones/dark-zone/DarkZoneManager.h"
+#include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
+#include "game/start/events/MissionEndEvents.h"
+
+namespace DarkZoneManagerTests {
+using namespace Kelvo;
+using Engine::Ref;
+
+/// The dark zone over the game's own tables, with a ladder of three regular stages and one abyssal stage whose
+/// missions pay 100 to 200 bucks, and the selection beside it.
+class DarkZoneManagerTest : public EconomyTests::EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        zone = object->AddComponent<DarkZoneManager>();
+        zone->Construct({configs}, {}, {}, {parsing}, {wallet}, {module});
+        sceneObject = Engine::GameObject::Create("Scene");
+        sceneObject->SetActive(false);
+        const auto scene = sceneObject->AddComponent<Tarnwick::Core::Scene>();
+        zone->GameManager::Construct(scene, core->eventAggregator());
+        zone->InitAsync().Forget();
+        selection = object->AddComponent<SelectDarkZoneManager>();
+        selection->Construct({zone}, {});
+        selection->GameManager::Construct(scene, core->eventAggregator());
+        selection->InitAsync().Forget();
+        zone->data()->Load(Ladder());
+    }
+
+    static Ref<DarkZoneDataRaw> Ladder() {
+        auto raw = Engine::New<DarkZoneDataRaw>();
+        for (int s = 0; s < 4; ++s) {
+            auto stage = Engine::New<DarkZoneStageRaw>();
+            stage->leaderWeaponType = "Sniper";
+            stage->teamMaxPower = 300;
+            stage->isAbyssal = s == 3;
+            for (int m = 0; m < 3; ++m) {
+                auto mission = Engine::New<DarkZoneMissionRaw>();
+                mission->missionId = 1;
+                auto bucks = Engine::New<DatabaseReward>();
+                bucks->type = RewardType::Soft;
+                bucks->amount = 100;
+                bucks->minAmount = 100;
+                bucks->maxAmount = 200;
+                mission->rewards.push_back(bucks);
+                stage->missions.push_back(mission);
+            }
+            raw->stages.push_back(stage);
+        }
+        return raw;
+    }
+    Ref<DarkZoneMission> Mission(int stage, int mission) { return zone->data()->GetStage(stage)->GetMission(mission); }
+    int32_t Soft() const { return wallet->data()->softCurrency(); }
+
+    Ref<Engine::GameObject> sceneObject;
+    Ref<DarkZoneManager> zone;
+    Ref<SelectDarkZoneManager> selection;
+};
+
+TEST_F(DarkZoneManagerTest, AQuickWinIsFreeOnceFinishesTheMissionAndItsRewardsAreCreditedOnce) {
+    const int32_t soft = Soft();
+    zone->QuickPlayDarkZone(Mission(0, 0), zone->data()->GetQuickWinTicketPrice(*Mission(0, 0)));
+    EXPECT_TRUE(Mission(0, 0)->isFinished());
+    EXPECT_FALSE(zone->data()->isFirstQuickWin());
+    ASSERT_EQ(zone->lastDarkZoneRewards().size(), 1u);
+    const int32_t rolled = zone->lastDarkZoneRewards()[0]->amount();
+    EXPECT_GE(rolled, 100);
+    EXPECT_LE(rolled, 200);
+    EXPECT_EQ(BufferedCommands(), 1u) << "the quick win goes to the server";
+    zone->ClaimLastDarkZoneRewardsLocal();
+    zone->ClaimLastDarkZoneRewardsLocal();
+    EXPECT_EQ(Soft() - soft, rolled);
+    EXPECT_EQ(zone->data()->GetQuickWinTicketPrice(*Mission(0, 1)), 1) << "the next one costs the table's price";
+}
+
+TEST_F(DarkZoneManagerTest, TheNextMissionFollowsTheStageThenTheNextStageAndEndsAfterTheLadder) {
+    EXPECT_EQ(zone->GetNextDarkZone(*Mission(0, 1)), Mission(0, 2));
+    EXPECT_EQ(zone->GetNextDarkZone(*Mission(0, 2)), Mission(1, 0));
+    EXPECT_EQ(zone->GetNextDarkZone(*Mission(2, 2)), Mission(3, 0)) << "the abyssal zone follows the ladder";
+    EXPECT_EQ(zone->GetNextDarkZone(*Mission(3, 2)), nullptr);
+}
+
+TEST_F(DarkZoneManagerTest, AWinIsAnimatedOnceAndEveryLoadOfTheRecordClearsTheSelection) {
+    int told = 0;
+    selection->NotificationChanged.Add(selection.get(), [&told] { ++told; });
+    auto ended = Engine::New<MissionEndedEvent>();
+    ended->mission = Mission(0, 0).As<IMission>();
+    ended->playerWon = true;
+    core->eventAggregator()->Publish(ended);
+    ASSERT_TRUE(selection->isSomethingToAnimate());
+    EXPECT_EQ(selection->darkZoneOpened()->newOpenedDarkZone, Mission(0, 1));
+    EXPECT_EQ(told, 1);
+    selection->SetMission(Mission(1, 2));
+    EXPECT_EQ(selection->currentDarkZoneStageIndex(), 1);
+    zone->data()->Load(Ladder());
+    EXPECT_FALSE(selection->currentDarkZone());
+    EXPECT_FALSE(selection->isSomethingToAnimate());
+    EXPECT_EQ(told, 1) << "a load tells no badge";
+
+    for (int m = 0; m < 3; ++m) Mission(0, m)->SetCompleted();
+    selection->SetActualDarkZoneStage();
+    EXPECT_EQ(selection->currentDarkZone(), Mission(0, 0)) << "its reward waits to be claimed";
+    zone->ClaimStageRewards(*zone->data()->GetStage(0));
+    selection->SetActualDarkZoneStage();
+    EXPECT_EQ(selection->currentDarkZone(), Mission(1, 0));
+    EXPECT_TRUE(selection->IsStageLocked(2));
+    EXPECT_TRUE(selection->IsStageLocked(3)) << "only regular stages count";
+}
+
+}  // namespace DarkZoneManagerTests

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "local/server/LocalServerFixture.h"
+#include "local/server/arena/HolidaySeason.h"
+
+namespace Kelvo::Local {
+namespace {
+
+using Engine::Json;
+
+constexpr int64_t kDay = 86400;
+constexpr int64_t kSpring2027 = 1'805'500'800;  // 20 March 2027
+
+TEST(HolidaySeasonTest, EachThemeComesBackEveryYearBetweenItsDates) {
+    const struct {
+        int64_t at;
+        const char* id;
+    } cases[] = {
+        {kSpring2027 - 1, ""},
+        {kSpring2027, "holidayarena-Spring-2027"},
+        {1'807'920'000 - 1, "holidayarena-Spring-2027"},  // the last second before 17 April
+        {1'807'920'000, ""},
+        {1'814'400'000, ""},                              // 1 July
+        {1'797'206'400, "holidayarena-Winter-2026"},      // 14 December 2026
+        {1'799'625'600 - 1, "holidayarena-Winter-2026"},  // the new year's season goes on into January
+        {1'799'625'600, ""},
+        {1'837'123'200, "holidayarena-Spring-2028"},
+    };
+    for (const auto& c : cases) {
+        const auto season = HolidaySeason::At(c.at);
+        EXPECT_EQ(season ? season->id : "", c.id) << c.at;
+        if (season) EXPECT_TRUE(c.at >= season->start && c.at < season->end) << c.at;
+    }
+}
+
+class HolidayArenaRunTest : public LocalServerFixture {
+protected:
+    void Configure(GameServerSettings& settings) override { settings.control = true; }
+    void SetUp() override {
+        LocalServerFixture::SetUp();
+        token = SignIn("ann");
+        // Two days into the next Spring season, whatever the day the test runs on.
+        const int64_t today = Post("getplayerdata", {{"token", token}}).Find("arena")->Find("midnight")->AsInt() - kDay;
+        int64_t target = today;
+        while (!HolidaySeason::At(target) || HolidaySeason::At(target)->theme != "Spring") target += kDay;
+        Move(target - today + 2 * kDay);
+        season = *Post("getplayerdata", {{"token", token}}).Find("holidayArena");
+    }
+    void Move(int64_t seconds) {
+        ASSERT_EQ(PostRaw("/control/clock", {{"seconds", std::to_string(seconds)}}).status, 200);
+    }
+    int64_t Create(const std::string& id = "") {
+        return Post("createholidayarenagame",
+                    {{"token", token}, {"arenaId", id.empty() ? season.Find("id")->AsString() : id}})
+            .Find("id")
+            ->AsInt();
+    }
+    Json End(const std::string& waves, const std::string& damage = "0") {
+        return Post("endholidayarenagame", {{"token", token},
+                                            {"arenaTime", "90000"},
+                                            {"bossDamage", damage},
+                                            {"waveReached", waves},
+                                            {"checkPointsTime", "40000"},
+                                            {"lastWaveTime", "12000"},
+                                            {"requestNewData", "False"},
+                                            {"heroes", "{}"},
+                                            {"heroId", "Gray"}});
+    }
+    Json Record() { return *Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("holidayArenaData"); }
+    int64_t Hard() {
+        return Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("wallet")->Find("hard")->AsInt();
+    }
+    static int64_t Soft(const Json& rewards) {
+        int64_t soft = 0;
+        for (const Json& reward : rewards.items())
+            if (reward.Find("type")->AsInt() == 1) soft += reward.Find("amount")->AsInt();
+        return soft;
+    }
+
+    std::string token;
+    Json season;
+};
+
+TEST_F(HolidayArenaRunTest, TheSeasonCarriesItsThemeHeroesAndBracketsOnTheStreetMap) {
+    EXPECT_EQ(season.Find("theme")->AsString(), "Spring");
+    EXPECT_FALSE(season.Find("allowedHeroes")->items().empty());
+    const auto& brackets = season.Find("brackets")->items();
+    ASSERT_EQ(brackets.size(), season.Find("bracketLevels")->items().size() + 1);
+    EXPECT_EQ(brackets[0].Find("levelName")->AsString(), "arenaStreet");
+    EXPECT_EQ(Post("getholidayarenadata", {{"token", token}}).Find("arenaPlayerData")->Find("bracket")->AsInt(), 0);
+}
+
+TEST_F(HolidayArenaRunTest, ARunTakesAFreeEntryOnlyAndNoneOutsideTheSeason) {
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(Create(), 1) << "a player holds three free entries";
+    EXPECT_EQ(Create(), 4000) << "no free entry left, and there are no tickets";
+    EXPECT_EQ(Record().Find("attempts")->AsInt(), 3);
+    EXPECT_EQ(Create("holidayarena-Winter-2026"), 4000) << "a season that is not running";
+    Move(40 * kDay);
+    EXPECT_EQ(Post("getplayerdata", {{"token", token}}).Find("holidayArena"), nullptr) << "between seasons";
+    EXPECT_EQ(Create(), 4000);
+}
+
+TEST_F(HolidayArenaRunTest, AnEndCountsOnlyForACreatedRunAndPaysEachCheckpointOnceASeason) {
+    EXPECT_EQ(End("7").Find("id")->AsInt(), 4000) << "no run was created";
+    ASSERT_EQ(Create(), 1);
+    const Json first = End("7", "5000");
+    ASSERT_EQ(first.Find("id")->AsInt(), 1) << first.Dump();
+    EXPECT_EQ(Soft(*first.Find("rewards")), 500) << "the checkpoint of wave 5";
+    EXPECT_GT(first.Find("position")->AsInt(), 0);
+    EXPECT_EQ(End("7").Find("id")->AsInt(), 4000) << "the run has ended";
+    EXPECT_EQ(Record().Find("wave")->AsInt(), 7);
+    EXPECT_EQ(Record().Find("bossDmg")->AsFloat(), 0) << "no boss damage before the last wave";
+    ASSERT_EQ(Create(), 1);
+    EXPECT_EQ(Soft(*End("9").Find("rewards")), 0) << "wave 5 was paid already this season";
+}
+
+TEST_F(HolidayArenaRunTest, TheSeasonsRankIsPaidOnceAfterItEndsAndTheNextSeasonStartsAfresh) {
+    ASSERT_EQ(Create(), 1);
+    ASSERT_EQ(End("11", "990000").Find("position")->AsInt(), 1) << "more boss damage than any rival";
+    const int64_t before = Hard();
+    Move(40 * kDay);
+    EXPECT_EQ(Hard(), before + 60) << "the first place's gold";
+    EXPECT_EQ(Hard(), before + 60) << "paid once";
+    const Json record = Record();
+    EXPECT_EQ(record.Find("wave")->AsInt(), 0);
+    EXPECT_EQ(record.Find("bossDmg")->AsFloat(), 0);
+    EXPECT_EQ(record.Find("attempts")->AsInt(), 0);
+}
+
+TEST_F(HolidayArenaRunTest, TheOperatorsOpenASeasonWhateverTheCalendarSays) {
+    Move(40 * kDay);
+    ASSERT_EQ(Post("getplayerdata", {{"token", token}}).Find("holidayArena"), nullptr) << "between seasons";
+    ASSERT_EQ(PostRaw("/control/season", {{"theme", "Winter"}}).status, 200);
+    const Json opened = *Post("getplayerdata", {{"token", token}}).Find("holidayArena");
+    EXPECT_EQ(opened.Find("theme")->AsString(), "Winter");
+    EXPECT_GT(opened.Find("endTimestamp")->AsInt() - opened.Find("startTimestamp")->AsInt(), 20 * kDay);
+    ASSERT_EQ(PostRaw("/control/season", {{"theme", "off"}}).status, 200);
+    EXPECT_EQ(Post("getplayerdata", {{"token", token}}).Find("holidayArena"), nullptr);
+    EXPECT_NE(PostRaw("/control/season", {{"theme", "Summer"}}).status, 200) << "a theme the server lacks";
+}
+
+}  // namespace
+}  // namespace Kelvo::Local
