@@ -1,7 +1,6 @@
 #include "game/menu/events/EventsScreen.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -31,13 +30,6 @@
 namespace Kelvo {
 
 KELVO_REGISTER(EventsScreen);
-
-namespace {
-
-/// How long a notification's event is waited for before the screen stays alone.
-constexpr int kBuildFrames = 300;
-
-}  // namespace
 
 using GameModesGui::GameMode;
 using RegularEvents::State;
@@ -104,16 +96,21 @@ void EventsScreen::ShowActiveTab() {
 
 void EventsScreen::ShowEvent(std::string eventId) {
     ShowScreen();
-    OpenEventDialogWhenBuilt(std::move(eventId)).Forget();
+    const auto& data = m_EventsManager->data();
+    if (!data) return;
+    m_PendingEventId = std::move(eventId);
+    // The events are built a frame after the player data; a start from a notification comes before that.
+    if (data->regularEventsCreated()) return OpenPendingEvent();
+    data->EventsCreated.Remove(this, &EventsScreen::OpenPendingEvent);
+    data->EventsCreated.Add(this, &EventsScreen::OpenPendingEvent);
 }
 
-Engine::Task<> EventsScreen::OpenEventDialogWhenBuilt(std::string eventId) {
-    // The events are built a frame after the player data; a start from a notification comes before that.
+void EventsScreen::OpenPendingEvent() {
     const auto& data = m_EventsManager->data();
-    for (int frame = 0; data && !data->regularEventsCreated() && frame < kBuildFrames; ++frame)
-        co_await Engine::Wait::NextFrame();
-    if (!data || !data->GetEvent(eventId) || !m_DialogCache || !m_EventDialog) co_return;
-    EventDialog::ShowFor(eventId, *m_DialogCache, *m_GuiModule, *m_EventDialog);
+    data->EventsCreated.Remove(this, &EventsScreen::OpenPendingEvent);
+    const std::string eventId = std::exchange(m_PendingEventId, {});
+    if (data->GetEvent(eventId) && m_DialogCache && m_EventDialog)
+        EventDialog::ShowFor(eventId, *m_DialogCache, *m_GuiModule, *m_EventDialog);
 }
 
 void EventsScreen::SwitchToFutureTab() {
@@ -187,6 +184,8 @@ void EventsScreen::DisconnectEvents() {
 
 void EventsScreen::OnDestroy() {
     if (m_TitleTween.IsActive()) m_TitleTween.Kill();
+    if (m_EventsManager && m_EventsManager->data())
+        m_EventsManager->data()->EventsCreated.Remove(this, &EventsScreen::OpenPendingEvent);
     DisconnectEvents();
     GUIScreenWithTabs::OnDestroy();
     if (m_CloseButton) m_CloseButton->onClick.Remove(this, &EventsScreen::OnCloseClicked);

@@ -71,7 +71,7 @@ private:
     void SetTitle(int index);
     void MarkUnlockSeen();
     void OnCloseClicked();
-    Engine::Task<> OpenEventDialogWhenBuilt(std::string eventId);
+    void OpenPendingEvent();
 
     Engine::Ref<Engine::Text> m_Title;
     std::vector<Engine::Ref<Engine::GameObject>> m_Notifications;
@@ -83,6 +83,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<EventDialog>> m_EventDialog;
     Engine::Ref<DialogCache> m_DialogCache;
+    /// The event whose dialog waits for the events to be built.
+    std::string m_PendingEventId;
     Engine::Tween m_TitleTween;
     bool m_Connected = false;
 };

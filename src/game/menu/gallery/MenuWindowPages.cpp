@@ -108,6 +108,8 @@ const WindowPageRegistration g_MenuPages[] = {
           "tap \"Frost\"\nwait HeroUpgradeScreen\npass 1s\ntap \"UNLOCK\"\nwait HeroUnlockDialog\npass 3.5s\n")},
     {"window-campaign-end", "windows-menu", "play campaign 1\nwait CampaignEndScreen 60s\npass 5s\n"},
     {"window-events-active", "windows-menu", EventsPage(""), kStart},
+    {"window-events-future", "windows-menu", EventsPage("tap \"COMING\"\npass 1s\n"), kStart},
+    {"window-events-ended", "windows-menu", EventsPage("tap \"ENDED\"\npass 1s\n"), kStart},
     {"window-event-dialog", "windows-menu", EventsPage(kEventDialog), kStart},
     {"window-event-rules", "windows-menu",
      EventsPage(Then(kEventDialog, "tap \"RULES\"\nwait EventRulesDialog\npass 1s\n")), kStart},

@@ -146,6 +146,10 @@ Engine::Ref<Tarnwick::Core::ServerAction> LeaderBoardClientCache::GetServerActio
     return Engine::New<GetEventLeaderboardAction>(id);
 }
 
+bool LeaderBoardClientCache::JustEnded(int64_t endTimeStamp, int64_t now) {
+    return endTimeStamp - kEndMarginSeconds <= now && now < endTimeStamp + kEndMarginSeconds;
+}
+
 void LeaderBoardClientCache::OnEventStateChanged() {
     const auto& data = m_EventsManager->data();
     if (!data) return;
@@ -156,8 +160,7 @@ void LeaderBoardClientCache::OnEventStateChanged() {
         if (!event || !event.As<RegularEvents::SoloRegularEvent>() ||
             event->currentState() != RegularEvents::State::Ended)
             continue;
-        const int64_t end = event->endTimeStamp();
-        if (end - kEndMarginSeconds <= now && now < end + kEndMarginSeconds) ended.push_back(id);
+        if (JustEnded(event->endTimeStamp(), now)) ended.push_back(id);
     }
     for (const auto& id : ended) {
         m_Cache.erase(id);

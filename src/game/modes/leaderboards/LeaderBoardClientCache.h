@@ -42,8 +42,10 @@ public:
     int32_t maxLeaderBoardPlayers() const;
     /// The player's own row in an event, with the points counted on the device.
     Engine::Ref<EventLeaderBoardPlayer> CreateCurrentPlayer(const std::string& eventId, int64_t updateTime) const;
-    /// Files a reply under its event; public so that tests feed replies as the bus would.
+    /// Files a reply under its event.
     void StoreLeaderboard(const GetEventLeaderboardAction& action);
+    /// An event that ended within a few seconds of `now`: the board cached before its end is not the final one.
+    static bool JustEnded(int64_t endTimeStamp, int64_t now);
 
 protected:
     void UpdateCurrentItem(const std::string& id) override;

@@ -5,6 +5,7 @@
 
 #include "game/model/records/competition/LeaderboardItemDataRaw.h"
 #include "game/modes/leaderboards/EventBoardRows.h"
+#include "game/modes/leaderboards/LeaderBoardClientCache.h"
 
 namespace Kelvo {
 namespace {
@@ -70,6 +71,14 @@ TEST(EventBoardRowsTest, APlaceBeyondTheShownRowsKeepsTheServersPosition) {
     EventBoardRows::PlaceCurrentPlayer(board, [](int64_t time) { return PlayerRow("me", 1, time); }, 1000, 3);
     EXPECT_EQ(board.position, 420);
     EXPECT_EQ(board.items.back()->playerId(), "me");
+}
+
+TEST(EventBoardRowsTest, TheBoardOfAnEventThatEndedAMomentAgoIsAskedAnewButAnOlderOneIsKept) {
+    const int64_t end = 10000;
+    EXPECT_TRUE(LeaderBoardClientCache::JustEnded(end, end + 3)) << "ended 3 s ago";
+    EXPECT_FALSE(LeaderBoardClientCache::JustEnded(end, end + 5)) << "ended 5 s ago";
+    EXPECT_TRUE(LeaderBoardClientCache::JustEnded(end, end - 5)) << "the state change comes a little early";
+    EXPECT_FALSE(LeaderBoardClientCache::JustEnded(end, end - 6));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "game/menu/events/dialog/EventRankPartGui.h"
 
-#include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -135,12 +134,11 @@ void EventRankPartGui::OnDataUpdated(const std::string& id) {
     if (m_RegularEvent && id == m_RegularEvent->eventId()) InitializeRank();
 }
 
-void EventRankPartGui::OnEventStateChanged() { InitializeRankNextFrame().Forget(); }
+// The caches drop the board of an event that has just ended on the same change; read after them.
+void EventRankPartGui::OnEventStateChanged() { m_RankOutdated = true; }
 
-Engine::Task<> EventRankPartGui::InitializeRankNextFrame() {
-    // The caches drop the board of an event that has just ended on the same change; read after them.
-    co_await Engine::Wait::NextFrame();
-    InitializeRank();
+void EventRankPartGui::Update() {
+    if (std::exchange(m_RankOutdated, false)) InitializeRank();
 }
 
 void EventRankPartGui::OnRewardsClicked() {
@@ -156,6 +154,7 @@ void EventRankPartGui::OnClaimClicked() {
 }
 
 void EventRankPartGui::OnDisable() {
+    m_RankOutdated = false;
     m_Position = 0;
     m_Count = 0;
     if (!std::exchange(m_ConnectedEvents, false)) return;

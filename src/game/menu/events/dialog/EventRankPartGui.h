@@ -57,7 +57,7 @@ private:
     void InitializeRewards(const std::vector<Engine::Ref<GameReward>>& rewards, bool current, float alpha);
     void OnDataUpdated(const std::string& id);
     void OnEventStateChanged();
-    Engine::Task<> InitializeRankNextFrame();
+    void Update() override;
     void OnRewardsClicked();
     void OnClaimClicked();
 
@@ -80,6 +80,8 @@ private:
     int32_t m_Position = 0;
     int64_t m_Count = 0;
     bool m_ConnectedEvents = false;
+    /// An event's state changed: the rank is read again on the next frame.
+    bool m_RankOutdated = false;
 };
 
 }  // namespace Kelvo
