@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/formatting/TimeTools.h"
@@ -34,6 +40,8 @@ void InboxMessageDialog::Describe(Engine::Type<InboxMessageDialog>& type) {
         .Field("m_SourceText", &T::m_SourceText)
         .Field("m_MessageIcon", &T::m_MessageIcon)
         .Field("m_ContentText", &T::m_ContentText)
+        .Field("m_MessageLayout", &T::m_MessageLayout)
+        .Field("m_MessageScroll", &T::m_MessageScroll)
         .Field("m_RewardsPart", &T::m_RewardsPart)
         .Field("m_RewardCanvasGroup", &T::m_RewardCanvasGroup)
         .Field("m_RewardTitle", &T::m_RewardTitle)
@@ -78,11 +86,23 @@ void InboxMessageDialog::Initialize() {
     if (m_ContentText) m_ContentText->SetText(message.longMessage());
     if (m_RewardsPart) m_RewardsPart->SetActive(hasRewards);
     if (hasRewards) FillRewards();
+    LayOut(hasRewards).Forget();
     m_UpdatingExpireTime = message.expirationSeconds() < kLongestCountdown;
     if (m_UpdatingExpireTime)
         WriteCountdown(true);
     else if (m_ExpiresInText)
         m_ExpiresInText->SetText("");
+}
+
+Engine::Task<> InboxMessageDialog::LayOut(bool hasRewards) {
+    // The text's height is known once it has been laid out, a frame after the show.
+    co_await Engine::Wait::NextFrame();
+    const auto screen = gameObject().GetComponent<Engine::RectTransform>();
+    if (!screen || !m_MessageLayout || !m_ContentText) co_return;
+    const float room = screen->rect().height - kScreenMargin - kFixedParts - (hasRewards ? kRewardsPart : kNoRewards);
+    const float wanted = m_ContentText->preferredHeight() + kTextPadding;
+    m_MessageLayout->SetPreferredSize(1, std::max(kShortestText, std::min(wanted, room)));
+    if (m_MessageScroll) m_MessageScroll->SetNormalizedPosition({0, 1});
 }
 
 void InboxMessageDialog::FillRewards() {
@@ -130,6 +150,24 @@ void InboxMessageDialog::Update() {
     if (!m_Message) return;
     if (m_UpdatingExpireTime) WriteCountdown(false);
     if (!isBusy() && m_Message->isExpired()) OnClose();
+    if (!isBusy() && isOnTop()) OpenTappedLink();
+}
+
+bool InboxMessageDialog::isOnTop() const {
+    if (!m_GuiModule || !m_GuiModule->isDialogInIdleState()) return false;
+    const auto& shown = m_GuiModule->visibleDialogs;
+    return shown.empty() || shown.back().Lock().Is<InboxMessageDialog>();
+}
+
+void InboxMessageDialog::OpenTappedLink() {
+    if (!m_ContentText || Engine::InputSystem::touchCount() < 1) return;
+    const Engine::Touch& touch = Engine::InputSystem::GetTouch(0);
+    if (touch.phase != Engine::TouchPhase::Ended) return;
+    const std::string link = m_ContentText->LinkAt(touch.position);
+    if (link.empty()) return;
+    Engine::Log::Info("Clicked on link in inbox message:\n{}", link);
+    // The opener takes web addresses only, whatever the server's text names.
+    Engine::Device::OpenUrl(link);
 }
 
 void InboxMessageDialog::OnClaim() {

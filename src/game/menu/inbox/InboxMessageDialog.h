@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
 #include "framework/gui/windows/GUIDialog.h"
 
 namespace Engine {
@@ -10,6 +11,8 @@ class Button;
 class CanvasGroup;
 class GameObject;
 class Image;
+class LayoutElement;
+class ScrollRect;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -35,6 +38,14 @@ public:
 
     /// Days of the countdown: a message that lasts longer shows no expiry.
     static constexpr int64_t kLongestCountdown = 86400000;
+    /// The heights the long text's panel leaves to the rest: the screen's margin, the title, sender and expiry,
+    /// and the rewards with their claim button, or the space that stands for them.
+    static constexpr float kScreenMargin = 60.f;
+    static constexpr float kFixedParts = 196.f;
+    static constexpr float kRewardsPart = 832.f;
+    static constexpr float kNoRewards = 102.f;
+    static constexpr float kTextPadding = 48.f;
+    static constexpr float kShortestText = 180.f;
 
 protected:
     void FirstInitialize() override;
@@ -44,8 +55,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    Engine::Task<> LayOut(bool hasRewards);
     void FillRewards();
     void WriteCountdown(bool force);
+    /// The dialog machine rests and no other dialog lies over this one.
+    bool isOnTop() const;
+    void OpenTappedLink();
     void OnClaim();
     void OnClose();
     Engine::Ref<Engine::GameObject> RentTile(int index);
@@ -55,6 +70,8 @@ private:
     Engine::Ref<Engine::Text> m_SourceText;
     Engine::Ref<Engine::Image> m_MessageIcon;
     Engine::Ref<Engine::Text> m_ContentText;
+    Engine::Ref<Engine::LayoutElement> m_MessageLayout;
+    Engine::Ref<Engine::ScrollRect> m_MessageScroll;
     Engine::Ref<Engine::GameObject> m_RewardsPart;
     Engine::Ref<Engine::CanvasGroup> m_RewardCanvasGroup;
     Engine::Ref<Engine::Text> m_RewardTitle;
