@@ -1,7 +1,8 @@
 #include "engine/drive/KillRun.h"
 
-// What a kill run plays of the daily tasks: on the next server day at half past noon, inside its first login window,
-// the login task is done as the menu opens, and its claim is credited once however the game or the server is killed.
+// What a kill run plays of the tasks: on the next server day at half past noon, inside its first login window, the
+// login task is done as the menu opens, and its claim is credited once however the game or the server is killed; on
+// the day after, the login calendar's new day is claimed from its board and credited once.
 namespace Kelvo {
 
 namespace {
@@ -19,7 +20,27 @@ tap "CLAIM"
 pass 3s
 )";
 
+constexpr const char* kCalendarRound = R"(server win 1 3
+server clock midnight +5m
+restart
+wait GameModesScreen 30s
+wait no LoadingOverlay 30s
+pass 1s
+tap "TASKS"
+wait TasksScreen
+pass 1s
+tap "CALENDARS"
+pass 1s
+tap "CLAIM TODAY'S REWARD"
+wait CalendarDialog
+pass 1s
+tap "CLAIM"
+wait CalendarRewardDialog 10s
+pass 3s
+)";
+
 const Engine::KillRoundRegistration g_DailyTask{{"daily task", kDailyTaskRound, {"claimdailytask"}}};
+const Engine::KillRoundRegistration g_Calendar{{"login calendar", kCalendarRound, {"claimcalendarreward"}}};
 
 }  // namespace
 
