@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/drive/KillRun.h"
 
 // What a kill run plays of the tasks: on the next server day at half past noon, inside its first login window, the
@@ -7,8 +9,9 @@ namespace Kelvo {
 
 namespace {
 
-constexpr const char* kDailyTaskRound = R"(server win 1 3
-server clock midnight +750m
+/// The tasks screen opened at a time of the next server day.
+std::string OpenTasksAt(const char* time) {
+    return std::string("server win 1 3\nserver clock midnight ") + time + R"(
 restart
 wait GameModesScreen 30s
 wait no LoadingOverlay 30s
@@ -16,20 +19,12 @@ pass 1s
 tap "TASKS"
 wait TasksScreen
 pass 1s
-tap "CLAIM"
-pass 3s
 )";
+}
 
-constexpr const char* kCalendarRound = R"(server win 1 3
-server clock midnight +5m
-restart
-wait GameModesScreen 30s
-wait no LoadingOverlay 30s
-pass 1s
-tap "TASKS"
-wait TasksScreen
-pass 1s
-tap "CALENDARS"
+const std::string kDailyTaskRound = OpenTasksAt("+750m") + "tap \"CLAIM\"\npass 3s\n";
+
+const std::string kCalendarRound = OpenTasksAt("+5m") + R"(tap "CALENDARS"
 pass 1s
 tap "CLAIM TODAY'S REWARD"
 wait CalendarDialog

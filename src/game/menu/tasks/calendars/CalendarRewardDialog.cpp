@@ -152,22 +152,15 @@ void CalendarRewardDialog::Update() {
 void CalendarRewardDialog::Animate() {
     SetActive(m_Particles, true);
     if (m_MiddleBackground) m_TweenList.Keep(Engine::UiTweens::Fade(*m_MiddleBackground, kMiddleAlpha, kMiddleSeconds));
-    float lastStart = 0, end = 0;
-    int started = 0;
-    for (const auto& [index, card] : LiveCards()) {
-        const float delay = static_cast<float>(started * kStaggerFrames) * kFrame;
-        end = std::max(end, delay + card->AnimateReward(kFrame, delay));
-        lastStart = delay;
-        ++started;
-    }
+    const auto reveal = BigCardGrid::Animate(LiveCards(), kFrame, kStaggerFrames);
     const Engine::Ref<Calendar> calendar = m_Calendar;
     m_TweenList.At(
-        lastStart,
+        reveal.lastStart,
         [calendar] {
             if (calendar) calendar->ClaimRewardsLocally();
         },
         this);
-    m_TweenList.At(end, [this] { SetTouchable(m_RewardsCanvasGroup.get(), true); }, this);
+    m_TweenList.At(reveal.end, [this] { SetTouchable(m_RewardsCanvasGroup.get(), true); }, this);
 }
 
 void CalendarRewardDialog::StopAnimation() {
