@@ -1,4 +1,5 @@
 #include "game/model/records/core/DatabaseReward.h"
+#include "game/model/tables/alliance/AllianceLevelRewards.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
 #include "local/server/GameServer.h"
 #include "local/server/alliances/AllianceForm.h"
@@ -44,33 +45,6 @@ void AddExperience(EndpointCall& call, Engine::Json& alliance, int64_t experienc
     }
 }
 
-/// A level's rewards as the table writes them: the short form {"t": "gold" or "soft", "a": amount}, or a full
-/// reward record; anything else is passed over.
-std::vector<Engine::Ref<DatabaseReward>> RewardsOf(const AllianceLevelsConfigRow& row) {
-    std::vector<Engine::Ref<DatabaseReward>> rewards;
-    Engine::Json list;
-    try {
-        list = Engine::Json::Parse(row.rewards());
-    } catch (const std::exception&) {
-        return rewards;
-    }
-    if (list.kind() != Engine::JsonKind::Array) return rewards;
-    for (const Engine::Json& entry : list.items()) {
-        auto reward = Engine::New<DatabaseReward>();
-        const Engine::Json* kind = entry.Find("t");
-        const Engine::Json* amount = entry.Find("a");
-        if (kind && amount && kind->kind() == Engine::JsonKind::String && amount->IsNumber()) {
-            if (kind->AsString() != "gold" && kind->AsString() != "soft") continue;
-            reward->type = kind->AsString() == "gold" ? RewardType::Hard : RewardType::Soft;
-            reward->amount = static_cast<int32_t>(amount->AsInt());
-        } else {
-            Engine::JsonSerializer::ReadInto(entry, *reward);
-        }
-        if (reward->amount > 0) rewards.push_back(std::move(reward));
-    }
-    return rewards;
-}
-
 int ClaimLevelRewards(EndpointCall& call) {
     AllianceRoster roster(call.database);
     const auto member = roster.MemberOf(call.playerId);
@@ -87,7 +61,7 @@ int ClaimLevelRewards(EndpointCall& call) {
     for (const auto& [row, start] : Levels(call)) {
         if (std::to_string(row->Level()) != number) continue;
         RewardCredits credits(call);
-        credits.CreditAll(RewardCredits::InCreditOrder(RewardsOf(*row)));
+        credits.CreditAll(RewardCredits::InCreditOrder(AllianceLevelRewards::Of(*row)));
         credits.Save();
         claimed[number] = true;
         PlayerSections::Write(call.database, call.playerId, "alliancePlayerData", record);

@@ -16,6 +16,7 @@
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/FirstHero.h"
 #include "local/server/players/PlayerClock.h"
+#include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
 
@@ -98,6 +99,19 @@ private:
     std::string m_FirstClass;
 };
 
+/// Whether the call falls on a later local day than the last ladder's. A clock set back (an operator's, or a
+/// server restarted on its own clock) keeps the ladder: only a day that comes deals a new one.
+bool IsLaterDay(EndpointCall& call) {
+    const int64_t today = (call.now + PlayerClock::UtcOffsetOf(call)) / PlayerClock::kDay;
+    const auto stored = PlayerSections::Read(call.database, call.playerId, kDarkZoneDayKey);
+    const Engine::Json* day = stored ? stored->Find("day") : nullptr;
+    if (day && day->IsNumber() && day->AsInt() >= today) return false;
+    Engine::Json marker = Engine::Json::Object();
+    marker["day"] = today;
+    PlayerSections::Write(call.database, call.playerId, kDarkZoneDayKey, marker);
+    return true;
+}
+
 }  // namespace
 
 std::string DarkZoneLadder::Constant(EndpointCall& call, const std::string& id) {
@@ -146,7 +160,7 @@ void DarkZoneLadder::RestoreStamina(EndpointCall& call) {
 }
 
 bool DarkZoneLadder::StartNewDay(EndpointCall& call, DarkZoneDataRaw& record) {
-    if (!PlayerClock::StartsNewDay(call, kDarkZoneDayKey)) return false;
+    if (!IsLaterDay(call)) return false;
     Deal(call, record);
     record.resetsPurchased = 0;
     record.restockCount = 0;

@@ -4,8 +4,10 @@
 #include "framework/core/scenes/Scene.h"
 #include "game/model/cards/EconomyFixture.h"
 #include "game/model/data/core/WalletData.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
+#include "game/modes/zones/dark-zone/SelectAbyssalZoneManager.h"
 #include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
 #include "game/start/events/MissionEndEvents.h"
 
@@ -30,6 +32,10 @@ protected:
         selection->Construct({zone}, {});
         selection->GameManager::Construct(scene, core->eventAggregator());
         selection->InitAsync().Forget();
+        abyssal = object->AddComponent<SelectAbyssalZoneManager>();
+        abyssal->Construct({zone}, {});
+        abyssal->GameManager::Construct(scene, core->eventAggregator());
+        abyssal->InitAsync().Forget();
         zone->data()->Load(Ladder());
     }
 
@@ -61,6 +67,7 @@ protected:
     Ref<Engine::GameObject> sceneObject;
     Ref<DarkZoneManager> zone;
     Ref<SelectDarkZoneManager> selection;
+    Ref<SelectAbyssalZoneManager> abyssal;
 };
 
 TEST_F(DarkZoneManagerTest, AQuickWinIsFreeOnceFinishesTheMissionAndItsRewardsAreCreditedOnce) {
@@ -111,6 +118,23 @@ TEST_F(DarkZoneManagerTest, AWinIsAnimatedOnceAndEveryLoadOfTheRecordClearsTheSe
     EXPECT_EQ(selection->currentDarkZone(), Mission(1, 0));
     EXPECT_TRUE(selection->IsStageLocked(2));
     EXPECT_TRUE(selection->IsStageLocked(3)) << "only regular stages count";
+}
+
+TEST_F(DarkZoneManagerTest, AClosedAbyssalZoneShowsItsFirstStageAndTellsEverySwitchAndPurchase) {
+    int switched = 0, unlocked = 0;
+    abyssal->StageSwitched.Add(abyssal.get(), [&switched] { ++switched; });
+    abyssal->StageUnlocked.Add(abyssal.get(), [&unlocked] { ++unlocked; });
+    abyssal->SetDefaultMissionIfNotSet();
+    EXPECT_EQ(abyssal->currentAbyssalZone(), Mission(3, 0)) << "closed, yet shown";
+    abyssal->SetZoneStage(zone->data()->GetStage(0));
+    EXPECT_FALSE(abyssal->currentAbyssalZone()) << "a regular stage is not of its kind";
+    abyssal->SetActualAbyssalZoneStage();
+    EXPECT_EQ(abyssal->currentAbyssalZone(), Mission(3, 0));
+    EXPECT_EQ(switched, 2);
+    zone->PurchaseAbyssalZone(zone->data()->abyssalStages()[0]);
+    EXPECT_EQ(unlocked, 1);
+    EXPECT_TRUE(zone->data()->abyssalStages()[0]->bought());
+    EXPECT_EQ(BufferedCommands(), 1u);
 }
 
 }  // namespace DarkZoneManagerTests

@@ -154,4 +154,23 @@ TEST_F(DarkZoneEndpointsTest, ARefreshDealsANewLadderWithinTheVipAllowanceAndFul
     EXPECT_EQ(UsedStamina(), 0);
 }
 
+TEST_F(DarkZoneEndpointsTest, TheEndScreensAdPaysOnlyForAWonMissionUpToWhatItsMultiplierAdds) {
+    const auto ad = [&](const std::string& amount) {
+        return Command("watchcurrencyadreward", {{"currency", "Soft"},
+                                                 {"amount", amount},
+                                                 {"source", "Dark_Zone_Bucks"},
+                                                 {"stageNumber", "1"},
+                                                 {"missionNumber", "1"}});
+    };
+    EXPECT_EQ(ad("100"), 4000) << "the mission is not won";
+    ASSERT_EQ(Create(0, 0), 1);
+    ASSERT_EQ(End(0, 0).Find("id")->AsInt(), 1);
+    const int32_t most = PlayerData()->darkZone->stages[0]->missions[0]->rewards[0]->maxAmount;
+    EXPECT_EQ(ad(std::to_string(most + 1)), 4000) << "more than the doubled bucks";
+    const int64_t soft = PlayerData()->wallet->soft;
+    EXPECT_EQ(ad(std::to_string(most)), 1);
+    EXPECT_EQ(PlayerData()->wallet->soft - soft, most);
+    EXPECT_EQ(PlayerData()->darkZone->bucksAdCount, 1);
+}
+
 }  // namespace DarkZoneEndpointTests

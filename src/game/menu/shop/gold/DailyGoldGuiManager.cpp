@@ -5,6 +5,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/liveops/dailygold/DailyGoldManager.h"
+#include "game/menu/offers/dailygold/DailyGoldLastRewardDialog.h"
 #include "game/menu/rewards/RewardDialog.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -25,7 +26,9 @@ void DailyGoldGuiManager::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core:
     m_GameRewardParsing = std::move(rewardParsing.value);
     m_RewardManagerGui = std::move(rewardManagerGui.value);
     m_Localization = std::move(localization.value);
-    if (menu.value) m_RewardDialog = menu.value->Reference<RewardDialog>();
+    if (!menu.value) return;
+    m_RewardDialog = menu.value->Reference<RewardDialog>();
+    m_DailyGoldLastRewardDialog = menu.value->Reference<DailyGoldLastRewardDialog>();
 }
 
 Engine::Task<> DailyGoldGuiManager::InitAsync() {
@@ -44,15 +47,21 @@ void DailyGoldGuiManager::Dispose() {
     GameManager::Dispose();
 }
 
-void DailyGoldGuiManager::OnClaimedReward(bool isLastDay) {
-    // TODO(offers): the last day's own dialog, which reveals the closing bonus in its bonus look and leads back to
-    // the plans; until then the reward dialog shows the portion and the bonus side by side.
-    ShowPortions(isLastDay ? 2 : 1);
+Engine::Ref<Tarnwick::Core::GUIDialog> DailyGoldGuiManager::RewardDialogWindow() const {
+    const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
+    return dialog.As<Tarnwick::Core::GUIDialog>();
 }
 
-void DailyGoldGuiManager::OnClaimedYesterdayReward() { ShowPortions(1); }
+void DailyGoldGuiManager::OnClaimedReward(bool isLastDay) {
+    if (!isLastDay) return ShowPortions(1, RewardDialogWindow());
+    // The portion and the plan's closing bonus, as two rewards of the day's gold.
+    const auto last = m_DailyGoldLastRewardDialog ? m_DailyGoldLastRewardDialog->Value() : nullptr;
+    ShowPortions(2, last.As<Tarnwick::Core::GUIDialog>());
+}
 
-void DailyGoldGuiManager::ShowPortions(int count) {
+void DailyGoldGuiManager::OnClaimedYesterdayReward() { ShowPortions(1, RewardDialogWindow()); }
+
+void DailyGoldGuiManager::ShowPortions(int count, const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) {
     if (!m_GameRewardParsing || !m_RewardManagerGui || !m_DailyGoldManager) return;
     auto record = Engine::New<DatabaseReward>();
     record->type = RewardType::Hard;
@@ -61,8 +70,7 @@ void DailyGoldGuiManager::ShowPortions(int count) {
     for (int i = 0; i < count; ++i) rewards.push_back(m_GameRewardParsing->ConvertToGameReward(record));
     m_RewardManagerGui->SetRewards(std::move(rewards),
                                    m_Localization ? m_Localization->Localize("ID_DailyGoldReward") : "");
-    const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
-    if (m_GuiModule && dialog) m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+    if (m_GuiModule && dialog) m_GuiModule->ShowDialog(dialog);
 }
 
 }  // namespace Kelvo

@@ -4,6 +4,7 @@
 #include "framework/core/scenes/GameManager.h"
 
 namespace Tarnwick::Core {
+class GUIDialog;
 class GUIMenu;
 class GUIModule;
 class LocalizationModule;
@@ -13,13 +14,14 @@ class GUIReference;
 
 namespace Kelvo {
 
+class DailyGoldLastRewardDialog;
 class DailyGoldManager;
 class GameRewardParsing;
 class RewardDialog;
 class RewardManagerGui;
 
 /// Shows the day's gold whenever daily gold is claimed, from the gold tab or elsewhere: the portion in the reward
-/// dialog, and on the plan's last day the portion with the plan's closing bonus.
+/// dialog, and on the plan's last day the portion with the plan's closing bonus in the last-reward dialog.
 class DailyGoldGuiManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<DailyGoldGuiManager>& type) {
@@ -36,9 +38,10 @@ public:
     void Dispose() override;
 
 private:
+    Engine::Ref<Tarnwick::Core::GUIDialog> RewardDialogWindow() const;
     void OnClaimedReward(bool isLastDay);
     void OnClaimedYesterdayReward();
-    void ShowPortions(int count);
+    void ShowPortions(int count, const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog);
 
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<DailyGoldManager> m_DailyGoldManager;
@@ -46,6 +49,7 @@ private:
     Engine::Ref<RewardManagerGui> m_RewardManagerGui;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<DailyGoldLastRewardDialog>> m_DailyGoldLastRewardDialog;
 };
 
 }  // namespace Kelvo

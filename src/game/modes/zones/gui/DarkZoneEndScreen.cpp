@@ -1,4 +1,5 @@
 #include "game/modes/zones/gui/DarkZoneEndScreen.h"
+#include "game/model/heroes/HeroManager.h"
 
 #include <array>
 
@@ -71,9 +72,8 @@ void DarkZoneEndScreen::OnReplayClicked() {
     ShowZone();
     // The played mission becomes current again while the record it came from is the loaded one; after a reload
     // (a new day's ladder, for one) only the zone screen shows.
-    if (!m_Mission || m_DarkZoneManager->data()->GetStage(m_Mission->stageIndex()) != m_Mission->stage()) return;
-    const auto current = m_Mission->stage()->GetMission(m_Mission->missionIndex());
-    if (current != m_Mission || m_DarkZoneManager->wasMidnight()) return;
+    const auto stage = m_Mission ? m_Mission->stage() : nullptr;
+    if (!stage || stage->GetMission(m_Mission->missionIndex()) != m_Mission || m_DarkZoneManager->wasMidnight()) return;
     m_Selection->SetMission(m_Mission);
     if (auto dialog = m_Dialog ? m_Dialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
 }

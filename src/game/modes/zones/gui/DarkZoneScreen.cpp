@@ -1,4 +1,5 @@
 #include "game/modes/zones/gui/DarkZoneScreen.h"
+#include "game/model/heroes/HeroManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
+#include "game/model/heroes/HeroManager.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

@@ -72,6 +72,12 @@ const WindowPageRegistration g_AlliancePages[] = {
      std::string(kOpen) + kFound + kTypeName + kManage + "tap \"TO EVERYONE\"\npass 1s\n---\n" + kUnmanage + kLeave +
          "server give wallet hard 200\n" + kClose,
      kStart},
+    {"window-alliance-levels", "windows-menu",
+     std::string(kOpen) + kFound + kTypeName +
+         "tap \"FOUND\"\nwait AllianceScreen 30s\npass 2s\ntap AllianceScreen.m_LevelButton\nwait AllianceLevelDialog\n"
+         "pass 1s\n---\ntap AllianceLevelDialog.m_CloseButton\npass 1s\n" +
+         kLeave + "server give wallet hard 200\n" + kClose,
+     kStart},
 };
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
 #include "game/social/alliances/gui/AllianceMemberGuiRecord.h"
 #include "game/social/alliances/gui/AllianceSearchScreen.h"
+#include "game/social/alliances/levels/AllianceLevelDialog.h"
 #include "game/social/alliances/manage/AllianceManageScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/members/AlliancePlayersCache.h"
@@ -75,6 +76,7 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_MembersStatus", &AllianceScreen::m_MembersStatus)
         .Field("m_TitansButton", &AllianceScreen::m_TitansButton)
         .Field("m_ManageButton", &AllianceScreen::m_ManageButton)
+        .Field("m_LevelButton", &AllianceScreen::m_LevelButton)
         .Field("m_ManageNotification", &AllianceScreen::m_ManageNotification);
 }
 
@@ -100,6 +102,7 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
         m_ManageScreen = guiMenu->Reference<AllianceManageScreen>();
         m_MemberDialog = guiMenu->Reference<AllianceMemberManageDialog>();
         m_LeaveDialog = guiMenu->Reference<AllianceLeaveConfirmDialog>();
+        m_LevelDialog = guiMenu->Reference<AllianceLevelDialog>();
     }
 }
 
@@ -112,6 +115,7 @@ void AllianceScreen::FirstInitialize() {
     m_MembersButton->onClick.Add(this, &AllianceScreen::OnMembersButton);
     if (m_TitansButton) m_TitansButton->onClick.Add(this, &AllianceScreen::OnTitansButton);
     m_ManageButton->onClick.Add(this, &AllianceScreen::OnManage);
+    m_LevelButton->onClick.Add(this, &AllianceScreen::OnLevel);
     if (m_Alliances) m_Alliances->AllianceUpdated.Add(this, &AllianceScreen::Refresh);
     if (m_PlayersCache) m_PlayersCache->MembersUpdated.Add(this, &AllianceScreen::ShowMembers);
     // A rank changed on a card shows in the list at once.
@@ -255,6 +259,11 @@ void AllianceScreen::ShowManageButton() {
     m_ManageNotification->SetActive(manages && m_RequestsCache && !m_RequestsCache->GetJoinRequests(true).empty());
 }
 
+void AllianceScreen::OnLevel() {
+    if (const auto dialog = m_LevelDialog ? m_LevelDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
 void AllianceScreen::OnManage() {
     if (const auto manage = m_ManageScreen ? m_ManageScreen->Value() : nullptr) manage->ShowManageScreen();
 }
@@ -288,6 +297,7 @@ void AllianceScreen::OnDestroy() {
         m_MembersButton->onClick.RemoveAll(this);
         if (m_TitansButton) m_TitansButton->onClick.RemoveAll(this);
         m_ManageButton->onClick.RemoveAll(this);
+        m_LevelButton->onClick.RemoveAll(this);
         if (m_PlayersCache) m_PlayersCache->MembersUpdated.RemoveAll(this);
         if (m_RequestsCache) m_RequestsCache->RequestsUpdated.RemoveAll(this);
         if (m_Chat) m_Chat->MessagesChanged.RemoveAll(this);

@@ -27,6 +27,7 @@ class IAlliancePlayer;
 namespace Kelvo {
 
 class AllianceLeaveConfirmDialog;
+class AllianceLevelDialog;
 class AllianceManageScreen;
 class AllianceMemberGuiRecord;
 class AllianceMemberManageDialog;
@@ -37,11 +38,11 @@ class KelvoChatMessage;
 class GameModesScreen;
 class TitansScreen;
 
-/// The player's alliance: its name and tag, its level, its members out of the room the level gives, and the way
-/// out of it (once confirmed), and the alliance's chat: its latest lines and a button that opens the keyboard for a
-/// line. In the chat's place the screen lists the members, the strongest first, each opening the member's card; a
-/// deputy or the leader also finds the way to the manage screen, badged while applications wait. A player without an
-/// alliance is sent on to the search screen.
+/// The player's alliance: its name and tag, its level (opening the levels and their rewards), its members out of the
+/// room the level gives, and the way out of it (once confirmed), and the alliance's chat: its latest lines and a button
+/// that opens the keyboard for a line. In the chat's place the screen lists the members, the strongest first, each
+/// opening the member's card; a deputy or the leader also finds the way to the manage screen, badged while applications
+/// wait. A player without an alliance is sent on to the search screen.
 class AllianceScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<AllianceScreen>& type);
@@ -72,6 +73,7 @@ private:
     void OpenMemberCard(Engine::Ref<Alliances::IAlliancePlayer> member);
     void ShowManageButton();
     void OnManage();
+    void OnLevel();
     void ShowLine(Engine::Text& line, const KelvoChatMessage& message) const;
     void OnChatButton();
     void CheckKeyboard();
@@ -98,6 +100,7 @@ private:
     Engine::Ref<Engine::Text> m_MembersStatus;
     std::vector<Engine::Ref<Engine::GameObject>> m_MemberRows;
     Engine::Ref<Engine::Button> m_ManageButton;
+    Engine::Ref<Engine::Button> m_LevelButton;
     Engine::Ref<Engine::GameObject> m_ManageNotification;
     bool m_MembersShown = false;
     std::string m_UnsentMessage;
@@ -112,6 +115,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceManageScreen>> m_ManageScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceMemberManageDialog>> m_MemberDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceLeaveConfirmDialog>> m_LeaveDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceLevelDialog>> m_LevelDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_SearchScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;

@@ -1,8 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Type.h"
+
+namespace Kelvo {
+class DatabaseReward;
+}  // namespace Kelvo
 
 namespace Kelvo::Alliances {
 
@@ -28,8 +33,9 @@ public:
     int32_t configExperience = 0;
     /// The sum of the experience of this row and of every row before it.
     int64_t minimalLevelExperience = 0;
-    // TODO(alliances): the level's rewards for the levels dialog, and the titan rarity it unlocks (-1 until the
-    // titans exist).
+    /// What each member who was there when the alliance reached it claims once.
+    std::vector<Engine::Ref<DatabaseReward>> rewards;
+    // TODO(raids): the titan rarity the level unlocks (-1 until the titans exist).
     int32_t titanRarityAsInteger = -1;
 };
 

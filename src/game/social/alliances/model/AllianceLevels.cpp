@@ -1,5 +1,7 @@
 #include "game/social/alliances/model/AllianceLevels.h"
 
+#include "game/model/records/core/DatabaseReward.h"
+#include "game/model/tables/alliance/AllianceLevelRewards.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
 
 namespace Kelvo::Alliances {
@@ -12,8 +14,9 @@ void AllianceLevels::Build(const AllianceLevelsConfig& table) {
     int64_t sum = 0;
     for (const auto& row : table.rows) {
         sum += row->levelXP();
-        m_Levels.push_back(
-            Engine::New<AllianceLevel>(row->Level(), row->members(), row->storeCount(), row->levelXP(), sum));
+        auto level = Engine::New<AllianceLevel>(row->Level(), row->members(), row->storeCount(), row->levelXP(), sum);
+        level->rewards = AllianceLevelRewards::Of(*row);
+        m_Levels.push_back(std::move(level));
     }
 }
 

@@ -1,0 +1,75 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class RectTransform;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GuiPool;
+class LocalizationModule;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo::Alliances {
+class AllianceLevel;
+}  // namespace Kelvo::Alliances
+
+namespace Kelvo {
+
+class GameReward;
+class RewardCardGui;
+
+/// One level in the alliance's level dialog: its number, the room it gives and its rewards, with the claim button
+/// while the player may claim them, a completed mark once claimed, the next level highlighted, and the levels
+/// passed with nothing to claim dimmed.
+class AllianceLevelGuiRecord : public Engine::Component {
+public:
+    using Claim = std::function<void(Engine::Ref<Alliances::AllianceLevel>)>;
+    using Rewards = std::vector<Engine::Ref<GameReward>>;
+
+    static void Describe(Engine::Type<AllianceLevelGuiRecord>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+
+    /// How a row looks for a level of that number, with the player's claim on it, at the alliance's level.
+    struct Look {
+        bool claimable = false;
+        bool completed = false;
+        bool dimmed = false;
+        bool next = false;
+    };
+    static Look LookOf(int32_t number, int32_t currentLevelNumber, bool claimed, bool hasRewards);
+
+    void Initialize(Engine::Ref<Alliances::AllianceLevel> level, int32_t currentLevelNumber, bool claimed,
+                    Rewards rewards, Claim claim);
+    void BeforeHide();
+
+private:
+    void OnDestroy() override;
+    void OnClaim();
+    void ShowRewards();
+
+    Engine::Ref<Engine::GameObject> m_ClaimPart;
+    Engine::Ref<Engine::Button> m_ClaimButton;
+    Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
+    Engine::Ref<Engine::GameObject> m_NextBackground;
+    Engine::Ref<Engine::GameObject> m_CompletedPart;
+    Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::Text> m_Text;
+    Engine::Ref<Engine::RectTransform> m_RewardsParent;
+
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Alliances::AllianceLevel> m_Level;
+    Rewards m_Rewards;
+    std::vector<Engine::Ref<RewardCardGui>> m_Cards;
+    Claim m_Claim;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo
