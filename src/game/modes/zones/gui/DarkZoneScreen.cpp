@@ -27,6 +27,7 @@
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
+#include "game/modes/zones/gui/AbyssalZoneScreen.h"
 #include "game/modes/zones/gui/DarkZoneDialog.h"
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
 
@@ -53,7 +54,8 @@ void DarkZoneScreen::Describe(Engine::Type<DarkZoneScreen>& type) {
         .Field("m_ResetButton", &S::m_ResetButton)
         .Field("m_ResetPrice", &S::m_ResetPrice)
         .Field("m_ShopButton", &S::m_ShopButton)
-        .Field("m_CloseButton", &S::m_CloseButton);
+        .Field("m_CloseButton", &S::m_CloseButton)
+        .Field("m_AbyssalZoneButton", &S::m_AbyssalZoneButton);
 }
 
 void DarkZoneScreen::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
@@ -70,6 +72,7 @@ void DarkZoneScreen::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
     if (menu.value) {
         m_GameModesScreen = menu.value->Reference<GameModesScreen>();
         m_Dialog = menu.value->Reference<DarkZoneDialog>();
+        m_AbyssalZoneScreen = menu.value->Reference<AbyssalZoneScreen>();
     }
 }
 
@@ -82,7 +85,8 @@ void DarkZoneScreen::FirstInitialize() {
             {m_NextButton, &S::OnNextStageClicked},
             {m_ResetButton, &S::OnResetClicked},
             {m_ShopButton, &S::OnShopClicked},
-            {m_CloseButton, &S::OnCloseClicked}};
+            {m_CloseButton, &S::OnCloseClicked},
+            {m_AbyssalZoneButton, &S::OnAbyssalZoneClicked}};
         for (const auto& [button, handler] : buttons)
             if (button) button->onClick.Add(this, handler);
         m_Connected = true;
@@ -120,6 +124,7 @@ void DarkZoneScreen::ShowPage() {
     SetActive(m_WaitingText, count < 1);
     SetActive(m_StageGui, count > 0);
     SetActive(m_ResetButton, count > 0);
+    SetActive(m_AbyssalZoneButton, count > 0 && !m_DarkZoneManager->data()->abyssalStages().empty());
     const int32_t price = m_DarkZoneManager->data()->isFirstDarkZone() ? 0 : m_DarkZoneManager->data()->resetCost();
     SetText(m_ResetPrice, NumberFormatting::Format(price));
     if (count < 1) {
@@ -232,8 +237,14 @@ void DarkZoneScreen::OnCloseClicked() {
         hub->ShowScreenScrolledTo(GameModesGui::GameMode::DarkZone);
 }
 
+void DarkZoneScreen::OnAbyssalZoneClicked() {
+    if (const auto screen = m_AbyssalZoneScreen ? m_AbyssalZoneScreen->Value() : nullptr)
+        m_GuiModule->ShowScreen(screen);
+}
+
 void DarkZoneScreen::OnDestroy() {
-    for (const auto& button : {m_PreviousButton, m_NextButton, m_ResetButton, m_ShopButton, m_CloseButton})
+    for (const auto& button :
+         {m_PreviousButton, m_NextButton, m_ResetButton, m_ShopButton, m_CloseButton, m_AbyssalZoneButton})
         if (button) button->onClick.RemoveAll(this);
     GUIScreen::OnDestroy();
 }

@@ -19,6 +19,7 @@ class GUIReference;
 
 namespace Kelvo {
 
+class AbyssalZoneScreen;
 class ConfirmDialog;
 class DarkZoneDialog;
 class DarkZoneManager;
@@ -31,7 +32,8 @@ class Wallet;
 
 /// The regular dark zone, one stage a page: the stage's number of all, its card, buttons to the stages beside
 /// it, the countdown to the zone's renewal and a bought refresh of the whole ladder. While a refresh waits for the
-/// server the page reads as waiting. After a stage's reward is claimed the page moves on to the next stage.
+/// server the page reads as waiting. After a stage's reward is claimed the page moves on to the next stage. Once
+/// the ladder has abyssal stages a button leads to them.
 class DarkZoneScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<DarkZoneScreen>& type);
@@ -66,6 +68,7 @@ private:
     void OnResetClicked();
     void OnShopClicked();
     void OnCloseClicked();
+    void OnAbyssalZoneClicked();
 
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Text> m_TimeText;
@@ -77,6 +80,7 @@ private:
     Engine::Ref<Engine::Text> m_ResetPrice;
     Engine::Ref<Engine::Button> m_ShopButton;
     Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::Button> m_AbyssalZoneButton;
 
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
     Engine::Ref<SelectDarkZoneManager> m_Selection;
@@ -85,6 +89,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_Unlocks;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneDialog>> m_Dialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<AbyssalZoneScreen>> m_AbyssalZoneScreen;
     std::vector<Engine::Tween> m_TweenList;
     int32_t m_SelectedIndex = 0;
     int32_t m_ShownTime = -1;
