@@ -30,8 +30,10 @@
 #include "game/modes/zones/dark-zone/SelectAbyssalZoneManager.h"
 #include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
 #include "game/modes/zones/gui/AbyssalZoneDialog.h"
+#include "game/modes/zones/gui/DarkZoneCongratulationsDialog.h"
 #include "game/modes/zones/gui/DarkZoneScreen.h"
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
+#include "game/modes/zones/gui/ZoneInfoDialog.h"
 
 namespace Kelvo {
 
@@ -79,6 +81,8 @@ void AbyssalZoneScreen::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
         m_GameModesScreen = menu.value->Reference<GameModesScreen>();
         m_DarkZoneScreen = menu.value->Reference<DarkZoneScreen>();
         m_Dialog = menu.value->Reference<AbyssalZoneDialog>();
+        m_CongratulationsDialog = menu.value->Reference<AbyssalZoneCongratulationsDialog>();
+        m_InfoDialog = menu.value->Reference<AbyssalZoneInfoDialog>();
     }
 }
 
@@ -105,6 +109,7 @@ void AbyssalZoneScreen::Initialize() {
     if (!m_Selection->currentAbyssalZone()) m_Selection->SetActualAbyssalZoneStage();
     ShowPage();
     PlayOpenedAnimation();
+    m_IsCompleted = m_WasClaimed = m_DarkZoneManager->data()->isCompleted();
     ShowInfoOnce();
     m_DarkZoneManager->SetSeenAbyssal();
 }
@@ -185,11 +190,7 @@ void AbyssalZoneScreen::ShowInfoOnce() {
 }
 
 void AbyssalZoneScreen::OnInfoClicked() {
-    // TODO(zones): the abyssal zone's own information dialog; until then a notice of one button explains it.
-    if (!m_ConfirmDialog || !localization) return;
-    m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
-        localization->Localize("ID_AbyssalZone"), localization->Localize("ID_AbyssalZoneInfoDescription"), [](bool) {},
-        localization->Localize("ID_Ok"), false));
+    if (const auto dialog = m_InfoDialog ? m_InfoDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
 }
 
 void AbyssalZoneScreen::OnDisable() {
@@ -215,7 +216,11 @@ void AbyssalZoneScreen::OnMissionTapped(const Engine::Ref<DarkZoneMission>& miss
     if (const auto dialog = m_Dialog ? m_Dialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
 }
 
-void AbyssalZoneScreen::OnAfterClaim() { ChangeStageTo(m_SelectedIndex + 1); }
+void AbyssalZoneScreen::OnAfterClaim() {
+    // The last stage's claim wins the whole ladder: the congratulations follow instead of a swipe.
+    m_IsCompleted = m_DarkZoneManager->data()->isCompleted();
+    if (!m_IsCompleted) ChangeStageTo(m_SelectedIndex + 1);
+}
 
 void AbyssalZoneScreen::OnBuyClicked() {
     const auto* stage = ShownStage();
@@ -248,7 +253,16 @@ void AbyssalZoneScreen::OnDarkZoneButtonClicked() {
     if (const auto screen = m_DarkZoneScreen ? m_DarkZoneScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
 }
 
+void AbyssalZoneScreen::ShowCongratulationsWhenIdle() {
+    if (!m_IsCompleted || m_WasClaimed || !m_TweenList.empty()) return;
+    if (!m_GuiModule->isDialogInIdleState() || !m_GuiModule->visibleDialogs.empty()) return;
+    m_WasClaimed = true;
+    if (const auto dialog = m_CongratulationsDialog ? m_CongratulationsDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog);
+}
+
 void AbyssalZoneScreen::Update() {
+    ShowCongratulationsWhenIdle();
     if (!m_TimeText) return;
     const int32_t seconds = m_DarkZoneManager->data()->timeRemaining();
     const int32_t shown = seconds / Tarnwick::Core::TimeTools::GetRelevantSeconds(seconds);

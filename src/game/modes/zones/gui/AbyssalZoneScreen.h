@@ -21,7 +21,9 @@ class GUIReference;
 namespace Kelvo {
 
 class AbyssalZoneDialog;
+class AbyssalZoneInfoDialog;
 class AbyssalZoneStage;
+class AbyssalZoneCongratulationsDialog;
 class ConfirmDialog;
 class DarkZoneManager;
 class DarkZoneMission;
@@ -67,6 +69,8 @@ private:
     const Engine::Ref<AbyssalZoneStage>* ShownStage() const;
     void OnMissionTapped(const Engine::Ref<DarkZoneMission>& mission);
     void OnAfterClaim();
+    /// The congratulations once the whole ladder is won on this screen, when nothing else is in the way.
+    void ShowCongratulationsWhenIdle();
     void OnRefreshed();
     void OnStageUnlocked();
     void OnPreviousStageClicked() { ChangeStageTo(m_SelectedIndex - 1); }
@@ -99,9 +103,15 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneScreen>> m_DarkZoneScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AbyssalZoneDialog>> m_Dialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<AbyssalZoneInfoDialog>> m_InfoDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<AbyssalZoneCongratulationsDialog>> m_CongratulationsDialog;
     std::vector<Engine::Tween> m_TweenList;
     int32_t m_SelectedIndex = 0;
     int32_t m_ShownTime = -1;
+    /// The whole ladder is won, and the congratulations on it have been shown; both start as the record is on
+    /// every show, so that only a win seen on the screen is congratulated.
+    bool m_IsCompleted = false;
+    bool m_WasClaimed = false;
     bool m_Connected = false;
 };
 

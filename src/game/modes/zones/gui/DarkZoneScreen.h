@@ -20,7 +20,9 @@ class GUIReference;
 namespace Kelvo {
 
 class AbyssalZoneScreen;
+class AbyssalZoneUnlockDialog;
 class ConfirmDialog;
+class DarkZoneCongratulationsDialog;
 class DarkZoneDialog;
 class DarkZoneManager;
 class DarkZoneMission;
@@ -59,9 +61,13 @@ private:
     void PlayOpenedAnimation();
     /// The notice that quick wins have opened, once.
     void ShowQuickWinNotice();
+    /// The notice that the abyssal zone has opened, once the regular ladder is won.
+    void ShowAbyssalUnlockNotice();
     void ChangeStageTo(int32_t index);
     void OnMissionTapped(const Engine::Ref<DarkZoneMission>& mission);
     void OnAfterClaim();
+    /// The congratulations once the whole ladder is won on this screen, when nothing else is in the way.
+    void ShowCongratulationsWhenIdle();
     void OnRefreshed();
     void OnPreviousStageClicked() { ChangeStageTo(m_SelectedIndex - 1); }
     void OnNextStageClicked() { ChangeStageTo(m_SelectedIndex + 1); }
@@ -90,9 +96,15 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneDialog>> m_Dialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AbyssalZoneScreen>> m_AbyssalZoneScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<AbyssalZoneUnlockDialog>> m_AbyssalUnlockDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneCongratulationsDialog>> m_CongratulationsDialog;
     std::vector<Engine::Tween> m_TweenList;
     int32_t m_SelectedIndex = 0;
     int32_t m_ShownTime = -1;
+    /// The whole ladder is won, and the congratulations on it have been shown; both start as the record is on
+    /// every show, so that only a win seen on the screen is congratulated.
+    bool m_IsCompleted = false;
+    bool m_WasClaimed = false;
     bool m_Connected = false;
 };
 
