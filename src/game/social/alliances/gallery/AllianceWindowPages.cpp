@@ -48,6 +48,12 @@ const WindowPageRegistration g_AlliancePages[] = {
          kClose,
      kStart},
     {"window-alliance-search", "windows-menu", std::string(kOpen) + "---\n" + kClose, kStart},
+    {"window-alliance-detail", "windows-menu",
+     std::string(kOpen) +
+         "tap \"Night Shift [NGHT]\"\nwait AllianceDialog\nwait \"Jens Ott\" 10s\npass 1s\n---\n"
+         "tap AllianceDialog.m_CloseButton\npass 1s\n" +
+         kClose,
+     kStart},
     {"window-alliance-create", "windows-menu",
      std::string(kOpen) + std::string(kFound) + kTypeName + "pass 1s\n---\nback\n" + kClose, kStart},
     {"window-alliance", "windows-menu",
