@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Button;
+class Image;
 class Text;
 }  // namespace Engine
 
@@ -14,9 +15,9 @@ class Alliance;
 
 namespace Kelvo {
 
-/// A found alliance in the search list: its name and tag, its members out of the room its level gives, the power
-/// it asks of a newcomer, and the button that joins or applies. A tap elsewhere on the record opens the alliance's
-/// page, where one is given; the page's header is a record without buttons.
+/// A found alliance in the search list: its emblem, its name and tag, its members out of the room its level gives, the
+/// power it asks of a newcomer, and the button that joins or applies. A tap elsewhere on the record opens the
+/// alliance's page, where one is given; the page's header is a record without buttons.
 class AllianceRecordGui : public Engine::Component {
 public:
     using Joined = std::function<void(Engine::Ref<Alliances::Alliance>)>;
@@ -27,6 +28,7 @@ public:
 private:
     void Awake() override;
 
+    Engine::Ref<Engine::Image> m_Emblem;
     Engine::Ref<Engine::Text> m_Name;
     Engine::Ref<Engine::Text> m_Members;
     Engine::Ref<Engine::Text> m_Power;
