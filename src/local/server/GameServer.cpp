@@ -235,6 +235,8 @@ std::unique_ptr<GameServer> GameServer::StartForGame(Engine::AppOptions& options
     // A second later than anything an earlier run in this folder stored: its days, stamps and batch ids stay
     // behind the new ones.
     if (scratch && !InMemory(settings.databaseFile)) {
+        // The run's calendar, which the game's clock follows too, takes over any move of the server's clock.
+        server->AddSeconds(-server->m_ClockOffset.load());
         if (const int64_t last = server->lastRecordedSecond(); last > 0) run->BeginNoEarlierThan((last + 1) * 1000);
     }
     if (!server->Start()) throw std::runtime_error("the local game server cannot listen on the loopback interface");
@@ -331,7 +333,7 @@ void GameServer::Turns::unlock() {
 }
 
 void GameServer::CreateTables() {
-    InTransaction([](GameDatabase& database) {
+    InTransaction([this](GameDatabase& database) {
         database.Execute(
             "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, identity TEXT UNIQUE, created INTEGER)");
         database.Execute(
@@ -347,6 +349,17 @@ void GameServer::CreateTables() {
         database.Execute("CREATE INDEX IF NOT EXISTS sessions_of_player ON sessions (player)");
         ChatHub::CreateTables(database);
         BalanceJournal::CreateTable(database);
+        database.Execute("CREATE TABLE IF NOT EXISTS server_clock (id INTEGER PRIMARY KEY, offset INTEGER NOT NULL)");
+        m_ClockOffset = std::stoll(database.Single("SELECT offset FROM server_clock WHERE id = 1").value_or("0"));
+    });
+}
+
+void GameServer::AddSeconds(int64_t seconds) {
+    // An operator's move of the clock holds until the next one: a server started again does not go back in time.
+    InTransaction([&](GameDatabase& database) {
+        m_ClockOffset += seconds;
+        database.Execute("INSERT OR REPLACE INTO server_clock (id, offset) VALUES (1, ?)",
+                         {std::to_string(m_ClockOffset.load())});
     });
 }
 

@@ -125,7 +125,8 @@ public:
     void Down();
     void Up();
     /// Moves the server's clock.
-    void AddSeconds(int64_t seconds) { m_ClockOffset += seconds; }
+    /// Moves the server's clock on (or back) by that many seconds, also for its later starts on the same database.
+    void AddSeconds(int64_t seconds);
     int64_t now() const;
     int64_t nowMilliseconds() const;
     /// The player whose session opened last, for steps that act on "the" player.
