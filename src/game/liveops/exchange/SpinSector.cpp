@@ -1,6 +1,6 @@
 #include "game/liveops/exchange/SpinSector.h"
 
-#include <fmt/format.h>
+#include "engine/core/Log.h"
 
 namespace Kelvo {
 
