@@ -4,21 +4,9 @@
 
 namespace Kelvo {
 
-const char* ExchangeRarityName(ExchangeRarity rarity) {
-    switch (rarity) {
-        case ExchangeRarity::Rare:
-            return "Rare";
-        case ExchangeRarity::Epic:
-            return "Epic";
-        case ExchangeRarity::Legendary:
-            return "Legendary";
-        default:
-            return "Common";
-    }
-}
-
 std::string SpinSector::ToString() const {
-    return fmt::format("{} with amount {} and percentage {:.2f}%", ExchangeRarityName(m_Rarity), m_Amount,
+    return fmt::format("{} with amount {} and percentage {:.2f}%",
+                       Engine::TypeOf<ExchangeRarity>().EnumName(static_cast<int64_t>(m_Rarity)), m_Amount,
                        m_Percent * 100.0f);
 }
 

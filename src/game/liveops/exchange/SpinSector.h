@@ -6,9 +6,6 @@
 
 namespace Kelvo {
 
-/// The rarity's name: "Common", "Rare", "Epic" or "Legendary".
-const char* ExchangeRarityName(ExchangeRarity rarity);
-
 /// One sector of the spin wheel: the soft currency it is worth, its chance (0..1) and its rarity.
 class SpinSector {
 public:
