@@ -10,8 +10,6 @@ namespace Kelvo {
 
 /// A mission of the arena or of the holiday arena: waves up to a boss, played against a leaderboard. The waves
 /// grow harder as they come, so the wave spawner sets its enemy coefficients while it runs.
-// TODO(arena): the holiday arena's missions take their theme's sheets, allowed heroes and target from its
-// definition.
 class ArenaMissionBase : public NeutralMissionOf<IDynamicDifficultyMission>, public IArenaMission {
 public:
     using IDynamicDifficultyMission::enemyDamageCoefficient;

@@ -29,6 +29,7 @@
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
+#include "game/start/events/MissionStartEvents.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/server/commands/raids/RaidCommands.h"
 #include "game/start/updates/BackgroundDataUpdater.h"
@@ -72,6 +73,7 @@ Engine::Task<> TitansManager::InitAsync() {
     disposables().Add(
         eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &TitansManager::UpdateConfigurations));
     disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &TitansManager::OnMissionEnded));
+    disposables().Add(eventAggregator().Subscribe<MissionStartedEvent>(this, &TitansManager::OnMissionStarted));
     disposables().Add(eventAggregator().Subscribe<TitanGameData>(this, &TitansManager::OnSetStats));
     if (m_Chat) m_Chat->MessagesChanged.Add(this, &TitansManager::OnChatChanged);
     m_DataUpdater = Engine::New<BackgroundDataUpdater>(m_PlayerManager, eventAggregator(), m_Data.get(),
@@ -187,6 +189,11 @@ Engine::Task<bool> TitansManager::PlayTitanMission(Engine::Ref<TitanData> titanD
     }
     m_MissionManager->StartMission(mission.As<IMission>());
     co_return true;
+}
+
+void TitansManager::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started) {
+    // A fight's end sends that fight's figures, never the last one's.
+    if (started && started->mission.As<TitanMission>()) m_LastTitanStats = {};
 }
 
 void TitansManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {

@@ -29,6 +29,7 @@ class GameReward;
 class Hero;
 class HeroManager;
 class MissionEndedEvent;
+class MissionStartedEvent;
 class MissionManager;
 class PlayerManager;
 class TitanGameData;
@@ -98,6 +99,7 @@ public:
 
 private:
     Engine::Task<> RunSubmission(int32_t titanIndex, int32_t count);
+    void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     Engine::Task<> SendMissionEnd(Engine::Ref<TitanMission> mission, bool won);
     void OnSetStats(const Engine::Ref<TitanGameData>& stats) { m_LastTitanStats = stats; }

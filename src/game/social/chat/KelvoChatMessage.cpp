@@ -7,6 +7,7 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/model/data/core/PlayerDetailData.h"
+#include "game/modes/titans/gui/TitanRarityName.h"
 #include "game/social/alliances/model/AllianceRankGui.h"
 #include "game/social/chat/AllianceChatSystemMessageGui.h"
 
@@ -75,16 +76,20 @@ bool KelvoChatMessage::IsImplementedType() const {
     return Engine::TypeOf<AllianceChatSystemMessage>().EnumParse(kind, named);
 }
 
+std::string KelvoChatMessage::TitanRarityText(const Tarnwick::Core::LocalizationModule& localization) const {
+    const auto rarity = Integer(Field("tR"));
+    return rarity ? TitanRarityName::Colored(static_cast<int32_t>(*rarity), localization) : std::string();
+}
+
 std::string KelvoChatMessage::CreateSystemMessage(const Tarnwick::Core::LocalizationModule& localization) const {
     const auto preset = AllianceChatSystemMessageGui::GetDefinition(type());
     const auto rankLook = AllianceRankGui::GetDefinition(rank());
     const std::string rankText =
         "<color=" + rankLook->colorString + ">" + localization.Localize(rankLook->localizationId) + "</color>";
-    // TODO(titans): {4} is the titan's rarity in its look, once the titans bring their rarity presets.
     return localization.LocalizeFormat(
         preset->textLocalizationId,
         {Linked(authorName(), author.value_or(""), "author"), Linked(byPlayerName(), byPlayerId(), "byPlayer"),
-         Tarnwick::Core::NumberFormatting::Format(number()), rankText, std::string()});
+         Tarnwick::Core::NumberFormatting::Format(number()), rankText, TitanRarityText(localization)});
 }
 
 }  // namespace Kelvo

@@ -38,6 +38,8 @@ public:
     bool isSystemMessage() const { return type() != AllianceChatSystemMessage::NormalMessage; }
     /// The rich text of a system message, from its kind's template.
     std::string CreateSystemMessage(const Tarnwick::Core::LocalizationModule& localization) const;
+    /// The titan rarity a titan's news names ("tR"), in its colour; empty for other news.
+    std::string TitanRarityText(const Tarnwick::Core::LocalizationModule& localization) const;
 
 private:
     std::string Field(const char* key) const;

@@ -40,13 +40,6 @@ std::optional<std::string> AllianceOf(EndpointCall& call) {
     return call.database.Single("SELECT alliance FROM alliance_members WHERE player = ?", {call.playerId});
 }
 
-std::vector<Engine::Ref<DatabaseReward>> BaseRewards(EndpointCall& call, const std::string& rewardsId) {
-    const auto row =
-        PlayerRecords::Find<TitanRewardSetsRow>(call, "TitanRewardSets", rewardsId, &TitanRewardSetsRow::id);
-    if (!row || row->reward().empty()) return {};
-    return Engine::JsonSerializer::FromText<std::vector<Engine::Ref<DatabaseReward>>>(row->reward());
-}
-
 }  // namespace
 
 TitanBook::TitanBook(EndpointCall& call, std::string allianceId, Engine::Json alliance)
@@ -85,6 +78,15 @@ void TitanBook::Settle(EndpointCall& call) {
 void TitanBook::Save() {
     m_Alliance["titansData"] = Engine::JsonSerializer::Write(m_Titans);
     AllianceRoster(m_Call.database).Store(m_Alliance);
+}
+
+std::vector<Engine::Ref<DatabaseReward>> TitanBook::BaseRewards(int rarity) {
+    const Alliances::TitanDataRaw* titan = Titan(rarity);
+    if (!titan) return {};
+    const auto row = PlayerRecords::Find<TitanRewardSetsRow>(m_Call, "TitanRewardSets", titan->definition->rewardsId,
+                                                             &TitanRewardSetsRow::id);
+    if (!row || row->reward().empty()) return {};
+    return Engine::JsonSerializer::FromText<std::vector<Engine::Ref<DatabaseReward>>>(row->reward());
 }
 
 Alliances::TitanDataRaw* TitanBook::Titan(int rarity) {
@@ -195,7 +197,7 @@ void TitanBook::Spawn(int rarity, Alliances::TitanDataRaw& titan) {
 void TitanBook::Finish(int rarity, Alliances::TitanDataRaw& titan, bool killed) {
     titan.finishedTime = m_Call.now;
     const auto& rules = *titan.definition;
-    const auto base = BaseRewards(m_Call, rules.rewardsId);
+    const auto base = BaseRewards(rarity);
     AllianceRoster roster(m_Call.database);
     const auto rows = m_Call.database.Query(
         "SELECT player, intel, hearts FROM titan_given WHERE alliance = ? AND rarity = ? AND player NOT LIKE 'g%'",

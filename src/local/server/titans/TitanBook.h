@@ -3,10 +3,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/data/Json.h"
 #include "game/model/records/alliances/PlayerTitansDataRaw.h"
 #include "game/model/records/alliances/TitansDataRaw.h"
+#include "game/model/records/core/DatabaseReward.h"
 
 namespace Kelvo::Local {
 
@@ -45,6 +47,8 @@ public:
     /// Takes up to the hearts the titan has left from a member's fight; gives the hearts counted. The last heart
     /// finishes the titan.
     int32_t BreakHearts(int rarity, const std::string& playerId, int32_t hearts);
+    /// The titan's base rewards, from the server's table.
+    std::vector<Engine::Ref<DatabaseReward>> BaseRewards(int rarity);
     void Save();
 
 private:

@@ -27,6 +27,8 @@ constexpr const char* kCreateGames =
     "CREATE TABLE IF NOT EXISTS titan_games (player TEXT PRIMARY KEY, alliance TEXT NOT NULL, rarity INTEGER NOT "
     "NULL, spawned INTEGER NOT NULL)";
 constexpr size_t kTeamSize = 3;
+/// Each heart a fight breaks pays this share of the titan's base rewards at once.
+constexpr int32_t kFightPercentPerHeart = 5;
 
 int Refuse(EndpointCall& call, const char* why) {
     call.reply["error"] = why;
@@ -109,6 +111,20 @@ int CreateTitanGame(EndpointCall& call) {
     return ResultCode::Success;
 }
 
+/// The fight's own pay for the hearts it broke, granted now; gives the reply's rewards.
+Engine::Json PayFight(EndpointCall& call, TitanBook& book, int rarity, int32_t hearts) {
+    std::vector<Engine::Ref<DatabaseReward>> rewards;
+    if (hearts > 0)
+        for (const auto& reward : book.BaseRewards(rarity))
+            if (reward)
+                rewards.push_back(DatabaseReward::GetPercentReward(
+                    *reward, static_cast<float>(hearts) * static_cast<float>(kFightPercentPerHeart) / 100.0f));
+    RewardCredits credits(call);
+    credits.CreditAll(RewardCredits::InCreditOrder(rewards));
+    credits.Save();
+    return Engine::JsonSerializer::Write(rewards);
+}
+
 struct StartedFight {
     std::string alliance;
     int rarity = -1;
@@ -133,10 +149,11 @@ int EndTitanGame(EndpointCall& call) {
     auto book = TitanBook::Open(call);
     const int32_t hearts = std::max(MissionForms::Int(call.Field("destroyedHearts")).value_or(0), 0);
     Alliances::TitanDataRaw* titan = book ? book->Titan(fight->rarity) : nullptr;
+    int32_t counted = 0;
     // Hearts count only against the spawn the fight began on, in the alliance the player fought for.
     if (titan && book->allianceId() == fight->alliance && titan->spawnedTime == fight->spawned) {
         const int64_t spawned = titan->spawnedTime;
-        const int32_t counted = book->BreakHearts(fight->rarity, call.playerId, hearts);
+        counted = book->BreakHearts(fight->rarity, call.playerId, hearts);
         TitanBook::EditPlayer(call, call.playerId, [&](Alliances::PlayerTitansDataRaw& titans) {
             auto& own = TitanBook::PlayerTitan(titans, fight->rarity);
             if (own.foughtTime < spawned) own.hearts = 0;
@@ -144,7 +161,7 @@ int EndTitanGame(EndpointCall& call) {
             own.foughtTime = call.now;
         });
     }
-    call.reply["rewards"] = Engine::Json::Array();
+    call.reply["rewards"] = book ? PayFight(call, *book, fight->rarity, counted) : Engine::Json::Array();
     call.reply["midnightPassed"] = false;
     if (book) AnswerTitans(call, *book);
     return ResultCode::Success;

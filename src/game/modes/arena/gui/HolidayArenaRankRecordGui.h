@@ -8,6 +8,7 @@
 namespace Engine {
 class CanvasGroup;
 class GameObject;
+class Image;
 class Text;
 }  // namespace Engine
 
@@ -24,8 +25,9 @@ public:
     enum class Standing { None, Above, Current, Below };
 
     static void Describe(Engine::Type<HolidayArenaRankRecordGui>& type);
-    void Initialize(const std::string& rankName, const std::vector<Engine::Ref<GameReward>>& rewards,
-                    Standing standing);
+    /// `icon` and `border` are sprites of the menu atlas; an empty name shows none.
+    void Initialize(const std::string& rankName, const std::vector<Engine::Ref<GameReward>>& rewards, Standing standing,
+                    const std::string& icon, const std::string& border = {});
     void Hide();
 
     static float OpacityOf(Standing standing);
@@ -35,6 +37,8 @@ private:
     Engine::Ref<Engine::GameObject> m_Highlight;
     Engine::Ref<Engine::GameObject> m_YouAreHere;
     Engine::Ref<Engine::Text> m_RankText;
+    Engine::Ref<Engine::Image> m_RankIcon;
+    Engine::Ref<Engine::Image> m_RankBorder;
     std::vector<Engine::Ref<RewardCardGui>> m_RewardCards;
 };
 

@@ -11,6 +11,7 @@
 #include "game/model/ranks/RankDefinition.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
+#include "game/modes/arena/ArenaRankVisualDefinition.h"
 #include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/arena/gui/HolidayArenaRankRecordGui.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
@@ -76,7 +77,10 @@ void HolidayArenaRanksDialog::Initialize() {
         const auto rewards = m_RewardParsing
                                  ? m_RewardParsing->ConvertToGameRewards(&bracket->ranks[i]->rewards, nullptr, false)
                                  : std::vector<Engine::Ref<GameReward>>();
-        m_Records[i]->Initialize(definitions[i]->GetRankName(*localization), rewards, standing);
+        const auto look = ArenaRankVisualDefinition::ForBand(i);
+        m_Records[i]->Initialize(definitions[i]->GetRankName(*localization), rewards, standing,
+                                 look ? look->rankIconSpriteName : std::string(),
+                                 look ? look->rankBorderSpriteName : std::string());
     }
 }
 

@@ -65,7 +65,7 @@ void HolidayArenaRewardsDialog::Initialize() {
         if (!m_Records[i]) continue;
         if (i == bossRow) {
             m_Records[i]->Initialize(localization->Localize("ID_FightTheBoss"), {},
-                                     boss ? Standing::Current : Standing::Below);
+                                     boss ? Standing::Current : Standing::Below, "kelvo-menu-arena-boss-points-icon");
         } else if (i < checkpoints) {
             const auto wave = static_cast<int32_t>(i + 1) * HolidayArena::HolidayArenaData::kCheckpointWaves;
             const Standing standing = boss || wave < next ? Standing::Above
@@ -75,7 +75,7 @@ void HolidayArenaRewardsDialog::Initialize() {
                 m_RewardParsing ? m_RewardParsing->ConvertToGameRewards(&bracket->checkPointsRewards[i], nullptr, false)
                                 : std::vector<Engine::Ref<GameReward>>();
             m_Records[i]->Initialize(localization->LocalizeFormat("ID_WaveX", {std::to_string(wave)}), rewards,
-                                     standing);
+                                     standing, "kelvo-menu-arena-wave-icon-small");
         } else {
             m_Records[i]->Hide();
         }

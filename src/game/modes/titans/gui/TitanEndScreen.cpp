@@ -26,6 +26,7 @@
 #include "game/modes/titans/TitanMission.h"
 #include "game/modes/titans/TitansData.h"
 #include "game/modes/titans/TitansManager.h"
+#include "game/modes/titans/gui/TitanHeroScaredDialog.h"
 #include "game/modes/titans/gui/TitanRewardDialog.h"
 #include "game/modes/titans/gui/TitanScreen.h"
 #include "game/modes/titans/gui/TitansScreen.h"
@@ -61,6 +62,7 @@ void TitanEndScreen::Describe(Engine::Type<TitanEndScreen>& type) {
         .Field("m_HeroNames", &S::m_HeroNames)
         .Field("m_HeroStamina", &S::m_HeroStamina)
         .Field("m_HeroTired", &S::m_HeroTired)
+        .Field("m_HeroButtons", &S::m_HeroButtons)
         .Field("m_ReplayButton", &S::m_ReplayButton);
 }
 
@@ -75,6 +77,7 @@ void TitanEndScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansMan
     m_TitanScreen = menu.value->Reference<TitanScreen>();
     m_TitansScreen = menu.value->Reference<TitansScreen>();
     m_RewardDialog = menu.value->Reference<TitanRewardDialog>();
+    m_ScaredDialog = menu.value->Reference<TitanHeroScaredDialog>();
 }
 
 int32_t TitanEndScreen::StartHearts(int32_t actualHearts, int32_t contribution, int32_t statsStartHearts) {
@@ -86,6 +89,19 @@ void TitanEndScreen::FirstInitialize() {
     if (std::exchange(m_Connected, true)) return;
     if (m_ContinueButton) m_ContinueButton->onClick.Add(this, &TitanEndScreen::OnContinueClicked);
     if (m_ReplayButton) m_ReplayButton->onClick.Add(this, &TitanEndScreen::OnReplayClicked);
+    for (size_t i = 0; i < m_HeroButtons.size(); ++i)
+        if (m_HeroButtons[i]) m_HeroButtons[i]->onClick.Add(this, [this, i] { OnHeroClicked(i); });
+}
+
+void TitanEndScreen::OnHeroClicked(size_t slot) {
+    const auto mission = m_TitansManager ? m_TitansManager->lastMission() : nullptr;
+    if (!mission) return;
+    const Engine::Ref<Hero> heroes[] = {mission->leader(), mission->wingMan1(), mission->wingMan2()};
+    const auto& hero = slot < 3 ? heroes[slot] : nullptr;
+    if (!hero || hero->titanStamina() > 0 || !m_DialogCache) return;
+    m_DialogCache->SetAttemptedUsedHero(hero);
+    if (const auto dialog = m_ScaredDialog ? m_ScaredDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 void TitanEndScreen::Initialize() {
@@ -260,6 +276,8 @@ void TitanEndScreen::OnDestroy() {
     if (std::exchange(m_Connected, false)) {
         if (m_ContinueButton) m_ContinueButton->onClick.RemoveAll(this);
         if (m_ReplayButton) m_ReplayButton->onClick.RemoveAll(this);
+        for (const auto& button : m_HeroButtons)
+            if (button) button->onClick.RemoveAll(this);
     }
     MissionEndScreenBase::OnDestroy();
 }

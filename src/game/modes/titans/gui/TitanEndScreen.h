@@ -17,6 +17,7 @@ namespace Kelvo {
 class DialogCache;
 class GameReward;
 class ScreenCache;
+class TitanHeroScaredDialog;
 class TitanRewardDialog;
 class TitanScreen;
 class TitansScreen;
@@ -64,6 +65,8 @@ private:
     }
     void OnContinueClicked();
     void OnReplayClicked();
+    /// A hero the fight left without titan stamina opens the scared dialog.
+    void OnHeroClicked(size_t slot);
     Engine::Task<> Replay();
     void Claim();
 
@@ -77,6 +80,7 @@ private:
     std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
     std::vector<Engine::Ref<Engine::Text>> m_HeroStamina;
     std::vector<Engine::Ref<Engine::GameObject>> m_HeroTired;
+    std::vector<Engine::Ref<Engine::Button>> m_HeroButtons;
     Engine::Ref<Engine::Button> m_ReplayButton;
 
     Engine::Ref<Alliances::TitansManager> m_TitansManager;
@@ -85,6 +89,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<TitanScreen>> m_TitanScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitanRewardDialog>> m_RewardDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<TitanHeroScaredDialog>> m_ScaredDialog;
 
     Engine::Ref<Alliances::TitanData> m_Titan;
     std::vector<Engine::Ref<GameReward>> m_Rewards;

@@ -46,6 +46,7 @@ void TitanGuiRecord::Describe(Engine::Type<TitanGuiRecord>& type) {
         .Field("m_InfoText", &R::m_InfoText)
         .Field("m_ActionPart", &R::m_ActionPart)
         .Field("m_ActionText", &R::m_ActionText)
+        .Field("m_ActionIntelIcon", &R::m_ActionIntelIcon)
         .Field("m_LoadingPart", &R::m_LoadingPart)
         .Field("m_RewardsTitle", &R::m_RewardsTitle)
         .Field("m_RewardGrid", &R::m_RewardGrid)
@@ -110,6 +111,8 @@ void TitanGuiRecord::ShowParts() {
     Show(m_DefeatedMark, m_State == TitanState::NotClaimed);
     Show(m_ProgressPart, out || IsOneOf(m_State, {TitanState::Open, TitanState::Submitting}));
     Show(m_LoadingPart, m_State == TitanState::Submitting || m_State == TitanState::Processing);
+    // The submission's price is a number of intel.
+    Show(m_ActionIntelIcon, m_State == TitanState::Open);
     Show(m_ActionPart,
          IsOneOf(m_State, {TitanState::Open, TitanState::Spawned, TitanState::NotClaimed, TitanState::Escaped}));
 }

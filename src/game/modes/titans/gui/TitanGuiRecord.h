@@ -76,6 +76,7 @@ private:
     Engine::Ref<Engine::Text> m_InfoText;
     Engine::Ref<Engine::GameObject> m_ActionPart;
     Engine::Ref<Engine::Text> m_ActionText;
+    Engine::Ref<Engine::GameObject> m_ActionIntelIcon;
     Engine::Ref<Engine::GameObject> m_LoadingPart;
     Engine::Ref<Engine::Text> m_RewardsTitle;
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;

@@ -21,6 +21,7 @@
 #include "game/menu/shell/ScreenCache.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/heroes/HeroTeam.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/presets/TypePresets.h"
 #include "game/model/rewards/GameReward.h"
@@ -270,8 +271,7 @@ void TitanScreen::UpdatePlayButton() {
 
 bool TitanScreen::IsHeroOk(const Hero& hero) const {
     if (!m_TitansManager->FilterHeroForThisMode(hero, true)) return false;
-    const WeaponType allowed = m_SelectingIndex == 0 ? m_Mission->leaderType() : m_Mission->wingMenType();
-    return (static_cast<int32_t>(hero.classType()) & ~static_cast<int32_t>(allowed)) == 0;
+    return HeroTeam::FitsSlot(hero, m_SelectingIndex == 0 ? m_Mission->leaderType() : m_Mission->wingMenType());
 }
 
 void TitanScreen::OpenOverlay(size_t slot) {
@@ -284,10 +284,7 @@ void TitanScreen::OpenOverlay(size_t slot) {
 
 void TitanScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
     if (!selected || m_SelectingIndex < 0 || m_SelectingIndex >= static_cast<int>(kTeamSize)) return;
-    // A hero put into one slot leaves any other.
-    for (auto& other : m_Heroes)
-        if (hero && other == hero) other = nullptr;
-    m_Heroes[static_cast<size_t>(m_SelectingIndex)] = hero;
+    HeroTeam::Place(m_Heroes, static_cast<size_t>(m_SelectingIndex), hero);
     m_SelectingIndex = -1;
     ShowHeroes();
     UpdatePlayButton();

@@ -25,6 +25,7 @@
 #include "game/menu/presets/PresetGui.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/heroes/HeroTeam.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
@@ -176,8 +177,7 @@ void MultiplayerScreen::FillHeroes() {
 
 bool MultiplayerScreen::IsHeroOk(const Hero& hero) const {
     if (!PVP::PlayerVsPlayerManager::CanPlay(hero)) return false;
-    const auto allowed = m_SelectingIndex == 0 ? m_Versus->data()->leaderType() : WeaponType::All;
-    return (static_cast<int32_t>(hero.classType()) & ~static_cast<int32_t>(allowed)) == 0;
+    return HeroTeam::FitsSlot(hero, m_SelectingIndex == 0 ? m_Versus->data()->leaderType() : WeaponType::All);
 }
 
 void MultiplayerScreen::OpenOverlay(size_t slot) {
@@ -191,10 +191,7 @@ void MultiplayerScreen::OpenOverlay(size_t slot) {
 
 void MultiplayerScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
     if (!selected || m_SelectingIndex < 0 || m_SelectingIndex >= static_cast<int>(kTeamSize)) return;
-    // A hero already in another slot moves: that slot empties.
-    for (auto& other : m_Heroes)
-        if (hero && other == hero) other = nullptr;
-    m_Heroes[static_cast<size_t>(m_SelectingIndex)] = hero;
+    HeroTeam::Place(m_Heroes, static_cast<size_t>(m_SelectingIndex), hero);
     m_SelectingIndex = -1;
     ShowHeroes();
     UpdatePlayButton();

@@ -1,0 +1,58 @@
+#include <string>
+
+#include "game/start/gallery/WindowPage.h"
+
+// The gallery's pages of the titans' windows. The operators open alliances with the first mission for the page and
+// give, from the first frame, the intel that finds the normal titan and a third hero for the fight's team; the
+// player joins an alliance and leaves it again after, so that the account stays as it was made.
+namespace Kelvo {
+
+namespace {
+
+constexpr const char* kOpen =
+    "server give wallet intels 100\nserver give heroes heroes.Vex.unlck 1\nserver give heroes heroes.Vex.tier 1\n"
+    "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"
+    "tap \"ALLIANCE\"\nwait AllianceSearchScreen\npass 2s\ntap \"JOIN\"\nwait AllianceScreen\nwait "
+    "AllianceJoinedDialog\n"
+    "pass 1s\ntap AllianceJoinedDialog.m_CloseButton\npass 1s\n"
+    "tap \"TITANS\"\nwait TitansScreen\npass 2s\n";
+constexpr const char* kClose = "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 15\n";
+constexpr const char* kLeave =
+    "back\nwait AllianceScreen\npass 1s\ntap \"LEAVE\"\nwait AllianceLeaveConfirmDialog\npass 1s\n"
+    "tap AllianceLeaveConfirmDialog.m_LeaveButton\npass 2s\n";
+constexpr const char* kFight = "tap \"FIGHT\"\nwait TitanScreen\npass 2s\n";
+
+std::string Page(const std::string& steps, const std::string& backs = {}) {
+    return kOpen + steps + "---\n" + backs + kLeave + kClose;
+}
+
+/// The submissions that find the normal titan; the later pages find it out.
+std::string Submissions() {
+    std::string steps;
+    for (int i = 0; i < 10; ++i) steps += "tap \"SUBMIT 10\"\npass 2s\n";
+    return steps;
+}
+
+constexpr const char* kPlay =
+    "tap TitanScreen.m_PlayButton\nwait \"Shoot its missiles down and break its hearts before it retreats\" 60s\n"
+    "pass 1s\nmission titan landed\nmission titan levelup\npass 1s\nmission kill player\nwait TitanEndScreen 60s\n"
+    "pass 5s\n";
+
+constexpr auto kStart = WindowPage::From::Start;
+
+const WindowPageRegistration g_TitanPages[] = {
+    {"window-titans", "windows-menu", Page("pass 1s\n"), kStart},
+    {"window-titans-info", "windows-menu",
+     Page("tap TitansScreen.m_InfoButton\nwait TitansInfoDialog\npass 1s\n", "back\npass 1s\n"), kStart},
+    {"window-titan-fight", "windows-menu", Page(Submissions() + kFight, "back\npass 1s\n"), kStart},
+    {"window-titan-info", "windows-menu",
+     Page(std::string(kFight) + "tap TitanScreen.m_InfoButton\nwait TitanInfoDialog\npass 1s\n",
+          "back\npass 1s\nback\npass 1s\n"),
+     kStart},
+    {"window-titan-end", "windows-menu",
+     Page(std::string(kFight) + kPlay, "tap \"CONTINUE\"\npass 2s\nback\npass 1s\n"), kStart},
+};
+
+}  // namespace
+
+}  // namespace Kelvo

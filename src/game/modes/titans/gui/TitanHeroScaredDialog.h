@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "framework/gui/windows/GUIDialog.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class DialogCache;
+class FindCurrencyDialog;
+class Wallet;
+namespace Alliances {
+class TitansManager;
+}
+
+/// A hero without titan stamina is scared: the dialog offers to restore it for titan stimulation packs, and counts
+/// down to midnight, when every hero's stamina comes back.
+class TitanHeroScaredDialog : public Tarnwick::Core::GUIDialog {
+public:
+    static void Describe(Engine::Type<TitanHeroScaredDialog>& type);
+    void Construct(Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                   Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
+                   Engine::Optional<Engine::Ref<Wallet>> wallet,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+private:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void Update() override;
+    void OnDestroy() override;
+    void UpdateCountdown(bool forced);
+    void OnUseClicked();
+    void Close();
+
+    Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::Text> m_Hint;
+    Engine::Ref<Engine::Text> m_Price;
+    Engine::Ref<Engine::Text> m_Countdown;
+    Engine::Ref<Engine::Button> m_UseButton;
+    Engine::Ref<Engine::Button> m_CloseButton;
+
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Alliances::TitansManager> m_TitansManager;
+    Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
+    int32_t m_Seconds = -1;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

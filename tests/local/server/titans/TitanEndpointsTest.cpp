@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "../LocalServerFixture.h"
+#include "engine/data/JsonSerializer.h"
+#include "game/model/records/alliances/KelvoAllianceDataRaw.h"
+#include "game/model/records/alliances/KelvoAlliancePlayerDataRaw.h"
+#include "game/model/records/alliances/PlayerTitansDataRaw.h"
+#include "game/model/records/alliances/TitansDataRaw.h"
+#include "local/server/players/PlayerSections.h"
+
+namespace TitanEndpointTests {
+using namespace Kelvo::Local;
+using Engine::Json;
+namespace Alliances = Kelvo::Alliances;
+
+/// The titans of an alliance founded by one player: intel spawns the normal titan, a fight's hearts are the
+/// server's to count, and a killed titan's share is paid once.
+class TitanEndpointsTest : public LocalServerFixture {
+protected:
+    void SetUp() override {
+        LocalServerFixture::SetUp();
+        token = SignIn("ann");
+        playerId = Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("playerId")->AsString();
+    }
+    void SetWallet(const char* key, int64_t amount) {
+        server->Operate([&](GameDatabase& database) {
+            Json wallet = PlayerSections::Read(database, playerId, "wallet").value_or(Json::Object());
+            wallet[key] = amount;
+            PlayerSections::Write(database, playerId, "wallet", wallet);
+        });
+    }
+    int64_t Wallet(const char* key) {
+        const Json reply = Post("getplayerdata", {{"token", token}});
+        const Json* value = reply.Find("playerData")->Find("wallet")->Find(key);
+        return value ? value->AsInt() : 0;
+    }
+    void Found() {
+        SetWallet("hard", 200);
+        const Json reply = Post("createalliance", {{"token", token},
+                                                   {"hardPrice", "200"},
+                                                   {"name", "Grey Owls"},
+                                                   {"tag", "OWLS"},
+                                                   {"icon", "2"},
+                                                   {"autoJoin", "True"},
+                                                   {"autoJoinThreshold", "0"},
+                                                   {"language", "de"}});
+        ASSERT_EQ(Code(reply), 1) << reply.Dump();
+    }
+    static int Code(const Json& reply) { return static_cast<int>(reply.Find("id")->AsInt()); }
+    Engine::Ref<Alliances::TitanDataRaw> Titan(int rarity) {
+        const Json reply = Post("getallianceandplayerdata", {{"token", token}});
+        const auto alliance =
+            Engine::JsonSerializer::Read<Engine::Ref<Alliances::KelvoAllianceDataRaw>>(*reply.Find("alliance"));
+        return alliance->titansData ? alliance->titansData->titans[rarity] : nullptr;
+    }
+    Engine::Ref<Alliances::PlayerTitanRarityDataRaw> Own(int rarity) {
+        const Json reply = Post("getallianceandplayerdata", {{"token", token}});
+        const auto record = Engine::JsonSerializer::Read<Engine::Ref<Alliances::KelvoAlliancePlayerDataRaw>>(
+            *reply.Find("playerData")->Find("alliancePlayerData"));
+        return record->titansData ? record->titansData->titans[rarity] : nullptr;
+    }
+    int Submit(const std::string& intel) {
+        const Json reply = Post("submitintel", {{"token", token}, {"intel", intel}, {"index", "0"}});
+        if (const Json* why = reply.Find("error")) lastRefusal = why->AsString();
+        return Code(reply);
+    }
+    void Spawn() {
+        SetWallet("intels", 100);
+        for (int i = 0; i < 10; ++i) ASSERT_EQ(Submit("10"), 1);
+    }
+    int Create(const std::string& heroIds = "[\"Gray\"]") {
+        return Code(Post("createtitangame", {{"token", token}, {"titanIndex", "0"}, {"heroIds", heroIds}}));
+    }
+    Json End(const std::string& hearts) {
+        return Post("endtitangame", {{"token", token},
+                                     {"titanIndex", "0"},
+                                     {"destroyedHearts", hearts},
+                                     {"requestNewData", "False"},
+                                     {"heroes", "{}"},
+                                     {"heroId", "Gray"}});
+    }
+
+    std::string token;
+    std::string playerId;
+    std::string lastRefusal;
+};
+
+TEST_F(TitanEndpointsTest, IntelIsTheServersOwnAndSpawnsTheTitanOnceTheRequirementIsIn) {
+    SetWallet("intels", 100);
+    EXPECT_EQ(Submit("10"), 4000) << "a player in no alliance has no titan";
+    Found();
+    const auto fresh = Titan(0);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->actualIntel, 0);
+    EXPECT_LT(fresh->spawnedTime, 1);
+    EXPECT_EQ(fresh->definition->requiredIntel, 100);
+    EXPECT_EQ(Submit("50"), 4000) << "a submission hands in the titan's own amount";
+    EXPECT_EQ(Submit("10"), 1) << lastRefusal;
+    EXPECT_EQ(Titan(0)->actualIntel, 10);
+    EXPECT_EQ(Own(0)->intel, 10);
+    EXPECT_EQ(Wallet("intels"), 90);
+    EXPECT_EQ(Code(Post("submitintel", {{"token", token}, {"intel", "20"}, {"index", "1"}})), 4000)
+        << "the tough titan needs a higher alliance level";
+    SetWallet("intels", 5);
+    EXPECT_EQ(Submit("10"), 4000) << "not enough intel";
+    EXPECT_EQ(Titan(0)->actualIntel, 10) << "a refusal hands nothing in";
+    SetWallet("intels", 90);
+    for (int i = 0; i < 9; ++i) ASSERT_EQ(Submit("10"), 1);
+    const auto spawned = Titan(0);
+    EXPECT_GE(spawned->spawnedTime, 1);
+    EXPECT_EQ(spawned->actualHearts, 20);
+    EXPECT_EQ(Submit("10"), 4000) << "a titan that is out takes no more intel";
+}
+
+TEST_F(TitanEndpointsTest, AFightsHeartsAreClampedCountedOnceAndTheKillPaysItsShareOnce) {
+    Found();
+    EXPECT_EQ(Create(), 4000) << "no titan is out";
+    Spawn();
+    EXPECT_EQ(Create("[\"Nobody\"]"), 4000) << "a hero the player lacks";
+    ASSERT_EQ(Create(), 1);
+    const Json ended = End("99");
+    ASSERT_EQ(Code(ended), 1) << ended.Dump();
+    // The fight pays 5 % of the base reward for each heart it broke: all 20 of them.
+    EXPECT_EQ(ended.Find("rewards")->items().front().Find("amount")->AsInt(), 400);
+    const auto killed = Titan(0);
+    EXPECT_EQ(killed->actualHearts, 0) << "the hearts a fight breaks stop at the hearts left";
+    EXPECT_NE(killed->finishedTime, 0) << "the last heart finishes the titan";
+    EXPECT_EQ(Code(End("3")), 4000) << "a fight ends once";
+    const auto own = Own(0);
+    EXPECT_EQ(own->hearts, 20);
+    ASSERT_TRUE(own->titanReward) << "the killer's share waits to be claimed";
+    ASSERT_FALSE(own->titanReward->playerRewards.empty());
+    // 10 % for taking part, 100 % for all the intel and 25 % for the hearts cap of 5 of 20: 135 % of 400.
+    const int64_t soft = Wallet("soft");
+    EXPECT_EQ(own->titanReward->playerRewards.front()->amount, 540);
+    EXPECT_EQ(SendCommand(token, "claim-1", "claimtitanreward", Fields({{"titanIndex", "0"}})), 1);
+    EXPECT_EQ(Wallet("soft"), soft + 540);
+    EXPECT_FALSE(Own(0)->titanReward);
+    EXPECT_EQ(SendCommand(token, "claim-2", "claimtitanreward", Fields({{"titanIndex", "0"}})), 1);
+    EXPECT_EQ(Wallet("soft"), soft + 540) << "a claimed reward pays no more";
+}
+
+TEST_F(TitanEndpointsTest, ATitanOutOfTimeEscapesRestsAndOpensAgain) {
+    Found();
+    Spawn();
+    ASSERT_EQ(Create(), 1);
+    ASSERT_EQ(Code(End("2")), 1);
+    server->AddSeconds(24 * 3600 + 60);
+    const auto escaped = Titan(0);
+    EXPECT_NE(escaped->finishedTime, 0);
+    EXPECT_EQ(escaped->actualHearts, 18);
+    ASSERT_TRUE(Own(0)->titanFailedReward) << "a contributor's share of an escaped titan";
+    server->AddSeconds(3600);
+    const auto reopened = Titan(0);
+    EXPECT_EQ(reopened->finishedTime, 0);
+    EXPECT_EQ(reopened->actualIntel, 0);
+    EXPECT_EQ(reopened->actualHearts, 20);
+    EXPECT_NE(reopened->titanId, escaped->titanId) << "the next cycle brings the next titan";
+}
+
+TEST_F(TitanEndpointsTest, AScaredHeroFightsAgainForTheTablesStimulationPacksAndOnlyThen) {
+    Found();
+    Spawn();
+    for (int fight = 0; fight < 3; ++fight) {
+        ASSERT_EQ(Create(), 1);
+        ASSERT_EQ(Code(End("0")), 1);
+    }
+    EXPECT_EQ(Create(), 4000) << "three fights leave the hero scared";
+    SetWallet("titanStimpacks", 14);
+    SendCommand(token, "motivate-1", "motivatetitanhero", Fields({{"heroId", "Gray"}}));
+    EXPECT_EQ(Create(), 4000) << "14 packs are not the table's 15";
+    SetWallet("titanStimpacks", 15);
+    SendCommand(token, "motivate-2", "motivatetitanhero", Fields({{"heroId", "Gray"}}));
+    EXPECT_EQ(Wallet("titanStimpacks"), 0);
+    EXPECT_EQ(Create(), 1) << "the hero fights again";
+}
+
+}  // namespace TitanEndpointTests
