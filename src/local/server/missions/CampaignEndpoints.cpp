@@ -8,6 +8,7 @@
 #include "game/model/tables/missions/DistrictCratesConfig.h"
 #include "game/model/tables/missions/RewardSets.h"
 #include "local/server/economy/VipLevel.h"
+#include "local/server/exchange/SpinDoubleAdReward.h"
 #include "local/server/missions/CampaignRules.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
@@ -121,11 +122,12 @@ int32_t SetNumber(EndpointCall& call, const std::string& setId, int32_t (RewardS
 
 /// The end-screen ads of the campaign: the extra gold of a first Hard win, at most the day's limit of them, and the
 /// extra bucks of a first Normal win. The extra is at most what the ad's multiplier adds to the most that the
-/// mission's sets give. The dark zone's own ad is its feature's to grant; other placements' features are not open on
-/// this server.
+/// mission's sets give. The dark zone's and the spin wheel's own ads are their features' to grant; other placements'
+/// features are not open on this server.
 int WatchCurrencyAdReward(EndpointCall& call, const Engine::Json& fields) {
     const std::string source = MissionForms::Text(fields, "source");
     if (source == "Dark_Zone_Bucks") return DarkZoneBucksAdReward(call, fields);
+    if (source == "Spin_Double_Reward") return SpinDoubleAdReward::Claim(call, fields);
     const bool gold = source == "Campaign_Hard_Gold";
     if (!gold && source != "Campaign_Normal_Bucks") return ResultCode::BadRequest;
     const auto amount = MissionForms::Int(MissionForms::Text(fields, "amount"));

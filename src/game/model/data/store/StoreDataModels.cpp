@@ -3,7 +3,6 @@
 #include "game/model/data/store/CalendarsData.h"
 #include "game/model/data/store/DailyGoldData.h"
 #include "game/model/data/store/EventCyclesData.h"
-#include "game/model/data/store/ExchangeData.h"
 #include "game/model/data/store/FreeGoldData.h"
 #include "game/model/data/store/GrowthFundsData.h"
 #include "game/model/data/store/MysteriousCalendarData.h"
@@ -15,7 +14,6 @@ KELVO_REGISTER(Kelvo::AlienGiftData);
 KELVO_REGISTER(Kelvo::BlackMarketData);
 KELVO_REGISTER(Kelvo::DailyGoldData);
 KELVO_REGISTER(Kelvo::EventCyclesData);
-KELVO_REGISTER(Kelvo::ExchangeData);
 KELVO_REGISTER(Kelvo::FreeGoldData);
 KELVO_REGISTER(Kelvo::GrowthFundsData);
 KELVO_REGISTER(Kelvo::MysteriousCalendar::MysteriousCalendarData);

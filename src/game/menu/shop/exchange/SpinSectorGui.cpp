@@ -1,0 +1,46 @@
+#include "game/menu/shop/exchange/SpinSectorGui.h"
+
+#include <algorithm>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "game/liveops/exchange/ExchangeRarityGui.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(SpinSectorGui);
+
+void SpinSectorGui::Describe(Engine::Type<SpinSectorGui>& type) {
+    using T = SpinSectorGui;
+    type.Name("Kelvo::SpinSectorGui")
+        .Base<Engine::Component>()
+        .Field("m_RectTransform", &T::m_RectTransform)
+        .Field("m_Background", &T::m_Background)
+        .Field("m_TextPivot", &T::m_TextPivot)
+        .Field("m_Text", &T::m_Text);
+}
+
+void SpinSectorGui::Initialize(const SpinSector& sector, float previousPercent, int commonNumber) {
+    const float start = previousPercent * FULL_CIRCLE_DEGREES;
+    const float width = sector.percent() * FULL_CIRCLE_DEGREES;
+    if (m_Background) {
+        Engine::Color color = ExchangeRarityGui::GetColor(sector.rarity());
+        // Common sectors alternate between their colour and the wheel showing through.
+        if (sector.rarity() == ExchangeRarity::Common && commonNumber % 2 == 0) color = color.WithAlpha(0);
+        m_Background->SetColor(color);
+        m_Background->SetFillAmount(std::clamp(width / QUARTER_CIRCLE_DEGREES, 0.0f, 1.0f));
+    }
+    if (m_RectTransform) {
+        m_RectTransform->SetAnchoredPosition({0, 0});
+        m_RectTransform->transform().SetLocalEulerAngles({0, 0, start});
+    }
+    if (m_Text) m_Text->SetText(Tarnwick::Core::NumberFormatting::FormatSuffix(static_cast<float>(sector.amount())));
+    if (m_TextPivot) m_TextPivot->transform().SetLocalEulerAngles({0, 0, width / 2});
+    m_StartAngle = FULL_CIRCLE_DEGREES - start;
+    m_MiddleAngle = FULL_CIRCLE_DEGREES - (start + width / 2);
+    m_EndAngle = FULL_CIRCLE_DEGREES - (start + width);
+}
+
+}  // namespace Kelvo
