@@ -14,6 +14,7 @@
 #include "game/liveops/events/EventTier.h"
 #include "game/liveops/events/RegularEvent.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/events/EventPicture.h"
 #include "game/menu/events/EventsScreen.h"
 
 namespace Kelvo {
@@ -69,14 +70,8 @@ void EventProgressGuiRecord::FillProgress() {
 }
 
 void EventProgressGuiRecord::LoadImage() {
-    if (!m_EventImage || !m_Loading || !m_MenuTexturesLoader) return;
-    if (m_RegularEvent->hasImage()) {
-        m_MenuTexturesLoader->SetRemoteTexture(m_RegularEvent->textureId(), m_LoadedTexture, *m_EventImage, *m_Loading);
-        return;
-    }
-    m_MenuTexturesLoader->SetRemoteTexture({}, m_LoadedTexture, *m_EventImage, *m_Loading);
-    m_EventImage->gameObject().SetActive(false);
-    m_Loading->SetActive(false);
+    if (m_EventImage && m_Loading && m_MenuTexturesLoader)
+        EventPicture::Load(*m_MenuTexturesLoader, *m_RegularEvent, m_LoadedTexture, *m_EventImage, *m_Loading);
 }
 
 void EventProgressGuiRecord::OnTextureReady(std::string textureId) {
