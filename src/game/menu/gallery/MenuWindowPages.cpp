@@ -19,14 +19,19 @@ constexpr const char* kCardOpened = "tap \"Kinetic Catalyst II\"\nwait UseCardDi
 constexpr const char* kDownloadAsked = "download ask 48.5\nwait DownloadDialog\npass 1s\n";
 // The operators open the live events with the first mission, which the account has won by then, and close them
 // again after each page.
-constexpr const char* kEvents =
-    "sheet GameModesUnlockConfig EventModeUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"
-    "tap \"EVENTS\"\nwait EventsScreen\npass 2s\n";
+constexpr const char* kEventsOpened =
+    "sheet GameModesUnlockConfig EventModeUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n";
+constexpr const char* kEvents = "tap \"EVENTS\"\nwait EventsScreen\npass 2s\n";
 constexpr const char* kEventDialog = "tap \"ZOMBIE HUNT\"\nwait EventDialog\npass 2s\n";
-constexpr const char* kEventsClosed = "---\nsheet GameModesUnlockConfig EventModeUnlockCampaignMission Value 14\n";
+constexpr const char* kEventsClosed = "sheet GameModesUnlockConfig EventModeUnlockCampaignMission Value 14\n";
+// The progress pop-up over the hub, gone again before the next page.
+constexpr const char* kEventProgress =
+    "events progress\nwait EventProgressOverlay\npass 0.6s\n---\nwait no EventProgressOverlay 6s\n";
 
 std::string Then(const char* start, const std::string& more) { return start + more; }
-std::string EventsPage(const std::string& steps) { return kEvents + steps + kEventsClosed; }
+std::string EventsPage(const std::string& steps) {
+    return std::string(kEventsOpened) + kEvents + steps + "---\n" + kEventsClosed;
+}
 constexpr auto kStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_MenuPages[] = {
@@ -117,6 +122,7 @@ const WindowPageRegistration g_MenuPages[] = {
      EventsPage(Then(kEventDialog, "tap \"ALL TIERS\"\nwait EventTierRewardsDialog\npass 1s\n")), kStart},
     {"window-event-ranks", "windows-menu",
      EventsPage(Then(kEventDialog, "tap \"RANK REWARDS\"\nwait EventRankRewardsDialog\npass 1s\n")), kStart},
+    {"window-event-progress", "windows-menu", std::string(kEventsOpened) + kEventProgress + kEventsClosed, kStart},
 };
 
 }  // namespace

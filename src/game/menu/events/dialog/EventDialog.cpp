@@ -21,6 +21,7 @@
 #include "game/liveops/events/SoloRegularEvent.h"
 #include "game/liveops/events/rules/EventRulesFactory.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/events/EventPicture.h"
 #include "game/menu/events/EventTimeTexts.h"
 #include "game/menu/events/dialog/EventRankPartGui.h"
 #include "game/menu/events/dialog/EventTierProgressGui.h"
@@ -167,16 +168,8 @@ void EventDialog::CheckIfExpireTimeNeedsUpdating(bool forced) {
 }
 
 void EventDialog::LoadImage() {
-    if (!m_EventImage || !m_LoadingImage || !m_TexturesLoader) return;
-    if (m_RegularEvent->hasImage()) {
-        // The loading mark, the event's emblem, stands until the picture has arrived.
-        m_TexturesLoader->SetRemoteTexture(m_RegularEvent->textureId(), m_LoadedTexture, *m_EventImage,
-                                           *m_LoadingImage);
-        return;
-    }
-    m_TexturesLoader->SetRemoteTexture({}, m_LoadedTexture, *m_EventImage, *m_LoadingImage);
-    m_EventImage->gameObject().SetActive(false);
-    m_LoadingImage->SetActive(false);
+    if (m_EventImage && m_LoadingImage && m_TexturesLoader)
+        EventPicture::Load(*m_TexturesLoader, *m_RegularEvent, m_LoadedTexture, *m_EventImage, *m_LoadingImage);
 }
 
 void EventDialog::OnTextureReady(std::string textureId) {

@@ -1,6 +1,5 @@
 #include "game/menu/events/rules/EventRulesDialog.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/pools/GuiPool.h"
@@ -12,6 +11,7 @@
 #include "game/liveops/events/rules/EventRule.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/events/rules/EventRuleRecordGui.h"
+#include "game/menu/events/rules/EventRulesShortcutManager.h"
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
 
 namespace Kelvo {
@@ -55,8 +55,7 @@ void EventRulesDialog::Initialize() {
 
 void EventRulesDialog::RuleClick(const Engine::Ref<RegularEvents::EventRule>& rule) {
     if (m_ShortcutLocationManager) m_ShortcutLocationManager->SetSearchingForNothing();
-    // TODO(events): the rules' shortcut manager takes the player to where the rule's deed is done.
-    Engine::Log::Info("Events: no shortcut leads to the deed of rule {} yet", rule ? rule->GetId() : std::string());
+    if (m_EventRulesShortcutManager) m_EventRulesShortcutManager->ShowGui(rule);
 }
 
 Engine::Ref<Engine::GameObject> EventRulesDialog::GetItem(int index) {

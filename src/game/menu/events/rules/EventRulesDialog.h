@@ -9,6 +9,7 @@ class RectTransform;
 
 namespace Kelvo {
 
+class EventRulesShortcutManager;
 class ShortcutLocationManager;
 namespace RegularEvents {
 class EventRule;
@@ -19,8 +20,10 @@ class EventRule;
 class EventRulesDialog : public EventListDialogBase {
 public:
     static void Describe(Engine::Type<EventRulesDialog>& type);
-    void Construct(Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocations) {
+    void Construct(Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocations,
+                   Engine::Optional<Engine::Ref<EventRulesShortcutManager>> shortcuts) {
         m_ShortcutLocationManager = std::move(shortcutLocations.value);
+        m_EventRulesShortcutManager = std::move(shortcuts.value);
     }
 
     void RuleClick(const Engine::Ref<RegularEvents::EventRule>& rule);
@@ -37,6 +40,7 @@ private:
     Engine::Ref<Engine::GameObject> m_EventCrateBanner;
 
     Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
+    Engine::Ref<EventRulesShortcutManager> m_EventRulesShortcutManager;
     std::vector<Engine::Ref<RegularEvents::EventRule>> m_EventRules;
     bool m_ShownShortcut = false;
 };

@@ -1,0 +1,43 @@
+#include "game/menu/events/progress/EventProgressOverlay.h"
+
+#include "framework/gui/module/GUIModule.h"
+#include "game/liveops/events/EventsData.h"
+#include "game/liveops/events/EventsManager.h"
+#include "game/liveops/events/RegularEvent.h"
+#include "game/menu/events/progress/EventProgressGuiRecord.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(EventProgressOverlay);
+
+void EventProgressOverlay::Construct(Engine::Ref<RegularEvents::EventsManager> eventsManager) {
+    m_EventsManager = std::move(eventsManager);
+}
+
+void EventProgressOverlay::ShowOverlay(std::string eventId) {
+    m_EventId = std::move(eventId);
+    m_GuiModule->ShowOverlay(Engine::Ref<Tarnwick::Core::GUIOverlay>(this));
+}
+
+void EventProgressOverlay::Initialize() {
+    GUIOverlay::Initialize();
+    const auto& data = m_EventsManager ? m_EventsManager->data() : nullptr;
+    const auto event = data ? data->GetEvent(m_EventId) : nullptr;
+    // An event reloaded away in the meantime is skipped: the overlay leaves on its next frame.
+    if (!event || !m_EventProgressGuiRecord) return;
+    m_EventProgressGuiRecord->Initialize(event);
+    if (!m_EventProgressGuiRecord->animating()) m_EventProgressGuiRecord->Animate(m_Duration);
+}
+
+void EventProgressOverlay::Update() {
+    if (!isOverlayShown() || isBusy()) return;
+    if (m_EventProgressGuiRecord && m_EventProgressGuiRecord->animating()) return;
+    m_GuiModule->HideOverlay(Engine::Ref<Tarnwick::Core::GUIOverlay>(this));
+}
+
+void EventProgressOverlay::OnDisable() {
+    GUIOverlay::OnDisable();
+    if (m_EventProgressGuiRecord) m_EventProgressGuiRecord->BeforeHide();
+}
+
+}  // namespace Kelvo
