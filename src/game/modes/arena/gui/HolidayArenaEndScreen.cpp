@@ -10,6 +10,7 @@
 #include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/arena/gui/HolidayArenaPlayButtonGui.h"
 #include "game/modes/arena/gui/HolidayArenaScreen.h"
+#include "game/modes/arena/gui/waves/ArenaEndWaveProgressGui.h"
 
 namespace Kelvo {
 
