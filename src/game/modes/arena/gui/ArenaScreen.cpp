@@ -25,6 +25,7 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/modes/arena/ArenaManager.h"
+#include "game/modes/arena/gui/ArenaInfoDialog.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
 #include "game/modes/arena/gui/ArenaPlayButtonGui.h"
 #include "game/modes/arena/gui/ArenaRequirementGui.h"
@@ -41,6 +42,7 @@ void ArenaScreen::Describe(Engine::Type<ArenaScreen>& type) {
     type.Name("Kelvo::ArenaScreen")
         .Base<Tarnwick::Core::GUIScreen>()
         .Field("m_CloseButton", &S::m_CloseButton)
+        .Field("m_InfoButton", &S::m_InfoButton)
         .Field("m_PlayButtonGui", &S::m_PlayButtonGui)
         .Field("m_ArenaRequirementGui", &S::m_ArenaRequirementGui)
         .Field("m_TimerText", &S::m_TimerText)
@@ -63,6 +65,7 @@ void ArenaScreen::Construct(Engine::Optional<Engine::Ref<ArenaManager>> arenaMan
     if (menu.value) {
         m_GameModesScreen = menu.value->Reference<GameModesScreen>();
         m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
+        m_InfoDialog = menu.value->Reference<ArenaInfoDialog>();
     }
 }
 
@@ -70,6 +73,7 @@ void ArenaScreen::FirstInitialize() {
     GUIScreen::FirstInitialize();
     if (m_Connected) return;
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &ArenaScreen::OnCloseClicked);
+    if (m_InfoButton) m_InfoButton->onClick.Add(this, &ArenaScreen::OnInfoClicked);
     if (PlayButton()) PlayButton()->onClick.Add(this, &ArenaScreen::OnPlayClicked);
     if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &ArenaScreen::OnLeaderboardUpdated);
     m_Connected = true;
@@ -167,6 +171,10 @@ Engine::Task<> ArenaScreen::Play() {
     if (!started) ShowEntry();
 }
 
+void ArenaScreen::OnInfoClicked() {
+    if (const auto dialog = m_InfoDialog ? m_InfoDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
+}
+
 void ArenaScreen::OnCloseClicked() {
     if (const auto hub = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr)
         hub->ShowScreenScrolledTo(GameModesGui::GameMode::Arena);
@@ -175,6 +183,7 @@ void ArenaScreen::OnCloseClicked() {
 void ArenaScreen::OnDestroy() {
     if (m_Connected) {
         if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+        if (m_InfoButton) m_InfoButton->onClick.RemoveAll(this);
         if (PlayButton()) PlayButton()->onClick.RemoveAll(this);
         if (m_Leaderboards) m_Leaderboards->DataUpdated.RemoveAll(this);
     }

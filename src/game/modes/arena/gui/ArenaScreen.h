@@ -17,6 +17,7 @@ class GUIReference;
 
 namespace Kelvo {
 
+class ArenaInfoDialog;
 class ArenaLeaderBoardClientCache;
 class ArenaLeaderBoardPlayerRecordGui;
 class ArenaManager;
@@ -31,7 +32,7 @@ class HeroManager;
 /// auto-filled team with the heroes the arena asks for, the bracket's leaderboard with the player's row pinned
 /// under it, and the play button with its entry, free or the server's ticket price. A team that lacks a hero the
 /// arena asks for cannot start.
-// TODO(arena): the rank's look, the info, rewards and leaderboard dialogs, and the checkpoint rewards.
+// TODO(arena): the rank's look, the rank rewards, rewards and leaderboard dialogs, and the checkpoint rewards.
 // TODO(store): the arena store's button.
 class ArenaScreen : public Tarnwick::Core::GUIScreen {
 public:
@@ -48,6 +49,7 @@ private:
     void OnBack() override { OnCloseClicked(); }
     void OnDestroy() override;
     void OnCloseClicked();
+    void OnInfoClicked();
     void OnPlayClicked();
     Engine::Task<> Play();
     const Engine::Ref<Engine::Button>& PlayButton() const;
@@ -58,6 +60,7 @@ private:
     std::string Format(const char* id, const std::string& value) const;
 
     Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<ArenaPlayButtonGui> m_PlayButtonGui;
     Engine::Ref<ArenaRequirementGui> m_ArenaRequirementGui;
     Engine::Ref<Engine::Text> m_TimerText;
@@ -74,6 +77,7 @@ private:
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<ArenaInfoDialog>> m_InfoDialog;
     std::vector<Engine::Ref<Hero>> m_Team;
     int64_t m_ShownSeconds = -1;
     bool m_Connected = false;
