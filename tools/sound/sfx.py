@@ -1071,4 +1071,13 @@ def store_restock(rng):
     return out
 
 
-EFFECTS += [(store_purchase, 0.7), (store_restock, 0.7)]
+def vip_level_up(rng):
+    """A new VIP level: a low swell under a fanfare of four rising bells."""
+    swell = mix.shape(synth.saw(110, 1.2), synth.adsr(1.2, 0.4, 0.2, 0.5, 0.5))
+    out = mix.gain(filters.lowpass(swell, 900), 0.4)
+    for k, midi in enumerate((72, 76, 79, 84)):
+        mix.add_at(out, instruments.bell(synth.note_frequency(midi), 0.6, rng), mix.at(0.1 + 0.12 * k), 0.5)
+    return effects.reverb(out, 0.08, 0.5, 0.3, 5000)
+
+
+EFFECTS += [(store_purchase, 0.7), (store_restock, 0.7), (vip_level_up, 0.75)]

@@ -66,6 +66,11 @@ void ServerEndpoints::FillSections(EndpointCall& call, Engine::Json& playerData)
     for (const auto& [name, fill] : TheRegistry().sections) fill(call, playerData);
 }
 
+void ServerEndpoints::FillSections(EndpointCall& call, Engine::Json& playerData, const std::set<std::string>& names) {
+    for (const auto& [name, fill] : TheRegistry().sections)
+        if (names.contains(name)) fill(call, playerData);
+}
+
 void ServerEndpoints::AddReplyPart(ReplyPart fill) { TheRegistry().replyParts.push_back(std::move(fill)); }
 
 void ServerEndpoints::FillReplyParts(EndpointCall& call) {

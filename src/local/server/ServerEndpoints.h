@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,8 @@ public:
     static const Command* FindCommand(std::string_view id);
     /// Every section in the order of registration.
     static void FillSections(EndpointCall& call, Engine::Json& playerData);
+    /// The named sections only, in the order of registration.
+    static void FillSections(EndpointCall& call, Engine::Json& playerData, const std::set<std::string>& names);
     static void AddReplyPart(ReplyPart fill);
     /// Every reply part, into `call.reply`, in the order of registration.
     static void FillReplyParts(EndpointCall& call);

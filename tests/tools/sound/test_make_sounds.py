@@ -30,7 +30,7 @@ EFFECTS = {
     "enemy_spawn", "kamikaze_beep", "shadow_whisper", "shield_hum", "boss_roar", "stun_burst",
     "jetpacker_shout", "jetpacker_hit", "jetpacker_burst", "jetboss_roar", "jetboss_hit", "jetboss_death",
     "head_wail", "head_hit", "head_death", "spider_chitter", "spider_hit", "spider_death",
-    "crate_fly_in", "crate_shake", "crate_open", "store_purchase", "store_restock",
+    "crate_fly_in", "crate_shake", "crate_open", "store_purchase", "store_restock", "vip_level_up",
 }
 
 

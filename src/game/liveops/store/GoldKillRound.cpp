@@ -1,8 +1,8 @@
 #include "engine/drive/KillRun.h"
 
 // What a kill run plays of the store: a gold pack of the shop's gold tab (open from mission 4) paid at the phone's
-// store. A kill before the server's reply leaves the purchase open at the store; the next start sends it again, and
-// the server grants it once.
+// store, the header's gold opening the tab whatever other tab's badge the footer would follow. A kill before the
+// server's reply leaves the purchase open at the store; the next start sends it again, and the server grants it once.
 namespace Kelvo {
 
 namespace {
@@ -12,11 +12,10 @@ restart
 wait GameModesScreen 30s
 pass 2s
 shop prices ready
-tap "SHOP"
+tap HeaderHardGui.m_HardButton
 wait ShopScreen
 pass 1s
-tap "GOLD SHOP"
-pass 1s
+see "GOLD SHOP"
 tap "€0.99"
 wait "Pretend store"
 pass 1s

@@ -9,7 +9,9 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/menu/shop/skillpoints/SkillPointsPurchaseDialog.h"
 #include "game/model/data/core/HeroSkillPointsData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -27,7 +29,11 @@ using Tarnwick::Core::NumberFormatting;
 void HeaderSkillGui::Construct(Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
                                Engine::Ref<HeroSkillPointsManager> heroSkillPointsManager,
                                Engine::Ref<HeroManager> heroManager,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                               Engine::Optional<Engine::Ref<SkillPointsPurchaseDialog>> purchaseDialog) {
+    m_GuiModule = std::move(guiModule.value);
+    m_PurchaseDialog = std::move(purchaseDialog.value);
     m_EventAggregator = std::move(eventAggregator);
     m_HeroSkillPointsManager = std::move(heroSkillPointsManager);
     m_HeroManager = std::move(heroManager);
@@ -91,9 +97,8 @@ void HeaderSkillGui::OnClick() {
     const auto hero = m_HeroManager->heroToShow();
     const int32_t price = hero ? hero->passiveSkill().skillPointPrice() : 1;
     if (!m_HeroSkillPointsManager->data()->HasSkillPointForUpgrade(price)) {
-        // TODO(shop): the skill-point purchase dialog.
-        Engine::Log::Info("The skill-point purchase is not available yet");
         if (hintShown()) CloseHint();
+        if (m_GuiModule && m_PurchaseDialog) m_GuiModule->ShowDialog(m_PurchaseDialog.As<Tarnwick::Core::GUIDialog>());
         return;
     }
     if (hintShown())

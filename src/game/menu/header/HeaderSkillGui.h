@@ -12,6 +12,7 @@ class Text;
 namespace Tarnwick::Core {
 class EventAggregator;
 class IGetDataServerAction;
+class GUIModule;
 class LocalizationModule;
 }  // namespace Tarnwick::Core
 
@@ -19,6 +20,7 @@ namespace Kelvo {
 
 class HeroManager;
 class HeroSkillPointsManager;
+class SkillPointsPurchaseDialog;
 
 /// The skill-point counter: points and their cap, and a hint with the time to the next point. A tap shows the
 /// hint while the points pay for the shown hero's skill, and offers more points when they do not.
@@ -35,7 +37,9 @@ public:
     }
     void Construct(Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
                    Engine::Ref<HeroSkillPointsManager> heroSkillPointsManager, Engine::Ref<HeroManager> heroManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
+                   Engine::Optional<Engine::Ref<SkillPointsPurchaseDialog>> purchaseDialog = {});
 
     bool hintShown() const;
 
@@ -58,6 +62,8 @@ private:
     Engine::Ref<Engine::Text> m_HeroSkillPoints;
     Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<SkillPointsPurchaseDialog> m_PurchaseDialog;
     Engine::Ref<HeroSkillPointsManager> m_HeroSkillPointsManager;
     Engine::Ref<HeroManager> m_HeroManager;
     int m_RemainingSeconds = -1;

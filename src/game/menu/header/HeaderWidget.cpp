@@ -1,8 +1,5 @@
 #include "game/menu/header/HeaderWidget.h"
 
-#include "game/menu/dialogs/ConfirmDialog.h"
-#include "game/menu/dialogs/NotAvailableNotice.h"
-
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
@@ -18,6 +15,7 @@
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
+#include "game/menu/profile/ProfileDialog.h"
 #include "game/menu/rewards/PlayerLevelUpDialog.h"
 #include "game/menu/settings/SettingsDialog.h"
 #include "game/model/data/core/PortraitsData.h"
@@ -39,9 +37,7 @@ void HeaderWidget::Construct(Engine::Ref<PlayerDetailManager> playerDetailManage
                              Engine::Ref<GuiNotificationManager> notificationManager,
                              Engine::Ref<VipManager> vipManager,
                              Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                             Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
-    m_ConfirmDialog = std::move(confirmDialog.value);
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_PlayerDetailManager = std::move(playerDetailManager);
     m_PlayerManager = std::move(playerManager.value);
     m_NotificationManager = std::move(notificationManager);
@@ -49,6 +45,7 @@ void HeaderWidget::Construct(Engine::Ref<PlayerDetailManager> playerDetailManage
     if (menu.value) {
         m_LevelUpDialog = menu.value->Reference<PlayerLevelUpDialog>();
         m_SettingsDialog = menu.value->Reference<SettingsDialog>();
+        m_ProfileDialog = menu.value->Reference<ProfileDialog>();
     }
 }
 
@@ -224,10 +221,14 @@ void HeaderWidget::ShowBar() {
 void HeaderWidget::TutorialClickThrough() { OnProfileClicked(); }
 
 void HeaderWidget::OnProfileClicked() {
-    // TODO(profile, accounts): the profile dialog, on its inbox tab while the badge shows; the accounts dialog during
-    // the tutorials.
-    Engine::Log::Info("The profile is not available yet");
-    ShowNotAvailableYet(m_ConfirmDialog.get(), localization.get());
+    // TODO(accounts): the accounts dialog during the tutorials.
+    const auto dialog = m_ProfileDialog ? m_ProfileDialog->Value() : Engine::Ref<ProfileDialog>();
+    if (!dialog) {
+        Engine::Log::Error("The profile dialog could not be loaded");
+        return;
+    }
+    const bool inbox = m_NotificationManager->HasNotification<InboxGuiNotification>();
+    dialog->ShowDialog(inbox ? ProfileDialog::kInboxTab : ProfileDialog::kProfileTab);
 }
 
 void HeaderWidget::OnSettingsClicked() {

@@ -22,8 +22,8 @@ class IGetDataServerAction;
 
 namespace Kelvo {
 
-class ConfirmDialog;
 class GuiNotification;
+class ProfileDialog;
 class SettingsDialog;
 class GuiNotificationManager;
 class PlayerDetailManager;
@@ -60,8 +60,7 @@ public:
     void Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
                    Engine::Ref<GuiNotificationManager> notificationManager, Engine::Ref<VipManager> vipManager,
                    Engine::Optional<Engine::Ref<PlayerManager>> playerManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     /// The rectangle a tutorial lets the player tap through.
     const Engine::Ref<Engine::RectTransform>& tutorialProfileButtonTransform() const {
@@ -115,7 +114,7 @@ private:
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<Tarnwick::Core::GUIReference<PlayerLevelUpDialog>> m_LevelUpDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<SettingsDialog>> m_SettingsDialog;
-    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<ProfileDialog>> m_ProfileDialog;
 
     int32_t m_Level = 0;
     int64_t m_Experience = 0;

@@ -15,6 +15,7 @@
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/modes/zones/daily-ops/DailyOpMission.h"
 #include "game/modes/zones/dark-zone/DarkZoneMission.h"
+#include "game/modes/zones/dark-zone/DarkZoneStageBase.h"
 
 namespace Kelvo {
 
@@ -46,9 +47,12 @@ void EndScreensGuiManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiM
 }
 
 std::string_view EndScreensGuiManager::GetScreenClass(const IMission* mission) {
-    // TODO(zones): the abyssal zone's own end screen; until then its missions end on the dark zone's.
     if (dynamic_cast<const TitanMission*>(mission)) return "Kelvo::TitanEndScreen";
-    if (dynamic_cast<const DarkZoneMission*>(mission)) return "Kelvo::DarkZoneEndScreen";
+    // A mission of an abyssal stage ends on the abyssal zone's own screen; one with no stage on the dark zone's.
+    if (const auto* zone = dynamic_cast<const DarkZoneMission*>(mission)) {
+        const auto stage = zone->stage();
+        return stage && stage.As<AbyssalZoneStage>() ? "Kelvo::AbyssalZoneEndScreen" : "Kelvo::DarkZoneEndScreen";
+    }
     if (dynamic_cast<const PlayerVsPlayerMission*>(mission)) return "Kelvo::MultiplayerEndScreen";
     if (dynamic_cast<const TutorialMission*>(mission)) return "Kelvo::TutorialEndScreen";
     if (dynamic_cast<const DailyOpMission*>(mission)) return "Kelvo::DailyOpsEndScreen";

@@ -17,6 +17,7 @@
 #include "game/menu/hub/GameModesScreen.h"
 #include "game/menu/notifications/NotificationManager.h"
 #include "game/menu/notifications/NotificationSetupDenied.h"
+#include "game/menu/profile/ProfileDialog.h"
 #include "game/menu/shell/ChatStateOverlay.h"
 #include "game/menu/shell/LoadingOverlay.h"
 #include "game/menu/shell/ScreenCache.h"
@@ -50,7 +51,6 @@ constexpr std::string_view kDailyOpsScreen = "Kelvo::DailyOpsScreen";
 constexpr std::string_view kHeroSelectScreen = "Kelvo::HeroSelectScreen";
 constexpr std::string_view kCampaignScreen = "Kelvo::CampaignScreen";
 constexpr std::string_view kEventsScreen = "Kelvo::EventsScreen";
-constexpr std::string_view kProfileDialog = "Kelvo::ProfileDialog";
 
 }  // namespace
 
@@ -218,8 +218,7 @@ void Menu::OpenScreenForKey(const std::string& screenData) {
         else
             ShowScreenNamed(kDailyOpsScreen);
     } else if (key == "inbox") {
-        // TODO(profile): the profile dialog on its inbox tab.
-        Engine::Log::Info("Menu: {} is not built yet", kProfileDialog);
+        if (const auto dialog = Reference<ProfileDialog>()->Value()) dialog->ShowDialog(ProfileDialog::kInboxTab);
     } else if (key == "event") {
         if (locked(&GameModesUnlockManager::isEventsLocked)) {
             Engine::Log::Info("OpenCorrectScreen Regular events are locked ATM.");

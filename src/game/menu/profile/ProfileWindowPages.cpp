@@ -1,6 +1,7 @@
 #include "game/start/gallery/WindowPage.h"
 
-// The gallery's pages of the player's own windows, reached from the settings as a returning player reaches them.
+// The gallery's pages of the player's own windows, reached from the header and the settings as a returning player
+// reaches them.
 namespace Kelvo {
 
 namespace {
@@ -9,7 +10,22 @@ constexpr const char* kGiftCode =
     "tap HeaderWidget.m_SettingsButton\nwait SettingsDialog\npass 1s\ntap \"REDEEM CODE\"\nwait GiftCodeDialog\n"
     "pass 1s\n";
 
+constexpr const char* kProfile = "tap HeaderWidget.m_ProfileButton\nwait ProfileDialog\npass 1s\n";
+
 const WindowPageRegistration g_ProfilePages[] = {
+    {"window-profile", "windows-menu", kProfile},
+    // Each message is opened before the page ends, so the header's badge stays off for the pages after.
+    {"window-profile-inbox", "windows-menu",
+     std::string("server message \"Supplies from HQ\" Hard:50\npass 9s\n") + kProfile +
+         "---\ntap \"Supplies from HQ\"\nwait InboxMessageDialog\n"},
+    {"window-inbox-message", "windows-menu",
+     std::string("server message \"Orders from HQ\" Hard:20\npass 9s\n") + kProfile +
+         "tap \"Orders from HQ\"\nwait InboxMessageDialog\npass 1s\n"},
+    {"window-change-name", "windows-menu",
+     std::string(kProfile) + "tap \"CHANGE NAME\"\nwait ChangeNameDialog\npass 1s\n"
+                             "tap ChangeNameDialog.m_InputField\ntype \"Quartermaster\"\npass 1s\n"},
+    {"window-change-portrait", "windows-menu",
+     std::string(kProfile) + "tap ProfileTab.m_ChangeAvatarButton\nwait ChangePortraitDialog\npass 1s\n"},
     {"window-gift-code", "windows-menu", kGiftCode},
     {"window-gift-code-refused", "windows-menu",
      std::string(kGiftCode) + "tap GiftCodeDialog.m_InputField\ntype \"AB C123\"\npass 1s\n"},

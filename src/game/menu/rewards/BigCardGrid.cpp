@@ -41,4 +41,17 @@ std::vector<std::pair<int, Engine::Ref<BigCardReward>>> BigCardGrid::LiveCards(
     return cards;
 }
 
+BigCardGrid::Reveal BigCardGrid::Animate(const std::vector<std::pair<int, Engine::Ref<BigCardReward>>>& cards,
+                                         float frame, int staggerFrames) {
+    Reveal reveal;
+    int started = 0;
+    for (const auto& [index, card] : cards) {
+        const float delay = static_cast<float>(started * staggerFrames) * frame;
+        reveal.end = std::max(reveal.end, delay + card->AnimateReward(frame, delay));
+        reveal.lastStart = delay;
+        ++started;
+    }
+    return reveal;
+}
+
 }  // namespace Kelvo

@@ -27,6 +27,15 @@ struct BigCardGrid {
                                                 const Engine::Ref<GameReward>& reward);
     static void Free(Tarnwick::Core::GuiPool* pool, const Engine::Ref<Engine::GameObject>& item);
     static std::vector<std::pair<int, Engine::Ref<BigCardReward>>> LiveCards(const Tarnwick::Core::GUIPooledGrid* grid);
+
+    /// When a reveal's last card starts to drop, and when the last drop ends, in seconds from its start.
+    struct Reveal {
+        float lastStart = 0;
+        float end = 0;
+    };
+    /// Starts the drop of the cards in their order, `staggerFrames` frames of `frame` seconds apart.
+    static Reveal Animate(const std::vector<std::pair<int, Engine::Ref<BigCardReward>>>& cards, float frame,
+                          int staggerFrames);
 };
 
 }  // namespace Kelvo

@@ -71,14 +71,20 @@ void SettingsDialog::FirstInitialize() {
 
 void SettingsDialog::Initialize() {
     GUIDialogWithTabs::Initialize();
+    WriteSupportLines(localization.get(), m_PlayerManager.get(), m_AppVersionText.get(), m_PlayerIdText.get());
+}
+
+void SettingsDialog::WriteSupportLines(const Tarnwick::Core::LocalizationModule* localization,
+                                       const PlayerManager* playerManager, Engine::Text* version,
+                                       Engine::Text* playerId) {
     if (!localization) return;
-    if (m_AppVersionText)
-        m_AppVersionText->SetText(
+    if (version)
+        version->SetText(
             localization->LocalizeFormat("ID_AppVersionX", {Tarnwick::Core::ClientVersion::GetAppVersion()}));
-    const bool loaded = m_PlayerManager && m_PlayerManager->playerDataLoaded() && m_PlayerManager->data();
-    if (m_PlayerIdText)
-        m_PlayerIdText->SetText(
-            localization->LocalizeFormat("ID_PlayerIdX", {loaded ? m_PlayerManager->data()->raw().playerId : ""}));
+    const bool loaded = playerManager && playerManager->playerDataLoaded() && playerManager->data();
+    if (playerId)
+        playerId->SetText(
+            localization->LocalizeFormat("ID_PlayerIdX", {loaded ? playerManager->data()->raw().playerId : ""}));
 }
 
 void SettingsDialog::OnCloseClicked() {

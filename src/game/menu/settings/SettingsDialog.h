@@ -12,6 +12,10 @@ class RectTransform;
 class Text;
 }  // namespace Engine
 
+namespace Tarnwick::Core {
+class LocalizationModule;
+}
+
 namespace Kelvo {
 
 class PlayerManager;
@@ -41,6 +45,9 @@ public:
     void Construct(Engine::Optional<Engine::Ref<PlayerManager>> playerManager);
 
     void OnCloseClicked();
+    /// The app's version and the player's id, for the player to quote to support.
+    static void WriteSupportLines(const Tarnwick::Core::LocalizationModule* localization,
+                                  const PlayerManager* playerManager, Engine::Text* version, Engine::Text* playerId);
 
 protected:
     void FirstInitialize() override;

@@ -6,6 +6,7 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/dialogs/InsufficientVipLevelDialog.h"
 #include "game/menu/dialogs/OutOfDialog.h"
+#include "game/menu/shop/vip/VIPLevelUpDialog.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/vip/VipManager.h"
 
@@ -23,6 +24,23 @@ void OutOfVipLevelGuiManager::Construct(Engine::Ref<DialogCache> dialogCache,
     if (!menu.value) return;
     m_OutOfDialog = menu.value->Reference<OutOfDialog>();
     m_VipLevelDialog = menu.value->Reference<InsufficientVipLevelDialog>();
+    m_LevelUpDialog = menu.value->Reference<VIPLevelUpDialog>();
+}
+
+Engine::Task<> OutOfVipLevelGuiManager::InitAsync() {
+    if (const auto& vip = m_VipManager->data()) vip->VipLevelUp.Add(this, &OutOfVipLevelGuiManager::OnVipLevelUp);
+    co_await GameManager::InitAsync();
+}
+
+void OutOfVipLevelGuiManager::Dispose() {
+    if (const auto& vip = m_VipManager->data()) vip->VipLevelUp.Remove(this, &OutOfVipLevelGuiManager::OnVipLevelUp);
+    GameManager::Dispose();
+}
+
+void OutOfVipLevelGuiManager::OnVipLevelUp(int previous, int now) {
+    m_DialogCache->SetPreviousVIPLevel(previous);
+    m_DialogCache->SetNewVIPLevel(now);
+    if (const auto dialog = m_LevelUpDialog ? m_LevelUpDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
 }
 
 bool OutOfVipLevelGuiManager::ShowOutOf(const Engine::TypeInfo& bonusClass, int32_t bonusKind) {

@@ -14,10 +14,11 @@ namespace Kelvo {
 class DialogCache;
 class InsufficientVipLevelDialog;
 class OutOfDialog;
+class VIPLevelUpDialog;
 class VipManager;
 
 /// Answers a VIP-limited daily allowance that is used up: the insufficient-VIP-level dialog when a higher VIP level
-/// raises it, the out-of dialog when none does.
+/// raises it, the out-of dialog when none does. It also celebrates every rise of the VIP level with its dialog.
 class OutOfVipLevelGuiManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<OutOfVipLevelGuiManager>& type) {
@@ -29,12 +30,18 @@ public:
     /// Stores the bonus kind for the dialog; true when it showed one.
     bool ShowOutOf(const Engine::TypeInfo& bonusClass, int32_t bonusKind);
 
+    Engine::Task<> InitAsync() override;
+    void Dispose() override;
+
 private:
+    void OnVipLevelUp(int previous, int now);
+
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<Tarnwick::Core::GUIReference<OutOfDialog>> m_OutOfDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<InsufficientVipLevelDialog>> m_VipLevelDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<VIPLevelUpDialog>> m_LevelUpDialog;
 };
 
 }  // namespace Kelvo

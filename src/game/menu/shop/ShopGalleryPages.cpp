@@ -38,6 +38,7 @@ const WindowPageRegistration g_ShopPages[] = {
     {"window-store-reward", "windows-menu",
      Then(std::string(kStore) + kConfirm + "tap ConfirmStorePurchaseDialog.m_BuyButton\nwait StoreRewardDialog\n" +
           "pass 2s\n" + kLockTabs)},
+    {"window-vip-info", "windows-menu", Then("tap GoldShopTabGui.m_VipButton\nwait VipInfoDialog\npass 1s\n")},
     {"window-purchase-successful", "windows-menu",
      Then(std::string(kPay) + "tap \"Pay €0.99\"\nwait PurchaseSuccessfulDialog\npass 3s\n" +
           "---\nsheet BottomButtonsConfig shop value 4\n")},

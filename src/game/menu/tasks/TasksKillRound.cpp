@@ -1,13 +1,17 @@
+#include <string>
+
 #include "engine/drive/KillRun.h"
 
-// What a kill run plays of the daily tasks: on the next server day at half past noon, inside its first login window,
-// the login task is done as the menu opens, and its claim is credited once however the game or the server is killed.
+// What a kill run plays of the tasks: on the next server day at half past noon, inside its first login window, the
+// login task is done as the menu opens, and its claim is credited once however the game or the server is killed; on
+// the day after, the login calendar's new day is claimed from its board and credited once.
 namespace Kelvo {
 
 namespace {
 
-constexpr const char* kDailyTaskRound = R"(server win 1 3
-server clock midnight +750m
+/// The tasks screen opened at a time of the next server day.
+std::string OpenTasksAt(const char* time) {
+    return std::string("server win 1 3\nserver clock midnight ") + time + R"(
 restart
 wait GameModesScreen 30s
 wait no LoadingOverlay 30s
@@ -15,11 +19,23 @@ pass 1s
 tap "TASKS"
 wait TasksScreen
 pass 1s
+)";
+}
+
+const std::string kDailyTaskRound = OpenTasksAt("+750m") + "tap \"CLAIM\"\npass 3s\n";
+
+const std::string kCalendarRound = OpenTasksAt("+5m") + R"(tap "CALENDARS"
+pass 1s
+tap "CLAIM TODAY'S REWARD"
+wait CalendarDialog
+pass 1s
 tap "CLAIM"
+wait CalendarRewardDialog 10s
 pass 3s
 )";
 
 const Engine::KillRoundRegistration g_DailyTask{{"daily task", kDailyTaskRound, {"claimdailytask"}}};
+const Engine::KillRoundRegistration g_Calendar{{"login calendar", kCalendarRound, {"claimcalendarreward"}}};
 
 }  // namespace
 

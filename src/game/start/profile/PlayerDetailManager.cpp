@@ -43,7 +43,10 @@ void PlayerDetailManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> repl
 
 Engine::Task<Engine::Ref<Tarnwick::Core::ServerRequest>> PlayerDetailManager::TryChangeName(std::string newName) {
     auto action = Engine::New<ChangeNameAction>(newName, m_Data->nameChangePrice(), m_Data);
-    return m_ServerModule->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action));
+    auto request = co_await m_ServerModule->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action));
+    // Charged here, whatever became of the window that asked: the server has already taken its price.
+    if (request && request->isSuccess()) ChangeName(action->goldCost);
+    co_return request;
 }
 
 void PlayerDetailManager::ChangeName(int32_t hardPrice) {

@@ -37,7 +37,8 @@ public:
     /// Takes the reply's "player" section; a reply without one changes nothing.
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
 
-    /// Asks the server for a new name at the current price; its reply replaces the profile.
+    /// Asks the server for a new name at the current price; its reply replaces the profile, and an accepted name
+    /// is charged and told to its readers.
     Engine::Task<Engine::Ref<Tarnwick::Core::ServerRequest>> TryChangeName(std::string newName);
     /// After the server accepted a new name: tells the name's readers, then spends its price.
     void ChangeName(int32_t hardPrice);

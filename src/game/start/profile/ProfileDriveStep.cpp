@@ -8,7 +8,6 @@
 #include "game/model/heroes/Hero.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
-#include "game/start/server/purchases/CurrencyPurchaseActions.h"
 
 // The scenario steps that change the player's profile as its dialogs do: the new name is sent at the current price
 // and, once the server took it, the price is paid from the wallet; a portrait is chosen among the heroes, and read
@@ -43,8 +42,6 @@ void ProfileStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         throw DriveFailure("profile rename: the server did not answer");
     const auto request = sent.Result();
     if (!request->isSuccess()) throw DriveFailure("profile rename: the server refused the name");
-    const auto action = request->serverAction().As<ChangeNameAction>();
-    manager->ChangeName(action ? action->goldCost : 0);
 }
 
 const Engine::DriveStepRegistration g_Step{"profile", "profile rename \"NAME\" | profile portrait [is] HERO",

@@ -16,15 +16,22 @@ Engine::Json StartingCalendars(const EndpointCall&) {
     return RecordJson(record);
 }
 
+/// Today's day offers the ad that doubles its claim, unless it is the calendar's last.
+void OfferAd(CalendarDataRaw& calendar) {
+    const auto index = static_cast<size_t>(calendar.currentDayIndex);
+    calendar.days[index]->canWatchAd = index + 1 < calendar.days.size();
+}
+
 void OpenNextDay(Engine::Ref<CalendarDataRaw>& calendar) {
     const auto days = static_cast<int32_t>(calendar->days.size());
     if (calendar->currentDayIndex + 1 < days) {
         ++calendar->currentDayIndex;
-        return;
+        return OfferAd(*calendar);
     }
     if (calendar->amountOfFinishedTimes < 0) return;
     calendar = LoginCalendarPlan::NewCalendar(calendar->amountOfFinishedTimes);
     calendar->currentDayIndex = 0;
+    OfferAd(*calendar);
 }
 
 bool OpenDayOnNewDay(EndpointCall& call, CalendarsDataRaw& record) {

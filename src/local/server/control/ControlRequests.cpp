@@ -93,6 +93,20 @@ std::string PlayerOf(GameServer& server, const ControlForm& form) {
     return player;
 }
 
+/// One step of a grant's path: a key of an object, or the position of an item when the record holds a list there
+/// ("stages.9.missions.2.eT"). A missing key is made; a position must be in the list.
+Engine::Json& GrantStep(Engine::Json& at, std::string_view step) {
+    if (at.kind() == Engine::JsonKind::Array) {
+        size_t index = 0;
+        const auto [end, error] = std::from_chars(step.data(), step.data() + step.size(), index);
+        if (error != std::errc() || end != step.data() + step.size() || index >= at.size())
+            throw ControlError("a grant's path names no item of the list: " + std::string(step));
+        return at[index];
+    }
+    if (at.kind() != Engine::JsonKind::Object) at = Engine::Json::Object();
+    return at[step];
+}
+
 /// The words of a text separated by spaces.
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
@@ -246,8 +260,7 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
                  Engine::Json* at = &record;
                  for (size_t start = 0; start <= path.size();) {
                      const size_t dot = std::min(path.find('.', start), path.size());
-                     if (at->kind() != Engine::JsonKind::Object) *at = Engine::Json::Object();
-                     at = &(*at)[std::string_view(path).substr(start, dot - start)];
+                     at = &GrantStep(*at, std::string_view(path).substr(start, dot - start));
                      start = dot + 1;
                  }
                  // A flag is granted by setting it, as a feature's own first use would.

@@ -4,6 +4,7 @@
 #include "game/model/data/store/PlayerOffersData.h"
 #include "game/model/tables/store/OfferConfig.h"
 #include "local/server/missions/PlayerRecords.h"
+#include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
 
@@ -29,6 +30,12 @@ void ServerOffers::Deal(GameDatabase& database, const std::string& playerId, con
     CreateTable(database);
     database.Execute("INSERT OR REPLACE INTO dealt_offers (player, id, row, starts, ends) VALUES (?, ?, ?, ?, ?)",
                      {playerId, offerId, rowId, std::to_string(start), std::to_string(end)});
+    // An offer dealt again is a new offer: what the player's last one of that id was triggered, shown, bought and
+    // ended at no longer holds it in its window or its pause before the next.
+    auto states = PlayerSections::Read(database, playerId, "offersData");
+    if (!states || !states->Find("offersData")) return;
+    (*states)["offersData"].Remove(offerId);
+    PlayerSections::Write(database, playerId, "offersData", *states);
 }
 
 Engine::Ref<Offers::OfferDataRaw> ServerOffers::FromRow(const OfferConfigRow& row) {

@@ -2,6 +2,7 @@
 
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/Scene.h"
+#include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/model/cards/EconomyFixture.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/HeroManager.h"
@@ -135,6 +136,12 @@ TEST_F(DarkZoneManagerTest, AClosedAbyssalZoneShowsItsFirstStageAndTellsEverySwi
     EXPECT_EQ(unlocked, 1);
     EXPECT_TRUE(zone->data()->abyssalStages()[0]->bought());
     EXPECT_EQ(BufferedCommands(), 1u);
+}
+
+TEST_F(DarkZoneManagerTest, AMissionEndsOnTheEndScreenOfItsStagesKind) {
+    EXPECT_EQ(EndScreensGuiManager::GetScreenClass(Mission(0, 0).get()), "Kelvo::DarkZoneEndScreen");
+    EXPECT_EQ(EndScreensGuiManager::GetScreenClass(Mission(2, 2).get()), "Kelvo::DarkZoneEndScreen");
+    EXPECT_EQ(EndScreensGuiManager::GetScreenClass(Mission(3, 0).get()), "Kelvo::AbyssalZoneEndScreen");
 }
 
 }  // namespace DarkZoneManagerTests

@@ -52,4 +52,16 @@ TEST_F(NameChangeTest, TheFirstChangeOffersNoPriceAndTheSecondTheConfiguredOne) 
     EXPECT_GT(manager->data()->nameChangePrice(), 0);
 }
 
+TEST_F(NameChangeTest, AnAcceptedNameIsToldToItsReadersOnceWhateverAsked) {
+    int told = 0;
+    manager->data()->NameChanged.Add(this, [&] { ++told; });
+    Change("Annika");
+    EXPECT_EQ(told, 1) << "the manager itself tells of the change, with no window listening";
+    Script([](const TestHttpServer::Request&) { return TestHttpServer::Reply{200, R"({"id":4072})"}; });
+    auto refused = manager->TryChangeName("Taken");
+    RunUntil([&] { return refused.IsDone(); });
+    EXPECT_EQ(told, 1) << "a refused name changes nothing";
+    EXPECT_EQ(manager->data()->playerName(), "Annika");
+}
+
 }  // namespace StartTests

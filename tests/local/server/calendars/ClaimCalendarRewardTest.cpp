@@ -37,6 +37,7 @@ TEST_F(ClaimCalendarRewardTest, TodaysDayIsCreditedOnceFromTheServersOwnRewardAn
     EXPECT_EQ(Calendar(data).Find("currentDayIndex")->AsInt(), 0);
     EXPECT_EQ(Calendar(data).Find("days")->size(), 7u);
     const int64_t reward = (*Day(data, 0).Find("rl"))[0].Find("amount")->AsInt();
+    EXPECT_TRUE(Day(data, 0).Find("ad")->AsBool()) << "the opened day offers its ad, so the client can show it";
     const int64_t soft = Wallet(data, "soft");
 
     EXPECT_EQ(Code(Claim("1")), ResultCode::BadRequest) << "tomorrow's day";
@@ -70,6 +71,7 @@ TEST_F(ClaimCalendarRewardTest, ClaimingTheLastDayStartsTheCalendarAgainWithNoDa
     }
     const Json last = PlayerData();
     EXPECT_EQ(Calendar(last).Find("currentDayIndex")->AsInt(), 6);
+    EXPECT_FALSE(Day(last, 6).Find("ad")->AsBool()) << "the last day offers no ad";
     const Json reply = Claim("6");
     ASSERT_EQ(Code(reply), ResultCode::Success);
     EXPECT_EQ(Code(Claim("6", "True")), ResultCode::BadRequest) << "the last day is never doubled";
@@ -80,7 +82,9 @@ TEST_F(ClaimCalendarRewardTest, ClaimingTheLastDayStartsTheCalendarAgainWithNoDa
     EXPECT_EQ(calendar.Find("currentDayIndex")->AsInt(), -1);
     EXPECT_EQ(Calendar(PlayerData()).Find("currentDayIndex")->AsInt(), -1);
     server->AddSeconds(kDay);
-    EXPECT_EQ(Calendar(PlayerData()).Find("currentDayIndex")->AsInt(), 0);
+    const Json restarted = PlayerData();
+    EXPECT_EQ(Calendar(restarted).Find("currentDayIndex")->AsInt(), 0);
+    EXPECT_TRUE(Day(restarted, 0).Find("ad")->AsBool());
 }
 
 }  // namespace ClaimCalendarRewardTests

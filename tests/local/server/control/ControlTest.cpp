@@ -132,6 +132,18 @@ TEST_F(ControlTest, AGrantAddsToAStoredCountThatTheNextPlayerDataCarries) {
     EXPECT_EQ(Control("give", {{"section", "nanoBots"}, {"amount", "1"}}).status, 400) << "no path";
 }
 
+TEST_F(ControlTest, AGrantNamesAnItemOfAStoredListByItsPositionAndRefusesOneTheListLacks) {
+    PlayerData();
+    auto grant = [](const char* path) {
+        return Engine::HttpFields{{"section", "darkZone"}, {"path", path}, {"amount", "1"}};
+    };
+    const auto done = Control("give", grant("stages.1.missions.2.eT"));
+    ASSERT_EQ(done.status, 200) << done.body;
+    EXPECT_EQ(Json::Parse(done.body).Find("total")->AsInt(), 1);
+    for (const char* path : {"stages.999.missions", "stages.first", "stages.-1", "stages.1x"})
+        EXPECT_EQ(Control("give", grant(path)).status, 400) << path;
+}
+
 TEST_F(ControlTest, ASheetEditSetsOneCellOfTheServersSheetAndRefusesWhatTheSheetLacks) {
     auto edit = [](const char* name, const char* row, const char* column) {
         return Engine::HttpFields{{"name", name}, {"row", row}, {"column", column}, {"value", "7"}};

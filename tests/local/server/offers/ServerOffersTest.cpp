@@ -82,6 +82,17 @@ TEST_F(ServerOffersTest, ADealtOfferIsListedFiresOnceAndSellsForItsOwnGoldPriceW
     EXPECT_EQ(Wallet("hard"), hard - 150);
 }
 
+TEST_F(ServerOffersTest, AnOfferDealtAgainAfterItsWindowAndPauseRunsAnewWithItsStock) {
+    ASSERT_EQ(Deal("energyDeal", "energyOffer1_Tier1"), 200);
+    EXPECT_EQ(Trigger("energyDeal"), 1);
+    ASSERT_EQ(BuyForGold("energyDeal", "150").Find("id")->AsInt(), 1);
+    // Past the row's day of running, into its pause before it may fire again.
+    server->AddSeconds(25 * 3600);
+    ASSERT_EQ(Deal("energyDeal", "energyOffer1_Tier1"), 200);
+    EXPECT_EQ(Trigger("energyDeal"), 1) << "the operator's new offer fires";
+    EXPECT_EQ(BuyForGold("energyDeal", "150").Find("id")->AsInt(), 1) << "with a stock of its own";
+}
+
 TEST_F(ServerOffersTest, AStoreOfferIsGrantedOnceForAReceiptOfItsOwnProduct) {
     ASSERT_EQ(Trigger("starterPack"), 1);
     const int64_t hard = Wallet("hard");

@@ -7,9 +7,12 @@
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/references/GUIMenu.h"
 #include "game/liveops/events/RegularEvent.h"
 #include "game/liveops/events/RegularEventRank.h"
 #include "game/menu/events/RegularEventRankVisualDefinition.h"
+#include "game/menu/profile/other/OtherPlayerProfileRequestData.h"
+#include "game/menu/profile/other/PlayerProfileDialog.h"
 #include "game/model/heroes/Hero.h"
 #include "game/modes/leaderboards/PointsLeaderBoardPlayer.h"
 
@@ -37,8 +40,10 @@ void EventLeaderboardsPlayerRecordGUI::Describe(Engine::Type<EventLeaderboardsPl
         .Field("m_PointsText", &R::m_PointsText);
 }
 
-void EventLeaderboardsPlayerRecordGUI::Construct(Engine::Ref<Tarnwick::Core::LocalizationModule> localization) {
+void EventLeaderboardsPlayerRecordGUI::Construct(Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+                                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_Localization = std::move(localization);
+    m_Menu = std::move(menu.value);
 }
 
 void EventLeaderboardsPlayerRecordGUI::Initialize(int32_t position, int64_t count,
@@ -74,8 +79,9 @@ void EventLeaderboardsPlayerRecordGUI::Initialize(int32_t position, int64_t coun
 }
 
 void EventLeaderboardsPlayerRecordGUI::OnButtonClicked() {
-    // TODO(profile): another player's profile dialog, from the row's player id and name.
-    if (m_Data) Engine::Log::Info("Events: the profile of {} has no dialog yet", m_Data->playerId());
+    if (m_Data && m_Menu)
+        PlayerProfileDialog::Open(Engine::New<OtherPlayerProfileRequestData>(m_Data->playerId(), m_Data->name()),
+                                  *m_Menu);
 }
 
 void EventLeaderboardsPlayerRecordGUI::BeforeHide() {

@@ -11,8 +11,9 @@ class Image;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GUIMenu;
 class LocalizationModule;
-}
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -26,7 +27,8 @@ class RegularEvent;
 class EventLeaderboardsPlayerRecordGUI : public Engine::Component {
 public:
     static void Describe(Engine::Type<EventLeaderboardsPlayerRecordGUI>& type);
-    void Construct(Engine::Ref<Tarnwick::Core::LocalizationModule> localization);
+    void Construct(Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     void Initialize(int32_t position, int64_t count, Engine::Ref<EventLeaderBoardPlayer> row,
                     const RegularEvents::RegularEvent& event);
@@ -50,6 +52,7 @@ private:
     Engine::Ref<Engine::Text> m_PointsText;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     Engine::Ref<EventLeaderBoardPlayer> m_Data;
     bool m_ConnectedEvents = false;
 };

@@ -20,6 +20,7 @@
 #include "framework/core/sound/SoundEntry.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "framework/gui/widgets/GUISwipeDetection.h"
 #include "game/liveops/sales/SalesManager.h"
@@ -38,6 +39,7 @@
 #include "game/menu/heroes/upgrade/HeroLookGui.h"
 #include "game/menu/heroes/upgrade/HeroPowerGui.h"
 #include "game/menu/heroes/upgrade/HeroUpgradeScreenParts.h"
+#include "game/menu/shop/skillpoints/SkillPointsPurchaseDialog.h"
 #include "game/menu/widgets/HighlightingAnimationGui.h"
 #include "game/menu/widgets/sales/SaleGui.h"
 #include "game/model/data/core/HeroSkillPointsData.h"
@@ -97,7 +99,11 @@ void HeroSkillUpgradeGui::Construct(Engine::Ref<Wallet> wallet,
                                     Engine::Optional<Engine::Ref<HeroUpgradeScreen>> heroUpgradeScreen,
                                     Engine::Optional<Engine::Ref<FindCurrencyDialog>> findCurrencyDialog,
                                     Engine::Optional<Engine::Ref<InsufficientHeroLevelDialog>> heroLevelDialog,
-                                    Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager) {
+                                    Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager,
+                                    Engine::Optional<Engine::Ref<SkillPointsPurchaseDialog>> skillPointsDialog,
+                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule) {
+    m_SkillPointsDialog = std::move(skillPointsDialog.value);
+    m_GuiModule = std::move(guiModule.value);
     m_InsufficientHeroLevelDialog = std::move(heroLevelDialog.value);
     m_SalesManager = std::move(salesManager.value);
     m_FindCurrencyDialog = std::move(findCurrencyDialog.value);
@@ -248,7 +254,9 @@ void HeroSkillUpgradeGui::OnUpgradeClicked() {
         AnimateUpgrade();
         return;
     }
-    // TODO(shop): the skill-point purchase dialog, and once the offer to enable the full-points notification.
+    // TODO(notifications): once, the offer to enable the full-points notification before the refill.
+    if (m_SkillPointsDialog && m_GuiModule)
+        return m_GuiModule->ShowDialog(m_SkillPointsDialog.As<Tarnwick::Core::GUIDialog>());
     Notice("ID_NotEnoughSkillPointsTitle", Localize("ID_NotEnoughSkillPointsText"));
 }
 

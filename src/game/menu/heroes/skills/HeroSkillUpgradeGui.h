@@ -18,6 +18,7 @@ class UiParticles;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class EventAggregator;
+class GUIModule;
 class LocalizationModule;
 class SoundEntryBase;
 class SoundsManager;
@@ -32,6 +33,7 @@ class HeroSkillPointsManager;
 class HeroUpgradeScreen;
 class PassiveSkill;
 class SaleGui;
+class SkillPointsPurchaseDialog;
 class Wallet;
 
 /// The hero's passive skill: name, level and description, the player's skill points with the time to the next,
@@ -47,7 +49,9 @@ public:
                    Engine::Optional<Engine::Ref<HeroUpgradeScreen>> heroUpgradeScreen,
                    Engine::Optional<Engine::Ref<FindCurrencyDialog>> findCurrencyDialog,
                    Engine::Optional<Engine::Ref<InsufficientHeroLevelDialog>> heroLevelDialog = {},
-                   Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager = {});
+                   Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager = {},
+                   Engine::Optional<Engine::Ref<SkillPointsPurchaseDialog>> skillPointsDialog = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {});
 
     void Initialize(const Engine::Ref<Hero>& hero);
     void BeforeHide();
@@ -97,6 +101,8 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<SkillPointsPurchaseDialog> m_SkillPointsDialog;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<FindCurrencyDialog> m_FindCurrencyDialog;
     Engine::Ref<InsufficientHeroLevelDialog> m_InsufficientHeroLevelDialog;
     Engine::Ref<HeroUpgradeScreen> m_HeroUpgradeScreen;

@@ -30,6 +30,7 @@
 #include "game/menu/heroes/upgrade/HeroLookGui.h"
 #include "game/menu/heroes/upgrade/HeroPowerGui.h"
 #include "game/menu/heroes/upgrade/HeroUpgradeScreen.h"
+#include "game/menu/shop/skillpoints/SkillPointsPurchaseDialog.h"
 #include "game/menu/widgets/HighlightingAnimationGui.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/heroes/HeroManager.h"

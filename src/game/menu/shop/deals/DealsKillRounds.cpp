@@ -2,7 +2,9 @@
 
 // What a kill run plays of the deals and the free gold: the monthly store's deal without a limit, paid at the
 // phone's store (a kill before the server's reply leaves the purchase open; the next start sends it again, and the
-// server grants it once), and the free gold of a new day, claimed in a command batch that the server applies once.
+// server grants it once), and the free gold of a new day, claimed in a command batch that the server applies once. A
+// claim a kill left in the batch is sent by the first start, before the day moves on, so that the new day's gold is
+// still free.
 namespace Kelvo {
 
 namespace {
@@ -26,7 +28,10 @@ tap "Pay €2.99"
 pass 3s
 )";
 
-constexpr const char* kFreeGoldRound = R"(server clock +1d
+constexpr const char* kFreeGoldRound = R"(restart
+wait GameModesScreen 30s
+pass 3s
+server clock +1d
 restart
 wait GameModesScreen 30s
 pass 2s

@@ -9,6 +9,8 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/scroll/GUIPooledTable.h"
 #include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/liveops/sales/Sale.h"
@@ -21,6 +23,8 @@
 #include "game/menu/shop/gold/GoldGuiRecord.h"
 #include "game/menu/shop/gold/GoldRecordData.h"
 #include "game/menu/shop/gold/GoldStoreItemLook.h"
+#include "game/menu/shop/vip/VipInfoDialog.h"
+#include "game/menu/shop/vip/VipPointsText.h"
 #include "game/menu/widgets/ScaledTextImageBackground.h"
 #include "game/menu/widgets/sales/SuperSaleTimerGui.h"
 #include "game/model/data/core/VipData.h"
@@ -56,7 +60,9 @@ void GoldShopTabGui::Construct(Engine::Optional<Engine::Ref<VipManager>> vipMana
                                Engine::Optional<Engine::Ref<GoldStore>> goldStore,
                                Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager,
                                Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
-                               Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager) {
+                               Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    if (menu.value) m_VipInfoDialog = menu.value->Reference<VipInfoDialog>();
     m_VipManager = std::move(vipManager.value);
     m_Pool = std::move(pool.value);
     m_GoldStore = std::move(goldStore.value);
@@ -89,8 +95,8 @@ void GoldShopTabGui::KillTweens() {
 }
 
 void GoldShopTabGui::OnVipClicked() {
-    // TODO(shop): the VIP info dialog.
-    Engine::Log::Info("GoldShopTabGui: the VIP info dialog is not built yet");
+    if (const auto dialog = m_VipInfoDialog ? m_VipInfoDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 void GoldShopTabGui::Initialize() {
@@ -236,15 +242,7 @@ void GoldShopTabGui::SetVipPointsText() {
     const bool below = m_VipLevelNumber < data->maxDisplayLevel();
     if (m_VipPointsIcon) m_VipPointsIcon->SetActive(below);
     if (below) {
-        m_VipProgressText->SetText(Format::Format(m_VipPoints) + " <color=#8D989F>/</color> " +
-                                   Format::Format(m_VipMaxPoints));
-        // The icon stands left of the text; both are centred together.
-        const float width = m_VipProgressText->preferredWidth();
-        auto* icon = m_VipPointsIcon ? m_VipPointsIcon->GetComponent<Engine::RectTransform>().get() : nullptr;
-        const float iconWidth = icon ? icon->size().x : 0;
-        const float left = -(iconWidth + kPointsIconGap + width) / 2;
-        if (icon) icon->SetAnchoredPosition({left + iconWidth / 2, icon->anchoredPosition().y});
-        rect.SetAnchoredPosition({left + iconWidth + kPointsIconGap + width / 2, rect.anchoredPosition().y});
+        VipPointsText::Show(*m_VipProgressText, m_VipPointsIcon.get(), m_VipPoints, m_VipMaxPoints, kPointsIconGap);
         return;
     }
     const std::string reached = localization ? localization->Localize("ID_MaxVipLevelReached") : std::string();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
+#include "framework/gui/references/GUIReference.h"
 #include "framework/gui/tabs/GUITab.h"
 
 namespace Engine {
@@ -12,6 +13,7 @@ class Slider;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GUIMenu;
 class GUIPooledTable;
 class GuiPool;
 }  // namespace Tarnwick::Core
@@ -25,6 +27,7 @@ class GoldStoreItemLook;
 class KelvoIAPManager;
 class ScaledTextImageBackground;
 class SuperSaleTimerGui;
+class VipInfoDialog;
 class VipManager;
 namespace Sales {
 class Sale;
@@ -42,7 +45,8 @@ public:
                    Engine::Optional<Engine::Ref<GoldStore>> goldStore,
                    Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager,
                    Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
-                   Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager);
+                   Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     static constexpr float kSaleListTop = -322, kListTop = -192, kRecordGap = 36;
 
@@ -75,6 +79,7 @@ private:
     void KillTweens();
 
     Engine::Ref<GoldStoreItemLook> m_LookDefinitions;
+    Engine::Ref<Tarnwick::Core::GUIReference<VipInfoDialog>> m_VipInfoDialog;
     Engine::Ref<Engine::Button> m_VipButton;
     Engine::Ref<ScaledTextImageBackground> m_VipLevelHeader;
     Engine::Ref<Engine::Text> m_VipLevelText;

@@ -128,17 +128,10 @@ void PurchaseSuccessfulDialog::Animate() {
     m_Animating = true;
     if (m_Particles) m_Particles->SetActive(true);
     if (m_MiddleBackground) m_Tweens.Keep(Engine::UiTweens::Fade(*m_MiddleBackground, kMiddleAlpha, kMiddleSeconds));
-    float lastStart = 0, end = 0;
-    int played = 0;
-    for (const auto& [index, card] : LiveCards()) {
-        const float delay = static_cast<float>(played * kStaggerFrames) * kFrame;
-        end = std::max(end, delay + card->AnimateReward(kFrame, delay));
-        lastStart = delay;
-        ++played;
-    }
-    m_Tweens.At(lastStart, [this] { m_Manager->ClaimRewardsLocally(); }, this);
+    const auto reveal = BigCardGrid::Animate(LiveCards(), kFrame, kStaggerFrames);
+    m_Tweens.At(reveal.lastStart, [this] { m_Manager->ClaimRewardsLocally(); }, this);
     m_Tweens.At(
-        end,
+        reveal.end,
         [this] {
             m_Animating = false;
             SetTouchable(m_RewardsGroup.get(), true);

@@ -139,7 +139,6 @@ void CalendarDialog::UpdateTime(int32_t remainingSeconds, bool forced) {
 }
 
 void CalendarDialog::Update() {
-    GUIDialog::Update();
     if (m_Calendar && m_IsClaimed && gameObject().activeInHierarchy()) UpdateTime(m_Calendar->timeTillNext(), false);
 }
 

@@ -1,10 +1,18 @@
 #include "game/menu/tasks/calendars/CalendarsGuiManager.h"
 
-#include "framework/gui/localization/LocalizationModule.h"
+#include <algorithm>
+
+#include "engine/tasks/Wait.h"
+#include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/rewards/RewardDialog.h"
+#include "game/menu/heroes/detail/HeroDetailDialog.h"
+#include "game/menu/heroes/evolve/HeroEvolveDialog.h"
+#include "game/menu/heroes/unlock/HeroUnlockDialog.h"
+#include "game/menu/tasks/calendars/CalendarDialog.h"
+#include "game/menu/tasks/calendars/CalendarRewardDialog.h"
+#include "game/menu/tasks/calendars/CalendarTransitionDialog.h"
 #include "game/model/calendars/Calendar.h"
 #include "game/model/calendars/CalendarsManager.h"
 #include "game/model/data/store/CalendarsData.h"
@@ -13,51 +21,91 @@ namespace Kelvo {
 
 KELVO_REGISTER(CalendarsGuiManager);
 
+namespace {
+using Tarnwick::Core::GUIDialog;
+
+template <class T>
+Engine::Task<Engine::Ref<GUIDialog>> Load(const Engine::Ref<Tarnwick::Core::GUIReference<T>>& reference) {
+    if (!reference) co_return nullptr;
+    const auto dialog = co_await reference->GetValueAsync();
+    co_return dialog.template As<GUIDialog>();
+}
+}  // namespace
+
 void CalendarsGuiManager::Construct(Engine::Ref<CalendarsManager> calendarsManager,
+                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
                                     Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_CalendarsManager = std::move(calendarsManager);
+    m_GuiModule = std::move(guiModule.value);
     m_DialogCache = std::move(dialogCache.value);
-    m_Localization = std::move(localization.value);
-    if (menu.value) m_RewardDialog = menu.value->Reference<RewardDialog>();
+    if (!menu.value) return;
+    m_CalendarDialog = menu.value->Reference<CalendarDialog>();
+    m_CalendarRewardDialog = menu.value->Reference<CalendarRewardDialog>();
+    m_CalendarTransitionDialog = menu.value->Reference<CalendarTransitionDialog>();
 }
 
 Engine::Task<> CalendarsGuiManager::InitAsync() {
     if (const auto& data = m_CalendarsManager->data()) {
         data->CalendarRewardClaimed.Add(this, &CalendarsGuiManager::OnCalendarRewardClaimed);
+        data->NewCalendarWasGenerated.Add(this, &CalendarsGuiManager::OnNewCalendarWasGenerated);
         m_Subscribed = true;
     }
-    // TODO(calendars): a finished calendar's successor is presented by the transition dialog.
+    // TODO(calendars): the slot-machine calendar's last claim opens its congratulations dialog.
     co_await GameManager::InitAsync();
 }
 
 void CalendarsGuiManager::Dispose() {
+    m_Disposed = true;
     GameManager::Dispose();
-    if (std::exchange(m_Subscribed, false))
-        if (const auto& data = m_CalendarsManager->data()) data->CalendarRewardClaimed.RemoveAll(this);
+    if (!std::exchange(m_Subscribed, false)) return;
+    if (const auto& data = m_CalendarsManager->data()) {
+        data->CalendarRewardClaimed.RemoveAll(this);
+        data->NewCalendarWasGenerated.RemoveAll(this);
+    }
 }
 
-void CalendarsGuiManager::OnCalendarRewardClaimed(const std::string& calendarId) { ShowReward(calendarId).Forget(); }
-
-Engine::Task<> CalendarsGuiManager::ShowReward(std::string calendarId) {
+void CalendarsGuiManager::OnCalendarRewardClaimed(const std::string& calendarId) {
     const auto& data = m_CalendarsManager->data();
     const auto calendar = data ? data->GetCalendar(calendarId) : nullptr;
-    if (!calendar) co_return;
-    if (m_DialogCache) {
-        if (calendar->allClaimed() && calendar->repetitiveCalendar()) m_DialogCache->SetPreviousCalendar(calendar);
-        m_DialogCache->SetCalendar(calendar);
-    }
-    const auto reward = calendar->todayReward();
-    if (!reward) {
-        // The claim was made on a calendar that a reload has replaced since: there is nothing of it to show.
-        Engine::Log::Error("Should not happen calendar: {} day: {}", calendarId, calendar->currentDayIndex() + 1);
-        co_return;
-    }
-    const auto dialog = m_RewardDialog ? co_await m_RewardDialog->GetValueAsync() : Engine::Ref<RewardDialog>();
-    if (!dialog) co_return;
-    const std::string title = m_Localization ? m_Localization->Localize("ID_CalendarReward") : "ID_CalendarReward";
-    dialog->ShowOnTop({reward}, title);
+    if (!calendar || !m_DialogCache) return;
+    if (calendar->allClaimed() && calendar->repetitiveCalendar()) m_DialogCache->SetPreviousCalendar(calendar);
+    m_DialogCache->SetCalendar(calendar);
+    ShowReward().Forget();
+}
+
+Engine::Task<> CalendarsGuiManager::ShowReward() {
+    ++m_RewardsLoading;
+    const auto dialog = co_await Load(m_CalendarRewardDialog);
+    --m_RewardsLoading;
+    if (dialog && m_GuiModule && !m_Disposed) m_GuiModule->ShowDialog(dialog);
+}
+
+void CalendarsGuiManager::OnNewCalendarWasGenerated() { ShowTransition().Forget(); }
+
+bool CalendarsGuiManager::IsRewardFlowVisible() const {
+    return std::ranges::any_of(m_GuiModule->visibleDialogs, [](const Engine::Weak<GUIDialog>& weak) {
+        const auto dialog = weak.Lock();
+        return dialog && (dialog.Is<CalendarRewardDialog>() || dialog.Is<HeroUnlockDialog>() ||
+                          dialog.Is<HeroDetailDialog>() || dialog.Is<HeroEvolveDialog>());
+    });
+}
+
+Engine::Task<> CalendarsGuiManager::ShowTransition() {
+    if (!m_GuiModule) co_return;
+    // The transition follows the claim's reward dialog and whatever hero celebration that opened.
+    while (!m_Disposed && (m_RewardsLoading > 0 || !m_GuiModule->isDialogInIdleState() || IsRewardFlowVisible()))
+        co_await Engine::Wait::NextFrame();
+    if (m_Disposed) co_return;
+    const auto transition = co_await Load(m_CalendarTransitionDialog);
+    if (!transition || m_Disposed) co_return;
+    std::vector<Engine::Ref<GUIDialog>> hide;
+    for (const auto& weak : m_GuiModule->visibleDialogs)
+        if (const auto dialog = weak.Lock(); dialog && dialog.Is<CalendarDialog>()) {
+            hide.push_back(dialog);
+            break;
+        }
+    m_GuiModule->HideAndShowDialogs(hide, {transition});
 }
 
 }  // namespace Kelvo

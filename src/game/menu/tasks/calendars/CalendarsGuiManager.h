@@ -6,27 +6,31 @@
 #include "framework/core/scenes/GameManager.h"
 
 namespace Tarnwick::Core {
+class GUIDialog;
 class GUIMenu;
+class GUIModule;
 template <class T>
 class GUIReference;
-class LocalizationModule;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
+class CalendarDialog;
+class CalendarRewardDialog;
+class CalendarTransitionDialog;
 class CalendarsManager;
 class DialogCache;
-class RewardDialog;
 
-/// Turns the calendars' claims into the reward dialog, which grants today's reward on the device once.
+/// Turns the calendars' events into dialogs: the reward dialog on every claim, and the transition dialog once a
+/// finished repeating calendar has been replaced, after the reward and any hero celebration it led to have closed.
 class CalendarsGuiManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<CalendarsGuiManager>& type) {
         type.Name("Kelvo::CalendarsGuiManager").Base<Tarnwick::Core::GameManager>();
     }
     void Construct(Engine::Ref<CalendarsManager> calendarsManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     Engine::Task<> InitAsync() override;
@@ -34,13 +38,21 @@ public:
 
 private:
     void OnCalendarRewardClaimed(const std::string& calendarId);
-    Engine::Task<> ShowReward(std::string calendarId);
+    void OnNewCalendarWasGenerated();
+    Engine::Task<> ShowReward();
+    Engine::Task<> ShowTransition();
+    /// Whether a dialog that the transition waits for is still up: the reward, or a hero celebration it opened.
+    bool IsRewardFlowVisible() const;
 
     Engine::Ref<CalendarsManager> m_CalendarsManager;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
-    Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<CalendarDialog>> m_CalendarDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<CalendarRewardDialog>> m_CalendarRewardDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<CalendarTransitionDialog>> m_CalendarTransitionDialog;
+    int m_RewardsLoading = 0;
     bool m_Subscribed = false;
+    bool m_Disposed = false;
 };
 
 }  // namespace Kelvo

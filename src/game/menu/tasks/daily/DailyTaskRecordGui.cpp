@@ -43,6 +43,14 @@ void DailyTaskRecordGui::OnDestroy() {
     if (m_Button) m_Button->onClick.RemoveAll(this);
 }
 
+Engine::Ref<Engine::RectTransform> DailyTaskRecordGui::claimRectTransform() const {
+    return m_Button ? Engine::RectTransform::Of(m_Button->gameObject()) : Engine::Ref<Engine::RectTransform>();
+}
+
+void DailyTaskRecordGui::TutorialDisableRewards() {
+    if (m_Reward) m_Reward->TutorialSetButton(false);
+}
+
 void DailyTaskRecordGui::Initialize(Engine::Ref<DailyTask> task, std::function<void(Engine::Ref<DailyTask>)> claim) {
     m_Task = std::move(task);
     m_Claim = std::move(claim);

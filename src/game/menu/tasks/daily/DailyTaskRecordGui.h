@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 class Button;
@@ -30,6 +31,10 @@ public:
     /// Shows the task; `claim` runs when its complete task's button is tapped.
     void Initialize(Engine::Ref<DailyTask> task, std::function<void(Engine::Ref<DailyTask>)> claim);
     const Engine::Ref<DailyTask>& task() const { return m_Task; }
+    /// The claim button's rectangle, for a pointer.
+    Engine::Ref<Engine::RectTransform> claimRectTransform() const;
+    /// The reward card takes no press: a tutorial leads to the claim alone.
+    void TutorialDisableRewards();
 
 protected:
     void Awake() override;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -13,6 +15,7 @@
 #include "game/menu/rewards/RewardDialog.h"
 #include "game/menu/tasks/TasksScreen.h"
 #include "game/menu/tasks/daily/DailyTaskRecordGui.h"
+#include "game/menu/tutorial/chain/GuiTutorialClaimDailyTasks.h"
 #include "game/model/dailytasks/DailyTask.h"
 #include "game/model/dailytasks/DailyTaskServices.h"
 #include "game/model/dailytasks/DailyTasks.h"
@@ -22,6 +25,7 @@
 #include "game/model/dailytasks/kinds/DailyTaskWatchAd.h"
 #include "game/model/data/progression/DailyTasksData.h"
 #include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {
 
@@ -33,14 +37,17 @@ void DailyTasksTabGui::Describe(Engine::Type<DailyTasksTabGui>& type) {
         .Field("m_MainRecord", &DailyTasksTabGui::m_MainRecord)
         .Field("m_Records", &DailyTasksTabGui::m_Records)
         .Field("m_ResetIn", &DailyTasksTabGui::m_ResetIn)
-        .Field("m_NoTasks", &DailyTasksTabGui::m_NoTasks);
+        .Field("m_NoTasks", &DailyTasksTabGui::m_NoTasks)
+        .Field("m_ScrollRect", &DailyTasksTabGui::m_ScrollRect);
 }
 
 void DailyTasksTabGui::Construct(Engine::Ref<DailyTasks> dailyTasks, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                  Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
-                                 Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+                                 Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                                 Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial) {
+    m_ClaimTutorial = std::move(claimTutorial.value);
     m_CampaignManager = std::move(campaignManager.value);
     m_ConfirmDialog = std::move(confirmDialog.value);
     m_DailyTasks = std::move(dailyTasks);
@@ -83,7 +90,9 @@ void DailyTasksTabGui::Refresh() {
         m_MainRecord->gameObject().SetActive(static_cast<bool>(main));
         if (main) m_MainRecord->Initialize(main, onTap);
     }
-    const auto tasks = data->GetGuiDailyTasks();
+    // While the tutorial teaches claiming, its made-up task stands alone in the list.
+    const bool tutorial = m_ClaimTutorial && m_ClaimTutorial->isRunning();
+    const auto tasks = tutorial ? data->GetTutorialDailyTasks() : data->GetGuiDailyTasks();
     for (size_t at = 0; at < m_Records.size(); ++at) {
         const bool shown = at < tasks.size();
         m_Records[at]->gameObject().SetActive(shown);
@@ -94,6 +103,18 @@ void DailyTasksTabGui::Refresh() {
     if (m_NoTasks) m_NoTasks->gameObject().SetActive(tasks.empty());
     m_ShownSeconds = -1;
     DrawCountdown();
+}
+
+void DailyTasksTabGui::Scroll(bool enableScroll) {
+    if (!m_ScrollRect) return;
+    m_ScrollRect->StopMovement();
+    m_ScrollRect->SetEnabled(enableScroll);
+}
+
+Engine::Ref<DailyTaskRecordGui> DailyTasksTabGui::GetTaskRecord(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= m_Records.size()) return {};
+    const auto& record = m_Records[static_cast<size_t>(index)];
+    return record && record->gameObject().activeSelf() ? record : Engine::Ref<DailyTaskRecordGui>();
 }
 
 void DailyTasksTabGui::OnTap(Engine::Ref<DailyTask> task) {

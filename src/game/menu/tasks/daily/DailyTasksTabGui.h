@@ -6,6 +6,7 @@
 #include "framework/gui/tabs/GUITab.h"
 
 namespace Engine {
+class ScrollRect;
 class Text;
 }  // namespace Engine
 
@@ -24,6 +25,7 @@ class ConfirmDialog;
 class DailyTask;
 class DailyTaskRecordGui;
 class DailyTasks;
+class GuiTutorialClaimDailyTasks;
 class RewardDialog;
 
 /// The daily tasks on the tasks screen: the main task above the day's tasks, the time until the server deals new
@@ -36,10 +38,17 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                   Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial);
 
     /// Draws every record from the tasks as they are now.
     void Refresh();
+
+    /// What the claiming tutorial needs: the list held still, a record's claim button, and the records drawn
+    /// again once the tutorial's made-up task is to give way to the player's own.
+    void Scroll(bool enableScroll);
+    Engine::Ref<DailyTaskRecordGui> GetTaskRecord(int index) const;
+    void TutorialInitialize() { Refresh(); }
 
 protected:
     void OnEnable() override;
@@ -58,11 +67,13 @@ private:
     std::vector<Engine::Ref<DailyTaskRecordGui>> m_Records;
     Engine::Ref<Engine::Text> m_ResetIn;
     Engine::Ref<Engine::Text> m_NoTasks;
+    Engine::Ref<Engine::ScrollRect> m_ScrollRect;
 
     Engine::Ref<DailyTasks> m_DailyTasks;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<GuiTutorialClaimDailyTasks> m_ClaimTutorial;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     int32_t m_ShownSeconds = -1;

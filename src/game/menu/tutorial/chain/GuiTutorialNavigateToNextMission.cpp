@@ -42,7 +42,7 @@ Engine::Task<> GuiTutorialNavigateToNextMission::Script() {
         EndTutorial();
         co_return;
     }
-    if (isRunning() && CurrentScreenIs<CampaignEndScreen>()) co_await NavigateToMissionScreenFromEndAsync();
+    if (isRunning() && CurrentScreenIs<CampaignEndScreen>()) co_await LeaveEndScreenAsync(WindowOf(m_EndScreen));
     if (isRunning() && CurrentScreenIs<GameModesScreen>()) co_await NavigateToMissionScreenFromGameModeAsync();
     if (isRunning()) co_await IsInMissionScreenAsync();
     if (isRunning()) co_await SelectNextMissionAsync();
@@ -51,17 +51,6 @@ Engine::Task<> GuiTutorialNavigateToNextMission::Script() {
     const auto mission = m_Mission();
     // Without its mission the step has nowhere to lead; it ends its part so that the chain is not held.
     EndMenuPartOfTutorial(mission ? mission->missionId() : 0);
-}
-
-Engine::Task<> GuiTutorialNavigateToNextMission::NavigateToMissionScreenFromEndAsync() {
-    const auto end = WindowOf(m_EndScreen);
-    m_Overlays->ShowBlocker();
-    co_await While([end] { return end && end->animating(); });
-    m_Overlays->HideBlocker();
-    co_await LevelUpIfShownAsync();
-    if (end) m_Overlays->PointAt(end->continueButtonRectTransform());
-    co_await Until([this] { return CurrentScreenBusy(); });
-    m_Overlays->HidePointer();
 }
 
 Engine::Task<> GuiTutorialNavigateToNextMission::NavigateToMissionScreenFromGameModeAsync() {

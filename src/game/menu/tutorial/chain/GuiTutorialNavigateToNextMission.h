@@ -28,7 +28,6 @@ protected:
 
 private:
     Engine::Task<> Script();
-    Engine::Task<> NavigateToMissionScreenFromEndAsync();
     Engine::Task<> SelectNextMissionAsync();
 
     Engine::Ref<Tarnwick::Core::GUIReference<CampaignEndScreen>> m_EndScreen;

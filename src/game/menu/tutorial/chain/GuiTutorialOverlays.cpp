@@ -1,21 +1,33 @@
 #include "game/menu/tutorial/chain/GuiTutorialOverlays.h"
 
+#include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/header/HeaderWidget.h"
 #include "game/menu/tutorial/overlays/TutorialClickOverlay.h"
+#include "game/menu/tutorial/overlays/TutorialOverlay.h"
 #include "game/menu/tutorial/overlays/TutorialPreventClickOverlay.h"
 
 namespace Kelvo {
 
+namespace {
+
+/// Every line of the menus is spoken by the guide, turned to face the screen's middle.
+constexpr const char* kGuideHeroId = "Luter";
+constexpr float kGuideAngle = 180;
+
+}  // namespace
+
 GuiTutorialOverlays::GuiTutorialOverlays(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
-                                         Engine::Ref<Tarnwick::Core::GUIMenu> menu)
-    : m_GuiModule(std::move(guiModule)) {
+                                         Engine::Ref<Tarnwick::Core::GUIMenu> menu,
+                                         Engine::Ref<Tarnwick::Core::LocalizationModule> localization)
+    : m_GuiModule(std::move(guiModule)), m_Localization(std::move(localization)) {
     if (!menu) return;
     m_TutorialClickOverlay = menu->Reference<TutorialClickOverlay>();
     m_TutorialPreventClickOverlay = menu->Reference<TutorialPreventClickOverlay>();
     m_HeaderWidget = menu->Reference<HeaderWidget>();
+    m_TutorialOverlay = menu->Reference<TutorialOverlay>();
 }
 
 Engine::Ref<TutorialClickOverlay> GuiTutorialOverlays::Pointer() const { return WindowOf(m_TutorialClickOverlay); }
@@ -23,6 +35,8 @@ Engine::Ref<TutorialClickOverlay> GuiTutorialOverlays::Pointer() const { return 
 Engine::Ref<TutorialPreventClickOverlay> GuiTutorialOverlays::Blocker() const {
     return WindowOf(m_TutorialPreventClickOverlay);
 }
+
+Engine::Ref<TutorialOverlay> GuiTutorialOverlays::Guide() const { return WindowOf(m_TutorialOverlay); }
 
 void GuiTutorialOverlays::ShowBlocker() {
     if (auto blocker = Blocker(); blocker && m_GuiModule)
@@ -76,8 +90,25 @@ void GuiTutorialOverlays::InstantHidePointer() {
         m_GuiModule->InstantHideOverlay(pointer.As<Tarnwick::Core::GUIOverlay>());
 }
 
+void GuiTutorialOverlays::Say(Engine::Vector2 position, const std::string& textId) {
+    const auto guide = Guide();
+    if (!guide || !m_GuiModule) return;
+    m_GuiModule->ShowOverlay(guide.As<Tarnwick::Core::GUIOverlay>());
+    guide->SetText(position, m_Localization ? m_Localization->Localize(textId) : textId, kGuideHeroId, kGuideAngle);
+}
+
+void GuiTutorialOverlays::HideText() {
+    if (auto guide = Guide(); guide && m_GuiModule) m_GuiModule->HideOverlay(guide.As<Tarnwick::Core::GUIOverlay>());
+}
+
+bool GuiTutorialOverlays::textBusy() const {
+    const auto guide = Guide();
+    return guide && guide->isBusy();
+}
+
 void GuiTutorialOverlays::InstantHideAll() {
     if (!m_GuiModule) return;
+    if (auto guide = Guide()) m_GuiModule->InstantHideOverlay(guide.As<Tarnwick::Core::GUIOverlay>());
     InstantHidePointer();
     if (auto blocker = Blocker()) m_GuiModule->InstantHideOverlay(blocker.As<Tarnwick::Core::GUIOverlay>());
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "framework/gui/references/GUIReference.h"
 
@@ -12,12 +13,14 @@ class RectTransform;
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIModule;
+class LocalizationModule;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class HeaderWidget;
 class TutorialClickOverlay;
+class TutorialOverlay;
 class TutorialPreventClickOverlay;
 
 /// The window behind a reference, or none when the menu has none.
@@ -26,12 +29,19 @@ Engine::Ref<T> WindowOf(const Engine::Ref<Tarnwick::Core::GUIReference<T>>& refe
     return reference ? reference->Value() : Engine::Ref<T>();
 }
 
+/// Whether a window is there and its object active.
+template <class T>
+bool IsActive(const Engine::Ref<T>& window) {
+    return window && window->gameObject().activeInHierarchy();
+}
+
 /// The visible tools of the menu tutorials' scripts: the touch blocker, the pointer that frames the one control to
-/// press, with the header's profile button left open, so that a returning player can sign in. A window that is not
-/// there makes each call do nothing.
+/// press, with the header's profile button left open, so that a returning player can sign in, and the guide's line.
+/// A window that is not there makes each call do nothing.
 class GuiTutorialOverlays : public Engine::Object {
 public:
-    GuiTutorialOverlays(Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<Tarnwick::Core::GUIMenu> menu);
+    GuiTutorialOverlays(Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<Tarnwick::Core::GUIMenu> menu,
+                        Engine::Ref<Tarnwick::Core::LocalizationModule> localization = {});
 
     void ShowBlocker();
     void HideBlocker();
@@ -42,18 +52,26 @@ public:
     void PointAtRecord(const Engine::Ref<Engine::RectTransform>& record, Engine::Tween synchronizationTween);
     void HidePointer();
     void InstantHidePointer();
+    /// The guide speaks a translated line from a bubble centred at a fraction of the screen.
+    void Say(Engine::Vector2 position, const std::string& textId);
+    void HideText();
+    /// The guide's bubble is coming in or going.
+    bool textBusy() const;
     /// What a step that was skipped leaves: nothing of its own on the screen.
     void InstantHideAll();
 
 private:
     Engine::Ref<TutorialClickOverlay> Pointer() const;
     Engine::Ref<TutorialPreventClickOverlay> Blocker() const;
+    Engine::Ref<TutorialOverlay> Guide() const;
     void SetHeaderEscape(TutorialClickOverlay& pointer) const;
 
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<TutorialClickOverlay>> m_TutorialClickOverlay;
     Engine::Ref<Tarnwick::Core::GUIReference<TutorialPreventClickOverlay>> m_TutorialPreventClickOverlay;
     Engine::Ref<Tarnwick::Core::GUIReference<HeaderWidget>> m_HeaderWidget;
+    Engine::Ref<Tarnwick::Core::GUIReference<TutorialOverlay>> m_TutorialOverlay;
 };
 
 }  // namespace Kelvo

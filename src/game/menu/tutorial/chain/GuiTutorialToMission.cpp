@@ -1,6 +1,7 @@
 #include "game/menu/tutorial/chain/GuiTutorialToMission.h"
 
 #include "engine/scene/GameObject.h"
+#include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
@@ -13,6 +14,7 @@
 #include "game/menu/rewards/PlayerLevelUpDialog.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/dialog/CampaignDialog.h"
+#include "game/modes/campaign/endscreen/CampaignEndScreen.h"
 #include "game/modes/campaign/map/CampaignScreen.h"
 #include "game/modes/campaign/map/records/CampaignGuiRecord.h"
 
@@ -22,11 +24,12 @@ KELVO_REGISTER(GuiTutorialToMission);
 
 void GuiTutorialToMission::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                                      Engine::Ref<CampaignManager> campaignManager,
-                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                     Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
     m_GuiModule = std::move(guiModule);
     m_CampaignManager = std::move(campaignManager);
     m_Menu = menu.value;
-    m_Overlays = Engine::New<GuiTutorialOverlays>(m_GuiModule, menu.value);
+    m_Overlays = Engine::New<GuiTutorialOverlays>(m_GuiModule, menu.value, localization.value);
     if (!menu.value) return;
     m_GameModesScreen = menu.value->Reference<GameModesScreen>();
     m_MissionScreen = menu.value->Reference<CampaignScreen>();
@@ -47,6 +50,16 @@ Engine::Task<> GuiTutorialToMission::LevelUpIfShownAsync() {
     const auto levelUp = WindowOf(m_PlayerLevelUpDialog);
     if (isRunning() && levelUp && levelUp->gameObject().activeInHierarchy())
         co_await IsLevelUpAsync(levelUp, m_Overlays);
+}
+
+Engine::Task<> GuiTutorialToMission::LeaveEndScreenAsync(Engine::Ref<CampaignEndScreen> end) {
+    m_Overlays->ShowBlocker();
+    co_await While([end] { return end && end->animating(); });
+    m_Overlays->HideBlocker();
+    co_await LevelUpIfShownAsync();
+    if (end) m_Overlays->PointAt(end->continueButtonRectTransform());
+    co_await Until([this] { return CurrentScreenBusy(); });
+    m_Overlays->HidePointer();
 }
 
 Engine::Task<> GuiTutorialToMission::PointAtCampaignButtonAsync() {

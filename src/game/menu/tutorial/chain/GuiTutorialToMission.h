@@ -7,11 +7,13 @@
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIModule;
+class LocalizationModule;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class CampaignDialog;
+class CampaignEndScreen;
 class CampaignGuiRecord;
 class CampaignManager;
 class CampaignScreen;
@@ -25,7 +27,8 @@ public:
         type.Name("Kelvo::GuiTutorialToMission").Base<GuiTutorial>();
     }
     void Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<CampaignManager> campaignManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
 
 protected:
     template <class T>
@@ -36,6 +39,9 @@ protected:
     Engine::Task<> UntilScreenSet();
     /// The level-up interlude, when its dialog is up.
     Engine::Task<> LevelUpIfShownAsync();
+    /// Holds every touch while a campaign end screen presents the mission, then points at its CONTINUE, after the
+    /// level-up interlude when one stands over it, until the screen is left.
+    Engine::Task<> LeaveEndScreenAsync(Engine::Ref<CampaignEndScreen> end);
     /// Points at the campaign button once the screen stands still; false when the step stopped first.
     Engine::Task<> PointAtCampaignButtonAsync();
     /// Frames a map record once its pulse runs and waits for the mission dialog.

@@ -82,11 +82,13 @@ void CalendarsData::WatchAd(Engine::Ref<Calendar> calendar) {
 void CalendarsData::OnAdClosed(const std::string& placement, bool earnedReward) {
     if (placement != kAdPlacement) return;
     Engine::Ref<GameReward> doubled;
-    const auto day = m_WatchingForCalendar ? m_WatchingForCalendar->currentDay() : nullptr;
-    if (earnedReward && day && day->claimed()) {
+    const auto calendar = std::exchange(m_WatchingForCalendar, nullptr);
+    const auto day = calendar ? calendar->currentDay() : nullptr;
+    // A day doubles once, and only while the server offers it: a second ad would pay on the device alone.
+    if (earnedReward && day && day->claimed() && calendar->canAdBePlayed()) {
         if (const auto chosen = day->GetChosenReward()) doubled = m_Parsing->ClaimAdReward(*chosen, 2);
         day->WatchedAd();
-        SendClaim(m_WatchingForCalendar->id(), day->dayNumber() - 1, day->claimedIndex(), true);
+        SendClaim(calendar->id(), day->dayNumber() - 1, day->claimedIndex(), true);
     }
     CalendarAdWatched.Raise(doubled);
 }

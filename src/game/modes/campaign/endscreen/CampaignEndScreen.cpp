@@ -16,6 +16,7 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/dialogs/MissionBuffAdDialog.h"
 #include "game/menu/hub/Menu.h"
+#include "game/menu/tutorial/chain/GuiTutorialClaimDailyTasks.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/hints/PowerHints.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -29,6 +30,7 @@
 #include "game/modes/campaign/endscreen/PowerHintGui.h"
 #include "game/modes/campaign/endscreen/WatchAdEndRewardGui.h"
 #include "game/modes/campaign/records/ChallengeGuiRecord.h"
+#include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
@@ -42,6 +44,7 @@ constexpr float kTableExtra = 42;
 constexpr float kAnimatingFor = 15;
 constexpr float kHeroSlotAt[] = {70, 80, 90};
 constexpr const char* kCampaignScreen = "Kelvo::CampaignScreen";
+constexpr const char* kGameModesScreen = "Kelvo::GameModesScreen";
 }  // namespace
 
 void CampaignEndScreen::Describe(Engine::Type<CampaignEndScreen>& type) {
@@ -60,8 +63,10 @@ void CampaignEndScreen::Describe(Engine::Type<CampaignEndScreen>& type) {
         .Field("m_WatchAdForBuffReplayButton", &CampaignEndScreen::m_WatchAdForBuffReplayButton);
 }
 
-void CampaignEndScreen::Construct(Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager) {
+void CampaignEndScreen::Construct(Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager,
+                                  Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial) {
     m_PlayerDetailManager = std::move(playerDetailManager.value);
+    m_ClaimTutorial = std::move(claimTutorial.value);
 }
 
 // Showing and filling.
@@ -325,8 +330,9 @@ void CampaignEndScreen::OnContinueClicked() {
     ShowInterstitialOnce();
     if (m_CampaignManager) m_CampaignManager->ClaimLastCampaignRewardsLocal();
     if (ReturnToCardSearch()) return;
-    // TODO(tutorial): the crate, item-card and daily-task tutorials lead to the game-modes screen instead.
-    ShowScreenNamed(kCampaignScreen);
+    // TODO(tutorial): the crate and item-card tutorials lead to the game-modes screen as well.
+    // The tasks are reached through the footer of the game modes, where the claiming tutorial leads.
+    ShowScreenNamed(m_ClaimTutorial && m_ClaimTutorial->isRunning() ? kGameModesScreen : kCampaignScreen);
 }
 
 void CampaignEndScreen::OnReplayClicked() {

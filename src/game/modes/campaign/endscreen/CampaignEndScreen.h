@@ -14,6 +14,7 @@ class ChallengeGuiRecord;
 class EndGameReward;
 class GameReward;
 class HeroExperienceRewardGUI;
+class GuiTutorialClaimDailyTasks;
 class PlayerDetailManager;
 class PowerHint;
 class PowerHintGui;
@@ -26,7 +27,8 @@ class PowerHintGui;
 class CampaignEndScreen : public CampaignEndScreenBase {
 public:
     static void Describe(Engine::Type<CampaignEndScreen>& type);
-    void Construct(Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager);
+    void Construct(Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager,
+                   Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial);
 
     bool animating() const { return m_Animating; }
     bool animatingRewards() const { return m_AnimatingRewards; }
@@ -92,6 +94,7 @@ private:
     Engine::Ref<Engine::Button> m_WatchAdForBuffReplayButton;
 
     Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
+    Engine::Ref<GuiTutorialClaimDailyTasks> m_ClaimTutorial;
 
     std::vector<Engine::Ref<EndGameReward>> m_Rewards;
     std::vector<Engine::Ref<ChallengeGuiRecord>> m_Challenges;

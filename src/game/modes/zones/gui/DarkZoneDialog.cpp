@@ -88,7 +88,7 @@ void DarkZoneDialog::FirstInitialize() {
 
 void DarkZoneDialog::Initialize() {
     GUIDialog::Initialize();
-    m_Mission = m_Selection ? m_Selection->currentDarkZone() : nullptr;
+    m_Mission = SelectedMission();
     // A reload of the record empties the selection: there is nothing to show then.
     if (!m_Mission) {
         Engine::Log::Warning("DarkZoneDialog: no dark-zone mission is selected");
@@ -104,7 +104,7 @@ void DarkZoneDialog::Initialize() {
 }
 
 void DarkZoneDialog::SetTeam() {
-    m_Team = m_Selection->GetPreviousHeroes(*m_Mission);
+    m_Team = PreviousHeroes(*m_Mission);
     if (!HasTeam())
         m_Team = m_HeroManager->GetAutoFillHeroes(
             [](const Hero& hero) {
@@ -137,7 +137,7 @@ void DarkZoneDialog::SetRewards() {
 bool DarkZoneDialog::CanQuickWin() const {
     if (!m_Mission || m_Mission->isLocked() || !HasTeam()) return false;
     const auto& data = m_DarkZoneManager->data();
-    if (data->isQuickWinLocked()) return false;
+    if (IsQuickWinLocked()) return false;
     const int32_t tickets = m_Wallet && m_Wallet->data() ? m_Wallet->data()->quickWinTickets() : 0;
     return tickets >= data->GetQuickWinTicketPrice(*m_Mission);
 }
@@ -145,8 +145,8 @@ bool DarkZoneDialog::CanQuickWin() const {
 void DarkZoneDialog::SetButtons() {
     const auto& data = m_DarkZoneManager->data();
     if (m_PlayButton) m_PlayButton->SetInteractable(!m_Mission->isLocked() && !m_Launching && HasTeam());
-    SetActive(m_QuickWinButton, !data->isQuickWinLocked());
-    SetActive(m_QuickWinLocked, data->isQuickWinLocked());
+    SetActive(m_QuickWinButton, !IsQuickWinLocked());
+    SetActive(m_QuickWinLocked, IsQuickWinLocked());
     if (m_QuickWinButton) m_QuickWinButton->SetInteractable(CanQuickWin() && !m_Launching);
     SetText(m_QuickWinPrice, NumberFormatting::Format(data->GetQuickWinTicketPrice(*m_Mission)));
     // With every hero of the class tired, the play part offers to motivate one for stimulation packs.
@@ -185,8 +185,22 @@ void DarkZoneDialog::OnQuickWinClicked() {
     AssignTeam();
     m_DarkZoneManager->QuickPlayDarkZone(m_Mission, m_DarkZoneManager->data()->GetQuickWinTicketPrice(*m_Mission));
     m_GuiModule->HideAllDialogs();
-    if (const auto screen = m_QuickPlayEndScreen ? m_QuickPlayEndScreen->Value() : nullptr)
-        m_GuiModule->ShowScreen(screen);
+    if (const auto screen = QuickPlayEndScreen()) m_GuiModule->ShowScreen(screen);
+}
+
+Engine::Ref<DarkZoneMission> DarkZoneDialog::SelectedMission() const {
+    return m_Selection ? m_Selection->currentDarkZone() : nullptr;
+}
+
+std::vector<Engine::Ref<Hero>> DarkZoneDialog::PreviousHeroes(const DarkZoneMission& mission) const {
+    return m_Selection ? m_Selection->GetPreviousHeroes(mission) : std::vector<Engine::Ref<Hero>>{};
+}
+
+bool DarkZoneDialog::IsQuickWinLocked() const { return m_DarkZoneManager->data()->isQuickWinLocked(); }
+
+Engine::Ref<Tarnwick::Core::GUIScreen> DarkZoneDialog::QuickPlayEndScreen() const {
+    if (const auto screen = m_QuickPlayEndScreen ? m_QuickPlayEndScreen->Value() : nullptr) return screen;
+    return nullptr;
 }
 
 bool DarkZoneDialog::HasTeam() const {

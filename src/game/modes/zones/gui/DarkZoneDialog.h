@@ -12,6 +12,7 @@ class Text;
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIPooledGrid;
+class GUIScreen;
 class GuiPool;
 template <class T>
 class GUIReference;
@@ -45,6 +46,15 @@ public:
 
     const Engine::Ref<DarkZoneMission>& mission() const { return m_Mission; }
     bool CanQuickWin() const;
+
+protected:
+    /// The mission the zone's selection holds.
+    virtual Engine::Ref<DarkZoneMission> SelectedMission() const;
+    /// The team last sent into a stage of the zone, when it still may play the mission.
+    virtual std::vector<Engine::Ref<Hero>> PreviousHeroes(const DarkZoneMission& mission) const;
+    virtual bool IsQuickWinLocked() const;
+    /// The screen a quick win ends on.
+    virtual Engine::Ref<Tarnwick::Core::GUIScreen> QuickPlayEndScreen() const;
 
 private:
     void FirstInitialize() override;

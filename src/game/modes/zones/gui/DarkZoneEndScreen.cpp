@@ -58,8 +58,18 @@ void DarkZoneEndScreen::Claim() {
     if (m_Mission) m_DarkZoneManager->ClaimLastDarkZoneRewardsLocal();
 }
 
+Engine::Ref<Tarnwick::Core::GUIScreen> DarkZoneEndScreen::ZoneScreen() const {
+    if (auto screen = m_ZoneScreen ? m_ZoneScreen->Value() : nullptr) return screen;
+    return nullptr;
+}
+
 void DarkZoneEndScreen::ShowZone() {
-    if (auto screen = m_ZoneScreen ? m_ZoneScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
+    if (auto screen = ZoneScreen()) m_GuiModule->ShowScreen(screen);
+}
+
+void DarkZoneEndScreen::ReopenMission(const Engine::Ref<DarkZoneMission>& mission) {
+    m_Selection->SetMission(mission);
+    if (auto dialog = m_Dialog ? m_Dialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
 }
 
 void DarkZoneEndScreen::OnContinueClicked() {
@@ -74,8 +84,7 @@ void DarkZoneEndScreen::OnReplayClicked() {
     // (a new day's ladder, for one) only the zone screen shows.
     const auto stage = m_Mission ? m_Mission->stage() : nullptr;
     if (!stage || stage->GetMission(m_Mission->missionIndex()) != m_Mission || m_DarkZoneManager->wasMidnight()) return;
-    m_Selection->SetMission(m_Mission);
-    if (auto dialog = m_Dialog ? m_Dialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
+    ReopenMission(m_Mission);
 }
 
 }  // namespace Kelvo

@@ -6,6 +6,7 @@
 
 namespace Tarnwick::Core {
 class GUIMenu;
+class GUIScreen;
 template <class T>
 class GUIReference;
 }  // namespace Tarnwick::Core
@@ -35,6 +36,10 @@ public:
 protected:
     /// A quick win has no run: it is always a victory.
     virtual bool isQuickPlay() const { return false; }
+    /// The zone screen that continue and replay lead back to.
+    virtual Engine::Ref<Tarnwick::Core::GUIScreen> ZoneScreen() const;
+    /// Makes the played mission current again and shows its mission dialog.
+    virtual void ReopenMission(const Engine::Ref<DarkZoneMission>& mission);
 
 private:
     void Initialize() override;

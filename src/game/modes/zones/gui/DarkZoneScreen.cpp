@@ -27,6 +27,9 @@
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
+#include "game/modes/zones/gui/AbyssalZoneScreen.h"
+#include "game/modes/zones/gui/AbyssalZoneUnlockDialog.h"
+#include "game/modes/zones/gui/DarkZoneCongratulationsDialog.h"
 #include "game/modes/zones/gui/DarkZoneDialog.h"
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
 
@@ -53,7 +56,8 @@ void DarkZoneScreen::Describe(Engine::Type<DarkZoneScreen>& type) {
         .Field("m_ResetButton", &S::m_ResetButton)
         .Field("m_ResetPrice", &S::m_ResetPrice)
         .Field("m_ShopButton", &S::m_ShopButton)
-        .Field("m_CloseButton", &S::m_CloseButton);
+        .Field("m_CloseButton", &S::m_CloseButton)
+        .Field("m_AbyssalZoneButton", &S::m_AbyssalZoneButton);
 }
 
 void DarkZoneScreen::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
@@ -70,6 +74,9 @@ void DarkZoneScreen::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
     if (menu.value) {
         m_GameModesScreen = menu.value->Reference<GameModesScreen>();
         m_Dialog = menu.value->Reference<DarkZoneDialog>();
+        m_CongratulationsDialog = menu.value->Reference<DarkZoneCongratulationsDialog>();
+        m_AbyssalZoneScreen = menu.value->Reference<AbyssalZoneScreen>();
+        m_AbyssalUnlockDialog = menu.value->Reference<AbyssalZoneUnlockDialog>();
     }
 }
 
@@ -82,7 +89,8 @@ void DarkZoneScreen::FirstInitialize() {
             {m_NextButton, &S::OnNextStageClicked},
             {m_ResetButton, &S::OnResetClicked},
             {m_ShopButton, &S::OnShopClicked},
-            {m_CloseButton, &S::OnCloseClicked}};
+            {m_CloseButton, &S::OnCloseClicked},
+            {m_AbyssalZoneButton, &S::OnAbyssalZoneClicked}};
         for (const auto& [button, handler] : buttons)
             if (button) button->onClick.Add(this, handler);
         m_Connected = true;
@@ -96,8 +104,10 @@ void DarkZoneScreen::Initialize() {
     if (!m_Selection->currentDarkZone()) m_Selection->SetActualDarkZoneStage();
     ShowPage();
     PlayOpenedAnimation();
+    m_IsCompleted = m_WasClaimed = m_DarkZoneManager->data()->isCompleted();
     ShowQuickWinNotice();
-    // TODO(zones): the congratulations and abyssal-unlock dialogs, and the info dialog of the first visit.
+    ShowAbyssalUnlockNotice();
+    // TODO(zones): the congratulations dialog, and the info dialog of the first visit.
     const auto unlockRecord = m_Unlocks ? m_Unlocks->data() : nullptr;
     if (unlockRecord && unlockRecord->IsScreenUnlockNotification(GameModesGui::GameMode::DarkZone))
         unlockRecord->SetUnlockAsSeen(GameModesGui::GameMode::DarkZone, true);
@@ -120,6 +130,7 @@ void DarkZoneScreen::ShowPage() {
     SetActive(m_WaitingText, count < 1);
     SetActive(m_StageGui, count > 0);
     SetActive(m_ResetButton, count > 0);
+    SetActive(m_AbyssalZoneButton, count > 0 && !m_DarkZoneManager->data()->abyssalStages().empty());
     const int32_t price = m_DarkZoneManager->data()->isFirstDarkZone() ? 0 : m_DarkZoneManager->data()->resetCost();
     SetText(m_ResetPrice, NumberFormatting::Format(price));
     if (count < 1) {
@@ -164,6 +175,13 @@ void DarkZoneScreen::ShowQuickWinNotice() {
         false));
 }
 
+void DarkZoneScreen::ShowAbyssalUnlockNotice() {
+    const auto& data = m_DarkZoneManager->data();
+    if (!data->isDarkZoneCompleted() || data->abyssalStages().empty() || data->wasAbyssalZoneUnlockShown()) return;
+    if (const auto dialog = m_AbyssalUnlockDialog ? m_AbyssalUnlockDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog);
+}
+
 void DarkZoneScreen::OnDisable() {
     // Leaving ends the animation as if it had played; its end empties the list, so it is walked as a copy.
     const std::vector<Engine::Tween> tweens = std::move(m_TweenList);
@@ -184,14 +202,32 @@ void DarkZoneScreen::OnMissionTapped(const Engine::Ref<DarkZoneMission>& mission
     if (const auto dialog = m_Dialog ? m_Dialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
 }
 
-void DarkZoneScreen::OnAfterClaim() { ChangeStageTo(m_SelectedIndex + 1); }
+void DarkZoneScreen::OnAfterClaim() {
+    const auto& data = m_DarkZoneManager->data();
+    m_IsCompleted = data->isCompleted();
+    if (!data->isDarkZoneCompleted()) {
+        ChangeStageTo(m_SelectedIndex + 1);
+        return;
+    }
+    // The regular ladder is won: a player who knows the abyssal zone goes on there.
+    if (!data->abyssalStages().empty() && data->seenAbyssalMode()) OnAbyssalZoneClicked();
+}
 
 void DarkZoneScreen::OnRefreshed() {
     m_Selection->SetActualDarkZoneStage();
     ShowPage();
 }
 
+void DarkZoneScreen::ShowCongratulationsWhenIdle() {
+    if (!m_IsCompleted || m_WasClaimed || !m_TweenList.empty()) return;
+    if (!m_GuiModule->isDialogInIdleState() || !m_GuiModule->visibleDialogs.empty()) return;
+    m_WasClaimed = true;
+    if (const auto dialog = m_CongratulationsDialog ? m_CongratulationsDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog);
+}
+
 void DarkZoneScreen::Update() {
+    ShowCongratulationsWhenIdle();
     if (!m_TimeText) return;
     const int32_t seconds = m_DarkZoneManager->data()->timeRemaining();
     const int32_t shown = seconds / Tarnwick::Core::TimeTools::GetRelevantSeconds(seconds);
@@ -232,8 +268,14 @@ void DarkZoneScreen::OnCloseClicked() {
         hub->ShowScreenScrolledTo(GameModesGui::GameMode::DarkZone);
 }
 
+void DarkZoneScreen::OnAbyssalZoneClicked() {
+    if (const auto screen = m_AbyssalZoneScreen ? m_AbyssalZoneScreen->Value() : nullptr)
+        m_GuiModule->ShowScreen(screen);
+}
+
 void DarkZoneScreen::OnDestroy() {
-    for (const auto& button : {m_PreviousButton, m_NextButton, m_ResetButton, m_ShopButton, m_CloseButton})
+    for (const auto& button :
+         {m_PreviousButton, m_NextButton, m_ResetButton, m_ShopButton, m_CloseButton, m_AbyssalZoneButton})
         if (button) button->onClick.RemoveAll(this);
     GUIScreen::OnDestroy();
 }

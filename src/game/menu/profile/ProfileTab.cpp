@@ -1,0 +1,188 @@
+#include "game/menu/profile/ProfileTab.h"
+
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/profile/name/ChangeNameDialog.h"
+#include "game/menu/profile/portrait/ChangePortraitDialog.h"
+#include "game/model/data/core/PlayerDetailData.h"
+#include "game/model/data/core/PortraitsData.h"
+#include "game/model/data/core/VipData.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/vip/VipManager.h"
+#include "game/start/login/PlayerManager.h"
+#include "game/start/profile/PlayerDetailManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(ProfileTab);
+
+void ProfileTab::Describe(Engine::Type<ProfileTab>& type) {
+    using T = ProfileTab;
+    type.Name("Kelvo::ProfileTab")
+        .Base<Tarnwick::Core::GUIDialogTab>()
+        .Field("m_ChangeAvatarButton", &T::m_ChangeAvatarButton)
+        .Field("m_HeroImage", &T::m_HeroImage)
+        .Field("m_PlayerNameText", &T::m_PlayerNameText)
+        .Field("m_ChangeNameButton", &T::m_ChangeNameButton)
+        .Field("m_PlayerLevelHeader", &T::m_PlayerLevelHeader)
+        .Field("m_PlayerLevelNumberText", &T::m_PlayerLevelNumberText)
+        .Field("m_PlayerLevelProgressRectTransform", &T::m_PlayerLevelProgressRectTransform)
+        .Field("m_PlayerLevelProgress", &T::m_PlayerLevelProgress)
+        .Field("m_PlayerLevelMaxStripes", &T::m_PlayerLevelMaxStripes)
+        .Field("m_PlayerLevelProgressText", &T::m_PlayerLevelProgressText)
+        .Field("m_VipLevelHeader", &T::m_VipLevelHeader)
+        .Field("m_VipLevelText", &T::m_VipLevelText)
+        .Field("m_VipBar", &T::m_VipBar)
+        .Field("m_VipIcon", &T::m_VipIcon)
+        .Field("m_VipProgressText", &T::m_VipProgressText);
+}
+
+void ProfileTab::Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
+                           Engine::Ref<PlayerManager> playerManager,
+                           Engine::Optional<Engine::Ref<VipManager>> vipManager, Engine::Ref<DialogCache> dialogCache,
+                           Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_PlayerDetailManager = std::move(playerDetailManager);
+    m_PlayerManager = std::move(playerManager);
+    m_VipManager = std::move(vipManager.value);
+    m_DialogCache = std::move(dialogCache);
+    if (!menu.value) return;
+    m_ChangePortraitDialog = menu.value->Reference<ChangePortraitDialog>();
+    m_ChangeNameDialog = menu.value->Reference<ChangeNameDialog>();
+}
+
+std::vector<float> ProfileTab::StripePositions(float width) {
+    const float usable = width - kBarEnds;
+    const int count = usable > 0 ? static_cast<int>(std::floor(usable / kStripeWidth)) : 0;
+    // A bar too short for one stripe shows none.
+    if (count < 1) return {};
+    const float step =
+        std::floor((usable - static_cast<float>(count) * kStripeWidth) / static_cast<float>(count)) + kStripeWidth;
+    std::vector<float> positions;
+    for (int i = 0; i < count; ++i) positions.push_back(step * static_cast<float>(i));
+    return positions;
+}
+
+void ProfileTab::FirstInitialize() {
+    if (m_ChangeAvatarButton) m_ChangeAvatarButton->onClick.Add(this, &ProfileTab::OnChangeAvatar);
+    if (m_ChangeNameButton) m_ChangeNameButton->onClick.Add(this, &ProfileTab::OnChangeName);
+}
+
+void ProfileTab::Initialize() {
+    ShowPortrait();
+    ShowName();
+    ShowPlayerLevel();
+    ShowVip();
+}
+
+void ProfileTab::ShowPortrait() {
+    const auto& portraits = m_PlayerManager->portraitsData();
+    const auto hero = portraits ? portraits->selectedPortraitHero() : Engine::Ref<Hero>();
+    if (!hero || !m_HeroImage) return;
+    m_HeroImage->SetSprite(hero->cardSpriteName());
+}
+
+void ProfileTab::ShowName() {
+    if (m_PlayerNameText) m_PlayerNameText->SetText(m_PlayerDetailManager->data()->playerName());
+}
+
+void ProfileTab::ShowPlayerLevel() {
+    const auto& data = *m_PlayerDetailManager->data();
+    if (m_PlayerLevelHeader) m_PlayerLevelHeader->SetText(localization->Localize("ID_PlayerLevel"));
+    if (m_PlayerLevelNumberText)
+        m_PlayerLevelNumberText->SetText(Tarnwick::Core::NumberFormatting::Format(data.levelNumber()));
+    const bool top = data.isMaxLevel();
+    if (m_PlayerLevelProgress) m_PlayerLevelProgress->SetValue(top ? 0.f : data.experienceProgress(), false);
+    ShowStripes(top);
+    if (!m_PlayerLevelProgressText) return;
+    m_PlayerLevelProgressText->SetText(top ? localization->Localize("ID_MaxedOut")
+                                           : Tarnwick::Core::NumberFormatting::Format(data.experience()) + " / " +
+                                                 Tarnwick::Core::NumberFormatting::Format(data.maxExperience()));
+}
+
+void ProfileTab::ShowStripes(bool shown) {
+    const float width = m_PlayerLevelProgressRectTransform ? m_PlayerLevelProgressRectTransform->rect().width : 0.f;
+    const std::vector<float> positions = shown ? StripePositions(width) : std::vector<float>{};
+    for (size_t i = 0; i < m_PlayerLevelMaxStripes.size(); ++i) {
+        const auto& stripe = m_PlayerLevelMaxStripes[i];
+        if (!stripe) continue;
+        stripe->gameObject().SetActive(i < positions.size());
+        if (i < positions.size()) stripe->SetAnchoredPosition({positions[i], stripe->anchoredPosition().y});
+    }
+}
+
+void ProfileTab::ShowVip() {
+    const auto vip = m_VipManager ? m_VipManager->data() : Engine::Ref<VipData>();
+    if (!vip) return;
+    if (m_VipLevelHeader) m_VipLevelHeader->SetText(localization->Localize("ID_VIPLevel"));
+    if (m_VipLevelText) m_VipLevelText->SetText(Tarnwick::Core::NumberFormatting::Format(vip->displayLevelNumber()));
+    if (m_VipBar) m_VipBar->SetValue(vip->progress(), false);
+    const bool top = vip->currentMaxPoints() < 0;
+    if (m_VipIcon) m_VipIcon->SetActive(!top);
+    if (!m_VipProgressText) return;
+    m_VipProgressText->SetText(top ? "<color=#FED42D>" + localization->Localize("ID_MaxVipLevelReached") + "</color>"
+                                   : Tarnwick::Core::NumberFormatting::Format(vip->points()) + " / " +
+                                         Tarnwick::Core::NumberFormatting::Format(vip->currentMaxPoints()));
+    if (!top) CentreVipPoints();
+}
+
+void ProfileTab::CentreVipPoints() {
+    // The icon and the points stand together in the middle, the gap between them.
+    const auto icon = m_VipIcon ? m_VipIcon->GetComponent<Engine::RectTransform>() : nullptr;
+    if (!icon) return;
+    const float text = m_VipProgressText->preferredWidth(), width = icon->rect().width;
+    const float left = -(text + kVipIconGap + width) / 2;
+    icon->SetAnchoredPosition({left + width / 2, icon->anchoredPosition().y});
+    if (const auto rect = m_VipProgressText->GetComponent<Engine::RectTransform>())
+        rect->SetAnchoredPosition({left + width + kVipIconGap + text / 2, rect->anchoredPosition().y});
+}
+
+void ProfileTab::ConnectEvents() {
+    if (const auto& portraits = m_PlayerManager->portraitsData())
+        portraits->PortraitChanged.Add(this, &ProfileTab::ShowPortrait);
+    m_PlayerDetailManager->data()->NameChanged.Add(this, &ProfileTab::ShowName);
+    if (const auto vip = m_VipManager ? m_VipManager->data() : Engine::Ref<VipData>()) {
+        vip->VipLevelUp.Add(this, &ProfileTab::OnVipLevelChanged);
+        vip->DebugLevelChanged.Add(this, &ProfileTab::OnVipLevelChanged);
+        vip->PointsChanged.Add(this, &ProfileTab::ShowVip);
+    }
+}
+
+void ProfileTab::DisconnectEvents() {
+    if (const auto& portraits = m_PlayerManager->portraitsData()) portraits->PortraitChanged.RemoveAll(this);
+    m_PlayerDetailManager->data()->NameChanged.RemoveAll(this);
+    if (const auto vip = m_VipManager ? m_VipManager->data() : Engine::Ref<VipData>()) {
+        vip->VipLevelUp.RemoveAll(this);
+        vip->DebugLevelChanged.RemoveAll(this);
+        vip->PointsChanged.RemoveAll(this);
+    }
+}
+
+void ProfileTab::OnChangeAvatar() {
+    const auto dialog = m_ChangePortraitDialog ? m_ChangePortraitDialog->Value() : Engine::Ref<ChangePortraitDialog>();
+    if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
+void ProfileTab::OnChangeName() {
+    m_DialogCache->SetShowHintInChangeName(false);
+    const auto dialog = m_ChangeNameDialog ? m_ChangeNameDialog->Value() : Engine::Ref<ChangeNameDialog>();
+    if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
+void ProfileTab::OnDestroy() {
+    if (m_ChangeAvatarButton) m_ChangeAvatarButton->onClick.RemoveAll(this);
+    if (m_ChangeNameButton) m_ChangeNameButton->onClick.RemoveAll(this);
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,89 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "framework/gui/tabs/GUITab.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Slider;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+template <class T>
+class GUIReference;
+class GUIMenu;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class ChangeNameDialog;
+class ChangePortraitDialog;
+class DialogCache;
+class PlayerDetailManager;
+class PlayerManager;
+class VipManager;
+
+/// The profile page of the player's own profile: the portrait and the name, each with the dialog that changes it,
+/// the player level with its experience and the VIP level with its points.
+class ProfileTab : public Tarnwick::Core::GUIDialogTab {
+public:
+    static void Describe(Engine::Type<ProfileTab>& type);
+    void Construct(Engine::Ref<PlayerDetailManager> playerDetailManager, Engine::Ref<PlayerManager> playerManager,
+                   Engine::Optional<Engine::Ref<VipManager>> vipManager, Engine::Ref<DialogCache> dialogCache,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+    /// The width of one stripe over a full bar, and what the bar's ends keep free.
+    static constexpr float kStripeWidth = 41.f;
+    static constexpr float kBarEnds = 16.f;
+    /// The space between the VIP points' icon and their text.
+    static constexpr float kVipIconGap = 15.f;
+    /// Where stripe `index` stands on a bar of `width`, or none when the bar holds fewer stripes.
+    static std::vector<float> StripePositions(float width);
+
+protected:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
+    void OnDestroy() override;
+
+private:
+    void ShowPortrait();
+    void ShowName();
+    void ShowPlayerLevel();
+    void ShowStripes(bool shown);
+    void ShowVip();
+    void CentreVipPoints();
+    void OnVipLevelChanged(int, int) { ShowVip(); }
+    void OnChangeAvatar();
+    void OnChangeName();
+
+    Engine::Ref<Engine::Button> m_ChangeAvatarButton;
+    Engine::Ref<Engine::Image> m_HeroImage;
+    Engine::Ref<Engine::Text> m_PlayerNameText;
+    Engine::Ref<Engine::Button> m_ChangeNameButton;
+    Engine::Ref<Engine::Text> m_PlayerLevelHeader;
+    Engine::Ref<Engine::Text> m_PlayerLevelNumberText;
+    Engine::Ref<Engine::RectTransform> m_PlayerLevelProgressRectTransform;
+    Engine::Ref<Engine::Slider> m_PlayerLevelProgress;
+    std::vector<Engine::Ref<Engine::RectTransform>> m_PlayerLevelMaxStripes;
+    Engine::Ref<Engine::Text> m_PlayerLevelProgressText;
+    Engine::Ref<Engine::Text> m_VipLevelHeader;
+    Engine::Ref<Engine::Text> m_VipLevelText;
+    Engine::Ref<Engine::Slider> m_VipBar;
+    Engine::Ref<Engine::GameObject> m_VipIcon;
+    Engine::Ref<Engine::Text> m_VipProgressText;
+
+    Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
+    Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<VipManager> m_VipManager;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GUIReference<ChangePortraitDialog>> m_ChangePortraitDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<ChangeNameDialog>> m_ChangeNameDialog;
+};
+
+}  // namespace Kelvo

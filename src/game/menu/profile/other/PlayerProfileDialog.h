@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
+#include "framework/gui/windows/GUIDialog.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+class GuiPool;
+class ServerModule;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class ConfirmDialog;
+class DatabasePlayerData;
+class DialogCache;
+class Hero;
+class HeroManager;
+class HeroSelectRecord;
+class OtherPlayerProfileRequestData;
+
+/// Another player's public profile, fetched anew at each opening: portrait, name, player and VIP level, the total
+/// power and the three strongest heroes. Read only; an account the server no longer has says so.
+class PlayerProfileDialog : public Tarnwick::Core::GUIDialog {
+public:
+    static void Describe(Engine::Type<PlayerProfileDialog>& type);
+    void Construct(Engine::Ref<DialogCache> dialogCache, Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool, Engine::Ref<HeroManager> heroManager,
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
+
+    /// Opens another player's profile from any list that names the player.
+    static void Open(Engine::Ref<OtherPlayerProfileRequestData> request, Tarnwick::Core::GUIMenu& menu);
+
+    /// Cards of the strongest heroes.
+    static constexpr int kHeroCards = 3;
+    /// The other player's unlocked heroes over their records, strongest first.
+    static std::vector<Engine::Ref<Hero>> StrongestFirst(HeroManager& heroes, const DatabasePlayerData& profile);
+
+protected:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Task<> Fetch(Engine::Ref<OtherPlayerProfileRequestData> request);
+    void ShowLoading(bool loading);
+    void Display(const DatabasePlayerData& profile);
+    void ShowHeroes();
+    void ShowDeleted();
+    void ReleaseCards();
+    void OnClose();
+
+    Engine::Ref<Engine::GameObject> m_TopPart;
+    Engine::Ref<Engine::Image> m_VipBackground;
+    Engine::Ref<Engine::Text> m_VipLevel;
+    Engine::Ref<Engine::Image> m_PlayerAvatar;
+    Engine::Ref<Engine::Text> m_PlayerLevel;
+    Engine::Ref<Engine::Text> m_PlayerName;
+    Engine::Ref<Engine::GameObject> m_Loading;
+    Engine::Ref<Engine::GameObject> m_DataPart;
+    Engine::Ref<Engine::RectTransform> m_HeroesParent;
+    Engine::Ref<Engine::Text> m_TotalPower;
+    Engine::Ref<Engine::Button> m_CloseButton;
+
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    /// The request whose reply the dialog shows; a reply to an earlier opening finds another here and is dropped.
+    Engine::Ref<OtherPlayerProfileRequestData> m_RequestData;
+    std::vector<Engine::Ref<Hero>> m_PlayerHeroes;
+    std::vector<Engine::Ref<HeroSelectRecord>> m_HeroRecords;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "framework/gui/windows/GUIDialog.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Kelvo {
+
+/// A page of fixed texts that explains one of the zone modes, its layout telling what; close only.
+class ZoneInfoDialog : public Tarnwick::Core::GUIDialog {
+public:
+    static void Describe(Engine::Type<ZoneInfoDialog>& type);
+
+protected:
+    void FirstInitialize() override;
+    void OnDestroy() override;
+
+private:
+    void OnCloseClicked();
+
+    Engine::Ref<Engine::Button> m_CloseButton;
+    bool m_Connected = false;
+};
+
+/// How the abyssal zone is played.
+class AbyssalZoneInfoDialog : public ZoneInfoDialog {
+public:
+    static void Describe(Engine::Type<AbyssalZoneInfoDialog>& type);
+};
+
+}  // namespace Kelvo

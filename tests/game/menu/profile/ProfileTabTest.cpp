@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include "game/menu/profile/ProfileTab.h"
+#include "game/menu/profile/portrait/ChangePortraitDialog.h"
+
+namespace ProfileTests {
+
+TEST(ProfileLayoutTest, StripesFillAFullBarAndPortraitsNeverFallToNoneALine) {
+    // 16 for the ends, five stripes of 41 and 10 spare: each step takes 2 of them.
+    EXPECT_EQ(Kelvo::ProfileTab::StripePositions(16 + 41 * 5 + 10), (std::vector<float>{0, 43, 86, 129, 172}));
+    EXPECT_TRUE(Kelvo::ProfileTab::StripePositions(56).empty());
+    EXPECT_TRUE(Kelvo::ProfileTab::StripePositions(0).empty());
+    EXPECT_EQ(Kelvo::ChangePortraitDialog::PortraitsPerLine(700), 4);
+    EXPECT_EQ(Kelvo::ChangePortraitDialog::PortraitsPerLine(100), 1);
+}
+
+}  // namespace ProfileTests
