@@ -28,6 +28,7 @@
 #include "game/modes/arena/gui/ArenaInfoDialog.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
 #include "game/modes/arena/gui/ArenaPlayButtonGui.h"
+#include "game/modes/arena/gui/ArenaRankRewardsDialog.h"
 #include "game/modes/arena/gui/ArenaRequirementGui.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
 
@@ -43,6 +44,7 @@ void ArenaScreen::Describe(Engine::Type<ArenaScreen>& type) {
         .Base<Tarnwick::Core::GUIScreen>()
         .Field("m_CloseButton", &S::m_CloseButton)
         .Field("m_InfoButton", &S::m_InfoButton)
+        .Field("m_RanksButton", &S::m_RanksButton)
         .Field("m_PlayButtonGui", &S::m_PlayButtonGui)
         .Field("m_ArenaRequirementGui", &S::m_ArenaRequirementGui)
         .Field("m_TimerText", &S::m_TimerText)
@@ -66,6 +68,7 @@ void ArenaScreen::Construct(Engine::Optional<Engine::Ref<ArenaManager>> arenaMan
         m_GameModesScreen = menu.value->Reference<GameModesScreen>();
         m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
         m_InfoDialog = menu.value->Reference<ArenaInfoDialog>();
+        m_RanksDialog = menu.value->Reference<ArenaRankRewardsDialog>();
     }
 }
 
@@ -74,6 +77,7 @@ void ArenaScreen::FirstInitialize() {
     if (m_Connected) return;
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &ArenaScreen::OnCloseClicked);
     if (m_InfoButton) m_InfoButton->onClick.Add(this, &ArenaScreen::OnInfoClicked);
+    if (m_RanksButton) m_RanksButton->onClick.Add(this, &ArenaScreen::OnRanksClicked);
     if (PlayButton()) PlayButton()->onClick.Add(this, &ArenaScreen::OnPlayClicked);
     if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &ArenaScreen::OnLeaderboardUpdated);
     m_Connected = true;
@@ -175,6 +179,10 @@ void ArenaScreen::OnInfoClicked() {
     if (const auto dialog = m_InfoDialog ? m_InfoDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
 }
 
+void ArenaScreen::OnRanksClicked() {
+    if (const auto dialog = m_RanksDialog ? m_RanksDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
+}
+
 void ArenaScreen::OnCloseClicked() {
     if (const auto hub = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr)
         hub->ShowScreenScrolledTo(GameModesGui::GameMode::Arena);
@@ -184,6 +192,7 @@ void ArenaScreen::OnDestroy() {
     if (m_Connected) {
         if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
         if (m_InfoButton) m_InfoButton->onClick.RemoveAll(this);
+        if (m_RanksButton) m_RanksButton->onClick.RemoveAll(this);
         if (PlayButton()) PlayButton()->onClick.RemoveAll(this);
         if (m_Leaderboards) m_Leaderboards->DataUpdated.RemoveAll(this);
     }

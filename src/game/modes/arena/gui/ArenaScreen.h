@@ -20,6 +20,7 @@ namespace Kelvo {
 class ArenaInfoDialog;
 class ArenaLeaderBoardClientCache;
 class ArenaLeaderBoardPlayerRecordGui;
+class ArenaRankRewardsDialog;
 class ArenaManager;
 class ArenaPlayButtonGui;
 class ArenaRequirementGui;
@@ -32,7 +33,7 @@ class HeroManager;
 /// auto-filled team with the heroes the arena asks for, the bracket's leaderboard with the player's row pinned
 /// under it, and the play button with its entry, free or the server's ticket price. A team that lacks a hero the
 /// arena asks for cannot start.
-// TODO(arena): the rank's look, the rank rewards, rewards and leaderboard dialogs, and the checkpoint rewards.
+// TODO(arena): the rank's look, the rewards and leaderboard dialogs, and the checkpoint rewards.
 // TODO(store): the arena store's button.
 class ArenaScreen : public Tarnwick::Core::GUIScreen {
 public:
@@ -50,6 +51,7 @@ private:
     void OnDestroy() override;
     void OnCloseClicked();
     void OnInfoClicked();
+    void OnRanksClicked();
     void OnPlayClicked();
     Engine::Task<> Play();
     const Engine::Ref<Engine::Button>& PlayButton() const;
@@ -61,6 +63,7 @@ private:
 
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Button> m_InfoButton;
+    Engine::Ref<Engine::Button> m_RanksButton;
     Engine::Ref<ArenaPlayButtonGui> m_PlayButtonGui;
     Engine::Ref<ArenaRequirementGui> m_ArenaRequirementGui;
     Engine::Ref<Engine::Text> m_TimerText;
@@ -78,6 +81,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ArenaInfoDialog>> m_InfoDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<ArenaRankRewardsDialog>> m_RanksDialog;
     std::vector<Engine::Ref<Hero>> m_Team;
     int64_t m_ShownSeconds = -1;
     bool m_Connected = false;
