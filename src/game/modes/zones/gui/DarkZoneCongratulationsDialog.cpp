@@ -25,11 +25,11 @@
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "game/menu/widgets/sales/PriceAndSaleGui.h"
 #include "game/menu/widgets/sales/SaleGui.h"
-#include "game/start/login/PlayerManager.h"
 #include "game/model/vip/VipGuiBonus.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
+#include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {
 

@@ -48,8 +48,20 @@ const WindowPageRegistration g_AlliancePages[] = {
          kClose,
      kStart},
     {"window-alliance-search", "windows-menu", std::string(kOpen) + "---\n" + kClose, kStart},
+    {"window-alliance-detail", "windows-menu",
+     std::string(kOpen) +
+         "tap \"Night Shift [NGHT]\"\nwait AllianceDialog\nwait \"Jens Ott\" 10s\npass 1s\n---\n"
+         "tap AllianceDialog.m_CloseButton\npass 1s\n" +
+         kClose,
+     kStart},
     {"window-alliance-create", "windows-menu",
      std::string(kOpen) + std::string(kFound) + kTypeName + "pass 1s\n---\nback\n" + kClose, kStart},
+    {"window-alliance-emblems", "windows-menu",
+     std::string(kOpen) + kFound +
+         "tap AllianceCreateScreen.m_EmblemButton\nwait AllianceSelectEmblemDialog\npass 1s\n---\n"
+         "tap AllianceSelectEmblemDialog.m_CloseButton\npass 1s\nback\n" +
+         kClose,
+     kStart},
     {"window-alliance", "windows-menu",
      std::string(kOpen) + kJoin + "wait ready \"CHAT\"\npass 1s\n---\n" + kLeave + kClose, kStart},
     {"window-alliance-members", "windows-menu",

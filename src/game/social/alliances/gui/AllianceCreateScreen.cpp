@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -18,9 +19,11 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/social/alliances/emblems/AllianceSelectEmblemDialog.h"
 #include "game/social/alliances/gui/AllianceScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/model/Alliance.h"
+#include "game/social/alliances/model/AllianceEmblemGui.h"
 #include "game/social/alliances/names/AllianceNameGuiManager.h"
 
 namespace Kelvo {
@@ -46,7 +49,9 @@ void AllianceCreateScreen::Describe(Engine::Type<AllianceCreateScreen>& type) {
         .Field("m_GoldPrice", &AllianceCreateScreen::m_GoldPrice)
         .Field("m_CreateWithBucksButton", &AllianceCreateScreen::m_CreateWithBucksButton)
         .Field("m_BucksPrice", &AllianceCreateScreen::m_BucksPrice)
-        .Field("m_CloseButton", &AllianceCreateScreen::m_CloseButton);
+        .Field("m_CloseButton", &AllianceCreateScreen::m_CloseButton)
+        .Field("m_EmblemButton", &AllianceCreateScreen::m_EmblemButton)
+        .Field("m_Emblem", &AllianceCreateScreen::m_Emblem);
 }
 
 void AllianceCreateScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
@@ -66,6 +71,7 @@ void AllianceCreateScreen::Construct(Engine::Optional<Engine::Ref<AllianceManage
         m_AllianceScreen = guiMenu->Reference<AllianceScreen>();
         m_FindCurrencyDialog = guiMenu->Reference<FindCurrencyDialog>();
         m_WaitingOverlay = guiMenu->Reference<WaitingOverlay>();
+        m_SelectEmblemDialog = guiMenu->Reference<AllianceSelectEmblemDialog>();
     }
 }
 
@@ -87,6 +93,7 @@ void AllianceCreateScreen::FirstInitialize() {
     m_CreateWithGoldButton->onClick.Add(this, &AllianceCreateScreen::OnCreateWithGold);
     m_CreateWithBucksButton->onClick.Add(this, &AllianceCreateScreen::OnCreateWithBucks);
     m_CloseButton->onClick.Add(this, &AllianceCreateScreen::OnCloseClicked);
+    m_EmblemButton->onClick.Add(this, &AllianceCreateScreen::OnEmblemClicked);
     m_NameField->onValueChanged.Add(this, &AllianceCreateScreen::OnNameChanged);
     m_NameField->onEndEdit.Add(this, &AllianceCreateScreen::OnNameLeft);
     m_TagField->onValueChanged.Add(this, &AllianceCreateScreen::OnTagChanged);
@@ -112,6 +119,18 @@ void AllianceCreateScreen::Initialize() {
     m_TagError->SetText({});
     EnableCreate();
     ShowPlaceholders();
+    ShowEmblem(Alliance::defaultEmblem);
+}
+
+void AllianceCreateScreen::ShowEmblem(int32_t emblem) {
+    m_EmblemNumber = emblem;
+    m_Emblem->SetSprite(AllianceEmblemGui::GetTexture(emblem));
+}
+
+void AllianceCreateScreen::OnEmblemClicked() {
+    const auto dialog = m_SelectEmblemDialog ? m_SelectEmblemDialog->Value() : nullptr;
+    if (m_Creating || !dialog) return;
+    dialog->ShowDialog(m_EmblemNumber, [this](int32_t chosen) { ShowEmblem(chosen); }, AllianceEmblemGui::GetEmblems());
 }
 
 void AllianceCreateScreen::LoadHeroes() {
@@ -214,7 +233,7 @@ Engine::Task<> AllianceCreateScreen::Create(bool withGold) {
     EnableCreate();
     ShowWaiting(true);
     const bool created = co_await m_Alliances->CreateAllianceAsync(
-        withGold ? 0 : price, withGold ? price : 0, std::to_string(Alliance::defaultEmblem), Alliance::JoinType::Now, 0,
+        withGold ? 0 : price, withGold ? price : 0, std::to_string(m_EmblemNumber), Alliance::JoinType::Now, 0,
         Alliance::defaultCountry, name, tag, std::string());
     // The check ends with the request, whatever its outcome, so that the form never waits for it again.
     m_Names->FinishUpdateNameAndTag();
@@ -250,6 +269,7 @@ void AllianceCreateScreen::OnDestroy() {
     if (m_CreateWithGoldButton) m_CreateWithGoldButton->onClick.RemoveAll(this);
     if (m_CreateWithBucksButton) m_CreateWithBucksButton->onClick.RemoveAll(this);
     if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+    if (m_EmblemButton) m_EmblemButton->onClick.RemoveAll(this);
     for (const auto& field : {m_NameField, m_TagField}) {
         if (!field) continue;
         field->onValueChanged.RemoveAll(this);

@@ -10,6 +10,7 @@
 
 namespace Engine {
 class Button;
+class Image;
 class InputField;
 class RawImage;
 class Text;
@@ -27,6 +28,7 @@ namespace Kelvo {
 
 class AllianceNameGuiManager;
 class AllianceScreen;
+class AllianceSelectEmblemDialog;
 class FindCurrencyDialog;
 class HeroBigTextureManager;
 class HeroManager;
@@ -34,8 +36,9 @@ class WaitingOverlay;
 class Wallet;
 
 /// Where a player without an alliance founds one: its name and tag, checked as they are typed, and the price, paid
-/// in gold (or in bucks, where the server sells it so). The currency is spent only once the server founded it;
-/// a name the server found taken says so. Three heroes decorate it; it returns to the screen it came from.
+/// in gold (or in bucks, where the server sells it so), and the emblem, chosen in the emblem picker. The currency is
+/// spent only once the server founded it; a name the server found taken says so. Three heroes decorate it; it returns
+/// to the screen it came from.
 class AllianceCreateScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<AllianceCreateScreen>& type);
@@ -75,8 +78,14 @@ private:
     Engine::Task<> Create(bool withGold);
     void ShowWaiting(bool shown);
     void OnCloseClicked();
+    void OnEmblemClicked();
+    void ShowEmblem(int32_t emblem);
 
     std::vector<std::string> m_HeroIds;
+    Engine::Ref<Engine::Button> m_EmblemButton;
+    Engine::Ref<Engine::Image> m_Emblem;
+    int32_t m_EmblemNumber = 1;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceSelectEmblemDialog>> m_SelectEmblemDialog;
     std::vector<Engine::Ref<Engine::RawImage>> m_HeroImages;
     Engine::Ref<Engine::InputField> m_NameField;
     Engine::Ref<Engine::Text> m_NamePlaceholderText;

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
@@ -36,6 +37,7 @@
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/members/AlliancePlayersCache.h"
 #include "game/social/alliances/model/Alliance.h"
+#include "game/social/alliances/model/AllianceEmblemGui.h"
 #include "game/social/alliances/model/AllianceLevel.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
 #include "game/social/alliances/requests/AllianceJoinRequestsCache.h"
@@ -61,6 +63,7 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_LeaveButton", &AllianceScreen::m_LeaveButton)
         .Field("m_Name", &AllianceScreen::m_Name)
         .Field("m_Level", &AllianceScreen::m_Level)
+        .Field("m_Emblem", &AllianceScreen::m_Emblem)
         .Field("m_Members", &AllianceScreen::m_Members)
         .Field("m_Power", &AllianceScreen::m_Power)
         .Field("m_ChatButton", &AllianceScreen::m_ChatButton)
@@ -144,6 +147,7 @@ void AllianceScreen::Refresh() {
     if (!gameObject().activeInHierarchy() || !m_Alliances || !m_Alliances->isInAlliance()) return;
     const Alliance& alliance = *m_Alliances->data()->alliance();
     m_Name->SetText(alliance.nameWithTag());
+    if (m_Emblem) m_Emblem->SetSprite(AllianceEmblemGui::GetTexture(alliance.icon()));
     const auto level = alliance.currentLevel();
     m_Level->SetText(std::to_string(level ? level->number : 1));
     m_Members->SetText(std::to_string(alliance.memberCount()) + "/" + std::to_string(alliance.maxMembers()));

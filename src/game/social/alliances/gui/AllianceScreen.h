@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Button;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace Engine
@@ -83,6 +84,7 @@ private:
     Engine::Ref<Engine::Button> m_LeaveButton;
     Engine::Ref<Engine::Text> m_Name;
     Engine::Ref<Engine::Text> m_Level;
+    Engine::Ref<Engine::Image> m_Emblem;
     Engine::Ref<Engine::Text> m_Members;
     Engine::Ref<Engine::Text> m_Power;
     Engine::Ref<Engine::Button> m_ChatButton;

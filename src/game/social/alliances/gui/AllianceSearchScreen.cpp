@@ -20,6 +20,7 @@
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/model/energy/EnergyManager.h"
+#include "game/social/alliances/dialogs/AllianceDialog.h"
 #include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
 #include "game/social/alliances/gui/AllianceCreateScreen.h"
 #include "game/social/alliances/gui/AllianceRecordGui.h"
@@ -56,6 +57,7 @@ void AllianceSearchScreen::Construct(Engine::Optional<Engine::Ref<AllianceManage
         m_AllianceScreen = guiMenu->Reference<AllianceScreen>();
         m_CreateScreen = guiMenu->Reference<AllianceCreateScreen>();
         m_JoinedDialog = guiMenu->Reference<AllianceJoinedDialog>();
+        m_AllianceDialog = guiMenu->Reference<AllianceDialog>();
         m_RequestSendDialog = guiMenu->Reference<AllianceRequestSendDialog>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
     }
@@ -100,7 +102,8 @@ void AllianceSearchScreen::ShowAlliances(const std::vector<Engine::Ref<Alliance>
         auto row = Engine::Instantiate(m_RecordTemplate->gameObject(), &m_List->transform());
         row->SetActive(true);
         row->GetComponent<AllianceRecordGui>()->Bind(
-            alliance, [this](Engine::Ref<Alliance> chosen) { Join(std::move(chosen)).Forget(); });
+            alliance, [this](Engine::Ref<Alliance> chosen) { Join(std::move(chosen)).Forget(); },
+            [this](Engine::Ref<Alliance> chosen) { OpenAlliance(std::move(chosen)); });
         m_Rows.push_back(row);
     }
 }
@@ -115,22 +118,29 @@ void AllianceSearchScreen::SetStatus(const char* id) {
     if (id && localization) m_Status->SetText(localization->Localize(id));
 }
 
-Engine::Task<> AllianceSearchScreen::Join(Engine::Ref<Alliance> alliance) {
-    if (m_Busy || !m_Alliances) co_return;
+void AllianceSearchScreen::OpenAlliance(Engine::Ref<Alliance> alliance) {
+    const auto dialog = m_AllianceDialog ? m_AllianceDialog->Value() : nullptr;
+    if (m_Busy || !dialog) return;
+    dialog->ShowAlliance(std::move(alliance), [this](Engine::Ref<Alliance> chosen) { return Join(std::move(chosen)); });
+}
+
+Engine::Task<bool> AllianceSearchScreen::Join(Engine::Ref<Alliance> alliance) {
+    if (m_Busy || !m_Alliances) co_return false;
     m_Busy = true;
     const int generation = m_Generation;
     const std::string name = alliance->name();
     const bool joined = co_await m_Alliances->JoinAlliance(std::move(alliance));
-    if (generation != m_Generation) co_return;
+    if (generation != m_Generation) co_return false;
     m_Busy = false;
-    if (!joined) co_return;
+    if (!joined) co_return false;
     if (m_Alliances->isInAlliance()) {
         ShowOnly(m_JoinedDialog ? m_JoinedDialog->Value() : nullptr);
         OpenAllianceScreen();
-        co_return;
+        co_return true;
     }
     if (m_DialogCache) m_DialogCache->SetAllianceName(name);
     ShowOnly(m_RequestSendDialog ? m_RequestSendDialog->Value() : nullptr);
+    co_return true;
 }
 
 void AllianceSearchScreen::ShowOnly(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) {

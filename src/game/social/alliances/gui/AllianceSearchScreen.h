@@ -23,6 +23,7 @@ class AllianceManager;
 namespace Kelvo {
 
 class AllianceCreateScreen;
+class AllianceDialog;
 class AllianceJoinedDialog;
 class AllianceRequestSendDialog;
 class DialogCache;
@@ -32,7 +33,8 @@ class GameModesScreen;
 
 /// The way into an alliance for a player without one: the server's alliances with their members and the power
 /// they ask, each with a button that joins or applies, and the way to the screen that founds a new alliance at the
-/// price the server keeps. A join is welcomed, and an application confirmed, in a dialog.
+/// price the server keeps. A tap on an alliance opens its page with its members. A join is welcomed, and an application
+/// confirmed, in a dialog.
 class AllianceSearchScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<AllianceSearchScreen>& type);
@@ -49,7 +51,9 @@ private:
     void OnClose();
     void OnFound();
     Engine::Task<> Search(int generation);
-    Engine::Task<> Join(Engine::Ref<Alliances::Alliance> alliance);
+    /// True when the player got in or the application went out.
+    Engine::Task<bool> Join(Engine::Ref<Alliances::Alliance> alliance);
+    void OpenAlliance(Engine::Ref<Alliances::Alliance> alliance);
     void ShowAlliances(const std::vector<Engine::Ref<Alliances::Alliance>>& alliances);
     void ClearRows();
     void SetStatus(const char* id);
@@ -68,6 +72,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceScreen>> m_AllianceScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceCreateScreen>> m_CreateScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceJoinedDialog>> m_JoinedDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceDialog>> m_AllianceDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceRequestSendDialog>> m_RequestSendDialog;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;

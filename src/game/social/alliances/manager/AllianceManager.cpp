@@ -167,8 +167,12 @@ Engine::Task<std::optional<std::vector<Engine::Ref<Alliance>>>> AllianceManager:
     co_return found;
 }
 
+bool AllianceManager::JoinsAtOnce(const Alliance& alliance) const {
+    return alliance.joinType() == Alliance::JoinType::Now && heroPower() >= alliance.requiredPower();
+}
+
 Engine::Task<bool> AllianceManager::JoinAlliance(Engine::Ref<Alliance> alliance) {
-    if (alliance->joinType() == Alliance::JoinType::Now && heroPower() >= alliance->requiredPower()) {
+    if (JoinsAtOnce(*alliance)) {
         auto action = Engine::New<JoinAction>(alliance->id());
         if (!co_await Send(action.As<ServerAction>()) || !action->serverResult()) co_return false;
         co_return AdoptMembership(action->serverResult()->playerData, action->serverResult()->alliance);

@@ -90,6 +90,8 @@ public:
                                                                                     int32_t joinType);
     /// Joins at once where the alliance lets the player's power in; applies otherwise.
     Engine::Task<bool> JoinAlliance(Engine::Ref<Alliance> alliance);
+    /// Whether a join goes in at once rather than as an application.
+    bool JoinsAtOnce(const Alliance& alliance) const;
     void LeaveAlliance();
     void DestroyAlliance();
     void ClaimAllianceLevelsReward(Engine::Ref<AllianceLevel> level);
