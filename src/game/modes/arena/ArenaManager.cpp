@@ -76,6 +76,8 @@ int32_t ArenaManager::freeEntries() const { return m_Data->FreeEntriesHeld(freeE
 
 int64_t ArenaManager::secondsTillFreeEntry() const { return m_Data->SecondsTillFreeEntry(freeEntryRule(), now()); }
 
+bool ArenaManager::areFreeEntriesFull() const { return freeEntries() >= freeEntryRule().cap(); }
+
 int32_t ArenaManager::entryPrice() const {
     const auto& definition = m_Data->definition();
     return definition ? definition->entryPrice : 0;

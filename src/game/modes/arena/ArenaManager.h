@@ -49,6 +49,8 @@ public:
     int32_t freeEntries() const;
     /// Seconds to the next free entry; 0 with none due.
     int64_t secondsTillFreeEntry() const;
+    /// No more free entries can be held until one is spent.
+    bool areFreeEntriesFull() const;
     /// Tickets a run costs without a free entry.
     int32_t entryPrice() const;
     int32_t tickets() const;

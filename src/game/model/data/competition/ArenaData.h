@@ -9,6 +9,7 @@
 #include "game/model/data/competition/FreeEntries.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/ArenaPlayerDataRaw.h"
+#include "game/model/records/core/Enums.h"
 
 namespace Kelvo {
 
@@ -36,6 +37,15 @@ public:
     int32_t reachedWave() const { return raw().reachedWave; }
     /// The wave a run starts from: the last checkpoint reached, a multiple of five.
     int32_t startWave() const { return raw().reachedWave / kCheckpointWaves * kCheckpointWaves; }
+    /// Every wave of the bracket is cleared, or the boss has been hit: a run fights the boss.
+    bool isBoss() const {
+        const int32_t waves = maxWave();
+        return waves > 0 && (raw().reachedWave - 1 >= waves || raw().bossDamage > 0);
+    }
+    /// The heroes the player's bracket asks for; `None` where it asks nothing.
+    ElementType element() const { return Requirement(&ArenaBracketDataRaw::elementId, ElementType::None); }
+    Faction faction() const { return Requirement(&ArenaBracketDataRaw::factionId, Faction::None); }
+    WeaponType weaponType() const { return Requirement(&ArenaBracketDataRaw::classId, WeaponType::None); }
     /// A run's end as the server took it: the best wave only grows.
     void ApplyRun(int32_t waveReached) {
         if (waveReached <= raw().reachedWave) return;
@@ -85,6 +95,15 @@ protected:
     }
 
 private:
+    template <class E>
+    E Requirement(std::string ArenaBracketDataRaw::* field, E none) const {
+        const auto bracket = currentBracket();
+        int64_t value = 0;
+        if (!bracket || ((*bracket).*field).empty() || !Engine::TypeOf<E>().EnumParse((*bracket).*field, value))
+            return none;
+        return static_cast<E>(value);
+    }
+
     inline static const std::string kNoArena;
     Engine::Ref<ArenaDataRaw> m_Definition;
     int32_t m_MaxLeaderBoardPlayers = 50;

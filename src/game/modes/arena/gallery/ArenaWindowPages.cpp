@@ -18,8 +18,12 @@ constexpr auto kStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_ArenaPages[] = {
     {"window-arena", "windows-menu", Page(""), kStart},
+    {"window-arena-info", "windows-menu", Page("tap ArenaScreen.m_InfoButton\nwait ArenaInfoDialog\npass 1s\n"),
+     kStart},
+    {"window-arena-ranks", "windows-menu",
+     Page("tap ArenaScreen.m_RanksButton\nwait ArenaRankRewardsDialog\npass 1s\n"), kStart},
     {"window-arena-end", "windows-menu",
-     Page("tap ArenaScreen.m_PlayButton\npass 3s\nmission kill enemies\npass 15s\nmission kill player\n"
+     Page("tap ArenaScreen.m_PlayButtonGui\npass 3s\nmission kill enemies\npass 15s\nmission kill player\n"
           "wait ArenaEndScreen 60s\npass 5s\n"),
      kStart},
 };

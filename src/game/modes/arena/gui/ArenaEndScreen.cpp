@@ -4,6 +4,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/arena/gui/ArenaScreen.h"
+#include "game/modes/arena/gui/waves/ArenaEndWaveProgressGui.h"
 
 namespace Kelvo {
 

@@ -7,8 +7,7 @@ class ArenaManager;
 class ArenaScreen;
 
 /// The end of a run of the day's arena.
-// TODO(arena): the checkpoint bar of the waves, the boss's damage counted up past the last wave, and the
-// auto-launch of the next run.
+// TODO(arena): the boss's damage counted up past the last wave, and the auto-launch of the next run.
 class ArenaEndScreen : public ArenaEndScreenOf<ArenaManager, ArenaScreen> {
 public:
     static void Describe(Engine::Type<ArenaEndScreen>& type);

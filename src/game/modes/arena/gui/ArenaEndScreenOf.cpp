@@ -1,5 +1,6 @@
 #include "game/modes/arena/gui/ArenaEndScreenOf.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -18,6 +19,7 @@
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
 #include "game/modes/arena/gui/ArenaScreen.h"
 #include "game/modes/arena/gui/HolidayArenaScreen.h"
+#include "game/modes/arena/gui/waves/ArenaEndWaveProgressGui.h"
 
 namespace Kelvo {
 
@@ -60,6 +62,7 @@ void ArenaEndScreenOf<TManager, TScreen>::Initialize() {
     GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
     FillRewardGrid(m_Rewards);
     ShowWave(m_Manager->lastStartWave());
+    if (m_ArenaEndWaveProgressGui) m_ArenaEndWaveProgressGui->Initialize(m_Manager->lastStartWave());
     ShowNeighbourhood();
     HideForPresentation();
     m_ReadyForStart = true;
@@ -98,8 +101,12 @@ void ArenaEndScreenOf<TManager, TScreen>::Present() {
     FadeIn(m_WavesCanvasGroup, kWavesAt, kWavesFade);
     const int32_t from = m_Manager ? m_Manager->lastStartWave() : 0;
     const int32_t to = m_Manager ? m_Manager->lastStats().waveReached : 0;
+    const float barEnd =
+        m_ArenaEndWaveProgressGui ? m_ArenaEndWaveProgressGui->Animate(to, d, kWavesAt * d) : kWavesAt * d;
+    // The count follows the bar when it takes longer than the plain count-up.
+    const float step = std::max(kWaveStep * d, (barEnd - kWavesAt * d) / static_cast<float>(std::max(1, to - from)));
     for (int32_t wave = from + 1; wave <= to; ++wave)
-        After((kWavesAt + kWaveStep * static_cast<float>(wave - from)) * d, [this, wave] { ShowWave(wave); });
+        After(kWavesAt * d + step * static_cast<float>(wave - from), [this, wave] { ShowWave(wave); });
     FadeIn(m_RewardsCanvasGroup, kRewardsAt, kRewardsFade);
     const int tiles = AnimateRewardTiles();
     After(RewardsEnd(tiles, d), [this] {
@@ -117,6 +124,8 @@ void ArenaEndScreenOf<TManager, TScreen>::StopPresentation() {
     MissionEndScreenBase::StopPresentation();
     if (m_WavesCanvasGroup) m_WavesCanvasGroup->SetAlpha(1);
     if (m_Manager) ShowWave(m_Manager->lastStats().waveReached);
+    if (m_Manager && m_ArenaEndWaveProgressGui)
+        m_ArenaEndWaveProgressGui->SetEndState(m_Manager->lastStats().waveReached);
     ResetRewardTiles();
 }
 

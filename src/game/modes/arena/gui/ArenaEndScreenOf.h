@@ -14,6 +14,7 @@ class GUIReference;
 
 namespace Kelvo {
 
+class ArenaEndWaveProgressGui;
 class ArenaLeaderBoardPlayerRecordGui;
 class GameReward;
 
@@ -28,6 +29,7 @@ public:
         type.template Base<MissionEndScreenBase>()
             .Field("m_WavesCanvasGroup", &ArenaEndScreenOf::m_WavesCanvasGroup)
             .Field("m_WavesText", &ArenaEndScreenOf::m_WavesText)
+            .Field("m_ArenaEndWaveProgressGui", &ArenaEndScreenOf::m_ArenaEndWaveProgressGui)
             .Field("m_PositionText", &ArenaEndScreenOf::m_PositionText)
             .Field("m_Records", &ArenaEndScreenOf::m_Records)
             .Injection(&ArenaEndScreenOf::Construct);
@@ -60,6 +62,7 @@ private:
 
     Engine::Ref<Engine::CanvasGroup> m_WavesCanvasGroup;
     Engine::Ref<Engine::Text> m_WavesText;
+    Engine::Ref<ArenaEndWaveProgressGui> m_ArenaEndWaveProgressGui;
     Engine::Ref<Engine::Text> m_PositionText;
     std::vector<Engine::Ref<ArenaLeaderBoardPlayerRecordGui>> m_Records;
     std::vector<Engine::Ref<GameReward>> m_Rewards;

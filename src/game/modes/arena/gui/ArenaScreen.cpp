@@ -25,7 +25,11 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/modes/arena/ArenaManager.h"
+#include "game/modes/arena/gui/ArenaInfoDialog.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
+#include "game/modes/arena/gui/ArenaPlayButtonGui.h"
+#include "game/modes/arena/gui/ArenaRankRewardsDialog.h"
+#include "game/modes/arena/gui/ArenaRequirementGui.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
 
 namespace Kelvo {
@@ -39,8 +43,10 @@ void ArenaScreen::Describe(Engine::Type<ArenaScreen>& type) {
     type.Name("Kelvo::ArenaScreen")
         .Base<Tarnwick::Core::GUIScreen>()
         .Field("m_CloseButton", &S::m_CloseButton)
-        .Field("m_PlayButton", &S::m_PlayButton)
-        .Field("m_EntryText", &S::m_EntryText)
+        .Field("m_InfoButton", &S::m_InfoButton)
+        .Field("m_RanksButton", &S::m_RanksButton)
+        .Field("m_PlayButtonGui", &S::m_PlayButtonGui)
+        .Field("m_ArenaRequirementGui", &S::m_ArenaRequirementGui)
         .Field("m_TimerText", &S::m_TimerText)
         .Field("m_BestWaveText", &S::m_BestWaveText)
         .Field("m_StartWaveText", &S::m_StartWaveText)
@@ -61,6 +67,8 @@ void ArenaScreen::Construct(Engine::Optional<Engine::Ref<ArenaManager>> arenaMan
     if (menu.value) {
         m_GameModesScreen = menu.value->Reference<GameModesScreen>();
         m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
+        m_InfoDialog = menu.value->Reference<ArenaInfoDialog>();
+        m_RanksDialog = menu.value->Reference<ArenaRankRewardsDialog>();
     }
 }
 
@@ -68,7 +76,9 @@ void ArenaScreen::FirstInitialize() {
     GUIScreen::FirstInitialize();
     if (m_Connected) return;
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &ArenaScreen::OnCloseClicked);
-    if (m_PlayButton) m_PlayButton->onClick.Add(this, &ArenaScreen::OnPlayClicked);
+    if (m_InfoButton) m_InfoButton->onClick.Add(this, &ArenaScreen::OnInfoClicked);
+    if (m_RanksButton) m_RanksButton->onClick.Add(this, &ArenaScreen::OnRanksClicked);
+    if (PlayButton()) PlayButton()->onClick.Add(this, &ArenaScreen::OnPlayClicked);
     if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &ArenaScreen::OnLeaderboardUpdated);
     m_Connected = true;
 }
@@ -89,6 +99,8 @@ void ArenaScreen::Initialize() {
     std::string team;
     for (const auto& hero : m_Team) team += (team.empty() ? "" : "  ") + hero->name();
     if (m_TeamText) m_TeamText->SetText(team);
+    const auto member = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : nullptr; };
+    m_Requirements = !m_ArenaRequirementGui || m_ArenaRequirementGui->Initialize(member(0), member(1), member(2));
     if (m_BestWaveText) m_BestWaveText->SetText(Format("ID_BestWaveX", std::to_string(data.reachedWave())));
     if (m_StartWaveText) m_StartWaveText->SetText(Format("ID_PlayFromWaveX", std::to_string(data.startWave() + 1)));
     if (m_BracketText) m_BracketText->SetText(Format("ID_BracketX", std::to_string(data.leaderBoardIndex() + 1)));
@@ -98,13 +110,16 @@ void ArenaScreen::Initialize() {
     ShowLeaderboard();
 }
 
+const Engine::Ref<Engine::Button>& ArenaScreen::PlayButton() const {
+    static const Engine::Ref<Engine::Button> none;
+    return m_PlayButtonGui ? m_PlayButtonGui->button() : none;
+}
+
 void ArenaScreen::ShowEntry() {
-    const int32_t free = m_ArenaManager->freeEntries();
-    if (m_EntryText)
-        m_EntryText->SetText(free > 0 ? Format("ID_FreeArenaX", std::to_string(free))
-                                      : Format("ID_TicketsX", NumberFormatting::Format(m_ArenaManager->entryPrice())));
-    const bool running = static_cast<bool>(m_ArenaManager->data()->currentBracket());
-    if (m_PlayButton) m_PlayButton->SetInteractable(running && !m_Launching && !m_Team.empty());
+    const auto& data = *m_ArenaManager->data();
+    if (m_PlayButtonGui) m_PlayButtonGui->Initialize(data.isBoss(), data.startWave());
+    const bool running = static_cast<bool>(data.currentBracket());
+    if (PlayButton()) PlayButton()->SetInteractable(running && !m_Launching && !m_Team.empty() && m_Requirements);
 }
 
 void ArenaScreen::ShowCountdown() {
@@ -139,7 +154,7 @@ void ArenaScreen::OnLeaderboardUpdated(const std::string& id) {
 }
 
 void ArenaScreen::OnPlayClicked() {
-    if (!m_ArenaManager || m_Launching || m_Team.empty()) return;
+    if (!m_ArenaManager || m_Launching || m_Team.empty() || !m_Requirements) return;
     if (m_ArenaManager->freeEntries() <= 0) {
         // Too few tickets: the find-currency dialog shows the ways to them, and no run is asked for.
         const auto dialog = m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr;
@@ -160,6 +175,14 @@ Engine::Task<> ArenaScreen::Play() {
     if (!started) ShowEntry();
 }
 
+void ArenaScreen::OnInfoClicked() {
+    if (const auto dialog = m_InfoDialog ? m_InfoDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
+}
+
+void ArenaScreen::OnRanksClicked() {
+    if (const auto dialog = m_RanksDialog ? m_RanksDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
+}
+
 void ArenaScreen::OnCloseClicked() {
     if (const auto hub = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr)
         hub->ShowScreenScrolledTo(GameModesGui::GameMode::Arena);
@@ -168,7 +191,9 @@ void ArenaScreen::OnCloseClicked() {
 void ArenaScreen::OnDestroy() {
     if (m_Connected) {
         if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
-        if (m_PlayButton) m_PlayButton->onClick.RemoveAll(this);
+        if (m_InfoButton) m_InfoButton->onClick.RemoveAll(this);
+        if (m_RanksButton) m_RanksButton->onClick.RemoveAll(this);
+        if (PlayButton()) PlayButton()->onClick.RemoveAll(this);
         if (m_Leaderboards) m_Leaderboards->DataUpdated.RemoveAll(this);
     }
     GUIScreen::OnDestroy();

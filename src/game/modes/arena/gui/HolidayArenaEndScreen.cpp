@@ -2,14 +2,21 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/hub/CampaignGameModeButton.h"
+#include "game/menu/hub/EndScreensGuiManager.h"
+#include "game/menu/hub/GameModeButton.h"
+#include "game/menu/hub/SocialLinksGui.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/presets/TypePresets.h"
 #include "game/modes/arena/HolidayArenaManager.h"
+#include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
 #include "game/modes/arena/gui/HolidayArenaPlayButtonGui.h"
 #include "game/modes/arena/gui/HolidayArenaScreen.h"
+#include "game/modes/arena/gui/waves/ArenaEndWaveProgressGui.h"
 
 namespace Kelvo {
 

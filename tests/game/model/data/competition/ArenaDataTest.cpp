@@ -80,5 +80,35 @@ TEST(ArenaDataTest, AFreeEntryIsSpentOnlyWhileOneIsHeld) {
     EXPECT_EQ(data.FreeEntriesHeld(rule, kNow + 600), 1);
 }
 
+TEST(ArenaDataTest, ARunFightsTheBossOncePastTheLastWaveOrOnceTheBossIsHit) {
+    const struct {
+        int32_t reached;
+        double bossDamage;
+        int32_t brackets;
+        bool boss;
+    } cases[] = {{30, 0, 1, false}, {31, 0, 1, true}, {12, 5, 1, true}, {31, 0, 0, false}};
+    for (const auto& c : cases) {
+        ArenaData data;
+        auto record = Record(c.reached, 0);
+        record->bossDamage = c.bossDamage;
+        data.Load(record);
+        data.LoadDefinition(DayWithBrackets(c.brackets));
+        EXPECT_EQ(data.isBoss(), c.boss) << c.reached << " " << c.bossDamage;
+    }
+}
+
+TEST(ArenaDataTest, TheBracketsRequirementsAreReadByNameAndAnUnknownNameAsksNothing) {
+    ArenaData data;
+    data.Load(Record(0, 0));
+    auto day = DayWithBrackets(1);
+    day->brackets[0]->elementId = "Nuclear";
+    day->brackets[0]->factionId = "Plasma";
+    day->brackets[0]->classId = "LMG";
+    data.LoadDefinition(day);
+    EXPECT_EQ(data.element(), ElementType::Nuclear);
+    EXPECT_EQ(data.faction(), Faction::None);
+    EXPECT_EQ(data.weaponType(), WeaponType::LMG);
+}
+
 }  // namespace
 }  // namespace Kelvo

@@ -1,0 +1,19 @@
+#include "game/modes/arena/gui/ArenaRankRewardsDialog.h"
+
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/modes/arena/ArenaManager.h"
+#include "game/modes/arena/gui/HolidayArenaRankRecordGui.h"
+#include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(ArenaRankRewardsDialog);
+
+void ArenaRankRewardsDialog::Describe(Engine::Type<ArenaRankRewardsDialog>& type) {
+    type.Name("Kelvo::ArenaRankRewardsDialog");
+    DescribeFields(type);
+}
+
+std::string ArenaRankRewardsDialog::Title() const { return localization->Localize("ID_ArenaRankRewards"); }
+
+}  // namespace Kelvo
