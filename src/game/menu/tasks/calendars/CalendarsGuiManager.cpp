@@ -25,7 +25,7 @@ namespace {
 using Tarnwick::Core::GUIDialog;
 
 template <class T>
-Engine::Task<Engine::Ref<GUIDialog>> Load(const Engine::Ref<Tarnwick::Core::GUIReference<T>>& reference) {
+Engine::Task<Engine::Ref<GUIDialog>> Load(Engine::Ref<Tarnwick::Core::GUIReference<T>> reference) {
     if (!reference) co_return nullptr;
     const auto dialog = co_await reference->GetValueAsync();
     co_return dialog.template As<GUIDialog>();
