@@ -3,7 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
@@ -127,7 +126,7 @@ void EventsScreen::FirstInitialize() {
 void EventsScreen::Initialize() {
     GUIScreenWithTabs::Initialize();
     SetNotifications();
-    if (m_TitleTween.IsActive()) m_TitleTween.Kill();
+    m_TitleFade.Stop();
     SetTitle(currentIndex());
     MarkUnlockSeen();
 }
@@ -152,22 +151,12 @@ void EventsScreen::OnNotification(Engine::Ref<GuiNotification> notification) {
 }
 
 void EventsScreen::SetTitle(int index) {
-    if (!m_Title) return;
-    const std::string& id = TitleTextId(index);
-    m_Title->SetText(id.empty() || !localization ? std::string() : localization->Localize(id));
-    m_Title->SetAlpha(1);
+    if (m_Title) m_TitleFade.Set(*m_Title, localization.get(), TitleTextId(index));
 }
 
 void EventsScreen::ShowTab(int index) {
     GUIScreenWithTabs::ShowTab(index);
-    if (!m_Title) return;
-    if (m_TitleTween.IsActive()) m_TitleTween.Kill();
-    const float half = m_Duration * 0.5f;
-    m_TitleTween = Engine::UiTweens::Fade(*m_Title, 0, half).SetUpdate(true).OnComplete([this, index, half] {
-        SetTitle(index);
-        m_Title->SetAlpha(0);
-        m_TitleTween = Engine::UiTweens::Fade(*m_Title, 1, half).SetUpdate(true);
-    });
+    m_TitleFade.FadeTo(m_Title, m_Duration, localization.get(), TitleTextId(index));
 }
 
 void EventsScreen::ConnectEvents() {
@@ -183,7 +172,7 @@ void EventsScreen::DisconnectEvents() {
 }
 
 void EventsScreen::OnDestroy() {
-    if (m_TitleTween.IsActive()) m_TitleTween.Kill();
+    m_TitleFade.Stop();
     if (m_EventsManager && m_EventsManager->data())
         m_EventsManager->data()->EventsCreated.Remove(this, &EventsScreen::OpenPendingEvent);
     DisconnectEvents();

@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
-#include "engine/tween/Tween.h"
 #include "framework/gui/tabs/GUIScreenWithTabs.h"
+#include "game/menu/widgets/TabTitleFade.h"
 
 namespace Engine {
 class GameObject;
@@ -85,7 +85,7 @@ private:
     Engine::Ref<DialogCache> m_DialogCache;
     /// The event whose dialog waits for the events to be built.
     std::string m_PendingEventId;
-    Engine::Tween m_TitleTween;
+    TabTitleFade m_TitleFade;
     bool m_Connected = false;
 };
 

@@ -4,7 +4,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -99,28 +98,18 @@ void TasksScreen::Show() {
 
 void TasksScreen::Initialize() {
     GUIScreenWithTabs::Initialize();
-    if (m_TitleTween.IsActive()) m_TitleTween.Kill();
+    m_TitleFade.Stop();
     SetTitle(currentIndex());
     UpdateNotifications(nullptr);
 }
 
 void TasksScreen::SetTitle(int index) {
-    if (!m_Title) return;
-    const std::string& id = TitleTextId(index);
-    m_Title->SetText(id.empty() || !localization ? std::string() : localization->Localize(id));
-    m_Title->SetAlpha(1);
+    if (m_Title) m_TitleFade.Set(*m_Title, localization.get(), TitleTextId(index));
 }
 
 void TasksScreen::ShowTab(int index) {
     GUIScreenWithTabs::ShowTab(index);
-    if (!m_Title) return;
-    if (m_TitleTween.IsActive()) m_TitleTween.Kill();
-    const float half = m_Duration * 0.5f;
-    m_TitleTween = Engine::UiTweens::Fade(*m_Title, 0, half).SetUpdate(true).OnComplete([this, index, half] {
-        SetTitle(index);
-        m_Title->SetAlpha(0);
-        m_TitleTween = Engine::UiTweens::Fade(*m_Title, 1, half).SetUpdate(true);
-    });
+    m_TitleFade.FadeTo(m_Title, m_Duration, localization.get(), TitleTextId(index));
 }
 
 void TasksScreen::OpenTab(int index) { OpenTabAfterDownload(index).Forget(); }
@@ -168,7 +157,7 @@ void TasksScreen::DisconnectEvents() {
 }
 
 void TasksScreen::OnDestroy() {
-    if (m_TitleTween.IsActive()) m_TitleTween.Kill();
+    m_TitleFade.Stop();
     DisconnectEvents();
     GUIScreenWithTabs::OnDestroy();
 }

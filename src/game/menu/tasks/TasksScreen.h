@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
-#include "engine/tween/Tween.h"
 #include "framework/gui/tabs/GUIScreenWithTabs.h"
+#include "game/menu/widgets/TabTitleFade.h"
 
 namespace Engine {
 class GameObject;
@@ -85,7 +85,7 @@ private:
     Engine::Ref<CalendarsManager> m_CalendarsManager;
     Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
-    Engine::Tween m_TitleTween;
+    TabTitleFade m_TitleFade;
     bool m_Connected = false;
 };
 
