@@ -33,7 +33,7 @@ std::string RaidsGameModeButton::UnlockedText() const {
     int32_t finished = 0;
     int32_t waiting = 0;
     Engine::Ref<Raid> running;
-    const auto data = m_RaidManager ? m_RaidManager->data() : nullptr;
+    const auto data = m_Manager ? m_Manager->data() : nullptr;
     for (const auto& raid : data ? data->GetRaids() : std::vector<Engine::Ref<Raid>>()) {
         if (raid->state() == Raid::State::Completed) ++finished;
         if (raid->state() == Raid::State::NotStarted) ++waiting;
@@ -49,8 +49,8 @@ std::string RaidsGameModeButton::UnlockedText() const {
 
 // With no stage (a refresh waiting for its ladder) the line stays empty.
 std::string DarkZoneGameModeButton::UnlockedText() const {
-    if (!m_Localization || !m_DarkZoneManager) return {};
-    const auto& data = *m_DarkZoneManager->data();
+    if (!m_Localization || !m_Manager) return {};
+    const auto& data = *m_Manager->data();
     const auto stage = data.currentStage();
     if (!stage) return {};
     if (data.isCompleted())
@@ -66,8 +66,8 @@ std::string DarkZoneGameModeButton::UnlockedText() const {
 // TODO(arena): the countdown to the next arena ("ID_NextArenaInX") between two arenas, the boss points past the
 // last wave, and the loading part while the arena data loads.
 std::string ArenaGameModeButton::UnlockedText() const {
-    if (!m_Localization || !m_ArenaManager) return {};
-    const auto& data = *m_ArenaManager->data();
+    if (!m_Localization || !m_Manager) return {};
+    const auto& data = *m_Manager->data();
     if (!data.currentBracket()) return {};
     if (data.reachedWave() <= 0) return m_Localization->Localize("ID_PlayArenaNow");
     return m_Localization->Localize("ID_YourBest") + ": " +
@@ -77,15 +77,15 @@ std::string ArenaGameModeButton::UnlockedText() const {
 // TODO(zones): the element icons of the day's open categories beside the line.
 std::string DailyOpsGameModeButton::UnlockedText() const {
     int32_t wins = 0;
-    if (m_DailyOpsManager)
-        for (ElementType type : m_DailyOpsManager->GetAvailableElementCategories())
-            wins += std::max(0, m_DailyOpsManager->data()->GetRemainingWins(type));
+    if (m_Manager)
+        for (ElementType type : m_Manager->GetAvailableElementCategories())
+            wins += std::max(0, m_Manager->data()->GetRemainingWins(type));
     return m_Localization ? m_Localization->LocalizeFormat("ID_WinsAvailableX", {std::to_string(wins)}) : std::string();
 }
 
 std::string EventsGameModeButton::UnlockedText() const {
     if (!m_Localization) return {};
-    const auto& data = m_EventsManager ? m_EventsManager->data() : nullptr;
+    const auto& data = m_Manager ? m_Manager->data() : nullptr;
     if (!data) return m_Localization->Localize("ID_NoUpcomingEvents");
     if (const auto running = data->GetEvents(RegularEvents::State::Active).size())
         return m_Localization->LocalizeFormat("ID_ActiveEventsX", {std::to_string(running)});
