@@ -35,12 +35,8 @@ void ArenaManager::Construct(Engine::Ref<PlayerManager> playerManager,
                              Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                              Engine::Optional<Engine::Ref<Wallet>> wallet,
                              Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards) {
-    ArenaModeManagerOf::Construct(playerManager, configurations);
-    m_Player = std::move(playerManager);
-    m_Tables = std::move(configurations);
-    m_ServerModule = std::move(serverModule.value);
-    m_MissionManager = std::move(missionManager.value);
-    m_RewardParsing = std::move(rewardParsing.value);
+    ArenaModeManagerOf::Construct(std::move(playerManager), std::move(configurations), std::move(serverModule.value),
+                                  std::move(missionManager.value), std::move(rewardParsing.value));
     m_Wallet = std::move(wallet.value);
     m_Leaderboards = std::move(leaderboards.value);
 }

@@ -87,11 +87,6 @@ private:
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     Engine::Task<> SendGameEndToServerAsync(Engine::Ref<ArenaMission> mission, bool won);
 
-    Engine::Ref<PlayerManager> m_Player;
-    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Tables;
-    Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
-    Engine::Ref<MissionManager> m_MissionManager;
-    Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<ArenaLeaderBoardClientCache> m_Leaderboards;
     ArenaGameStats m_LiveStats;

@@ -10,21 +10,33 @@
 #include "game/start/data/IKelvoDataManager.h"
 #include "game/start/login/PlayerManager.h"
 
+namespace Tarnwick::Core {
+class ServerModule;
+}
+
 namespace Kelvo {
+
+class GameRewardParsing;
+class MissionManager;
 
 /// What both arena modes' managers share: they own their mode's data and feed it, and its leaderboard's size, from
 /// every player-data reply.
 template <class TData, class TTextTable>
 class ArenaModeManagerOf : public Tarnwick::Core::GameManager, public IKelvoDataManager {
 public:
-    void Construct(Engine::Ref<PlayerManager> playerManager,
-                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations) {
-        m_PlayerManager = std::move(playerManager);
-        m_Configurations = std::move(configurations);
+    /// The collaborators both modes' managers share; the server, mission and reward services may be missing.
+    void Construct(Engine::Ref<PlayerManager> playerManager, Engine::Ref<Tarnwick::Core::ConfigurationsModule> tables,
+                   Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<MissionManager> missionManager,
+                   Engine::Ref<GameRewardParsing> rewardParsing) {
+        m_Player = std::move(playerManager);
+        m_Tables = std::move(tables);
+        m_ServerModule = std::move(serverModule);
+        m_MissionManager = std::move(missionManager);
+        m_RewardParsing = std::move(rewardParsing);
     }
 
     Engine::Task<> InitAsync() override {
-        m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), dataOrder());
+        m_Player->AddDataObject(Engine::Ref<IKelvoDataManager>(this), dataOrder());
         co_await GameManager::InitAsync();
     }
     /// What a reply lacks stays.
@@ -32,7 +44,7 @@ public:
         if (!reply) return;
         // The server may change the tables with any reply.
         m_Data->SetMaxLeaderBoardPlayers(
-            LeaderBoardLimit<TTextTable>(*m_Configurations, textTableName(), m_Data->maxLeaderBoardPlayers()));
+            LeaderBoardLimit<TTextTable>(*m_Tables, textTableName(), m_Data->maxLeaderBoardPlayers()));
         Feed(*reply);
     }
 
@@ -45,10 +57,11 @@ protected:
     virtual void Feed(const GetKelvoDataResult& reply) = 0;
 
     Engine::Ref<TData> m_Data = Engine::New<TData>();
-
-private:
-    Engine::Ref<PlayerManager> m_PlayerManager;
-    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
+    Engine::Ref<PlayerManager> m_Player;
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Tables;
+    Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
+    Engine::Ref<MissionManager> m_MissionManager;
+    Engine::Ref<GameRewardParsing> m_RewardParsing;
 };
 
 }  // namespace Kelvo

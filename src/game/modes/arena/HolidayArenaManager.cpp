@@ -30,12 +30,8 @@ void HolidayArenaManager::Construct(Engine::Ref<PlayerManager> playerManager,
                                     Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                                     Engine::Optional<Engine::Ref<HolidayArenaLeaderBoardClientCache>> leaderboards,
                                     Engine::Optional<Engine::Ref<InboxManager>> inbox) {
-    ArenaModeManagerOf::Construct(playerManager, configurations);
-    m_Player = std::move(playerManager);
-    m_Tables = std::move(configurations);
-    m_ServerModule = std::move(serverModule.value);
-    m_MissionManager = std::move(missionManager.value);
-    m_RewardParsing = std::move(rewardParsing.value);
+    ArenaModeManagerOf::Construct(std::move(playerManager), std::move(configurations), std::move(serverModule.value),
+                                  std::move(missionManager.value), std::move(rewardParsing.value));
     m_Leaderboards = std::move(leaderboards.value);
     m_Inbox = std::move(inbox.value);
     if (m_Player) m_Data->SetServerTime(m_Player->serverTime());

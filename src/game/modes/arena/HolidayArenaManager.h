@@ -83,11 +83,6 @@ private:
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     Engine::Task<> SendGameEndToServerAsync(Engine::Ref<HolidayArenaMission> mission, bool won);
 
-    Engine::Ref<PlayerManager> m_Player;
-    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Tables;
-    Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
-    Engine::Ref<MissionManager> m_MissionManager;
-    Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<HolidayArenaLeaderBoardClientCache> m_Leaderboards;
     Engine::Ref<InboxManager> m_Inbox;
     ArenaGameStats m_LiveStats;
