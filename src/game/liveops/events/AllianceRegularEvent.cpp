@@ -42,6 +42,14 @@ int32_t AllianceRegularEvent::eventPoints() const {
 
 int32_t AllianceRegularEvent::playersPoints() const { return playerData().eventPoints; }
 
+int32_t AllianceRegularEvent::MemberPoints(const std::string& playerId, bool isCurrentPlayer) const {
+    if (isCurrentPlayer) return playersPoints();
+    const auto* alliance = isInAlliance() ? eventAllianceData() : nullptr;
+    if (!alliance) return 0;
+    const auto found = alliance->playerEventPoints.find(playerId);
+    return found != alliance->playerEventPoints.end() ? found->second : 0;
+}
+
 int32_t AllianceRegularEvent::eventsPointThreshold() const {
     const auto* definition = definitionData();
     return definition ? definition->eventsPointThreshold : 0;

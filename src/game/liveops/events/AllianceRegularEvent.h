@@ -33,6 +33,9 @@ public:
     /// The tier the alliance works towards for a member below the threshold, the one to claim otherwise.
     Engine::Ref<EventTier> allianceTier() const { return hasLowContribution() ? tierForProgress() : tierToShow(); }
     bool isInAlliance() const;
+    /// A member's points in the event: the player's own as the device counts them, another's as the alliance
+    /// record last brought them.
+    int32_t MemberPoints(const std::string& playerId, bool isCurrentPlayer) const;
 
     /// Counted as the member's own points and, at once, in the alliance's total; only while in an alliance.
     void AddPoints(int32_t points, const std::string& ruleId, const std::string& ruleParameters) override;

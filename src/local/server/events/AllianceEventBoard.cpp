@@ -20,6 +20,8 @@ constexpr std::array<const char*, 12> kFirstWords{"Iron",  "Crimson", "Silent", 
                                                   "Rogue", "Hollow",  "Storm",  "Amber", "Feral", "Pale"};
 constexpr std::array<const char*, 12> kSecondWords{"Wolves", "Sentinels", "Ravens",  "Reapers", "Vanguard", "Hounds",
                                                    "Watch",  "Legion",    "Hunters", "Embers",  "Marshals", "Spears"};
+/// The emblems every game has.
+constexpr int32_t kEmblems = 8;
 constexpr std::array<const char*, 8> kCountries{"us", "de", "fr", "br", "gb", "es", "it", "pl"};
 
 template <size_t N>
@@ -28,7 +30,9 @@ const char* Pick(std::mt19937& random, const std::array<const char*, N>& words) 
 }
 
 std::string Tag(const std::string& first, const std::string& second) {
-    return first.substr(0, 2) + second.substr(0, 2);
+    std::string tag = first.substr(0, 2) + second.substr(0, 2);
+    for (char& c : tag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return tag;
 }
 
 /// The emblem's number; 1 for a text that is no small whole number.
@@ -64,7 +68,7 @@ void AllianceEventBoard::AddRivals(const RegularEvents::EventDefinitionDataRaw& 
         row.allianceId = std::string(GeneratedRivals::kIdPrefix) + "a" + std::to_string(i);
         row.name = first + " " + second;
         row.tag = Tag(first, second);
-        row.emblem = std::uniform_int_distribution<int32_t>(1, 20)(random);
+        row.emblem = std::uniform_int_distribution<int32_t>(1, kEmblems)(random);
         row.country = Pick(random, kCountries);
         const double skill = std::pow(std::uniform_real_distribution<double>(0.0, 1.0)(random), 1.5);
         row.score = static_cast<int32_t>(std::floor(top * skill * elapsed));
