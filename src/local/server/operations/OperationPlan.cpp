@@ -27,13 +27,11 @@ struct Target {
     int32_t first;
     int32_t step;
 };
-constexpr std::array<Target, 8> kTargets{{
+constexpr std::array<Target, 6> kTargets{{
     {"unlockHeroes", 1, 1},
     {"winCampaign", 2, 2},
-    {"finishCampaign", 2, 2},
     {"consumeEnergy", 20, 20},
     {"consumeQWTs", 2, 2},
-    {"killZombiesCampaign", 40, 40},
     {"upgradeSkills", 1, 1},
     {"heroLevel", 2, 1},
 }};
