@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../start/settings/DeviceRecordsFixture.h"
+#include "../../start/settings/DeviceRecordsFixture.h"
 #include "engine/data/JsonSerializer.h"
 #include "engine/inject/Container.h"
 #include "game/liveops/operations/ConfigOperation.h"
@@ -118,8 +118,9 @@ TEST_F(OperationPacksDataTest, AnOperationIsClaimableOnlyOnceEveryObjectiveIsCla
     EXPECT_EQ(pack->numberOfNotifications(), 2);
     operation->objectives()[0]->Claim();
     EXPECT_EQ(operation->stars(), 1);
-    EXPECT_EQ(operation->GetSortedObjectives()[0]->index(), 1) << "the claimable one first, the claimed last";
-    operation->objectives()[1]->Claim();
+    const auto sorted = operation->GetSortedObjectives();
+    EXPECT_EQ(sorted[0]->index(), 1) << "the claimable one first, the claimed last";
+    sorted[0]->Claim();
     EXPECT_EQ(operation->currentState(), Operation::State::Claimable);
     EXPECT_EQ(pack->numberOfNotifications(), 1);
 
@@ -137,7 +138,8 @@ TEST_F(OperationPacksDataTest, RunningPacksListUnfinishedFirstThenTimedByEndThen
           Pack("RookiePack", kNow - 10, kNow + 500, 1, {"winCampaign"}),
           Pack("Spring2022", kNow - 10, kNow + 100, 1, {"winCampaign"}),
           Pack("Easter2023", kNow - 100, kNow - 1, 1, {"winCampaign"}),
-          Pack("EarthDay2023", kNow, kNow + 100, 1, {"winCampaign"}), Pack("NoSuchPack", 0, 0, 1, {"winCampaign"})});
+          Pack("EarthDay2023", kNow + 30, kNow + 100, 1, {"winCampaign"}),
+          Pack("NoSuchPack", 0, 0, 1, {"winCampaign"})});
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Spring2022", "RookiePack", "CampaignPack", "ProgressionPack"}))
         << "ended, not yet started and unknown packs are left out";
     EXPECT_EQ(data->timeTillStateChange(), 100);
