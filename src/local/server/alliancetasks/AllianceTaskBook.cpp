@@ -101,9 +101,9 @@ void AllianceTaskBook::DealPlayer() {
 }
 
 void AllianceTaskBook::GeneratedPoints() {
-    const int64_t due =
-        std::max<int64_t>(0, (std::min(m_Call.now, m_Cycle.endDate) - cycleStart()) / kGeneratedTaskEvery) *
-        kGeneratedTaskPoints;
+    // Each has one task in from the cycle's start, so that a lone player's alliance is under way.
+    const int64_t elapsed = std::max<int64_t>(0, std::min(m_Call.now, m_Cycle.endDate) - cycleStart());
+    const int64_t due = (1 + elapsed / kGeneratedTaskEvery) * kGeneratedTaskPoints;
     for (const AllianceMember& member : AllianceRoster(m_Call.database).Members(m_AllianceId)) {
         if (member.generated.empty()) continue;
         m_Call.database.Execute("INSERT OR IGNORE INTO alliance_task_generated (alliance, player) VALUES (?, ?)",

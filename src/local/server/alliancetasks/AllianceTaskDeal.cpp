@@ -30,7 +30,7 @@ struct TaskRule {
 
 // Kinds the game counts, in the order they come round; easy ones give 5 points, normal 10, hard 15.
 constexpr TaskRule kTasks[] = {
-    {"killZombies", 100, Alliances::TaskDifficulty::Easy, R"({"type":1,"amount":300})"},
+    {"killZombies", 10, Alliances::TaskDifficulty::Easy, R"({"type":1,"amount":300})"},
     {"winCampaign", 3, Alliances::TaskDifficulty::Normal, R"({"type":1,"amount":500})"},
     {"upgradeItem", 3, Alliances::TaskDifficulty::Easy, R"({"type":14,"amount":20})"},
     {"consumeEnergy", 40, Alliances::TaskDifficulty::Normal, R"({"type":1,"amount":600})"},

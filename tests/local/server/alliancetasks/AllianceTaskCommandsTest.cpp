@@ -93,14 +93,14 @@ TEST_F(AllianceTaskCommandsTest, ACycleDealsTiersAndTasksAndCountsOnlyWhatTheSer
     const auto count = [&](const std::string& value, const std::string& type) {
         return Command(ann, "updatealliancetask", {{"taskIndex", "0"}, {"value", value}, {"taskType", type}});
     };
-    EXPECT_EQ(count("40", "winCampaign"), 1);
+    EXPECT_EQ(count("4", "winCampaign"), 1);
     EXPECT_EQ(Read(ann).own->tasks[0]->current(), 0) << "a count for a task of another kind changes nothing";
-    EXPECT_EQ(count("40", "killZombies"), 1);
-    EXPECT_EQ(count("30", "killZombies"), 1);
-    EXPECT_EQ(Read(ann).own->tasks[0]->current(), 40) << "progress never goes back";
+    EXPECT_EQ(count("4", "killZombies"), 1);
+    EXPECT_EQ(count("3", "killZombies"), 1);
+    EXPECT_EQ(Read(ann).own->tasks[0]->current(), 4) << "progress never goes back";
     EXPECT_EQ(Command(ann, "claimalliancetask", {{"taskIndex", "0"}}), 4000) << "an unfinished task";
     EXPECT_EQ(count("5000", "killZombies"), 1);
-    EXPECT_EQ(Read(ann).own->tasks[0]->current(), 100) << "no further than the target";
+    EXPECT_EQ(Read(ann).own->tasks[0]->current(), 10) << "no further than the target";
 
     const int64_t soft = Wallet(ann, "soft");
     EXPECT_EQ(Command(ann, "claimalliancetask", {{"taskIndex", "0"}}), 1);

@@ -66,9 +66,12 @@ void AllianceTasksManager::Dispose() {
 
 void AllianceTasksManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
     if (!reply || !reply->alliance) return;
-    if (reply->alliance->tasks) m_Data->LoadAllianceData(reply->alliance->tasks);
     const auto& record = reply->playerData ? reply->playerData->alliancePlayerData : nullptr;
-    if (record) m_Data->Load(record->tasksData);
+    // The commands change the records the command buffer keeps, which come in pairs: an alliance without the
+    // player's record beside it would be one the claims no longer reach.
+    if (!record) return;
+    if (reply->alliance->tasks) m_Data->LoadAllianceData(reply->alliance->tasks);
+    m_Data->Load(record->tasksData);
 }
 
 void AllianceTasksManager::ObjectiveIncrement(const Engine::Ref<Objective>& objective, int32_t value) {
