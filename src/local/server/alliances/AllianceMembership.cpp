@@ -8,6 +8,7 @@
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
 #include "local/server/GameServer.h"
 #include "local/server/alliances/AllianceTeam.h"
+#include "local/server/alliancetasks/AllianceTaskBook.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/economy/VipLevel.h"
@@ -98,6 +99,7 @@ Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const Alliance
     AllianceTeam team = AllianceTeam::Of(call.database, member);
     record["rank"] = static_cast<int64_t>(member.rank);
     record["joinedTs"] = member.joined;
+    AllianceTaskBook::DescribeMember(call, member, record);
     // Other members' stores and titan states are theirs alone.
     record.Remove("slots");
     Engine::Json detail = Engine::Json::Object();

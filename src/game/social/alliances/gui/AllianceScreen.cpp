@@ -28,6 +28,8 @@
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
 #include "game/modes/titans/gui/TitansScreen.h"
+#include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
+#include "game/social/alliances/activities/tasks/gui/AllianceTasksScreen.h"
 #include "game/social/alliances/dialogs/AllianceMemberManageDialog.h"
 #include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
 #include "game/social/alliances/gui/AllianceMemberGuiRecord.h"
@@ -52,6 +54,7 @@ using Alliances::Alliance;
 using Alliances::AllianceJoinRequestsCache;
 using Alliances::AllianceManager;
 using Alliances::AlliancePlayersCache;
+using Alliances::AllianceTasksManager;
 using Alliances::IAlliancePlayer;
 
 KELVO_REGISTER(AllianceScreen);
@@ -78,6 +81,8 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_MemberTemplate", &AllianceScreen::m_MemberTemplate)
         .Field("m_MembersStatus", &AllianceScreen::m_MembersStatus)
         .Field("m_TitansButton", &AllianceScreen::m_TitansButton)
+        .Field("m_TasksButton", &AllianceScreen::m_TasksButton)
+        .Field("m_TasksNotification", &AllianceScreen::m_TasksNotification)
         .Field("m_ManageButton", &AllianceScreen::m_ManageButton)
         .Field("m_LevelButton", &AllianceScreen::m_LevelButton)
         .Field("m_ManageNotification", &AllianceScreen::m_ManageNotification);
@@ -89,7 +94,8 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
                                Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard,
                                Engine::Optional<Engine::Ref<AlliancePlayersCache>> members,
                                Engine::Optional<Engine::Ref<AllianceJoinRequestsCache>> requests,
-                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                               Engine::Optional<Engine::Ref<AllianceTasksManager>> tasks) {
     const auto guiMenu = menu.value;
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
@@ -98,10 +104,12 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
     m_PlayersCache = std::move(members.value);
     m_RequestsCache = std::move(requests.value);
     m_DialogCache = std::move(dialogCache.value);
+    m_TasksManager = std::move(tasks.value);
     if (guiMenu) {
         m_SearchScreen = guiMenu->Reference<AllianceSearchScreen>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
         m_TitansScreen = guiMenu->Reference<TitansScreen>();
+        m_TasksScreen = guiMenu->Reference<AllianceTasksScreen>();
         m_ManageScreen = guiMenu->Reference<AllianceManageScreen>();
         m_MemberDialog = guiMenu->Reference<AllianceMemberManageDialog>();
         m_LeaveDialog = guiMenu->Reference<AllianceLeaveConfirmDialog>();
@@ -117,6 +125,7 @@ void AllianceScreen::FirstInitialize() {
     m_ChatButton->onClick.Add(this, &AllianceScreen::OnChatButton);
     m_MembersButton->onClick.Add(this, &AllianceScreen::OnMembersButton);
     if (m_TitansButton) m_TitansButton->onClick.Add(this, &AllianceScreen::OnTitansButton);
+    if (m_TasksButton) m_TasksButton->onClick.Add(this, &AllianceScreen::OnTasksButton);
     m_ManageButton->onClick.Add(this, &AllianceScreen::OnManage);
     m_LevelButton->onClick.Add(this, &AllianceScreen::OnLevel);
     if (m_Alliances) m_Alliances->AllianceUpdated.Add(this, &AllianceScreen::Refresh);
@@ -154,6 +163,7 @@ void AllianceScreen::Refresh() {
     m_Power->SetText(Tarnwick::Core::NumberFormatting::Format(alliance.alliancePower()));
     ShowChat();
     ShowManageButton();
+    ShowTasksBadge();
 }
 
 std::string AllianceScreen::channel() const {
@@ -285,6 +295,14 @@ void AllianceScreen::ShowSearch() {
     if (const auto search = m_SearchScreen ? m_SearchScreen->Value() : nullptr) m_GuiModule->ShowScreen(search);
 }
 
+void AllianceScreen::OnTasksButton() {
+    if (const auto tasks = m_TasksScreen ? m_TasksScreen->Value() : nullptr) m_GuiModule->ShowScreen(tasks);
+}
+
+void AllianceScreen::ShowTasksBadge() {
+    if (m_TasksNotification) m_TasksNotification->SetActive(m_TasksManager && m_TasksManager->notificationCount() > 0);
+}
+
 void AllianceScreen::OnTitansButton() {
     if (const auto titans = m_TitansScreen ? m_TitansScreen->Value() : nullptr) m_GuiModule->ShowScreen(titans);
 }
@@ -300,6 +318,7 @@ void AllianceScreen::OnDestroy() {
         m_ChatButton->onClick.RemoveAll(this);
         m_MembersButton->onClick.RemoveAll(this);
         if (m_TitansButton) m_TitansButton->onClick.RemoveAll(this);
+        if (m_TasksButton) m_TasksButton->onClick.RemoveAll(this);
         m_ManageButton->onClick.RemoveAll(this);
         m_LevelButton->onClick.RemoveAll(this);
         if (m_PlayersCache) m_PlayersCache->MembersUpdated.RemoveAll(this);

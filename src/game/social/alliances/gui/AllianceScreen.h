@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Button;
+class GameObject;
 class Image;
 class RectTransform;
 class Text;
@@ -22,6 +23,7 @@ namespace Kelvo::Alliances {
 class AllianceJoinRequestsCache;
 class AllianceManager;
 class AlliancePlayersCache;
+class AllianceTasksManager;
 class IAlliancePlayer;
 }  // namespace Kelvo::Alliances
 
@@ -38,6 +40,7 @@ class Chat;
 class KelvoChatMessage;
 class GameModesScreen;
 class TitansScreen;
+class AllianceTasksScreen;
 
 /// The player's alliance: its name and tag, its level (opening the levels and their rewards), its members out of the
 /// room the level gives, and the way out of it (once confirmed), and the alliance's chat: its latest lines and a button
@@ -53,7 +56,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard = {},
                    Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> requests = {},
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> tasks = {});
 
 private:
     void FirstInitialize() override;
@@ -68,6 +72,8 @@ private:
     void ShowChat();
     void OnMembersButton();
     void OnTitansButton();
+    void OnTasksButton();
+    void ShowTasksBadge();
     void ShowMembersPanel(bool shown);
     void ShowMembers();
     void ClearMembers();
@@ -94,6 +100,8 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> m_Lines;
     Engine::Ref<Engine::Button> m_MembersButton;
     Engine::Ref<Engine::Button> m_TitansButton;
+    Engine::Ref<Engine::Button> m_TasksButton;
+    Engine::Ref<Engine::GameObject> m_TasksNotification;
     Engine::Ref<Engine::Text> m_MembersButtonLabel;
     Engine::Ref<Engine::GameObject> m_ChatPanel;
     Engine::Ref<Engine::GameObject> m_MembersPanel;
@@ -121,6 +129,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_SearchScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksScreen>> m_TasksScreen;
+    Engine::Ref<Alliances::AllianceTasksManager> m_TasksManager;
     bool m_Connected = false;
 };
 
