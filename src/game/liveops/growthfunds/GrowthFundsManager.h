@@ -22,6 +22,7 @@ namespace Kelvo {
 class AdvertisementManager;
 class GameRewardParsing;
 class GrowthFundTier;
+class IGrowthFundObjective;
 class KelvoAnalyticsManager;
 class KelvoIAPManager;
 class PlayerDetailManager;
