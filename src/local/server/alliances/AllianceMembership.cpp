@@ -91,6 +91,10 @@ Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const Alliance
     Engine::Json record = Engine::Json::Object();
     if (!member.generated.empty()) {
         record = Engine::Json::Parse(member.generated);
+        // A generated member was last seen a fixed while ago, so its absence reads the same at every look.
+        const Engine::Json* away = record.Find("awaySeconds");
+        record["lastAction"] = call.now - (away ? away->AsInt() : 0);
+        record.Remove("awaySeconds");
     } else {
         if (auto stored = PlayerSections::Read(call.database, member.playerId, kSection)) record = *stored;
         Describe(call, member.playerId, record);

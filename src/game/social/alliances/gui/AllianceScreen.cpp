@@ -30,6 +30,7 @@
 #include "game/modes/titans/gui/TitansScreen.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksScreen.h"
+#include "game/social/alliances/detail/AllianceDetailScreen.h"
 #include "game/social/alliances/dialogs/AllianceMemberManageDialog.h"
 #include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
 #include "game/social/alliances/gui/AllianceMemberGuiRecord.h"
@@ -85,7 +86,8 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_TasksNotification", &AllianceScreen::m_TasksNotification)
         .Field("m_ManageButton", &AllianceScreen::m_ManageButton)
         .Field("m_LevelButton", &AllianceScreen::m_LevelButton)
-        .Field("m_ManageNotification", &AllianceScreen::m_ManageNotification);
+        .Field("m_ManageNotification", &AllianceScreen::m_ManageNotification)
+        .Field("m_DetailButton", &AllianceScreen::m_DetailButton);
 }
 
 void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
@@ -111,6 +113,7 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
         m_TitansScreen = guiMenu->Reference<TitansScreen>();
         m_TasksScreen = guiMenu->Reference<AllianceTasksScreen>();
         m_ManageScreen = guiMenu->Reference<AllianceManageScreen>();
+        m_DetailScreen = guiMenu->Reference<AllianceDetailScreen>();
         m_MemberDialog = guiMenu->Reference<AllianceMemberManageDialog>();
         m_LeaveDialog = guiMenu->Reference<AllianceLeaveConfirmDialog>();
         m_LevelDialog = guiMenu->Reference<AllianceLevelDialog>();
@@ -128,6 +131,7 @@ void AllianceScreen::FirstInitialize() {
     if (m_TasksButton) m_TasksButton->onClick.Add(this, &AllianceScreen::OnTasksButton);
     m_ManageButton->onClick.Add(this, &AllianceScreen::OnManage);
     m_LevelButton->onClick.Add(this, &AllianceScreen::OnLevel);
+    if (m_DetailButton) m_DetailButton->onClick.Add(this, &AllianceScreen::OnDetail);
     if (m_Alliances) m_Alliances->AllianceUpdated.Add(this, &AllianceScreen::Refresh);
     if (m_PlayersCache) m_PlayersCache->MembersUpdated.Add(this, &AllianceScreen::ShowMembers);
     // A rank changed on a card shows in the list at once.
@@ -282,6 +286,10 @@ void AllianceScreen::OnManage() {
     if (const auto manage = m_ManageScreen ? m_ManageScreen->Value() : nullptr) manage->ShowManageScreen();
 }
 
+void AllianceScreen::OnDetail() {
+    if (const auto detail = m_DetailScreen ? m_DetailScreen->Value() : nullptr) m_GuiModule->ShowScreen(detail);
+}
+
 void AllianceScreen::OnLeave() {
     if (!m_Alliances || !m_Alliances->isInAlliance()) return;
     const auto confirm = m_LeaveDialog ? m_LeaveDialog->Value() : nullptr;
@@ -321,6 +329,7 @@ void AllianceScreen::OnDestroy() {
         if (m_TasksButton) m_TasksButton->onClick.RemoveAll(this);
         m_ManageButton->onClick.RemoveAll(this);
         m_LevelButton->onClick.RemoveAll(this);
+        if (m_DetailButton) m_DetailButton->onClick.RemoveAll(this);
         if (m_PlayersCache) m_PlayersCache->MembersUpdated.RemoveAll(this);
         if (m_RequestsCache) m_RequestsCache->RequestsUpdated.RemoveAll(this);
         if (m_Chat) m_Chat->MessagesChanged.RemoveAll(this);

@@ -29,6 +29,7 @@ class IAlliancePlayer;
 
 namespace Kelvo {
 
+class AllianceDetailScreen;
 class AllianceLeaveConfirmDialog;
 class AllianceLevelDialog;
 class AllianceManageScreen;
@@ -46,7 +47,7 @@ class AllianceTasksScreen;
 /// room the level gives, and the way out of it (once confirmed), and the alliance's chat: its latest lines and a button
 /// that opens the keyboard for a line. In the chat's place the screen lists the members, the strongest first, each
 /// opening the member's card; a deputy or the leader also finds the way to the manage screen, badged while applications
-/// wait. A player without an alliance is sent on to the search screen.
+/// wait. A tap on the alliance's card opens its own page. A player without an alliance is sent on to the search screen.
 class AllianceScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<AllianceScreen>& type);
@@ -80,6 +81,7 @@ private:
     void OpenMemberCard(Engine::Ref<Alliances::IAlliancePlayer> member);
     void ShowManageButton();
     void OnManage();
+    void OnDetail();
     void OnLevel();
     void ShowLine(Engine::Text& line, const KelvoChatMessage& message) const;
     void OnChatButton();
@@ -111,6 +113,7 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> m_MemberRows;
     Engine::Ref<Engine::Button> m_ManageButton;
     Engine::Ref<Engine::Button> m_LevelButton;
+    Engine::Ref<Engine::Button> m_DetailButton;
     Engine::Ref<Engine::GameObject> m_ManageNotification;
     bool m_MembersShown = false;
     std::string m_UnsentMessage;
@@ -123,6 +126,7 @@ private:
     Engine::Ref<Alliances::AllianceJoinRequestsCache> m_RequestsCache;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceManageScreen>> m_ManageScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceDetailScreen>> m_DetailScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceMemberManageDialog>> m_MemberDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceLeaveConfirmDialog>> m_LeaveDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceLevelDialog>> m_LevelDialog;
