@@ -45,11 +45,16 @@ void DravikService::Construct(Engine::Ref<PlayerManager> playerManager,
     m_ServerModule = serverModule.value;
     m_Transport = Engine::New<Engine::RealtimeTransport>();
     m_Transport->JoinFrame();
+    m_Transport->Reconnecting.Add(this, &DravikService::OnReconnect);
+}
+
+void DravikService::SetNetworkManager(Engine::Ref<Engine::NetworkManager> manager) {
+    m_NetworkManager = std::move(manager);
+    if (m_NetworkManager) m_NetworkManager->SetTransport(m_Transport);
 }
 
 Engine::Task<> DravikService::InitAsync() {
-    if (m_NetworkManager) m_NetworkManager->SetTransport(m_Transport);
-    m_Transport->Reconnecting.Add(this, &DravikService::OnReconnect);
+    SetNetworkManager(m_NetworkManager);
     disposables().Add(
         eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &DravikService::OnPlayerData));
     // The consent holder tells only the services bound before it: a decision made already is read here.
@@ -103,7 +108,7 @@ void DravikService::Identify() {
     if (m_ServerModule && m_ServerModule->enviroment()) m_Transport->SetServiceUrl(m_ServerModule->enviroment()->url);
     const auto data = m_PlayerManager ? m_PlayerManager->data() : nullptr;
     const auto login = m_PlayerManager ? m_PlayerManager->playerLoginInfo() : nullptr;
-    m_Transport->SetUserId(data ? data->raw().playerId : std::string(), login ? login->token : std::string());
+    if (data && login) m_Transport->SetUserId(data->raw().playerId, login->token);
 }
 
 void DravikService::StartConnection(const std::string& region) {

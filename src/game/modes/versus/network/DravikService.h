@@ -65,6 +65,8 @@ public:
     void UpdateConsent(Engine::Ref<Tarnwick::Core::GdprConsent> consent) override;
 
     const Engine::Ref<Engine::NetworkManager>& networkManager() const { return m_NetworkManager; }
+    /// The scene's networked-object manager, which the scene links.
+    void SetNetworkManager(Engine::Ref<Engine::NetworkManager> manager);
     const Engine::Ref<Engine::RealtimeTransport>& transport() const { return m_Transport; }
     bool isEnabled() const { return m_Enabled; }
 
@@ -78,7 +80,7 @@ private:
     void StartConnection(const std::string& region);
     void OnReconnect(int64_t networkId, bool reconnecting);
     Engine::Task<> Reconnect(Engine::CancellationToken token);
-    /// The transport's address and the local player's identity, for the next connection.
+    /// The transport's address and the local player's identity, for the next connection, as far as they are known.
     void Identify();
 
     Engine::Ref<PlayerManager> m_PlayerManager;
