@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/data/Base64.h"
 #include "engine/data/JsonSerializer.h"
 #include "engine/data/SecureRandom.h"
@@ -16,6 +15,7 @@
 #include "framework/server/environment/ServerEnviroment.h"
 #include "framework/server/module/ServerModule.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
+#include "game/modes/versus/lobby/RateLimiter.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
 
@@ -89,6 +89,8 @@ void PlayerVsPlayerLobbyManager::Construct(Engine::Optional<Engine::Ref<Tarnwick
     m_ServerModule = serverModule.value;
     m_Settings = settings.value;
     m_Client = Engine::New<Engine::LobbyClient>();
+    m_PollLimiter = Engine::New<RateLimiter>(kPollSeconds);
+    m_SearchLimiter = Engine::New<RateLimiter>(kSearchSeconds);
     // Its own randomness, so that the game's seeded draws stay where they were.
     const Engine::Bytes bytes = Engine::SecureRandom::Get(2);
     m_Seed = (bytes[0] | (bytes[1] << 8)) % kSeeds;
@@ -222,7 +224,7 @@ Engine::Task<Engine::Json> PlayerVsPlayerLobbyManager::FindLobbyAsync(int32_t pl
     std::vector<Engine::Json> kept;
     for (const Engine::RegionPing& region : regions) {
         if (cancel.IsCancellationRequested()) co_return Engine::Json();
-        co_await WaitTurn(Limiter::Search);
+        co_await m_SearchLimiter->Wait();
         const Engine::Json found = co_await DoLobbyRequestAsync("query", QueryFor(bracketId, day, region.region));
         // A refused query fails the search: no later region is asked.
         if (found.IsNull()) throw std::runtime_error("the lobby service refused a query");
@@ -245,7 +247,7 @@ Engine::Task<Engine::Json> PlayerVsPlayerLobbyManager::FindLobbyAsync(int32_t pl
 
 Engine::Task<Engine::Json> PlayerVsPlayerLobbyManager::WaitForOpponentAsync(Engine::CancellationToken cancel) {
     while (!cancel.IsCancellationRequested() && !m_CurrentLobby.IsNull()) {
-        co_await WaitTurn(Limiter::Poll);
+        co_await m_PollLimiter->Wait();
         Engine::Log::Info("Waiting For Opponent");
         if (m_CurrentLobby.IsNull() || cancel.IsCancellationRequested()) break;
         m_CurrentLobby = co_await m_Client->GetLobbyAsync(lobbyId());
@@ -261,7 +263,7 @@ Engine::Task<Engine::Json> PlayerVsPlayerLobbyManager::WaitForOpponentAsync(Engi
 
 Engine::Task<std::string> PlayerVsPlayerLobbyManager::WaitForJoinCodeAsync(Engine::CancellationToken cancel) {
     while (!cancel.IsCancellationRequested()) {
-        co_await WaitTurn(Limiter::Poll);
+        co_await m_PollLimiter->Wait();
         const std::string id = lobbyId();
         // A refused fetch left no lobby: there is nothing to wait on.
         if (id.empty()) throw std::runtime_error("no lobby to wait for a join code in");
@@ -335,16 +337,6 @@ Engine::Task<Engine::Json> PlayerVsPlayerLobbyManager::DoLobbyRequestAsync(std::
         Engine::Log::Warning("#PVP# the lobby service refused {}: {} {}", verb, error.reason(), error.what());
     }
     co_return Engine::Json();
-}
-
-Engine::Task<> PlayerVsPlayerLobbyManager::WaitTurn(Limiter limiter) {
-    // First come, first served: each waiter takes the next free slot of the period.
-    const double period = limiter == Limiter::Poll ? kPollSeconds : kSearchSeconds;
-    double& last = limiter == Limiter::Poll ? m_LastPoll : m_LastSearch;
-    const double now = Engine::Time::realtimeSinceStartup();
-    const double slot = std::max(now, last + period);
-    last = slot;
-    if (slot > now) co_await Engine::Wait::RealSeconds(slot - now);
 }
 
 }  // namespace Kelvo::PVP

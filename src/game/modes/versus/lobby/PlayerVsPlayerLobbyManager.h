@@ -11,6 +11,7 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
+#include "game/modes/versus/lobby/RateLimiter.h"
 
 namespace Engine {
 class LobbyClient;
@@ -86,9 +87,6 @@ private:
     Engine::Json QueryFor(int32_t bracketId, int32_t day, const std::string& region) const;
     /// A refusal of the lobby service is logged and gives null; any other failure is passed on.
     Engine::Task<Engine::Json> DoLobbyRequestAsync(std::string verb, Engine::Json request);
-    enum class Limiter { Poll, Search };
-    /// The rate limiters: the lobby is fetched at most once per 2 s, regions queried 1.3 s apart.
-    Engine::Task<> WaitTurn(Limiter limiter);
     Engine::Task<> DeleteHosted(std::string lobbyId);
     Engine::Task<> KeepAlive(Engine::CancellationToken alive);
     std::string NotRanked() const;
@@ -100,8 +98,9 @@ private:
     Engine::Json m_CurrentLobby;
     Engine::CancellationSource m_Alive;
     int32_t m_Seed = 0;
-    double m_LastPoll = -1e9;
-    double m_LastSearch = -1e9;
+    /// The lobby is fetched at most once per 2 s, whichever wait runs; regions are queried 1.3 s apart.
+    Engine::Ref<RateLimiter> m_PollLimiter;
+    Engine::Ref<RateLimiter> m_SearchLimiter;
 };
 
 }  // namespace Kelvo::PVP
