@@ -23,6 +23,7 @@
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
+#include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
 
 namespace Kelvo {
 
@@ -55,8 +56,10 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager,
                                        Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
                                        Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
-                                       Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager) {
+                                       Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
+                                       Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks) {
     m_OperationPacksManager = std::move(operationPacksManager.value);
+    m_AllianceTasks = std::move(allianceTasks.value);
     m_CalendarsManager = std::move(calendarsManager.value);
     m_DealsManager = std::move(dealsManager.value);
     m_FreeGoldManager = std::move(freeGoldManager.value);
@@ -89,7 +92,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<AllianceJoinRequestGuiNotification>());
     add(Engine::New<AllianceLevelGuiNotification>());
     add(Engine::New<AllianceStoreGuiNotification>());
-    add(Engine::New<AllianceTasksGuiNotification>());
+    add(Engine::New<AllianceTasksGuiNotification>(m_AllianceTasks, self));
     add(Engine::New<ArenaGuiNotification>());
     add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, self));
     add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager, m_GameModesUnlockManager, self));

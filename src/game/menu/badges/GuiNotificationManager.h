@@ -26,6 +26,9 @@ class GameModesUnlockManager;
 class HeroManager;
 class InboxManager;
 class OperationPacksManager;
+namespace Alliances {
+class AllianceTasksManager;
+}
 class SelectCampaignManager;
 class RaidManager;
 class SelectDailyOpsManager;
@@ -56,7 +59,8 @@ public:
                    Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager = {},
                    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {},
                    Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {},
-                   Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {});
+                   Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -111,6 +115,7 @@ private:
     Engine::Ref<DailyGoldManager> m_DailyGoldManager;
     Engine::Ref<OperationPacksManager> m_OperationPacksManager;
     Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
+    Engine::Ref<Alliances::AllianceTasksManager> m_AllianceTasks;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

@@ -9,6 +9,7 @@
 #include "game/menu/badges/RaidGuiNotification.h"
 #include "game/menu/tasks/calendars/CalendarGuiNotification.h"
 #include "game/menu/tasks/operations/OperationsGuiNotification.h"
+#include "game/social/alliances/activities/tasks/gui/AllianceTasksGuiNotification.h"
 
 namespace Kelvo {
 
@@ -20,7 +21,6 @@ class AlienGiftGuiNotification final : public GuiNotificationOff {};
 class AllianceJoinRequestGuiNotification final : public GuiNotificationOff {};
 class AllianceLevelGuiNotification final : public GuiNotificationOff {};
 class AllianceStoreGuiNotification final : public GuiNotificationOff {};
-class AllianceTasksGuiNotification final : public GuiNotificationOff {};
 /// The arena has no badge of its own.
 class ArenaGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
