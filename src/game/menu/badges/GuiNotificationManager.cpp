@@ -8,6 +8,7 @@
 #include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/liveops/deals/DealsManager.h"
 #include "game/liveops/freegold/FreeGoldManager.h"
+#include "game/liveops/operations/OperationPacksManager.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
@@ -51,7 +52,9 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
                                        Engine::Optional<Engine::Ref<DealsManager>> dealsManager,
                                        Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager,
-                                       Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager) {
+                                       Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
+                                       Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager) {
+    m_OperationPacksManager = std::move(operationPacksManager.value);
     m_CalendarsManager = std::move(calendarsManager.value);
     m_DealsManager = std::move(dealsManager.value);
     m_FreeGoldManager = std::move(freeGoldManager.value);
@@ -104,7 +107,7 @@ void GuiNotificationManager::CreateNotifications() {
                                            Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));
     add(Engine::New<InboxGuiNotification>(m_InboxManager, m_TutorialManager, self));
     add(Engine::New<OffersGuiNotification>());
-    add(Engine::New<OperationsGuiNotification>());
+    add(Engine::New<OperationsGuiNotification>(m_OperationPacksManager, m_TutorialManager, self));
     add(Engine::New<PowerFightGuiNotification>());
     add(Engine::New<RaidGuiNotification>(m_RaidManager, m_GameModesUnlockManager, self));
     add(Engine::New<StoreGuiNotification>());

@@ -24,6 +24,7 @@ class GameModesUnlockData;
 class GameModesUnlockManager;
 class HeroManager;
 class InboxManager;
+class OperationPacksManager;
 class SelectCampaignManager;
 class RaidManager;
 class SelectDailyOpsManager;
@@ -52,7 +53,8 @@ public:
                    Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager = {},
                    Engine::Optional<Engine::Ref<DealsManager>> dealsManager = {},
                    Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager = {},
-                   Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {});
+                   Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {},
+                   Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -105,6 +107,7 @@ private:
     Engine::Ref<DealsManager> m_DealsManager;
     Engine::Ref<FreeGoldManager> m_FreeGoldManager;
     Engine::Ref<DailyGoldManager> m_DailyGoldManager;
+    Engine::Ref<OperationPacksManager> m_OperationPacksManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;
