@@ -18,6 +18,7 @@ class CardInventory;
 class CratesManager;
 class DailyGoldManager;
 class DealsManager;
+class ExchangeManager;
 class GrowthFundsManager;
 class FreeGoldManager;
 class DailyTasks;
@@ -54,7 +55,8 @@ public:
                    Engine::Optional<Engine::Ref<DealsManager>> dealsManager = {},
                    Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager = {},
                    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {},
-                   Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {});
+                   Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {},
+                   Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -108,6 +110,7 @@ private:
     Engine::Ref<FreeGoldManager> m_FreeGoldManager;
     Engine::Ref<DailyGoldManager> m_DailyGoldManager;
     Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
+    Engine::Ref<ExchangeManager> m_ExchangeManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;
