@@ -10,6 +10,7 @@
 #include "game/liveops/exchange/ExchangeManager.h"
 #include "game/liveops/freegold/FreeGoldManager.h"
 #include "game/liveops/growthfunds/GrowthFundsManager.h"
+#include "game/liveops/operations/OperationPacksManager.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
@@ -54,8 +55,10 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<DealsManager>> dealsManager,
                                        Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager,
                                        Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
+                                       Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
                                        Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
                                        Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager) {
+    m_OperationPacksManager = std::move(operationPacksManager.value);
     m_CalendarsManager = std::move(calendarsManager.value);
     m_DealsManager = std::move(dealsManager.value);
     m_FreeGoldManager = std::move(freeGoldManager.value);
@@ -110,7 +113,7 @@ void GuiNotificationManager::CreateNotifications() {
                                            Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));
     add(Engine::New<InboxGuiNotification>(m_InboxManager, m_TutorialManager, self));
     add(Engine::New<OffersGuiNotification>());
-    add(Engine::New<OperationsGuiNotification>());
+    add(Engine::New<OperationsGuiNotification>(m_OperationPacksManager, m_TutorialManager, self));
     add(Engine::New<PowerFightGuiNotification>());
     add(Engine::New<RaidGuiNotification>(m_RaidManager, m_GameModesUnlockManager, self));
     add(Engine::New<StoreGuiNotification>());

@@ -26,6 +26,7 @@ class GameModesUnlockData;
 class GameModesUnlockManager;
 class HeroManager;
 class InboxManager;
+class OperationPacksManager;
 class SelectCampaignManager;
 class RaidManager;
 class SelectDailyOpsManager;
@@ -55,6 +56,7 @@ public:
                    Engine::Optional<Engine::Ref<DealsManager>> dealsManager = {},
                    Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager = {},
                    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {},
+                   Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {},
                    Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {},
                    Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {});
 
@@ -109,6 +111,7 @@ private:
     Engine::Ref<DealsManager> m_DealsManager;
     Engine::Ref<FreeGoldManager> m_FreeGoldManager;
     Engine::Ref<DailyGoldManager> m_DailyGoldManager;
+    Engine::Ref<OperationPacksManager> m_OperationPacksManager;
     Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
     Engine::Ref<ExchangeManager> m_ExchangeManager;
     // The record whose notices are connected; the unlocks make it at their start.
