@@ -7,6 +7,7 @@
 #include "game/liveops/crates/CratesManager.h"
 #include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/liveops/deals/DealsManager.h"
+#include "game/liveops/exchange/ExchangeManager.h"
 #include "game/liveops/freegold/FreeGoldManager.h"
 #include "game/liveops/growthfunds/GrowthFundsManager.h"
 #include "game/liveops/operations/OperationPacksManager.h"
@@ -57,7 +58,8 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
                                        Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
                                        Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
-                                       Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks) {
+                                       Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks,
+                                       Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager) {
     m_OperationPacksManager = std::move(operationPacksManager.value);
     m_AllianceTasks = std::move(allianceTasks.value);
     m_CalendarsManager = std::move(calendarsManager.value);
@@ -65,6 +67,7 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
     m_FreeGoldManager = std::move(freeGoldManager.value);
     m_DailyGoldManager = std::move(dailyGoldManager.value);
     m_GrowthFundsManager = std::move(growthFundsManager.value);
+    m_ExchangeManager = std::move(exchangeManager.value);
     m_CratesManager = std::move(cratesManager.value);
     m_RaidManager = std::move(raidManager.value);
     m_DailyTasks = std::move(dailyTasks.value);
@@ -104,7 +107,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<DistrictGuiNotification>(m_SelectCampaignManager,
                                              Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()), self));
     add(Engine::New<EventsGuiNotification>());
-    add(Engine::New<ExchangeGuiNotification>());
+    add(Engine::New<ExchangeGuiNotification>(m_ExchangeManager, m_TutorialManager, self));
     add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, m_DailyGoldManager, self));
     add(Engine::New<GrowthFundGuiNotification>(m_GrowthFundsManager, m_TutorialManager, self));
     add(Engine::New<HelpShiftGuiNotification>());

@@ -18,6 +18,7 @@ class CardInventory;
 class CratesManager;
 class DailyGoldManager;
 class DealsManager;
+class ExchangeManager;
 class GrowthFundsManager;
 class FreeGoldManager;
 class DailyTasks;
@@ -60,7 +61,8 @@ public:
                    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {},
                    Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {},
                    Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {},
-                   Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks = {});
+                   Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks = {},
+                   Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -116,6 +118,7 @@ private:
     Engine::Ref<OperationPacksManager> m_OperationPacksManager;
     Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
     Engine::Ref<Alliances::AllianceTasksManager> m_AllianceTasks;
+    Engine::Ref<ExchangeManager> m_ExchangeManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

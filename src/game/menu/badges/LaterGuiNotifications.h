@@ -3,6 +3,7 @@
 #include "game/menu/badges/CratesGuiNotification.h"
 #include "game/menu/badges/DailyOpsGuiNotification.h"
 #include "game/menu/badges/DealsGuiNotification.h"
+#include "game/menu/badges/ExchangeGuiNotification.h"
 #include "game/menu/badges/GoldStoreGuiNotification.h"
 #include "game/menu/badges/GrowthFundGuiNotification.h"
 #include "game/menu/badges/GuiNotification.h"
@@ -25,7 +26,6 @@ class AllianceStoreGuiNotification final : public GuiNotificationOff {};
 class ArenaGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
 class EventsGuiNotification final : public GuiNotificationOff {};
-class ExchangeGuiNotification final : public GuiNotificationOff {};
 class HelpShiftGuiNotification final : public GuiNotificationOff {};
 class HeroAssemblyOperationGuiNotification final : public GuiNotificationOff {};
 class OffersGuiNotification final : public GuiNotificationOff {};
