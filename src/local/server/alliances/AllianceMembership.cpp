@@ -11,6 +11,7 @@
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/economy/VipLevel.h"
+#include "local/server/events/AllianceEventPoints.h"
 #include "local/server/players/FirstHero.h"
 #include "local/server/players/PlayerSections.h"
 
@@ -157,6 +158,7 @@ void AllianceMembership::Remove(EndpointCall& call, const std::string& allianceI
     AllianceRoster roster(call.database);
     const auto member = roster.MemberOf(playerId);
     roster.RemoveMember(playerId);
+    AllianceEventPoints::ForgetMember(call, playerId);
     call.server.chat().EndSubscriptions(playerId, allianceId);
     const auto members = roster.Members(allianceId);
     if (members.empty()) {

@@ -62,6 +62,12 @@ const WindowPageRegistration g_AlliancePages[] = {
          "tap AllianceSelectEmblemDialog.m_CloseButton\npass 1s\nback\n" +
          kClose,
      kStart},
+    {"window-alliance-countries", "windows-menu",
+     std::string(kOpen) + kFound +
+         "tap AllianceCreateScreen.m_BrowseCountry\nwait AllianceSelectCountryDialog\npass 1s\n---\n"
+         "tap AllianceSelectCountryDialog.m_CloseButton\npass 1s\nback\n" +
+         kClose,
+     kStart},
     {"window-alliance", "windows-menu",
      std::string(kOpen) + kJoin + "wait ready \"CHAT\"\npass 1s\n---\n" + kLeave + kClose, kStart},
     {"window-alliance-members", "windows-menu",
