@@ -8,6 +8,7 @@
 #include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/liveops/deals/DealsManager.h"
 #include "game/liveops/freegold/FreeGoldManager.h"
+#include "game/liveops/operations/HeroAssemblyOperationManager.h"
 #include "game/liveops/operations/OperationPacksManager.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
@@ -53,8 +54,10 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<DealsManager>> dealsManager,
                                        Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager,
                                        Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
-                                       Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager) {
+                                       Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
+                                       Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly) {
     m_OperationPacksManager = std::move(operationPacksManager.value);
+    m_HeroAssemblyOperationManager = std::move(heroAssembly.value);
     m_CalendarsManager = std::move(calendarsManager.value);
     m_DealsManager = std::move(dealsManager.value);
     m_FreeGoldManager = std::move(freeGoldManager.value);
@@ -102,7 +105,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, m_DailyGoldManager, self));
     add(Engine::New<GrowthFundGuiNotification>());
     add(Engine::New<HelpShiftGuiNotification>());
-    add(Engine::New<HeroAssemblyOperationGuiNotification>());
+    add(Engine::New<HeroAssemblyOperationGuiNotification>(m_HeroAssemblyOperationManager, m_TutorialManager, self));
     add(Engine::New<HeroesGuiNotification>(m_HeroManager, m_CardInventory, self,
                                            Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));
     add(Engine::New<InboxGuiNotification>(m_InboxManager, m_TutorialManager, self));

@@ -23,6 +23,7 @@ class DailyTasks;
 class GameModesUnlockData;
 class GameModesUnlockManager;
 class HeroManager;
+class HeroAssemblyOperationManager;
 class InboxManager;
 class OperationPacksManager;
 class SelectCampaignManager;
@@ -54,7 +55,8 @@ public:
                    Engine::Optional<Engine::Ref<DealsManager>> dealsManager = {},
                    Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager = {},
                    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {},
-                   Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {});
+                   Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {},
+                   Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -108,6 +110,7 @@ private:
     Engine::Ref<FreeGoldManager> m_FreeGoldManager;
     Engine::Ref<DailyGoldManager> m_DailyGoldManager;
     Engine::Ref<OperationPacksManager> m_OperationPacksManager;
+    Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

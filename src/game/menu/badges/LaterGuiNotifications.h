@@ -7,12 +7,13 @@
 #include "game/menu/badges/GuiNotification.h"
 #include "game/menu/badges/RaidGuiNotification.h"
 #include "game/menu/tasks/calendars/CalendarGuiNotification.h"
+#include "game/menu/tasks/heroassembly/HeroAssemblyOperationGuiNotification.h"
 #include "game/menu/tasks/operations/OperationsGuiNotification.h"
 
 namespace Kelvo {
 
 // The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
-// TODO(alien-gift, alliances, arena, events, offers, hero-assembly, shop, support)
+// TODO(alien-gift, alliances, arena, events, offers, shop, support)
 // TODO(titans, zones): each kind reads its feature once that feature is built.
 
 class AlienGiftGuiNotification final : public GuiNotificationOff {};
@@ -27,7 +28,6 @@ class EventsGuiNotification final : public GuiNotificationOff {};
 class ExchangeGuiNotification final : public GuiNotificationOff {};
 class GrowthFundGuiNotification final : public GuiNotificationOff {};
 class HelpShiftGuiNotification final : public GuiNotificationOff {};
-class HeroAssemblyOperationGuiNotification final : public GuiNotificationOff {};
 class OffersGuiNotification final : public GuiNotificationOff {};
 class PowerFightGuiNotification final : public GuiNotificationOff {};
 class StoreGuiNotification final : public GuiNotificationOff {};
