@@ -8,6 +8,7 @@
 #include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/liveops/deals/DealsManager.h"
 #include "game/liveops/freegold/FreeGoldManager.h"
+#include "game/liveops/growthfunds/GrowthFundsManager.h"
 #include "game/liveops/operations/HeroAssemblyOperationManager.h"
 #include "game/liveops/operations/OperationPacksManager.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
@@ -55,13 +56,15 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager,
                                        Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
                                        Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
-                                       Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly) {
+                                       Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly,
+                                       Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager) {
     m_OperationPacksManager = std::move(operationPacksManager.value);
     m_HeroAssemblyOperationManager = std::move(heroAssembly.value);
     m_CalendarsManager = std::move(calendarsManager.value);
     m_DealsManager = std::move(dealsManager.value);
     m_FreeGoldManager = std::move(freeGoldManager.value);
     m_DailyGoldManager = std::move(dailyGoldManager.value);
+    m_GrowthFundsManager = std::move(growthFundsManager.value);
     m_CratesManager = std::move(cratesManager.value);
     m_RaidManager = std::move(raidManager.value);
     m_DailyTasks = std::move(dailyTasks.value);
@@ -103,7 +106,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<EventsGuiNotification>());
     add(Engine::New<ExchangeGuiNotification>());
     add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, m_DailyGoldManager, self));
-    add(Engine::New<GrowthFundGuiNotification>());
+    add(Engine::New<GrowthFundGuiNotification>(m_GrowthFundsManager, m_TutorialManager, self));
     add(Engine::New<HelpShiftGuiNotification>());
     add(Engine::New<HeroAssemblyOperationGuiNotification>(m_HeroAssemblyOperationManager, m_TutorialManager, self));
     add(Engine::New<HeroesGuiNotification>(m_HeroManager, m_CardInventory, self,

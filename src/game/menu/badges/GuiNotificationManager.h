@@ -18,6 +18,7 @@ class CardInventory;
 class CratesManager;
 class DailyGoldManager;
 class DealsManager;
+class GrowthFundsManager;
 class FreeGoldManager;
 class DailyTasks;
 class GameModesUnlockData;
@@ -56,7 +57,8 @@ public:
                    Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager = {},
                    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {},
                    Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {},
-                   Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {});
+                   Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {},
+                   Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -111,6 +113,7 @@ private:
     Engine::Ref<DailyGoldManager> m_DailyGoldManager;
     Engine::Ref<OperationPacksManager> m_OperationPacksManager;
     Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
+    Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

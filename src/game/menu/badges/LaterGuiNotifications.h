@@ -4,6 +4,7 @@
 #include "game/menu/badges/DailyOpsGuiNotification.h"
 #include "game/menu/badges/DealsGuiNotification.h"
 #include "game/menu/badges/GoldStoreGuiNotification.h"
+#include "game/menu/badges/GrowthFundGuiNotification.h"
 #include "game/menu/badges/GuiNotification.h"
 #include "game/menu/badges/RaidGuiNotification.h"
 #include "game/menu/tasks/calendars/CalendarGuiNotification.h"
@@ -26,7 +27,6 @@ class ArenaGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
 class EventsGuiNotification final : public GuiNotificationOff {};
 class ExchangeGuiNotification final : public GuiNotificationOff {};
-class GrowthFundGuiNotification final : public GuiNotificationOff {};
 class HelpShiftGuiNotification final : public GuiNotificationOff {};
 class OffersGuiNotification final : public GuiNotificationOff {};
 class PowerFightGuiNotification final : public GuiNotificationOff {};

@@ -7,7 +7,7 @@
 namespace Kelvo {
 class CalendarDataRaw;
 class CalendarDayDataRaw;
-}
+}  // namespace Kelvo
 
 namespace Kelvo::Local {
 

@@ -41,8 +41,14 @@ const std::vector<Template>& SoloKinds() {
 }
 
 const Template& AllianceKind() {
-    static const Template kind = {
-        "ID_EventAllianceHunt", "allianceHunt", {{"zombieHunt", 1}, {"campaignStar", 10}}, {40, 250, 800, 2500, 6000}};
+    static const Template kind = {"ID_EventAllianceHunt",
+                                  "allianceHunt",
+                                  {{"zombieHunt", 1},
+                                   {"campaignStar", 10},
+                                   {"campaign3Stars", 15},
+                                   {"zombieHuntCampaignNormal", 1, "1"},
+                                   {"eventRuleEnergyPerNormal", 1, "1", "20"}},
+                                  {40, 250, 800, 2500, 6000}};
     return kind;
 }
 

@@ -70,6 +70,12 @@ const WindowPageRegistration g_AlliancePages[] = {
      kStart},
     {"window-alliance", "windows-menu",
      std::string(kOpen) + kJoin + "wait ready \"CHAT\"\npass 1s\n---\n" + kLeave + kClose, kStart},
+    {"window-alliance-own-page", "windows-menu",
+     std::string(kOpen) + kJoin +
+         "tap AllianceScreen.m_DetailButton\nwait AllianceDetailScreen\nwait \"Leader\" 10s\npass 1s\n---\n"
+         "tap AllianceDetailScreen.m_CloseButton\nwait AllianceScreen\npass 1s\n" +
+         kLeave + kClose,
+     kStart},
     {"window-alliance-members", "windows-menu",
      std::string(kOpen) + kJoin + "tap \"MEMBERS\"\nwait \"Leader\" 10s\npass 1s\n---\n" + kLeave + kClose, kStart},
     {"window-alliance-member-card", "windows-menu",

@@ -8,9 +8,9 @@
 namespace AllianceEventCommandsTests {
 
 using namespace Kelvo::Alliances;
+using Kelvo::RegularEvents::EventsAllianceDataRaw;
 using ServerTests::Fields;
 using ServerTests::FieldsOf;
-using Kelvo::RegularEvents::EventsAllianceDataRaw;
 
 TEST(AllianceEventCommandsTest, EachPostsTheEventAndItsNumbersButNeverTheRulesParameters) {
     const AddAllianceEventPointsCommand points("e1", 120, "gold", "500");
