@@ -6,10 +6,12 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/liveops/operations/ElementGauge.h"
 #include "game/liveops/operations/HeroAssemblyOperationManager.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/textures/HeroBigTextureManager.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/rewards/RewardDialog.h"
@@ -31,13 +33,17 @@ void HeroAssemblyHeroGui::Describe(Engine::Type<HeroAssemblyHeroGui>& type) {
         .Field("m_Loading", &G::m_Loading)
         .Field("m_ElementIcon", &G::m_ElementIcon)
         .Field("m_HeroName", &G::m_HeroName)
-        .Field("m_ClaimButton", &G::m_ClaimButton);
+        .Field("m_ClaimButton", &G::m_ClaimButton)
+        .Field("m_HeroButton", &G::m_HeroButton);
 }
 
 void HeroAssemblyHeroGui::Construct(Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> manager,
                                     Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroBigTextureManager,
                                     Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule) {
+    m_Details = RewardDetails::Of(std::move(dialogCache.value), std::move(guiModule.value), menu.value);
     m_HeroAssemblyOperationManager = std::move(manager.value);
     m_HeroBigTextureManager = std::move(heroBigTextureManager.value);
     m_Localization = std::move(localization.value);
@@ -47,10 +53,12 @@ void HeroAssemblyHeroGui::Construct(Engine::Optional<Engine::Ref<HeroAssemblyOpe
 
 void HeroAssemblyHeroGui::Awake() {
     if (m_ClaimButton) m_ClaimButton->onClick.Add(this, &HeroAssemblyHeroGui::OnClaimClicked);
+    if (m_HeroButton) m_HeroButton->onClick.Add(this, &HeroAssemblyHeroGui::OnHeroClicked);
 }
 
 void HeroAssemblyHeroGui::OnDestroy() {
     if (m_ClaimButton) m_ClaimButton->onClick.RemoveAll(this);
+    if (m_HeroButton) m_HeroButton->onClick.RemoveAll(this);
     BeforeHide();
 }
 
@@ -87,6 +95,10 @@ void HeroAssemblyHeroGui::OnClaimClicked() {
     const auto& data = m_HeroAssemblyOperationManager->data();
     if (!data || data->currentState() != HeroAssemblyOperationData::State::Completed) return;
     ShowReward(m_HeroAssemblyOperationManager->ClaimGrandRewardAction(m_ElementGauge)).Forget();
+}
+
+void HeroAssemblyHeroGui::OnHeroClicked() {
+    if (m_ElementGauge) OpenHeroFullDetail(m_Details, m_ElementGauge->hero()).Forget();
 }
 
 Engine::Task<> HeroAssemblyHeroGui::ShowReward(Engine::Ref<GameReward> reward) {

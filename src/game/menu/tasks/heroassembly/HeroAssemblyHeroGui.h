@@ -7,6 +7,7 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
+#include "game/menu/rewards/RewardDetails.h"
 #include "game/model/data/progression/HeroAssemblyOperationData.h"
 
 namespace Engine {
@@ -19,6 +20,7 @@ class Text;
 
 namespace Tarnwick::Core {
 class GUIMenu;
+class GUIModule;
 template <class T>
 class GUIReference;
 class LocalizationModule;
@@ -26,6 +28,7 @@ class LocalizationModule;
 
 namespace Kelvo {
 
+class DialogCache;
 class ElementGauge;
 class HeroAssemblyOperationManager;
 class HeroBigTextureManager;
@@ -39,11 +42,15 @@ public:
     void Construct(Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> manager,
                    Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroBigTextureManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule);
 
     void Initialize(Engine::Ref<ElementGauge> gauge, HeroAssemblyOperationData::State operationState, bool isCurrent);
     void BeforeHide();
     void OnClaimClicked();
+    /// The hero's details: a locked hero's at once, an owned one's once its pictures are on the device.
+    void OnHeroClicked();
     const Engine::Ref<Engine::Button>& claimButton() const { return m_ClaimButton; }
 
 protected:
@@ -59,11 +66,13 @@ private:
     Engine::Ref<Engine::Image> m_ElementIcon;
     Engine::Ref<Engine::Text> m_HeroName;
     Engine::Ref<Engine::Button> m_ClaimButton;
+    Engine::Ref<Engine::Button> m_HeroButton;
 
     Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
     Engine::Ref<HeroBigTextureManager> m_HeroBigTextureManager;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
+    RewardDetails m_Details;
     Engine::Ref<ElementGauge> m_ElementGauge;
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedTexture;
     std::optional<Engine::CancellationSource> m_HeroTextureCancellationToken;
