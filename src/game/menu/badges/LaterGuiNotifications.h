@@ -9,13 +9,14 @@
 #include "game/menu/badges/GuiNotification.h"
 #include "game/menu/badges/RaidGuiNotification.h"
 #include "game/menu/tasks/calendars/CalendarGuiNotification.h"
+#include "game/menu/tasks/heroassembly/HeroAssemblyOperationGuiNotification.h"
 #include "game/menu/tasks/operations/OperationsGuiNotification.h"
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksGuiNotification.h"
 
 namespace Kelvo {
 
 // The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
-// TODO(alien-gift, alliances, arena, events, offers, hero-assembly, shop, support)
+// TODO(alien-gift, alliances, arena, events, offers, shop, support)
 // TODO(titans, zones): each kind reads its feature once that feature is built.
 
 class AlienGiftGuiNotification final : public GuiNotificationOff {};
@@ -27,7 +28,6 @@ class ArenaGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
 class EventsGuiNotification final : public GuiNotificationOff {};
 class HelpShiftGuiNotification final : public GuiNotificationOff {};
-class HeroAssemblyOperationGuiNotification final : public GuiNotificationOff {};
 class OffersGuiNotification final : public GuiNotificationOff {};
 class PowerFightGuiNotification final : public GuiNotificationOff {};
 class StoreGuiNotification final : public GuiNotificationOff {};
