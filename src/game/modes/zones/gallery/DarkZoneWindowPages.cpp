@@ -14,17 +14,12 @@ constexpr const char* kDarkZoneOpen =
     "tap \"DARK ZONE\"\nwait DarkZoneScreen\npass 2s\n";
 constexpr const char* kDarkZoneClose = "---\nsheet GameModesUnlockConfig DarkZoneUnlockCampaignMission Value 16\n";
 constexpr const char* kDarkZoneDialog = "tap \"Mission 1\"\nwait DarkZoneDialog\npass 1s\n";
-// The abyssal zone of a ladder not won yet, its first stage under its cover, reached by its button once the mode
-// counts as seen: the first visit explains the zone, a later one shows the screen alone.
-constexpr const char* kAbyssalZone =
-    "server give darkZone abyssalSeen 1\nrestart\nwait GameModesScreen 30s\npass 2s\ntap \"DARK ZONE\"\n"
-    "wait DarkZoneScreen\npass 2s\ntap DarkZoneScreen.m_AbyssalZoneButton\nwait AbyssalZoneScreen\npass 1s\n";
-constexpr const char* kAbyssalZoneUnseen = "server give darkZone abyssalSeen 0\n";
+// The abyssal zone of a ladder not won yet, its first stage under its cover: the first visit explains the zone, a
+// later one shows the screen alone.
+constexpr const char* kAbyssalZone = "tap DarkZoneScreen.m_AbyssalZoneButton\nwait AbyssalZoneScreen\npass 1s\n";
 constexpr const char* kAbyssalZoneInfo = "wait AbyssalZoneInfoDialog\npass 1s\n";
 
-std::string DarkZonePage(const std::string& steps, const std::string& undo = "") {
-    return kDarkZoneOpen + steps + kDarkZoneClose + undo;
-}
+std::string DarkZonePage(const std::string& steps) { return kDarkZoneOpen + steps + kDarkZoneClose; }
 constexpr auto kFromStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_DarkZonePages[] = {
@@ -40,9 +35,9 @@ const WindowPageRegistration g_DarkZonePages[] = {
                   "tap DarkZoneDialog.m_QuickWinLockedButton\nwait DarkZoneQuickWinLockedDialog\npass 1s\n"),
      kFromStart},
     {"window-dark-zone-dialog", "windows-menu", DarkZonePage(kDarkZoneDialog), kFromStart},
-    {"window-abyssal-zone-info", "windows-menu",
-     DarkZonePage(std::string(kAbyssalZone) + kAbyssalZoneInfo, kAbyssalZoneUnseen), kFromStart},
-    {"window-abyssal-zone", "windows-menu", DarkZonePage(kAbyssalZone, kAbyssalZoneUnseen), kFromStart},
+    {"window-abyssal-zone-info", "windows-menu", DarkZonePage(std::string(kAbyssalZone) + kAbyssalZoneInfo),
+     kFromStart},
+    {"window-abyssal-zone", "windows-menu", DarkZonePage(kAbyssalZone), kFromStart},
     {"window-dark-zone-end", "windows-menu",
      DarkZonePage(std::string(kDarkZoneDialog) +
                   "tap \"PLAY\"\npass 3s\nwait \"TAP TO CONTINUE\" 30s\npass 1s\ntap \"TAP TO CONTINUE\"\npass 2s\n"
