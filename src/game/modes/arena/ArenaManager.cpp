@@ -18,7 +18,9 @@
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
+#include "game/start/server/data/DataActions.h"
 #include "game/start/server/missions/ArenaGameActions.h"
+#include "game/start/updates/BackgroundDataUpdater.h"
 
 namespace Kelvo {
 
@@ -43,12 +45,39 @@ void ArenaManager::Construct(Engine::Ref<PlayerManager> playerManager,
 
 Engine::Task<> ArenaManager::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &ArenaManager::OnMissionEnded));
+    m_Data->SetClock([this] { return now(); });
+    if (m_Player)
+        m_DataUpdater = Engine::New<BackgroundDataUpdater>(m_Player, eventAggregator(), m_Data.get(),
+                                                           [this] { return GetNewArenaDay(); });
     co_await ArenaModeManagerOf::InitAsync();
+}
+
+void ArenaManager::Dispose() {
+    // The updater reads the data through a plain pointer: it goes first.
+    if (m_DataUpdater) m_DataUpdater->Dispose();
+    m_Data->SetClock({});
+    ArenaModeManagerOf::Dispose();
 }
 
 void ArenaManager::Feed(const GetKelvoDataResult& reply) {
     m_Data->LoadDefinition(reply.arena);
+    m_Data->SetNextArenaTimeStamp(reply.nextArenaTimestamp);
     if (reply.playerData) m_Data->Load(reply.playerData->arenaData);
+}
+
+bool ArenaManager::isArenaDataLoading() const { return m_DataUpdater && m_DataUpdater->loading(); }
+
+Engine::Task<> ArenaManager::GetNewArenaDay() {
+    if (!m_ServerModule) co_return;
+    auto action = Engine::New<GetArenaDataAction>();
+    const auto request = co_await m_ServerModule->LoadRequest(
+        Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
+    Engine::Log::Info("ArenaManager Get Arena Data finished");
+    const auto& reply = action->serverResult();
+    if (!request->isSuccess() || !reply) co_return;
+    m_Data->LoadDefinition(reply->arena);
+    m_Data->SetNextArenaTimeStamp(reply->nextArenaTimestamp);
+    if (reply->arenaPlayerData) m_Data->Load(reply->arenaPlayerData);
 }
 
 int64_t ArenaManager::now() const {

@@ -18,6 +18,7 @@ class ServerModule;
 
 namespace Kelvo {
 
+class BackgroundDataUpdater;
 class GameReward;
 class GameRewardParsing;
 class Hero;
@@ -28,7 +29,7 @@ class WalletData;
 
 /// The daily arena: owns the player's arena data, feeds it from every player-data reply, starts a run of the
 /// player's bracket once the server has taken its entry, and reports the run's end.
-// TODO(arena): the rank look-ups, the background updates and the auto-launch of the next run.
+// TODO(arena): the rank look-ups and the auto-launch of the next run.
 class ArenaManager : public ArenaModeManagerOf<ArenaData, ArenaStringConstants> {
 public:
     using Leaderboard = ArenaLeaderBoardClientCache::Rows;
@@ -42,6 +43,7 @@ public:
                    Engine::Optional<Engine::Ref<Wallet>> wallet,
                    Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards);
     Engine::Task<> InitAsync() override;
+    void Dispose() override;
 
     /// A run of the player's bracket with this team; none while no arena runs.
     Engine::Ref<ArenaMission> CreateMission(const std::vector<Engine::Ref<Hero>>& team) const;
@@ -75,6 +77,11 @@ public:
     int32_t lastStartWave() const { return m_LastStartWave; }
     const std::vector<Engine::Ref<GameReward>>& lastRewards() const { return *m_LastRewards; }
     const Leaderboard& lastLeaderboard() const { return m_LastLeaderboard; }
+    /// True while the background reload of the arena's day runs.
+    bool isArenaDataLoading() const;
+    /// Asks the server for the arena of the day once the running one has reached its midnight.
+    Engine::Task<> GetNewArenaDay();
+
     /// Hands the server's rewards to the wallet once.
     void ClaimLastRewardsLocal();
 
@@ -90,6 +97,7 @@ private:
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     Engine::Task<> SendGameEndToServerAsync(Engine::Ref<ArenaMission> mission, bool won);
 
+    Engine::Ref<BackgroundDataUpdater> m_DataUpdater;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<ArenaLeaderBoardClientCache> m_Leaderboards;
     ArenaGameStats m_LiveStats;

@@ -59,6 +59,7 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::FirstInitialize() {
     for (const auto& [button, handler] : buttons)
         if (*button) (*button)->onClick.Add(this, handler);
     if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &ArenaScreenOf::OnLeaderboardUpdated);
+    if (m_Manager) m_Manager->data()->DataLoaded.Add(this, &ArenaScreenOf::OnDataLoaded);
 }
 
 template <class TManager, class TCache, class TBoardDialog>
@@ -69,6 +70,7 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnDestroy() {
         for (const auto* button : buttons)
             if (*button) (*button)->onClick.RemoveAll(this);
         if (m_Leaderboards) m_Leaderboards->DataUpdated.RemoveAll(this);
+        if (m_Manager) m_Manager->data()->DataLoaded.RemoveAll(this);
     }
     GUIScreen::OnDestroy();
 }
@@ -100,6 +102,12 @@ template <class TManager, class TCache, class TBoardDialog>
 void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnLeaderboardUpdated(const std::string& id) {
     if (!m_Manager || !gameObject().activeInHierarchy()) return;
     if (id == std::to_string(m_Manager->bracketIndex())) ShowLeaderboard();
+}
+
+template <class TManager, class TCache, class TBoardDialog>
+void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnDataLoaded() {
+    // A new day's arena, or the record a reload brought, is shown at once while the screen is open.
+    if (gameObject().activeInHierarchy() && !m_Launching) Initialize();
 }
 
 template <class TManager, class TCache, class TBoardDialog>

@@ -87,6 +87,7 @@ private:
     void OnPlayClicked();
     void OnLeaderboardClicked();
     void OnLeaderboardUpdated(const std::string& id);
+    void OnDataLoaded();
     Engine::Task<> Play();
 
     Engine::Ref<Engine::Button> m_CloseButton;
