@@ -161,6 +161,8 @@ Engine::Task<bool> ArenaManager::PlayArena(Engine::Ref<ArenaMission> mission) {
     m_LiveStats = {};
     m_LastStartWave = mission->reachedWave();
     m_LiveStats.waveReached = m_LastStartWave;
+    m_LastTeam = {mission->leader(), mission->wingMan1(), mission->wingMan2()};
+    m_LastArenaId = m_Data->arenaId();
     m_MissionManager->StartMission(mission.As<IMission>());
     co_return true;
 }

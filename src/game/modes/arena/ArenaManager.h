@@ -75,6 +75,10 @@ public:
     /// What the last run's end brought: the waves, the server's rewards and the player's neighbourhood.
     const ArenaGameStats& lastStats() const { return m_LastStats; }
     int32_t lastStartWave() const { return m_LastStartWave; }
+    /// The team of the last run, which a replay plays again.
+    const std::vector<Engine::Ref<Hero>>& lastTeam() const { return m_LastTeam; }
+    /// The arena of the last run has ended since it started: its replay would play another day's arena.
+    bool arenaChanged() const { return m_LastArenaId != m_Data->arenaId(); }
     const std::vector<Engine::Ref<GameReward>>& lastRewards() const { return *m_LastRewards; }
     const Leaderboard& lastLeaderboard() const { return m_LastLeaderboard; }
     /// True while the background reload of the arena's day runs.
@@ -103,6 +107,8 @@ private:
     ArenaGameStats m_LiveStats;
     ArenaGameStats m_LastStats;
     int32_t m_LastStartWave = 0;
+    std::vector<Engine::Ref<Hero>> m_LastTeam;
+    std::string m_LastArenaId;
     std::shared_ptr<std::vector<Engine::Ref<GameReward>>> m_LastRewards =
         std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     Leaderboard m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<ArenaLeaderBoardPlayer>>>();
