@@ -85,17 +85,20 @@ int64_t ArenaManager::now() const {
     return time ? static_cast<int64_t>(std::trunc(time->currentTimeStamp())) : 0;
 }
 
-FreeEntries ArenaManager::freeEntryRule() const {
+float ArenaManager::Constant(ArenaConstants::Ids id, float fallback) const {
     const auto table = m_Tables ? m_Tables->GetConfig<ArenaConstants>("ArenaConstants") : nullptr;
-    const auto value = [&](ArenaConstants::Ids id, float fallback) {
-        const auto row = table ? table->GetRow(id) : nullptr;
-        return row ? row->value() : fallback;
-    };
+    const auto row = table ? table->GetRow(id) : nullptr;
+    return row ? row->value() : fallback;
+}
+
+FreeEntries ArenaManager::freeEntryRule() const {
     // The server's own rule: the same table and the same fallbacks.
-    const auto minutes = Engine::RoundToInt<int64_t>(value(ArenaConstants::Ids::freeEntryMinutes, 30));
-    const auto cap = Engine::RoundToInt<int32_t>(value(ArenaConstants::Ids::maximumFreeAttempts, 3));
+    const auto minutes = Engine::RoundToInt<int64_t>(Constant(ArenaConstants::Ids::freeEntryMinutes, 30));
+    const auto cap = Engine::RoundToInt<int32_t>(Constant(ArenaConstants::Ids::maximumFreeAttempts, 3));
     return FreeEntries(minutes * 60, cap);
 }
+
+float ArenaManager::autoLaunchSeconds() const { return Constant(ArenaConstants::Ids::autoLaunchSeconds, 5); }
 
 bool ArenaManager::FilterHeroForArena(const Hero& hero, bool allowLocked) const {
     if (hero.isLockedHero() && !allowLocked) return false;
@@ -157,6 +160,8 @@ Engine::Task<bool> ArenaManager::PlayArena(Engine::Ref<ArenaMission> mission) {
         co_return false;
     }
     // The server has taken the entry; the device follows before the menus go.
+    m_LastWasFree = isFree;
+    m_LastStartedAtBoss = m_Data->isBoss();
     SpendEntry();
     m_LiveStats = {};
     m_LastStartWave = mission->reachedWave();
@@ -180,6 +185,7 @@ void ArenaManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
 
 Engine::Task<> ArenaManager::SendGameEndToServerAsync(Engine::Ref<ArenaMission> mission, bool won) {
     m_LastStats = m_LiveStats;
+    m_LastWon = won;
     m_LastStats.serverTime = static_cast<int32_t>(now());
     m_LastRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<ArenaLeaderBoardPlayer>>>();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Type.h"
 #include "game/model/data/competition/ArenaData.h"
+#include "game/model/tables/arena/ArenaConstants.h"
 #include "game/model/tables/arena/ArenaStringConstants.h"
 #include "game/modes/arena/ArenaGameStats.h"
 #include "game/modes/arena/ArenaMission.h"
@@ -63,6 +64,8 @@ public:
     bool CanPay() const { return freeEntries() > 0 || tickets() >= entryPrice(); }
     /// The player's bracket, whose leaderboard holds the player's row.
     int32_t bracketIndex() const { return m_Data->leaderBoardIndex(); }
+    /// The countdown before a run starts by itself after the last one.
+    float autoLaunchSeconds() const;
     /// Seconds left of the arena day.
     int64_t secondsTillMidnight() const;
 
@@ -77,6 +80,11 @@ public:
     int32_t lastStartWave() const { return m_LastStartWave; }
     /// The team of the last run, which a replay plays again.
     const std::vector<Engine::Ref<Hero>>& lastTeam() const { return m_LastTeam; }
+    bool lastWon() const { return m_LastWon; }
+    /// The last run was the first to hit the day's boss.
+    bool lastRunFirstHitTheBoss() const { return !m_LastStartedAtBoss && m_LastStats.bossDamage > 0; }
+    /// The last run took the last free entry.
+    bool lastRunSpentTheLastFreeEntry() const { return m_LastWasFree && freeEntries() == 0; }
     /// The arena of the last run has ended since it started: its replay would play another day's arena.
     bool arenaChanged() const { return m_LastArenaId != m_Data->arenaId(); }
     const std::vector<Engine::Ref<GameReward>>& lastRewards() const { return *m_LastRewards; }
@@ -95,6 +103,7 @@ protected:
     void Feed(const GetKelvoDataResult& reply) override;
 
 private:
+    float Constant(ArenaConstants::Ids id, float fallback) const;
     FreeEntries freeEntryRule() const;
     int64_t now() const;
     void SpendEntry();
@@ -109,6 +118,9 @@ private:
     int32_t m_LastStartWave = 0;
     std::vector<Engine::Ref<Hero>> m_LastTeam;
     std::string m_LastArenaId;
+    bool m_LastWon = false;
+    bool m_LastWasFree = false;
+    bool m_LastStartedAtBoss = false;
     std::shared_ptr<std::vector<Engine::Ref<GameReward>>> m_LastRewards =
         std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     Leaderboard m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<ArenaLeaderBoardPlayer>>>();

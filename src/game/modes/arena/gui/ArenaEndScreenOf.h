@@ -66,10 +66,12 @@ protected:
     bool m_Claimed = false;
     bool m_Replaying = false;
 
+    /// The play button's tap: a replay when one may start.
+    void OnPlayClicked();
+
 private:
     void ShowWave(int32_t wave);
     void ShowNeighbourhood();
-    void OnPlayClicked();
     Engine::Task<> Replay();
 
     Engine::Ref<Engine::CanvasGroup> m_WavesCanvasGroup;
