@@ -86,6 +86,46 @@ TEST_F(AllianceOverServerTest, FoundingIsPaidOnceAndTheAllianceComesBackAfterARe
     EXPECT_EQ(Manager<Wallet>("Economy")->data()->hardCurrency(), 300) << "spent once, by the server";
 }
 
+TEST_F(AllianceOverServerTest, SettingsChangeAtOnceAndRenamesCostWhatTheServerAsks) {
+    const std::string token = SignInOther("acc-1");
+    Post("getplayerdata", {{"token", token}});
+    GiveLatest("player", [](Json& player) { player["level"] = 9; });
+    GiveLatest("tutorial", [](Json& tutorial) { tutorial["tuts"]["tutMission"] = true; });
+    GiveLatest("missions", [](Json& missions) {
+        for (const char* id : {"1", "2", "3"}) missions["missions"][id]["n"] = Json::Parse("[1,1,1]");
+    });
+    GiveLatest("wallet", [](Json& wallet) { wallet["hard"] = 600; });
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    ASSERT_TRUE(Await(alliances()->CreateAllianceAsync(0, 200, "1", Alliance::JoinType::Now, 0, "noflag", "Set Guard",
+                                                       "SETG", std::nullopt)));
+    const auto alliance = alliances()->data()->alliance();
+    // Each setting shows at once, and sends nothing for the value the alliance has.
+    auto emblem = alliances()->SetNewEmblem(4);
+    EXPECT_EQ(alliance->icon(), 4);
+    EXPECT_TRUE(Await(std::move(emblem)));
+    EXPECT_FALSE(Await(alliances()->SetNewEmblem(4)));
+    EXPECT_TRUE(Await(alliances()->SetNewCountry("fr")));
+    EXPECT_TRUE(Await(alliances()->SetJoinThreshold(1500)));
+    EXPECT_TRUE(Await(alliances()->SetAutoKickDays(20)));
+    EXPECT_TRUE(Await(alliances()->SetAutoKick(true)));
+    // The first rename is free, the second costs the server's price.
+    EXPECT_EQ(alliances()->changeNameHardCost(), 0);
+    EXPECT_TRUE(Await(alliances()->UpdateAllianceName("Set Watch", "SETW", 0)));
+    EXPECT_EQ(alliances()->changeNameHardCost(), 300);
+    EXPECT_TRUE(Await(alliances()->UpdateAllianceMessage("Come and fight", 0)));
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    const auto stored = alliances()->data()->alliance();
+    EXPECT_EQ(stored->name(), "Set Watch");
+    EXPECT_EQ(stored->icon(), 4);
+    EXPECT_EQ(stored->country(), "fr");
+    EXPECT_EQ(stored->requiredPower(), 1500);
+    EXPECT_TRUE(stored->autoKick());
+    EXPECT_EQ(stored->autoKickDays(), 20);
+    EXPECT_EQ(stored->recruitMessage(), "Come and fight");
+    EXPECT_EQ(Manager<Wallet>("Economy")->data()->hardCurrency(), 400) << "the founding only";
+}
+
 TEST_F(AllianceOverServerTest, AJoinedPlayerWhoIsKickedIsOutAtTheNextFetchAndItsReplyAfterALeaveIsDropped) {
     const std::string leader = SignInOther("lea");
     Post("getplayerdata", {{"token", leader}});
@@ -180,7 +220,7 @@ TEST_F(AllianceOverServerTest, AMembersManagementIsTheServersToRefuseAndAnAccept
     ASSERT_TRUE(cache->GetAllianceMembers(allianceId, false));
     EXPECT_EQ(cache->GetAllianceMembers(allianceId, false)->size(), 1u) << "a kick shows at once";
     EXPECT_TRUE(Manager<AllianceJoinRequestsCache>("Alliances")->GetJoinRequests(false).empty());
-    EXPECT_FALSE(Await(alliances()->UpdateJoinType(Alliance::JoinType::Now)));
+    EXPECT_FALSE(Await(alliances()->SetJoinType(Alliance::JoinType::Now)));
     cache->ClearCache(allianceId);
     ASSERT_TRUE(RunUntil([&] { return (listed = cache->GetAllianceMembers(allianceId, false)).has_value(); }));
     ASSERT_EQ(listed->size(), 2u) << "the kick was refused";

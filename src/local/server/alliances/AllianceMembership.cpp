@@ -8,9 +8,11 @@
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
 #include "local/server/GameServer.h"
 #include "local/server/alliances/AllianceTeam.h"
+#include "local/server/alliancetasks/AllianceTaskBook.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/economy/VipLevel.h"
+#include "local/server/events/AllianceEventPoints.h"
 #include "local/server/players/FirstHero.h"
 #include "local/server/players/PlayerSections.h"
 
@@ -89,6 +91,10 @@ Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const Alliance
     Engine::Json record = Engine::Json::Object();
     if (!member.generated.empty()) {
         record = Engine::Json::Parse(member.generated);
+        // A generated member was last seen a fixed while ago, so its absence reads the same at every look.
+        const Engine::Json* away = record.Find("awaySeconds");
+        record["lastAction"] = call.now - (away ? away->AsInt() : 0);
+        record.Remove("awaySeconds");
     } else {
         if (auto stored = PlayerSections::Read(call.database, member.playerId, kSection)) record = *stored;
         Describe(call, member.playerId, record);
@@ -97,6 +103,7 @@ Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const Alliance
     AllianceTeam team = AllianceTeam::Of(call.database, member);
     record["rank"] = static_cast<int64_t>(member.rank);
     record["joinedTs"] = member.joined;
+    AllianceTaskBook::DescribeMember(call, member, record);
     // Other members' stores and titan states are theirs alone.
     record.Remove("slots");
     Engine::Json detail = Engine::Json::Object();
@@ -157,6 +164,7 @@ void AllianceMembership::Remove(EndpointCall& call, const std::string& allianceI
     AllianceRoster roster(call.database);
     const auto member = roster.MemberOf(playerId);
     roster.RemoveMember(playerId);
+    AllianceEventPoints::ForgetMember(call, playerId);
     call.server.chat().EndSubscriptions(playerId, allianceId);
     const auto members = roster.Members(allianceId);
     if (members.empty()) {

@@ -57,11 +57,14 @@ constexpr std::array<Sample, 4> kSamples{{
 
 Engine::Json GeneratedMember(const char* name, int index) {
     static constexpr std::array<const char*, 4> kHeroes{"Gray", "Mira", "Nolan", "Gray"};
+    // How long ago each was last seen: one plays now, the others an hour, a day and four days ago.
+    static constexpr std::array<int64_t, 4> kAwaySeconds{20, 5400, 90000, 350000};
     Engine::Json record = Engine::Json::Object();
     record["playerName"] = name;
     record["playerLevel"] = static_cast<int64_t>(8 + index * 5);
     record["iconHeroId"] = kHeroes[index % kHeroes.size()];
     record["playerVIPLevel"] = static_cast<int64_t>(index % 3);
+    record["awaySeconds"] = kAwaySeconds[static_cast<size_t>(index) % kAwaySeconds.size()];
     return record;
 }
 

@@ -69,6 +69,8 @@ Engine::Ref<T> AllianceErrorGuiManager::Window(const Engine::Ref<Tarnwick::Core:
 void AllianceErrorGuiManager::OnServerError(const Engine::Ref<Tarnwick::Core::ServerError>& error) {
     if (error.As<KickedOutOfAllianceServerError>()) {
         if (const auto dialog = Window(m_KickedOutDialog)) dialog->Open();
+    } else if (error.As<AllianceInputServerError>()) {
+        ShowInputError();
     } else if (const auto already = error.As<AlreadyInAllianceServerError>()) {
         ShowAlreadyInAlliance(already->allianceName);
     } else if (error.As<AllianceRankNotHighEnoughServerError>() || error.As<OtherPlayerNotInAllianceServerError>() ||
@@ -87,6 +89,15 @@ void AllianceErrorGuiManager::ShowAlreadyInAlliance(const std::string& allianceN
     const auto current = m_GuiModule->currentScreen();
     if (current && current.As<AllianceSearchScreen>())
         if (const auto modes = Window(m_GameModesScreen)) m_GuiModule->ShowScreen(modes);
+}
+
+void AllianceErrorGuiManager::ShowInputError() {
+    // A setting the server refused is told where settings are changed.
+    const auto current = m_GuiModule->currentScreen();
+    if (!current || !current.As<AllianceManageScreen>()) return;
+    if (const auto dialog = Window(m_ErrorDialog); dialog && m_Localization)
+        dialog->ShowDialog(m_Localization->Localize("ID_AllianceInputErrorTitle"),
+                           m_Localization->Localize("ID_AllianceInputError"));
 }
 
 void AllianceErrorGuiManager::HideMemberCard() {

@@ -50,6 +50,7 @@ private:
     void OnTooManyJoinRequests();
     void OnLeftAlliance(bool wasKicked, const std::optional<std::string>& allianceId);
     void ShowAlreadyInAlliance(const std::string& allianceName);
+    void ShowInputError();
     void HideMemberCard();
     bool IsOnAllianceScreen() const;
     template <class T>

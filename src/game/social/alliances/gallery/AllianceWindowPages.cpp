@@ -62,8 +62,20 @@ const WindowPageRegistration g_AlliancePages[] = {
          "tap AllianceSelectEmblemDialog.m_CloseButton\npass 1s\nback\n" +
          kClose,
      kStart},
+    {"window-alliance-countries", "windows-menu",
+     std::string(kOpen) + kFound +
+         "tap AllianceCreateScreen.m_BrowseCountry\nwait AllianceSelectCountryDialog\npass 1s\n---\n"
+         "tap AllianceSelectCountryDialog.m_CloseButton\npass 1s\nback\n" +
+         kClose,
+     kStart},
     {"window-alliance", "windows-menu",
      std::string(kOpen) + kJoin + "wait ready \"CHAT\"\npass 1s\n---\n" + kLeave + kClose, kStart},
+    {"window-alliance-own-page", "windows-menu",
+     std::string(kOpen) + kJoin +
+         "tap AllianceScreen.m_DetailButton\nwait AllianceDetailScreen\nwait \"Leader\" 10s\npass 1s\n---\n"
+         "tap AllianceDetailScreen.m_CloseButton\nwait AllianceScreen\npass 1s\n" +
+         kLeave + kClose,
+     kStart},
     {"window-alliance-members", "windows-menu",
      std::string(kOpen) + kJoin + "tap \"MEMBERS\"\nwait \"Leader\" 10s\npass 1s\n---\n" + kLeave + kClose, kStart},
     {"window-alliance-member-card", "windows-menu",

@@ -19,10 +19,12 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/social/alliances/countries/AllianceSelectCountryDialog.h"
 #include "game/social/alliances/emblems/AllianceSelectEmblemDialog.h"
 #include "game/social/alliances/gui/AllianceScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/model/Alliance.h"
+#include "game/social/alliances/model/AllianceCountryGui.h"
 #include "game/social/alliances/model/AllianceEmblemGui.h"
 #include "game/social/alliances/names/AllianceNameGuiManager.h"
 
@@ -51,7 +53,9 @@ void AllianceCreateScreen::Describe(Engine::Type<AllianceCreateScreen>& type) {
         .Field("m_BucksPrice", &AllianceCreateScreen::m_BucksPrice)
         .Field("m_CloseButton", &AllianceCreateScreen::m_CloseButton)
         .Field("m_EmblemButton", &AllianceCreateScreen::m_EmblemButton)
-        .Field("m_Emblem", &AllianceCreateScreen::m_Emblem);
+        .Field("m_Emblem", &AllianceCreateScreen::m_Emblem)
+        .Field("m_BrowseCountry", &AllianceCreateScreen::m_BrowseCountry)
+        .Field("m_Country", &AllianceCreateScreen::m_Country);
 }
 
 void AllianceCreateScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
@@ -72,6 +76,7 @@ void AllianceCreateScreen::Construct(Engine::Optional<Engine::Ref<AllianceManage
         m_FindCurrencyDialog = guiMenu->Reference<FindCurrencyDialog>();
         m_WaitingOverlay = guiMenu->Reference<WaitingOverlay>();
         m_SelectEmblemDialog = guiMenu->Reference<AllianceSelectEmblemDialog>();
+        m_SelectCountryDialog = guiMenu->Reference<AllianceSelectCountryDialog>();
     }
 }
 
@@ -94,6 +99,7 @@ void AllianceCreateScreen::FirstInitialize() {
     m_CreateWithBucksButton->onClick.Add(this, &AllianceCreateScreen::OnCreateWithBucks);
     m_CloseButton->onClick.Add(this, &AllianceCreateScreen::OnCloseClicked);
     m_EmblemButton->onClick.Add(this, &AllianceCreateScreen::OnEmblemClicked);
+    m_BrowseCountry->onClick.Add(this, &AllianceCreateScreen::OnCountryClicked);
     m_NameField->onValueChanged.Add(this, &AllianceCreateScreen::OnNameChanged);
     m_NameField->onEndEdit.Add(this, &AllianceCreateScreen::OnNameLeft);
     m_TagField->onValueChanged.Add(this, &AllianceCreateScreen::OnTagChanged);
@@ -120,11 +126,27 @@ void AllianceCreateScreen::Initialize() {
     EnableCreate();
     ShowPlaceholders();
     ShowEmblem(Alliance::defaultEmblem);
+    ShowCountry(Alliance::defaultCountry);
 }
 
 void AllianceCreateScreen::ShowEmblem(int32_t emblem) {
     m_EmblemNumber = emblem;
     m_Emblem->SetSprite(AllianceEmblemGui::GetTexture(emblem));
+}
+
+void AllianceCreateScreen::ShowCountry(const std::string& country) {
+    const auto definition = AllianceCountryGui::GetDefinition(country);
+    m_ChosenCountry = definition ? definition->name() : std::string(AllianceCountryGui::noFlag);
+    m_Country->SetSprite(definition ? definition->countryTexture : std::string());
+}
+
+void AllianceCreateScreen::OnCountryClicked() {
+    const auto dialog = m_SelectCountryDialog ? m_SelectCountryDialog->Value() : nullptr;
+    if (m_Creating || !dialog) return;
+    std::vector<std::optional<std::string>> countries;
+    for (auto& country : AllianceCountryGui::GetCountries()) countries.emplace_back(std::move(country));
+    dialog->ShowDialog(
+        m_ChosenCountry, [this](std::optional<std::string> chosen) { ShowCountry(chosen.value_or("")); }, countries);
 }
 
 void AllianceCreateScreen::OnEmblemClicked() {
@@ -234,7 +256,7 @@ Engine::Task<> AllianceCreateScreen::Create(bool withGold) {
     ShowWaiting(true);
     const bool created = co_await m_Alliances->CreateAllianceAsync(
         withGold ? 0 : price, withGold ? price : 0, std::to_string(m_EmblemNumber), Alliance::JoinType::Now, 0,
-        Alliance::defaultCountry, name, tag, std::string());
+        m_ChosenCountry, name, tag, std::string());
     // The check ends with the request, whatever its outcome, so that the form never waits for it again.
     m_Names->FinishUpdateNameAndTag();
     m_Creating = false;
@@ -270,6 +292,7 @@ void AllianceCreateScreen::OnDestroy() {
     if (m_CreateWithBucksButton) m_CreateWithBucksButton->onClick.RemoveAll(this);
     if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
     if (m_EmblemButton) m_EmblemButton->onClick.RemoveAll(this);
+    if (m_BrowseCountry) m_BrowseCountry->onClick.RemoveAll(this);
     for (const auto& field : {m_NameField, m_TagField}) {
         if (!field) continue;
         field->onValueChanged.RemoveAll(this);

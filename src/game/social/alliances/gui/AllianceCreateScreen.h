@@ -28,6 +28,7 @@ namespace Kelvo {
 
 class AllianceNameGuiManager;
 class AllianceScreen;
+class AllianceSelectCountryDialog;
 class AllianceSelectEmblemDialog;
 class FindCurrencyDialog;
 class HeroBigTextureManager;
@@ -36,9 +37,9 @@ class WaitingOverlay;
 class Wallet;
 
 /// Where a player without an alliance founds one: its name and tag, checked as they are typed, and the price, paid
-/// in gold (or in bucks, where the server sells it so), and the emblem, chosen in the emblem picker. The currency is
-/// spent only once the server founded it; a name the server found taken says so. Three heroes decorate it; it returns
-/// to the screen it came from.
+/// in gold (or in bucks, where the server sells it so), and the emblem and the country, chosen in their pickers. The
+/// currency is spent only once the server founded it; a name the server found taken says so. Three heroes decorate it;
+/// it returns to the screen it came from.
 class AllianceCreateScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<AllianceCreateScreen>& type);
@@ -80,12 +81,18 @@ private:
     void OnCloseClicked();
     void OnEmblemClicked();
     void ShowEmblem(int32_t emblem);
+    void OnCountryClicked();
+    void ShowCountry(const std::string& country);
 
     std::vector<std::string> m_HeroIds;
     Engine::Ref<Engine::Button> m_EmblemButton;
     Engine::Ref<Engine::Image> m_Emblem;
     int32_t m_EmblemNumber = 1;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSelectEmblemDialog>> m_SelectEmblemDialog;
+    Engine::Ref<Engine::Button> m_BrowseCountry;
+    Engine::Ref<Engine::Image> m_Country;
+    std::string m_ChosenCountry;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceSelectCountryDialog>> m_SelectCountryDialog;
     std::vector<Engine::Ref<Engine::RawImage>> m_HeroImages;
     Engine::Ref<Engine::InputField> m_NameField;
     Engine::Ref<Engine::Text> m_NamePlaceholderText;

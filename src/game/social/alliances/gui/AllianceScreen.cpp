@@ -28,6 +28,9 @@
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
 #include "game/modes/titans/gui/TitansScreen.h"
+#include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
+#include "game/social/alliances/activities/tasks/gui/AllianceTasksScreen.h"
+#include "game/social/alliances/detail/AllianceDetailScreen.h"
 #include "game/social/alliances/dialogs/AllianceMemberManageDialog.h"
 #include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
 #include "game/social/alliances/gui/AllianceMemberGuiRecord.h"
@@ -52,6 +55,7 @@ using Alliances::Alliance;
 using Alliances::AllianceJoinRequestsCache;
 using Alliances::AllianceManager;
 using Alliances::AlliancePlayersCache;
+using Alliances::AllianceTasksManager;
 using Alliances::IAlliancePlayer;
 
 KELVO_REGISTER(AllianceScreen);
@@ -78,9 +82,12 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_MemberTemplate", &AllianceScreen::m_MemberTemplate)
         .Field("m_MembersStatus", &AllianceScreen::m_MembersStatus)
         .Field("m_TitansButton", &AllianceScreen::m_TitansButton)
+        .Field("m_TasksButton", &AllianceScreen::m_TasksButton)
+        .Field("m_TasksNotification", &AllianceScreen::m_TasksNotification)
         .Field("m_ManageButton", &AllianceScreen::m_ManageButton)
         .Field("m_LevelButton", &AllianceScreen::m_LevelButton)
-        .Field("m_ManageNotification", &AllianceScreen::m_ManageNotification);
+        .Field("m_ManageNotification", &AllianceScreen::m_ManageNotification)
+        .Field("m_DetailButton", &AllianceScreen::m_DetailButton);
 }
 
 void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
@@ -89,7 +96,8 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
                                Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard,
                                Engine::Optional<Engine::Ref<AlliancePlayersCache>> members,
                                Engine::Optional<Engine::Ref<AllianceJoinRequestsCache>> requests,
-                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                               Engine::Optional<Engine::Ref<AllianceTasksManager>> tasks) {
     const auto guiMenu = menu.value;
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
@@ -98,11 +106,14 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
     m_PlayersCache = std::move(members.value);
     m_RequestsCache = std::move(requests.value);
     m_DialogCache = std::move(dialogCache.value);
+    m_TasksManager = std::move(tasks.value);
     if (guiMenu) {
         m_SearchScreen = guiMenu->Reference<AllianceSearchScreen>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
         m_TitansScreen = guiMenu->Reference<TitansScreen>();
+        m_TasksScreen = guiMenu->Reference<AllianceTasksScreen>();
         m_ManageScreen = guiMenu->Reference<AllianceManageScreen>();
+        m_DetailScreen = guiMenu->Reference<AllianceDetailScreen>();
         m_MemberDialog = guiMenu->Reference<AllianceMemberManageDialog>();
         m_LeaveDialog = guiMenu->Reference<AllianceLeaveConfirmDialog>();
         m_LevelDialog = guiMenu->Reference<AllianceLevelDialog>();
@@ -117,8 +128,10 @@ void AllianceScreen::FirstInitialize() {
     m_ChatButton->onClick.Add(this, &AllianceScreen::OnChatButton);
     m_MembersButton->onClick.Add(this, &AllianceScreen::OnMembersButton);
     if (m_TitansButton) m_TitansButton->onClick.Add(this, &AllianceScreen::OnTitansButton);
+    if (m_TasksButton) m_TasksButton->onClick.Add(this, &AllianceScreen::OnTasksButton);
     m_ManageButton->onClick.Add(this, &AllianceScreen::OnManage);
     m_LevelButton->onClick.Add(this, &AllianceScreen::OnLevel);
+    if (m_DetailButton) m_DetailButton->onClick.Add(this, &AllianceScreen::OnDetail);
     if (m_Alliances) m_Alliances->AllianceUpdated.Add(this, &AllianceScreen::Refresh);
     if (m_PlayersCache) m_PlayersCache->MembersUpdated.Add(this, &AllianceScreen::ShowMembers);
     // A rank changed on a card shows in the list at once.
@@ -154,6 +167,7 @@ void AllianceScreen::Refresh() {
     m_Power->SetText(Tarnwick::Core::NumberFormatting::Format(alliance.alliancePower()));
     ShowChat();
     ShowManageButton();
+    ShowTasksBadge();
 }
 
 std::string AllianceScreen::channel() const {
@@ -272,6 +286,10 @@ void AllianceScreen::OnManage() {
     if (const auto manage = m_ManageScreen ? m_ManageScreen->Value() : nullptr) manage->ShowManageScreen();
 }
 
+void AllianceScreen::OnDetail() {
+    if (const auto detail = m_DetailScreen ? m_DetailScreen->Value() : nullptr) m_GuiModule->ShowScreen(detail);
+}
+
 void AllianceScreen::OnLeave() {
     if (!m_Alliances || !m_Alliances->isInAlliance()) return;
     const auto confirm = m_LeaveDialog ? m_LeaveDialog->Value() : nullptr;
@@ -283,6 +301,14 @@ void AllianceScreen::OnLeave() {
 
 void AllianceScreen::ShowSearch() {
     if (const auto search = m_SearchScreen ? m_SearchScreen->Value() : nullptr) m_GuiModule->ShowScreen(search);
+}
+
+void AllianceScreen::OnTasksButton() {
+    if (const auto tasks = m_TasksScreen ? m_TasksScreen->Value() : nullptr) m_GuiModule->ShowScreen(tasks);
+}
+
+void AllianceScreen::ShowTasksBadge() {
+    if (m_TasksNotification) m_TasksNotification->SetActive(m_TasksManager && m_TasksManager->notificationCount() > 0);
 }
 
 void AllianceScreen::OnTitansButton() {
@@ -300,8 +326,10 @@ void AllianceScreen::OnDestroy() {
         m_ChatButton->onClick.RemoveAll(this);
         m_MembersButton->onClick.RemoveAll(this);
         if (m_TitansButton) m_TitansButton->onClick.RemoveAll(this);
+        if (m_TasksButton) m_TasksButton->onClick.RemoveAll(this);
         m_ManageButton->onClick.RemoveAll(this);
         m_LevelButton->onClick.RemoveAll(this);
+        if (m_DetailButton) m_DetailButton->onClick.RemoveAll(this);
         if (m_PlayersCache) m_PlayersCache->MembersUpdated.RemoveAll(this);
         if (m_RequestsCache) m_RequestsCache->RequestsUpdated.RemoveAll(this);
         if (m_Chat) m_Chat->MessagesChanged.RemoveAll(this);

@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Button;
+class GameObject;
 class Image;
 class RectTransform;
 class Text;
@@ -22,11 +23,13 @@ namespace Kelvo::Alliances {
 class AllianceJoinRequestsCache;
 class AllianceManager;
 class AlliancePlayersCache;
+class AllianceTasksManager;
 class IAlliancePlayer;
 }  // namespace Kelvo::Alliances
 
 namespace Kelvo {
 
+class AllianceDetailScreen;
 class AllianceLeaveConfirmDialog;
 class AllianceLevelDialog;
 class AllianceManageScreen;
@@ -38,12 +41,13 @@ class Chat;
 class KelvoChatMessage;
 class GameModesScreen;
 class TitansScreen;
+class AllianceTasksScreen;
 
 /// The player's alliance: its name and tag, its level (opening the levels and their rewards), its members out of the
 /// room the level gives, and the way out of it (once confirmed), and the alliance's chat: its latest lines and a button
 /// that opens the keyboard for a line. In the chat's place the screen lists the members, the strongest first, each
 /// opening the member's card; a deputy or the leader also finds the way to the manage screen, badged while applications
-/// wait. A player without an alliance is sent on to the search screen.
+/// wait. A tap on the alliance's card opens its own page. A player without an alliance is sent on to the search screen.
 class AllianceScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<AllianceScreen>& type);
@@ -53,7 +57,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard = {},
                    Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> requests = {},
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> tasks = {});
 
 private:
     void FirstInitialize() override;
@@ -68,12 +73,15 @@ private:
     void ShowChat();
     void OnMembersButton();
     void OnTitansButton();
+    void OnTasksButton();
+    void ShowTasksBadge();
     void ShowMembersPanel(bool shown);
     void ShowMembers();
     void ClearMembers();
     void OpenMemberCard(Engine::Ref<Alliances::IAlliancePlayer> member);
     void ShowManageButton();
     void OnManage();
+    void OnDetail();
     void OnLevel();
     void ShowLine(Engine::Text& line, const KelvoChatMessage& message) const;
     void OnChatButton();
@@ -94,6 +102,8 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> m_Lines;
     Engine::Ref<Engine::Button> m_MembersButton;
     Engine::Ref<Engine::Button> m_TitansButton;
+    Engine::Ref<Engine::Button> m_TasksButton;
+    Engine::Ref<Engine::GameObject> m_TasksNotification;
     Engine::Ref<Engine::Text> m_MembersButtonLabel;
     Engine::Ref<Engine::GameObject> m_ChatPanel;
     Engine::Ref<Engine::GameObject> m_MembersPanel;
@@ -103,6 +113,7 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> m_MemberRows;
     Engine::Ref<Engine::Button> m_ManageButton;
     Engine::Ref<Engine::Button> m_LevelButton;
+    Engine::Ref<Engine::Button> m_DetailButton;
     Engine::Ref<Engine::GameObject> m_ManageNotification;
     bool m_MembersShown = false;
     std::string m_UnsentMessage;
@@ -115,12 +126,15 @@ private:
     Engine::Ref<Alliances::AllianceJoinRequestsCache> m_RequestsCache;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceManageScreen>> m_ManageScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceDetailScreen>> m_DetailScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceMemberManageDialog>> m_MemberDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceLeaveConfirmDialog>> m_LeaveDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceLevelDialog>> m_LevelDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_SearchScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksScreen>> m_TasksScreen;
+    Engine::Ref<Alliances::AllianceTasksManager> m_TasksManager;
     bool m_Connected = false;
 };
 

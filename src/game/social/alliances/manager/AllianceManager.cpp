@@ -18,6 +18,7 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
+#include "game/social/alliances/manager/KelvoUpdateAllianceParametersServerAction.h"
 #include "game/social/alliances/members/AlliancePlayersCache.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
 #include "game/social/alliances/requests/AllianceJoinRequestsCache.h"
@@ -255,16 +256,88 @@ void AllianceManager::PromotePlayerDemoteMyself(Engine::Ref<IAlliancePlayer> mem
     ChangeRank(member, 1);
 }
 
-Engine::Task<bool> AllianceManager::UpdateJoinType(Alliance::JoinType joinType) {
+Engine::Task<bool> AllianceManager::UpdateAllianceName(std::string name, std::string tag, int32_t price) {
     if (!isInAlliance()) co_return false;
+    const auto before = m_Data->alliance()->MakeSnapShot();
+    auto action = Engine::New<UpdateAllianceNameServerAction<KelvoAllianceDataRaw>>(
+        price, std::move(name), before->name, std::move(tag), before->tag);
+    if (!co_await Send(action.As<ServerAction>())) co_return false;
+    if (isInAlliance() && m_Data->alliance()->id() == before->id) {
+        const auto alliance = m_Data->alliance();
+        alliance->SetNumberOfNameChanges(alliance->numberOfNameChanges() + 1);
+    }
+    if (action->serverResult()) LoadChangedAlliance(action->serverResult()->alliance);
+    co_return true;
+}
+
+Engine::Task<bool> AllianceManager::UpdateAllianceMessage(std::string message, int32_t price) {
+    if (!isInAlliance()) co_return false;
+    const std::string id = m_Data->alliance()->id();
+    auto action =
+        Engine::New<UpdateAllianceRecruitmentMessageServerAction<KelvoAllianceDataRaw>>(price, std::move(message));
+    m_UpdatingMessage = true;
+    const bool sent = co_await Send(action.As<ServerAction>());
+    m_UpdatingMessage = false;
+    if (!sent) co_return false;
+    if (isInAlliance() && m_Data->alliance()->id() == id) {
+        const auto alliance = m_Data->alliance();
+        alliance->SetNumberOfMessageChanges(alliance->numberOfMessageChanges() + 1);
+    }
+    if (action->serverResult()) LoadChangedAlliance(action->serverResult()->alliance);
+    co_return true;
+}
+
+void AllianceManager::LoadChangedAlliance(const Engine::Ref<KelvoAllianceDataRaw>& record) {
+    if (!record || !isInAlliance() || record->id != m_Data->alliance()->id()) return;
+    m_Data->LoadAlliance(record, false);
+    AllianceUpdated.Raise();
+}
+
+Engine::Task<bool> AllianceManager::SetNewEmblem(int32_t emblem) {
+    if (!isInAlliance() || m_Data->alliance()->icon() == emblem) co_return false;
+    co_return co_await ChangeSetting([emblem](Alliance& alliance) { alliance.SetIcon(emblem); });
+}
+
+Engine::Task<bool> AllianceManager::SetNewCountry(std::string countryCode) {
+    if (!isInAlliance() || m_Data->alliance()->country() == countryCode) co_return false;
+    co_return co_await ChangeSetting([countryCode](Alliance& alliance) { alliance.SetCountry(countryCode); });
+}
+
+Engine::Task<bool> AllianceManager::SetJoinType(Alliance::JoinType joinType) {
+    if (!isInAlliance() || m_Data->alliance()->joinType() == joinType) co_return false;
+    co_return co_await ChangeSetting([joinType](Alliance& alliance) { alliance.SetJoinType(joinType); });
+}
+
+Engine::Task<bool> AllianceManager::SetJoinThreshold(int32_t power) {
+    if (!isInAlliance() || m_Data->alliance()->requiredPower() == power) co_return false;
+    co_return co_await ChangeSetting([power](Alliance& alliance) { alliance.SetRequiredPower(power); });
+}
+
+Engine::Task<bool> AllianceManager::SetAutoKick(bool on) {
+    if (!isInAlliance() || m_Data->alliance()->autoKick() == on) co_return false;
+    co_return co_await ChangeSetting([on](Alliance& alliance) { alliance.SetAutoKick(on); });
+}
+
+Engine::Task<bool> AllianceManager::SetAutoKickDays(int32_t days) {
+    if (!isInAlliance() || m_Data->alliance()->autoKickDays() == days) co_return false;
+    co_return co_await ChangeSetting([days](Alliance& alliance) { alliance.SetAutoKickDays(days); });
+}
+
+Engine::Task<bool> AllianceManager::ChangeSetting(std::function<void(Alliance&)> change) {
     const auto alliance = m_Data->alliance();
-    const auto before = alliance->MakeSnapShot();
+    auto before = alliance->MakeSnapShot();
+    change(*alliance);
     auto after = alliance->MakeSnapShot();
-    after->autoJoin = joinType == Alliance::JoinType::Now;
-    if (!co_await Send(Engine::New<UpdateAllianceParametersServerAction<KelvoAllianceDataRaw>>(before, after)))
-        co_return false;
-    ScheduleFetchingNewAllianceData();
-    if (isInAlliance() && m_Data->alliance()->id() == before->id) m_Data->alliance()->SetJoinType(joinType);
+    AllianceUpdated.Raise();
+    co_return co_await UpdateAllianceData(std::move(before), std::move(after));
+}
+
+Engine::Task<bool> AllianceManager::UpdateAllianceData(Engine::Ref<KelvoAllianceDataRaw> before,
+                                                       Engine::Ref<KelvoAllianceDataRaw> after) {
+    auto action = Engine::New<KelvoUpdateAllianceParametersServerAction>(std::move(before), std::move(after));
+    if (action->id().empty()) co_return false;
+    if (!co_await Send(action.As<ServerAction>())) co_return false;
+    if (action->serverResult()) LoadChangedAlliance(action->serverResult()->alliance);
     co_return true;
 }
 

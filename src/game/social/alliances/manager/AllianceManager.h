@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,9 +108,20 @@ public:
     void DemotePlayer(Engine::Ref<IAlliancePlayer> member);
     /// Hands the lead to a deputy: the deputy leads, the player is a deputy.
     void PromotePlayerDemoteMyself(Engine::Ref<IAlliancePlayer> member);
-    /// Lets players in at once or only on a request; the server checks the rank. The alliance shows the new way
-    /// once the server took it.
-    Engine::Task<bool> UpdateJoinType(Alliance::JoinType joinType);
+    /// A new name and tag, awaited: true once the server took them and the price it asks. The caller spends the
+    /// price after success.
+    Engine::Task<bool> UpdateAllianceName(std::string name, std::string tag, int32_t price);
+    /// A new recruitment message, awaited like a rename; `updatingAllianceMessage` while it waits.
+    Engine::Task<bool> UpdateAllianceMessage(std::string message, int32_t price);
+    bool updatingAllianceMessage() const { return m_UpdatingMessage; }
+    /// The settings changed at once on the alliance and sent; each is false, and sends nothing, for the value the
+    /// alliance has, and false when the server refuses (the next refresh brings the server's value back).
+    Engine::Task<bool> SetNewEmblem(int32_t emblem);
+    Engine::Task<bool> SetNewCountry(std::string countryCode);
+    Engine::Task<bool> SetJoinType(Alliance::JoinType joinType);
+    Engine::Task<bool> SetJoinThreshold(int32_t power);
+    Engine::Task<bool> SetAutoKick(bool on);
+    Engine::Task<bool> SetAutoKickDays(int32_t days);
     /// The caches that follow the manager's answers to applications and kicks.
     void UseCaches(Engine::Ref<AlliancePlayersCache> members, Engine::Ref<AllianceJoinRequestsCache> requests);
     const Engine::Ref<AlliancePlayersCache>& membersCache() const { return m_MembersCache; }
@@ -142,6 +154,12 @@ private:
                          const Engine::Ref<KelvoAllianceDataRaw>& alliance);
     Engine::Task<bool> Send(Engine::Ref<Tarnwick::Core::ServerAction> action);
     void SendAndForget(Engine::Ref<Tarnwick::Core::ServerAction> action);
+    /// Writes a setting into the live alliance and sends the field that changed.
+    Engine::Task<bool> ChangeSetting(std::function<void(Alliance&)> change);
+    Engine::Task<bool> UpdateAllianceData(Engine::Ref<KelvoAllianceDataRaw> before,
+                                          Engine::Ref<KelvoAllianceDataRaw> after);
+    /// Takes the alliance of a settings reply, when it is still the player's.
+    void LoadChangedAlliance(const Engine::Ref<KelvoAllianceDataRaw>& record);
     /// Shows a member's new rank at once and sends it.
     void ChangeRank(const Engine::Ref<IAlliancePlayer>& member, int step);
     double now() const;
@@ -158,6 +176,7 @@ private:
     std::optional<Engine::CancellationSource> m_RefreshDataCancellationToken;
     double m_NextUpdateTime = 0;
     bool m_IsAcceptedToAlliance = false;
+    bool m_UpdatingMessage = false;
     Engine::Completion<bool> m_WaitForInit;
 };
 

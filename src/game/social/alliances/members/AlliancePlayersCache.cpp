@@ -27,6 +27,10 @@ namespace Kelvo::Alliances {
 
 KELVO_REGISTER(AlliancePlayersCache);
 
+void AlliancePlayersCache::Describe(Engine::Type<AlliancePlayersCache>& type) {
+    type.Name("Kelvo::Alliances::AlliancePlayersCache").Base<AllianceServerCache>();
+}
+
 namespace {
 
 using MembersAction =
@@ -35,17 +39,6 @@ using MembersAction =
 constexpr int32_t kSecondsADay = 86400;
 
 }  // namespace
-
-void AlliancePlayersCache::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
-                                     Engine::Ref<AllianceManager> alliances, Engine::Ref<PlayerManager> players,
-                                     Engine::Optional<Engine::Ref<HeroManager>> heroes,
-                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule) {
-    m_ServerModule = std::move(serverModule);
-    m_Alliances = std::move(alliances);
-    m_Players = std::move(players);
-    m_Heroes = std::move(heroes.value);
-    m_GuiModule = std::move(guiModule.value);
-}
 
 Engine::Task<> AlliancePlayersCache::InitAsync() {
     co_await GameManager::InitAsync();
@@ -65,10 +58,6 @@ void AlliancePlayersCache::Dispose() {
         m_GuiModule->dialogStateMachine.StateChanged.RemoveAll(this);
     }
     GameManager::Dispose();
-}
-
-int64_t AlliancePlayersCache::now() const {
-    return m_Players->serverTime() ? static_cast<int64_t>(m_Players->serverTime()->currentTimeStamp()) : 0;
 }
 
 int32_t AlliancePlayersCache::cacheTime() const { return m_Alliances->Constant(AllianceManager::Ids::cacheMembersFor); }
@@ -111,6 +100,19 @@ std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::GetSortedAlli
     std::sort(members->begin(), members->end(), [](const auto& a, const auto& b) {
         if (!a || !b) return a && !b;
         if (a->power() != b->power()) return a->power() > b->power();
+        return a->name() < b->name();
+    });
+    return members;
+}
+
+std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::GetAllianceTasksLeaderBoard(bool ignoreCache) {
+    if (!m_Alliances->isInAlliance()) return std::nullopt;
+    auto members = GetAllianceMembers(m_Alliances->data()->alliance()->id(), ignoreCache);
+    if (!members) return members;
+    std::erase(*members, nullptr);
+    std::sort(members->begin(), members->end(), [](const auto& a, const auto& b) {
+        if (a->allianceTaskPoints() != b->allianceTaskPoints())
+            return a->allianceTaskPoints() > b->allianceTaskPoints();
         return a->name() < b->name();
     });
     return members;

@@ -10,22 +10,14 @@
 #include "engine/core/Type.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
-#include "framework/core/scenes/GameManager.h"
-
-namespace Tarnwick::Core {
-class GUIModule;
-class ServerModule;
-}  // namespace Tarnwick::Core
+#include "game/social/alliances/caches/AllianceServerCache.h"
 
 namespace Kelvo {
-class HeroManager;
 class MenuLeft;
-class PlayerManager;
 }  // namespace Kelvo
 
 namespace Kelvo::Alliances {
 
-class AllianceManager;
 class IAlliancePlayer;
 class JoinRequest;
 class KelvoAllianceDataRaw;
@@ -34,16 +26,11 @@ class KelvoAlliancePlayerDetailDataRaw;
 /// The member lists of alliances fetched from the server, each with the time it came. While a screen or dialog
 /// that shows the player's own alliance is open, that list is fetched again in a loop; other alliances' lists are
 /// fetched once when asked for.
-class AlliancePlayersCache : public Tarnwick::Core::GameManager {
+class AlliancePlayersCache : public AllianceServerCache {
 public:
-    static void Describe(Engine::Type<AlliancePlayersCache>& type) {
-        type.Name("Kelvo::Alliances::AlliancePlayersCache").Base<Tarnwick::Core::GameManager>();
-    }
+    static void Describe(Engine::Type<AlliancePlayersCache>& type);
     using Members = std::vector<Engine::Ref<IAlliancePlayer>>;
 
-    void Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<AllianceManager> alliances,
-                   Engine::Ref<PlayerManager> players, Engine::Optional<Engine::Ref<HeroManager>> heroes = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {});
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
@@ -54,6 +41,9 @@ public:
     std::optional<Members> StoredMembers(const std::string& allianceId) const;
     /// The strongest first, equal power by name.
     std::optional<Members> GetSortedAllianceMembers(const std::string& allianceId, bool ignoreCache);
+    /// The player's alliance's members by their alliance-task points, the most first, equal points by name; none
+    /// while they are not loaded.
+    std::optional<Members> GetAllianceTasksLeaderBoard(bool ignoreCache);
     /// Online members of the player's alliance; -1 while no fresh list is stored.
     int32_t onlinePlayers();
     bool IsPlayerOnline(const std::string& playerId) const;
@@ -92,16 +82,8 @@ private:
     void StopUpdatingMembers();
     Engine::Task<> RefreshLoop(Engine::CancellationToken token);
     Engine::Task<> Fetch(std::string allianceId);
-    int64_t now() const;
 
-    Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
-    Engine::Ref<AllianceManager> m_Alliances;
-    Engine::Ref<PlayerManager> m_Players;
-    Engine::Ref<HeroManager> m_Heroes;
-    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     std::map<std::string, Entry> m_Cache;
-    double m_NextUpdateTime = 0;
-    std::optional<Engine::CancellationSource> m_RefreshDataCancellationToken;
 };
 
 }  // namespace Kelvo::Alliances

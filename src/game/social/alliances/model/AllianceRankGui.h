@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/DataAsset.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
@@ -16,13 +17,16 @@ public:
             .Base<Engine::DataAsset>()
             .Field("localizationId", &AllianceRankPreset::localizationId)
             .Field("toRankLocalizationId", &AllianceRankPreset::toRankLocalizationId)
-            .Field("colorString", &AllianceRankPreset::colorString);
+            .Field("colorString", &AllianceRankPreset::colorString)
+            .Field("color", &AllianceRankPreset::color);
     }
     std::string localizationId;
     /// The label of the action that gives a member this rank.
     std::string toRankLocalizationId;
     /// A rich-text colour, "#RRGGBB".
     std::string colorString;
+    /// The same colour, for pictures: a member's frame.
+    Engine::Color color;
 };
 
 }  // namespace DataPresets

@@ -26,23 +26,16 @@ namespace Kelvo::Alliances {
 
 KELVO_REGISTER(AllianceJoinRequestsCache);
 
+void AllianceJoinRequestsCache::Describe(Engine::Type<AllianceJoinRequestsCache>& type) {
+    type.Name("Kelvo::Alliances::AllianceJoinRequestsCache").Base<AllianceServerCache>();
+}
+
 namespace {
 
 using RequestsAction = Tarnwick::Core::GetAllianceJoinRequestsServerAction<KelvoJoinAllianceRequestDataRaw>;
 constexpr int64_t kSecondsADay = 86400;
 
 }  // namespace
-
-void AllianceJoinRequestsCache::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
-                                          Engine::Ref<AllianceManager> alliances, Engine::Ref<PlayerManager> players,
-                                          Engine::Optional<Engine::Ref<HeroManager>> heroes,
-                                          Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule) {
-    m_ServerModule = std::move(serverModule);
-    m_Alliances = std::move(alliances);
-    m_Players = std::move(players);
-    m_Heroes = std::move(heroes.value);
-    m_GuiModule = std::move(guiModule.value);
-}
 
 Engine::Task<> AllianceJoinRequestsCache::InitAsync() {
     co_await GameManager::InitAsync();
@@ -58,10 +51,6 @@ void AllianceJoinRequestsCache::Dispose() {
     StopUpdating();
     if (m_GuiModule) m_GuiModule->screenStateMachine.StateChanged.RemoveAll(this);
     GameManager::Dispose();
-}
-
-int64_t AllianceJoinRequestsCache::now() const {
-    return m_Players->serverTime() ? static_cast<int64_t>(m_Players->serverTime()->currentTimeStamp()) : 0;
 }
 
 int64_t AllianceJoinRequestsCache::lifetime() const {

@@ -8,38 +8,25 @@
 #include "engine/core/Type.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
-#include "framework/core/scenes/GameManager.h"
-
-namespace Tarnwick::Core {
-class GUIModule;
-class ServerModule;
-}  // namespace Tarnwick::Core
+#include "game/social/alliances/caches/AllianceServerCache.h"
 
 namespace Kelvo {
-class HeroManager;
 class MenuLeft;
-class PlayerManager;
 }  // namespace Kelvo
 
 namespace Kelvo::Alliances {
 
-class AllianceManager;
 class JoinRequest;
 class KelvoJoinAllianceRequestDataRaw;
 
 /// The pending, unexpired applications to the player's alliance, for the officers who may answer them. While the
 /// manage screen or the alliance screen is shown to such an officer, the list is fetched again in a loop, soon
 /// after the next application runs out and at least every reload period.
-class AllianceJoinRequestsCache : public Tarnwick::Core::GameManager {
+class AllianceJoinRequestsCache : public AllianceServerCache {
 public:
-    static void Describe(Engine::Type<AllianceJoinRequestsCache>& type) {
-        type.Name("Kelvo::Alliances::AllianceJoinRequestsCache").Base<Tarnwick::Core::GameManager>();
-    }
+    static void Describe(Engine::Type<AllianceJoinRequestsCache>& type);
     using Requests = std::vector<Engine::Ref<JoinRequest>>;
 
-    void Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<AllianceManager> alliances,
-                   Engine::Ref<PlayerManager> players, Engine::Optional<Engine::Ref<HeroManager>> heroes = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {});
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
@@ -67,20 +54,12 @@ private:
     void StopUpdating();
     Engine::Task<> RefreshLoop(Engine::CancellationToken token);
     Engine::Task<> Fetch();
-    int64_t now() const;
     int64_t lifetime() const;
     double cacheTime() const;
 
-    Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
-    Engine::Ref<AllianceManager> m_Alliances;
-    Engine::Ref<PlayerManager> m_Players;
-    Engine::Ref<HeroManager> m_Heroes;
-    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Requests m_Cache;
     int64_t m_CacheStoreTime = 0;
-    double m_NextUpdateTime = 0;
     bool m_UpdatingRequests = false;
-    std::optional<Engine::CancellationSource> m_RefreshDataCancellationToken;
 };
 
 }  // namespace Kelvo::Alliances
