@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Type.h"
 #include "framework/server/data/DataAccessObject.h"
+#include "game/model/data/competition/ArenaCheckpoints.h"
 #include "game/model/data/competition/ArenaSnapshot.h"
 #include "game/model/data/competition/FreeEntries.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
@@ -45,6 +46,12 @@ public:
     int32_t reachedWave() const { return raw().reachedWave; }
     /// The wave a run starts from: the last checkpoint reached, a multiple of five.
     int32_t startWave() const { return raw().reachedWave / kCheckpointWaves * kCheckpointWaves; }
+    /// The checkpoint the next run can reach.
+    int32_t nextCheckpoint() const { return startWave() + kCheckpointWaves; }
+    /// The checkpoint rewards of the player's bracket at `wave` (5, 10, ...); the last ones beyond it.
+    std::vector<Engine::Ref<DatabaseReward>> GetCheckpointRewards(int32_t wave) const {
+        return CheckpointRewardsAt(currentBracket().get(), wave, kCheckpointWaves);
+    }
     /// Every wave of the bracket is cleared, or the boss has been hit: a run fights the boss.
     bool isBoss() const {
         const int32_t waves = maxWave();

@@ -22,11 +22,14 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/presets/TypeGui.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewardParsing.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardDialog.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
 #include "game/modes/arena/gui/HolidayArenaLeaderBoardDialog.h"
+#include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
 
 namespace Kelvo {
@@ -35,10 +38,12 @@ template <class TManager, class TCache, class TBoardDialog>
 void ArenaScreenOf<TManager, TCache, TBoardDialog>::Construct(
     Engine::Optional<Engine::Ref<TManager>> manager, Engine::Optional<Engine::Ref<TCache>> leaderboards,
     Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_Manager = std::move(manager.value);
     m_Leaderboards = std::move(leaderboards.value);
     m_HeroManager = std::move(heroManager.value);
+    m_RewardParsing = std::move(rewardParsing.value);
     if (!menu.value) return;
     m_GameModesScreen = menu.value->Reference<GameModesScreen>();
     m_BoardDialog = menu.value->template Reference<TBoardDialog>();
@@ -96,6 +101,29 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::ShowLeaderboard() {
         m_PlayerRecord->Show(*own, localization.get(), brackets);
     else
         m_PlayerRecord->Hide();
+}
+
+template <class TManager, class TCache, class TBoardDialog>
+void ArenaScreenOf<TManager, TCache, TBoardDialog>::ShowRewards() {
+    if (!m_Manager || !localization) return;
+    const auto& data = *m_Manager->data();
+    const bool boss = data.isBoss();
+    if (m_RewardsTitleText)
+        m_RewardsTitleText->SetText(
+            boss ? localization->Localize("ID_WaveRewards")
+                 : localization->LocalizeFormat("ID_WaveXRewards", {std::to_string(data.nextCheckpoint())}));
+    if (m_NoRewardsPart) m_NoRewardsPart->SetActive(boss);
+    std::vector<Engine::Ref<GameReward>> rewards;
+    if (!boss && m_RewardParsing) {
+        const auto records = data.GetCheckpointRewards(data.nextCheckpoint());
+        rewards = m_RewardParsing->ConvertToGameRewards(&records, nullptr, false);
+    }
+    for (size_t i = 0; i < m_RewardCards.size(); ++i) {
+        if (!m_RewardCards[i]) continue;
+        const bool shown = i < rewards.size();
+        m_RewardCards[i]->gameObject().SetActive(shown);
+        if (shown) m_RewardCards[i]->Initialize(rewards[i]);
+    }
 }
 
 template <class TManager, class TCache, class TBoardDialog>
