@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/input/IScreenKeyboard.h"
+#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -26,6 +27,7 @@
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/energy/EnergyManager.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
 #include "game/modes/titans/gui/TitansScreen.h"
 #include "game/social/alliances/detail/AllianceDetailScreen.h"
@@ -42,8 +44,9 @@
 #include "game/social/alliances/model/AllianceLevel.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
 #include "game/social/alliances/requests/AllianceJoinRequestsCache.h"
-#include "game/social/chat/AllianceChatSystemMessageGui.h"
+#include "game/social/chat/AllianceChatRecord.h"
 #include "game/social/chat/Chat.h"
+#include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {
 
@@ -69,7 +72,6 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_Power", &AllianceScreen::m_Power)
         .Field("m_ChatButton", &AllianceScreen::m_ChatButton)
         .Field("m_ChatLines", &AllianceScreen::m_ChatLines)
-        .Field("m_LineTemplate", &AllianceScreen::m_LineTemplate)
         .Field("m_ChatEmpty", &AllianceScreen::m_ChatEmpty)
         .Field("m_MembersButton", &AllianceScreen::m_MembersButton)
         .Field("m_MembersButtonLabel", &AllianceScreen::m_MembersButtonLabel)
@@ -91,7 +93,8 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
                                Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard,
                                Engine::Optional<Engine::Ref<AlliancePlayersCache>> members,
                                Engine::Optional<Engine::Ref<AllianceJoinRequestsCache>> requests,
-                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
     const auto guiMenu = menu.value;
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
@@ -100,6 +103,7 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
     m_PlayersCache = std::move(members.value);
     m_RequestsCache = std::move(requests.value);
     m_DialogCache = std::move(dialogCache.value);
+    m_Pool = std::move(pool.value);
     if (guiMenu) {
         m_SearchScreen = guiMenu->Reference<AllianceSearchScreen>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
@@ -165,33 +169,23 @@ std::string AllianceScreen::channel() const {
 }
 
 void AllianceScreen::ShowChat() {
-    if (!gameObject().activeInHierarchy() || !m_Chat) return;
-    for (const auto& line : m_Lines) Engine::Destroy(*line);
-    m_Lines.clear();
-    // The newest lines, newest at the bottom.
-    constexpr size_t kShown = 8;
+    if (!gameObject().activeInHierarchy() || !m_Chat || !m_Pool) return;
+    ClearChat();
+    // The newest lines, newest at the bottom; older ones run out of the panel's top.
+    constexpr size_t kShown = 6;
     const auto& heard = m_Chat->messages(channel());
     m_ChatEmpty->gameObject().SetActive(heard.empty());
     for (size_t i = heard.size() > kShown ? heard.size() - kShown : 0; i < heard.size(); ++i) {
-        auto line = Engine::Instantiate(m_LineTemplate->gameObject(), &m_ChatLines->transform());
-        line->SetActive(true);
-        ShowLine(*line->GetComponent<Engine::Text>(), *heard[i]);
-        m_Lines.push_back(line);
+        auto line = m_Pool->Rent<AllianceChatRecord>(&m_ChatLines->transform());
+        if (!line) return;
+        line->Initialize(heard[i], m_Chat->IsOwnMessage(*heard[i]));
+        m_Lines.push_back(std::move(line));
     }
 }
 
-void AllianceScreen::ShowLine(Engine::Text& line, const Chat::Message& message) const {
-    // The server's news is the system's own rich text; what a player typed is shown as typed.
-    line.SetRichText(message.isSystemMessage());
-    if (message.isSystemMessage()) {
-        line.SetColor(AllianceChatSystemMessageGui::GetDefinition(message.type())->textColor);
-        return line.SetText(localization ? message.CreateSystemMessage(*localization) : "");
-    }
-    line.SetColor(m_LineTemplate->color());
-    const std::string name = m_Chat->IsOwnMessage(message) && localization
-                                 ? localization->Localize("ID_AllianceChatYou")
-                                 : message.authorName();
-    line.SetText((name.empty() ? std::string() : name + ": ") + message.text());
+void AllianceScreen::ClearChat() {
+    for (const auto& line : m_Lines) m_Pool->Return(line.As<Engine::Component>());
+    m_Lines.clear();
 }
 
 void AllianceScreen::OnChatButton() {

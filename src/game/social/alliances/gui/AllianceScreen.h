@@ -13,6 +13,7 @@ class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GuiPool;
 class IScreenKeyboard;
 template <class T>
 class GUIReference;
@@ -27,6 +28,7 @@ class IAlliancePlayer;
 
 namespace Kelvo {
 
+class AllianceChatRecord;
 class AllianceDetailScreen;
 class AllianceLeaveConfirmDialog;
 class AllianceLevelDialog;
@@ -36,7 +38,6 @@ class AllianceMemberManageDialog;
 class AllianceSearchScreen;
 class DialogCache;
 class Chat;
-class KelvoChatMessage;
 class GameModesScreen;
 class TitansScreen;
 
@@ -54,7 +55,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard = {},
                    Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> requests = {},
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {});
 
 private:
     void FirstInitialize() override;
@@ -67,6 +69,7 @@ private:
     void OnLeave();
     void ShowSearch();
     void ShowChat();
+    void ClearChat();
     void OnMembersButton();
     void OnTitansButton();
     void ShowMembersPanel(bool shown);
@@ -77,7 +80,6 @@ private:
     void OnManage();
     void OnDetail();
     void OnLevel();
-    void ShowLine(Engine::Text& line, const KelvoChatMessage& message) const;
     void OnChatButton();
     void CheckKeyboard();
     std::string channel() const;
@@ -91,9 +93,8 @@ private:
     Engine::Ref<Engine::Text> m_Power;
     Engine::Ref<Engine::Button> m_ChatButton;
     Engine::Ref<Engine::RectTransform> m_ChatLines;
-    Engine::Ref<Engine::Text> m_LineTemplate;
     Engine::Ref<Engine::Text> m_ChatEmpty;
-    std::vector<Engine::Ref<Engine::GameObject>> m_Lines;
+    std::vector<Engine::Ref<AllianceChatRecord>> m_Lines;
     Engine::Ref<Engine::Button> m_MembersButton;
     Engine::Ref<Engine::Button> m_TitansButton;
     Engine::Ref<Engine::Text> m_MembersButtonLabel;
@@ -117,6 +118,7 @@ private:
     Engine::Ref<Alliances::AlliancePlayersCache> m_PlayersCache;
     Engine::Ref<Alliances::AllianceJoinRequestsCache> m_RequestsCache;
     Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceManageScreen>> m_ManageScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceDetailScreen>> m_DetailScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceMemberManageDialog>> m_MemberDialog;
