@@ -25,6 +25,7 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/shop/stores/StoreDialog.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/heroes/HeroManager.h"
@@ -44,6 +45,7 @@
 #include "game/social/alliances/model/AllianceLevel.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
 #include "game/social/alliances/requests/AllianceJoinRequestsCache.h"
+#include "game/social/alliances/store/AllianceStore.h"
 #include "game/social/chat/AllianceChatRecord.h"
 #include "game/social/chat/Chat.h"
 #include "game/start/login/PlayerManager.h"
@@ -81,6 +83,7 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_MemberTemplate", &AllianceScreen::m_MemberTemplate)
         .Field("m_MembersStatus", &AllianceScreen::m_MembersStatus)
         .Field("m_TitansButton", &AllianceScreen::m_TitansButton)
+        .Field("m_AllianceShopButton", &AllianceScreen::m_AllianceShopButton)
         .Field("m_ManageButton", &AllianceScreen::m_ManageButton)
         .Field("m_LevelButton", &AllianceScreen::m_LevelButton)
         .Field("m_ManageNotification", &AllianceScreen::m_ManageNotification)
@@ -94,7 +97,8 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
                                Engine::Optional<Engine::Ref<AlliancePlayersCache>> members,
                                Engine::Optional<Engine::Ref<AllianceJoinRequestsCache>> requests,
                                Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                               Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store) {
     const auto guiMenu = menu.value;
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
@@ -104,10 +108,12 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
     m_RequestsCache = std::move(requests.value);
     m_DialogCache = std::move(dialogCache.value);
     m_Pool = std::move(pool.value);
+    m_Store = std::move(store.value);
     if (guiMenu) {
         m_SearchScreen = guiMenu->Reference<AllianceSearchScreen>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
         m_TitansScreen = guiMenu->Reference<TitansScreen>();
+        m_StoreDialog = guiMenu->Reference<StoreDialog>();
         m_ManageScreen = guiMenu->Reference<AllianceManageScreen>();
         m_DetailScreen = guiMenu->Reference<AllianceDetailScreen>();
         m_MemberDialog = guiMenu->Reference<AllianceMemberManageDialog>();
@@ -124,6 +130,7 @@ void AllianceScreen::FirstInitialize() {
     m_ChatButton->onClick.Add(this, &AllianceScreen::OnChatButton);
     m_MembersButton->onClick.Add(this, &AllianceScreen::OnMembersButton);
     if (m_TitansButton) m_TitansButton->onClick.Add(this, &AllianceScreen::OnTitansButton);
+    if (m_AllianceShopButton) m_AllianceShopButton->onClick.Add(this, &AllianceScreen::OnShopButton);
     m_ManageButton->onClick.Add(this, &AllianceScreen::OnManage);
     m_LevelButton->onClick.Add(this, &AllianceScreen::OnLevel);
     if (m_DetailButton) m_DetailButton->onClick.Add(this, &AllianceScreen::OnDetail);
@@ -291,6 +298,14 @@ void AllianceScreen::OnTitansButton() {
     if (const auto titans = m_TitansScreen ? m_TitansScreen->Value() : nullptr) m_GuiModule->ShowScreen(titans);
 }
 
+void AllianceScreen::OnShopButton() {
+    const auto dialog = m_StoreDialog ? m_StoreDialog->Value() : nullptr;
+    if (!dialog || !m_DialogCache || !m_Store) return;
+    m_DialogCache->SetStoreData(Engine::Ref<IStoreData>(m_Store.get()));
+    m_DialogCache->SetCanChangeStore(false);
+    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
 void AllianceScreen::OnClose() {
     if (const auto hub = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr) m_GuiModule->ShowScreen(hub);
 }
@@ -302,6 +317,7 @@ void AllianceScreen::OnDestroy() {
         m_ChatButton->onClick.RemoveAll(this);
         m_MembersButton->onClick.RemoveAll(this);
         if (m_TitansButton) m_TitansButton->onClick.RemoveAll(this);
+        if (m_AllianceShopButton) m_AllianceShopButton->onClick.RemoveAll(this);
         m_ManageButton->onClick.RemoveAll(this);
         m_LevelButton->onClick.RemoveAll(this);
         if (m_DetailButton) m_DetailButton->onClick.RemoveAll(this);

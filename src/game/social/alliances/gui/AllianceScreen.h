@@ -22,6 +22,7 @@ class GUIReference;
 namespace Kelvo::Alliances {
 class AllianceJoinRequestsCache;
 class AllianceManager;
+class AllianceStore;
 class AlliancePlayersCache;
 class IAlliancePlayer;
 }  // namespace Kelvo::Alliances
@@ -39,6 +40,7 @@ class AllianceSearchScreen;
 class DialogCache;
 class Chat;
 class GameModesScreen;
+class StoreDialog;
 class TitansScreen;
 
 /// The player's alliance: its name and tag, its level (opening the levels and their rewards), its members out of the
@@ -56,7 +58,8 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> requests = {},
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store = {});
 
 private:
     void FirstInitialize() override;
@@ -72,6 +75,7 @@ private:
     void ClearChat();
     void OnMembersButton();
     void OnTitansButton();
+    void OnShopButton();
     void ShowMembersPanel(bool shown);
     void ShowMembers();
     void ClearMembers();
@@ -97,6 +101,7 @@ private:
     std::vector<Engine::Ref<AllianceChatRecord>> m_Lines;
     Engine::Ref<Engine::Button> m_MembersButton;
     Engine::Ref<Engine::Button> m_TitansButton;
+    Engine::Ref<Engine::Button> m_AllianceShopButton;
     Engine::Ref<Engine::Text> m_MembersButtonLabel;
     Engine::Ref<Engine::GameObject> m_ChatPanel;
     Engine::Ref<Engine::GameObject> m_MembersPanel;
@@ -127,6 +132,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_SearchScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
+    Engine::Ref<Alliances::AllianceStore> m_Store;
     bool m_Connected = false;
 };
 
