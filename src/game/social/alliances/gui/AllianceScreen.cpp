@@ -120,7 +120,7 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
         m_SearchScreen = guiMenu->Reference<AllianceSearchScreen>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
         m_TitansScreen = guiMenu->Reference<TitansScreen>();
-        m_TasksScreen = guiMenu->Reference<AllianceTasksScreen>(,
+        m_TasksScreen = guiMenu->Reference<AllianceTasksScreen>();
         m_StoreDialog = guiMenu->Reference<StoreDialog>();
         m_ManageScreen = guiMenu->Reference<AllianceManageScreen>();
         m_DetailScreen = guiMenu->Reference<AllianceDetailScreen>();
@@ -138,7 +138,7 @@ void AllianceScreen::FirstInitialize() {
     m_ChatButton->onClick.Add(this, &AllianceScreen::OnChatButton);
     m_MembersButton->onClick.Add(this, &AllianceScreen::OnMembersButton);
     if (m_TitansButton) m_TitansButton->onClick.Add(this, &AllianceScreen::OnTitansButton);
-    if (m_TasksButton) m_TasksButton->onClick.Add(this, &AllianceScreen::OnTasksButton,
+    if (m_TasksButton) m_TasksButton->onClick.Add(this, &AllianceScreen::OnTasksButton);
     if (m_AllianceShopButton) m_AllianceShopButton->onClick.Add(this, &AllianceScreen::OnShopButton);
     m_ManageButton->onClick.Add(this, &AllianceScreen::OnManage);
     m_LevelButton->onClick.Add(this, &AllianceScreen::OnLevel);
@@ -337,7 +337,7 @@ void AllianceScreen::OnDestroy() {
         m_ChatButton->onClick.RemoveAll(this);
         m_MembersButton->onClick.RemoveAll(this);
         if (m_TitansButton) m_TitansButton->onClick.RemoveAll(this);
-        if (m_TasksButton) m_TasksButton->onClick.RemoveAll(this,
+        if (m_TasksButton) m_TasksButton->onClick.RemoveAll(this);
         if (m_AllianceShopButton) m_AllianceShopButton->onClick.RemoveAll(this);
         m_ManageButton->onClick.RemoveAll(this);
         m_LevelButton->onClick.RemoveAll(this);
