@@ -148,8 +148,7 @@ void AllianceScreen::FirstInitialize() {
     // A rank changed on a card shows in the list at once.
     if (m_Alliances) m_Alliances->ManagementChange.Add(this, &AllianceScreen::ShowMembers);
     if (m_RequestsCache) m_RequestsCache->RequestsUpdated.Add(this, &AllianceScreen::ShowManageButton);
-    if (m_Chat) m_Chat->MessagesChanged.Add(this, [this](const std::string&) {
-            ShowChat(); });
+    if (m_Chat) m_Chat->MessagesChanged.Add(this, [this](const std::string&) { ShowChat(); });
     m_Connected = true;
 }
 
@@ -346,8 +345,8 @@ void AllianceScreen::OnDestroy() {
         if (m_RequestsCache) m_RequestsCache->RequestsUpdated.RemoveAll(this);
         if (m_Chat) m_Chat->MessagesChanged.RemoveAll(this);
         if (m_Alliances) {
-                m_Alliances->AllianceUpdated.RemoveAll(this);
-                m_Alliances->ManagementChange.RemoveAll(this);
+            m_Alliances->AllianceUpdated.RemoveAll(this);
+            m_Alliances->ManagementChange.RemoveAll(this);
         }
     }
     GUIScreen::OnDestroy();
