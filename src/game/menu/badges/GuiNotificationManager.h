@@ -63,72 +63,69 @@ public:
                    Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {},
                    Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks = {},
-                   Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {});
-                   Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {},
-                   Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {});
+                   Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {},
+                   Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {});
 
-                   Engine::Task<> InitAsync() override;
-                   void Dispose() override;
+    Engine::Task<> InitAsync() override;
+    void Dispose() override;
 
-                   /// Whether the kind of exactly this class is on; with none, whether any kind is.
-                   bool HasNotification(const std::type_info* type) const;
-                   template <class T>
-                   bool HasNotification() const {
-                       return HasNotification(&typeid(T));
-                   }
-                   /// Whether a kind whose class is in the list is on; false for an empty list.
-                   bool HasNotificationList(const Types& types) const;
-                   /// Whether a kind whose class is not in the list is on.
-                   bool HasOtherNotification(const Types& ignoreTypes) const;
-                   /// The count of the kind of this class, or of all kinds with none.
-                   int GetNotification(const std::type_info* type) const;
+    /// Whether the kind of exactly this class is on; with none, whether any kind is.
+    bool HasNotification(const std::type_info* type) const;
+    template <class T>
+    bool HasNotification() const {
+        return HasNotification(&typeid(T));
+    }
+    /// Whether a kind whose class is in the list is on; false for an empty list.
+    bool HasNotificationList(const Types& types) const;
+    /// Whether a kind whose class is not in the list is on.
+    bool HasOtherNotification(const Types& ignoreTypes) const;
+    /// The count of the kind of this class, or of all kinds with none.
+    int GetNotification(const std::type_info* type) const;
 
-                   void Updated(const Engine::Ref<GuiNotification>& notification) {
-                       UpdateNotification.Raise(notification);
-                   }
-                   /// Announces the kind of exactly this class; nothing when there is none.
-                   void UpdatedType(const std::type_info& type);
-                   template <class T>
-                   void UpdatedType() {
-                       UpdatedType(typeid(T));
-                   }
+    void Updated(const Engine::Ref<GuiNotification>& notification) { UpdateNotification.Raise(notification); }
+    /// Announces the kind of exactly this class; nothing when there is none.
+    void UpdatedType(const std::type_info& type);
+    template <class T>
+    void UpdatedType() {
+        UpdatedType(typeid(T));
+    }
 
-                   const std::vector<Engine::Ref<GuiNotification>>& notifications() const { return m_GuiNotifications; }
+    const std::vector<Engine::Ref<GuiNotification>>& notifications() const { return m_GuiNotifications; }
 
-                   Engine::Event<Engine::Ref<GuiNotification>> UpdateNotification;
+    Engine::Event<Engine::Ref<GuiNotification>> UpdateNotification;
 
-               private:
-                   void CreateNotifications();
-                   void OnGetPlayerDataEvent(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
-                   void DisconnectNotifications();
-                   /// A mode unlock was recorded or seen: any badge may have changed.
-                   void OnGameModesUnlockNotificationChanged() { UpdateNotification.Raise(nullptr); }
-                   /// A menu tutorial ended with all of them done: the badges it held off may light.
-                   void OnTutorialEnded() { UpdateNotification.Raise(nullptr); }
+private:
+    void CreateNotifications();
+    void OnGetPlayerDataEvent(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
+    void DisconnectNotifications();
+    /// A mode unlock was recorded or seen: any badge may have changed.
+    void OnGameModesUnlockNotificationChanged() { UpdateNotification.Raise(nullptr); }
+    /// A menu tutorial ended with all of them done: the badges it held off may light.
+    void OnTutorialEnded() { UpdateNotification.Raise(nullptr); }
 
-                   Engine::Ref<HeroManager> m_HeroManager;
-                   Engine::Ref<CardInventory> m_CardInventory;
-                   Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
-                   Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
-                   Engine::Ref<TutorialManager> m_TutorialManager;
-                   Engine::Ref<DailyTasks> m_DailyTasks;
-                   Engine::Ref<SelectDailyOpsManager> m_SelectDailyOpsManager;
-                   Engine::Ref<InboxManager> m_InboxManager;
-                   Engine::Ref<CratesManager> m_CratesManager;
-                   Engine::Ref<RaidManager> m_RaidManager;
-                   Engine::Ref<CalendarsManager> m_CalendarsManager;
-                   Engine::Ref<DealsManager> m_DealsManager;
-                   Engine::Ref<FreeGoldManager> m_FreeGoldManager;
-                   Engine::Ref<DailyGoldManager> m_DailyGoldManager;
-                   Engine::Ref<OperationPacksManager> m_OperationPacksManager;
-                   Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
-                   Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
-                   Engine::Ref<Alliances::AllianceTasksManager> m_AllianceTasks;
-                   Engine::Ref<ExchangeManager> m_ExchangeManager;
-                   // The record whose notices are connected; the unlocks make it at their start.
-                   Engine::Ref<GameModesUnlockData> m_UnlockData;
-                   std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;
-                   bool m_Connected = false;
+    Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<CardInventory> m_CardInventory;
+    Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
+    Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
+    Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<DailyTasks> m_DailyTasks;
+    Engine::Ref<SelectDailyOpsManager> m_SelectDailyOpsManager;
+    Engine::Ref<InboxManager> m_InboxManager;
+    Engine::Ref<CratesManager> m_CratesManager;
+    Engine::Ref<RaidManager> m_RaidManager;
+    Engine::Ref<CalendarsManager> m_CalendarsManager;
+    Engine::Ref<DealsManager> m_DealsManager;
+    Engine::Ref<FreeGoldManager> m_FreeGoldManager;
+    Engine::Ref<DailyGoldManager> m_DailyGoldManager;
+    Engine::Ref<OperationPacksManager> m_OperationPacksManager;
+    Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
+    Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
+    Engine::Ref<Alliances::AllianceTasksManager> m_AllianceTasks;
+    Engine::Ref<ExchangeManager> m_ExchangeManager;
+    // The record whose notices are connected; the unlocks make it at their start.
+    Engine::Ref<GameModesUnlockData> m_UnlockData;
+    std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;
+    bool m_Connected = false;
 };
 
 }  // namespace Kelvo

@@ -120,7 +120,7 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
         m_SearchScreen = guiMenu->Reference<AllianceSearchScreen>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
         m_TitansScreen = guiMenu->Reference<TitansScreen>();
-        m_TasksScreen = guiMenu->Reference<AllianceTasksScreen>(,
+        m_TasksScreen = guiMenu->Reference<AllianceTasksScreen>();
         m_StoreDialog = guiMenu->Reference<StoreDialog>();
         m_ManageScreen = guiMenu->Reference<AllianceManageScreen>();
         m_DetailScreen = guiMenu->Reference<AllianceDetailScreen>();
@@ -138,7 +138,7 @@ void AllianceScreen::FirstInitialize() {
     m_ChatButton->onClick.Add(this, &AllianceScreen::OnChatButton);
     m_MembersButton->onClick.Add(this, &AllianceScreen::OnMembersButton);
     if (m_TitansButton) m_TitansButton->onClick.Add(this, &AllianceScreen::OnTitansButton);
-    if (m_TasksButton) m_TasksButton->onClick.Add(this, &AllianceScreen::OnTasksButton,
+    if (m_TasksButton) m_TasksButton->onClick.Add(this, &AllianceScreen::OnTasksButton);
     if (m_AllianceShopButton) m_AllianceShopButton->onClick.Add(this, &AllianceScreen::OnShopButton);
     m_ManageButton->onClick.Add(this, &AllianceScreen::OnManage);
     m_LevelButton->onClick.Add(this, &AllianceScreen::OnLevel);
@@ -148,8 +148,7 @@ void AllianceScreen::FirstInitialize() {
     // A rank changed on a card shows in the list at once.
     if (m_Alliances) m_Alliances->ManagementChange.Add(this, &AllianceScreen::ShowMembers);
     if (m_RequestsCache) m_RequestsCache->RequestsUpdated.Add(this, &AllianceScreen::ShowManageButton);
-    if (m_Chat) m_Chat->MessagesChanged.Add(this, [this](const std::string&) {
-            ShowChat(); });
+    if (m_Chat) m_Chat->MessagesChanged.Add(this, [this](const std::string&) { ShowChat(); });
     m_Connected = true;
 }
 
@@ -337,7 +336,7 @@ void AllianceScreen::OnDestroy() {
         m_ChatButton->onClick.RemoveAll(this);
         m_MembersButton->onClick.RemoveAll(this);
         if (m_TitansButton) m_TitansButton->onClick.RemoveAll(this);
-        if (m_TasksButton) m_TasksButton->onClick.RemoveAll(this,
+        if (m_TasksButton) m_TasksButton->onClick.RemoveAll(this);
         if (m_AllianceShopButton) m_AllianceShopButton->onClick.RemoveAll(this);
         m_ManageButton->onClick.RemoveAll(this);
         m_LevelButton->onClick.RemoveAll(this);
@@ -346,8 +345,8 @@ void AllianceScreen::OnDestroy() {
         if (m_RequestsCache) m_RequestsCache->RequestsUpdated.RemoveAll(this);
         if (m_Chat) m_Chat->MessagesChanged.RemoveAll(this);
         if (m_Alliances) {
-                m_Alliances->AllianceUpdated.RemoveAll(this);
-                m_Alliances->ManagementChange.RemoveAll(this);
+            m_Alliances->AllianceUpdated.RemoveAll(this);
+            m_Alliances->ManagementChange.RemoveAll(this);
         }
     }
     GUIScreen::OnDestroy();
