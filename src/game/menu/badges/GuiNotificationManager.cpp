@@ -62,8 +62,8 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks,
                                        Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
                                        Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly) {
-    m_OperationPacksManager = std::move(operationPacksManager.value);
     m_AllianceTasks = std::move(allianceTasks.value);
+    m_OperationPacksManager = std::move(operationPacksManager.value);
     m_HeroAssemblyOperationManager = std::move(heroAssembly.value);
     m_CalendarsManager = std::move(calendarsManager.value);
     m_DealsManager = std::move(dealsManager.value);
