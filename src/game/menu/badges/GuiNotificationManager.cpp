@@ -10,6 +10,7 @@
 #include "game/liveops/exchange/ExchangeManager.h"
 #include "game/liveops/freegold/FreeGoldManager.h"
 #include "game/liveops/growthfunds/GrowthFundsManager.h"
+#include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/operations/OperationPacksManager.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
@@ -57,7 +58,8 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
                                        Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
                                        Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
-                                       Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager) {
+                                       Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
+                                       Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager) {
     m_OperationPacksManager = std::move(operationPacksManager.value);
     m_CalendarsManager = std::move(calendarsManager.value);
     m_DealsManager = std::move(dealsManager.value);
@@ -65,6 +67,7 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
     m_DailyGoldManager = std::move(dailyGoldManager.value);
     m_GrowthFundsManager = std::move(growthFundsManager.value);
     m_ExchangeManager = std::move(exchangeManager.value);
+    m_OffersManager = std::move(offersManager.value);
     m_CratesManager = std::move(cratesManager.value);
     m_RaidManager = std::move(raidManager.value);
     m_DailyTasks = std::move(dailyTasks.value);
@@ -112,7 +115,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<HeroesGuiNotification>(m_HeroManager, m_CardInventory, self,
                                            Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));
     add(Engine::New<InboxGuiNotification>(m_InboxManager, m_TutorialManager, self));
-    add(Engine::New<OffersGuiNotification>());
+    add(Engine::New<OffersGuiNotification>(m_OffersManager, self));
     add(Engine::New<OperationsGuiNotification>(m_OperationPacksManager, m_TutorialManager, self));
     add(Engine::New<PowerFightGuiNotification>());
     add(Engine::New<RaidGuiNotification>(m_RaidManager, m_GameModesUnlockManager, self));

@@ -27,6 +27,9 @@ class GameModesUnlockManager;
 class HeroManager;
 class InboxManager;
 class OperationPacksManager;
+namespace Offers {
+class OffersManager;
+}
 class SelectCampaignManager;
 class RaidManager;
 class SelectDailyOpsManager;
@@ -58,7 +61,8 @@ public:
                    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {},
                    Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {},
                    Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {},
-                   Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {});
+                   Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {},
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -114,6 +118,7 @@ private:
     Engine::Ref<OperationPacksManager> m_OperationPacksManager;
     Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
     Engine::Ref<ExchangeManager> m_ExchangeManager;
+    Engine::Ref<Offers::OffersManager> m_OffersManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;
