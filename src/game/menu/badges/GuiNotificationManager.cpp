@@ -62,162 +62,127 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
                                        Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks,
                                        Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
-                                       Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly) {
-    m_AllianceTasks = std::move(allianceTasks.value);
-                                       Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
+                                       Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly,
                                        Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager) {
-                                           m_OperationPacksManager = std::move(operationPacksManager.value);
-                                           m_HeroAssemblyOperationManager = std::move(heroAssembly.value);
-                                           m_CalendarsManager = std::move(calendarsManager.value);
-                                           m_DealsManager = std::move(dealsManager.value);
-                                           m_FreeGoldManager = std::move(freeGoldManager.value);
-                                           m_DailyGoldManager = std::move(dailyGoldManager.value);
-                                           m_GrowthFundsManager = std::move(growthFundsManager.value);
-                                           m_ExchangeManager = std::move(exchangeManager.value);
-                                           m_OffersManager = std::move(offersManager.value);
-                                           m_CratesManager = std::move(cratesManager.value);
-                                           m_RaidManager = std::move(raidManager.value);
-                                           m_DailyTasks = std::move(dailyTasks.value);
-                                           m_HeroManager = std::move(heroManager.value);
-                                           m_CardInventory = std::move(cardInventory.value);
-                                           m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
-                                           m_SelectCampaignManager = std::move(selectCampaignManager.value);
-                                           m_TutorialManager = std::move(tutorialManager.value);
-                                           m_SelectDailyOpsManager = std::move(selectDailyOpsManager.value);
-                                           m_InboxManager = std::move(inboxManager.value);
-                                       }
+    m_AllianceTasks = std::move(allianceTasks.value);
+    m_OperationPacksManager = std::move(operationPacksManager.value);
+    m_HeroAssemblyOperationManager = std::move(heroAssembly.value);
+    m_CalendarsManager = std::move(calendarsManager.value);
+    m_DealsManager = std::move(dealsManager.value);
+    m_FreeGoldManager = std::move(freeGoldManager.value);
+    m_DailyGoldManager = std::move(dailyGoldManager.value);
+    m_GrowthFundsManager = std::move(growthFundsManager.value);
+    m_ExchangeManager = std::move(exchangeManager.value);
+    m_OffersManager = std::move(offersManager.value);
+    m_CratesManager = std::move(cratesManager.value);
+    m_RaidManager = std::move(raidManager.value);
+    m_DailyTasks = std::move(dailyTasks.value);
+    m_HeroManager = std::move(heroManager.value);
+    m_CardInventory = std::move(cardInventory.value);
+    m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
+    m_SelectCampaignManager = std::move(selectCampaignManager.value);
+    m_TutorialManager = std::move(tutorialManager.value);
+    m_SelectDailyOpsManager = std::move(selectDailyOpsManager.value);
+    m_InboxManager = std::move(inboxManager.value);
+}
 
-                                       Engine::Task<> GuiNotificationManager::InitAsync() {
-                                           CreateNotifications();
-                                           disposables().Add(
-                                               eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
-                                                   this, &GuiNotificationManager::OnGetPlayerDataEvent));
-                                           return GameManager::InitAsync();
-                                       }
+Engine::Task<> GuiNotificationManager::InitAsync() {
+    CreateNotifications();
+    disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
+        this, &GuiNotificationManager::OnGetPlayerDataEvent));
+    return GameManager::InitAsync();
+}
 
-                                       void GuiNotificationManager::CreateNotifications() {
-                                           m_GuiNotifications.clear();
-                                           const Engine::Weak<GuiNotificationManager> self(this);
-                                           auto add = [this](Engine::Ref<GuiNotification> notification) {
-                                               m_GuiNotifications.push_back(notification);
-                                           };
-                                           add(Engine::New<AlienGiftGuiNotification>());
-                                           add(Engine::New<AllianceJoinRequestGuiNotification>());
-                                           add(Engine::New<AllianceLevelGuiNotification>());
-                                           add(Engine::New<AllianceStoreGuiNotification>());
-                                           add(Engine::New<AllianceTasksGuiNotification>(m_AllianceTasks, self));
-                                           add(Engine::New<ArenaGuiNotification>());
-                                           add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, self));
-                                           add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager,
-                                                                                    m_GameModesUnlockManager, self));
-                                           add(Engine::New<CratesGuiNotification>(m_CratesManager, self));
-                                           add(Engine::New<DealsGuiNotification>(m_DealsManager, self));
-                                           add(Engine::New<DailyOpsGuiNotification>(m_SelectDailyOpsManager,
-                                                                                    m_GameModesUnlockManager, self));
-                                           add(Engine::New<DailyTaskGuiNotification>(m_DailyTasks, self));
-                                           add(Engine::New<DarkZoneGuiNotification>());
-                                           add(Engine::New<DistrictGuiNotification>(
-                                               m_SelectCampaignManager,
-                                               Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()), self));
-                                           add(Engine::New<EventsGuiNotification>());
-                                           add(Engine::New<ExchangeGuiNotification>(m_ExchangeManager,
-                                                                                    m_TutorialManager, self));
-                                           add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager,
-                                                                                     m_DailyGoldManager, self));
-                                           add(Engine::New<GrowthFundGuiNotification>(m_GrowthFundsManager,
-                                                                                      m_TutorialManager, self));
-                                           add(Engine::New<HelpShiftGuiNotification>());
-                                           add(Engine::New<HeroAssemblyOperationGuiNotification>(
-                                               m_HeroAssemblyOperationManager, m_TutorialManager, self));
-                                           add(Engine::New<HeroesGuiNotification>(
-                                               m_HeroManager, m_CardInventory, self,
-                                               Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));
-                                           add(Engine::New<InboxGuiNotification>(m_InboxManager, m_TutorialManager,
-                                                                                 self));
-                                           add(Engine::New<OffersGuiNotification>(m_OffersManager, self));
-                                           add(Engine::New<OperationsGuiNotification>(m_OperationPacksManager,
-                                                                                      m_TutorialManager, self));
-                                           add(Engine::New<PowerFightGuiNotification>());
-                                           add(Engine::New<RaidGuiNotification>(m_RaidManager, m_GameModesUnlockManager,
-                                                                                self));
-                                           add(Engine::New<StoreGuiNotification>());
-                                           add(Engine::New<TitanGuiNotification>());
-                                       }
+void GuiNotificationManager::CreateNotifications() {
+    m_GuiNotifications.clear();
+    const Engine::Weak<GuiNotificationManager> self(this);
+    auto add = [this](Engine::Ref<GuiNotification> notification) { m_GuiNotifications.push_back(notification); };
+    add(Engine::New<AlienGiftGuiNotification>());
+    add(Engine::New<AllianceJoinRequestGuiNotification>());
+    add(Engine::New<AllianceLevelGuiNotification>());
+    add(Engine::New<AllianceStoreGuiNotification>());
+    add(Engine::New<AllianceTasksGuiNotification>(m_AllianceTasks, self));
+    add(Engine::New<ArenaGuiNotification>());
+    add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, self));
+    add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager, m_GameModesUnlockManager, self));
+    add(Engine::New<CratesGuiNotification>(m_CratesManager, self));
+    add(Engine::New<DealsGuiNotification>(m_DealsManager, self));
+    add(Engine::New<DailyOpsGuiNotification>(m_SelectDailyOpsManager, m_GameModesUnlockManager, self));
+    add(Engine::New<DailyTaskGuiNotification>(m_DailyTasks, self));
+    add(Engine::New<DarkZoneGuiNotification>());
+    add(Engine::New<DistrictGuiNotification>(m_SelectCampaignManager,
+                                             Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()), self));
+    add(Engine::New<EventsGuiNotification>());
+    add(Engine::New<ExchangeGuiNotification>(m_ExchangeManager, m_TutorialManager, self));
+    add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, m_DailyGoldManager, self));
+    add(Engine::New<GrowthFundGuiNotification>(m_GrowthFundsManager, m_TutorialManager, self));
+    add(Engine::New<HelpShiftGuiNotification>());
+    add(Engine::New<HeroAssemblyOperationGuiNotification>(m_HeroAssemblyOperationManager, m_TutorialManager, self));
+    add(Engine::New<HeroesGuiNotification>(m_HeroManager, m_CardInventory, self,
+                                           Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));
+    add(Engine::New<InboxGuiNotification>(m_InboxManager, m_TutorialManager, self));
+    add(Engine::New<OffersGuiNotification>(m_OffersManager, self));
+    add(Engine::New<OperationsGuiNotification>(m_OperationPacksManager, m_TutorialManager, self));
+    add(Engine::New<PowerFightGuiNotification>());
+    add(Engine::New<RaidGuiNotification>(m_RaidManager, m_GameModesUnlockManager, self));
+    add(Engine::New<StoreGuiNotification>());
+    add(Engine::New<TitanGuiNotification>());
+}
 
-                                       void GuiNotificationManager::OnGetPlayerDataEvent(
-                                           const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
-                                           // Every reply connects afresh: the earlier connections go first, so that
-                                           // handlers never pile up and none outlives the manager.
-                                           DisconnectNotifications();
-                                           for (const auto& notification : m_GuiNotifications)
-                                               notification->ConnectEvents();
-                                           if (m_GameModesUnlockManager &&
-                                               (m_UnlockData = m_GameModesUnlockManager->data()))
-                                               m_UnlockData->NotificationChanged.Add(
-                                                   this, &GuiNotificationManager::OnGameModesUnlockNotificationChanged);
-                                           if (m_TutorialManager)
-                                               m_TutorialManager->TutorialEnded.Add(
-                                                   this, &GuiNotificationManager::OnTutorialEnded);
-                                           m_Connected = true;
-                                       }
+void GuiNotificationManager::OnGetPlayerDataEvent(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
+    // Every reply connects afresh: the earlier connections go first, so that
+    // handlers never pile up and none outlives the manager.
+    DisconnectNotifications();
+    for (const auto& notification : m_GuiNotifications) notification->ConnectEvents();
+    if (m_GameModesUnlockManager && (m_UnlockData = m_GameModesUnlockManager->data()))
+        m_UnlockData->NotificationChanged.Add(this, &GuiNotificationManager::OnGameModesUnlockNotificationChanged);
+    if (m_TutorialManager) m_TutorialManager->TutorialEnded.Add(this, &GuiNotificationManager::OnTutorialEnded);
+    m_Connected = true;
+}
 
-                                       void GuiNotificationManager::DisconnectNotifications() {
-                                           if (!m_Connected) return;
-                                           m_Connected = false;
-                                           if (m_UnlockData)
-                                               m_UnlockData->NotificationChanged.Remove(
-                                                   this, &GuiNotificationManager::OnGameModesUnlockNotificationChanged);
-                                           m_UnlockData = {};
-                                           if (m_TutorialManager)
-                                               m_TutorialManager->TutorialEnded.Remove(
-                                                   this, &GuiNotificationManager::OnTutorialEnded);
-                                           for (const auto& notification : m_GuiNotifications) notification->Dispose();
-                                       }
+void GuiNotificationManager::DisconnectNotifications() {
+    if (!m_Connected) return;
+    m_Connected = false;
+    if (m_UnlockData)
+        m_UnlockData->NotificationChanged.Remove(this, &GuiNotificationManager::OnGameModesUnlockNotificationChanged);
+    m_UnlockData = {};
+    if (m_TutorialManager) m_TutorialManager->TutorialEnded.Remove(this, &GuiNotificationManager::OnTutorialEnded);
+    for (const auto& notification : m_GuiNotifications) notification->Dispose();
+}
 
-                                       void GuiNotificationManager::Dispose() {
-                                           GameManager::Dispose();
-                                           DisconnectNotifications();
-                                       }
+void GuiNotificationManager::Dispose() {
+    GameManager::Dispose();
+    DisconnectNotifications();
+}
 
-                                       bool GuiNotificationManager::HasNotification(const std::type_info* type) const {
-                                           return std::ranges::any_of(
-                                               m_GuiNotifications,
-                                               [&](const Engine::Ref<GuiNotification>& notification) {
-                                                   return (!type || IsOf(*notification, *type)) &&
-                                                          notification->HasNotifications();
-                                               });
-                                       }
+bool GuiNotificationManager::HasNotification(const std::type_info* type) const {
+    return std::ranges::any_of(m_GuiNotifications, [&](const Engine::Ref<GuiNotification>& notification) {
+        return (!type || IsOf(*notification, *type)) && notification->HasNotifications();
+    });
+}
 
-                                       bool GuiNotificationManager::HasNotificationList(const Types& types) const {
-                                           return std::ranges::any_of(
-                                               m_GuiNotifications,
-                                               [&](const Engine::Ref<GuiNotification>& notification) {
-                                                   return IsIn(*notification, types) &&
-                                                          notification->HasNotifications();
-                                               });
-                                       }
+bool GuiNotificationManager::HasNotificationList(const Types& types) const {
+    return std::ranges::any_of(m_GuiNotifications, [&](const Engine::Ref<GuiNotification>& notification) {
+        return IsIn(*notification, types) && notification->HasNotifications();
+    });
+}
 
-                                       bool GuiNotificationManager::HasOtherNotification(const Types& ignoreTypes)
-                                           const {
-                                           return std::ranges::any_of(
-                                               m_GuiNotifications,
-                                               [&](const Engine::Ref<GuiNotification>& notification) {
-                                                   return !IsIn(*notification, ignoreTypes) &&
-                                                          notification->HasNotifications();
-                                               });
-                                       }
+bool GuiNotificationManager::HasOtherNotification(const Types& ignoreTypes) const {
+    return std::ranges::any_of(m_GuiNotifications, [&](const Engine::Ref<GuiNotification>& notification) {
+        return !IsIn(*notification, ignoreTypes) && notification->HasNotifications();
+    });
+}
 
-                                       int GuiNotificationManager::GetNotification(const std::type_info* type) const {
-                                           int count = 0;
-                                           for (const auto& notification : m_GuiNotifications)
-                                               if (!type || IsOf(*notification, *type))
-                                                   count += notification->GetNotifications();
-                                           return count;
-                                       }
+int GuiNotificationManager::GetNotification(const std::type_info* type) const {
+    int count = 0;
+    for (const auto& notification : m_GuiNotifications)
+        if (!type || IsOf(*notification, *type)) count += notification->GetNotifications();
+    return count;
+}
 
-                                       void GuiNotificationManager::UpdatedType(const std::type_info& type) {
-                                           for (const auto& notification : m_GuiNotifications)
-                                               if (IsOf(*notification, type)) return Updated(notification);
-                                       }
+void GuiNotificationManager::UpdatedType(const std::type_info& type) {
+    for (const auto& notification : m_GuiNotifications)
+        if (IsOf(*notification, type)) return Updated(notification);
+}
 
 }  // namespace Kelvo

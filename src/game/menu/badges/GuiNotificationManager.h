@@ -30,6 +30,7 @@ class InboxManager;
 class OperationPacksManager;
 namespace Alliances {
 class AllianceTasksManager;
+}
 namespace Offers {
 class OffersManager;
 }
@@ -67,7 +68,6 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks = {},
                    Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {},
                    Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {},
-                   Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {},
                    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {});
 
     Engine::Task<> InitAsync() override;
