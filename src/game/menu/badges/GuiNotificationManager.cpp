@@ -11,6 +11,7 @@
 #include "game/liveops/freegold/FreeGoldManager.h"
 #include "game/liveops/growthfunds/GrowthFundsManager.h"
 #include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/operations/HeroAssemblyOperationManager.h"
 #include "game/liveops/operations/OperationPacksManager.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
@@ -25,6 +26,7 @@
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
+#include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
 
 namespace Kelvo {
 
@@ -59,8 +61,12 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
                                        Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
                                        Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
-                                       Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager) {
+                                       Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+                                       Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks,
+                                       Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly) {
     m_OperationPacksManager = std::move(operationPacksManager.value);
+    m_AllianceTasks = std::move(allianceTasks.value);
+    m_HeroAssemblyOperationManager = std::move(heroAssembly.value);
     m_CalendarsManager = std::move(calendarsManager.value);
     m_DealsManager = std::move(dealsManager.value);
     m_FreeGoldManager = std::move(freeGoldManager.value);
@@ -95,7 +101,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<AllianceJoinRequestGuiNotification>());
     add(Engine::New<AllianceLevelGuiNotification>());
     add(Engine::New<AllianceStoreGuiNotification>());
-    add(Engine::New<AllianceTasksGuiNotification>());
+    add(Engine::New<AllianceTasksGuiNotification>(m_AllianceTasks, self));
     add(Engine::New<ArenaGuiNotification>());
     add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, self));
     add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager, m_GameModesUnlockManager, self));
@@ -111,7 +117,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, m_DailyGoldManager, self));
     add(Engine::New<GrowthFundGuiNotification>(m_GrowthFundsManager, m_TutorialManager, self));
     add(Engine::New<HelpShiftGuiNotification>());
-    add(Engine::New<HeroAssemblyOperationGuiNotification>());
+    add(Engine::New<HeroAssemblyOperationGuiNotification>(m_HeroAssemblyOperationManager, m_TutorialManager, self));
     add(Engine::New<HeroesGuiNotification>(m_HeroManager, m_CardInventory, self,
                                            Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));
     add(Engine::New<InboxGuiNotification>(m_InboxManager, m_TutorialManager, self));

@@ -25,8 +25,12 @@ class DailyTasks;
 class GameModesUnlockData;
 class GameModesUnlockManager;
 class HeroManager;
+class HeroAssemblyOperationManager;
 class InboxManager;
 class OperationPacksManager;
+namespace Alliances {
+class AllianceTasksManager;
+}
 namespace Offers {
 class OffersManager;
 }
@@ -62,7 +66,9 @@ public:
                    Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {},
                    Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {},
                    Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {},
-                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {});
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks = {},
+                   Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -119,6 +125,8 @@ private:
     Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
     Engine::Ref<ExchangeManager> m_ExchangeManager;
     Engine::Ref<Offers::OffersManager> m_OffersManager;
+    Engine::Ref<Alliances::AllianceTasksManager> m_AllianceTasks;
+    Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

@@ -10,25 +10,25 @@
 #include "game/menu/badges/OffersGuiNotification.h"
 #include "game/menu/badges/RaidGuiNotification.h"
 #include "game/menu/tasks/calendars/CalendarGuiNotification.h"
+#include "game/menu/tasks/heroassembly/HeroAssemblyOperationGuiNotification.h"
 #include "game/menu/tasks/operations/OperationsGuiNotification.h"
+#include "game/social/alliances/activities/tasks/gui/AllianceTasksGuiNotification.h"
 
 namespace Kelvo {
 
 // The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
-// TODO(alien-gift, alliances, arena, events, hero-assembly, shop, support)
+// TODO(alien-gift, alliances, arena, events, shop, support)
 // TODO(titans, zones): each kind reads its feature once that feature is built.
 
 class AlienGiftGuiNotification final : public GuiNotificationOff {};
 class AllianceJoinRequestGuiNotification final : public GuiNotificationOff {};
 class AllianceLevelGuiNotification final : public GuiNotificationOff {};
 class AllianceStoreGuiNotification final : public GuiNotificationOff {};
-class AllianceTasksGuiNotification final : public GuiNotificationOff {};
 /// The arena has no badge of its own.
 class ArenaGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
 class EventsGuiNotification final : public GuiNotificationOff {};
 class HelpShiftGuiNotification final : public GuiNotificationOff {};
-class HeroAssemblyOperationGuiNotification final : public GuiNotificationOff {};
 class PowerFightGuiNotification final : public GuiNotificationOff {};
 class StoreGuiNotification final : public GuiNotificationOff {};
 class TitanGuiNotification final : public GuiNotificationOff {};

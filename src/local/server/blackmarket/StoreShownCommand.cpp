@@ -1,3 +1,4 @@
+#include "game/model/records/progression/DarkZoneDataRaw.h"
 #include "game/model/records/store/BlackMarketDataRaw.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
@@ -9,7 +10,13 @@ namespace {
 
 int StoreShown(EndpointCall& call, const Engine::Json& fields) {
     const std::string store = MissionForms::Text(fields, "storeId");
-    // TODO(store): the arena, dark-zone, versus, alliance and event stores once the server keeps their slots.
+    if (store == "darkzone") {
+        auto zone = PlayerRecords::Load<DarkZoneDataRaw>(call, "darkZone");
+        zone->shown = true;
+        PlayerRecords::Store(call, "darkZone", *zone);
+        return ResultCode::Success;
+    }
+    // TODO(store): the arena, versus, alliance and event stores once the server keeps their slots.
     if (store != "blackmarket") return ResultCode::BadRequest;
     auto market = PlayerRecords::Load<BlackMarketDataRaw>(call, "blackMarket");
     market->shown = true;

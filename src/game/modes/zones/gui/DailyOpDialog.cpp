@@ -1,6 +1,7 @@
 #include "game/modes/zones/gui/DailyOpDialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -15,16 +16,21 @@
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/dialog/MissionDialogParts.h"
+#include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
 #include "game/modes/campaign/records/BoostedElementRecordGui.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/campaign/team/MissionHeroGUI.h"
+#include "game/modes/missions/IMission.h"
+#include "game/modes/raids/RaidManager.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 #include "game/modes/zones/gui/DailyOpsEndScreen.h"
@@ -59,6 +65,7 @@ void DailyOpDialog::Describe(Engine::Type<DailyOpDialog>& type) {
         .Field("m_Table", &D::m_Table)
         .Field("m_RewardGrid", &D::m_RewardGrid)
         .Field("m_PlayButton", &D::m_PlayButton)
+        .Field("m_HeroSelectOverlay", &D::m_HeroSelectOverlay)
         .Field("m_ResetButton", &D::m_ResetButton)
         .Field("m_ResetPrice", &D::m_ResetPrice)
         .Field("m_QuickPlayButtons", &D::m_QuickPlayButtons)
@@ -99,9 +106,16 @@ void DailyOpDialog::FirstInitialize() {
             Listen(m_QuickPlayButtons[i], this, quick[i]);
         m_Connected = true;
     }
-    // TODO(zones): a tap on a team slot opens the zone hero selection; until then the game's pick plays.
     for (const auto& slot : m_Heroes)
-        if (slot) slot->AddReferences({});
+        if (slot)
+            slot->AddReferences([this](const Engine::Ref<MissionHeroGUI>& record) {
+                const auto found = std::find(m_Heroes.begin(), m_Heroes.end(), record);
+                if (found != m_Heroes.end()) OpenOverlay(static_cast<int>(found - m_Heroes.begin()));
+            });
+    if (m_HeroSelectOverlay)
+        m_HeroSelectOverlay->FirstInitialize(
+            [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
+            [this] { return AutoFillTeam(); });
     m_Challenges.Rent(m_GuiPool, m_Table);
 }
 
@@ -130,7 +144,17 @@ void DailyOpDialog::Initialize() {
 }
 
 void DailyOpDialog::SetTeam() {
+    AutoFillTeam();
+    ShowTeam();
+}
+
+std::vector<Engine::Ref<Hero>> DailyOpDialog::AutoFillTeam() {
+    if (!m_DailyOp) return m_Team;
     m_Team = MissionDialogParts::AutoFill(*m_HeroManager, *m_DailyOp);
+    return m_Team;
+}
+
+void DailyOpDialog::ShowTeam() {
     const auto at = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : Engine::Ref<Hero>(); };
     const auto enemies = m_DailyOp->enemyProbabilities();
     int32_t power = 0, bonus = 0;
@@ -141,6 +165,38 @@ void DailyOpDialog::SetTeam() {
                                    MissionDialogParts::kFlashDelay, power, bonus, m_Team, at(slot), false,
                                    GameModesGui::GameMode::DailyOp, false);
     }
+}
+
+void DailyOpDialog::OpenOverlay(int slotIndex) {
+    if (!m_DailyOp || !m_HeroSelectOverlay || m_Launching) return;
+    m_SelectingIndex = slotIndex;
+    const auto mask = static_cast<int32_t>(slotIndex == 0 ? m_DailyOp->leaderType() : m_DailyOp->wingMenType());
+    m_HeroSelectOverlay->Show(
+        slotIndex, [mask](const Hero& hero) { return (static_cast<int32_t>(hero.classType()) & ~mask) == 0; },
+        m_DailyOp.As<IMission>(), m_Team, GameModesGui::GameMode::DailyOp);
+}
+
+void DailyOpDialog::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
+    const int slot = std::exchange(m_SelectingIndex, -1);
+    if (!selected || !m_DailyOp || slot < 0 || slot >= 3) return;
+    m_Team.resize(3);
+    // A hero already in the team moves to the chosen slot.
+    for (auto& member : m_Team)
+        if (hero && member == hero) member = nullptr;
+    m_Team[static_cast<size_t>(slot)] = hero;
+    // An empty team plays nothing: the play button reads the team as a list of heroes.
+    if (std::none_of(m_Team.begin(), m_Team.end(), [](const auto& member) { return static_cast<bool>(member); }))
+        m_Team.clear();
+    ShowTeam();
+    SetButtons();
+}
+
+void DailyOpDialog::OnBack() {
+    if (m_HeroSelectOverlay && m_HeroSelectOverlay->isShown()) {
+        m_HeroSelectOverlay->OnCloseClicked();
+        return;
+    }
+    GUIDialog::OnBack();
 }
 
 void DailyOpDialog::SetRewards() {

@@ -1,5 +1,11 @@
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/modes/zones/gui/ZoneNoticeDialogs.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -33,9 +39,18 @@ void DarkZoneStageGui::Describe(Engine::Type<DarkZoneStageGui>& type) {
         .Field("m_MissionNames", &G::m_MissionNames)
         .Field("m_MissionStates", &G::m_MissionStates)
         .Field("m_Keys", &G::m_Keys)
+        .Field("m_KeysAreaButton", &G::m_KeysAreaButton)
         .Field("m_RewardText", &G::m_RewardText)
         .Field("m_ClaimButton", &G::m_ClaimButton)
         .Field("m_ClaimedText", &G::m_ClaimedText);
+}
+
+void DarkZoneStageGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                                 Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_GuiModule = std::move(guiModule.value);
+    m_DialogCache = std::move(dialogCache.value);
+    if (menu.value) m_RewardLockedDialog = menu.value->Reference<DarkZoneRewardLockedDialog>();
 }
 
 void DarkZoneStageGui::OnEnable() {
@@ -45,6 +60,7 @@ void DarkZoneStageGui::OnEnable() {
     for (size_t i = 0; i < m_MissionButtons.size() && i < taps.size(); ++i)
         if (m_MissionButtons[i]) m_MissionButtons[i]->onClick.Add(this, taps[i]);
     if (m_ClaimButton) m_ClaimButton->onClick.Add(this, &DarkZoneStageGui::OnClaimClicked);
+    if (m_KeysAreaButton) m_KeysAreaButton->onClick.Add(this, &DarkZoneStageGui::OnKeysAreaClicked);
     m_Connected = true;
 }
 
@@ -53,6 +69,7 @@ void DarkZoneStageGui::OnDisable() {
     for (const auto& button : m_MissionButtons)
         if (button) button->onClick.RemoveAll(this);
     if (m_ClaimButton) m_ClaimButton->onClick.RemoveAll(this);
+    if (m_KeysAreaButton) m_KeysAreaButton->onClick.RemoveAll(this);
     m_Connected = false;
 }
 
@@ -132,6 +149,15 @@ void DarkZoneStageGui::OnMission(size_t index) {
     if (!m_Stage || index >= m_Stage->missions().size()) return;
     const auto& mission = m_Stage->missions()[index];
     if (!mission->isLocked() && m_OnMission) m_OnMission(mission);
+}
+
+void DarkZoneStageGui::OnKeysAreaClicked() {
+    if (!m_Stage || m_Stage->GetStageState() == DarkZoneStageBase::StageState::Completed) return;
+    const auto dialog = m_RewardLockedDialog ? m_RewardLockedDialog->Value() : nullptr;
+    if (!dialog || !m_DialogCache || !m_GuiModule) return;
+    constexpr int32_t kKeysOfAStage = 3;
+    m_DialogCache->SetDarkZoneRequiredKeys(kKeysOfAStage - m_Stage->completedKeys());
+    m_GuiModule->ShowDialog(dialog);
 }
 
 void DarkZoneStageGui::OnClaimClicked() {

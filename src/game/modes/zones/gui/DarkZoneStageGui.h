@@ -12,9 +12,18 @@ class Image;
 class Text;
 }  // namespace Engine
 
+namespace Tarnwick::Core {
+class GUIMenu;
+class GUIModule;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
 namespace Kelvo {
 
 class DarkZoneManager;
+class DarkZoneRewardLockedDialog;
+class DialogCache;
 class DarkZoneMission;
 class DarkZoneStageBase;
 class NewDarkZoneOpenedEvent;
@@ -25,6 +34,9 @@ class NewDarkZoneOpenedEvent;
 class DarkZoneStageGui : public Engine::Component {
 public:
     static void Describe(Engine::Type<DarkZoneStageGui>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     using MissionTapped = std::function<void(const Engine::Ref<DarkZoneMission>&)>;
     void Initialize(Engine::Ref<DarkZoneManager> manager, Engine::Ref<DarkZoneStageBase> stage, MissionTapped onMission,
@@ -43,6 +55,8 @@ private:
     void OnMission1() { OnMission(1); }
     void OnMission2() { OnMission(2); }
     void OnClaimClicked();
+    /// A reward still waiting for keys says how many are missing.
+    void OnKeysAreaClicked();
     /// The record of the stage's mission, or none when the mission is of another stage.
     Engine::Button* RecordOf(const Engine::Ref<DarkZoneMission>& mission) const;
 
@@ -50,6 +64,10 @@ private:
     std::vector<Engine::Ref<Engine::Text>> m_MissionNames;
     std::vector<Engine::Ref<Engine::Text>> m_MissionStates;
     std::vector<Engine::Ref<Engine::Image>> m_Keys;
+    Engine::Ref<Engine::Button> m_KeysAreaButton;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneRewardLockedDialog>> m_RewardLockedDialog;
     Engine::Ref<Engine::Text> m_RewardText;
     Engine::Ref<Engine::Button> m_ClaimButton;
     Engine::Ref<Engine::Text> m_ClaimedText;
