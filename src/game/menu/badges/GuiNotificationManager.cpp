@@ -60,12 +60,13 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
                                        Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
                                        Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
-                                       Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
-                                       Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
                                        Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks,
-                                       Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly) {
-    m_OperationPacksManager = std::move(operationPacksManager.value);
+                                       Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
+                                       Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly,
+                                       Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager) {
     m_AllianceTasks = std::move(allianceTasks.value);
+    m_OffersManager = std::move(offersManager.value);
+    m_OperationPacksManager = std::move(operationPacksManager.value);
     m_HeroAssemblyOperationManager = std::move(heroAssembly.value);
     m_CalendarsManager = std::move(calendarsManager.value);
     m_DealsManager = std::move(dealsManager.value);
@@ -73,7 +74,6 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
     m_DailyGoldManager = std::move(dailyGoldManager.value);
     m_GrowthFundsManager = std::move(growthFundsManager.value);
     m_ExchangeManager = std::move(exchangeManager.value);
-    m_OffersManager = std::move(offersManager.value);
     m_CratesManager = std::move(cratesManager.value);
     m_RaidManager = std::move(raidManager.value);
     m_DailyTasks = std::move(dailyTasks.value);
@@ -130,8 +130,8 @@ void GuiNotificationManager::CreateNotifications() {
 }
 
 void GuiNotificationManager::OnGetPlayerDataEvent(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
-    // Every reply connects afresh: the earlier connections go first, so that handlers never pile up and none
-    // outlives the manager.
+    // Every reply connects afresh: the earlier connections go first, so that
+    // handlers never pile up and none outlives the manager.
     DisconnectNotifications();
     for (const auto& notification : m_GuiNotifications) notification->ConnectEvents();
     if (m_GameModesUnlockManager && (m_UnlockData = m_GameModesUnlockManager->data()))

@@ -28,11 +28,11 @@ class HeroManager;
 class HeroAssemblyOperationManager;
 class InboxManager;
 class OperationPacksManager;
-namespace Alliances {
-class AllianceTasksManager;
-}
 namespace Offers {
 class OffersManager;
+}
+namespace Alliances {
+class AllianceTasksManager;
 }
 class SelectCampaignManager;
 class RaidManager;
@@ -65,10 +65,10 @@ public:
                    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {},
                    Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {},
                    Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {},
-                   Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {},
-                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks = {},
-                   Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {});
+                   Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {},
+                   Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {},
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -122,11 +122,11 @@ private:
     Engine::Ref<FreeGoldManager> m_FreeGoldManager;
     Engine::Ref<DailyGoldManager> m_DailyGoldManager;
     Engine::Ref<OperationPacksManager> m_OperationPacksManager;
-    Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
-    Engine::Ref<ExchangeManager> m_ExchangeManager;
-    Engine::Ref<Offers::OffersManager> m_OffersManager;
-    Engine::Ref<Alliances::AllianceTasksManager> m_AllianceTasks;
     Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
+    Engine::Ref<Offers::OffersManager> m_OffersManager;
+    Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
+    Engine::Ref<Alliances::AllianceTasksManager> m_AllianceTasks;
+    Engine::Ref<ExchangeManager> m_ExchangeManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

@@ -1,4 +1,9 @@
 #include "game/modes/zones/gui/AbyssalZoneScreen.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "game/menu/heroes/evolve/HeroEvolveManager.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/model/rewards/RewardManagerGui.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

@@ -35,6 +35,7 @@
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 #include "game/modes/zones/gui/DailyOpsEndScreen.h"
 #include "game/modes/zones/gui/DailyOpsResetDialog.h"
+#include "game/modes/zones/gui/ZoneTeamSlots.h"
 
 namespace Kelvo {
 
@@ -106,16 +107,10 @@ void DailyOpDialog::FirstInitialize() {
             Listen(m_QuickPlayButtons[i], this, quick[i]);
         m_Connected = true;
     }
-    for (const auto& slot : m_Heroes)
-        if (slot)
-            slot->AddReferences([this](const Engine::Ref<MissionHeroGUI>& record) {
-                const auto found = std::find(m_Heroes.begin(), m_Heroes.end(), record);
-                if (found != m_Heroes.end()) OpenOverlay(static_cast<int>(found - m_Heroes.begin()));
-            });
-    if (m_HeroSelectOverlay)
-        m_HeroSelectOverlay->FirstInitialize(
-            [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
-            [this] { return AutoFillTeam(); });
+    ZoneTeamSlots::Connect(
+        m_Heroes, m_HeroSelectOverlay.get(), [this](int slot) { OpenOverlay(slot); },
+        [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
+        [this] { return AutoFillTeam(); });
     m_Challenges.Rent(m_GuiPool, m_Table);
 }
 
@@ -154,36 +149,19 @@ std::vector<Engine::Ref<Hero>> DailyOpDialog::AutoFillTeam() {
     return m_Team;
 }
 
-void DailyOpDialog::ShowTeam() {
-    const auto at = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : Engine::Ref<Hero>(); };
-    const auto enemies = m_DailyOp->enemyProbabilities();
-    int32_t power = 0, bonus = 0;
-    for (size_t slot = 0; slot < m_Heroes.size() && slot < 3; ++slot) {
-        if (!m_Heroes[slot]) continue;
-        m_Heroes[slot]->Initialize(at(slot), slot == 0 ? m_DailyOp->leaderType() : m_DailyOp->wingMenType(), 0,
-                                   m_DailyOp->element(), m_DailyOp->faction(), enemies, slot == 0,
-                                   MissionDialogParts::kFlashDelay, power, bonus, m_Team, at(slot), false,
-                                   GameModesGui::GameMode::DailyOp, false);
-    }
-}
+void DailyOpDialog::ShowTeam() { ZoneTeamSlots::Show(m_Heroes, m_Team, *m_DailyOp, GameModesGui::GameMode::DailyOp); }
 
 void DailyOpDialog::OpenOverlay(int slotIndex) {
     if (!m_DailyOp || !m_HeroSelectOverlay || m_Launching) return;
     m_SelectingIndex = slotIndex;
-    const auto mask = static_cast<int32_t>(slotIndex == 0 ? m_DailyOp->leaderType() : m_DailyOp->wingMenType());
+    const WeaponType slotType = slotIndex == 0 ? m_DailyOp->leaderType() : m_DailyOp->wingMenType();
     m_HeroSelectOverlay->Show(
-        slotIndex, [mask](const Hero& hero) { return (static_cast<int32_t>(hero.classType()) & ~mask) == 0; },
+        slotIndex, [slotType](const Hero& hero) { return ZoneTeamSlots::FitsSlot(hero, slotType); },
         m_DailyOp.As<IMission>(), m_Team, GameModesGui::GameMode::DailyOp);
 }
 
 void DailyOpDialog::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
-    const int slot = std::exchange(m_SelectingIndex, -1);
-    if (!selected || !m_DailyOp || slot < 0 || slot >= 3) return;
-    m_Team.resize(3);
-    // A hero already in the team moves to the chosen slot.
-    for (auto& member : m_Team)
-        if (hero && member == hero) member = nullptr;
-    m_Team[static_cast<size_t>(slot)] = hero;
+    if (!m_DailyOp || !ZoneTeamSlots::Place(m_Team, m_SelectingIndex, hero, selected)) return;
     // An empty team plays nothing: the play button reads the team as a list of heroes.
     if (std::none_of(m_Team.begin(), m_Team.end(), [](const auto& member) { return static_cast<bool>(member); }))
         m_Team.clear();
@@ -192,11 +170,7 @@ void DailyOpDialog::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
 }
 
 void DailyOpDialog::OnBack() {
-    if (m_HeroSelectOverlay && m_HeroSelectOverlay->isShown()) {
-        m_HeroSelectOverlay->OnCloseClicked();
-        return;
-    }
-    GUIDialog::OnBack();
+    if (!ZoneTeamSlots::CloseOnBack(m_HeroSelectOverlay.get())) GUIDialog::OnBack();
 }
 
 void DailyOpDialog::SetRewards() {
@@ -225,7 +199,9 @@ void DailyOpDialog::SetButtons() {
     for (size_t i = 0; i < m_QuickPlayButtons.size(); ++i) {
         const auto count = static_cast<int32_t>(i) + 1;
         SetActive(m_QuickPlayButtons[i], threeStars && !noWins);
-        if (m_QuickPlayButtons[i]) m_QuickPlayButtons[i]->SetInteractable(CanQuickPlay(count));
+        // Too few wins left for the count offers the reset of the category's wins instead.
+        if (m_QuickPlayButtons[i])
+            m_QuickPlayButtons[i]->SetInteractable(CanQuickPlay(count) || m_DailyOp->winsRemaining() < count);
         if (i < m_QuickPlayPrices.size())
             SetText(m_QuickPlayPrices[i], NumberFormatting::Format(count * m_DailyOpsManager->ticketQuickWinCost()));
     }
@@ -252,6 +228,7 @@ Engine::Task<> DailyOpDialog::Play() {
 }
 
 void DailyOpDialog::OnQuickPlay(int32_t count) {
+    if (m_DailyOp && m_DailyOp->winsRemaining() < count) return OnResetClicked();
     if (!CanQuickPlay(count)) return;
     m_DailyOpsManager->QuickPlayDailyOperation(m_DailyOp, count);
     m_GuiModule->HideAllDialogs();

@@ -35,6 +35,7 @@
 #include "game/modes/zones/gui/DarkZoneStaminaGui.h"
 #include "game/modes/zones/gui/DarkZoneTiredDialog.h"
 #include "game/modes/zones/gui/ZoneNoticeDialogs.h"
+#include "game/modes/zones/gui/ZoneTeamSlots.h"
 
 namespace Kelvo {
 
@@ -95,16 +96,10 @@ void DarkZoneDialog::FirstInitialize() {
         if (m_QuickWinLockedButton) m_QuickWinLockedButton->onClick.Add(this, &DarkZoneDialog::OnQuickWinLockedClicked);
         m_Connected = true;
     }
-    for (const auto& slot : m_Heroes)
-        if (slot)
-            slot->AddReferences([this](const Engine::Ref<MissionHeroGUI>& record) {
-                const auto found = std::find(m_Heroes.begin(), m_Heroes.end(), record);
-                if (found != m_Heroes.end()) OpenOverlay(static_cast<int>(found - m_Heroes.begin()));
-            });
-    if (m_HeroSelectOverlay)
-        m_HeroSelectOverlay->FirstInitialize(
-            [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
-            [this] { return AutoFillTeam(); });
+    ZoneTeamSlots::Connect(
+        m_Heroes, m_HeroSelectOverlay.get(), [this](int slot) { OpenOverlay(slot); },
+        [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
+        [this] { return AutoFillTeam(); });
 }
 
 void DarkZoneDialog::Initialize() {
@@ -143,16 +138,8 @@ std::vector<Engine::Ref<Hero>> DarkZoneDialog::AutoFillTeam() {
 }
 
 void DarkZoneDialog::ShowTeam() {
+    ZoneTeamSlots::Show(m_Heroes, m_Team, *m_Mission, GameModesGui::GameMode::DarkZone);
     const auto at = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : Engine::Ref<Hero>(); };
-    const auto enemies = m_Mission->enemyProbabilities();
-    int32_t power = 0, bonus = 0;
-    for (size_t slot = 0; slot < m_Heroes.size() && slot < 3; ++slot) {
-        if (!m_Heroes[slot]) continue;
-        m_Heroes[slot]->Initialize(at(slot), slot == 0 ? m_Mission->leaderType() : m_Mission->wingMenType(), 0,
-                                   m_Mission->element(), m_Mission->faction(), enemies, slot == 0,
-                                   MissionDialogParts::kFlashDelay, power, bonus, m_Team, at(slot), false,
-                                   GameModesGui::GameMode::DarkZone, false);
-    }
     for (size_t slot = 0; slot < m_Stamina.size(); ++slot)
         if (m_Stamina[slot]) m_Stamina[slot]->Initialize(at(slot));
 }
@@ -165,23 +152,13 @@ void DarkZoneDialog::OpenOverlay(int slotIndex) {
 }
 
 void DarkZoneDialog::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
-    const int slot = std::exchange(m_SelectingIndex, -1);
-    if (!selected || !m_Mission || slot < 0 || slot >= 3) return;
-    m_Team.resize(3);
-    // A hero already in the team moves to the chosen slot.
-    for (auto& member : m_Team)
-        if (hero && member == hero) member = nullptr;
-    m_Team[static_cast<size_t>(slot)] = hero;
+    if (!m_Mission || !ZoneTeamSlots::Place(m_Team, m_SelectingIndex, hero, selected)) return;
     ShowTeam();
     SetButtons();
 }
 
 void DarkZoneDialog::OnBack() {
-    if (m_HeroSelectOverlay && m_HeroSelectOverlay->isShown()) {
-        m_HeroSelectOverlay->OnCloseClicked();
-        return;
-    }
-    GUIDialog::OnBack();
+    if (!ZoneTeamSlots::CloseOnBack(m_HeroSelectOverlay.get())) GUIDialog::OnBack();
 }
 
 void DarkZoneDialog::SetRewards() {

@@ -17,6 +17,7 @@
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/modes/zones/gui/DarkZoneTiredDialog.h"
+#include "game/modes/zones/gui/ZoneTeamSlots.h"
 
 namespace Kelvo {
 
@@ -41,10 +42,9 @@ void DarkZoneHeroSelectOverlayGUI::ShowForSlot(int slotIndex, WeaponType slotTyp
     // A motivation while the overlay is open lights the hero's record up again.
     if (!std::exchange(m_StatusConnected, true))
         m_DarkZoneManager->data()->HeroStatusChanged.Add(this, &DarkZoneHeroSelectOverlayGUI::OnHeroStatusChanged);
-    const auto mask = static_cast<int32_t>(slotType);
     Show(
-        slotIndex, [mask](const Hero& hero) { return (static_cast<int32_t>(hero.classType()) & ~mask) == 0; },
-        std::move(mission), std::move(team), GameModesGui::GameMode::DarkZone);
+        slotIndex, [slotType](const Hero& hero) { return ZoneTeamSlots::FitsSlot(hero, slotType); }, std::move(mission),
+        std::move(team), GameModesGui::GameMode::DarkZone);
 }
 
 bool DarkZoneHeroSelectOverlayGUI::HasStamina(const Hero& hero) {

@@ -1,4 +1,10 @@
 #include "game/modes/zones/gui/DarkZoneScreen.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/heroes/evolve/HeroEvolveManager.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/model/rewards/RewardManagerGui.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

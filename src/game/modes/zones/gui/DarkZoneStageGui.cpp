@@ -1,10 +1,17 @@
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/evolve/HeroEvolveManager.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/rewards/RewardManagerGui.h"
+#include "game/modes/zones/dark-zone/DarkZoneStageBase.h"
+#include "game/modes/zones/gui/DarkZoneRewardDialog.h"
 #include "game/modes/zones/gui/ZoneNoticeDialogs.h"
 
 #include "engine/scene/GameObject.h"
@@ -47,10 +54,16 @@ void DarkZoneStageGui::Describe(Engine::Type<DarkZoneStageGui>& type) {
 
 void DarkZoneStageGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                 Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+    m_Localization = std::move(localization.value);
     m_GuiModule = std::move(guiModule.value);
     m_DialogCache = std::move(dialogCache.value);
-    if (menu.value) m_RewardLockedDialog = menu.value->Reference<DarkZoneRewardLockedDialog>();
+    m_RewardManager = std::move(rewardManager.value);
+    if (!menu.value) return;
+    m_RewardLockedDialog = menu.value->Reference<DarkZoneRewardLockedDialog>();
+    m_RewardDialog = menu.value->Reference<DarkZoneRewardDialog>();
 }
 
 void DarkZoneStageGui::OnEnable() {
@@ -160,13 +173,31 @@ void DarkZoneStageGui::OnKeysAreaClicked() {
     m_GuiModule->ShowDialog(dialog);
 }
 
+bool DarkZoneStageGui::ShowRewardDialog() {
+    const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
+    if (!dialog || !m_RewardManager || !m_GuiModule) return false;
+    RewardManagerGui::Rewards bonus;
+    if (m_Manager->data()->hasBonusToken())
+        if (const auto reward = m_Manager->data()->bonusReward()) bonus.push_back(reward);
+    const bool abyssal = dynamic_cast<const AbyssalZoneStage*>(m_Stage.get()) != nullptr;
+    const std::string title = m_Localization ? m_Localization->LocalizeFormat(
+                                                   abyssal ? "ID_AbyssalZoneStageXReward" : "ID_DarkZoneStageXReward",
+                                                   {m_Stage->guiStageNumber()})
+                                             : std::string();
+    m_RewardManager->SetRewardsAndBonusRewards(std::move(bonus), m_Stage->rewards(), title);
+    m_GuiModule->ShowDialog(dialog);
+    return true;
+}
+
 void DarkZoneStageGui::OnClaimClicked() {
     if (!m_Stage || !m_Stage->isClaimable() || !m_Manager) return;
-    // The card grants what it shows: the stage reward and, on the first claim, the bonus tokens.
-    if (m_Manager->data()->hasBonusToken())
-        if (const auto bonus = m_Manager->data()->bonusReward()) bonus->ClaimRewardLocally();
-    for (const auto& reward : m_Stage->rewards())
-        if (reward && !reward->claimed()) reward->ClaimRewardLocally();
+    // Without the reward dialog the card grants what it shows itself.
+    if (!ShowRewardDialog()) {
+        if (m_Manager->data()->hasBonusToken())
+            if (const auto bonus = m_Manager->data()->bonusReward()) bonus->ClaimRewardLocally();
+        for (const auto& reward : m_Stage->rewards())
+            if (reward && !reward->claimed()) reward->ClaimRewardLocally();
+    }
     m_Manager->ClaimStageRewards(*m_Stage);
     Refresh();
     if (m_OnClaimed) m_OnClaimed();
