@@ -65,6 +65,7 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly,
                                        Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager) {
     m_AllianceTasks = std::move(allianceTasks.value);
+    m_OffersManager = std::move(offersManager.value);
     m_OperationPacksManager = std::move(operationPacksManager.value);
     m_HeroAssemblyOperationManager = std::move(heroAssembly.value);
     m_CalendarsManager = std::move(calendarsManager.value);
@@ -73,7 +74,6 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
     m_DailyGoldManager = std::move(dailyGoldManager.value);
     m_GrowthFundsManager = std::move(growthFundsManager.value);
     m_ExchangeManager = std::move(exchangeManager.value);
-    m_OffersManager = std::move(offersManager.value);
     m_CratesManager = std::move(cratesManager.value);
     m_RaidManager = std::move(raidManager.value);
     m_DailyTasks = std::move(dailyTasks.value);
