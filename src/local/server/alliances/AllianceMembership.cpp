@@ -7,6 +7,7 @@
 #include "game/model/records/core/PortraitDataRaw.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
 #include "local/server/GameServer.h"
+#include "local/server/alliances/AllianceStoreStock.h"
 #include "local/server/alliances/AllianceTeam.h"
 #include "local/server/alliancetasks/AllianceTaskBook.h"
 #include "local/server/config/ServerTables.h"
@@ -14,7 +15,9 @@
 #include "local/server/economy/VipLevel.h"
 #include "local/server/events/AllianceEventPoints.h"
 #include "local/server/players/FirstHero.h"
+#include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
+#include "local/server/titans/TitanBook.h"
 
 namespace Kelvo::Local {
 
@@ -72,8 +75,22 @@ Engine::Json AllianceMembership::PlayerRecord(EndpointCall& call) {
     Describe(call, call.playerId, record);
     record["playerVIPLevel"] = static_cast<int64_t>(VipLevelOf(call, call.playerId));
     record["lastAction"] = call.now;
+    RefillStore(call, record);
     PlayerSections::Write(call.database, call.playerId, kSection, record);
     return record;
+}
+
+void AllianceMembership::RefillStore(EndpointCall& call, Engine::Json& record) {
+    // The store is laid out afresh on the player's first request of a day, and its restocks and ads start over.
+    if (!PlayerClock::StartsNewDay(call, "allianceStoreDay") && record.Find("slots")) return;
+    record["slots"] = AllianceStoreStock::Slots();
+    record["restockCount"] = static_cast<int64_t>(0);
+    record["adCount"] = static_cast<int64_t>(0);
+    record["shown"] = false;
+}
+
+void AllianceMembership::StoreRecord(EndpointCall& call, const Engine::Json& record) {
+    PlayerSections::Write(call.database, call.playerId, kSection, record);
 }
 
 Engine::Json AllianceMembership::CurrentAlliance(EndpointCall& call) {
@@ -104,6 +121,7 @@ Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const Alliance
     record["rank"] = static_cast<int64_t>(member.rank);
     record["joinedTs"] = member.joined;
     AllianceTaskBook::DescribeMember(call, member, record);
+    TitanBook::DescribeMember(call, member, record);
     // Other members' stores and titan states are theirs alone.
     record.Remove("slots");
     Engine::Json detail = Engine::Json::Object();

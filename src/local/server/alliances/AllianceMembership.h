@@ -29,6 +29,10 @@ public:
     /// The player's alliance record as "getplayerdata" sends it: the stored one, with rank, join time, name and
     /// last action taken from the roster; stored again.
     static Engine::Json PlayerRecord(EndpointCall& call);
+    /// Lays out the day's store slots in the record on the player's first request of a day.
+    static void RefillStore(EndpointCall& call, Engine::Json& record);
+    /// Stores the player's alliance record as changed.
+    static void StoreRecord(EndpointCall& call, const Engine::Json& record);
     /// A member as "getallianceandmembers" lists it: "playerId", "alliancePlayerData", "totalPower".
     static Engine::Json MemberDetail(EndpointCall& call, const AllianceMember& member);
     /// A join request with its applicant as the officers see it: name, level, VIP level, portrait and power.

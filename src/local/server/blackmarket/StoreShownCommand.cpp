@@ -1,4 +1,6 @@
+#include "game/model/records/progression/DarkZoneDataRaw.h"
 #include "game/model/records/store/BlackMarketDataRaw.h"
+#include "local/server/alliances/AllianceMembership.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 
@@ -7,9 +9,25 @@ namespace Kelvo::Local {
 
 namespace {
 
+int AllianceStoreShown(EndpointCall& call) {
+    Engine::Json record = AllianceMembership::PlayerRecord(call);
+    record["shown"] = true;
+    AllianceMembership::StoreRecord(call, record);
+    return ResultCode::Success;
+}
+
+int DarkZoneStoreShown(EndpointCall& call) {
+    auto zone = PlayerRecords::Load<DarkZoneDataRaw>(call, "darkZone");
+    zone->shown = true;
+    PlayerRecords::Store(call, "darkZone", *zone);
+    return ResultCode::Success;
+}
+
 int StoreShown(EndpointCall& call, const Engine::Json& fields) {
     const std::string store = MissionForms::Text(fields, "storeId");
-    // TODO(store): the arena, dark-zone, versus, alliance and event stores once the server keeps their slots.
+    if (store == "darkzone") return DarkZoneStoreShown(call);
+    if (store == "alliancestore") return AllianceStoreShown(call);
+    // TODO(store): the arena, versus and event stores once the server keeps their slots.
     if (store != "blackmarket") return ResultCode::BadRequest;
     auto market = PlayerRecords::Load<BlackMarketDataRaw>(call, "blackMarket");
     market->shown = true;

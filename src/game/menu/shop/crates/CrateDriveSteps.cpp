@@ -45,7 +45,9 @@ void CheckOpened() {
 void CheckWallet(const std::string& currency, const std::string& amount) {
     auto wallet = DriveSteps::FromLoadedScenes<Wallet>();
     if (!wallet) throw DriveFailure("crates: the core scene is not loaded");
-    const CurrencyType type = currency == "Hard" ? CurrencyType::Hard : CurrencyType::Soft;
+    CurrencyType type = CurrencyType::Soft;
+    for (const Engine::EnumValue& value : Engine::TypeOf<CurrencyType>().enumValues)
+        if (value.name == currency) type = static_cast<CurrencyType>(value.value);
     const int32_t now = wallet->data()->GetCurrency(type);
     if (std::to_string(now) != amount) throw DriveFailure("crates wallet: it holds " + std::to_string(now));
 }

@@ -46,6 +46,12 @@ public:
     int64_t joinedTimestamp() const { return raw().joinedTs; }
     int32_t requestSendToday() const { return raw().requestCount; }
     void IncreaseNumberOfSendRequests() { ++rawData().requestCount; }
+    /// The store's counts of the day, raised at once; the next record from the server confirms them.
+    void CountStoreRestock(bool byAd) {
+        ++rawData().restockCount;
+        if (byAd) ++rawData().adCount;
+    }
+    void MarkStoreShown() { rawData().shown = true; }
 
     void ClaimLevelRewardsLocally(const AllianceLevel& level);
     /// Claimed, or reached by the alliance before the player joined, so never the player's to claim.

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/input/IScreenKeyboard.h"
+#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -24,8 +25,10 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/shop/stores/StoreDialog.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/energy/EnergyManager.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
 #include "game/modes/titans/gui/TitansScreen.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
@@ -44,8 +47,10 @@
 #include "game/social/alliances/model/AllianceLevel.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
 #include "game/social/alliances/requests/AllianceJoinRequestsCache.h"
-#include "game/social/chat/AllianceChatSystemMessageGui.h"
+#include "game/social/alliances/store/AllianceStore.h"
+#include "game/social/chat/AllianceChatRecord.h"
 #include "game/social/chat/Chat.h"
+#include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {
 
@@ -72,7 +77,6 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_Power", &AllianceScreen::m_Power)
         .Field("m_ChatButton", &AllianceScreen::m_ChatButton)
         .Field("m_ChatLines", &AllianceScreen::m_ChatLines)
-        .Field("m_LineTemplate", &AllianceScreen::m_LineTemplate)
         .Field("m_ChatEmpty", &AllianceScreen::m_ChatEmpty)
         .Field("m_MembersButton", &AllianceScreen::m_MembersButton)
         .Field("m_MembersButtonLabel", &AllianceScreen::m_MembersButtonLabel)
@@ -84,6 +88,7 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_TitansButton", &AllianceScreen::m_TitansButton)
         .Field("m_TasksButton", &AllianceScreen::m_TasksButton)
         .Field("m_TasksNotification", &AllianceScreen::m_TasksNotification)
+        .Field("m_AllianceShopButton", &AllianceScreen::m_AllianceShopButton)
         .Field("m_ManageButton", &AllianceScreen::m_ManageButton)
         .Field("m_LevelButton", &AllianceScreen::m_LevelButton)
         .Field("m_ManageNotification", &AllianceScreen::m_ManageNotification)
@@ -97,7 +102,9 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
                                Engine::Optional<Engine::Ref<AlliancePlayersCache>> members,
                                Engine::Optional<Engine::Ref<AllianceJoinRequestsCache>> requests,
                                Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                               Engine::Optional<Engine::Ref<AllianceTasksManager>> tasks) {
+                               Engine::Optional<Engine::Ref<AllianceTasksManager>> tasks,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                               Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store) {
     const auto guiMenu = menu.value;
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
@@ -107,11 +114,14 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
     m_RequestsCache = std::move(requests.value);
     m_DialogCache = std::move(dialogCache.value);
     m_TasksManager = std::move(tasks.value);
+    m_Pool = std::move(pool.value);
+    m_Store = std::move(store.value);
     if (guiMenu) {
         m_SearchScreen = guiMenu->Reference<AllianceSearchScreen>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
         m_TitansScreen = guiMenu->Reference<TitansScreen>();
         m_TasksScreen = guiMenu->Reference<AllianceTasksScreen>();
+        m_StoreDialog = guiMenu->Reference<StoreDialog>();
         m_ManageScreen = guiMenu->Reference<AllianceManageScreen>();
         m_DetailScreen = guiMenu->Reference<AllianceDetailScreen>();
         m_MemberDialog = guiMenu->Reference<AllianceMemberManageDialog>();
@@ -129,6 +139,7 @@ void AllianceScreen::FirstInitialize() {
     m_MembersButton->onClick.Add(this, &AllianceScreen::OnMembersButton);
     if (m_TitansButton) m_TitansButton->onClick.Add(this, &AllianceScreen::OnTitansButton);
     if (m_TasksButton) m_TasksButton->onClick.Add(this, &AllianceScreen::OnTasksButton);
+    if (m_AllianceShopButton) m_AllianceShopButton->onClick.Add(this, &AllianceScreen::OnShopButton);
     m_ManageButton->onClick.Add(this, &AllianceScreen::OnManage);
     m_LevelButton->onClick.Add(this, &AllianceScreen::OnLevel);
     if (m_DetailButton) m_DetailButton->onClick.Add(this, &AllianceScreen::OnDetail);
@@ -151,7 +162,8 @@ void AllianceScreen::Initialize() {
 void AllianceScreen::Update() {
     CheckKeyboard();
     m_ChatButton->gameObject().SetActive(m_Chat && m_Chat->isJoined(channel()));
-    // A player without an alliance (never in one, left, or removed) goes on to the search once the show is over.
+    // A player without an alliance (never in one, left, or removed) goes on to the
+    // search once the show is over.
     if (m_Alliances && m_Alliances->isInAlliance()) return;
     if (m_GuiModule && m_GuiModule->isScreenStateMachineInIdleState()) ShowSearch();
 }
@@ -175,33 +187,23 @@ std::string AllianceScreen::channel() const {
 }
 
 void AllianceScreen::ShowChat() {
-    if (!gameObject().activeInHierarchy() || !m_Chat) return;
-    for (const auto& line : m_Lines) Engine::Destroy(*line);
-    m_Lines.clear();
-    // The newest lines, newest at the bottom.
-    constexpr size_t kShown = 8;
+    if (!gameObject().activeInHierarchy() || !m_Chat || !m_Pool) return;
+    ClearChat();
+    // The newest lines, newest at the bottom; older ones run out of the panel's top.
+    constexpr size_t kShown = 4;
     const auto& heard = m_Chat->messages(channel());
     m_ChatEmpty->gameObject().SetActive(heard.empty());
     for (size_t i = heard.size() > kShown ? heard.size() - kShown : 0; i < heard.size(); ++i) {
-        auto line = Engine::Instantiate(m_LineTemplate->gameObject(), &m_ChatLines->transform());
-        line->SetActive(true);
-        ShowLine(*line->GetComponent<Engine::Text>(), *heard[i]);
-        m_Lines.push_back(line);
+        auto line = m_Pool->Rent<AllianceChatRecord>(&m_ChatLines->transform());
+        if (!line) return;
+        line->Initialize(heard[i], m_Chat->IsOwnMessage(*heard[i]));
+        m_Lines.push_back(std::move(line));
     }
 }
 
-void AllianceScreen::ShowLine(Engine::Text& line, const Chat::Message& message) const {
-    // The server's news is the system's own rich text; what a player typed is shown as typed.
-    line.SetRichText(message.isSystemMessage());
-    if (message.isSystemMessage()) {
-        line.SetColor(AllianceChatSystemMessageGui::GetDefinition(message.type())->textColor);
-        return line.SetText(localization ? message.CreateSystemMessage(*localization) : "");
-    }
-    line.SetColor(m_LineTemplate->color());
-    const std::string name = m_Chat->IsOwnMessage(message) && localization
-                                 ? localization->Localize("ID_AllianceChatYou")
-                                 : message.authorName();
-    line.SetText((name.empty() ? std::string() : name + ": ") + message.text());
+void AllianceScreen::ClearChat() {
+    for (const auto& line : m_Lines) m_Pool->Return(line.As<Engine::Component>());
+    m_Lines.clear();
 }
 
 void AllianceScreen::OnChatButton() {
@@ -315,6 +317,14 @@ void AllianceScreen::OnTitansButton() {
     if (const auto titans = m_TitansScreen ? m_TitansScreen->Value() : nullptr) m_GuiModule->ShowScreen(titans);
 }
 
+void AllianceScreen::OnShopButton() {
+    const auto dialog = m_StoreDialog ? m_StoreDialog->Value() : nullptr;
+    if (!dialog || !m_DialogCache || !m_Store) return;
+    m_DialogCache->SetStoreData(Engine::Ref<IStoreData>(m_Store.get()));
+    m_DialogCache->SetCanChangeStore(false);
+    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
 void AllianceScreen::OnClose() {
     if (const auto hub = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr) m_GuiModule->ShowScreen(hub);
 }
@@ -327,6 +337,7 @@ void AllianceScreen::OnDestroy() {
         m_MembersButton->onClick.RemoveAll(this);
         if (m_TitansButton) m_TitansButton->onClick.RemoveAll(this);
         if (m_TasksButton) m_TasksButton->onClick.RemoveAll(this);
+        if (m_AllianceShopButton) m_AllianceShopButton->onClick.RemoveAll(this);
         m_ManageButton->onClick.RemoveAll(this);
         m_LevelButton->onClick.RemoveAll(this);
         if (m_DetailButton) m_DetailButton->onClick.RemoveAll(this);

@@ -14,6 +14,7 @@ class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GuiPool;
 class IScreenKeyboard;
 template <class T>
 class GUIReference;
@@ -22,6 +23,7 @@ class GUIReference;
 namespace Kelvo::Alliances {
 class AllianceJoinRequestsCache;
 class AllianceManager;
+class AllianceStore;
 class AlliancePlayersCache;
 class AllianceTasksManager;
 class IAlliancePlayer;
@@ -29,6 +31,7 @@ class IAlliancePlayer;
 
 namespace Kelvo {
 
+class AllianceChatRecord;
 class AllianceDetailScreen;
 class AllianceLeaveConfirmDialog;
 class AllianceLevelDialog;
@@ -38,8 +41,8 @@ class AllianceMemberManageDialog;
 class AllianceSearchScreen;
 class DialogCache;
 class Chat;
-class KelvoChatMessage;
 class GameModesScreen;
+class StoreDialog;
 class TitansScreen;
 class AllianceTasksScreen;
 
@@ -58,7 +61,9 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> requests = {},
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
-                   Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> tasks = {});
+                   Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> tasks = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store = {});
 
 private:
     void FirstInitialize() override;
@@ -71,10 +76,12 @@ private:
     void OnLeave();
     void ShowSearch();
     void ShowChat();
+    void ClearChat();
     void OnMembersButton();
     void OnTitansButton();
     void OnTasksButton();
     void ShowTasksBadge();
+    void OnShopButton();
     void ShowMembersPanel(bool shown);
     void ShowMembers();
     void ClearMembers();
@@ -83,7 +90,6 @@ private:
     void OnManage();
     void OnDetail();
     void OnLevel();
-    void ShowLine(Engine::Text& line, const KelvoChatMessage& message) const;
     void OnChatButton();
     void CheckKeyboard();
     std::string channel() const;
@@ -97,13 +103,13 @@ private:
     Engine::Ref<Engine::Text> m_Power;
     Engine::Ref<Engine::Button> m_ChatButton;
     Engine::Ref<Engine::RectTransform> m_ChatLines;
-    Engine::Ref<Engine::Text> m_LineTemplate;
     Engine::Ref<Engine::Text> m_ChatEmpty;
-    std::vector<Engine::Ref<Engine::GameObject>> m_Lines;
+    std::vector<Engine::Ref<AllianceChatRecord>> m_Lines;
     Engine::Ref<Engine::Button> m_MembersButton;
     Engine::Ref<Engine::Button> m_TitansButton;
     Engine::Ref<Engine::Button> m_TasksButton;
     Engine::Ref<Engine::GameObject> m_TasksNotification;
+    Engine::Ref<Engine::Button> m_AllianceShopButton;
     Engine::Ref<Engine::Text> m_MembersButtonLabel;
     Engine::Ref<Engine::GameObject> m_ChatPanel;
     Engine::Ref<Engine::GameObject> m_MembersPanel;
@@ -125,6 +131,7 @@ private:
     Engine::Ref<Alliances::AlliancePlayersCache> m_PlayersCache;
     Engine::Ref<Alliances::AllianceJoinRequestsCache> m_RequestsCache;
     Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceManageScreen>> m_ManageScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceDetailScreen>> m_DetailScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceMemberManageDialog>> m_MemberDialog;
@@ -135,6 +142,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksScreen>> m_TasksScreen;
     Engine::Ref<Alliances::AllianceTasksManager> m_TasksManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
+    Engine::Ref<Alliances::AllianceStore> m_Store;
     bool m_Connected = false;
 };
 

@@ -83,6 +83,12 @@ int32_t AllianceManager::Constant(Ids id) const {
     return row ? row->intValue() : 0;
 }
 
+std::string AllianceManager::ConstantText(Ids id) const {
+    const auto table = m_Configurations->GetConfig<AllianceConstantsConfig>("AllianceConstantsConfig");
+    const auto row = table ? table->GetRow(id) : nullptr;
+    return row ? row->stringValue() : std::string();
+}
+
 int32_t AllianceManager::changeNameHardCost() const {
     return isInAlliance() && m_Data->alliance()->numberOfNameChanges() != 0 ? Constant(Ids::changeNameGoldPrice) : 0;
 }

@@ -70,6 +70,8 @@ public:
 
     /// A row of the constants table, read on each call; 0 without the table.
     int32_t Constant(Ids id) const;
+    /// A constant's text value; empty without one.
+    std::string ConstantText(Ids id) const;
     int32_t createHardCost() const { return Constant(Ids::createGoldCost); }
     int32_t createSoftCost() const { return Constant(Ids::createBucksCost); }
     int32_t reloadTime() const { return Constant(Ids::reloadDataTime); }
