@@ -20,6 +20,9 @@
 #include "engine/platform/WholeFile.h"
 #include "engine/text/Unicode.h"
 #include "local/server/control/ControlRequests.h"
+#include "local/server/lobby/LobbyRequests.h"
+#include "local/server/relay/RelayRequests.h"
+#include "local/server/relay/RelaySocket.h"
 #include "local/server/socket/ChatSocket.h"
 #include "local/server/store/BalanceJournal.h"
 
@@ -164,7 +167,9 @@ GameServer::GameServer(GameServerSettings settings)
                   work(call);
               });
           },
-          [this] { return now(); }) {
+          [this] { return now(); }),
+      m_Lobbies([this] { return static_cast<double>(nowMilliseconds()) / 1000; }),
+      m_Relay([this] { return static_cast<double>(nowMilliseconds()) / 1000; }) {
     if (!m_Settings.calendar) m_Settings.calendar = Engine::Calendar::System();
     if (m_Settings.idSeed) m_Ids.emplace(*m_Settings.idSeed);
     // The checkpoint thread copies the log back, outside any request.
@@ -284,6 +289,7 @@ void GameServer::Stop() {
     GameServer* self = this;
     g_Current.compare_exchange_strong(self, nullptr);
     m_Chat.Shut();
+    m_Relay.Shut();
     m_Host.Stop();
     StopCheckpoints();
 }
@@ -313,11 +319,13 @@ void GameServer::StopCheckpoints() {
 void GameServer::Down() {
     m_Control.SetDown(true);
     m_Chat.Shut();
+    m_Relay.Shut();
 }
 
 void GameServer::Up() {
     m_Control.SetDown(false);
     m_Chat.Open();
+    m_Relay.Open();
 }
 
 void GameServer::Turns::lock() {
@@ -401,6 +409,10 @@ FormReply GameServer::Handle(const FormPost& post) {
         return ControlRequest(*this, post.path.substr(kControlPrefix.size()), Engine::UrlForm::Decode(post.body));
     if (m_Control.down()) return FormReply{0, "", true};
     if (post.method == "GET" && post.path.starts_with(ContentHost::kRoute)) return ServeContent(post.path);
+    if (post.method == "GET" && post.path.starts_with(kRelayPrefix))
+        if (auto reply = RelayRequest(m_Relay, post.path)) return *reply;
+    if (post.method == "POST" && post.path.starts_with(kLobbyPrefix))
+        return LobbyRequest(m_Lobbies, std::string_view(post.path).substr(kLobbyPrefix.size()), post.body);
     if (post.method != "POST") return FormReply{405, R"({"message":"only POST is served","path":""})"};
     const std::string prefix = "/" + PathVersion(m_Settings.version) + "/";
     if (!post.path.starts_with(prefix)) return FormReply{200, Envelope(ResultCode::OldClientVersion)};
@@ -525,6 +537,13 @@ FormReply GameServer::StoreLog(const std::string& player, const std::string& bod
 
 std::optional<FormReply> GameServer::Upgrade(int connection, const FormPost& post) {
     if (m_Control.down()) return FormReply{0, "", true};
+    if (post.path == std::string(kRelayPrefix) + "websocket") {
+        // The relay seats signed-in players only: the room's judgement pays the player it names.
+        const std::optional<std::string> player = HandshakePlayer(post);
+        if (!player) return FormReply{401, R"({"message":"sign in first","path":""})"};
+        ServeRelaySocket(connection, post, m_Relay, *player);
+        return std::nullopt;
+    }
     if (post.path != "/" + PathVersion(m_Settings.version) + "/chat/websocket")
         return FormReply{404, R"({"message":"no such socket","path":""})"};
     const std::optional<std::string> player = HandshakePlayer(post);

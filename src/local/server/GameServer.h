@@ -19,6 +19,8 @@
 #include "local/server/content/ContentHost.h"
 #include "local/server/control/ServerControl.h"
 #include "local/server/host/FormHost.h"
+#include "local/server/lobby/LobbyService.h"
+#include "local/server/relay/RelayHub.h"
 #include "local/server/socket/ChatHub.h"
 #include "local/server/store/GameDatabase.h"
 
@@ -116,6 +118,9 @@ public:
     /// Sends a command code to the player's open push channels; gives how many heard it.
     int PushCommand(const std::string& playerId, int32_t command) { return m_Chat.Push(playerId, command); }
     ChatHub& chat() { return m_Chat; }
+    /// The lobbies of the matchmaking and the realtime relay of matches between two players.
+    LobbyService& lobbies() { return m_Lobbies; }
+    RelayHub& relay() { return m_Relay; }
 
     /// What is forced to go wrong; the scenario steps and the control requests change it.
     ServerControl& control() { return m_Control; }
@@ -205,6 +210,8 @@ private:
     FormHost m_Host;
     ContentHost m_Content;
     ChatHub m_Chat;
+    LobbyService m_Lobbies;
+    RelayHub m_Relay;
     ServerControl m_Control;
     std::atomic<int64_t> m_ClockOffset{0};
     int64_t m_NextReplyPruning = 0;

@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -22,6 +23,7 @@ public:
 
     int32_t Int32() { return static_cast<int32_t>(Little(4)); }
     uint16_t UInt16() { return static_cast<uint16_t>(Little(2)); }
+    uint32_t UInt32() { return static_cast<uint32_t>(Little(4)); }
     uint64_t UInt64() { return Little(8); }
     bool Bool() {
         const uint64_t value = Little(1);
@@ -42,6 +44,17 @@ public:
         std::string text(reinterpret_cast<const char*>(m_Bytes.data() + m_At), static_cast<size_t>(length));
         m_At += static_cast<size_t>(length);
         return text;
+    }
+
+    /// A payload that `WireWriter::Blob` wrote, of at most `most` bytes.
+    std::vector<std::byte> Blob(size_t most) {
+        const int32_t length = Int32();
+        if (length < 0 || static_cast<size_t>(length) > most) throw WireError("a payload longer than its field");
+        Need(static_cast<size_t>(length));
+        std::vector<std::byte> bytes(m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_At),
+                                     m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_At + static_cast<size_t>(length)));
+        m_At += static_cast<size_t>(length);
+        return bytes;
     }
 
     /// Whether every byte was read; a longer payload than its fields is no call of this kind.

@@ -90,7 +90,7 @@ bool DealItem::ContainCardReward(const std::string& cardId, bool& canBeClaimed) 
 
 bool DealItem::ContainsReward(const GameReward& reward) const {
     return std::ranges::any_of(m_Rewards,
-                               [&](const Engine::Ref<GameReward>& own) { return own && own->IsSameType(reward); });
+                               [&](const Engine::Ref<GameReward>& own) { return own && reward.IsSameType(*own); });
 }
 
 }  // namespace Kelvo

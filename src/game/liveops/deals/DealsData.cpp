@@ -48,6 +48,14 @@ std::vector<Engine::Ref<DealRecordData>> DealsData::CreateGuiStore(const std::ve
     return rows;
 }
 
+Engine::Ref<DealItem> DealsData::FindSlot(const std::string& storeId, int32_t slotIndex,
+                                          const std::string& inAppId) const {
+    for (const auto* deals : {&m_DailyDeals, &m_WeeklyDeals, &m_MonthlyDeals})
+        for (const auto& deal : *deals)
+            if (deal->storeId() == storeId && deal->slotIndex() == slotIndex && deal->inAppId() == inAppId) return deal;
+    return {};
+}
+
 int64_t DealsData::now() const { return m_Clock ? static_cast<int64_t>(std::floor(m_Clock->currentTimeStamp())) : 0; }
 
 int32_t DealsData::dailyTimeRemaining() const { return m_Clock ? m_Clock->timeTillMidnight() : 0; }

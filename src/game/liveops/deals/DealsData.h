@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -29,6 +30,9 @@ public:
     const std::vector<Engine::Ref<DealItem>>& monthlyDeals() const { return m_MonthlyDeals; }
     /// The rows of the daily, weekly and monthly store.
     const std::array<std::vector<Engine::Ref<DealRecordData>>, 3>& guiData() const { return m_GuiData; }
+
+    /// The slot now at a store's place, while it still sells that product; none once a new period dealt another.
+    Engine::Ref<DealItem> FindSlot(const std::string& storeId, int32_t slotIndex, const std::string& inAppId) const;
 
     int32_t dailyTimeRemaining() const;
     int32_t weeklyTimeRemaining() const;

@@ -111,7 +111,7 @@ void DealsManager::BuyDeal(Engine::Ref<DealItem> deal, std::string titleId, std:
         return;
     }
     Log::Info("Deals Buying deal {} for real money.", deal->inAppId());
-    m_Started[deal->inAppId()] = deal;
+    m_Started[deal->inAppId()] = {deal->storeId(), deal->slotIndex()};
     m_KelvoIapManager->BuyProduct(deal->inAppId());
 }
 
@@ -132,8 +132,9 @@ Engine::Task<> DealsManager::ClaimFree(Engine::Ref<DealItem> deal, std::string t
 Engine::Ref<DealItem> DealsManager::FindDeal(const std::string& baseId, bool isRestore) {
     // The slot the player chose, when this run started the purchase: two slots may sell one product.
     if (!isRestore)
-        for (const auto& [productId, deal] : m_Started)
-            if (m_KelvoIapManager->GetBaseId(productId) == baseId) return deal;
+        for (const auto& [productId, slot] : m_Started)
+            if (m_KelvoIapManager->GetBaseId(productId) == baseId)
+                if (auto deal = m_Data->FindSlot(slot.storeId, slot.slotIndex, productId)) return deal;
     for (const auto& deal : allDeals())
         if (!deal->isFree() && m_KelvoIapManager->GetBaseId(deal->inAppId()) == baseId) return deal;
     return {};
@@ -165,7 +166,9 @@ Engine::Task<> DealsManager::CompletePurchase(Engine::Ref<DealItem> deal,
     const bool accepted = request->isSuccess();
     // A refused receipt will never be taken: closing it at the store ends its return.
     purchase->ConfirmPurchase(accepted || action->error().Is<Tarnwick::Core::InAppValidationFailed>());
-    std::erase_if(m_Started, [&](const auto& started) { return started.second == deal; });
+    std::erase_if(m_Started, [&](const auto& started) {
+        return started.second.storeId == deal->storeId() && started.second.slotIndex == deal->slotIndex();
+    });
     if (accepted) {
         ClaimRewards(*action);
         deal->IncreasePurchases();
@@ -187,6 +190,7 @@ void DealsManager::ClaimRewards(const BuyDealAction& action) {
 
 void DealsManager::OnPurchaseFailed(const std::string& productId, int32_t reason) {
     Log::Info("Deals IAP payment failed for {}, because {}.", productId, reason);
+    m_Started.erase(productId);
 }
 
 }  // namespace Kelvo

@@ -82,8 +82,13 @@ private:
     Engine::Ref<DealsData> m_Data = Engine::New<DealsData>();
     std::vector<Tarnwick::Core::IAPModuleSettingsID> m_ProductIds;
     bool m_AreProductIdsReady = false;
-    /// The slot each store purchase of this run was started for, by product id.
-    std::map<std::string, Engine::Ref<DealItem>> m_Started;
+    /// The place of the slot each store purchase of this run was started for, by product id: a reload replaces
+    /// the slots, so the slot is found again there when the product comes.
+    struct StartedSlot {
+        std::string storeId;
+        int32_t slotIndex = 0;
+    };
+    std::map<std::string, StartedSlot> m_Started;
 };
 
 }  // namespace Kelvo

@@ -107,6 +107,16 @@ EventPlayerDataRaw& EventsData::GetEventPlayerData(const std::string& eventId) {
 
 void EventsData::RemoveEventPlayerData(const std::string& eventId) { rawData().regularEvents.erase(eventId); }
 
+EventAllianceDataRaw* EventsData::GetEventAllianceData(EventsAllianceDataRaw* data, const std::string& eventId) {
+    if (!data) {
+        Engine::Log::Error("EventAllianceDataRaw weren't loaded!");
+        return nullptr;
+    }
+    auto& entry = data->allianceEvents[eventId];
+    if (!entry) entry = Engine::New<EventAllianceDataRaw>();
+    return entry.get();
+}
+
 double EventsData::NextEventStateChange() const {
     // An event past its expiry reports a negative wait; it must not hide the later changes of the others.
     double next = -1;

@@ -11,6 +11,7 @@
 #include "framework/server/data/DataAccessObject.h"
 #include "game/liveops/events/EventState.h"
 #include "game/model/records/competition/EventDefinitionDataRaw.h"
+#include "game/model/records/competition/EventsAllianceDataRaw.h"
 #include "game/model/records/competition/EventsDataRaw.h"
 
 namespace Engine {
@@ -47,6 +48,14 @@ public:
     /// The player's entry of the event, made when missing; it lives in the player's record.
     EventPlayerDataRaw& GetEventPlayerData(const std::string& eventId);
     void RemoveEventPlayerData(const std::string& eventId);
+    /// The alliance's points in its events: the alliance record's own object, so that the alliance commands and
+    /// the events read one total. None before an alliance was loaded.
+    void LoadEventsAllianceData(Engine::Ref<EventsAllianceDataRaw> data) { m_EventsAllianceDataRaw = std::move(data); }
+    /// The alliance's entry of the event, made with a total of 0 when missing; none while no alliance data is loaded.
+    EventAllianceDataRaw* GetEventAllianceData(const std::string& eventId) const {
+        return GetEventAllianceData(m_EventsAllianceDataRaw.get(), eventId);
+    }
+    static EventAllianceDataRaw* GetEventAllianceData(EventsAllianceDataRaw* data, const std::string& eventId);
     /// Seconds to the next change of state of any event; -1 when no event will change.
     double NextEventStateChange() const;
     /// Builds the events now, forgetting the old ones.
@@ -65,6 +74,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     std::map<std::string, Engine::Ref<RegularEvent>> m_Events;
     std::vector<Engine::Ref<EventDefinitionDataRaw>> m_EventsDefinitions;
+    Engine::Ref<EventsAllianceDataRaw> m_EventsAllianceDataRaw;
     bool m_WaitingForInitialization = false;
     bool m_RegularEventsCreated = false;
     /// Ends a waiting build when the data object is disposed.

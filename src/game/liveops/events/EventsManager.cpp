@@ -6,19 +6,23 @@
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
 #include "framework/core/waits/AsyncTools.h"
+#include "game/liveops/events/AllianceRegularEvent.h"
 #include "game/liveops/events/EventBonus.h"
 #include "game/liveops/events/EventsData.h"
 #include "game/liveops/events/SoloRegularEvent.h"
 #include "game/liveops/events/rules/EventRulesFactory.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/items/IItemHero.h"
 #include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/power/HeroPower.h"
+#include "game/model/records/alliances/KelvoAllianceDataRaw.h"
 #include "game/model/records/competition/EventCyclesDefinition.h"
 #include "game/model/records/core/DatabasePlayerData.h"
+#include "game/social/alliances/manager/AllianceManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/login/PlayerManager.h"
 
@@ -31,11 +35,13 @@ EventsManager::~EventsManager() = default;
 
 void EventsManager::Construct(Engine::Ref<Engine::Container> container, Engine::Ref<PlayerManager> playerManager,
                               Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                              Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
+                              Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                              Engine::Optional<Engine::Ref<Alliances::AllianceManager>> allianceManager) {
     m_DiContainer = std::move(container);
     m_PlayerManager = std::move(playerManager);
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
     m_HeroManager = std::move(heroManager.value);
+    m_AllianceManager = std::move(allianceManager.value);
 }
 
 Engine::Task<> EventsManager::InitAsync() {
@@ -45,6 +51,7 @@ Engine::Task<> EventsManager::InitAsync() {
     m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), kDataOrder);
     m_Data->EventsCreated.Add(this, &EventsManager::OnEventsCreated);
     if (m_GameModesUnlockManager) m_GameModesUnlockManager->ModeUnlocked.Add(this, &EventsManager::OnModeUnlocked);
+    ConnectAlliance();
     co_await GameManager::InitAsync();
 }
 
@@ -55,6 +62,8 @@ void EventsManager::Dispose() {
         m_Data->Dispose();
     }
     if (m_GameModesUnlockManager) m_GameModesUnlockManager->ModeUnlocked.Remove(this, &EventsManager::OnModeUnlocked);
+    if (std::exchange(m_AllianceConnected, false) && m_AllianceManager->data())
+        m_AllianceManager->data()->LeftAlliance.Remove(this, &EventsManager::OnLeftAlliance);
     GameManager::Dispose();
 }
 
@@ -79,13 +88,47 @@ void EventsManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
         Engine::Log::Info("#Server# Loading event definitions!");
         m_Data->LoadEventsDefinitions(std::move(definitions));
     }
+    LoadAlliance(*reply);
     if (reply->playerData) m_Data->Load(reply->playerData->events);
 }
 
+void EventsManager::LoadAlliance(const GetKelvoDataResult& reply) {
+    ConnectAlliance();
+    if (!reply.alliance) return;
+    auto& record = reply.alliance->allianceEventsData;
+    if (!record) {
+        Engine::Log::Error("No alliance events data for alliance");
+        // Made in the record itself, so that the alliance commands and the events still share one total.
+        record = Engine::New<EventsAllianceDataRaw>();
+    }
+    LoadEventsAllianceData(record);
+}
+
+void EventsManager::LoadEventsAllianceData(Engine::Ref<EventsAllianceDataRaw> data) {
+    Engine::Log::Info("#Server# Loading events alliance data!");
+    m_Data->LoadEventsAllianceData(std::move(data));
+}
+
+void EventsManager::ConnectAlliance() {
+    if (m_AllianceConnected || !m_AllianceManager || !m_AllianceManager->data()) return;
+    m_AllianceManager->data()->LeftAlliance.Add(this, &EventsManager::OnLeftAlliance);
+    m_AllianceConnected = true;
+}
+
+void EventsManager::OnLeftAlliance(bool, const std::optional<std::string>&) {
+    LoadEventsAllianceData(Engine::New<EventsAllianceDataRaw>());
+    std::vector<std::string> alliance;
+    for (const auto& [id, event] : m_Data->events())
+        if (event.As<AllianceRegularEvent>()) alliance.push_back(id);
+    for (const auto& id : alliance) m_Data->RemoveEventPlayerData(id);
+}
+
 Engine::Ref<RegularEvent> EventsManager::MakeEvent(const EventDefinitionDataRaw& definition) {
-    // TODO(events): alliance events, with the alliance's points and its command buffer.
-    if (!definition.solo) return {};
-    auto event = m_DiContainer->Create<SoloRegularEvent>(m_RulesFactory, Engine::Ref<EventsManager>(this));
+    Engine::Ref<RegularEvent> event;
+    if (definition.solo)
+        event = m_DiContainer->Create<SoloRegularEvent>(m_RulesFactory, Engine::Ref<EventsManager>(this));
+    else
+        event = m_DiContainer->Create<AllianceRegularEvent>(m_RulesFactory, Engine::Ref<EventsManager>(this));
     event->Init(definition.id, definition.isSecondary ? m_SecondaryCycleEnd : m_PrimaryCycleEnd);
     return event;
 }

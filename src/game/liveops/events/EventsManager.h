@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -21,9 +23,14 @@ class HeroManager;
 class PlayerManager;
 }  // namespace Kelvo
 
+namespace Kelvo::Alliances {
+class AllianceManager;
+}
+
 namespace Kelvo::RegularEvents {
 
 class EventDefinitionDataRaw;
+class EventsAllianceDataRaw;
 class EventRulesFactory;
 class EventsData;
 class RegularEvent;
@@ -42,7 +49,8 @@ public:
     ~EventsManager() override;
     void Construct(Engine::Ref<Engine::Container> container, Engine::Ref<PlayerManager> playerManager,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                   Engine::Optional<Engine::Ref<HeroManager>> heroManager);
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> allianceManager);
 
     Engine::Task<> InitAsync() override;
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
@@ -53,6 +61,8 @@ public:
         TiersClaimed.Raise(event, minClaimedTier, maxClaimedTier);
     }
     void EndRewardsClaimedFireEvent() { EndRewardsClaimed.Raise(); }
+    /// The alliance's points in its events, the alliance record's own object.
+    void LoadEventsAllianceData(Engine::Ref<EventsAllianceDataRaw> data);
 
     /// Coming events, the earliest start first.
     static void SortFutureEvents(std::vector<Engine::Ref<RegularEvent>>& events);
@@ -71,6 +81,10 @@ private:
     Engine::Ref<RegularEvent> MakeEvent(const EventDefinitionDataRaw& definition);
     void OnEventsCreated();
     void OnModeUnlocked(GameModesGui::GameMode mode);
+    void LoadAlliance(const GetKelvoDataResult& reply);
+    void ConnectAlliance();
+    /// A member who leaves starts the alliance events again from nothing.
+    void OnLeftAlliance(bool wasKicked, const std::optional<std::string>& allianceId);
     Engine::Task<> StateChangeLoop(Engine::CancellationToken token);
     void UpdateHeroBonuses();
     void StopStateLoop();
@@ -79,6 +93,9 @@ private:
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<Alliances::AllianceManager> m_AllianceManager;
+    /// Whether the leave handler is on the alliance data, which the alliance manager makes in its own start-up.
+    bool m_AllianceConnected = false;
     Engine::Ref<EventRulesFactory> m_RulesFactory;
     Engine::Ref<EventsData> m_Data;
     std::optional<Engine::CancellationSource> m_StateUpdatesTokenSource;

@@ -250,10 +250,14 @@ void RegularEvent::AddPoints(int32_t points, const std::string& ruleId, const st
     if (currentState() != State::Active) return;
     Engine::Log::Info("RegularEvent Adding points {} from rule {}-{} to event {}", points, ruleId, ruleParameters,
                       m_EventId);
-    EventPlayerDataRaw& data = playerData();
-    // Wrapped as the server's 32-bit total would; a player never comes near it.
-    data.eventPoints = static_cast<int32_t>(static_cast<uint32_t>(data.eventPoints) + static_cast<uint32_t>(points));
+    AddOwnPoints(points);
     m_ServerModule->BufferAction(Engine::New<AddEventPointsCommand>(m_EventId, points, ruleId, ruleParameters));
+}
+
+void RegularEvent::AddOwnPoints(int32_t points) {
+    EventPlayerDataRaw& data = playerData();
+    // A player never comes near the wrap.
+    data.eventPoints = static_cast<int32_t>(static_cast<uint32_t>(data.eventPoints) + static_cast<uint32_t>(points));
 }
 
 bool RegularEvent::IsTierClaimed(int32_t tierId) const {
@@ -304,12 +308,21 @@ void RegularEvent::ClaimAllClaimableTiers() {
         SetTierClaimed(tier->tierId);
         lowest = std::min(lowest, tier->tierNumber);
         highest = std::max(highest, tier->tierNumber);
-        m_ServerModule->BufferAction(
-            Engine::New<ClaimEventTierCommand>(m_EventId, std::to_string(tier->tierId), tier->tierNumber == 2));
+        BufferTierClaim(*tier);
         rewards.insert(rewards.end(), tier->rewards.begin(), tier->rewards.end());
     }
     ShowRewards(std::move(rewards));
     m_EventsManager->TiersClaimedFireEvent(Engine::Ref<RegularEvent>(this), lowest, highest);
+}
+
+void RegularEvent::BufferTierClaim(const EventTier& tier) {
+    // The tier just below the highest is the one the rate-us prompt waits for.
+    m_ServerModule->BufferAction(
+        Engine::New<ClaimEventTierCommand>(m_EventId, std::to_string(tier.tierId), tier.tierNumber == 2));
+}
+
+void RegularEvent::BufferRankClaim(const RegularEventRank& rank) {
+    m_ServerModule->BufferAction(Engine::New<ClaimEventRankCommand>(m_EventId, std::to_string(rank.rankIndex)));
 }
 
 void RegularEvent::ShowRewards(std::vector<Engine::Ref<GameReward>> rewards) const {
@@ -330,7 +343,7 @@ bool RegularEvent::canClaimEndRewards() const { return currentState() == State::
 
 void RegularEvent::ClaimEndedRewards(const RegularEventRank& rank) {
     playerData().claimedRank = true;
-    m_ServerModule->BufferAction(Engine::New<ClaimEventRankCommand>(m_EventId, std::to_string(rank.rankIndex)));
+    BufferRankClaim(rank);
     ShowRewards(rank.rewards);
     m_EventsManager->EndRewardsClaimedFireEvent();
 }

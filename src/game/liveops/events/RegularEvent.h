@@ -108,6 +108,11 @@ public:
 protected:
     void SetTierClaimed(int32_t tierId);
     virtual Engine::Ref<RegularEventRank> currentRank() const { return {}; }
+    /// Tells the server of one claimed tier; the solo and the alliance events claim through their own commands.
+    virtual void BufferTierClaim(const EventTier& tier);
+    virtual void BufferRankClaim(const RegularEventRank& rank);
+    /// Adds to the player's own points in the event, wrapped as the server's 32-bit total would.
+    void AddOwnPoints(int32_t points);
     void ShowRewards(std::vector<Engine::Ref<GameReward>> rewards) const;
     Engine::Ref<EventsManager> eventsManager() const { return m_EventsManager; }
     Engine::Ref<Tarnwick::Core::ServerModule> serverModule() const { return m_ServerModule; }

@@ -8,6 +8,8 @@
 #include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/liveops/deals/DealsManager.h"
 #include "game/liveops/freegold/FreeGoldManager.h"
+#include "game/liveops/growthfunds/GrowthFundsManager.h"
+#include "game/liveops/operations/OperationPacksManager.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
@@ -51,11 +53,15 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
                                        Engine::Optional<Engine::Ref<DealsManager>> dealsManager,
                                        Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager,
-                                       Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager) {
+                                       Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
+                                       Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
+                                       Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager) {
+    m_OperationPacksManager = std::move(operationPacksManager.value);
     m_CalendarsManager = std::move(calendarsManager.value);
     m_DealsManager = std::move(dealsManager.value);
     m_FreeGoldManager = std::move(freeGoldManager.value);
     m_DailyGoldManager = std::move(dailyGoldManager.value);
+    m_GrowthFundsManager = std::move(growthFundsManager.value);
     m_CratesManager = std::move(cratesManager.value);
     m_RaidManager = std::move(raidManager.value);
     m_DailyTasks = std::move(dailyTasks.value);
@@ -97,14 +103,14 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<EventsGuiNotification>());
     add(Engine::New<ExchangeGuiNotification>());
     add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, m_DailyGoldManager, self));
-    add(Engine::New<GrowthFundGuiNotification>());
+    add(Engine::New<GrowthFundGuiNotification>(m_GrowthFundsManager, m_TutorialManager, self));
     add(Engine::New<HelpShiftGuiNotification>());
     add(Engine::New<HeroAssemblyOperationGuiNotification>());
     add(Engine::New<HeroesGuiNotification>(m_HeroManager, m_CardInventory, self,
                                            Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));
     add(Engine::New<InboxGuiNotification>(m_InboxManager, m_TutorialManager, self));
     add(Engine::New<OffersGuiNotification>());
-    add(Engine::New<OperationsGuiNotification>());
+    add(Engine::New<OperationsGuiNotification>(m_OperationPacksManager, m_TutorialManager, self));
     add(Engine::New<PowerFightGuiNotification>());
     add(Engine::New<RaidGuiNotification>(m_RaidManager, m_GameModesUnlockManager, self));
     add(Engine::New<StoreGuiNotification>());

@@ -18,12 +18,14 @@ class CardInventory;
 class CratesManager;
 class DailyGoldManager;
 class DealsManager;
+class GrowthFundsManager;
 class FreeGoldManager;
 class DailyTasks;
 class GameModesUnlockData;
 class GameModesUnlockManager;
 class HeroManager;
 class InboxManager;
+class OperationPacksManager;
 class SelectCampaignManager;
 class RaidManager;
 class SelectDailyOpsManager;
@@ -52,7 +54,9 @@ public:
                    Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager = {},
                    Engine::Optional<Engine::Ref<DealsManager>> dealsManager = {},
                    Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager = {},
-                   Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {});
+                   Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {},
+                   Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {},
+                   Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -105,6 +109,8 @@ private:
     Engine::Ref<DealsManager> m_DealsManager;
     Engine::Ref<FreeGoldManager> m_FreeGoldManager;
     Engine::Ref<DailyGoldManager> m_DailyGoldManager;
+    Engine::Ref<OperationPacksManager> m_OperationPacksManager;
+    Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

@@ -10,6 +10,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/liveops/events/AllianceRegularEvent.h"
 #include "game/liveops/events/EventTier.h"
 #include "game/liveops/events/RegularEvent.h"
 #include "game/menu/events/EventTimeTexts.h"
@@ -36,6 +37,7 @@ void RegularEventGuiRecord::Describe(Engine::Type<RegularEventGuiRecord>& type) 
         .Field("m_ProgressSlider", &R::m_ProgressSlider)
         .Field("m_ProgressText", &R::m_ProgressText)
         .Field("m_ClaimPart", &R::m_ClaimPart)
+        .Field("m_AllianceTag", &R::m_AllianceTag)
         .Field("m_CompletedPart", &R::m_CompletedPart);
 }
 
@@ -60,6 +62,8 @@ void RegularEventGuiRecord::Initialize(Engine::Ref<RegularEvents::RegularEvent> 
     if (m_Notification) m_Notification->SetActive(m_RegularEvent->hasNotification());
     // TODO(events): the event's picture through the menu's texture loader.
     if (m_EventName) m_EventName->SetText(m_RegularEvent->eventName());
+    if (m_AllianceTag)
+        m_AllianceTag->SetActive(static_cast<bool>(m_RegularEvent.As<RegularEvents::AllianceRegularEvent>()));
     CheckIfTimeNeedsToBeSet(true);
     if (const auto tier = m_RegularEvent->tierToShow()) InitializeProgress(*tier);
     // TODO(events): the tier's rewards cycling beside the progress.
@@ -68,9 +72,10 @@ void RegularEventGuiRecord::Initialize(Engine::Ref<RegularEvents::RegularEvent> 
 }
 
 void RegularEventGuiRecord::InitializeProgress(const RegularEvents::EventTier& tier) {
-    // TODO(alliances): an alliance event's tier is not claimable below the member's own points threshold.
+    const auto alliance = m_RegularEvent.As<RegularEvents::AllianceRegularEvent>();
     const bool claimed = tier.isClaimed();
-    const bool claimable = !claimed && tier.isClaimable();
+    // A member below the alliance event's threshold sees the reached tier as progress, not as a claim.
+    const bool claimable = !claimed && tier.isClaimable() && !(alliance && alliance->hasLowContribution());
     const bool progress = !claimed && !claimable;
     if (m_ProgressPart) m_ProgressPart->SetActive(progress);
     if (m_ClaimPart) m_ClaimPart->SetActive(claimable);

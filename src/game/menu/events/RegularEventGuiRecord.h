@@ -56,6 +56,8 @@ private:
     Engine::Ref<Engine::GameObject> m_SecondaryOverlay;
     Engine::Ref<Engine::GameObject> m_Notification;
     Engine::Ref<Engine::Text> m_EventName;
+    /// Marks an alliance event.
+    Engine::Ref<Engine::GameObject> m_AllianceTag;
     Engine::Ref<Engine::Text> m_TimeText;
     Engine::Ref<Engine::GameObject> m_ProgressPart;
     Engine::Ref<Engine::Slider> m_ProgressSlider;

@@ -3,6 +3,7 @@
 // The gallery's pages of the offers' windows: an offer the server deals, which reaches the game with the player data
 // of a start. The page's account is still in its tutorials, which hold a fired offer back, so the page opens it as
 // the shop does, with its close control at once. The deal ends with the page, or every later start would show it.
+// The growth fund's page opens its dialog the same way.
 namespace Kelvo {
 
 namespace {
@@ -12,8 +13,13 @@ constexpr const char* kDealt =
     "offers open galleryDeal\nwait OfferPackDialog 30s\npass 2s\n---\nserver offer galleryDeal energyOffer1_Tier1 0\n"
     "tap OfferPackDialog.m_CloseButton\npass 1s\n";
 
+// The growth fund's dialog as its record opens it, before the fund is bought.
+constexpr const char* kGrowthFund =
+    "growth-fund open\nwait GrowthFundDialog\npass 2s\n---\ntap GrowthFundDialog.m_CloseButton\npass 1s\n";
+
 const WindowPageRegistration g_OfferPages[] = {
     {"window-offer-pack", "windows-menu", kDealt, WindowPage::From::Start},
+    {"window-growth-fund", "windows-menu", kGrowthFund},
 };
 
 }  // namespace

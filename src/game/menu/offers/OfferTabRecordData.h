@@ -18,4 +18,7 @@ public:
     Engine::Ref<Offers::Offer> offer;
 };
 
+/// The growth fund's record, after the offers.
+class GrowthFundOfferTabRecordData : public OfferTabRecordData {};
+
 }  // namespace Kelvo

@@ -6,9 +6,11 @@
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/liveops/store/KelvoIAPManager.h"
+#include "game/menu/offers/GrowthFundOfferRecord.h"
 #include "game/menu/offers/OfferRecord.h"
 #include "game/menu/offers/OfferTabRecordData.h"
 #include "game/menu/offers/OffersGuiManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {
 
@@ -24,11 +26,13 @@ void OffersTabGui::Describe(Engine::Type<OffersTabGui>& type) {
 void OffersTabGui::Construct(Engine::Ref<Offers::OffersManager> offersManager,
                              Engine::Ref<OffersGuiManager> offersGuiManager,
                              Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                             Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager) {
     m_OffersManager = std::move(offersManager);
     m_OffersGuiManager = std::move(offersGuiManager);
     m_IapManager = std::move(iapManager.value);
     m_Pool = std::move(pool.value);
+    m_TutorialManager = std::move(tutorialManager.value);
 }
 
 void OffersTabGui::Initialize() {
@@ -40,6 +44,9 @@ std::vector<Engine::Ref<OfferTabRecordData>> OffersTabGui::CreateData() const {
     std::vector<Engine::Ref<OfferTabRecordData>> data;
     for (const auto& offer : m_OffersManager->GetOffers())
         if (offer) data.push_back(Engine::New<OfferOfferTabRecordData>(offer));
+    // TODO(alien-gift): the alien gift's record follows the growth fund's once the gift exists.
+    if (!m_TutorialManager || m_TutorialManager->allTutorialsComplete())
+        data.push_back(Engine::New<GrowthFundOfferTabRecordData>());
     return data;
 }
 
@@ -88,10 +95,17 @@ void OffersTabGui::UpdateRecords() {
         if (index >= 0 && index < static_cast<int>(m_Data.size()))
             if (auto data = m_Data[static_cast<size_t>(index)].As<OfferOfferTabRecordData>())
                 record->Initialize(data->offer, true);
+    for (const auto& [index, record] : m_PooledGrid->GetActiveRecords<GrowthFundOfferRecord>()) record->Initialize();
 }
 
 Engine::Ref<Engine::GameObject> OffersTabGui::GetItem(int index) {
     if (index < 0 || index >= static_cast<int>(m_Data.size()) || !m_Pool || !m_PooledGrid) return {};
+    if (m_Data[static_cast<size_t>(index)].As<GrowthFundOfferTabRecordData>()) {
+        auto fund = m_Pool->Rent<GrowthFundOfferRecord>(&m_PooledGrid->transform());
+        if (!fund) return {};
+        fund->Initialize();
+        return Engine::Ref<Engine::GameObject>(&fund->gameObject());
+    }
     const auto data = m_Data[static_cast<size_t>(index)].As<OfferOfferTabRecordData>();
     if (!data) return {};
     auto record = m_Pool->Rent<OfferRecord>(&m_PooledGrid->transform());
@@ -101,6 +115,11 @@ Engine::Ref<Engine::GameObject> OffersTabGui::GetItem(int index) {
 }
 
 void OffersTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
+    if (auto fund = item ? item->GetComponent<GrowthFundOfferRecord>() : nullptr) {
+        fund->BeforeHide();
+        if (m_Pool) m_Pool->Return(fund.As<Engine::Component>());
+        return;
+    }
     auto record = item ? item->GetComponent<OfferRecord>() : nullptr;
     if (!record) return;
     record->BeforeHide();

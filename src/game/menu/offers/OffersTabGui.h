@@ -17,6 +17,7 @@ namespace Kelvo {
 class KelvoIAPManager;
 class OfferTabRecordData;
 class OffersGuiManager;
+class TutorialManager;
 namespace Offers {
 class OffersManager;
 }
@@ -28,7 +29,8 @@ public:
     static void Describe(Engine::Type<OffersTabGui>& type);
     void Construct(Engine::Ref<Offers::OffersManager> offersManager, Engine::Ref<OffersGuiManager> offersGuiManager,
                    Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager);
 
     size_t recordCount() const { return m_Data.size(); }
 
@@ -54,6 +56,7 @@ private:
     Engine::Ref<OffersGuiManager> m_OffersGuiManager;
     Engine::Ref<KelvoIAPManager> m_IapManager;
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    Engine::Ref<TutorialManager> m_TutorialManager;
     std::vector<Engine::Ref<OfferTabRecordData>> m_Data;
 };
 

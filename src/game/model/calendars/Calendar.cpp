@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -41,8 +42,10 @@ bool DayHasCard(const CalendarDay& day, const std::string& cardId) {
 Calendar::Calendar(std::string id, Engine::Ref<CalendarDataRaw> raw, Engine::Weak<CalendarsData> data,
                    CalendarServices services)
     : m_Id(std::move(id)), m_Raw(std::move(raw)), m_Data(std::move(data)), m_Services(std::move(services)) {
-    for (size_t i = 0; i < m_Raw->days.size(); ++i)
-        m_Days.push_back(Engine::New<CalendarDay>(static_cast<int32_t>(i) + 1, m_Raw->days[i], m_Services.parsing));
+    if (!m_Raw->days) throw std::runtime_error("calendar " + m_Id + " has no days");
+    const auto& days = *m_Raw->days;
+    for (size_t i = 0; i < days.size(); ++i)
+        m_Days.push_back(Engine::New<CalendarDay>(static_cast<int32_t>(i) + 1, days[i], m_Services.parsing));
 }
 
 int32_t Calendar::currentDayIndex() const { return m_Raw->currentDayIndex; }
@@ -109,7 +112,7 @@ void Calendar::Claim(int32_t rewardIndex) {
     const auto data = m_Data.Lock();
     if (const auto day = currentDay(); day && !day->claimed()) {
         day->Claim(rewardIndex);
-        const auto& rewards = m_Raw->days[static_cast<size_t>(currentDayIndex())]->rewards;
+        const auto& rewards = (*m_Raw->days)[static_cast<size_t>(currentDayIndex())]->rewards;
         m_TodayReward = rewardIndex >= 0 && rewardIndex < static_cast<int32_t>(rewards.size())
                             ? m_Services.parsing->ConvertToGameReward(rewards[static_cast<size_t>(rewardIndex)])
                             : nullptr;

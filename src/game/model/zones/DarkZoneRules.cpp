@@ -1,6 +1,7 @@
 #include "game/model/zones/DarkZoneRules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -37,6 +38,12 @@ int32_t DarkZoneRules::PriceAt(const std::string& prices, int32_t index, int32_t
     const std::vector<int32_t> list = IntList(prices);
     if (list.empty()) return whenEmpty;
     return list[static_cast<size_t>(std::clamp<int32_t>(index, 0, static_cast<int32_t>(list.size()) - 1))];
+}
+
+int32_t DarkZoneRules::SalePrice(int32_t price, float modifier) {
+    constexpr double kTolerance = 1e-4;
+    const double product = static_cast<double>(modifier) * static_cast<double>(price);
+    return static_cast<int32_t>(std::ceil(product - kTolerance));
 }
 
 float DarkZoneRules::GetMultiplier(const DarkZonePowerTier& tiers, int32_t tier, int32_t stageIndex) {

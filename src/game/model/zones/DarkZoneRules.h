@@ -22,6 +22,9 @@ public:
     static std::vector<std::string> TextList(const std::string& text);
     /// The price at `index` of a price list, the last one beyond its end; `whenEmpty` for an empty list.
     static int32_t PriceAt(const std::string& prices, int32_t index, int32_t whenEmpty);
+    /// A reset's price under a sale's modifier, raised to the whole unit. A product that lands on a whole number
+    /// stays on it, though its float lies a hair above (0.3 x 10 is 3, not 4).
+    static int32_t SalePrice(int32_t price, float modifier);
 
     /// The power-tier factor of a stage: the tier's row (1-based, clamped), its column by the stage index.
     static float GetMultiplier(const DarkZonePowerTier& tiers, int32_t tier, int32_t stageIndex);

@@ -68,6 +68,15 @@ FreeEntries ArenaManager::freeEntryRule() const {
     return FreeEntries(minutes * 60, cap);
 }
 
+bool ArenaManager::FilterHeroForArena(const Hero& hero, bool allowLocked) const {
+    if (hero.isLockedHero() && !allowLocked) return false;
+    if (hero.heroRaidStatus() == RaidStatus::OnRaid) return false;
+    const ElementType element = m_Data->element();
+    const Faction faction = m_Data->faction();
+    return (element == ElementType::None || hero.damageType() == element) &&
+           (faction == Faction::None || hero.faction() == faction);
+}
+
 int32_t ArenaManager::freeEntries() const { return m_Data->FreeEntriesHeld(freeEntryRule(), now()); }
 
 int64_t ArenaManager::secondsTillFreeEntry() const { return m_Data->SecondsTillFreeEntry(freeEntryRule(), now()); }

@@ -55,6 +55,9 @@ public:
     int32_t entryPrice() const;
     int32_t tickets() const;
     Engine::Ref<WalletData> walletData() const;
+    /// A hero may join a run unless it is locked, on a raid, or of another element or faction than the bracket
+    /// asks for.
+    bool FilterHeroForArena(const Hero& hero, bool allowLocked) const;
     bool CanPay() const { return freeEntries() > 0 || tickets() >= entryPrice(); }
     /// The player's bracket, whose leaderboard holds the player's row.
     int32_t bracketIndex() const { return m_Data->leaderBoardIndex(); }

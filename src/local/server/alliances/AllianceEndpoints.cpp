@@ -7,6 +7,7 @@
 #include "local/server/alliances/AllianceForm.h"
 #include "local/server/alliances/AllianceMembership.h"
 #include "local/server/alliances/GeneratedAlliances.h"
+#include "local/server/alliancetasks/AllianceTaskBook.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/titans/TitanBook.h"
 
@@ -49,6 +50,7 @@ int RefuseMember(EndpointCall& call, AllianceRoster& roster) {
 /// The reply members of a membership change: the player's record and the alliance.
 int AnswerMembership(EndpointCall& call, AllianceRoster& roster, const std::string& allianceId, const char* recordKey) {
     TitanBook::Settle(call);
+    AllianceTaskBook::Settle(call);
     call.reply[recordKey] = AllianceMembership::PlayerRecord(call);
     call.reply["alliance"] = *roster.Alliance(allianceId);
     return ResultCode::Success;
@@ -274,6 +276,7 @@ int UpdateRank(EndpointCall& call) {
 
 int GetAllianceAndPlayerData(EndpointCall& call) {
     TitanBook::Settle(call);
+    AllianceTaskBook::Settle(call);
     AllianceRoster roster(call.database);
     const auto id = AllianceOf(call, call.playerId);
     call.reply["alliance"] = id ? *roster.Alliance(*id) : Engine::Json();
@@ -286,6 +289,7 @@ int GetAllianceAndPlayerData(EndpointCall& call) {
 
 int GetAllianceAndMembers(EndpointCall& call) {
     TitanBook::Settle(call);
+    AllianceTaskBook::Settle(call);
     AllianceRoster roster(call.database);
     const std::string id = call.Field("allianceId");
     const auto alliance = roster.Alliance(id);

@@ -9,9 +9,11 @@
 #include "local/server/GameServer.h"
 #include "local/server/alliances/AllianceStoreStock.h"
 #include "local/server/alliances/AllianceTeam.h"
+#include "local/server/alliancetasks/AllianceTaskBook.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/economy/VipLevel.h"
+#include "local/server/events/AllianceEventPoints.h"
 #include "local/server/players/FirstHero.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
@@ -117,6 +119,7 @@ Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const Alliance
     AllianceTeam team = AllianceTeam::Of(call.database, member);
     record["rank"] = static_cast<int64_t>(member.rank);
     record["joinedTs"] = member.joined;
+    AllianceTaskBook::DescribeMember(call, member, record);
     // Other members' stores and titan states are theirs alone.
     record.Remove("slots");
     Engine::Json detail = Engine::Json::Object();
@@ -177,6 +180,7 @@ void AllianceMembership::Remove(EndpointCall& call, const std::string& allianceI
     AllianceRoster roster(call.database);
     const auto member = roster.MemberOf(playerId);
     roster.RemoveMember(playerId);
+    AllianceEventPoints::ForgetMember(call, playerId);
     call.server.chat().EndSubscriptions(playerId, allianceId);
     const auto members = roster.Members(allianceId);
     if (members.empty()) {

@@ -6,6 +6,7 @@
 #include "engine/data/Base64.h"
 #include "engine/data/SecureRandom.h"
 #include "local/server/alliances/AllianceTeam.h"
+#include "local/server/events/AllianceEventPoints.h"
 
 namespace Kelvo::Local {
 
@@ -38,6 +39,7 @@ std::optional<Engine::Json> AllianceRoster::Alliance(const std::string& alliance
     alliance["memberCount"] = static_cast<int64_t>(members.size());
     // The alliance is as strong as its members are now.
     alliance["powerLevel"] = AllianceTeam::PowerOf(m_Database, members);
+    alliance["eventsData"] = AllianceEventPoints(m_Database).EventsDataOf(allianceId);
     return alliance;
 }
 
@@ -45,6 +47,7 @@ void AllianceRoster::Store(const Engine::Json& alliance, bool generated) {
     Engine::Json stored = alliance;
     stored.Remove("memberCount");
     stored.Remove("powerLevel");
+    stored.Remove("eventsData");
     m_Database.Execute(
         "INSERT INTO alliances (id, name, body, generated) VALUES (?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET name = "
         "excluded.name, body = excluded.body",

@@ -53,6 +53,22 @@ Engine::Ref<ArenaBracketDataRaw> ArenaDay::Bracket(int32_t index, const ArenaBoa
     return bracket;
 }
 
+void ArenaDay::AskForHeroes(ArenaBracketDataRaw& bracket, int64_t day) {
+    // Each day's arena asks for one trait, in turn an element, a faction and a weapon class; every one of them is
+    // a trait of a hero that each new player owns, so that no player is shut out of a day's arena.
+    switch (day % 3) {
+        case 0:
+            bracket.elementId = "Kinetic";
+            break;
+        case 1:
+            bracket.factionId = "Agents";
+            break;
+        default:
+            bracket.classId = "SniperRifle";
+            break;
+    }
+}
+
 // TODO(inbox): a message tells the player of the rank and its rewards.
 void ArenaDay::PayRanks(EndpointCall& call, const ArenaBoardKind& kind, const std::string& arenaId,
                         const std::vector<Engine::Ref<ArenaBracketDataRaw>>& brackets) {
@@ -87,8 +103,10 @@ ArenaDataRaw ArenaDay::Definition(EndpointCall& call) {
     arena.midnight = Midnight(call.now);
     arena.entryPrice = kEntryPrice;
     arena.bracketLevels = kind.BracketLevels(call.database);
-    for (size_t i = 0; i <= arena.bracketLevels.size(); ++i)
+    for (size_t i = 0; i <= arena.bracketLevels.size(); ++i) {
         arena.brackets.push_back(Bracket(static_cast<int32_t>(i), kind));
+        AskForHeroes(*arena.brackets.back(), call.now / ArenaBoardKind::kSecondsPerDay);
+    }
     return arena;
 }
 

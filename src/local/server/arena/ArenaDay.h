@@ -38,6 +38,8 @@ public:
     static std::vector<Engine::Ref<DatabaseReward>> CheckpointRewards(const ArenaBracketDataRaw& bracket, int32_t wave);
     /// A bracket of either arena kind, with its checkpoint and rank rewards.
     static Engine::Ref<ArenaBracketDataRaw> Bracket(int32_t index, const ArenaBoardKind& kind);
+    /// The heroes the day's arena asks for in a bracket: one trait, changing with the day.
+    static void AskForHeroes(ArenaBracketDataRaw& bracket, int64_t day);
     /// The rank the player reached on the board of an arena that has ended, paid once.
     static void PayRanks(EndpointCall& call, const ArenaBoardKind& kind, const std::string& arenaId,
                          const std::vector<Engine::Ref<ArenaBracketDataRaw>>& brackets);

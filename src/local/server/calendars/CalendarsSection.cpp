@@ -18,12 +18,13 @@ Engine::Json StartingCalendars(const EndpointCall&) {
 
 /// Today's day offers the ad that doubles its claim, unless it is the calendar's last.
 void OfferAd(CalendarDataRaw& calendar) {
+    const auto& days = LoginCalendarPlan::DaysOf(calendar);
     const auto index = static_cast<size_t>(calendar.currentDayIndex);
-    calendar.days[index]->canWatchAd = index + 1 < calendar.days.size();
+    if (index < days.size()) days[index]->canWatchAd = index + 1 < days.size();
 }
 
 void OpenNextDay(Engine::Ref<CalendarDataRaw>& calendar) {
-    const auto days = static_cast<int32_t>(calendar->days.size());
+    const auto days = static_cast<int32_t>(LoginCalendarPlan::DaysOf(*calendar).size());
     if (calendar->currentDayIndex + 1 < days) {
         ++calendar->currentDayIndex;
         return OfferAd(*calendar);

@@ -43,7 +43,8 @@ bool Credit(EndpointCall& call, const DatabaseReward& reward) {
 
 /// The calendar starts again when its last day was claimed and it repeats; gives whether it did.
 bool RestartFinished(Engine::Ref<CalendarDataRaw>& calendar) {
-    const bool finished = !calendar->days.empty() && calendar->days.back()->claimedIndex >= 0;
+    const auto& days = LoginCalendarPlan::DaysOf(*calendar);
+    const bool finished = !days.empty() && days.back()->claimedIndex >= 0;
     if (!finished || calendar->amountOfFinishedTimes < 0) return false;
     calendar = LoginCalendarPlan::NewCalendar(calendar->amountOfFinishedTimes + 1);
     return true;
@@ -51,13 +52,14 @@ bool RestartFinished(Engine::Ref<CalendarDataRaw>& calendar) {
 
 int ClaimDay(EndpointCall& call, CalendarsDataRaw& record, Engine::Ref<CalendarDataRaw>& calendar,
              const ClaimForm& form) {
-    CalendarDayDataRaw& day = *calendar->days[static_cast<size_t>(form.dayIndex)];
+    const auto& days = LoginCalendarPlan::DaysOf(*calendar);
+    CalendarDayDataRaw& day = *days[static_cast<size_t>(form.dayIndex)];
     // A second claim of today's day grants nothing; the client shows what it already had.
     if (day.claimedIndex >= 0) return ResultCode::Success;
     if (form.rewardIndex < 0 || form.rewardIndex >= static_cast<int32_t>(day.rewards.size()))
         return Refuse("no reward " + std::to_string(form.rewardIndex));
     day.claimedIndex = form.rewardIndex;
-    const bool isLastDay = form.dayIndex + 1 >= static_cast<int32_t>(calendar->days.size());
+    const bool isLastDay = form.dayIndex + 1 >= static_cast<int32_t>(days.size());
     day.canWatchAd = !isLastDay;
     if (!Credit(call, *day.rewards[static_cast<size_t>(form.rewardIndex)])) return Refuse("reward not granted");
     if (RestartFinished(calendar)) call.reply["calendarsData"] = RecordJson(record);
@@ -78,10 +80,11 @@ int ClaimCalendarReward(EndpointCall& call) {
     const auto found = record->calendars.find(form->calendarId);
     if (found == record->calendars.end() || !found->second) return Refuse("no calendar " + form->calendarId);
     Engine::Ref<CalendarDataRaw>& calendar = found->second;
+    const auto& days = LoginCalendarPlan::DaysOf(*calendar);
     if (form->dayIndex != calendar->currentDayIndex || form->dayIndex < 0 ||
-        form->dayIndex >= static_cast<int32_t>(calendar->days.size()))
+        form->dayIndex >= static_cast<int32_t>(days.size()))
         return Refuse("day " + std::to_string(form->dayIndex) + " is not today's");
-    const int result = form->watchedAd ? DoubleByAd(call, *calendar->days[static_cast<size_t>(form->dayIndex)])
+    const int result = form->watchedAd ? DoubleByAd(call, *days[static_cast<size_t>(form->dayIndex)])
                                        : ClaimDay(call, *record, calendar, *form);
     if (result == ResultCode::Success) PlayerRecords::Store(call, kSection, *record);
     return result;

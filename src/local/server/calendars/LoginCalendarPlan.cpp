@@ -40,8 +40,14 @@ Engine::Ref<CalendarDataRaw> LoginCalendarPlan::NewCalendar(int32_t finishedTime
     calendar->localizationId = kLocalizationId;
     calendar->currentDayIndex = -1;
     calendar->amountOfFinishedTimes = finishedTimes;
-    for (const PlannedDay& planned : kWeek) calendar->days.push_back(Day(planned));
+    calendar->days.emplace();
+    for (const PlannedDay& planned : kWeek) calendar->days->push_back(Day(planned));
     return calendar;
+}
+
+const std::vector<Engine::Ref<CalendarDayDataRaw>>& LoginCalendarPlan::DaysOf(const CalendarDataRaw& calendar) {
+    static const std::vector<Engine::Ref<CalendarDayDataRaw>> none;
+    return calendar.days ? *calendar.days : none;
 }
 
 }  // namespace Kelvo::Local

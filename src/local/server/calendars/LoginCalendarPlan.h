@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
 namespace Kelvo {
 class CalendarDataRaw;
-}
+class CalendarDayDataRaw;
+}  // namespace Kelvo
 
 namespace Kelvo::Local {
 
@@ -19,6 +21,8 @@ public:
     /// A fresh run of the calendar, finished `finishedTimes` times before, with no day open yet: its first day
     /// opens at the next server day, so that a finished run never opens a second day on the same one.
     static Engine::Ref<CalendarDataRaw> NewCalendar(int32_t finishedTimes);
+    /// The days of a stored calendar; none for a record that lost them.
+    static const std::vector<Engine::Ref<CalendarDayDataRaw>>& DaysOf(const CalendarDataRaw& calendar);
 };
 
 }  // namespace Kelvo::Local

@@ -412,6 +412,35 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
              }
              return Engine::Json::Object();
          }},
+        {"lobbies",
+         [](GameServer& server, const ControlForm& form) {
+             // The matchmaking's open lobbies; with clear=1 they all end.
+             Engine::Json done = Engine::Json::Object();
+             done["lobbies"] = server.lobbies().List();
+             if (form.Text("clear", "0") != "0") server.lobbies().Clear();
+             return done;
+         }},
+        {"relay",
+         [](GameServer& server, const ControlForm& form) {
+             // The realtime relay: drop a player's sockets as a lost network would, hold back or lose the
+             // forwarded messages, set a region's ping or the time a dropped seat is kept; answers the rooms.
+             RelayHub& relay = server.relay();
+             Engine::Json done = Engine::Json::Object();
+             if (const std::string player = form.Text("drop", ""); !player.empty())
+                 done["dropped"] = relay.Drop(player);
+             if (const std::string delay = form.Text("delay", ""); !delay.empty())
+                 relay.DelayFrames(static_cast<int>(form.Number("delay")));
+             if (const std::string lose = form.Text("lose", ""); !lose.empty())
+                 relay.LoseFrames(static_cast<int>(form.Number("lose")));
+             if (const std::string region = form.Text("region", ""); !region.empty())
+                 if (!relay.SetPing(region, static_cast<int>(form.Number("ping"))))
+                     throw ControlError("no such region, or a ping below 0");
+             if (const std::string keep = form.Text("keep", ""); !keep.empty())
+                 relay.SetSeatKeeping(static_cast<double>(form.Number("keep")));
+             if (form.Text("clear", "0") != "0") relay.Clear();
+             done["rooms"] = relay.Rooms();
+             return done;
+         }},
         {"clear",
          [](GameServer& server, const ControlForm&) {
              server.control().Clear();

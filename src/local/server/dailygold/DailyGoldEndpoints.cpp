@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/data/JsonSerializer.h"
+#include "game/model/data/store/DailyGoldData.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/core/VipDataRaw.h"
 #include "game/model/records/store/DailyGoldDataRaw.h"
@@ -34,14 +35,9 @@ std::string BaseIdOf(EndpointCall& call, const std::string& productId) {
     return row ? row->baseId() : productId;
 }
 
-/// The player's local day number of a time stamp.
-int64_t LocalDay(EndpointCall& call, int64_t timestamp) {
-    const int64_t local = timestamp + PlayerClock::UtcOffsetOf(call);
-    return local / PlayerClock::kDay - (local % PlayerClock::kDay < 0 ? 1 : 0);
-}
-
 int32_t TodaysDayId(EndpointCall& call, const DailyGoldDataRaw& plan) {
-    return static_cast<int32_t>(LocalDay(call, call.now) - LocalDay(call, plan.purchasedTs));
+    const auto nextMidnight = PlayerClock::NextMidnight(call.now, PlayerClock::UtcOffsetOf(call));
+    return DailyGoldData::DayIdAt(plan.purchasedTs, static_cast<double>(nextMidnight));
 }
 
 Engine::Json HardReward(int32_t amount) {

@@ -21,13 +21,12 @@ int64_t Number(const std::optional<std::string>& cell) {
     }
 }
 
-/// The share of the event gone by at `now`: 0 before its start, 1 from its end.
-double Elapsed(const RegularEvents::EventDefinitionDataRaw& event, int64_t now) {
+}  // namespace
+
+double EventBoard::Elapsed(const RegularEvents::EventDefinitionDataRaw& event, int64_t now) {
     const auto length = static_cast<double>(std::max<int64_t>(1, event.endTimestamp - event.startTimestamp));
     return std::clamp(static_cast<double>(now - event.startTimestamp) / length, 0.0, 1.0);
 }
-
-}  // namespace
 
 EventBoard EventBoard::Build(EndpointCall& call, const RegularEvents::EventDefinitionDataRaw& event) {
     EventBoard board;

@@ -22,6 +22,8 @@ public:
     int64_t size() const { return static_cast<int64_t>(m_Rows.size()); }
 
     /// The rank band of a place among `size` entrants; the last band for a place no band takes.
+    /// The share of the event gone by at `now`: 0 before its start, 1 from its end.
+    static double Elapsed(const RegularEvents::EventDefinitionDataRaw& event, int64_t now);
     static const RankRaw* BandOf(const RegularEvents::EventDefinitionDataRaw& event, int64_t size, int32_t position);
 
 private:

@@ -1,9 +1,11 @@
 #include "local/server/events/EventRules.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
+#include "local/server/missions/RewardCredits.h"
 
 namespace Kelvo::Local {
 
@@ -33,6 +35,37 @@ int64_t EventRules::ExpiryOf(EndpointCall& call, const EventCalendar::Found& fou
 
 bool EventRules::IsEnded(EndpointCall& call, const EventCalendar::Found& found) {
     return call.now > found.event->endTimestamp && call.now <= ExpiryOf(call, found);
+}
+
+}  // namespace Kelvo::Local
+
+namespace Kelvo::Local {
+
+std::optional<EventCalendar::Found> EventRules::Named(EndpointCall& call, const std::string& eventId, bool solo) {
+    auto found = EventCalendar::Find(call.now, eventId);
+    if (!found || found->event->solo != solo) return std::nullopt;
+    return found;
+}
+
+RegularEvents::EventPlayerDataRaw& EventRules::EntryOf(RegularEvents::EventsDataRaw& events,
+                                                       const std::string& eventId) {
+    auto& entry = events.regularEvents[eventId];
+    if (!entry) entry = Engine::New<RegularEvents::EventPlayerDataRaw>();
+    return *entry;
+}
+
+void EventRules::AddPoints(RegularEvents::EventPlayerDataRaw& entry, int32_t points) {
+    const int64_t total = static_cast<int64_t>(entry.eventPoints) + points;
+    entry.eventPoints = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
+}
+
+int EventRules::Grant(EndpointCall& call, const RegularEvents::EventsDataRaw& events,
+                      const std::vector<Engine::Ref<DatabaseReward>>& rewards) {
+    RewardCredits credits(call);
+    const bool granted = credits.CreditAll(rewards);
+    PlayerRecords::Store(call, "events", events);
+    credits.Save();
+    return granted ? ResultCode::Success : ResultCode::BadRequest;
 }
 
 }  // namespace Kelvo::Local

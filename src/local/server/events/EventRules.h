@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "game/model/records/competition/EventsDataRaw.h"
 #include "local/server/ServerEndpoints.h"
 #include "local/server/events/EventCalendar.h"
 
@@ -19,6 +21,16 @@ public:
     static bool IsEnded(EndpointCall& call, const EventCalendar::Found& found);
     /// The event's expiry: `EventsExpiration` hours after its end, never after its cycle.
     static int64_t ExpiryOf(EndpointCall& call, const EventCalendar::Found& found);
+
+    /// The running cycles' event of that id and kind.
+    static std::optional<EventCalendar::Found> Named(EndpointCall& call, const std::string& eventId, bool solo);
+    /// The player's entry of the event, made when missing.
+    static RegularEvents::EventPlayerDataRaw& EntryOf(RegularEvents::EventsDataRaw& events, const std::string& eventId);
+    /// Adds points to an entry; the 32-bit total stops at its largest value.
+    static void AddPoints(RegularEvents::EventPlayerDataRaw& entry, int32_t points);
+    /// Pays a claim already marked in `events` and stores the player's events with what it paid.
+    static int Grant(EndpointCall& call, const RegularEvents::EventsDataRaw& events,
+                     const std::vector<Engine::Ref<DatabaseReward>>& rewards);
 };
 
 }  // namespace Kelvo::Local

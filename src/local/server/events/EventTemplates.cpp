@@ -43,8 +43,12 @@ const std::vector<Template>& SoloKinds() {
 const Template& AllianceKind() {
     static const Template kind = {"ID_EventAllianceHunt",
                                   "allianceHunt",
-                                  {{"zombieHunt", 1}, {"campaignStar", 10}},
-                                  {200, 600, 1500, 3000, 6000}};
+                                  {{"zombieHunt", 1},
+                                   {"campaignStar", 10},
+                                   {"campaign3Stars", 15},
+                                   {"zombieHuntCampaignNormal", 1, "1"},
+                                   {"eventRuleEnergyPerNormal", 1, "1", "20"}},
+                                  {40, 250, 800, 2500, 6000}};
     return kind;
 }
 
@@ -131,7 +135,8 @@ Engine::Ref<EventDefinitionDataRaw> EventTemplates::Solo(int32_t day, bool secon
 Engine::Ref<EventDefinitionDataRaw> EventTemplates::Alliance(bool secondary) {
     auto event = Build(AllianceKind(), secondary);
     event->solo = false;
-    event->eventsPointThreshold = 50;
+    // A member's first new mission of the event passes it: the share goes to who takes part at all.
+    event->eventsPointThreshold = 20;
     return event;
 }
 

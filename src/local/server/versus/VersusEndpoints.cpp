@@ -8,6 +8,7 @@
 #include "game/model/records/competition/PlayerVsPlayerDataRaw.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
+#include "local/server/GameServer.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr const char* kCreateMatches =
     "CREATE TABLE IF NOT EXISTS versus_matches (player TEXT PRIMARY KEY, power INTEGER, day INTEGER)";
+/// The started matches against a person: their end is judged by the relay room both players played through.
+constexpr const char* kCreatePersonMatches =
+    "CREATE TABLE IF NOT EXISTS versus_person_matches (player TEXT PRIMARY KEY)";
 constexpr size_t kTeamSize = 3;
 
 struct StartedMatch {
@@ -39,6 +43,19 @@ void NoteMatch(EndpointCall& call, int32_t power) {
     call.database.Execute(kCreateMatches);
     call.database.Execute("INSERT OR REPLACE INTO versus_matches (player, power, day) VALUES (?, ?, ?)",
                           {call.playerId, std::to_string(power), std::to_string(VersusDay::Number(call.now))});
+    call.database.Execute(kCreatePersonMatches);
+    call.database.Execute("DELETE FROM versus_person_matches WHERE player = ?", {call.playerId});
+    if (call.server.relay().InMatch(call.playerId))
+        call.database.Execute("INSERT INTO versus_person_matches (player) VALUES (?)", {call.playerId});
+}
+
+/// Whether the started match was against a person; the note ends with the match.
+bool TakePersonMatch(EndpointCall& call) {
+    call.database.Execute(kCreatePersonMatches);
+    const bool person =
+        !call.database.Query("SELECT player FROM versus_person_matches WHERE player = ?", {call.playerId}).empty();
+    call.database.Execute("DELETE FROM versus_person_matches WHERE player = ?", {call.playerId});
+    return person;
 }
 
 /// The player's started match, which ends with this call; none when no match was started or it has ended.
@@ -99,7 +116,11 @@ Engine::Json GrantTokens(EndpointCall& call, int32_t tokens) {
 int EndVersusGame(EndpointCall& call) {
     const std::optional<StartedMatch> match = TakeMatch(call);
     if (!match) return Refuse(call, "no versus match was started, or it has ended");
-    const bool won = MissionForms::Flag(call.Field("isWin"));
+    // A match against a bot plays on the client alone, whose word decides it; a match against a person is won
+    // only as the relay judged it from what both players told it.
+    const bool person = TakePersonMatch(call);
+    const bool won =
+        person ? call.server.relay().Verdict(call.playerId).value_or(false) : MissionForms::Flag(call.Field("isWin"));
     const VersusRules rules(call);
     auto record = PlayerRecords::Load<PVP::PlayerVsPlayerDataRaw>(call, "versusData");
     const auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
@@ -107,7 +128,7 @@ int EndVersusGame(EndpointCall& call) {
         *record, rules.Tokens(won, match->power, VersusRules::BestTeamPower(*heroes, rules.OwnedHeroes(*heroes))));
     if (MissionForms::Flag(call.Field("isRanked")))
         record->trophies = std::max(record->trophies + rules.Trophies(won, match->power), 0);
-    if (MissionForms::Flag(call.Field("isBot"))) rules.MoveHandicap(*record, won);
+    if (!person && MissionForms::Flag(call.Field("isBot"))) rules.MoveHandicap(*record, won);
     record->played = true;
     PlayerRecords::Store(call, "versusData", *record);
     call.reply["rewards"] = GrantTokens(call, tokens);

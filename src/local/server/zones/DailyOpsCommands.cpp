@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <string>
 
 #include "engine/data/JsonSerializer.h"
 #include "game/model/parsing/ConfigParsing.h"
@@ -7,12 +8,14 @@
 #include "game/model/records/progression/DailyOpsDataRaw.h"
 #include "game/model/tables/heroes/VipLevelConfig.h"
 #include "game/model/tables/missions/RewardSets.h"
+#include "game/model/zones/DarkZoneRules.h"
 #include "local/server/economy/VipLevel.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/missions/RewardSetCheck.h"
 #include "local/server/players/PlayerClock.h"
+#include "local/server/sales/ServerSales.h"
 #include "local/server/zones/DailyOpsRules.h"
 
 // The daily operations' buffered commands: quick wins, bought resets of a category's wins, a category bought open
@@ -79,13 +82,18 @@ int QuickWinDailyOp(EndpointCall& call, const Engine::Json& fields) {
 
 int ResetDailyOpsWins(EndpointCall& call, const Engine::Json& fields) {
     const auto type = CategoryOf(fields, "levelType");
-    // No sale of resets exists yet.
-    if (!type || !MissionForms::Text(fields, "saleId").empty()) return ResultCode::BadRequest;
+    if (!type) return ResultCode::BadRequest;
     DailyOpsCommand command(call);
     const DailyOpsRules rules(call, *command.record);
     const auto vip = VipLevel::Row(call);
     if (command.record->resetsPurchased >= (vip ? vip->dailyOpsReset() : 0)) return ResultCode::BadRequest;
-    const int32_t price = rules.ResetCost();
+    int32_t price = rules.ResetCost();
+    // The running resetting sale that the game names lowers the price, as the game shows it.
+    if (const std::string saleId = MissionForms::Text(fields, "saleId"); !saleId.empty()) {
+        const auto sale = ServerSales::Best(call.database, call.now, Sales::SaleBonusType::ResettingDiscount);
+        if (!sale || sale->saleId != saleId) return ResultCode::BadRequest;
+        price = DarkZoneRules::SalePrice(price, sale->ModifierFor(Sales::SaleBonusType::ResettingDiscount));
+    }
     if (command.wallet->hard < price) return ResultCode::BadRequest;
     command.wallet->hard -= price;
     command.record->dailyWins[*type] = 0;

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/records/progression/DarkZoneDataRaw.h"
@@ -9,6 +11,7 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/MissionRewards.h"
 #include "local/server/missions/PlayerRecords.h"
+#include "local/server/sales/ServerSales.h"
 #include "local/server/zones/DarkZoneLadder.h"
 
 // "createdarkzonegame", "enddarkzonegame" and "refreshdarkzone": a mission starts only when the ladder reached it
@@ -84,19 +87,32 @@ int EndDarkZoneGame(EndpointCall& call) {
     return ResultCode::Success;
 }
 
+/// The gold a new ladder costs: nothing once the tutorial's zone is won, else the day's price, lowered by the
+/// running resetting sale the game names. None when the game names a sale that does not run.
+std::optional<int32_t> RefreshPrice(EndpointCall& call, const DarkZoneDataRaw& record) {
+    const bool tutorial = std::any_of(record.stages.begin(), record.stages.end(),
+                                      [](const auto& stage) { return stage && stage->isTutorial; });
+    const bool won = !record.stages.empty() && record.stages.back() && record.stages.back()->rewardsClaimed;
+    if (tutorial && won) return 0;
+    const int32_t price =
+        DarkZoneRules::PriceAt(DarkZoneLadder::Constant(call, "RefreshCost"), record.resetsPurchased, 0);
+    const std::string saleId = call.Field("saleId");
+    if (saleId.empty()) return price;
+    const auto sale = ServerSales::Best(call.database, call.now, Sales::SaleBonusType::ResettingDiscount);
+    if (!sale || sale->saleId != saleId) return std::nullopt;
+    return DarkZoneRules::SalePrice(price, sale->ModifierFor(Sales::SaleBonusType::ResettingDiscount));
+}
+
 int RefreshDarkZone(EndpointCall& call) {
     auto record = LoadDarkZone(call);
     const auto vip = VipLevel::Row(call);
     const int32_t allowed = vip ? vip->darkZoneReset() : 0;
     if (allowed >= 0 && record->resetsPurchased >= allowed) return Refuse(call, "no refreshes left today");
-    if (!call.Field("saleId").empty()) return Refuse(call, "no such sale");
-    const bool tutorial = !record->stages.empty() && record->stages.front()->isTutorial;
-    const int32_t price =
-        tutorial ? 0
-                 : DarkZoneRules::PriceAt(DarkZoneLadder::Constant(call, "RefreshCost"), record->resetsPurchased, 0);
+    const auto price = RefreshPrice(call, *record);
+    if (!price) return Refuse(call, "no such sale");
     auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
-    if (wallet->hard < price) return Refuse(call, "not enough gold");
-    wallet->hard -= price;
+    if (wallet->hard < *price) return Refuse(call, "not enough gold");
+    wallet->hard -= *price;
     record->resetsPurchased += 1;
     DarkZoneLadder::Deal(call, *record);
     DarkZoneLadder::RestoreStamina(call);

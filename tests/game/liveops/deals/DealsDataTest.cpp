@@ -30,6 +30,7 @@ protected:
         services.allianceLevel = std::move(alliance);
         return New<DealItem>(std::move(raw), "daily", 0, services);
     }
+
     /// The rows as the slots' reward counts, "1+1" for a pair.
     std::vector<std::string> Rows(const std::vector<int>& rewards) {
         std::vector<Ref<DealItem>> deals;
@@ -82,6 +83,51 @@ TEST_F(DealsDataTest, ASlotsStateFollowsItsLimitAndAnyOneMetRequirementUnlocksIt
     free->IncreasePurchases();
     EXPECT_FALSE(free->hasRedNotification());
     EXPECT_EQ(free->formattedPrice(), "?") << "no store information";
+}
+
+TEST_F(DealsDataTest, ASlotHoldsAWantedRewardOfItsKindWhateverHeroItNames) {
+    auto raw = Slot(1);
+    auto card = New<DatabaseReward>();
+    card->type = RewardType::Card;
+    card->amount = 5;
+    card->param = "card_Nolan";
+    raw->rewards.push_back(card);
+    const auto deal = Deal(raw);
+    const auto wanted = [&](RewardType type, const std::string& param) {
+        auto record = New<DatabaseReward>();
+        record->type = type;
+        record->amount = 1;
+        record->param = param;
+        return parsing->ConvertToGameReward(record);
+    };
+    EXPECT_TRUE(deal->ContainsReward(*wanted(RewardType::Card, ""))) << "any card is wanted";
+    EXPECT_TRUE(deal->ContainsReward(*wanted(RewardType::Card, "card_Nolan")));
+    EXPECT_TRUE(deal->ContainsReward(*wanted(RewardType::Soft, "")));
+    EXPECT_FALSE(deal->ContainsReward(*wanted(RewardType::Hard, "")));
+}
+
+TEST_F(DealsDataTest, AStartedSlotIsFoundAgainAfterAReloadUntilItsPlaceSellsAnotherProduct) {
+    auto data = New<DealsData>();
+    DealItem::Services services;
+    services.rewardParsing = parsing;
+    services.allianceLevel = [] { return 0; };
+    data->SetServices(services, nullptr);
+    const auto load = [&](int32_t purchases, const std::string& product) {
+        auto raw = New<DealsDataRaw>();
+        raw->daily = {Slot(1), Slot(1, 3, purchases)};
+        raw->daily[1]->inAppPrice = product;
+        data->Load(raw);
+    };
+    load(0, "kelvo.deal1");
+    const auto started = data->dailyDeals()[1];
+    load(1, "kelvo.deal1");
+    const auto found = data->FindSlot("daily", 1, "kelvo.deal1");
+    ASSERT_TRUE(found);
+    EXPECT_NE(found, started) << "the reloaded slot, whose count the reload brought";
+    EXPECT_EQ(found->purchases(), 1);
+    EXPECT_FALSE(data->FindSlot("weekly", 1, "kelvo.deal1"));
+    load(0, "kelvo.deal2");
+    EXPECT_FALSE(data->FindSlot("daily", 1, "kelvo.deal1")) << "a new day dealt another product there";
 }
 
 }  // namespace DealsTests

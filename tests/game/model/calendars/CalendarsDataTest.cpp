@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "../../start/ads/AdsFixture.h"
 #include "engine/data/JsonSerializer.h"
@@ -104,6 +106,40 @@ TEST_F(CalendarsDataTest, NoDoublingBeforeTheClaimOnTheLastDayOrWhenTheServerOff
         EXPECT_FALSE(*result);
         EXPECT_EQ(Soft(), before) << "nothing is granted on the device by the ad";
     }
+}
+
+/// Loads calendar records into a model without ads.
+class CalendarsLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto parsing = New<GameRewardParsing>();
+        parsing->Construct(New<Wallet>(), New<CardInventory>(), New<EnergyManager>());
+        data = New<CalendarsData>();
+        data->Construct(nullptr, parsing, nullptr, {}, {});
+    }
+    void Load(const std::string& calendars) {
+        data->Load(Engine::JsonSerializer::FromText<Ref<CalendarsDataRaw>>(R"({"calendars":{)" + calendars + "}}"));
+    }
+    std::vector<std::string> Ids() const {
+        std::vector<std::string> ids;
+        for (const auto& calendar : data->calendars()) ids.push_back(calendar->id());
+        return ids;
+    }
+
+    Ref<CalendarsData> data;
+};
+
+TEST_F(CalendarsLoadTest, CalendarsKeepTheOrderOfTheReply) {
+    Load(R"("weekly":{"days":[]},"login":{"days":[]},"event":{"days":[]})");
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"weekly", "login", "event"}));
+}
+
+TEST_F(CalendarsLoadTest, ACalendarWithoutDaysFailsTheLoadAndKeepsTheCalendarsShown) {
+    Load(R"("login":{"currentDayIndex":0,"days":[{"rl":[{"type":"Soft","amount":1000}]}]})");
+    Load(R"("login":{"days":[]},"broken":{"currentDayIndex":0})");
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"login"})) << "nothing of the failed record is shown";
+    ASSERT_EQ(data->calendars().size(), 1u);
+    EXPECT_EQ(data->calendars()[0]->days().size(), 1u) << "the calendar of the last good load stays";
 }
 
 }  // namespace CalendarsDataTests

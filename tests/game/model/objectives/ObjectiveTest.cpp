@@ -19,7 +19,9 @@
 #include "game/model/records/progression/OperationPacksDataRaw.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/campaign/CampaignMission.h"
 #include "game/start/events/HeroUpgradeEvents.h"
+#include "game/start/events/MissionEndEvents.h"
 #include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/server/commands/missions/MissionCommands.h"
 #include "game/start/server/missions/EndGameActions.h"
@@ -175,6 +177,25 @@ TEST_F(ObjectiveEngineTest, HeroUpgradeKindsCountWhatTheirEventCarriesAndAnyUpgr
     EXPECT_EQ(skills->current(), 2);
     EXPECT_EQ(evolutions->current(), 1);
     EXPECT_EQ(upgrades->current(), 3);
+}
+
+TEST_F(ObjectiveEngineTest, KillKindsCountTheKillsOfTheirOwnModesMissionsAtItsEnd) {
+    struct Case {
+        const char* kind;
+        std::vector<int32_t> reported;
+    };
+    const std::vector<Case> cases = {
+        {"killZombies", {30}}, {"killZombiesCampaign", {30}}, {"killZombiesDarkZone", {}}, {"killZombiesArena", {}}};
+    for (const Case& step : cases) {
+        manager->increments.clear();
+        auto objective = Make(step.kind, Record(100, 0));
+        auto ended = New<MissionEndedEvent>();
+        ended->mission = New<CampaignMission>(1, false);
+        ended->kills = 30;
+        bus->Publish(ended);
+        EXPECT_EQ(manager->increments, step.reported) << step.kind;
+        objective->Dispose();
+    }
 }
 
 TEST_F(ObjectiveEngineTest, StateSortingProgressAndTheTargetParameter) {

@@ -36,6 +36,16 @@ TEST(DarkZoneRules, PricesRepeatTheirLastEntryAndAnEmptyOrBrokenListGivesTheFall
         EXPECT_EQ(DarkZoneRules::PriceAt(c.prices, c.index, c.whenEmpty), c.expected) << c.prices << " " << c.index;
 }
 
+TEST(DarkZoneRules, ASalePriceRoundsUpButStaysOnAWholeProduct) {
+    struct Case {
+        int32_t price;
+        float modifier;
+        int32_t expected;
+    } cases[] = {{25, 0.7f, 18}, {10, 0.3f, 3}, {150, 0.8f, 120}, {25, 1.0f, 25}, {0, 0.7f, 0}, {7, 0.5f, 4}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DarkZoneRules::SalePrice(c.price, c.modifier), c.expected) << c.price << " x " << c.modifier;
+}
+
 TEST(DarkZoneRules, TheNearestRowByWeaponPowerIsChosenAndAMidpointGoesUp) {
     const DarkZoneModifiers table = Modifiers({{200, 1.1f}, {400, 1.2f}, {600, 1.3f}});
     EXPECT_FLOAT_EQ(*DarkZoneRules::GetModifier(0, table, WeaponType::AssaultRifle, true), 1.1f);

@@ -7,6 +7,7 @@
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/records/progression/DarkZoneDataRaw.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
+#include "local/server/control/ControlRequests.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace DarkZoneEndpointTests {
@@ -152,6 +153,34 @@ TEST_F(DarkZoneEndpointsTest, ARefreshDealsANewLadderWithinTheVipAllowanceAndFul
     ASSERT_EQ(refreshed.Find("id")->AsInt(), 1) << refreshed.Dump();
     EXPECT_EQ(refreshed.Find("darkZone")->Find("refreshCount")->AsInt(), 1);
     EXPECT_EQ(UsedStamina(), 0);
+}
+
+TEST_F(DarkZoneEndpointsTest, ARefreshCostsItsPriceUnderTheNamedSaleAndNothingOnceTheTutorialZoneIsWon) {
+    Json vip = Json::Object();
+    vip["points"] = 100000;
+    Store("vipData", vip);
+    Store("wallet", Json::Parse(R"({"hard":100})"));
+    const auto refresh = [&](const std::string& saleId) {
+        return Post("refreshdarkzone", {{"token", token}, {"saleId", saleId}}).Find("id")->AsInt();
+    };
+    const auto gold = [&] { return PlayerData()->wallet->hard; };
+    EXPECT_EQ(refresh("none"), 4000) << "a sale that does not run";
+    EXPECT_EQ(gold(), 100);
+    ASSERT_EQ(
+        ControlRequest(*server, "sale", {{"id", "renew"}, {"bonus", "ResettingDiscount"}, {"value", "0.7"}}).status,
+        200);
+    ASSERT_EQ(refresh("renew"), 1);
+    EXPECT_EQ(gold(), 86) << "0.7 of the first price, 20, is 14";
+    ASSERT_EQ(refresh(""), 1);
+    EXPECT_EQ(gold(), 46) << "the second refresh of the day lists 40";
+    // The tutorial's zone won to its last stage's claim is renewed for nothing.
+    Json zone = Engine::JsonSerializer::Write(*PlayerData()->darkZone);
+    Json& stages = *zone.Find("stages");
+    stages[0]["ftue"] = true;
+    stages[stages.items().size() - 1]["claimed"] = true;
+    Store("darkZone", zone);
+    ASSERT_EQ(refresh(""), 1);
+    EXPECT_EQ(gold(), 46);
 }
 
 TEST_F(DarkZoneEndpointsTest, TheEndScreensAdPaysOnlyForAWonMissionUpToWhatItsMultiplierAdds) {

@@ -34,7 +34,9 @@ int32_t EventRule::eventPoints() const { return m_Data ? m_Data->points : 0; }
 
 std::string EventRule::text() const {
     if (!m_Localization) return m_LocalizationId;
-    return m_Localization->LocalizeFormat(m_LocalizationId, {m_ParamX, m_ParamY});
+    const std::vector<std::string> arguments = textArguments();
+    std::vector<Tarnwick::Core::FormatArg> format(arguments.begin(), arguments.end());
+    return m_Localization->LocalizeFormat(m_LocalizationId, format);
 }
 
 std::string EventRule::GetParameters() const {

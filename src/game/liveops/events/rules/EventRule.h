@@ -57,6 +57,8 @@ public:
     static int32_t Multiply(int32_t points, int64_t units);
 
 protected:
+    /// The two arguments of the sentence: the raw parameters unless a kind shows them otherwise.
+    virtual std::vector<std::string> textArguments() const { return {m_ParamX, m_ParamY}; }
     /// Reports a positive amount to a running event; nothing else.
     void AddPoints(int32_t amount);
     Tarnwick::Core::EventAggregator& eventAggregator() const { return *m_EventAggregator; }

@@ -29,8 +29,21 @@ struct Entry {
 const std::vector<Entry>& Table() {
     static const std::vector<Entry> table = {
         {"campaignStar", &Make<EventRuleCampaignStars>},
+        {"campaign3Stars", &Make<EventRuleCampaign3Stars>},
+        {"hardCampaign3Stars", &Make<EventRuleHardCampaign3Stars>},
+        {"energyCampaign", &Make<EventRuleEnergyNormalCampaign>},
+        {"energyHardCampaign", &Make<EventRuleEnergyHardCampaign>},
+        {"eventRuleEnergyPerNormal", &Make<EventRuleEnergyPerNormal>},
+        {"eventRuleEnergyPerHard", &Make<EventRuleEnergyPerHard>},
         {"eventRuleEnergyPerAny", &Make<EventRuleEnergyPerAny>},
         {"zombieHunt", &Make<EventZombieHunt>},
+        {"zombieHuntHero", &Make<EventZombieHuntHero>},
+        {"zombieHuntHeroTier", &Make<EventZombieHuntHeroTier>},
+        {"zombieHuntGameMode", &Make<EventZombieHuntGameMode>},
+        {"zombieHuntDarkZone", &Make<EventZombieHuntDarkZone>},
+        {"zombieHuntAbyssalZone", &Make<EventZombieHuntAbyssalZone>},
+        {"zombieHuntCampaignNormal", &Make<EventZombieHuntCampaignNormal>},
+        {"zombieHuntCampaignHard", &Make<EventZombieHuntCampaignHard>},
         {"bucks", &Make<EventRuleBucks>},
     };
     return table;

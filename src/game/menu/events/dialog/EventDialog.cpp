@@ -15,20 +15,24 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/server/buffer/ServerActionsBuffer.h"
+#include "game/liveops/events/AllianceRegularEvent.h"
 #include "game/liveops/events/EventsData.h"
 #include "game/liveops/events/EventsManager.h"
 #include "game/liveops/events/RegularEvent.h"
 #include "game/liveops/events/SoloRegularEvent.h"
+#include "game/liveops/events/alliance/AllianceEventCommands.h"
 #include "game/liveops/events/rules/EventRulesFactory.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/events/EventPicture.h"
 #include "game/menu/events/EventTimeTexts.h"
 #include "game/menu/events/dialog/EventRankPartGui.h"
 #include "game/menu/events/dialog/EventTierProgressGui.h"
+#include "game/menu/events/leaderboards/AllianceEventLeaderBoardGui.h"
 #include "game/menu/events/leaderboards/SoloEventLeaderBoardGui.h"
 #include "game/menu/events/rules/EventRulesDialog.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/rewards/RewardManagerGui.h"
+#include "game/social/alliances/manager/AllianceManager.h"
 #include "game/start/server/commands/events/EventCommands.h"
 
 namespace Kelvo {
@@ -88,7 +92,7 @@ void EventDialog::FirstInitialize() {
     GUIDialog::FirstInitialize();
     if (m_RulesButton) m_RulesButton->onClick.Add(this, &EventDialog::OnRulesClicked);
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &EventDialog::OnCloseClicked);
-    // TODO(events): the alliance leaderboard's first set-up, once alliance events reach the game.
+    if (m_AllianceLeaderBoardGui) m_AllianceLeaderBoardGui->FirstInitialize();
 }
 
 void EventDialog::Initialize() {
@@ -118,8 +122,11 @@ void EventDialog::FillParts() {
         m_SoloLeaderBoardGui->gameObject().SetActive(static_cast<bool>(solo));
         if (solo) m_SoloLeaderBoardGui->Initialize(solo);
     }
-    // TODO(events): an alliance event shows its alliances and members leaderboard here.
-    if (m_AllianceLeaderBoardGui) m_AllianceLeaderBoardGui->SetActive(false);
+    const auto alliance = m_RegularEvent.As<RegularEvents::AllianceRegularEvent>();
+    if (m_AllianceLeaderBoardGui) {
+        m_AllianceLeaderBoardGui->gameObject().SetActive(static_cast<bool>(alliance));
+        if (alliance) m_AllianceLeaderBoardGui->Initialize(alliance);
+    }
     if (m_EventRankGui) m_EventRankGui->Initialize(m_RegularEvent);
 }
 
@@ -189,7 +196,9 @@ void EventDialog::ConnectEvents() {
     if (m_EventsManager->data()) m_EventsManager->data()->EventsCreated.Add(this, &EventDialog::Refill);
     disposables().Add(m_EventAggregator->Subscribe<Tarnwick::Core::CommandAdded<AddEventPointsCommand>>(
         this, [this](const auto&) { Refill(); }));
-    // TODO(events): the alliance points command refills the dialog too, once alliance events reach the game.
+    disposables().Add(
+        m_EventAggregator->Subscribe<Tarnwick::Core::CommandAdded<Alliances::AddAllianceEventPointsCommand>>(
+            this, [this](const auto&) { Refill(); }));
 }
 
 void EventDialog::DisconnectEvents() {
@@ -209,6 +218,7 @@ void EventDialog::OnDisable() {
                                            m_LoadingImage ? *m_LoadingImage : m_EventImage->gameObject());
     }
     PulsateTime(false);
+    if (m_AllianceLeaderBoardGui) m_AllianceLeaderBoardGui->BeforeHide();
     m_RegularEvent = {};
     GUIDialog::OnDisable();
 }

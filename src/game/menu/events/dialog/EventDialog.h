@@ -25,6 +25,7 @@ class GUIReference;
 
 namespace Kelvo {
 
+class AllianceEventLeaderBoardGui;
 class DialogCache;
 class EventRankPartGui;
 class EventRulesDialog;
@@ -90,7 +91,7 @@ private:
     Engine::Ref<Engine::Text> m_RewardsExpireText;
     Engine::Ref<EventTierProgressGui> m_EventTierProgressGui;
     Engine::Ref<SoloEventLeaderBoardGui> m_SoloLeaderBoardGui;
-    Engine::Ref<Engine::GameObject> m_AllianceLeaderBoardGui;
+    Engine::Ref<AllianceEventLeaderBoardGui> m_AllianceLeaderBoardGui;
     Engine::Ref<EventRankPartGui> m_EventRankGui;
 
     Engine::Ref<DialogCache> m_DialogCache;

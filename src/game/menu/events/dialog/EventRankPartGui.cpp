@@ -9,6 +9,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/liveops/events/AllianceRegularEvent.h"
 #include "game/liveops/events/EventsManager.h"
 #include "game/liveops/events/RegularEvent.h"
 #include "game/liveops/events/RegularEventRank.h"
@@ -21,6 +22,7 @@
 #include "game/menu/widgets/RewardSwitcherGui.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/rewards/RewardManagerGui.h"
+#include "game/modes/leaderboards/AllianceEventLeaderBoardClientCache.h"
 #include "game/modes/leaderboards/LeaderBoardClientCache.h"
 
 namespace Kelvo {
@@ -44,14 +46,17 @@ void EventRankPartGui::Describe(Engine::Type<EventRankPartGui>& type) {
         .Field("m_RewardSwitcher", &G::m_RewardSwitcher);
 }
 
-void EventRankPartGui::Construct(Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
-                                 Engine::Ref<RegularEvents::EventsManager> eventsManager,
-                                 Engine::Optional<Engine::Ref<LeaderBoardClientCache>> leaderboards,
-                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+void EventRankPartGui::Construct(
+    Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+    Engine::Ref<RegularEvents::EventsManager> eventsManager,
+    Engine::Optional<Engine::Ref<LeaderBoardClientCache>> leaderboards,
+    Engine::Optional<Engine::Ref<AllianceEventLeaderBoardClientCache>> allianceLeaderboards,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_Localization = std::move(localization);
     m_EventsManager = std::move(eventsManager);
     m_Leaderboards = std::move(leaderboards.value);
+    m_AllianceLeaderboards = std::move(allianceLeaderboards.value);
     m_GuiModule = std::move(guiModule.value);
     if (menu.value) m_RankRewardsDialog = menu.value->Reference<EventRankRewardsDialog>();
 }
@@ -65,13 +70,15 @@ void EventRankPartGui::Initialize(Engine::Ref<RegularEvents::RegularEvent> event
 void EventRankPartGui::Connect() {
     if (std::exchange(m_ConnectedEvents, true)) return;
     if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &EventRankPartGui::OnDataUpdated);
+    if (m_AllianceLeaderboards) m_AllianceLeaderboards->DataUpdated.Add(this, &EventRankPartGui::OnDataUpdated);
     m_EventsManager->EventStateChanged.Add(this, &EventRankPartGui::OnEventStateChanged);
     if (m_RewardsButton) m_RewardsButton->onClick.Add(this, &EventRankPartGui::OnRewardsClicked);
     if (m_ClaimButton) m_ClaimButton->onClick.Add(this, &EventRankPartGui::OnClaimClicked);
 }
 
 void EventRankPartGui::UpdatePosition() {
-    const EventStanding standing = EventStanding::Of(*m_RegularEvent, m_Leaderboards.get());
+    const EventStanding standing =
+        EventStanding::Of(*m_RegularEvent, m_Leaderboards.get(), m_AllianceLeaderboards.get());
     m_Position = standing.position;
     m_Count = standing.count;
 }
@@ -100,7 +107,10 @@ void EventRankPartGui::InitializeRank() {
     const bool claim = ranked && event.canClaimEndRewards();
     if (m_ClaimButton) m_ClaimButton->gameObject().SetActive(claim);
     if (m_RewardsButton) m_RewardsButton->gameObject().SetActive(!claim);
-    if (m_RewardsButtonIcon) m_RewardsButtonIcon->SetColor(KelvoColors::azure());
+    const auto alliance = m_RegularEvent.As<RegularEvents::AllianceRegularEvent>();
+    if (m_RewardsButtonIcon)
+        m_RewardsButtonIcon->SetColor(alliance && alliance->hasLowContribution() ? KelvoColors::redLowContribution()
+                                                                                 : KelvoColors::azure());
 }
 
 void EventRankPartGui::InitializeRankIconAndName(const RegularEvents::RegularEventRank* rank) {
@@ -159,6 +169,7 @@ void EventRankPartGui::OnDisable() {
     m_Count = 0;
     if (!std::exchange(m_ConnectedEvents, false)) return;
     if (m_Leaderboards) m_Leaderboards->DataUpdated.Remove(this, &EventRankPartGui::OnDataUpdated);
+    if (m_AllianceLeaderboards) m_AllianceLeaderboards->DataUpdated.Remove(this, &EventRankPartGui::OnDataUpdated);
     m_EventsManager->EventStateChanged.Remove(this, &EventRankPartGui::OnEventStateChanged);
     if (m_RewardsButton) m_RewardsButton->onClick.RemoveAll(this);
     if (m_ClaimButton) m_ClaimButton->onClick.RemoveAll(this);

@@ -25,6 +25,7 @@ namespace Kelvo {
 
 class EventRankRewardsDialog;
 class GameReward;
+class AllianceEventLeaderBoardClientCache;
 class LeaderBoardClientCache;
 class RewardSwitcherGui;
 namespace RegularEvents {
@@ -41,6 +42,7 @@ public:
     void Construct(Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
                    Engine::Ref<RegularEvents::EventsManager> eventsManager,
                    Engine::Optional<Engine::Ref<LeaderBoardClientCache>> leaderboards,
+                   Engine::Optional<Engine::Ref<AllianceEventLeaderBoardClientCache>> allianceLeaderboards,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
@@ -74,6 +76,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<RegularEvents::EventsManager> m_EventsManager;
     Engine::Ref<LeaderBoardClientCache> m_Leaderboards;
+    Engine::Ref<AllianceEventLeaderBoardClientCache> m_AllianceLeaderboards;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Tarnwick::Core::GUIReference<EventRankRewardsDialog>> m_RankRewardsDialog;
     Engine::Ref<RegularEvents::RegularEvent> m_RegularEvent;

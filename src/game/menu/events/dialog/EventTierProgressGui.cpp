@@ -12,6 +12,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/liveops/events/AllianceRegularEvent.h"
 #include "game/liveops/events/EventTier.h"
 #include "game/liveops/events/RegularEvent.h"
 #include "game/liveops/events/SoloRegularEvent.h"
@@ -62,16 +63,25 @@ void EventTierProgressGui::Initialize(Engine::Ref<RegularEvents::RegularEvent> e
         if (m_ClaimButton) m_ClaimButton->onClick.Add(this, &EventTierProgressGui::OnClaimClicked);
         m_ConnectedEvents = true;
     }
-    // TODO(events): an alliance event shows the alliance's tier, gold and blue, and the member's low contribution.
-    const auto tier = m_Event ? m_Event->tierToShow() : nullptr;
-    if (!tier || !m_Event.As<RegularEvents::SoloRegularEvent>()) return;
-    const bool claimable = !tier->isClaimed() && tier->isClaimable();
-    if (m_TypeTitle) m_TypeTitle->SetText({});
-    ShowTier(*tier, claimable, tier->tierNumber == 1 ? "kelvo-menu-event-tier-yellow" : "kelvo-menu-event-tier-azure");
-    if (m_RewardsButtonIcon) m_RewardsButtonIcon->SetColor(KelvoColors::azure());
-    const float rewardsAlpha = m_Event->currentState() == State::Ended ? 0.5f : 1.f;
+    const auto alliance = m_Event.As<RegularEvents::AllianceRegularEvent>();
+    if (!m_Event || (!alliance && !m_Event.As<RegularEvents::SoloRegularEvent>())) return;
+    const auto tier = alliance ? alliance->allianceTier() : m_Event->tierToShow();
+    if (!tier) return;
+    const bool low = alliance && alliance->hasLowContribution();
+    const bool claimable = !low && !tier->isClaimed() && tier->isClaimable();
+    const bool top = tier->tierNumber == 1;
+    if (m_TypeTitle) m_TypeTitle->SetText(alliance ? m_Localization->Localize("ID_Alliance") : std::string());
+    ShowTier(*tier, claimable,
+             alliance ? (top ? "kelvo-menu-event-tier-gold" : "kelvo-menu-event-tier-blue")
+                      : (top ? "kelvo-menu-event-tier-yellow" : "kelvo-menu-event-tier-azure"));
+    if (m_RewardsButtonIcon)
+        m_RewardsButtonIcon->SetColor(low ? KelvoColors::redLowContribution() : KelvoColors::azure());
+    const bool ended = m_Event->currentState() == State::Ended;
+    const float rewardsAlpha = ended ? 0.5f : 1.f;
     if (claimable)
         SetRightSide(*tier, "ID_CurrentTierRewards", 1.f);
+    else if (low)
+        ShowLowContributionSide(*tier, ended, rewardsAlpha);
     else if (tier->tierNumber == 1)
         SetRightSide(*tier, tier->isClaimed() ? "ID_AllRewardsClaimed" : "ID_CurrentTierRewards",
                      m_Event->currentState() == State::Ended || tier->isClaimed() ? 0.5f : 1.f);
@@ -97,10 +107,19 @@ void EventTierProgressGui::ShowTier(const RegularEvents::EventTier& tier, bool c
     if (m_RewardsButton) m_RewardsButton->gameObject().SetActive(!claimable);
 }
 
-void EventTierProgressGui::SetRightSide(const RegularEvents::EventTier& tier, const std::string& titleId, float alpha) {
+void EventTierProgressGui::ShowLowContributionSide(const RegularEvents::EventTier& tier, bool ended, float alpha) {
+    // A member below the threshold who saw the alliance pass the top tier has missed its rewards.
+    if (tier.tierNumber == 1 && ended && tier.isClaimable())
+        SetRightSide(tier, "ID_MissedRewards", alpha, KelvoColors::redLowContribution());
+    else
+        SetRightSide(tier, tier.tierNumber == 1 ? "ID_CurrentTierRewards" : "ID_NextTierRewards", alpha);
+}
+
+void EventTierProgressGui::SetRightSide(const RegularEvents::EventTier& tier, const std::string& titleId, float alpha,
+                                        Engine::Color color) {
     if (m_RewardsTitle) {
         m_RewardsTitle->SetText(m_Localization->Localize(titleId));
-        m_RewardsTitle->SetColor(KelvoColors::azure());
+        m_RewardsTitle->SetColor(color);
     }
     if (m_RewardsGroup) m_RewardsGroup->SetAlpha(alpha);
     if (m_RewardSwitcher) m_RewardSwitcher->Initialize(tier.rewards, false);

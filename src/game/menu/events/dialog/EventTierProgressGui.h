@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/menu/presets/KelvoColors.h"
 
 namespace Engine {
 class Button;
@@ -42,7 +43,9 @@ public:
 private:
     void OnDisable() override;
     void ShowTier(const RegularEvents::EventTier& tier, bool claimable, const std::string& badgeSprite);
-    void SetRightSide(const RegularEvents::EventTier& tier, const std::string& titleId, float alpha);
+    void SetRightSide(const RegularEvents::EventTier& tier, const std::string& titleId, float alpha,
+                      Engine::Color color = KelvoColors::azure());
+    void ShowLowContributionSide(const RegularEvents::EventTier& tier, bool ended, float alpha);
     void OnRewardsClicked();
     void OnClaimClicked();
 

@@ -6,7 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/liveops/events/AllianceRegularEvent.h"
 #include "game/liveops/events/RegularEvent.h"
 #include "game/liveops/events/RegularEventRank.h"
 #include "game/liveops/events/SoloRegularEvent.h"
@@ -31,6 +33,7 @@ void EventRankRewardRecordGui::Describe(Engine::Type<EventRankRewardRecordGui>& 
         .Field("m_RankIcon", &R::m_RankIcon)
         .Field("m_RankText", &R::m_RankText)
         .Field("m_FinishedHereText", &R::m_FinishedHereText)
+        .Field("m_LowContributionText", &R::m_LowContributionText)
         .Field("m_Rewards", &R::m_Rewards);
 }
 
@@ -44,7 +47,6 @@ void EventRankRewardRecordGui::Initialize(const RegularEvents::RegularEventRank&
                                           const RegularEvents::RegularEventRank* current) {
     const int32_t reference = current ? current->rankIndex : static_cast<int32_t>(event.ranks().size());
     const bool isCurrent = current && current->rankIndex == rank.rankIndex;
-    // TODO(events): an alliance member below the points threshold sees the low contribution on the current band.
     if (m_CanvasGroup) m_CanvasGroup->SetAlpha(AlphaOf(rank.rankIndex, reference, current != nullptr));
     if (m_Highlight) m_Highlight->SetActive(isCurrent);
     if (m_PurpleHighlight) m_PurpleHighlight->SetActive(isCurrent);
@@ -70,7 +72,20 @@ void EventRankRewardRecordGui::Initialize(const RegularEvents::RegularEventRank&
         m_FinishedHereText->SetText(
             finished ? m_Localization->Localize(solo ? "ID_YouFinishedHere" : "ID_AllianceFinishedHere") : "");
     }
+    ShowLowContribution(event, isCurrent);
     if (m_Rewards) m_Rewards->Show(rank.rewards);
+}
+
+void EventRankRewardRecordGui::ShowLowContribution(const RegularEvents::RegularEvent& event, bool isCurrent) {
+    if (!m_LowContributionText) return;
+    const auto* alliance = dynamic_cast<const RegularEvents::AllianceRegularEvent*>(&event);
+    const bool low = isCurrent && alliance && alliance->isInAlliance() && alliance->hasLowContribution();
+    m_LowContributionText->gameObject().SetActive(low);
+    if (!low) return;
+    const bool ended = event.currentState() == RegularEvents::State::Ended;
+    m_LowContributionText->SetText(m_Localization->LocalizeFormat(
+        ended ? "ID_UnableToClaimYouCollectedLessThanX" : "ID_YourContributionIsTooLowCollectX",
+        {Tarnwick::Core::NumberFormatting::Format(alliance->eventsPointThreshold())}));
 }
 
 void EventRankRewardRecordGui::BeforeHide() {

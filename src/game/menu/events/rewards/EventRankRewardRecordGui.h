@@ -38,6 +38,9 @@ public:
     static float AlphaOf(int32_t rankIndex, int32_t referenceIndex, bool hasCurrent);
 
 private:
+    /// An alliance member below the event's threshold reads on the band held now that it pays nothing.
+    void ShowLowContribution(const RegularEvents::RegularEvent& event, bool isCurrent);
+
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     Engine::Ref<Engine::GameObject> m_Highlight;
     Engine::Ref<Engine::GameObject> m_PurpleHighlight;
@@ -45,6 +48,7 @@ private:
     Engine::Ref<Engine::Image> m_RankIcon;
     Engine::Ref<Engine::Text> m_RankText;
     Engine::Ref<Engine::Text> m_FinishedHereText;
+    Engine::Ref<Engine::Text> m_LowContributionText;
     Engine::Ref<EventRewardCardsGui> m_Rewards;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;

@@ -16,6 +16,7 @@
 #include "game/menu/events/rewards/EventRankRewardRecordGui.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/rewards/RewardManagerGui.h"
+#include "game/modes/leaderboards/AllianceEventLeaderBoardClientCache.h"
 #include "game/modes/leaderboards/LeaderBoardClientCache.h"
 
 namespace Kelvo {
@@ -42,7 +43,8 @@ void EventRankRewardsDialog::Initialize() {
 }
 
 void EventRankRewardsDialog::SetCurrentRank() {
-    const EventStanding standing = EventStanding::Of(*m_RegularEvent, m_Leaderboards.get());
+    const EventStanding standing =
+        EventStanding::Of(*m_RegularEvent, m_Leaderboards.get(), m_AllianceLeaderboards.get());
     m_CurrentRank = standing.position != 0 && standing.count != 0
                         ? m_RegularEvent->GetRank(standing.count, standing.position)
                         : nullptr;
@@ -50,13 +52,17 @@ void EventRankRewardsDialog::SetCurrentRank() {
 
 void EventRankRewardsDialog::ConnectEvents() {
     EventListDialogBase::ConnectEvents();
-    if (m_Leaderboards && !std::exchange(m_Connected, true))
-        m_Leaderboards->DataUpdated.Add(this, &EventRankRewardsDialog::OnDataUpdated);
+    if (std::exchange(m_Connected, true)) return;
+    if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &EventRankRewardsDialog::OnDataUpdated);
+    if (m_AllianceLeaderboards) m_AllianceLeaderboards->DataUpdated.Add(this, &EventRankRewardsDialog::OnDataUpdated);
 }
 
 void EventRankRewardsDialog::DisconnectEvents() {
-    if (m_Leaderboards && std::exchange(m_Connected, false))
-        m_Leaderboards->DataUpdated.Remove(this, &EventRankRewardsDialog::OnDataUpdated);
+    if (std::exchange(m_Connected, false)) {
+        if (m_Leaderboards) m_Leaderboards->DataUpdated.Remove(this, &EventRankRewardsDialog::OnDataUpdated);
+        if (m_AllianceLeaderboards)
+            m_AllianceLeaderboards->DataUpdated.Remove(this, &EventRankRewardsDialog::OnDataUpdated);
+    }
     EventListDialogBase::DisconnectEvents();
 }
 

@@ -6,6 +6,7 @@
 
 namespace Kelvo {
 
+class AllianceEventLeaderBoardClientCache;
 class LeaderBoardClientCache;
 namespace RegularEvents {
 class RegularEventRank;
@@ -16,8 +17,10 @@ class RegularEventRank;
 class EventRankRewardsDialog : public EventListDialogBase {
 public:
     static void Describe(Engine::Type<EventRankRewardsDialog>& type);
-    void Construct(Engine::Optional<Engine::Ref<LeaderBoardClientCache>> leaderboards) {
+    void Construct(Engine::Optional<Engine::Ref<LeaderBoardClientCache>> leaderboards,
+                   Engine::Optional<Engine::Ref<AllianceEventLeaderBoardClientCache>> allianceLeaderboards) {
         m_Leaderboards = std::move(leaderboards.value);
+        m_AllianceLeaderboards = std::move(allianceLeaderboards.value);
     }
 
     const Engine::Ref<RegularEvents::RegularEventRank>& currentRank() const { return m_CurrentRank; }
@@ -35,6 +38,7 @@ private:
     void OnDataUpdated(const std::string& id);
 
     Engine::Ref<LeaderBoardClientCache> m_Leaderboards;
+    Engine::Ref<AllianceEventLeaderBoardClientCache> m_AllianceLeaderboards;
     std::vector<Engine::Ref<RegularEvents::RegularEventRank>> m_Data;
     Engine::Ref<RegularEvents::RegularEventRank> m_CurrentRank;
     bool m_Connected = false;

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/liveops/events/AllianceRegularEvent.h"
 #include "game/liveops/events/EventTier.h"
 #include "game/liveops/events/RegularEvent.h"
 #include "game/menu/events/rewards/EventRewardCardsGui.h"
@@ -37,8 +38,9 @@ void EventTierRewardRecordGui::Describe(Engine::Type<EventTierRewardRecordGui>& 
 
 void EventTierRewardRecordGui::Initialize(const RegularEvents::EventTier& tier,
                                           const RegularEvents::RegularEvent& event) {
-    // TODO(events): an alliance tier reached below the member's own points threshold shows the low contribution.
-    const bool low = false;
+    const auto* alliance = dynamic_cast<const RegularEvents::AllianceRegularEvent*>(&event);
+    // Only a reached tier is withheld from a member below the threshold.
+    const bool low = alliance && alliance->hasLowContribution() && tier.progress() >= 1.f;
     const bool claimed = tier.isClaimed();
     const float fade = claimed ? 0.6f : 1.f;
     const bool top = tier.tierNumber == 1;
@@ -60,19 +62,25 @@ void EventTierRewardRecordGui::Initialize(const RegularEvents::EventTier& tier,
             {top ? KelvoColors::goldString() : KelvoColors::azureString(), NumberFormatting::Format(tier.tierNumber)}));
         m_TierText->SetAlpha(fade);
     }
-    ShowProgress(tier, event, fade);
+    ShowProgress(tier, event, fade, low ? alliance->eventsPointThreshold() - alliance->playersPoints() : 0);
     if (m_RewardGroup) m_RewardGroup->SetAlpha(fade);
     if (m_Rewards) m_Rewards->Show(tier.rewards);
 }
 
 void EventTierRewardRecordGui::ShowProgress(const RegularEvents::EventTier& tier,
-                                            const RegularEvents::RegularEvent& event, float fade) {
+                                            const RegularEvents::RegularEvent& event, float fade, int32_t remaining) {
     const bool claimed = tier.isClaimed();
     if (m_ProgressSlider) m_ProgressSlider->SetValue(claimed ? 0.f : tier.progress(), false);
     if (!m_ProgressText) return;
-    m_ProgressText->SetText(claimed ? m_Localization->Localize("ID_RewardsClaimed")
-                                    : "<color=#3FFFFC>" + NumberFormatting::Format(event.eventPoints()) + "</color>/ " +
-                                          NumberFormatting::Format(tier.eventPoints));
+    if (claimed)
+        m_ProgressText->SetText(m_Localization->Localize("ID_RewardsClaimed"));
+    else if (remaining > 0)
+        m_ProgressText->SetText(remaining == 1 ? m_Localization->Localize("ID_OnePointToClaim")
+                                               : m_Localization->LocalizeFormat("ID_XPointsToClaim",
+                                                                                {NumberFormatting::Format(remaining)}));
+    else
+        m_ProgressText->SetText("<color=#3FFFFC>" + NumberFormatting::Format(event.eventPoints()) + "</color>/ " +
+                                NumberFormatting::Format(tier.eventPoints));
     m_ProgressText->SetAlpha(fade);
 }
 

@@ -29,8 +29,10 @@ void EventRulesShortcutManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule>
 void EventRulesShortcutManager::ShowGui(const Engine::Ref<RegularEvents::EventRule>& rule) {
     if (!rule || !rule->hasShortcut()) return;
     if (rule.As<RegularEvents::EventRuleBucks>()) return ShowExchangeShop();
-    if (rule.As<RegularEvents::EventRuleCampaignStars>()) return ShowCampaign(Difficulty::Normal, true);
-    if (rule.As<RegularEvents::EventRuleEnergyPerAny>()) return ShowCampaign(Difficulty::Normal, false);
+    const Difficulty difficulty =
+        rule->gameMode() == GameModesGui::GameMode::HardMode ? Difficulty::Hard : Difficulty::Normal;
+    if (rule.As<RegularEvents::EventRuleCampaignStars>()) return ShowCampaign(difficulty, true);
+    if (rule.As<RegularEvents::EventRuleCampaignEnergy>()) return ShowCampaign(difficulty, false);
     // TODO(events): the shop's gold and crate rules, the crate, hard campaign, zone, raid, arena, versus and titan
     // rules lead to their places once those rules score events in the game.
 }

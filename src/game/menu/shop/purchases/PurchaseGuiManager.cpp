@@ -10,6 +10,7 @@
 #include "framework/server/purchases/PurchaseEvents.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/offers/OffersGuiManager.h"
+#include "game/menu/offers/growthfund/GrowthFundDialog.h"
 #include "game/menu/shop/purchases/PurchaseFailedDialog.h"
 #include "game/menu/shop/purchases/PurchaseSuccessfulDialog.h"
 #include "game/model/rewards/GameRewards.h"
@@ -93,12 +94,14 @@ void PurchaseGuiManager::OnPurchaseFailed(const Engine::Ref<Tarnwick::Core::Purc
 }
 
 std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> PurchaseGuiManager::GetShownRelevantDialogs() const {
-    // TODO(offers): the alien gift and growth fund dialogs give way to the result too once they exist; the daily gold
-    // plans close themselves at any store purchase.
+    // TODO(alien-gift): the alien gift's dialog gives way to the result too once it exists; the daily gold plans
+    // close themselves at any store purchase.
     std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> shown;
     if (!m_GuiModule || !m_OffersGuiManager) return shown;
     for (const auto& weak : m_GuiModule->visibleDialogs)
-        if (auto dialog = weak.Lock(); dialog && m_OffersGuiManager->IsOfferDialog(dialog)) shown.push_back(dialog);
+        if (auto dialog = weak.Lock();
+            dialog && (m_OffersGuiManager->IsOfferDialog(dialog) || dialog.As<GrowthFundDialog>()))
+            shown.push_back(dialog);
     return shown;
 }
 

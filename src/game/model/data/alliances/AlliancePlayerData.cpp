@@ -11,7 +11,6 @@ void AlliancePlayerData::LoadAlliance(const Engine::Ref<KelvoAllianceDataRaw>& r
     if (!record) return;
     if (!m_Alliance) m_Alliance = Engine::New<Alliance>(m_Levels);
     m_Alliance->Load(record);
-    // TODO(events): the alliance's live-event points go to the live events.
     if (newAllianceJoin) JoinedAlliance.Raise(record->id);
 }
 

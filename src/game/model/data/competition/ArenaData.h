@@ -33,6 +33,11 @@ public:
         return index < m_Definition->brackets.size() ? m_Definition->brackets[index] : nullptr;
     }
     const Engine::Ref<ArenaDataRaw>& definition() const { return m_Definition; }
+    /// The brackets of the running arena, whose wave counts bound the rows of their leaderboards; none between
+    /// two arenas.
+    const std::vector<Engine::Ref<ArenaBracketDataRaw>>* runningBrackets() const {
+        return m_Definition ? &m_Definition->brackets : nullptr;
+    }
     /// The best wave of the day.
     int32_t reachedWave() const { return raw().reachedWave; }
     /// The wave a run starts from: the last checkpoint reached, a multiple of five.

@@ -33,6 +33,10 @@ public:
     /// logged and counts as none.
     void LoadDefinition(Engine::Ref<HolidayArenaDefinitionDataRaw> definition);
     const Engine::Ref<HolidayArenaDefinitionDataRaw>& definition() const { return m_Definition; }
+    /// The season's brackets while it runs for the player; none otherwise.
+    const std::vector<Engine::Ref<ArenaBracketDataRaw>>* runningBrackets() const {
+        return isHolidayArenaActive() ? &m_Definition->brackets : nullptr;
+    }
     bool hasDefinition() const { return m_Definition && !m_Definition->brackets.empty(); }
     /// A season is defined and the server's clock lies in [start, end).
     bool isHolidayArenaDefinitionActive() const;

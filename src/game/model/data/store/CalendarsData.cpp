@@ -36,13 +36,15 @@ void CalendarsData::Dispose() {
 
 void CalendarsData::OnLoaded() {
     DataAccessObject::OnLoaded();
-    m_Calendars.clear();
-    m_Loaded = true;
     const CalendarServices services{m_Parsing, m_PlayerManager ? m_PlayerManager->serverTime() : nullptr,
                                     m_Localization};
     const Engine::Weak<CalendarsData> self(Engine::Ref<CalendarsData>(this));
+    // A record that cannot make one of its calendars fails as a whole: the calendars shown stay as they were.
+    std::vector<Engine::Ref<Calendar>> calendars;
     for (const auto& [id, raw] : rawData().calendars)
-        if (raw) m_Calendars.push_back(Engine::New<Calendar>(id, raw, self, services));
+        if (raw) calendars.push_back(Engine::New<Calendar>(id, raw, self, services));
+    m_Calendars = std::move(calendars);
+    m_Loaded = true;
     ValidateCalendarForStartUp();
 }
 

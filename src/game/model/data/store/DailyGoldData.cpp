@@ -13,19 +13,19 @@ constexpr double kDay = 24 * 60 * 60;
 
 }  // namespace
 
-int32_t DailyGoldData::DayIdAt(int64_t purchasedTs, double now, double nextMidnight) {
+int32_t DailyGoldData::DayIdAt(int64_t purchasedTs, double nextMidnight) {
     const double bought = static_cast<double>(purchasedTs);
-    if (bought > nextMidnight - kDay) return 0;
-    // The midnight that ended the purchase day; the days are counted in single precision, after subtracting the
-    // time stamps, so that the whole-second stamps keep their precision.
+    if (bought >= nextMidnight - kDay) return 0;
+    // A midnight starts its day, for the purchase as for now: the days from the purchase day's start to today's,
+    // counted in single precision after subtracting the time stamps, so that the whole-second stamps keep their
+    // precision.
     const float daysToNext = static_cast<float>(nextMidnight - bought) / static_cast<float>(kDay);
-    const double purchaseDayEnd = nextMidnight - std::floor(daysToNext) * kDay;
-    return static_cast<int32_t>(std::ceil(static_cast<float>(now - purchaseDayEnd) / static_cast<float>(kDay)));
+    return static_cast<int32_t>(std::ceil(daysToNext)) - 1;
 }
 
 int32_t DailyGoldData::dayId() const {
     if (!m_Clock) return 0;
-    return DayIdAt(raw().purchasedTs, m_Clock->currentTimeStamp(), m_Clock->midnight().totalSeconds());
+    return DayIdAt(raw().purchasedTs, m_Clock->midnight().totalSeconds());
 }
 
 bool DailyGoldData::isPurchased() const {

@@ -34,8 +34,9 @@ public:
     void ClaimToday();
     void ClaimYesterday();
 
-    /// The day id of `now` for a plan bought at `purchasedTs`, given the server day's next midnight.
-    static int32_t DayIdAt(int64_t purchasedTs, double now, double nextMidnight);
+    /// Today's day id for a plan bought at `purchasedTs`, given today's next midnight: the server counts the plan's
+    /// days by the same rule.
+    static int32_t DayIdAt(int64_t purchasedTs, double nextMidnight);
 
 private:
     void Claim(int32_t dayId);

@@ -4,7 +4,6 @@
 #include "game/model/data/store/DailyGoldData.h"
 #include "game/model/data/store/EventCyclesData.h"
 #include "game/model/data/store/FreeGoldData.h"
-#include "game/model/data/store/GrowthFundsData.h"
 #include "game/model/data/store/MysteriousCalendarData.h"
 #include "game/model/data/store/OfferStartUpData.h"
 #include "game/model/data/store/PlayerOffersData.h"
@@ -15,7 +14,6 @@ KELVO_REGISTER(Kelvo::BlackMarketData);
 KELVO_REGISTER(Kelvo::DailyGoldData);
 KELVO_REGISTER(Kelvo::EventCyclesData);
 KELVO_REGISTER(Kelvo::FreeGoldData);
-KELVO_REGISTER(Kelvo::GrowthFundsData);
 KELVO_REGISTER(Kelvo::MysteriousCalendar::MysteriousCalendarData);
 KELVO_REGISTER(Kelvo::OfferStartUpData);
 KELVO_REGISTER(Kelvo::PlayerOffersData);

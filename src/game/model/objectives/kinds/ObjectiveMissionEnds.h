@@ -4,15 +4,28 @@
 #include "game/model/objectives/Objective.h"
 
 // Kinds that count kills and barrels at a mission's end.
-// TODO(arena, versus): the kill and barrel kinds read the mission's score keeper through the player controller at
-// the mission's end, a link that comes with the arena and versus missions; until then they count nothing.
+// TODO(arena, versus): the barrel kind reads the mission's score keeper through the player controller at the
+// mission's end, a link that comes with the arena and versus missions; until then it counts nothing.
 namespace Kelvo {
 
+class IMission;
+class MissionEndedEvent;
+
+/// Counts the kills of every mission of its kind when the mission ends, won or lost.
 class ObjectiveKillZombiesBase : public Objective {
 public:
     static void Describe(Engine::Type<ObjectiveKillZombiesBase>& type) {
         type.Name("Kelvo::ObjectiveKillZombiesBase").Base<Objective>();
     }
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+
+protected:
+    /// Whether the kills of that mission count; every mission's do unless a kind names its mode.
+    virtual bool Counts(const IMission&) const { return true; }
+
+private:
+    void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
 };
 
 class ObjectiveKillZombiesCampaign : public ObjectiveKillZombiesBase {
@@ -24,6 +37,9 @@ public:
     bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveKillXZombiesCampaign"; }
+
+protected:
+    bool Counts(const IMission& mission) const override;
 };
 
 class ObjectiveKillZombiesDarkZone : public ObjectiveKillZombiesBase {
@@ -35,6 +51,9 @@ public:
     bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveKillXZombiesDarkZone"; }
+
+protected:
+    bool Counts(const IMission& mission) const override;
 };
 
 class ObjectiveKillZombiesArena : public ObjectiveKillZombiesBase {
@@ -46,6 +65,9 @@ public:
     bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveKillXZombiesArena"; }
+
+protected:
+    bool Counts(const IMission& mission) const override;
 };
 
 class ObjectiveKillZombiesVersus : public ObjectiveKillZombiesBase {
@@ -57,6 +79,9 @@ public:
     bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveKillXZombiesVersus"; }
+
+protected:
+    bool Counts(const IMission& mission) const override;
 };
 
 class ObjectiveKillZombies : public ObjectiveKillZombiesBase {

@@ -6,11 +6,12 @@
 #include "framework/server/alliance/AllianceRecords.h"
 #include "game/model/records/alliances/AllianceTasksDataRaw.h"
 #include "game/model/records/alliances/TitansDataRaw.h"
+#include "game/model/records/competition/EventsAllianceDataRaw.h"
 
 namespace Kelvo::Alliances {
 
-/// An alliance as the server sends it, with the game's settings, power, power fight, titans and tasks. The power
-/// threshold, the power and the power-fight group travel as "autoJoinThreshold", "powerLevel" and "group".
+/// An alliance as the server sends it, with the game's settings, power, power fight, titans, tasks and events. The
+/// power threshold, the power and the power-fight group travel as "autoJoinThreshold", "powerLevel" and "group".
 class KelvoAllianceDataRaw : public Tarnwick::Core::AllianceDataRaw {
 public:
     static void Describe(Engine::Type<KelvoAllianceDataRaw>& type) {
@@ -23,8 +24,8 @@ public:
             .Field("group", &KelvoAllianceDataRaw::powerFightGroup)
             .Field("powerFightPoints", &KelvoAllianceDataRaw::powerFightPoints)
             .Field("titansData", &KelvoAllianceDataRaw::titansData)
-            .Field("tasks", &KelvoAllianceDataRaw::tasks);
-        // TODO(events): the alliance's live-event points ("eventsData") with the live events' records.
+            .Field("tasks", &KelvoAllianceDataRaw::tasks)
+            .Field("eventsData", &KelvoAllianceDataRaw::allianceEventsData);
     }
     int32_t requiredPower = 0;
     int32_t alliancePower = 0;
@@ -34,6 +35,8 @@ public:
     int32_t powerFightPoints = 0;
     Engine::Ref<TitansDataRaw> titansData;
     Engine::Ref<AllianceTasksDataRaw> tasks;
+    /// The alliance's points in its live events; none when the server sent none.
+    Engine::Ref<RegularEvents::EventsAllianceDataRaw> allianceEventsData;
 };
 
 }  // namespace Kelvo::Alliances

@@ -1,10 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 #include "game/model/records/core/DatabaseReward.h"
@@ -46,18 +47,19 @@ public:
     std::string localizationId;
     int64_t expirationTimestamp = 0;
     int32_t currentDayIndex = 0;
-    std::vector<Engine::Ref<CalendarDayDataRaw>> days;
+    /// Absent in a record that cannot make a calendar; an empty list is a calendar of no days.
+    std::optional<std::vector<Engine::Ref<CalendarDayDataRaw>>> days;
     int32_t amountOfFinishedTimes = -1;
 };
 
-/// The calendars by calendar id.
+/// The calendars by calendar id, in the order the server lists them.
 class CalendarsDataRaw : public Engine::Object {
 public:
     static void Describe(Engine::Type<CalendarsDataRaw>& type) {
         type.Name("Kelvo::CalendarsDataRaw").IgnoreCase().Field("calendars", &CalendarsDataRaw::calendars);
     }
 
-    std::map<std::string, Engine::Ref<CalendarDataRaw>> calendars;
+    Engine::OrderedMap<std::string, Engine::Ref<CalendarDataRaw>> calendars;
 };
 
 }  // namespace Kelvo

@@ -33,6 +33,10 @@ const WindowPageRegistration g_HolidayArenaPages[] = {
      SeasonPage(std::string(kToScreen) +
                 "tap HolidayArenaScreen.m_RewardsButton\nwait HolidayArenaRewardsDialog\npass 1s\n"),
      kFromStart},
+    {"window-holiday-arena-leaderboard", "windows-menu",
+     SeasonPage(std::string(kToScreen) +
+                "tap HolidayArenaScreen.m_LeaderboardButton\nwait HolidayArenaLeaderBoardDialog\npass 1s\n"),
+     kFromStart},
     {"window-holiday-arena-end", "windows-menu",
      SeasonPage(std::string(kToScreen) +
                 "tap HolidayArenaScreen.m_PlayButtonGui\npass 3s\nmission kill enemies\npass 15s\nmission kill player\n"

@@ -85,7 +85,8 @@ void ArenaEndScreenOf<TManager, TScreen>::ShowNeighbourhood() {
         m_PositionText->SetText(position > 0 && localization
                                     ? localization->LocalizeFormat("ID_YourPositionX", {std::to_string(position)})
                                     : std::string());
-    ArenaLeaderBoardPlayerRecordGui::ShowRows(m_Records, &rows, localization.get());
+    ArenaLeaderBoardPlayerRecordGui::ShowRows(m_Records, &rows, localization.get(),
+                                              m_Manager->data()->runningBrackets());
 }
 
 template <class TManager, class TScreen>

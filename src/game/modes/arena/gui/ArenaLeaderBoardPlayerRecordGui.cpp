@@ -1,17 +1,26 @@
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "game/menu/profile/other/OtherPlayerProfileRequestData.h"
+#include "game/menu/profile/other/PlayerProfileDialog.h"
+#include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardPlayer.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(ArenaLeaderBoardPlayerRecordGui);
+
+using Tarnwick::Core::NumberFormatting;
 
 namespace {
 // The navy of the panels, and the main action's gold for the player's own row.
@@ -23,33 +32,85 @@ void ArenaLeaderBoardPlayerRecordGui::Describe(Engine::Type<ArenaLeaderBoardPlay
     using R = ArenaLeaderBoardPlayerRecordGui;
     type.Name("Kelvo::ArenaLeaderBoardPlayerRecordGui")
         .Base<Engine::Component>()
+        .Field("m_Button", &R::m_Button)
         .Field("m_Position", &R::m_Position)
         .Field("m_Name", &R::m_Name)
         .Field("m_Level", &R::m_Level)
         .Field("m_Wave", &R::m_Wave)
         .Field("m_WaveIcon", &R::m_WaveIcon)
+        .Field("m_Time", &R::m_Time)
         .Field("m_Background", &R::m_Background);
 }
 
+void ArenaLeaderBoardPlayerRecordGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_Menu = std::move(menu.value);
+}
+
+std::string ArenaLeaderBoardPlayerRecordGui::PositionText(int32_t position,
+                                                          const Tarnwick::Core::LocalizationModule* localization) {
+    if (position > 0) return NumberFormatting::Format(position);
+    if (position < 0) return NumberFormatting::Format(-static_cast<int64_t>(position)) + "+";
+    return localization ? localization->Localize("ID_NA") : "-";
+}
+
+int32_t ArenaLeaderBoardPlayerRecordGui::MaxWave(const ArenaLeaderBoardPlayer& row, const Brackets* brackets) {
+    const auto index = static_cast<size_t>(std::max(0, row.bracketIndex()));
+    if (!brackets || index >= brackets->size() || !(*brackets)[index]) return row.waveNumber();
+    return (*brackets)[index]->wavesCount;
+}
+
+void ArenaLeaderBoardPlayerRecordGui::Show(const HolidayArenaLeaderBoardPlayer& row,
+                                           const Tarnwick::Core::LocalizationModule* localization,
+                                           const Brackets* brackets) {
+    Show(static_cast<const ArenaLeaderBoardPlayer&>(row), localization, brackets);
+    m_Holiday = true;
+}
+
 void ArenaLeaderBoardPlayerRecordGui::Show(const ArenaLeaderBoardPlayer& row,
-                                           const Tarnwick::Core::LocalizationModule* localization) {
+                                           const Tarnwick::Core::LocalizationModule* localization,
+                                           const Brackets* brackets) {
     gameObject().SetActive(true);
+    m_PlayerId = row.playerId();
+    m_PlayerName = row.name();
+    m_Holiday = false;
     const auto format = [localization](const char* id, const std::string& value) {
         return localization ? localization->LocalizeFormat(id, {value}) : value;
     };
-    if (m_Position) m_Position->SetText(row.position() > 0 ? std::to_string(row.position()) : "-");
+    if (m_Position) m_Position->SetText(PositionText(row.position(), localization));
     if (m_Name) m_Name->SetText(row.name());
     if (m_Level) m_Level->SetText(format("ID_LevelX", std::to_string(row.playerLevel())));
     // Past the last wave a run is ranked by the damage it dealt the boss, so that is what the row shows.
-    const bool boss = row.bossDamage() > 0;
+    const int32_t maxWave = MaxWave(row, brackets);
+    const bool boss = row.bossDamage() > 0 || row.waveNumber() > maxWave;
     if (m_Wave)
-        m_Wave->SetText(boss ? Tarnwick::Core::NumberFormatting::Format(row.bossDamage())
-                             : format("ID_WaveX", std::to_string(row.waveNumber())));
+        m_Wave->SetText(boss ? NumberFormatting::Format(row.bossDamage())
+                             : format("ID_WaveX", std::to_string(std::min(row.waveNumber(), maxWave))));
     if (m_WaveIcon)
         m_WaveIcon->SetSprite(boss ? "kelvo-menu-arena-boss-points-icon" : "kelvo-game-mission-progress-arena-wave");
+    if (m_Time) {
+        m_Time->gameObject().SetActive(!boss && row.finishTime() > 0);
+        m_Time->SetText(NumberFormatting::FormatTimeCountdown(static_cast<int>(row.finishTime() / 1000)));
+    }
     if (m_Background) m_Background->SetColor(row.isCurrentItem ? kOwnRow : kOtherRow);
+    if (m_Button && !std::exchange(m_ConnectedEvents, true))
+        m_Button->onClick.Add(this, &ArenaLeaderBoardPlayerRecordGui::OnButtonClicked);
 }
 
-void ArenaLeaderBoardPlayerRecordGui::Hide() { gameObject().SetActive(false); }
+void ArenaLeaderBoardPlayerRecordGui::Hide() {
+    BeforeHide();
+    gameObject().SetActive(false);
+}
+
+void ArenaLeaderBoardPlayerRecordGui::BeforeHide() {
+    if (m_Button && std::exchange(m_ConnectedEvents, false)) m_Button->onClick.RemoveAll(this);
+}
+
+void ArenaLeaderBoardPlayerRecordGui::OnButtonClicked() {
+    if (!m_Menu || m_PlayerId.empty()) return;
+    auto request = Engine::New<OtherPlayerProfileRequestData>(m_PlayerId, m_PlayerName);
+    request->showArena = !m_Holiday;
+    request->showHolidayArena = m_Holiday;
+    PlayerProfileDialog::Open(std::move(request), *m_Menu);
+}
 
 }  // namespace Kelvo

@@ -1,50 +1,80 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Button;
 class Image;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GUIMenu;
 class LocalizationModule;
-}
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
+class ArenaBracketDataRaw;
 class ArenaLeaderBoardPlayer;
+class HolidayArenaLeaderBoardPlayer;
 
-/// One row of an arena leaderboard: the position, the player's name and level, and the wave reached, or the
-/// boss damage of a run past the last wave. The player's own row stands out in gold.
+/// One row of an arena leaderboard: the position, the player's name and level, and the wave reached with the time
+/// of its last stretch, or the boss damage of a run past the last wave. The player's own row stands out in gold;
+/// a tap opens the player's profile.
 class ArenaLeaderBoardPlayerRecordGui : public Engine::Component {
 public:
-    static void Describe(Engine::Type<ArenaLeaderBoardPlayerRecordGui>& type);
+    using Brackets = std::vector<Engine::Ref<ArenaBracketDataRaw>>;
 
-    void Show(const ArenaLeaderBoardPlayer& row, const Tarnwick::Core::LocalizationModule* localization);
+    static void Describe(Engine::Type<ArenaLeaderBoardPlayerRecordGui>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+    /// `brackets` are those of the running arena, whose wave counts bound the waves shown; none between arenas.
+    void Show(const ArenaLeaderBoardPlayer& row, const Tarnwick::Core::LocalizationModule* localization,
+              const Brackets* brackets);
+    void Show(const HolidayArenaLeaderBoardPlayer& row, const Tarnwick::Core::LocalizationModule* localization,
+              const Brackets* brackets);
     void Hide();
+    /// Before the row goes back to its pool.
+    void BeforeHide();
 
     /// Fills `records` with `rows` in order and hides the rest; none hides them all.
     template <class Rows>
     static void ShowRows(const std::vector<Engine::Ref<ArenaLeaderBoardPlayerRecordGui>>& records, const Rows* rows,
-                         const Tarnwick::Core::LocalizationModule* localization) {
+                         const Tarnwick::Core::LocalizationModule* localization, const Brackets* brackets) {
         for (size_t i = 0; i < records.size(); ++i) {
             if (!records[i]) continue;
             if (rows && i < rows->size() && (*rows)[i])
-                records[i]->Show(*(*rows)[i], localization);
+                records[i]->Show(*(*rows)[i], localization, brackets);
             else
                 records[i]->Hide();
         }
     }
 
+    /// "N/A" for no position, the number, or for a position -N beyond the board's end N followed by "+".
+    static std::string PositionText(int32_t position, const Tarnwick::Core::LocalizationModule* localization);
+    /// The waves of the row's bracket while an arena runs and the bracket is known; else the row's own wave.
+    static int32_t MaxWave(const ArenaLeaderBoardPlayer& row, const Brackets* brackets);
+
 private:
+    void OnButtonClicked();
+
+    Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::Text> m_Position;
     Engine::Ref<Engine::Text> m_Name;
     Engine::Ref<Engine::Text> m_Level;
     Engine::Ref<Engine::Text> m_Wave;
     Engine::Ref<Engine::Image> m_WaveIcon;
+    Engine::Ref<Engine::Text> m_Time;
     Engine::Ref<Engine::Image> m_Background;
+    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
+    std::string m_PlayerId;
+    std::string m_PlayerName;
+    bool m_Holiday = false;
+    bool m_ConnectedEvents = false;
 };
 
 }  // namespace Kelvo

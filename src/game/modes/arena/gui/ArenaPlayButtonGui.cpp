@@ -118,7 +118,6 @@ bool ArenaPlayButtonGui::IsArena() const {
 }
 
 void ArenaPlayButtonGui::Update() {
-    Component::Update();
     if (IsArena()) UpdateBottom(m_ArenaManager->secondsTillFreeEntry(), !m_ArenaManager->areFreeEntriesFull(), false);
 }
 

@@ -86,7 +86,6 @@ void HolidayArenaGameModeButton::CheckSeason() {
 }
 
 void HolidayArenaGameModeButton::Update() {
-    Component::Update();
     if (m_Manager && m_Localization) ShowCountdown(false);
 }
 

@@ -75,9 +75,6 @@ void HolidayArenaPlayButtonGui::ShowNextEntry(bool forced) {
     if (m_Manager && m_Manager->freeEntries() != m_FreeTickets) ShowFreeEntries();
 }
 
-void HolidayArenaPlayButtonGui::Update() {
-    Component::Update();
-    ShowNextEntry(false);
-}
+void HolidayArenaPlayButtonGui::Update() { ShowNextEntry(false); }
 
 }  // namespace Kelvo

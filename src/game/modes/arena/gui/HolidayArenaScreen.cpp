@@ -29,6 +29,7 @@
 #include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
 #include "game/modes/arena/gui/HolidayArenaInfoDialog.h"
+#include "game/modes/arena/gui/HolidayArenaLeaderBoardDialog.h"
 #include "game/modes/arena/gui/HolidayArenaLookGui.h"
 #include "game/modes/arena/gui/HolidayArenaPlayButtonGui.h"
 #include "game/modes/arena/gui/HolidayArenaRanksDialog.h"
@@ -44,10 +45,9 @@ using Tarnwick::Core::NumberFormatting;
 
 void HolidayArenaScreen::Describe(Engine::Type<HolidayArenaScreen>& type) {
     using S = HolidayArenaScreen;
-    type.Name("Kelvo::HolidayArenaScreen")
-        .Base<Tarnwick::Core::GUIScreen>()
-        .Field("m_CloseButton", &S::m_CloseButton)
-        .Field("m_Look", &S::m_Look)
+    type.Name("Kelvo::HolidayArenaScreen");
+    DescribeFields(type);
+    type.Field("m_Look", &S::m_Look)
         .Field("m_NameText", &S::m_NameText)
         .Field("m_BossNameText", &S::m_BossNameText)
         .Field("m_EndTimeText", &S::m_EndTimeText)
@@ -57,43 +57,17 @@ void HolidayArenaScreen::Describe(Engine::Type<HolidayArenaScreen>& type) {
         .Field("m_RewardsTitleText", &S::m_RewardsTitleText)
         .Field("m_RewardCards", &S::m_RewardCards)
         .Field("m_NoRewardsPart", &S::m_NoRewardsPart)
-        .Field("m_TeamText", &S::m_TeamText)
-        .Field("m_LoadingText", &S::m_LoadingText)
-        .Field("m_Records", &S::m_Records)
-        .Field("m_PlayerRecord", &S::m_PlayerRecord)
         .Field("m_PlayButtonGui", &S::m_PlayButtonGui)
-        .Field("m_InfoButton", &S::m_InfoButton)
-        .Field("m_RanksButton", &S::m_RanksButton)
-        .Field("m_RewardsButton", &S::m_RewardsButton);
+        .Injection(&S::ConstructDialogs);
 }
 
-void HolidayArenaScreen::Construct(Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> manager,
-                                   Engine::Optional<Engine::Ref<HolidayArenaLeaderBoardClientCache>> leaderboards,
-                                   Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-                                   Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
-    m_Manager = std::move(manager.value);
-    m_Leaderboards = std::move(leaderboards.value);
-    m_HeroManager = std::move(heroManager.value);
+void HolidayArenaScreen::ConstructDialogs(Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                                          Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_RewardParsing = std::move(rewardParsing.value);
     if (!menu.value) return;
-    m_GameModesScreen = menu.value->Reference<GameModesScreen>();
     m_InfoDialog = menu.value->Reference<HolidayArenaInfoDialog>();
     m_RanksDialog = menu.value->Reference<HolidayArenaRanksDialog>();
     m_RewardsDialog = menu.value->Reference<HolidayArenaRewardsDialog>();
-}
-
-void HolidayArenaScreen::FirstInitialize() {
-    GUIScreen::FirstInitialize();
-    if (m_Connected) return;
-    if (m_CloseButton) m_CloseButton->onClick.Add(this, &HolidayArenaScreen::OnCloseClicked);
-    if (m_PlayButtonGui && m_PlayButtonGui->button())
-        m_PlayButtonGui->button()->onClick.Add(this, &HolidayArenaScreen::OnPlayClicked);
-    if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &HolidayArenaScreen::OnLeaderboardUpdated);
-    if (m_InfoButton) m_InfoButton->onClick.Add(this, &HolidayArenaScreen::OnInfoClicked);
-    if (m_RanksButton) m_RanksButton->onClick.Add(this, &HolidayArenaScreen::OnRanksClicked);
-    if (m_RewardsButton) m_RewardsButton->onClick.Add(this, &HolidayArenaScreen::OnRewardsClicked);
-    m_Connected = true;
 }
 
 void HolidayArenaScreen::Initialize() {
@@ -103,7 +77,7 @@ void HolidayArenaScreen::Initialize() {
     ShowCountdown(true);
     ShowProgress();
     ShowRewards();
-    ShowTeam();
+    PickTeam();
     ShowLeaderboard();
     ShowPlayButton();
 }
@@ -162,7 +136,7 @@ void HolidayArenaScreen::ShowRewards() {
     }
 }
 
-void HolidayArenaScreen::ShowTeam() {
+void HolidayArenaScreen::PickTeam() {
     m_Team.clear();
     if (m_HeroManager) {
         const auto& manager = *m_Manager;
@@ -172,27 +146,12 @@ void HolidayArenaScreen::ShowTeam() {
         std::erase(m_Team, nullptr);
         if (m_Team.size() > 3) m_Team.resize(3);
     }
-    std::string team;
-    for (const auto& hero : m_Team) team += (team.empty() ? "" : "  ") + hero->name();
-    if (m_TeamText) m_TeamText->SetText(team.empty() ? localization->Localize("ID_NoHeroesForHolidayArena") : team);
+    ShowTeam(localization->Localize("ID_NoHeroesForHolidayArena"));
 }
 
-void HolidayArenaScreen::ShowLeaderboard() {
-    const int32_t bracket = m_Manager->bracketIndex();
-    const auto rows = m_Leaderboards ? m_Leaderboards->GetData(bracket, true) : nullptr;
-    if (m_LoadingText) m_LoadingText->gameObject().SetActive(!rows);
-    ArenaLeaderBoardPlayerRecordGui::ShowRows(m_Records, rows.get(), localization.get());
-    if (!m_PlayerRecord) return;
-    const auto own = rows ? m_Leaderboards->GetCurrentPlayer() : nullptr;
-    if (own)
-        m_PlayerRecord->Show(*own, localization.get());
-    else
-        m_PlayerRecord->Hide();
-}
-
-void HolidayArenaScreen::OnLeaderboardUpdated(const std::string& id) {
-    if (!m_Manager || !gameObject().activeInHierarchy()) return;
-    if (id == std::to_string(m_Manager->bracketIndex())) ShowLeaderboard();
+const Engine::Ref<Engine::Button>& HolidayArenaScreen::PlayButton() const {
+    static const Engine::Ref<Engine::Button> none;
+    return m_PlayButtonGui ? m_PlayButtonGui->button() : none;
 }
 
 void HolidayArenaScreen::ShowPlayButton() {
@@ -203,52 +162,15 @@ void HolidayArenaScreen::ShowPlayButton() {
 }
 
 void HolidayArenaScreen::Update() {
-    GUIScreen::Update();
     if (m_Manager && localization && m_UpdatingTime) ShowCountdown(false);
 }
 
-void HolidayArenaScreen::OnPlayClicked() {
-    if (!m_Manager || m_Launching || m_Team.empty() || m_Manager->freeEntries() < 1) return;
-    Play().Forget();
-}
+bool HolidayArenaScreen::MayPlay() { return m_Manager->freeEntries() >= 1; }
 
-Engine::Task<> HolidayArenaScreen::Play() {
-    // Until the server has answered, a second tap asks for no second run.
-    m_Launching = true;
-    ShowPlayButton();
-    const bool started = co_await m_Manager->PlayArena(m_Manager->CreateMission(m_Team));
-    m_Launching = false;
-    // A refused or failed start spent nothing: the button comes back.
-    if (!started) ShowPlayButton();
-}
+void HolidayArenaScreen::OnInfoClicked() { Open(m_InfoDialog); }
 
-void HolidayArenaScreen::OnInfoClicked() {
-    if (const auto dialog = m_InfoDialog ? m_InfoDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
-}
+void HolidayArenaScreen::OnRanksClicked() { Open(m_RanksDialog); }
 
-void HolidayArenaScreen::OnRanksClicked() {
-    if (const auto dialog = m_RanksDialog ? m_RanksDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
-}
-
-void HolidayArenaScreen::OnRewardsClicked() {
-    if (const auto dialog = m_RewardsDialog ? m_RewardsDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
-}
-
-void HolidayArenaScreen::OnCloseClicked() {
-    if (const auto hub = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr)
-        hub->ShowScreenScrolledTo(GameModesGui::GameMode::NormalMode);
-}
-
-void HolidayArenaScreen::OnDestroy() {
-    if (m_Connected) {
-        if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
-        if (m_PlayButtonGui && m_PlayButtonGui->button()) m_PlayButtonGui->button()->onClick.RemoveAll(this);
-        if (m_Leaderboards) m_Leaderboards->DataUpdated.RemoveAll(this);
-        if (m_InfoButton) m_InfoButton->onClick.RemoveAll(this);
-        if (m_RanksButton) m_RanksButton->onClick.RemoveAll(this);
-        if (m_RewardsButton) m_RewardsButton->onClick.RemoveAll(this);
-    }
-    GUIScreen::OnDestroy();
-}
+void HolidayArenaScreen::OnRewardsClicked() { Open(m_RewardsDialog); }
 
 }  // namespace Kelvo

@@ -74,6 +74,8 @@ public:
     std::string missionMultiplierConfig() const { return Constant(DarkZoneConstants::Ids::MissionMultipliers); }
     void ClaimStage(DarkZoneStageBase& stage);
     bool isFirstDarkZone() const;
+    /// The tutorial's zone, once won, is renewed for nothing.
+    bool isFreeRefresh() const { return isFirstDarkZone() && isCompleted(); }
     bool hasBonusToken() const { return raw().ftueBonus; }
     int32_t bonusTokensAmount() const;
     Engine::Ref<GameReward> bonusReward() const;

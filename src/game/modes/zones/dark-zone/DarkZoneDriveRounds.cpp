@@ -21,8 +21,9 @@ tap "DARK ZONE"
 wait DarkZoneScreen
 pass 1s
 tap "NEW ZONE"
-wait ready "YES"
-tap "YES"
+wait DarkZoneResetDialog
+wait ready "RENEW"
+tap "RENEW"
 pass 3s
 )";
 

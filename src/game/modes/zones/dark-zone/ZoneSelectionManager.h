@@ -67,9 +67,10 @@ public:
     const Engine::Ref<NewDarkZoneOpenedEvent>& opened() const { return m_Opened; }
     bool isSomethingToAnimate() const { return static_cast<bool>(m_Opened); }
 
-protected:
     /// The stages of the manager's kind, in ladder order.
     virtual std::vector<Engine::Ref<DarkZoneStageBase>> KindStages() const = 0;
+
+protected:
     virtual bool IsOfKind(const DarkZoneStageBase& stage) const = 0;
     /// Whether a locked stage counts as the one to show, as the abyssal zone's closed first stage does.
     virtual bool ShowsLockedStage() const { return false; }

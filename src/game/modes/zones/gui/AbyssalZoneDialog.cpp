@@ -15,7 +15,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
-#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/wallet/Wallet.h"
@@ -45,11 +45,11 @@ void AbyssalZoneDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
                                   Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Wallet>> wallet,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                  Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
     m_AbyssalSelection = std::move(abyssalSelection);
     if (menu.value) m_AbyssalEndScreen = menu.value->Reference<AbyssalZoneQuickPlayEndScreen>();
     DarkZoneDialog::Construct(std::move(darkZoneManager), std::move(selection), std::move(heroManager),
-                              std::move(wallet), std::move(guiPool), std::move(menu), std::move(confirmDialog));
+                              std::move(wallet), std::move(guiPool), std::move(menu), std::move(dialogCache));
 }
 
 Engine::Ref<DarkZoneMission> AbyssalZoneDialog::SelectedMission() const {

@@ -16,7 +16,7 @@ public:
                    Engine::Optional<Engine::Ref<Wallet>> wallet = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {});
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
 
 protected:
     Engine::Ref<DarkZoneMission> SelectedMission() const override;

@@ -14,7 +14,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
-#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -28,6 +28,7 @@
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 #include "game/modes/zones/gui/DailyOpsEndScreen.h"
+#include "game/modes/zones/gui/DailyOpsResetDialog.h"
 
 namespace Kelvo {
 
@@ -71,15 +72,17 @@ void DailyOpDialog::Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
                               Engine::Ref<SelectDailyOpsManager> selection, Engine::Ref<HeroManager> heroManager,
                               Engine::Optional<Engine::Ref<Wallet>> wallet,
                               Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
-                              Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                              Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_DailyOpsManager = std::move(dailyOpsManager);
     m_Selection = std::move(selection);
     m_HeroManager = std::move(heroManager);
     m_Wallet = std::move(wallet.value);
     m_GuiPool = std::move(guiPool.value);
-    m_ConfirmDialog = std::move(confirmDialog.value);
-    if (menu.value) m_QuickPlayEndScreen = menu.value->Reference<DailyOpsQuickPlayEndScreen>();
+    m_DialogCache = std::move(dialogCache.value);
+    if (!menu.value) return;
+    m_QuickPlayEndScreen = menu.value->Reference<DailyOpsQuickPlayEndScreen>();
+    m_ResetDialog = menu.value->Reference<DailyOpsResetDialog>();
 }
 
 void DailyOpDialog::FirstInitialize() {
@@ -201,25 +204,20 @@ void DailyOpDialog::OnQuickPlay(int32_t count) {
 }
 
 void DailyOpDialog::OnResetClicked() {
-    if (!m_ConfirmDialog || !localization || !m_DailyOp) return;
-    const int32_t price = m_DailyOpsManager->resetCost();
-    const int32_t gold = m_Wallet && m_Wallet->data() ? m_Wallet->data()->hardCurrency() : 0;
-    // TODO(offers): too little gold opens the gold shop, and a sale of resets lowers the price.
-    if (!m_DailyOpsManager->HasEnoughBuys() || gold < price) {
-        m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
-            localization->Localize("ID_ResetDailyOps"),
-            localization->Localize(m_DailyOpsManager->HasEnoughBuys() ? "ID_NotEnoughGold" : "ID_NoResetsLeft"),
-            [](bool) {}, localization->Localize("ID_Ok"), false));
-        return;
-    }
-    const ElementType category = m_DailyOp->element();
-    m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateTwoButtonsDialog(
-        localization->Localize("ID_ResetDailyOps"),
-        localization->LocalizeFormat("ID_ResetDailyOpsDescription", {NumberFormatting::Format(price)}),
-        [manager = m_DailyOpsManager, category, price](bool yes) {
-            if (yes) manager->BuyRemainingWinsReset(category, price, std::nullopt);
-        },
-        localization->Localize("ID_Yes"), localization->Localize("ID_No"), false));
+    const auto dialog = m_ResetDialog ? m_ResetDialog->Value() : nullptr;
+    if (!dialog || !m_DialogCache || !m_DailyOp) return;
+    m_DialogCache->SetAttemptedDailyOpCategory(m_DailyOp->element());
+    m_GuiModule->ShowDialog(dialog);
+}
+
+void DailyOpDialog::ConnectEvents() {
+    GUIDialog::ConnectEvents();
+    m_DailyOpsManager->data()->ExtraWinsPurchased.Add(this, &DailyOpDialog::OnWinsBought);
+}
+
+void DailyOpDialog::DisconnectEvents() {
+    m_DailyOpsManager->data()->ExtraWinsPurchased.RemoveAll(this);
+    GUIDialog::DisconnectEvents();
 }
 
 void DailyOpDialog::OnPreviousClicked() {

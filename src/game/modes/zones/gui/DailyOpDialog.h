@@ -23,10 +23,11 @@ class GUIReference;
 namespace Kelvo {
 
 class BoostedElementRecordGui;
-class ConfirmDialog;
 class DailyOpMission;
 class DailyOpsManager;
 class DailyOpsQuickPlayEndScreen;
+class DailyOpsResetDialog;
+class DialogCache;
 class GameReward;
 class Hero;
 class HeroManager;
@@ -44,7 +45,7 @@ public:
     void Construct(Engine::Ref<DailyOpsManager> dailyOpsManager, Engine::Ref<SelectDailyOpsManager> selection,
                    Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Wallet>> wallet = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {},
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     const Engine::Ref<DailyOpMission>& dailyOp() const { return m_DailyOp; }
@@ -67,6 +68,10 @@ private:
     void OnQuickPlay2() { OnQuickPlay(2); }
     void OnQuickPlay3() { OnQuickPlay(3); }
     void OnResetClicked();
+    /// A bought reset gives the category its wins back while the dialog is open.
+    void OnWinsBought() { Initialize(); }
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
     void OnPreviousClicked();
     void OnNextClicked();
     void OnCloseClicked();
@@ -94,7 +99,8 @@ private:
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
-    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsResetDialog>> m_ResetDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsQuickPlayEndScreen>> m_QuickPlayEndScreen;
 
     ChallengeTable m_Challenges;

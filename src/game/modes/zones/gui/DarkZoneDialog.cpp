@@ -13,7 +13,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
-#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -27,6 +27,8 @@
 #include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
 #include "game/modes/zones/gui/DarkZoneEndScreen.h"
 #include "game/modes/zones/gui/DarkZoneStaminaGui.h"
+#include "game/modes/zones/gui/DarkZoneTiredDialog.h"
+#include "game/modes/zones/gui/ZoneNoticeDialogs.h"
 
 namespace Kelvo {
 
@@ -52,6 +54,7 @@ void DarkZoneDialog::Describe(Engine::Type<DarkZoneDialog>& type) {
         .Field("m_QuickWinButton", &D::m_QuickWinButton)
         .Field("m_QuickWinPrice", &D::m_QuickWinPrice)
         .Field("m_QuickWinLocked", &D::m_QuickWinLocked)
+        .Field("m_QuickWinLockedButton", &D::m_QuickWinLockedButton)
         .Field("m_MotivateButton", &D::m_MotivateButton)
         .Field("m_MotivatePrice", &D::m_MotivatePrice)
         .Field("m_CloseButton", &D::m_CloseButton);
@@ -62,14 +65,17 @@ void DarkZoneDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
                                Engine::Optional<Engine::Ref<Wallet>> wallet,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                               Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
-    m_ConfirmDialog = std::move(confirmDialog.value);
+                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+    m_DialogCache = std::move(dialogCache.value);
     m_DarkZoneManager = std::move(darkZoneManager);
     m_Selection = std::move(selection);
     m_HeroManager = std::move(heroManager);
     m_Wallet = std::move(wallet.value);
     m_GuiPool = std::move(guiPool.value);
-    if (menu.value) m_QuickPlayEndScreen = menu.value->Reference<DarkZoneQuickPlayEndScreen>();
+    if (!menu.value) return;
+    m_QuickPlayEndScreen = menu.value->Reference<DarkZoneQuickPlayEndScreen>();
+    m_TiredDialog = menu.value->Reference<DarkZoneTiredDialog>();
+    m_QuickWinLockedDialog = menu.value->Reference<DarkZoneQuickWinLockedDialog>();
 }
 
 void DarkZoneDialog::FirstInitialize() {
@@ -79,6 +85,7 @@ void DarkZoneDialog::FirstInitialize() {
         if (m_QuickWinButton) m_QuickWinButton->onClick.Add(this, &DarkZoneDialog::OnQuickWinClicked);
         if (m_CloseButton) m_CloseButton->onClick.Add(this, &DarkZoneDialog::OnCloseClicked);
         if (m_MotivateButton) m_MotivateButton->onClick.Add(this, &DarkZoneDialog::OnMotivateClicked);
+        if (m_QuickWinLockedButton) m_QuickWinLockedButton->onClick.Add(this, &DarkZoneDialog::OnQuickWinLockedClicked);
         m_Connected = true;
     }
     // TODO(zones): a tap on a team slot opens the zone hero selection; until then the game's pick plays.
@@ -147,6 +154,7 @@ void DarkZoneDialog::SetButtons() {
     if (m_PlayButton) m_PlayButton->SetInteractable(!m_Mission->isLocked() && !m_Launching && HasTeam());
     SetActive(m_QuickWinButton, !IsQuickWinLocked());
     SetActive(m_QuickWinLocked, IsQuickWinLocked());
+    SetActive(m_QuickWinLockedButton, IsQuickWinLocked());
     if (m_QuickWinButton) m_QuickWinButton->SetInteractable(CanQuickWin() && !m_Launching);
     SetText(m_QuickWinPrice, NumberFormatting::Format(data->GetQuickWinTicketPrice(*m_Mission)));
     // With every hero of the class tired, the play part offers to motivate one for stimulation packs.
@@ -219,27 +227,29 @@ Engine::Ref<Hero> DarkZoneDialog::TiredHero() const {
 
 void DarkZoneDialog::OnMotivateClicked() {
     const auto hero = TiredHero();
-    if (!hero || !m_ConfirmDialog || !localization) return;
-    const auto& data = m_DarkZoneManager->data();
-    const int32_t price = data->stimulationPackCost();
-    const int32_t packs = m_Wallet && m_Wallet->data() ? m_Wallet->data()->darkZoneStimulationPacks() : 0;
-    const std::string title = localization->LocalizeFormat("ID_XIsTired", {hero->name()});
-    // TODO(shop): too few packs opens the search for them.
-    if (packs < price) {
-        m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
-            title, localization->Localize("ID_NotEnoughStimpacks"), [](bool) {}, localization->Localize("ID_Ok"),
-            false));
-        return;
-    }
-    m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateTwoButtonsDialog(
-        title, localization->LocalizeFormat("ID_UseDarkZonesStaminaStimpack", {NumberFormatting::Format(price)}),
-        [self = Engine::Ref<DarkZoneDialog>(this), manager = m_DarkZoneManager, hero](bool yes) {
-            if (!yes) return;
-            manager->data()->MotivateHero(hero);
-            // The dialog shows the rested hero when it is still open.
-            if (self && self->gameObject().activeInHierarchy()) self->Initialize();
-        },
-        localization->Localize("ID_Yes"), localization->Localize("ID_No"), false));
+    const auto dialog = m_TiredDialog ? m_TiredDialog->Value() : nullptr;
+    if (!hero || !dialog || !m_DialogCache) return;
+    m_DialogCache->SetAttemptedUsedHero(hero);
+    m_GuiModule->ShowDialog(dialog);
+}
+
+void DarkZoneDialog::OnQuickWinLockedClicked() {
+    if (const auto dialog = m_QuickWinLockedDialog ? m_QuickWinLockedDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog);
+}
+
+void DarkZoneDialog::ConnectEvents() {
+    GUIDialog::ConnectEvents();
+    m_DarkZoneManager->data()->HeroStatusChanged.Add(this, &DarkZoneDialog::OnHeroStatusChanged);
+}
+
+void DarkZoneDialog::DisconnectEvents() {
+    m_DarkZoneManager->data()->HeroStatusChanged.RemoveAll(this);
+    GUIDialog::DisconnectEvents();
+}
+
+void DarkZoneDialog::OnHeroStatusChanged() {
+    if (m_Mission && !m_Launching) Initialize();
 }
 
 void DarkZoneDialog::OnCloseClicked() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
@@ -252,7 +262,7 @@ void DarkZoneDialog::OnDisable() {
 }
 
 void DarkZoneDialog::OnDestroy() {
-    for (const auto& button : {m_PlayButton, m_QuickWinButton, m_MotivateButton, m_CloseButton})
+    for (const auto& button : {m_PlayButton, m_QuickWinButton, m_MotivateButton, m_CloseButton, m_QuickWinLockedButton})
         if (button) button->onClick.RemoveAll(this);
     GUIDialog::OnDestroy();
 }

@@ -20,10 +20,12 @@ class GUIReference;
 
 namespace Kelvo {
 
-class ConfirmDialog;
+class DialogCache;
 class DarkZoneManager;
 class DarkZoneMission;
 class DarkZoneQuickPlayEndScreen;
+class DarkZoneQuickWinLockedDialog;
+class DarkZoneTiredDialog;
 class DarkZoneStaminaGui;
 class GameReward;
 class Hero;
@@ -42,7 +44,7 @@ public:
                    Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Wallet>> wallet = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {});
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
 
     const Engine::Ref<DarkZoneMission>& mission() const { return m_Mission; }
     bool CanQuickWin() const;
@@ -74,6 +76,11 @@ private:
     /// A hero of the stage's class that has no stamina left, for motivation; none when one is rested.
     Engine::Ref<Hero> TiredHero() const;
     void OnMotivateClicked();
+    void OnQuickWinLockedClicked();
+    /// The rested hero shows once a motivation has given its stamina back.
+    void OnHeroStatusChanged();
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
     void OnCloseClicked();
 
     Engine::Ref<Engine::Text> m_Name;
@@ -86,6 +93,7 @@ private:
     Engine::Ref<Engine::Button> m_QuickWinButton;
     Engine::Ref<Engine::Text> m_QuickWinPrice;
     Engine::Ref<Engine::Text> m_QuickWinLocked;
+    Engine::Ref<Engine::Button> m_QuickWinLockedButton;
     Engine::Ref<Engine::Button> m_MotivateButton;
     Engine::Ref<Engine::Text> m_MotivatePrice;
     Engine::Ref<Engine::Button> m_CloseButton;
@@ -95,7 +103,9 @@ private:
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
-    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneTiredDialog>> m_TiredDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneQuickWinLockedDialog>> m_QuickWinLockedDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneQuickPlayEndScreen>> m_QuickPlayEndScreen;
 
     Engine::Ref<DarkZoneMission> m_Mission;

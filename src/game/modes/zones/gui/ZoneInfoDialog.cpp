@@ -6,12 +6,22 @@
 namespace Kelvo {
 
 KELVO_REGISTER(ZoneInfoDialog);
+KELVO_REGISTER(DailyOpInfoDialog);
+KELVO_REGISTER(DarkZoneInfoDialog);
 KELVO_REGISTER(AbyssalZoneInfoDialog);
 
 void ZoneInfoDialog::Describe(Engine::Type<ZoneInfoDialog>& type) {
     type.Name("Kelvo::ZoneInfoDialog")
         .Base<Tarnwick::Core::GUIDialog>()
         .Field("m_CloseButton", &ZoneInfoDialog::m_CloseButton);
+}
+
+void DailyOpInfoDialog::Describe(Engine::Type<DailyOpInfoDialog>& type) {
+    type.Name("Kelvo::DailyOpInfoDialog").Base<ZoneInfoDialog>();
+}
+
+void DarkZoneInfoDialog::Describe(Engine::Type<DarkZoneInfoDialog>& type) {
+    type.Name("Kelvo::DarkZoneInfoDialog").Base<ZoneInfoDialog>();
 }
 
 void AbyssalZoneInfoDialog::Describe(Engine::Type<AbyssalZoneInfoDialog>& type) {

@@ -24,6 +24,18 @@ private:
     bool m_Connected = false;
 };
 
+/// How the daily operations are played.
+class DailyOpInfoDialog : public ZoneInfoDialog {
+public:
+    static void Describe(Engine::Type<DailyOpInfoDialog>& type);
+};
+
+/// How the dark zone is played.
+class DarkZoneInfoDialog : public ZoneInfoDialog {
+public:
+    static void Describe(Engine::Type<DarkZoneInfoDialog>& type);
+};
+
 /// How the abyssal zone is played.
 class AbyssalZoneInfoDialog : public ZoneInfoDialog {
 public:

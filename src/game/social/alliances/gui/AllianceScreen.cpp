@@ -31,6 +31,8 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
 #include "game/modes/titans/gui/TitansScreen.h"
+#include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
+#include "game/social/alliances/activities/tasks/gui/AllianceTasksScreen.h"
 #include "game/social/alliances/detail/AllianceDetailScreen.h"
 #include "game/social/alliances/dialogs/AllianceMemberManageDialog.h"
 #include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
@@ -58,6 +60,7 @@ using Alliances::Alliance;
 using Alliances::AllianceJoinRequestsCache;
 using Alliances::AllianceManager;
 using Alliances::AlliancePlayersCache;
+using Alliances::AllianceTasksManager;
 using Alliances::IAlliancePlayer;
 
 KELVO_REGISTER(AllianceScreen);
@@ -84,6 +87,8 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_MembersStatus", &AllianceScreen::m_MembersStatus)
         .Field("m_TitansButton", &AllianceScreen::m_TitansButton)
         .Field("m_AllianceShopButton", &AllianceScreen::m_AllianceShopButton)
+        .Field("m_TasksButton", &AllianceScreen::m_TasksButton)
+        .Field("m_TasksNotification", &AllianceScreen::m_TasksNotification)
         .Field("m_ManageButton", &AllianceScreen::m_ManageButton)
         .Field("m_LevelButton", &AllianceScreen::m_LevelButton)
         .Field("m_ManageNotification", &AllianceScreen::m_ManageNotification)
@@ -98,7 +103,8 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
                                Engine::Optional<Engine::Ref<AllianceJoinRequestsCache>> requests,
                                Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                               Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store) {
+                               Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store,
+                               Engine::Optional<Engine::Ref<AllianceTasksManager>> tasks) {
     const auto guiMenu = menu.value;
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
@@ -109,11 +115,13 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
     m_DialogCache = std::move(dialogCache.value);
     m_Pool = std::move(pool.value);
     m_Store = std::move(store.value);
+    m_TasksManager = std::move(tasks.value);
     if (guiMenu) {
         m_SearchScreen = guiMenu->Reference<AllianceSearchScreen>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
         m_TitansScreen = guiMenu->Reference<TitansScreen>();
         m_StoreDialog = guiMenu->Reference<StoreDialog>();
+        m_TasksScreen = guiMenu->Reference<AllianceTasksScreen>();
         m_ManageScreen = guiMenu->Reference<AllianceManageScreen>();
         m_DetailScreen = guiMenu->Reference<AllianceDetailScreen>();
         m_MemberDialog = guiMenu->Reference<AllianceMemberManageDialog>();
@@ -131,6 +139,7 @@ void AllianceScreen::FirstInitialize() {
     m_MembersButton->onClick.Add(this, &AllianceScreen::OnMembersButton);
     if (m_TitansButton) m_TitansButton->onClick.Add(this, &AllianceScreen::OnTitansButton);
     if (m_AllianceShopButton) m_AllianceShopButton->onClick.Add(this, &AllianceScreen::OnShopButton);
+    if (m_TasksButton) m_TasksButton->onClick.Add(this, &AllianceScreen::OnTasksButton);
     m_ManageButton->onClick.Add(this, &AllianceScreen::OnManage);
     m_LevelButton->onClick.Add(this, &AllianceScreen::OnLevel);
     if (m_DetailButton) m_DetailButton->onClick.Add(this, &AllianceScreen::OnDetail);
@@ -169,6 +178,7 @@ void AllianceScreen::Refresh() {
     m_Power->SetText(Tarnwick::Core::NumberFormatting::Format(alliance.alliancePower()));
     ShowChat();
     ShowManageButton();
+    ShowTasksBadge();
 }
 
 std::string AllianceScreen::channel() const {
@@ -179,7 +189,7 @@ void AllianceScreen::ShowChat() {
     if (!gameObject().activeInHierarchy() || !m_Chat || !m_Pool) return;
     ClearChat();
     // The newest lines, newest at the bottom; older ones run out of the panel's top.
-    constexpr size_t kShown = 4;
+    constexpr size_t kShown = 3;
     const auto& heard = m_Chat->messages(channel());
     m_ChatEmpty->gameObject().SetActive(heard.empty());
     for (size_t i = heard.size() > kShown ? heard.size() - kShown : 0; i < heard.size(); ++i) {
@@ -294,6 +304,14 @@ void AllianceScreen::ShowSearch() {
     if (const auto search = m_SearchScreen ? m_SearchScreen->Value() : nullptr) m_GuiModule->ShowScreen(search);
 }
 
+void AllianceScreen::OnTasksButton() {
+    if (const auto tasks = m_TasksScreen ? m_TasksScreen->Value() : nullptr) m_GuiModule->ShowScreen(tasks);
+}
+
+void AllianceScreen::ShowTasksBadge() {
+    if (m_TasksNotification) m_TasksNotification->SetActive(m_TasksManager && m_TasksManager->notificationCount() > 0);
+}
+
 void AllianceScreen::OnTitansButton() {
     if (const auto titans = m_TitansScreen ? m_TitansScreen->Value() : nullptr) m_GuiModule->ShowScreen(titans);
 }
@@ -318,6 +336,7 @@ void AllianceScreen::OnDestroy() {
         m_MembersButton->onClick.RemoveAll(this);
         if (m_TitansButton) m_TitansButton->onClick.RemoveAll(this);
         if (m_AllianceShopButton) m_AllianceShopButton->onClick.RemoveAll(this);
+        if (m_TasksButton) m_TasksButton->onClick.RemoveAll(this);
         m_ManageButton->onClick.RemoveAll(this);
         m_LevelButton->onClick.RemoveAll(this);
         if (m_DetailButton) m_DetailButton->onClick.RemoveAll(this);

@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Button;
+class GameObject;
 class Image;
 class RectTransform;
 class Text;
@@ -24,6 +25,7 @@ class AllianceJoinRequestsCache;
 class AllianceManager;
 class AllianceStore;
 class AlliancePlayersCache;
+class AllianceTasksManager;
 class IAlliancePlayer;
 }  // namespace Kelvo::Alliances
 
@@ -42,6 +44,7 @@ class Chat;
 class GameModesScreen;
 class StoreDialog;
 class TitansScreen;
+class AllianceTasksScreen;
 
 /// The player's alliance: its name and tag, its level (opening the levels and their rewards), its members out of the
 /// room the level gives, and the way out of it (once confirmed), and the alliance's chat: its latest lines and a button
@@ -59,7 +62,8 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> requests = {},
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {},
-                   Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store = {});
+                   Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> tasks = {});
 
 private:
     void FirstInitialize() override;
@@ -76,6 +80,8 @@ private:
     void OnMembersButton();
     void OnTitansButton();
     void OnShopButton();
+    void OnTasksButton();
+    void ShowTasksBadge();
     void ShowMembersPanel(bool shown);
     void ShowMembers();
     void ClearMembers();
@@ -102,6 +108,8 @@ private:
     Engine::Ref<Engine::Button> m_MembersButton;
     Engine::Ref<Engine::Button> m_TitansButton;
     Engine::Ref<Engine::Button> m_AllianceShopButton;
+    Engine::Ref<Engine::Button> m_TasksButton;
+    Engine::Ref<Engine::GameObject> m_TasksNotification;
     Engine::Ref<Engine::Text> m_MembersButtonLabel;
     Engine::Ref<Engine::GameObject> m_ChatPanel;
     Engine::Ref<Engine::GameObject> m_MembersPanel;
@@ -134,6 +142,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
     Engine::Ref<Alliances::AllianceStore> m_Store;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksScreen>> m_TasksScreen;
+    Engine::Ref<Alliances::AllianceTasksManager> m_TasksManager;
     bool m_Connected = false;
 };
 

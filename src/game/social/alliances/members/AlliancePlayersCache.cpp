@@ -105,6 +105,19 @@ std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::GetSortedAlli
     return members;
 }
 
+std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::GetAllianceTasksLeaderBoard(bool ignoreCache) {
+    if (!m_Alliances->isInAlliance()) return std::nullopt;
+    auto members = GetAllianceMembers(m_Alliances->data()->alliance()->id(), ignoreCache);
+    if (!members) return members;
+    std::erase(*members, nullptr);
+    std::sort(members->begin(), members->end(), [](const auto& a, const auto& b) {
+        if (a->allianceTaskPoints() != b->allianceTaskPoints())
+            return a->allianceTaskPoints() > b->allianceTaskPoints();
+        return a->name() < b->name();
+    });
+    return members;
+}
+
 int32_t AlliancePlayersCache::onlinePlayers() {
     const auto found =
         m_Alliances->isInAlliance() ? m_Cache.find(m_Alliances->data()->alliance()->id()) : m_Cache.end();

@@ -41,6 +41,9 @@ public:
     std::optional<Members> StoredMembers(const std::string& allianceId) const;
     /// The strongest first, equal power by name.
     std::optional<Members> GetSortedAllianceMembers(const std::string& allianceId, bool ignoreCache);
+    /// The player's alliance's members by their alliance-task points, the most first, equal points by name; none
+    /// while they are not loaded.
+    std::optional<Members> GetAllianceTasksLeaderBoard(bool ignoreCache);
     /// Online members of the player's alliance; -1 while no fresh list is stored.
     int32_t onlinePlayers();
     bool IsPlayerOnline(const std::string& playerId) const;

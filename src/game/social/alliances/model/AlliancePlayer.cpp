@@ -66,6 +66,11 @@ int32_t AlliancePlayer::vipLevel() const { return m_Record->alliancePlayerData->
 
 int32_t AlliancePlayer::playerLevel() const { return m_Record->alliancePlayerData->playerLevelIndex + 1; }
 
+int32_t AlliancePlayer::allianceTaskPoints() const {
+    const auto& tasks = m_Record->alliancePlayerData ? m_Record->alliancePlayerData->tasksData : nullptr;
+    return tasks ? tasks->points : 0;
+}
+
 std::vector<Engine::Ref<Hero>> AlliancePlayer::GetTopHeroes() const {
     std::vector<Engine::Ref<Hero>> top;
     if (!m_Heroes) return top;

@@ -35,6 +35,7 @@ public:
     int64_t power() const override;
     int32_t vipLevel() const override;
     int32_t playerLevel() const override;
+    int32_t allianceTaskPoints() const override;
     const Engine::Ref<Alliance>& alliance() const override { return m_Alliance; }
     void SetAlliance(Engine::Ref<Alliance> alliance) { m_Alliance = std::move(alliance); }
     std::vector<Engine::Ref<Hero>> GetTopHeroes() const override;

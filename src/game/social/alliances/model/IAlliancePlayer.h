@@ -33,6 +33,8 @@ public:
     /// 1-based.
     virtual int32_t playerLevel() const = 0;
     virtual const Engine::Ref<Alliance>& alliance() const = 0;
+    /// The member's alliance-task points of the running cycle; 0 when he has none.
+    virtual int32_t allianceTaskPoints() const = 0;
     /// The member's strongest heroes, as the member card shows them.
     virtual std::vector<Engine::Ref<Hero>> GetTopHeroes() const = 0;
 };

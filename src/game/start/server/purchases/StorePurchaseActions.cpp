@@ -13,6 +13,7 @@ KELVO_REGISTER(BuyDailyGoldDatabaseResult);
 KELVO_REGISTER(BuyDailyGoldAction);
 KELVO_REGISTER(BuyDealAction);
 KELVO_REGISTER(BuyOfferAction);
+KELVO_REGISTER(PurchaseGrowthFund);
 
 namespace {
 
@@ -100,6 +101,24 @@ BuyDealAction::BuyDealAction(Engine::Ref<GameRewardParsing> rewardParsing, const
 }
 
 void BuyDealAction::OnSuccess() { TakeRewards(); }
+
+PurchaseGrowthFund::PurchaseGrowthFund(Engine::Ref<GameRewardParsing> rewardParsing, const std::string& fundId,
+                                       const std::string& receipt, Engine::Ref<Tarnwick::Core::StoreProduct> product)
+    : StorePurchaseActionOf(std::move(rewardParsing)) {
+    m_IsInApp = true;
+    m_InappId = fundId;
+    m_Product = std::move(product);
+    m_TitleLocId = kPurchaseSuccessful;
+    m_DescriptionLocId = kThankYou;
+    postData["id"] = fundId;
+    PostReceipt(receipt, m_Product);
+}
+
+void PurchaseGrowthFund::OnSuccess() {
+    Engine::Log::Info("PurchaseGrowthFund bought");
+    // The growth funds manager records the purchase time once the request is done.
+    TakeRewards();
+}
 
 BuyOfferAction::BuyOfferAction(Engine::Ref<GameRewardParsing> rewardParsing, const std::string& offerId,
                                const Payment& payment, const BuyDealAction::Texts& texts)

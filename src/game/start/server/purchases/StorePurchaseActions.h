@@ -145,6 +145,21 @@ public:
     void OnSuccess() override;
 };
 
+/// A growth fund bought in the store.
+class PurchaseGrowthFund : public StorePurchaseActionOf<BuyGoldDatabaseResult> {
+public:
+    static void Describe(Engine::Type<PurchaseGrowthFund>& type) {
+        type.Name("Kelvo::PurchaseGrowthFund")
+            .Base<Tarnwick::Core::ServerAction>()
+            .Interface<IInApplicationPurchaseAction>();
+    }
+    PurchaseGrowthFund() = default;
+    PurchaseGrowthFund(Engine::Ref<GameRewardParsing> rewardParsing, const std::string& fundId,
+                       const std::string& receipt, Engine::Ref<Tarnwick::Core::StoreProduct> product);
+    std::string id() const override { return "purchasegrowthfund"; }
+    void OnSuccess() override;
+};
+
 /// An offer, bought in the store or with gold.
 class BuyOfferAction : public StorePurchaseActionOf<BuyGoldDatabaseResult> {
 public:

@@ -79,5 +79,25 @@ TEST_F(DailyGoldDataTest, ClaimsAreKeptWithinTheDaysThatPay) {
     EXPECT_EQ(data->raw().claimed, (std::set<int32_t>{2}));
 }
 
+TEST_F(DailyGoldDataTest, AMidnightBelongsToTheDayItStartsForThePurchaseAndForNow) {
+    struct Case {
+        int64_t now, purchasedTs;
+        int32_t dayId;
+    };
+    const std::vector<Case> cases = {
+        {kMidnight + 600, kMidnight, 0},              // bought in the day's first second
+        {kMidnight + kDay, kMidnight, 1},             // now in the next day's first second
+        {kMidnight + kDay - 1, kMidnight - 1, 1},     // bought in the last second of the day before
+        {kMidnight + 2 * kDay + 5, kMidnight, 2},     //
+        {kMidnight + 2 * kDay, kMidnight + kDay, 1},  // both at a midnight
+        {kMidnight + 40 * kDay + 1, kMidnight + 3 * kDay, 37},
+    };
+    for (const Case& c : cases) {
+        At(c.now, c.purchasedTs, 30, {});
+        SCOPED_TRACE(testing::Message() << c.now - kMidnight << " " << c.purchasedTs - kMidnight);
+        EXPECT_EQ(data->dayId(), c.dayId);
+    }
+}
+
 }  // namespace
 }  // namespace Kelvo

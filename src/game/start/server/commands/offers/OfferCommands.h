@@ -49,4 +49,26 @@ public:
     std::string id() const override { return "claimgrowthfund"; }
 };
 
+/// The player opened a growth fund for the first time.
+class GrowthFundSeenCommand : public Tarnwick::Core::ServerCommand {
+public:
+    static void Describe(Engine::Type<GrowthFundSeenCommand>& type) {
+        type.Name("Kelvo::GrowthFundSeenCommand").Base<Tarnwick::Core::ServerCommand>();
+    }
+    GrowthFundSeenCommand() = default;
+    explicit GrowthFundSeenCommand(const std::string& fundId) { postData["id"] = fundId; }
+    std::string id() const override { return "growthfundseen"; }
+};
+
+/// The highest reached tier of a growth fund the player has seen, counted from one.
+class GrowthFundTierSeenCommand : public Tarnwick::Core::ServerCommand {
+public:
+    static void Describe(Engine::Type<GrowthFundTierSeenCommand>& type) {
+        type.Name("Kelvo::GrowthFundTierSeenCommand").Base<Tarnwick::Core::ServerCommand>();
+    }
+    GrowthFundTierSeenCommand() = default;
+    GrowthFundTierSeenCommand(const std::string& fundId, int32_t tierNumber);
+    std::string id() const override { return "growthfundtierseen"; }
+};
+
 }  // namespace Kelvo

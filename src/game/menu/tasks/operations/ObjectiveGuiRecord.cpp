@@ -1,0 +1,125 @@
+#include "game/menu/tasks/operations/ObjectiveGuiRecord.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/model/objectives/Objective.h"
+#include "game/modes/campaign/records/RewardCardGui.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(ObjectiveGuiRecord);
+
+namespace {
+constexpr float kDimmed = 0.19f;
+}  // namespace
+
+void ObjectiveGuiRecord::Describe(Engine::Type<ObjectiveGuiRecord>& type) {
+    using R = ObjectiveGuiRecord;
+    type.Name("Kelvo::ObjectiveGuiRecord")
+        .Base<Engine::Component>()
+        .Field("m_Button", &R::m_Button)
+        .Field("m_Highlight", &R::m_Highlight)
+        .Field("m_Border", &R::m_Border)
+        .Field("m_Text", &R::m_Text)
+        .Field("m_Star", &R::m_Star)
+        .Field("m_ProgressPart", &R::m_ProgressPart)
+        .Field("m_ProgressImage", &R::m_ProgressImage)
+        .Field("m_ProgressText", &R::m_ProgressText)
+        .Field("m_CompletedPart", &R::m_CompletedPart)
+        .Field("m_CompletedText", &R::m_CompletedText)
+        .Field("m_CanvasGroup", &R::m_CanvasGroup)
+        .Field("m_Reward", &R::m_Reward)
+        .Field("m_RightButtonBackground", &R::m_RightButtonBackground)
+        .Field("m_RightButtonIcon", &R::m_RightButtonIcon);
+}
+
+void ObjectiveGuiRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+    m_Localization = std::move(localization.value);
+}
+
+void ObjectiveGuiRecord::Awake() {
+    if (m_Button) m_Button->onClick.Add(this, &ObjectiveGuiRecord::OnButtonClicked);
+}
+
+void ObjectiveGuiRecord::OnDestroy() {
+    if (m_Button) m_Button->onClick.RemoveAll(this);
+}
+
+std::string ObjectiveGuiRecord::Localize(const char* id) const {
+    return m_Localization ? m_Localization->Localize(id) : std::string(id);
+}
+
+void ObjectiveGuiRecord::Initialize(Engine::Ref<Objective> objective, bool hasOperationPackExpired,
+                                    std::function<void(Engine::Ref<Objective>)> tap) {
+    m_Objective = std::move(objective);
+    m_HasOperationPackExpired = hasOperationPackExpired;
+    m_Tap = std::move(tap);
+    ShowState();
+    if (!m_Reward) return;
+    const auto& rewards = m_Objective->rewards();
+    m_Reward->gameObject().SetActive(!rewards.empty());
+    if (!rewards.empty()) m_Reward->Initialize(rewards.front());
+}
+
+void ObjectiveGuiRecord::ShowState() {
+    using State = Objective::State;
+    const State state = m_Objective->state();
+    const bool expired = m_HasOperationPackExpired;
+    const bool hasButton = state == State::Claimable || (state == State::InProgress && m_Objective->hasShortcut());
+    const bool dimmed = state == State::Completed || expired;
+    if (m_Button) {
+        m_Button->gameObject().SetActive(hasButton && !expired);
+        m_Button->SetInteractable(hasButton && !expired);
+    }
+    if (m_Border) m_Border->SetAlpha(dimmed ? kDimmed : 0.65f);
+    if (m_Text) {
+        m_Text->SetText(m_Objective->text());
+        m_Text->SetAlpha(dimmed ? kDimmed : 1.0f);
+    }
+    if (m_CanvasGroup) m_CanvasGroup->SetAlpha(dimmed ? kDimmed : 1.0f);
+    if (m_Highlight) m_Highlight->SetActive(state == State::Claimable && !expired);
+    const bool completed = state == State::Completed;
+    if (m_ProgressPart) m_ProgressPart->SetActive(!completed && !expired);
+    if (m_Star) m_Star->gameObject().SetActive(!completed && !expired);
+    if (m_CompletedPart) m_CompletedPart->SetActive(completed && !expired);
+    if (m_RightButtonBackground) m_RightButtonBackground->gameObject().SetActive(hasButton && !expired);
+    if (m_RightButtonIcon) m_RightButtonIcon->gameObject().SetActive((hasButton && !expired) || completed);
+    const bool claimable = state == State::Claimable;
+    if (m_ProgressText) {
+        using Tarnwick::Core::NumberFormatting;
+        const int32_t target = m_Objective->guiTarget();
+        // The count stands on the azure bar, so it is written in white rather than in the bar's own colour.
+        m_ProgressText->SetText(claimable ? Localize("ID_ClaimRewards")
+                                          : NumberFormatting::Format(std::min(m_Objective->guiCurrent(), target)) +
+                                                " / " + NumberFormatting::Format(target));
+        m_ProgressText->SetColor(claimable ? Engine::Color{12 / 255.f, 33 / 255.f, 71 / 255.f, 1}
+                                           : Engine::Color{1, 1, 1, 1});
+    }
+    if (m_ProgressImage) {
+        m_ProgressImage->SetSprite(claimable ? "kelvo-menu-tasks-progress-yellow" : "kelvo-menu-tasks-progress-blue");
+        m_ProgressImage->SetFillAmount(claimable ? 1.0f : m_Objective->progress());
+    }
+    if (m_Star) m_Star->SetSprite(claimable ? "kelvo-menu-operations-star-gold" : "kelvo-menu-operations-star-gray");
+    if (m_RightButtonBackground)
+        m_RightButtonBackground->SetSprite(claimable ? "kelvo-menu-tasks-button-gold"
+                                                     : "kelvo-menu-tasks-button-azure");
+    if (m_RightButtonIcon)
+        m_RightButtonIcon->SetSprite(completed   ? "kelvo-menu-tasks-completed"
+                                     : claimable ? "kelvo-menu-tasks-check-button-icon"
+                                                 : "kelvo-menu-tasks-go-to-button-icon");
+    if (m_CompletedText) m_CompletedText->SetText(Localize("ID_Completed"));
+}
+
+void ObjectiveGuiRecord::OnButtonClicked() {
+    if (m_HasOperationPackExpired || !m_Objective || !m_Tap) return;
+    if (m_Objective->state() == Objective::State::Completed) return;
+    if (m_Objective->state() == Objective::State::Claimable && m_Button) m_Button->SetInteractable(false);
+    m_Tap(m_Objective);
+}
+
+}  // namespace Kelvo

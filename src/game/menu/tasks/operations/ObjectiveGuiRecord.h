@@ -1,0 +1,68 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Tarnwick::Core {
+class LocalizationModule;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class Objective;
+class RewardCardGui;
+
+/// One objective of an operation in the pack dialog: its wording over its progress and its star, its reward, and
+/// the gold claim button once reached or the azure one that leads to where it is played. Claimed ones are dimmed;
+/// an expired pack takes every button.
+class ObjectiveGuiRecord : public Engine::Component {
+public:
+    static void Describe(Engine::Type<ObjectiveGuiRecord>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+
+    /// Shows the objective; `tap` runs when its button is tapped.
+    void Initialize(Engine::Ref<Objective> objective, bool hasOperationPackExpired,
+                    std::function<void(Engine::Ref<Objective>)> tap);
+    const Engine::Ref<Objective>& objective() const { return m_Objective; }
+    void OnButtonClicked();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ShowState();
+    std::string Localize(const char* id) const;
+
+    Engine::Ref<Engine::Button> m_Button;
+    Engine::Ref<Engine::GameObject> m_Highlight;
+    Engine::Ref<Engine::Image> m_Border;
+    Engine::Ref<Engine::Text> m_Text;
+    Engine::Ref<Engine::Image> m_Star;
+    Engine::Ref<Engine::GameObject> m_ProgressPart;
+    Engine::Ref<Engine::Image> m_ProgressImage;
+    Engine::Ref<Engine::Text> m_ProgressText;
+    Engine::Ref<Engine::GameObject> m_CompletedPart;
+    Engine::Ref<Engine::Text> m_CompletedText;
+    Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
+    Engine::Ref<RewardCardGui> m_Reward;
+    Engine::Ref<Engine::Image> m_RightButtonBackground;
+    Engine::Ref<Engine::Image> m_RightButtonIcon;
+
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Objective> m_Objective;
+    std::function<void(Engine::Ref<Objective>)> m_Tap;
+    bool m_HasOperationPackExpired = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,233 @@
+#include "game/menu/tasks/operations/OperationPackInfoDialog.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/liveops/operations/ConfigOperation.h"
+#include "game/liveops/operations/Operation.h"
+#include "game/liveops/operations/OperationPack.h"
+#include "game/liveops/operations/OperationPacksManager.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/dialogs/NotAvailableNotice.h"
+#include "game/menu/rewards/RewardDialog.h"
+#include "game/menu/tasks/TasksScreen.h"
+#include "game/menu/tasks/operations/ObjectiveGuiRecord.h"
+#include "game/menu/tasks/operations/OperationActiveGuiRecord.h"
+#include "game/menu/tasks/operations/OperationGuiRecord.h"
+#include "game/model/objectives/Objective.h"
+#include "game/model/objectives/kinds/ObjectiveCampaignWins.h"
+#include "game/model/objectives/kinds/ObjectiveMissionEnds.h"
+#include "game/model/objectives/kinds/ObjectiveProgressStates.h"
+#include "game/model/objectives/kinds/ObjectiveSpendings.h"
+#include "game/modes/campaign/CampaignManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(OperationPackInfoDialog);
+
+void OperationPackInfoDialog::Describe(Engine::Type<OperationPackInfoDialog>& type) {
+    using D = OperationPackInfoDialog;
+    type.Name("Kelvo::OperationPackInfoDialog")
+        .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_Title", &D::m_Title)
+        .Field("m_EndTime", &D::m_EndTime)
+        .Field("m_OperationImage", &D::m_OperationImage)
+        .Field("m_Loading", &D::m_Loading)
+        .Field("m_ActiveRecord", &D::m_ActiveRecord)
+        .Field("m_LaterRecords", &D::m_LaterRecords)
+        .Field("m_ObjectiveRecords", &D::m_ObjectiveRecords)
+        .Field("m_NoObjectives", &D::m_NoObjectives)
+        .Field("m_CloseButton", &D::m_CloseButton);
+}
+
+void OperationPackInfoDialog::Construct(
+    Engine::Ref<OperationPacksManager> operationPacksManager, Engine::Ref<DialogCache> dialogCache,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+    Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
+    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+    m_OperationPacksManager = std::move(operationPacksManager);
+    m_DialogCache = std::move(dialogCache);
+    m_TexturesLoader = std::move(texturesLoader.value);
+    m_Menu = std::move(menu.value);
+    m_CampaignManager = std::move(campaignManager.value);
+    m_ConfirmDialog = std::move(confirmDialog.value);
+    if (m_Menu) m_RewardDialog = m_Menu->Reference<RewardDialog>();
+}
+
+void OperationPackInfoDialog::FirstInitialize() {
+    GUIDialog::FirstInitialize();
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &OperationPackInfoDialog::OnCloseClicked);
+}
+
+void OperationPackInfoDialog::Initialize() {
+    GUIDialog::Initialize();
+    m_UpdateInProgress = false;
+    m_OperationPack = m_DialogCache->operationPack();
+    if (!m_OperationPack || !m_OperationPack->activeOperation()) return;
+    if (m_Title)
+        m_Title->SetText(localization ? localization->Localize(m_OperationPack->localizationId())
+                                      : m_OperationPack->localizationId());
+    m_EndTimeState.Show(*m_OperationPack, m_EndTime.get(), localization.get());
+    ShowPicture();
+    FillStrip();
+    FillObjectives();
+}
+
+void OperationPackInfoDialog::FillStrip() {
+    m_CurrentConfigIndex = m_OperationPack->currentConfigIndex();
+    m_MaxConfigIndex = m_OperationPack->maxConfigIndex();
+    const bool expired = m_EndTimeState.hasExpired();
+    if (m_ActiveRecord)
+        m_ActiveRecord->Initialize(m_OperationPack->activeOperation(), m_CurrentConfigIndex >= m_MaxConfigIndex,
+                                   expired, [this](Engine::Ref<Operation> operation) { ClaimOperation(operation); });
+    for (size_t i = 0; i < m_LaterRecords.size(); ++i) {
+        const int32_t at = m_CurrentConfigIndex + static_cast<int32_t>(i) + 1;
+        const auto step = m_CurrentConfigIndex >= 0 ? m_OperationPack->GetConfigOperation(at) : nullptr;
+        m_LaterRecords[i]->gameObject().SetActive(static_cast<bool>(step));
+        const bool lastShown = i + 1 == m_LaterRecords.size();
+        if (step) m_LaterRecords[i]->Initialize(*step, at >= m_MaxConfigIndex || lastShown);
+    }
+}
+
+void OperationPackInfoDialog::FillObjectives() {
+    const auto& operation = m_OperationPack->activeOperation();
+    const bool bonus = operation->isBonus() || operation->isClaimed();
+    if (m_NoObjectives) m_NoObjectives->SetActive(bonus);
+    const auto objectives = bonus ? std::vector<Engine::Ref<Objective>>{} : operation->GetSortedObjectives();
+    const bool expired = m_EndTimeState.hasExpired();
+    for (size_t at = 0; at < m_ObjectiveRecords.size(); ++at) {
+        const bool shown = at < objectives.size();
+        m_ObjectiveRecords[at]->gameObject().SetActive(shown);
+        if (shown)
+            m_ObjectiveRecords[at]->Initialize(objectives[at], expired,
+                                               [this](Engine::Ref<Objective> objective) { TapObjective(objective); });
+    }
+}
+
+void OperationPackInfoDialog::ShowPicture() {
+    if (!m_TexturesLoader || !m_OperationImage || !m_Loading) return;
+    m_TexturesLoader->SetRemoteTexture(m_OperationPack->imageName(), m_LoadedTexture, *m_OperationImage, *m_Loading);
+}
+
+void OperationPackInfoDialog::ConnectEvents() {
+    GUIDialog::ConnectEvents();
+    if (std::exchange(m_Connected, true)) return;
+    m_OperationPacksManager->OperationClaimed.Add(this, &OperationPackInfoDialog::OnOperationClaimed);
+    m_OperationPacksManager->ObjectiveClaimed.Add(this, &OperationPackInfoDialog::OnObjectiveClaimed);
+    m_OperationPacksManager->ObjectiveIncremented.Add(this, &OperationPackInfoDialog::OnObjectiveIncremented);
+    m_OperationPacksManager->OperationPackExpired.Add(this, &OperationPackInfoDialog::OnOperationPackExpired);
+    if (m_TexturesLoader) m_TexturesLoader->TextureReadyToShow.Add(this, &OperationPackInfoDialog::OnTextureReady);
+}
+
+void OperationPackInfoDialog::DisconnectEvents() {
+    GUIDialog::DisconnectEvents();
+    if (!std::exchange(m_Connected, false)) return;
+    m_OperationPacksManager->OperationClaimed.RemoveAll(this);
+    m_OperationPacksManager->ObjectiveClaimed.RemoveAll(this);
+    m_OperationPacksManager->ObjectiveIncremented.RemoveAll(this);
+    m_OperationPacksManager->OperationPackExpired.RemoveAll(this);
+    if (m_TexturesLoader) m_TexturesLoader->TextureReadyToShow.RemoveAll(this);
+}
+
+void OperationPackInfoDialog::Update() {
+    if (m_OperationPack) m_EndTimeState.Tick(*m_OperationPack, m_EndTime.get(), localization.get());
+}
+
+void OperationPackInfoDialog::OnOperationClaimed() {
+    // The claim of the road's last step ends the pack: nothing is left to show.
+    if (m_CurrentConfigIndex >= m_MaxConfigIndex) return OnCloseClicked();
+    WhenIdle(true).Forget();
+}
+
+void OperationPackInfoDialog::OnObjectiveClaimed() { WhenIdle(false).Forget(); }
+void OperationPackInfoDialog::OnObjectiveIncremented() { WhenIdle(false).Forget(); }
+
+void OperationPackInfoDialog::OnOperationPackExpired() {
+    if (!m_OperationPack || m_OperationPack->remainingSeconds() >= 1) return;
+    m_EndTimeState.Write(-1, true, m_EndTime.get(), localization.get());
+    FillStrip();
+    FillObjectives();
+}
+
+Engine::Task<> OperationPackInfoDialog::WhenIdle(bool reinitialize) {
+    // A claim opens the reward dialog first; the dialog follows once it stands still.
+    while (!destroyed() && m_GuiModule && !m_GuiModule->isDialogInIdleState()) co_await Engine::Wait::NextFrame();
+    if (destroyed() || !m_Connected || !m_OperationPack) co_return;
+    if (reinitialize) co_return Initialize();
+    FillStrip();
+    FillObjectives();
+}
+
+void OperationPackInfoDialog::OnTextureReady(std::string name) {
+    if (m_OperationPack && name == m_OperationPack->imageName()) ShowPicture();
+}
+
+void OperationPackInfoDialog::ClaimOperation(Engine::Ref<Operation> operation) {
+    if (m_EndTimeState.hasExpired()) return;
+    const bool bonus = operation->isBonus();
+    auto rewards = bonus ? operation->bonusRewards() : operation->rewards();
+    const char* title = bonus ? "ID_OperationBonusReward" : "ID_OperationReward";
+    ShowRewards(std::move(rewards), localization ? localization->Localize(title) : title).Forget();
+    operation->Claim();
+}
+
+void OperationPackInfoDialog::TapObjective(Engine::Ref<Objective> objective) {
+    if (m_EndTimeState.hasExpired()) return;
+    if (objective->state() != Objective::State::Claimable) return GoTo(objective);
+    auto rewards = objective->rewards();
+    ShowRewards(std::move(rewards), localization ? localization->Localize("ID_ObjectiveReward") : "ID_ObjectiveReward")
+        .Forget();
+    objective->Claim();
+}
+
+void OperationPackInfoDialog::GoTo(const Engine::Ref<Objective>& objective) {
+    const bool campaign = objective.Is<ObjectiveWinCampaign>() || objective.Is<ObjectiveFinishCampaign>() ||
+                          objective.Is<ObjectiveConsumeEnergy>() || objective.Is<ObjectiveConsumeQuickWinTickets>() ||
+                          objective.Is<ObjectiveKillZombiesCampaign>();
+    if (campaign && m_GuiModule) {
+        if (m_CampaignManager && m_CampaignManager->difficulty() != CampaignManager::Difficulty::Normal)
+            m_CampaignManager->SetDifficulty(CampaignManager::Difficulty::Normal);
+        OnCloseClicked();
+        TasksScreen::ShowScreenOf(*m_GuiModule, m_Menu.get(), "Kelvo::CampaignScreen");
+        return;
+    }
+    // TODO(shortcuts): every objective kind leads to its feature's screen once the shortcuts are built.
+    ShowNotAvailableYet(m_ConfirmDialog.get(), localization.get());
+}
+
+Engine::Task<> OperationPackInfoDialog::ShowRewards(std::vector<Engine::Ref<GameReward>> rewards, std::string title) {
+    const auto dialog = m_RewardDialog ? co_await m_RewardDialog->GetValueAsync() : Engine::Ref<RewardDialog>();
+    if (!dialog) {
+        Engine::Log::Error("Operations: no reward dialog for a claim");
+        co_return;
+    }
+    dialog->ShowOnTop(std::move(rewards), std::move(title));
+}
+
+void OperationPackInfoDialog::OnCloseClicked() {
+    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+}
+
+void OperationPackInfoDialog::OnDisable() {
+    GUIDialog::OnDisable();
+    if (m_TexturesLoader && m_OperationImage && m_Loading && !m_LoadedTexture.empty())
+        m_TexturesLoader->SetRemoteTexture({}, m_LoadedTexture, *m_OperationImage, *m_Loading);
+}
+
+void OperationPackInfoDialog::OnDestroy() {
+    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+    DisconnectEvents();
+    GUIDialog::OnDestroy();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,238 @@
+#include "game/modes/arena/gui/ArenaLeaderBoardDialogOf.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/model/data/competition/ArenaBracketLevels.h"
+#include "game/modes/arena/ArenaManager.h"
+#include "game/modes/arena/HolidayArenaManager.h"
+#include "game/modes/arena/gui/ArenaLeaderBoardDialog.h"
+#include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
+#include "game/modes/arena/gui/HolidayArenaLeaderBoardDialog.h"
+#include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
+#include "game/start/profile/PlayerDetailManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(ArenaLeaderBoardDialog);
+KELVO_REGISTER(HolidayArenaLeaderBoardDialog);
+
+using Tarnwick::Core::NumberFormatting;
+
+void ArenaLeaderBoardDialog::Describe(Engine::Type<ArenaLeaderBoardDialog>& type) {
+    type.Name("Kelvo::ArenaLeaderBoardDialog");
+    DescribeFields(type);
+}
+
+void HolidayArenaLeaderBoardDialog::Describe(Engine::Type<HolidayArenaLeaderBoardDialog>& type) {
+    type.Name("Kelvo::HolidayArenaLeaderBoardDialog");
+    DescribeFields(type);
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                                                           Engine::Optional<Engine::Ref<TManager>> manager,
+                                                           Engine::Optional<Engine::Ref<TCache>> leaderboards) {
+    m_Pool = std::move(pool.value);
+    m_Manager = std::move(manager.value);
+    m_Leaderboards = std::move(leaderboards.value);
+}
+
+template <class TManager, class TCache>
+std::string ArenaLeaderBoardDialogOf<TManager, TCache>::LevelsText(
+    const std::vector<int32_t>& bracketLevels, int32_t index, const Tarnwick::Core::LocalizationModule& localization,
+    const char* range, const char* open) {
+    const int32_t lowest = LevelNumberLeaderBoards(bracketLevels, index, 1);
+    const int32_t highest = HighestLevelOfBracket(bracketLevels, index);
+    if (highest < lowest) return localization.LocalizeFormat(open, {NumberFormatting::Format(lowest)});
+    return localization.LocalizeFormat(range, {NumberFormatting::Format(lowest), NumberFormatting::Format(highest)});
+}
+
+template <class TManager, class TCache>
+int32_t ArenaLeaderBoardDialogOf<TManager, TCache>::bracketCount() const {
+    const auto& definition = m_Manager ? m_Manager->data()->definition() : nullptr;
+    return definition ? static_cast<int32_t>(definition->brackets.size()) : 0;
+}
+
+template <class TManager, class TCache>
+const std::vector<int32_t>& ArenaLeaderBoardDialogOf<TManager, TCache>::bracketLevels() const {
+    static const std::vector<int32_t> none;
+    const auto& definition = m_Manager ? m_Manager->data()->definition() : nullptr;
+    return definition ? definition->bracketLevels : none;
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::Show() {
+    if (m_Manager) m_Index = m_Manager->bracketIndex();
+    GUIDialog::Show();
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::FirstInitialize() {
+    GUIDialog::FirstInitialize();
+    if (m_Manager) m_Index = m_Manager->bracketIndex();
+    if (std::exchange(m_Connected, true)) return;
+    if (m_LeftButton) m_LeftButton->onClick.Add(this, &ArenaLeaderBoardDialogOf::OnLeftClicked);
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &ArenaLeaderBoardDialogOf::OnCloseClicked);
+    if (m_RightButton) m_RightButton->onClick.Add(this, &ArenaLeaderBoardDialogOf::OnRightClicked);
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::Initialize() {
+    GUIDialog::Initialize();
+    ConnectToEventsWhenShowingWindow();
+    SetLook(false);
+    // A bracket not cached fresh is asked for here, and its rows come with the cache's update.
+    if (m_Leaderboards && m_Leaderboards->GetData(m_Index, true)) OnDataUpdated(std::to_string(m_Index));
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::ConnectEvents() {
+    GUIDialog::ConnectEvents();
+    if (m_Leaderboards && !std::exchange(m_Subscribed, true))
+        m_Leaderboards->DataUpdated.Add(this, &ArenaLeaderBoardDialogOf::OnDataUpdated);
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::DisconnectEvents() {
+    if (m_Leaderboards && std::exchange(m_Subscribed, false)) m_Leaderboards->DataUpdated.RemoveAll(this);
+    GUIDialog::DisconnectEvents();
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::OnDataUpdated(const std::string& id) {
+    if (!m_Leaderboards || id != std::to_string(m_Index)) return;
+    const int64_t before = m_Players ? static_cast<int64_t>(m_Players->size()) : -1;
+    m_Players = m_Leaderboards->GetData(m_Index, true);
+    if (!m_Players) m_Players = std::make_shared<typename Rows::element_type>();
+    m_BottomPlayer = m_Leaderboards->GetCurrentPlayer();
+    SetLook(static_cast<int64_t>(m_Players->size()) == before);
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::SetPageButton(const Engine::Ref<Engine::Button>& button,
+                                                               const Engine::Ref<Engine::Text>& text, int32_t index) {
+    const bool shown = m_Players && index >= 0 && index < bracketCount() && localization;
+    if (button) button->SetInteractable(shown);
+    if (text)
+        text->SetText(shown ? LevelsText(bracketLevels(), index, *localization, "ID_PlayerLevelsXYButton",
+                                         "ID_PlayerLevelsXButton")
+                            : std::string());
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::SetLook(bool onlyUpdateRecords) {
+    const bool loading = !m_Players;
+    const bool pinned = !loading && m_Manager && m_Index == m_Manager->bracketIndex() && m_BottomPlayer;
+    if (m_Title)
+        m_Title->SetText(loading || !localization ? std::string()
+                                                  : LevelsText(bracketLevels(), m_Index, *localization,
+                                                               "ID_PlayerLevelsXY", "ID_PlayerLevelsX"));
+    if (m_LoadingImage) m_LoadingImage->SetActive(loading);
+    if (m_ScrollRectTransform) m_ScrollRectTransform->SetOffsetMin({0, pinned ? kPinnedRowHeight : 0.0f});
+    if (m_PlayerRecord) {
+        if (pinned)
+            m_PlayerRecord->Show(*m_BottomPlayer, localization.get(), m_Manager->data()->runningBrackets());
+        else
+            m_PlayerRecord->Hide();
+    }
+    SetPageButton(m_LeftButton, m_LeftText, m_Index - 1);
+    SetPageButton(m_RightButton, m_RightText, m_Index + 1);
+    if (loading) {
+        if (m_LeaderBoardPooledGrid) m_LeaderBoardPooledGrid->MakeEmpty();
+        if (m_EmptyLeaderBoardText) m_EmptyLeaderBoardText->SetActive(false);
+    } else if (onlyUpdateRecords) {
+        UpdateLeaderBoardRecords();
+    } else {
+        InitializeLeaderBoardRecords();
+    }
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::InitializeLeaderBoardRecords() {
+    if (!m_LeaderBoardPooledGrid) return;
+    m_LeaderBoardPooledGrid->MakeEmpty();
+    const bool empty = m_Players->empty();
+    if (m_EmptyLeaderBoardText) m_EmptyLeaderBoardText->SetActive(empty);
+    if (empty) return;
+    m_LeaderBoardPooledGrid->Initialize(
+        static_cast<int>(m_Players->size()), [this](int index) { return GetItem(index); },
+        [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::UpdateLeaderBoardRecords() {
+    if (!m_LeaderBoardPooledGrid) return;
+    for (const auto& [index, record] : m_LeaderBoardPooledGrid->GetActiveRecords<ArenaLeaderBoardPlayerRecordGui>())
+        if (index < static_cast<int>(m_Players->size()) && (*m_Players)[static_cast<size_t>(index)])
+            record->Show(*(*m_Players)[static_cast<size_t>(index)], localization.get(),
+                         m_Manager->data()->runningBrackets());
+}
+
+template <class TManager, class TCache>
+Engine::Ref<Engine::GameObject> ArenaLeaderBoardDialogOf<TManager, TCache>::GetItem(int index) {
+    if (!m_Players || index < 0 || index >= static_cast<int>(m_Players->size()) || !m_Pool) return {};
+    const auto& row = (*m_Players)[static_cast<size_t>(index)];
+    auto record = row ? m_Pool->Rent<ArenaLeaderBoardPlayerRecordGui>(&m_LeaderBoardPooledGrid->transform()) : nullptr;
+    if (!record) return {};
+    record->Show(*row, localization.get(), m_Manager->data()->runningBrackets());
+    return Engine::Ref<Engine::GameObject>(&record->gameObject());
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
+    auto record = item ? item->GetComponent<ArenaLeaderBoardPlayerRecordGui>() : nullptr;
+    if (!record) return;
+    record->BeforeHide();
+    if (m_Pool) m_Pool->Return(record.template As<Engine::Component>());
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::OnLeftClicked() {
+    --m_Index;
+    m_Players = {};
+    Initialize();
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::OnRightClicked() {
+    ++m_Index;
+    m_Players = {};
+    Initialize();
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::OnCloseClicked() {
+    m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::OnDisable() {
+    GUIDialog::OnDisable();
+    if (m_LeaderBoardPooledGrid) m_LeaderBoardPooledGrid->MakeEmpty();
+    if (m_PlayerRecord) m_PlayerRecord->BeforeHide();
+    m_Players = {};
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::OnDestroy() {
+    if (std::exchange(m_Connected, false))
+        for (const auto* button : {&m_LeftButton, &m_CloseButton, &m_RightButton})
+            if (*button) (*button)->onClick.RemoveAll(this);
+    DisconnectEvents();
+    GUIDialog::OnDestroy();
+}
+
+template class ArenaLeaderBoardDialogOf<ArenaManager, ArenaLeaderBoardClientCache>;
+template class ArenaLeaderBoardDialogOf<HolidayArena::HolidayArenaManager, HolidayArenaLeaderBoardClientCache>;
+
+}  // namespace Kelvo

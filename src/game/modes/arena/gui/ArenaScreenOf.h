@@ -1,0 +1,105 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIReference.h"
+#include "framework/gui/windows/GUIScreen.h"
+#include "game/model/parsing/ConfigEnums.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class ArenaLeaderBoardPlayerRecordGui;
+class GameModesScreen;
+class Hero;
+class HeroManager;
+
+/// What the screens of both arena kinds share: the back, rules, ranks, rewards and leaderboard buttons, the team
+/// filled in for the run, the player's bracket's leaderboard with the player's row pinned under it, and the start
+/// of a run, during which the play button takes no second tap.
+template <class TManager, class TCache, class TBoardDialog>
+class ArenaScreenOf : public Tarnwick::Core::GUIScreen {
+public:
+    template <class D>
+    static void DescribeFields(Engine::Type<D>& type) {
+        type.template Base<Tarnwick::Core::GUIScreen>()
+            .Field("m_CloseButton", &ArenaScreenOf::m_CloseButton)
+            .Field("m_InfoButton", &ArenaScreenOf::m_InfoButton)
+            .Field("m_RanksButton", &ArenaScreenOf::m_RanksButton)
+            .Field("m_RewardsButton", &ArenaScreenOf::m_RewardsButton)
+            .Field("m_LeaderboardButton", &ArenaScreenOf::m_LeaderboardButton)
+            .Field("m_TeamText", &ArenaScreenOf::m_TeamText)
+            .Field("m_LoadingText", &ArenaScreenOf::m_LoadingText)
+            .Field("m_Records", &ArenaScreenOf::m_Records)
+            .Field("m_PlayerRecord", &ArenaScreenOf::m_PlayerRecord)
+            .Injection(&ArenaScreenOf::Construct);
+    }
+    void Construct(Engine::Optional<Engine::Ref<TManager>> manager, Engine::Optional<Engine::Ref<TCache>> leaderboards,
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+protected:
+    void FirstInitialize() override;
+    void OnDestroy() override;
+    void OnBack() override { OnCloseClicked(); }
+
+    /// The mode's play button; none when the layout has none.
+    virtual const Engine::Ref<Engine::Button>& PlayButton() const = 0;
+    /// Whether a tap on play may start a run now; it may open what the player lacks for it.
+    virtual bool MayPlay() = 0;
+    /// Shows the play button as the entry and `m_Launching` allow.
+    virtual void ShowPlayButton() = 0;
+    virtual void OnInfoClicked() = 0;
+    virtual void OnRanksClicked() = 0;
+    virtual void OnRewardsClicked() = 0;
+    /// Where the hub scrolls when the screen is left.
+    virtual GameModesGui::GameMode hubMode() const = 0;
+
+    /// Writes the team's names, or `none` for an empty team.
+    void ShowTeam(const std::string& none);
+    void ShowLeaderboard();
+    /// Shows a menu's dialog, when the menu has it.
+    template <class D>
+    void Open(const Engine::Ref<Tarnwick::Core::GUIReference<D>>& dialog) {
+        if (const auto shown = dialog ? dialog->Value() : nullptr)
+            m_GuiModule->ShowDialog(shown.template As<Tarnwick::Core::GUIDialog>());
+    }
+
+    Engine::Ref<Engine::Text> m_TeamText;
+    Engine::Ref<TManager> m_Manager;
+    Engine::Ref<TCache> m_Leaderboards;
+    Engine::Ref<HeroManager> m_HeroManager;
+    std::vector<Engine::Ref<Hero>> m_Team;
+    bool m_Launching = false;
+
+private:
+    void OnCloseClicked();
+    void OnPlayClicked();
+    void OnLeaderboardClicked();
+    void OnLeaderboardUpdated(const std::string& id);
+    Engine::Task<> Play();
+
+    Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::Button> m_InfoButton;
+    Engine::Ref<Engine::Button> m_RanksButton;
+    Engine::Ref<Engine::Button> m_RewardsButton;
+    Engine::Ref<Engine::Button> m_LeaderboardButton;
+    Engine::Ref<Engine::Text> m_LoadingText;
+    std::vector<Engine::Ref<ArenaLeaderBoardPlayerRecordGui>> m_Records;
+    Engine::Ref<ArenaLeaderBoardPlayerRecordGui> m_PlayerRecord;
+    Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<TBoardDialog>> m_BoardDialog;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

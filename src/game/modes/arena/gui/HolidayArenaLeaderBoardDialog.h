@@ -1,0 +1,18 @@
+#pragma once
+#include "game/modes/arena/gui/ArenaLeaderBoardDialogOf.h"
+#include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
+
+namespace Kelvo {
+
+namespace HolidayArena {
+class HolidayArenaManager;
+}
+
+/// The leaderboards of the season's holiday arena, bracket by bracket.
+class HolidayArenaLeaderBoardDialog
+    : public ArenaLeaderBoardDialogOf<HolidayArena::HolidayArenaManager, HolidayArenaLeaderBoardClientCache> {
+public:
+    static void Describe(Engine::Type<HolidayArenaLeaderBoardDialog>& type);
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,127 @@
+#pragma once
+#include <cstdint>
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "framework/gui/windows/GUIScreen.h"
+#include "game/modes/campaign/map/DistrictSlide.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIDialog;
+class GuiPool;
+class GUISwipeDetection;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class DarkZoneManager;
+class DarkZoneMission;
+class DarkZoneStageBase;
+class DarkZoneStageGui;
+class StageIndicatorGui;
+class ZoneSelectionManager;
+
+/// A zone's stages of one kind, one a page: the stage's number of all, its card, a row of dots and buttons to
+/// the stages beside it, and the countdown to the zone's renewal. The page slides out and in on a swipe, a button
+/// or a dot, and shakes at either end; after a stage's reward is claimed it moves on by itself once the reward
+/// is gone. Once the whole ladder is won on the screen, the congratulations follow.
+class ZoneStagesScreen : public Tarnwick::Core::GUIScreen {
+public:
+    static void Describe(Engine::Type<ZoneStagesScreen>& type);
+
+    int32_t selectedIndex() const { return m_SelectedIndex; }
+    /// Turns the page to a stage of the kind, sliding.
+    void SelectStage(int32_t index) { ChangeStageTo(index); }
+
+protected:
+    template <class T>
+    static Engine::Ref<T> Window(const Engine::Ref<Tarnwick::Core::GUIReference<T>>& reference) {
+        return reference ? reference->Value() : nullptr;
+    }
+
+    void ConstructStages(Engine::Ref<DarkZoneManager> darkZoneManager, Engine::Ref<ZoneSelectionManager> selection,
+                         Engine::Ref<Tarnwick::Core::GuiPool> guiPool);
+
+    void FirstInitialize() override;
+    void Initialize() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    /// The kind's stages are there to show; the abyssal ones wait for their own load.
+    virtual bool IsLoaded() const { return true; }
+    /// What a page shows beside the card: called with the shown stage, or none on the empty page.
+    virtual void ShowStageExtras(const DarkZoneStageBase* stage) { (void)stage; }
+    virtual void OnMissionTapped(const Engine::Ref<DarkZoneMission>& mission) = 0;
+    virtual Engine::Ref<Tarnwick::Core::GUIDialog> CongratulationsDialog() const = 0;
+    /// The screen's own notices after the congratulations, when nothing is in the way; true when one showed.
+    virtual bool ShowFollowUpDialog() { return false; }
+
+    void ShowPage();
+    void ChangeStageTo(int32_t index);
+    /// The kind's last stage was claimed while the ladder goes on beyond it.
+    virtual void OnLastStageClaimed() {}
+    std::vector<Engine::Ref<DarkZoneStageBase>> Stages() const;
+    const DarkZoneStageBase* ShownStage() const;
+    /// Neither an animation of the screen runs nor a dialog shows or moves.
+    bool IsIdle() const;
+
+    Engine::Ref<DarkZoneManager> m_DarkZoneManager;
+    Engine::Ref<DarkZoneStageGui> m_StageGui;
+    int32_t m_SelectedIndex = 0;
+    /// The whole ladder is won, and the congratulations on it have been shown; both start as the record is on
+    /// every show, so that only a win seen on the screen is congratulated.
+    bool m_IsCompleted = false;
+    bool m_WasClaimed = false;
+
+private:
+    void PlayOpenedAnimation();
+    void ShowIndicators(int32_t count);
+    void ShowNeighbour(const Engine::Ref<Engine::Button>& button, const Engine::Ref<Engine::Text>& text,
+                       const Engine::Ref<Engine::GameObject>& lock, int32_t index);
+    void SetNavigationInteractable(bool interactable);
+    void ShakeMissions(bool towardsNext);
+    void OnSwipe(Engine::Vector2 direction);
+    void OnPreviousStageClicked() { ChangeStageTo(m_SelectedIndex - 1); }
+    void OnNextStageClicked() { ChangeStageTo(m_SelectedIndex + 1); }
+    /// After a stage's reward is claimed, the page moves on to the next stage once the reward dialog is gone.
+    void OnClaimed();
+    void UpdateTime(bool forced);
+    void ShowCongratulationsWhenIdle();
+    void ReleaseIndicators();
+
+    Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::Text> m_TimeText;
+    Engine::Ref<Engine::Text> m_WaitingText;
+    Engine::Ref<Engine::RectTransform> m_Page;
+    Engine::Ref<Engine::RectTransform> m_IndicatorRow;
+    Engine::Ref<Engine::Button> m_PreviousButton;
+    Engine::Ref<Engine::Text> m_PreviousText;
+    Engine::Ref<Engine::GameObject> m_PreviousLock;
+    Engine::Ref<Engine::Button> m_NextButton;
+    Engine::Ref<Engine::Text> m_NextText;
+    Engine::Ref<Engine::GameObject> m_NextLock;
+    Engine::Ref<Tarnwick::Core::GUISwipeDetection> m_SwipeDetection;
+
+    Engine::Ref<ZoneSelectionManager> m_ZoneSelection;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
+    std::vector<Engine::Ref<StageIndicatorGui>> m_StageIndicators;
+    DistrictSlide m_Slide;
+    std::vector<Engine::Tween> m_TweenList;
+    int32_t m_ShownTime = -1;
+    int32_t m_PendingMove = -1;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

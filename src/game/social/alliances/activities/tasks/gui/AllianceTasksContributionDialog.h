@@ -1,0 +1,61 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "framework/gui/windows/GUIDialog.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class RectTransform;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GuiPool;
+}
+
+namespace Kelvo {
+
+class AllianceTasksContributionPlayerRecordGUI;
+
+namespace Alliances {
+class AlliancePlayersCache;
+class IAlliancePlayer;
+}  // namespace Alliances
+
+/// The alliance's members ranked by their alliance-task points, the player's own place pinned below the list.
+class AllianceTasksContributionDialog : public Tarnwick::Core::GUIDialog {
+public:
+    static void Describe(Engine::Type<AllianceTasksContributionDialog>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members) {
+        m_Pool = std::move(pool.value);
+        m_Members = std::move(members.value);
+    }
+
+protected:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
+    void OnBack() override { OnClose(); }
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void OnMembersUpdated();
+    void ClearRows();
+    void OnClose();
+
+    Engine::Ref<Engine::GameObject> m_Loading;
+    Engine::Ref<Engine::RectTransform> m_Grid;
+    Engine::Ref<AllianceTasksContributionPlayerRecordGUI> m_PlayerRecord;
+    Engine::Ref<Engine::Button> m_CloseButton;
+
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    Engine::Ref<Alliances::AlliancePlayersCache> m_Members;
+    std::vector<Engine::Ref<Alliances::IAlliancePlayer>> m_Shown;
+    std::vector<Engine::Ref<AllianceTasksContributionPlayerRecordGUI>> m_Rows;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

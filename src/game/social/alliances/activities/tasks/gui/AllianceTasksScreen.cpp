@@ -1,0 +1,236 @@
+#include "game/social/alliances/activities/tasks/gui/AllianceTasksScreen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/formatting/TimeTools.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockData.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/rewards/RewardDialog.h"
+#include "game/menu/tasks/TasksScreen.h"
+#include "game/model/objectives/Objective.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/RewardManagerGui.h"
+#include "game/modes/campaign/CampaignManager.h"
+#include "game/social/alliances/activities/tasks/AllianceTasksData.h"
+#include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
+#include "game/social/alliances/activities/tasks/AllianceTasksTier.h"
+#include "game/social/alliances/activities/tasks/gui/AllianceTasksContributionDialog.h"
+#include "game/social/alliances/activities/tasks/gui/AllianceTasksInfoDialog.h"
+#include "game/social/alliances/activities/tasks/gui/AllianceTasksObjectiveGuiRecord.h"
+#include "game/social/alliances/activities/tasks/gui/AllianceTasksTierRecordGui.h"
+#include "game/social/alliances/activities/tasks/gui/AllianceTasksTierRewardDialog.h"
+#include "game/social/alliances/gui/AllianceScreen.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(AllianceTasksScreen);
+
+using Tarnwick::Core::NumberFormatting;
+
+void AllianceTasksScreen::Describe(Engine::Type<AllianceTasksScreen>& type) {
+    using S = AllianceTasksScreen;
+    type.Name("Kelvo::AllianceTasksScreen")
+        .Base<Tarnwick::Core::GUIScreen>()
+        .Field("m_InfoButton", &S::m_InfoButton)
+        .Field("m_TimeText", &S::m_TimeText)
+        .Field("m_RewardsButton", &S::m_RewardsButton)
+        .Field("m_ContributionButton", &S::m_ContributionButton)
+        .Field("m_TierPanel", &S::m_TierPanel)
+        .Field("m_Grid", &S::m_Grid)
+        .Field("m_CloseButton", &S::m_CloseButton);
+}
+
+void AllianceTasksScreen::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                                    Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> manager,
+                                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                                    Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
+                                    Engine::Optional<Engine::Ref<CampaignManager>> campaign,
+                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_Pool = std::move(pool.value);
+    m_Manager = std::move(manager.value);
+    m_Unlocks = std::move(unlocks.value);
+    m_RewardManager = std::move(rewardManager.value);
+    m_Campaign = std::move(campaign.value);
+    m_Menu = std::move(menu.value);
+    if (!m_Menu) return;
+    m_AllianceScreen = m_Menu->Reference<AllianceScreen>();
+    m_InfoDialog = m_Menu->Reference<AllianceTasksInfoDialog>();
+    m_TierRewardDialog = m_Menu->Reference<AllianceTasksTierRewardDialog>();
+    m_ContributionDialog = m_Menu->Reference<AllianceTasksContributionDialog>();
+    m_RewardDialog = m_Menu->Reference<RewardDialog>();
+}
+
+std::vector<Engine::Ref<Objective>> AllianceTasksScreen::RecordEntries(const std::vector<Engine::Ref<Objective>>& tasks,
+                                                                       int32_t slots) {
+    std::vector<Engine::Ref<Objective>> entries = tasks;
+    if (static_cast<int32_t>(entries.size()) < slots) entries.push_back(nullptr);
+    return entries;
+}
+
+void AllianceTasksScreen::FirstInitialize() {
+    GUIScreen::FirstInitialize();
+    if (std::exchange(m_Connected, true)) return;
+    m_InfoButton->onClick.Add(this, [this] { Open(m_InfoDialog); });
+    m_RewardsButton->onClick.Add(this, [this] { Open(m_TierRewardDialog); });
+    m_ContributionButton->onClick.Add(this, [this] { Open(m_ContributionDialog); });
+    m_CloseButton->onClick.Add(this, &AllianceTasksScreen::OnClose);
+}
+
+void AllianceTasksScreen::Initialize() {
+    GUIScreen::Initialize();
+    if (!m_Manager || !m_Manager->data()) return;
+    UpdateTime(true);
+    SetTier();
+    ShowRecords();
+    if (!m_Manager->data()->wasCycleSeen()) m_Manager->SetCycleSeen();
+    const auto unlocks = m_Unlocks ? m_Unlocks->data() : nullptr;
+    if (unlocks && !unlocks->allianceTasksInfoShown()) {
+        unlocks->allianceTasksInfoShown(true);
+        Open(m_InfoDialog);
+    }
+}
+
+void AllianceTasksScreen::Update() { UpdateTime(false); }
+
+void AllianceTasksScreen::UpdateTime(bool forced) {
+    if (!m_Manager || !m_TimeText || !localization) return;
+    const int seconds = std::max(m_Manager->data()->remainingSeconds(), 0);
+    const int shown = seconds / std::max(Tarnwick::Core::TimeTools::GetRelevantSeconds(seconds), 1);
+    if (!forced && shown == m_ShownTime) return;
+    m_ShownTime = shown;
+    m_TimeText->SetText(
+        localization->LocalizeFormat("ID_ResetsInX", {NumberFormatting::FormatTime(seconds, *localization)}));
+}
+
+void AllianceTasksScreen::SetTier() {
+    if (!m_TierPanel || !m_Manager) return;
+    auto tier = m_Manager->data()->actualTier();
+    if (!tier) tier = m_Manager->data()->topTier();
+    m_TierPanel->Initialize(tier, [this] { ClaimTiers(); });
+}
+
+void AllianceTasksScreen::ShowRecords() {
+    ClearRecords();
+    const auto& data = *m_Manager->data();
+    m_Entries = RecordEntries(data.visibleTasks(), data.numberOfVisibleTasks());
+    if (!m_Pool) return;
+    for (const auto& entry : m_Entries) {
+        auto record = m_Pool->Rent<AllianceTasksObjectiveGuiRecord>(&m_Grid->transform());
+        if (!record) return;
+        record->Initialize(
+            entry, m_Manager->data(), [this](const auto& task) { ClaimTask(task); },
+            [this](const auto& task) { GoTo(task); });
+        m_Records.push_back(std::move(record));
+    }
+}
+
+void AllianceTasksScreen::UpdateRecords() {
+    const auto& data = *m_Manager->data();
+    auto entries = RecordEntries(data.visibleTasks(), data.numberOfVisibleTasks());
+    // The same number of slots keeps the rows and draws the new entries into them.
+    if (m_Records.empty() || entries.size() != m_Records.size()) return Initialize();
+    // A claim's stars move the alliance's total.
+    SetTier();
+    m_Entries = std::move(entries);
+    for (size_t i = 0; i < m_Records.size(); ++i) {
+        m_Records[i]->BeforeHide();
+        m_Records[i]->Initialize(
+            m_Entries[i], m_Manager->data(), [this](const auto& task) { ClaimTask(task); },
+            [this](const auto& task) { GoTo(task); });
+    }
+}
+
+void AllianceTasksScreen::ClearRecords() {
+    for (const auto& record : std::exchange(m_Records, {})) {
+        record->BeforeHide();
+        if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    }
+    m_Entries.clear();
+}
+
+void AllianceTasksScreen::ClaimTask(const Engine::Ref<Objective>& objective) {
+    if (objective->state() != Objective::State::Claimable) return;
+    auto rewards = objective->rewards();
+    objective->Claim();
+    const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
+    if (!dialog || !m_RewardManager || !localization) return;
+    m_RewardManager->SetRewards(std::move(rewards), localization->Localize("ID_ObjectiveReward"));
+    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
+void AllianceTasksScreen::ClaimTiers() {
+    auto rewards = m_Manager->ClaimTiers();
+    const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
+    if (rewards.empty() || !dialog || !m_RewardManager || !localization) return;
+    m_RewardManager->SetRewards(std::move(rewards), localization->Localize("ID_Rewards"));
+    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
+void AllianceTasksScreen::GoTo(const Engine::Ref<Objective>& objective) {
+    const std::string kind = objective->objectiveAnalyticName();
+    if (kind.starts_with("upgrade")) {
+        TasksScreen::ShowScreenOf(*m_GuiModule, m_Menu.get(), "Kelvo::HeroSelectScreen");
+        return;
+    }
+    const auto wanted =
+        kind == "winHardCampaign" ? CampaignManager::Difficulty::Hard : CampaignManager::Difficulty::Normal;
+    if (m_Campaign && m_Campaign->difficulty() != wanted) m_Campaign->SetDifficulty(wanted);
+    TasksScreen::ShowScreenOf(*m_GuiModule, m_Menu.get(), "Kelvo::CampaignScreen");
+}
+
+template <class Dialog>
+void AllianceTasksScreen::Open(const Engine::Ref<Tarnwick::Core::GUIReference<Dialog>>& reference) {
+    if (const auto dialog = reference ? reference->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.template As<Tarnwick::Core::GUIDialog>());
+}
+
+void AllianceTasksScreen::ConnectEvents() {
+    GUIScreen::ConnectEvents();
+    if (!m_Manager || !m_Manager->data()) return;
+    m_Manager->data()->VisibleTasksChange.Add(this, &AllianceTasksScreen::UpdateRecords);
+    m_Manager->ObjectiveClaimed.Add(this, &AllianceTasksScreen::UpdateRecords);
+    m_Manager->TierClaimed.Add(this, &AllianceTasksScreen::OnTierClaimed);
+    m_DataSubscription = m_Manager->data()->Subscribe([this](Alliances::AllianceTasksData&) { SetTier(); });
+}
+
+void AllianceTasksScreen::DisconnectEvents() {
+    if (m_Manager && m_Manager->data()) {
+        m_Manager->data()->VisibleTasksChange.RemoveAll(this);
+        m_Manager->ObjectiveClaimed.RemoveAll(this);
+        m_Manager->TierClaimed.RemoveAll(this);
+    }
+    m_DataSubscription.Dispose();
+    GUIScreen::DisconnectEvents();
+}
+
+void AllianceTasksScreen::OnClose() {
+    if (const auto screen = m_AllianceScreen ? m_AllianceScreen->Value() : nullptr)
+        m_GuiModule->ShowScreen(screen.As<Tarnwick::Core::GUIScreen>());
+}
+
+void AllianceTasksScreen::OnDisable() {
+    ClearRecords();
+    if (m_TierPanel) m_TierPanel->BeforeHide();
+    GUIScreen::OnDisable();
+}
+
+void AllianceTasksScreen::OnDestroy() {
+    if (std::exchange(m_Connected, false)) {
+        for (const auto& button : {m_InfoButton, m_RewardsButton, m_ContributionButton, m_CloseButton})
+            if (button) button->onClick.RemoveAll(this);
+    }
+    GUIScreen::OnDestroy();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,111 @@
+#include "game/social/alliances/activities/tasks/gui/AllianceTasksTierRewardDialog.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/rewards/RewardDialog.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/RewardManagerGui.h"
+#include "game/social/alliances/activities/tasks/AllianceTasksData.h"
+#include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
+#include "game/social/alliances/activities/tasks/AllianceTasksTier.h"
+#include "game/social/alliances/activities/tasks/gui/AllianceTaskTierRewardRecordGui.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(AllianceTasksTierRewardDialog);
+
+void AllianceTasksTierRewardDialog::Describe(Engine::Type<AllianceTasksTierRewardDialog>& type) {
+    type.Name("Kelvo::AllianceTasksTierRewardDialog")
+        .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_Grid", &AllianceTasksTierRewardDialog::m_Grid)
+        .Field("m_CloseButton", &AllianceTasksTierRewardDialog::m_CloseButton);
+}
+
+void AllianceTasksTierRewardDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                                              Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> manager,
+                                              Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
+                                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_Pool = std::move(pool.value);
+    m_Manager = std::move(manager.value);
+    m_RewardManager = std::move(rewardManager.value);
+    if (menu.value) m_RewardDialog = menu.value->Reference<RewardDialog>();
+}
+
+void AllianceTasksTierRewardDialog::FirstInitialize() {
+    GUIDialog::FirstInitialize();
+    m_CloseButton->onClick.Add(this, &AllianceTasksTierRewardDialog::OnClose);
+}
+
+void AllianceTasksTierRewardDialog::Initialize() {
+    GUIDialog::Initialize();
+    ClearRows();
+    if (!m_Manager || !m_Manager->data() || !m_Pool) return;
+    // The top tier, number 1, comes first.
+    m_Tiers.assign(m_Manager->data()->tiers().rbegin(), m_Manager->data()->tiers().rend());
+    for (const auto& tier : m_Tiers) {
+        auto row = m_Pool->Rent<AllianceTaskTierRewardRecordGui>(&m_Grid->transform());
+        if (!row) break;
+        row->Initialize(tier, [this](const auto& claimed) { Claim(claimed); });
+        m_Rows.push_back(std::move(row));
+    }
+}
+
+void AllianceTasksTierRewardDialog::UpdateRecords(const Engine::Ref<Alliances::AllianceTasksTier>&) {
+    for (size_t i = 0; i < m_Rows.size() && i < m_Tiers.size(); ++i) {
+        m_Rows[i]->BeforeHide();
+        m_Rows[i]->Initialize(m_Tiers[i], [this](const auto& claimed) { Claim(claimed); });
+    }
+}
+
+void AllianceTasksTierRewardDialog::Claim(const Engine::Ref<Alliances::AllianceTasksTier>& tier) {
+    auto rewards = tier->rewards();
+    m_Manager->ClaimTier(tier, true);
+    const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
+    if (!dialog || !m_RewardManager || !localization) return;
+    m_RewardManager->SetRewards(std::move(rewards), localization->Localize("ID_Rewards"));
+    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
+void AllianceTasksTierRewardDialog::ClearRows() {
+    for (const auto& row : std::exchange(m_Rows, {})) {
+        row->BeforeHide();
+        if (m_Pool) m_Pool->Return(row.As<Engine::Component>());
+    }
+    m_Tiers.clear();
+}
+
+void AllianceTasksTierRewardDialog::ConnectEvents() {
+    GUIDialog::ConnectEvents();
+    if (m_Manager) m_Manager->TierClaimed.Add(this, &AllianceTasksTierRewardDialog::UpdateRecords);
+    m_Connected = true;
+}
+
+void AllianceTasksTierRewardDialog::DisconnectEvents() {
+    if (std::exchange(m_Connected, false) && m_Manager) m_Manager->TierClaimed.RemoveAll(this);
+    GUIDialog::DisconnectEvents();
+}
+
+void AllianceTasksTierRewardDialog::OnClose() {
+    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+}
+
+void AllianceTasksTierRewardDialog::OnDisable() {
+    ClearRows();
+    GUIDialog::OnDisable();
+}
+
+void AllianceTasksTierRewardDialog::OnDestroy() {
+    DisconnectEvents();
+    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+    GUIDialog::OnDestroy();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace Kelvo {
+class DatabaseReward;
+class OperationDataRaw;
+class OperationPackDataRaw;
+}  // namespace Kelvo
+
+namespace Kelvo::Local {
+
+struct EndpointCall;
+
+/// The operation packs the server runs: which packs a player gets, and each operation of a pack as the pack's
+/// sheet lays it out, its objectives' targets and rewards from the server's own table.
+class OperationPlan {
+public:
+    /// The packs a new player starts with, each on its first operation; timed ones end after the row's duration.
+    static std::vector<Engine::Ref<OperationPackDataRaw>> StartingPacks(EndpointCall& call);
+    /// Operation `number` of a pack, fresh; none past the pack's last.
+    static Engine::Ref<OperationDataRaw> NewOperation(EndpointCall& call, const std::string& packId, int32_t number);
+    /// The sheet of a pack's operations; empty for a pack the server does not run.
+    static std::string SheetOf(EndpointCall& call, const std::string& packId);
+    /// A sheet's list of rewards; none for text that holds no list.
+    static std::vector<Engine::Ref<DatabaseReward>> ReadRewards(const std::string& text);
+};
+
+}  // namespace Kelvo::Local

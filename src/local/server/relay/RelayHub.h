@@ -1,0 +1,118 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/data/Json.h"
+
+namespace Kelvo::Local {
+
+class SocketConnection;
+
+/// The server's realtime relay: rooms of one host and one guest in a region, whose messages it forwards between
+/// the two seats under the sender's seat number, with a clock both seats share. A seat whose socket drops is kept
+/// for the reconnect time, and the other seat is told; the player can take it again on a new socket. Each seat
+/// may tell how the match ended for it, and the relay judges the match from what both told.
+///
+/// Messages are JSON texts with an "op":
+///   client: open {room, region, host, [client]} | send {to: [client ids], data} | time | result {won} | leave
+///   relay:  opened {room, region, client, now, peers} | joined/away/back/left {client} | data {from, data}
+///           | time {now} | refused {reason}
+/// Thread-safe; each socket's thread calls in with its own connection.
+class RelayHub {
+public:
+    using Connection = std::shared_ptr<SocketConnection>;
+
+    /// `clock` gives seconds on a steady clock.
+    explicit RelayHub(std::function<double()> clock);
+
+    /// The regions a room may be opened in, "eu" first.
+    static const std::vector<std::string>& Regions();
+    /// The delay a ping to the region is answered with; false for no such region.
+    bool SetPing(const std::string& region, int milliseconds);
+    std::optional<int> Ping(const std::string& region) const;
+    /// How long a dropped seat is kept for its player.
+    void SetSeatKeeping(double seconds);
+
+    /// A new socket; false while the relay is shut, and the socket is then to be closed.
+    bool Join(const Connection& connection);
+    /// Closes every socket and takes no new ones until `Open`, as an outage or a stop does; the seats are kept.
+    void Shut();
+    void Open();
+
+    /// Handles one message of a socket that the signed-in `playerId` opened.
+    void Receive(const Connection& connection, const std::string& playerId, const std::string& text);
+    /// The socket ended: its seat is kept for the reconnect time.
+    void Dropped(const Connection& connection);
+
+    /// Closes the player's sockets as a lost network would; gives how many.
+    int Drop(const std::string& playerId);
+    /// Forwarded messages are held back this long from now on (0 ends it).
+    void DelayFrames(int milliseconds);
+    /// The next `count` forwarded messages are lost.
+    void LoseFrames(int count);
+    /// Rooms, their seats and what each seat told, for the control's listing.
+    Engine::Json Rooms() const;
+    void Clear();
+
+    /// Whether the player holds a seat of a room with both seats taken, as a match against a person has.
+    bool InMatch(const std::string& playerId) const;
+    /// How the player's latest room ended for the player, as the relay judges it: a win only when the player told
+    /// a win and the other seat told a loss or was given up. None without such a room.
+    std::optional<bool> Verdict(const std::string& playerId) const;
+
+    /// The longest room name and message taken.
+    static constexpr size_t kMaxRoomName = 64;
+    static constexpr size_t kMaxMessage = 16 * 1024;
+
+private:
+    struct Seat {
+        std::string playerId;
+        Connection connection;
+        /// When the socket dropped, while the seat waits for its player.
+        std::optional<double> awaySince;
+        bool given = false;
+        std::optional<bool> won;
+    };
+    struct Room {
+        std::string region;
+        double opened = 0;
+        std::vector<Seat> seats;
+        uint64_t order = 0;
+    };
+    struct Place {
+        std::string room;
+        size_t seat = 0;
+    };
+
+    static Seat NewSeat(const std::string& playerId, const Connection& connection);
+    void Open(const Connection& connection, const std::string& playerId, const Engine::Json& message);
+    void Forward(const Place& place, const Engine::Json& message);
+    void Leave(const Place& place);
+    void Refuse(const Connection& connection, const std::string& reason);
+    /// Gives up the seats that waited too long. The caller holds the mutex.
+    void GiveUpAway();
+    void GiveUp(Room& room, size_t seat);
+    void Tell(Room& room, size_t except, const std::string& op, size_t client);
+    std::optional<Place> PlaceOf(const Connection& connection) const;
+    Engine::Json Opened(const std::string& name, const Room& room, size_t seat) const;
+
+    std::function<double()> m_Clock;
+    mutable std::mutex m_Mutex;
+    std::map<std::string, Room> m_Rooms;
+    std::set<Connection> m_Connections;
+    bool m_Shut = false;
+    std::map<std::string, int> m_Pings;
+    double m_SeatKeeping = 20;
+    int m_Delay = 0;
+    int m_Lost = 0;
+    uint64_t m_Order = 0;
+};
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/model/data/competition/ArenaBracketLevels.h"
+#include "game/model/data/competition/ArenaData.h"
+#include "game/model/records/competition/ArenaDataRaw.h"
+#include "game/model/records/competition/ArenaLeaderBoardItemDataRaw.h"
+#include "game/model/records/competition/ArenaPlayerDataRaw.h"
+#include "game/model/records/core/DatabaseReward.h"
+#include "game/modes/arena/gui/ArenaCheckpointRewardGuiRecord.h"
+#include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
+#include "game/modes/arena/gui/ArenaRewardsDialog.h"
+#include "game/modes/leaderboards/ArenaLeaderBoardPlayer.h"
+
+namespace Kelvo {
+namespace {
+
+TEST(ArenaBracketLevelsTest, ABracketOpensWhereTheOneBelowEndsAndTheTopOneIsOpenEnded) {
+    const std::vector<int32_t> levels{10, 20, 30};
+    const struct {
+        int32_t index, opens, last;
+    } cases[] = {{0, 1, 9}, {1, 10, 19}, {2, 20, 29}, {3, 30, 0}, {7, 30, 0}, {-1, 1, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LevelNumberLeaderBoards(levels, c.index, 1), c.opens) << c.index;
+        EXPECT_EQ(HighestLevelOfBracket(levels, c.index), c.last) << c.index;
+    }
+    EXPECT_EQ(LevelNumberLeaderBoards({}, 2, 1), 1) << "without levels every bracket opens at once";
+}
+
+Engine::Ref<ArenaLeaderBoardPlayer> Row(int32_t position, int32_t wave, int64_t bossDamage, int32_t bracket) {
+    ArenaLeaderBoardItemDataRaw raw;
+    raw.position = position;
+    raw.wave = wave;
+    raw.bossDamage = bossDamage;
+    return Engine::New<ArenaLeaderBoardPlayer>(nullptr, "", raw, bracket);
+}
+
+TEST(ArenaLeaderBoardPlayerRecordGuiTest, PositionsPastTheBoardsEndReadAsAFloorAndNoneAsUnranked) {
+    EXPECT_EQ(ArenaLeaderBoardPlayerRecordGui::PositionText(7, nullptr), "7");
+    EXPECT_EQ(ArenaLeaderBoardPlayerRecordGui::PositionText(-150, nullptr), "150+");
+    EXPECT_EQ(ArenaLeaderBoardPlayerRecordGui::PositionText(0, nullptr), "-");
+}
+
+TEST(ArenaLeaderBoardPlayerRecordGuiTest, ARowsWavesAreBoundByItsBracketOnlyWhileThatBracketExists) {
+    auto bracket = Engine::New<ArenaBracketDataRaw>();
+    bracket->wavesCount = 30;
+    const ArenaLeaderBoardPlayerRecordGui::Brackets brackets{bracket};
+    EXPECT_EQ(ArenaLeaderBoardPlayerRecordGui::MaxWave(*Row(1, 31, 0, 0), &brackets), 30);
+    EXPECT_EQ(ArenaLeaderBoardPlayerRecordGui::MaxWave(*Row(1, 31, 0, 1), &brackets), 31)
+        << "a bracket beyond the running ones is read as the row's own wave, not out of range";
+    EXPECT_EQ(ArenaLeaderBoardPlayerRecordGui::MaxWave(*Row(1, 12, 0, 0), nullptr), 12) << "between two arenas";
+}
+
+/// A day of three brackets of 30 waves and two checkpoints each, the player in `bracket` at `wave`.
+Engine::Ref<ArenaData> Day(int32_t bracket, int32_t wave, double bossDamage) {
+    auto data = Engine::New<ArenaData>();
+    auto record = Engine::New<ArenaPlayerDataRaw>();
+    record->leaderBoardIndex = bracket;
+    record->reachedWave = wave;
+    record->bossDamage = bossDamage;
+    data->Load(record);
+    auto day = Engine::New<ArenaDataRaw>();
+    day->bracketLevels = {10, 20};
+    for (int i = 0; i < 3; ++i) {
+        auto raw = Engine::New<ArenaBracketDataRaw>();
+        raw->wavesCount = 30;
+        raw->checkPointsRewards = {{Engine::New<DatabaseReward>()}, {}};
+        day->brackets.push_back(raw);
+    }
+    data->LoadDefinition(day);
+    return data;
+}
+
+TEST(ArenaRewardsDialogTest, ThePlayersBracketEndsWithTheBossAndTheHigherOnesNameTheirTeamLevel) {
+    const auto list = ArenaRewardsDialog::BuildBrackets(*Day(1, 14, 0));
+    ASSERT_EQ(list.size(), 2u) << "from the player's bracket to the last";
+    EXPECT_TRUE(list[0].isCurrentBracket);
+    EXPECT_EQ(list[0].unlockTeamLevel, 10);
+    ASSERT_EQ(list[0].checkpoints.size(), 3u);
+    EXPECT_EQ(list[0].checkpoints[1].waveNumber, 10);
+    EXPECT_TRUE(list[0].checkpoints[2].isBoss());
+    EXPECT_EQ(list[0].reachedWave, 14);
+    EXPECT_FLOAT_EQ(list[0].progress, 14.0f / 35.0f) << "the boss counts five waves more";
+    EXPECT_FALSE(list[1].isCurrentBracket);
+    EXPECT_EQ(list[1].unlockTeamLevel, 20);
+    EXPECT_EQ(list[1].checkpoints.size(), 2u);
+    EXPECT_EQ(list[1].reachedWave, 0);
+
+    EXPECT_FLOAT_EQ(ArenaRewardsDialog::BuildBrackets(*Day(0, 31, 500))[0].progress, 1.0f) << "the boss stage";
+    EXPECT_TRUE(ArenaRewardsDialog::BuildBrackets(*Day(3, 0, 0)).empty())
+        << "a bracket index beyond the brackets lists none rather than reading out of range";
+}
+
+TEST(ArenaRewardsDialogTest, TheListScrollsThePlayersCheckpointToTheMiddleWithinItsEnds) {
+    // Content 2580 high in a view of 1000; a checkpoint row is 258 high.
+    EXPECT_FLOAT_EQ(ArenaRewardsDialog::ScrollPosition(2580, 1000, 0), 0);
+    EXPECT_FLOAT_EQ(ArenaRewardsDialog::ScrollPosition(2580, 1000, 20), 4 * 258.0f - 500);
+    EXPECT_FLOAT_EQ(ArenaRewardsDialog::ScrollPosition(2580, 1000, 45), 1580) << "held at the end";
+    EXPECT_FLOAT_EQ(ArenaRewardsDialog::ScrollPosition(600, 1000, 45), 0) << "a list shorter than its view";
+}
+
+TEST(ArenaCheckpointRewardGuiRecordTest, ACheckpointsMarkTellsPassedWithRewardsPassedAndAhead) {
+    const ArenaCheckpointRewards paying{5, {Engine::New<DatabaseReward>()}};
+    const ArenaCheckpointRewards empty{10, {}};
+    const ArenaCheckpointRewards boss{-1, {}};
+    EXPECT_EQ(ArenaCheckpointRewardGuiRecord::StateIcon(paying, 7), "kelvo-menu-arena-wave-progress-current");
+    EXPECT_EQ(ArenaCheckpointRewardGuiRecord::StateIcon(empty, 10), "kelvo-menu-arena-wave-progress-finished");
+    EXPECT_EQ(ArenaCheckpointRewardGuiRecord::StateIcon(empty, 9), "kelvo-menu-arena-wave-progress-future");
+    EXPECT_EQ(ArenaCheckpointRewardGuiRecord::StateIcon(boss, 0), "kelvo-menu-arena-wave-progress-boss");
+}
+
+}  // namespace
+}  // namespace Kelvo

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "../LocalServerFixture.h"
+
+namespace OperationEndpointsTests {
+using namespace Kelvo::Local;
+using Engine::Json;
+
+/// One player's operation packs: objectives counted and claimed by commands, operations claimed by request.
+class OperationEndpointsTest : public LocalServerFixture {
+protected:
+    void SetUp() override {
+        LocalServerFixture::SetUp();
+        token = SignIn("ann");
+    }
+    Json PlayerData() { return *Post("getplayerdata", {{"token", token}}).Find("playerData"); }
+    static const Json& Operation(const Json& data, const std::string& pack) {
+        return *data.Find("operationPacks")->Find("operationPacks")->Find(pack)->Find("op");
+    }
+    static int64_t Wallet(const Json& data, const char* currency) {
+        return data.Find("wallet")->Find(currency)->AsInt();
+    }
+    int64_t Objective(const std::string& command, const std::string& pack, int op, size_t index,
+                      const std::string& value = "") {
+        std::vector<std::pair<std::string, std::string>> fields{
+            {"objectiveIndex", std::to_string(index)}, {"operationId", std::to_string(op)}, {"packId", pack}};
+        if (!value.empty()) fields.emplace_back("value", value);
+        return SendCommand(token, "b" + std::to_string(++batches), command, Fields(fields));
+    }
+    Json ClaimOperation(const std::string& pack, int op, bool bonus) {
+        return Post("claimoperation", {{"token", token},
+                                       {"packId", pack},
+                                       {"operationId", std::to_string(op)},
+                                       {"isBonus", bonus ? "True" : "False"}});
+    }
+    /// Counts every objective of the pack's active operation to its target and claims it.
+    void FinishObjectives(const std::string& pack) {
+        const Json op = Operation(PlayerData(), pack);
+        const int number = static_cast<int>(op.Find("i")->AsInt());
+        const Json& objectives = *op.Find("o");
+        for (size_t i = 0; i < objectives.size(); ++i) {
+            const auto target = std::to_string(objectives[i].Find("x")->AsInt());
+            ASSERT_EQ(Objective("updateobjective", pack, number, i, target), ResultCode::Success);
+            ASSERT_EQ(Objective("claimobjective", pack, number, i), ResultCode::Success);
+        }
+    }
+
+    std::string token;
+    int batches = 0;
+};
+
+TEST_F(OperationEndpointsTest, APlayerStartsWithPacksOnTheirFirstOperationTheRookiePackTimed) {
+    const Json data = PlayerData();
+    const Json& packs = *data.Find("operationPacks")->Find("operationPacks");
+    ASSERT_TRUE(packs.Find("RookiePack") && packs.Find("CampaignPack") && packs.Find("ProgressionPack"));
+    EXPECT_GT(packs.Find("RookiePack")->Find("et")->AsInt(), packs.Find("RookiePack")->Find("st")->AsInt());
+    EXPECT_EQ(packs.Find("CampaignPack")->Find("et")->AsInt(), 0);
+    const Json& op = Operation(data, "RookiePack");
+    EXPECT_EQ(op.Find("i")->AsInt(), 1);
+    ASSERT_EQ(op.Find("o")->size(), 3u);
+    EXPECT_EQ((*op.Find("o"))[0].Find("id")->AsString(), "unlockHeroes") << "objectives carry the kinds' own ids";
+}
+
+TEST_F(OperationEndpointsTest, AnObjectiveCountsItsTotalUpToItsTargetAndPaysOnceWhenReached) {
+    const int64_t soft = Wallet(PlayerData(), "soft");
+    EXPECT_EQ(Objective("claimobjective", "RookiePack", 1, 1), ResultCode::BadRequest) << "not reached";
+    EXPECT_EQ(Objective("updateobjective", "RookiePack", 1, 1, "1"), ResultCode::Success);
+    EXPECT_EQ(Objective("updateobjective", "RookiePack", 1, 1, "0"), ResultCode::Success) << "never lowered";
+    EXPECT_EQ((*Operation(PlayerData(), "RookiePack").Find("o"))[1].Find("val")->AsInt(), 1);
+    EXPECT_EQ(Objective("updateobjective", "RookiePack", 1, 1, "99"), ResultCode::Success);
+    const Json objective = (*Operation(PlayerData(), "RookiePack").Find("o"))[1];
+    EXPECT_EQ(objective.Find("val")->AsInt(), objective.Find("x")->AsInt()) << "not past the target";
+    const int64_t reward = (*objective.Find("r"))[0].Find("amount")->AsInt();
+    EXPECT_EQ(Objective("claimobjective", "RookiePack", 1, 1), ResultCode::Success);
+    EXPECT_EQ(Objective("claimobjective", "RookiePack", 1, 1), ResultCode::Success) << "again";
+    EXPECT_EQ(Objective("claimobjective", "RookiePack", 2, 1), ResultCode::BadRequest) << "an operation not active";
+    EXPECT_EQ(Wallet(PlayerData(), "soft"), soft + reward);
+}
+
+TEST_F(OperationEndpointsTest, AnOperationPaysItsRewardsThenItsBonusOnceAndAnswersWhatComesNext) {
+    EXPECT_EQ(ClaimOperation("RookiePack", 1, false).Find("id")->AsInt(), ResultCode::BadRequest)
+        << "objectives not claimed";
+    FinishObjectives("RookiePack");
+    const Json before = PlayerData();
+    const Json& op = Operation(before, "RookiePack");
+    const int64_t soft = Wallet(before, "soft");
+    const int64_t gold = Wallet(before, "hard");
+
+    const Json main = ClaimOperation("RookiePack", 1, false);
+    ASSERT_EQ(main.Find("id")->AsInt(), ResultCode::Success);
+    EXPECT_EQ(main.Find("operation")->Find("i")->AsInt(), 1) << "the same operation, in its bonus phase";
+    EXPECT_TRUE(main.Find("operation")->Find("c")->AsBool());
+    EXPECT_EQ(ClaimOperation("RookiePack", 1, false).Find("id")->AsInt(), ResultCode::Success) << "sent again";
+    EXPECT_EQ(Wallet(PlayerData(), "soft"), soft + (*op.Find("r"))[0].Find("amount")->AsInt());
+
+    const Json bonus = ClaimOperation("RookiePack", 1, true);
+    ASSERT_EQ(bonus.Find("id")->AsInt(), ResultCode::Success);
+    EXPECT_EQ(bonus.Find("operation")->Find("i")->AsInt(), 2);
+    EXPECT_EQ(ClaimOperation("RookiePack", 1, true).Find("operation")->Find("i")->AsInt(), 2) << "sent again";
+    EXPECT_EQ(Wallet(PlayerData(), "hard"), gold + (*op.Find("bR"))[0].Find("amount")->AsInt());
+    EXPECT_EQ(Operation(PlayerData(), "RookiePack").Find("i")->AsInt(), 2) << "kept after a restart";
+}
+
+TEST_F(OperationEndpointsTest, TheLastOperationAnswersNoneAndAnEndedPackIsRefused) {
+    for (int op = 1; op <= 5; ++op) {
+        FinishObjectives("CampaignPack");
+        const Json main = ClaimOperation("CampaignPack", op, false);
+        ASSERT_EQ(main.Find("id")->AsInt(), ResultCode::Success) << op;
+        if (op < 5 && !Operation(PlayerData(), "CampaignPack").Find("c")->AsBool()) continue;
+        const Json bonus = ClaimOperation("CampaignPack", op, true);
+        ASSERT_EQ(bonus.Find("id")->AsInt(), ResultCode::Success) << op;
+        if (op == 5) EXPECT_FALSE(bonus.Find("operation")) << "none after the last";
+    }
+    EXPECT_EQ(Operation(PlayerData(), "CampaignPack").Find("i")->AsInt(), 5);
+
+    FinishObjectives("RookiePack");
+    server->AddSeconds(15 * 24 * 60 * 60);
+    EXPECT_EQ(ClaimOperation("RookiePack", 1, false).Find("id")->AsInt(), ResultCode::BadRequest);
+}
+
+}  // namespace OperationEndpointsTests

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../LoopedServerFixture.h"
+#include "engine/net/objects/NetworkBehaviour.h"
+#include "engine/net/objects/NetworkManager.h"
+#include "engine/net/objects/NetworkObject.h"
+#include "engine/net/objects/NetworkPrefabInstanceHandler.h"
+#include "engine/net/objects/NetworkVariable.h"
+#include "engine/net/realtime/RealtimeTransport.h"
+#include "engine/net/wire/WireReader.h"
+#include "engine/net/wire/WireWriter.h"
+#include "engine/scene/GameObject.h"
+#include "local/server/players/FirstHero.h"
+
+namespace Kelvo::Local {
+
+/// A player of the test match: its kills are the host's to write, its owner sets them through the host, and the
+/// host greets every client.
+class RelayTestPlayer : public Engine::NetworkBehaviour {
+public:
+    static void Describe(Engine::Type<RelayTestPlayer>& type) {
+        type.Name("Kelvo::Local::RelayTestPlayer").Base<Engine::NetworkBehaviour>();
+    }
+    static constexpr uint32_t kSetKills = 1122725495u;
+    static constexpr uint32_t kGreet = 1880124952u;
+
+    void Awake() override {
+        AddVariable(kills);
+        RegisterCall(kSetKills, CallKind::Server, true, [this](uint64_t, std::span<const std::byte> payload) {
+            kills.SetValue(Engine::WireReader(payload).Int32());
+        });
+        RegisterCall(kGreet, CallKind::Client, false, [this](uint64_t, std::span<const std::byte>) { ++greeted; });
+    }
+    void OnNetworkSpawn() override { ++spawns; }
+    void OnNetworkDespawn() override { ++despawns; }
+
+    void SetKills(int32_t value) {
+        Engine::WireWriter writer;
+        writer.Int32(value);
+        CallServer(kSetKills, writer.bytes());
+    }
+    void Greet() { CallClients(kGreet, {}); }
+
+    Engine::NetworkVariableOf<int32_t> kills;
+    int greeted = 0;
+    int spawns = 0;
+    int despawns = 0;
+};
+
+KELVO_REGISTER(RelayTestPlayer);
+
+namespace {
+
+using Engine::Ref;
+
+/// Makes the players' copies on a client, as a game's template handler does.
+class PlayerHandler : public Engine::INetworkPrefabInstanceHandler {
+public:
+    Ref<Engine::NetworkObject> Instantiate(uint64_t, const Engine::Vector3&, const Engine::Quaternion&) override {
+        auto object = Engine::GameObject::Create("Player");
+        auto network = object->AddComponent<Engine::NetworkObject>();
+        network->SetTemplateKey("player");
+        object->AddComponent<RelayTestPlayer>();
+        made.push_back(object);
+        return network;
+    }
+    void Destroy(const Ref<Engine::NetworkObject>& networkObject) override {
+        ++destroyed;
+        // The behaviour heard of its despawn before its object goes.
+        despawnsHeard += networkObject->GetComponent<RelayTestPlayer>()->despawns;
+        Engine::Destroy(networkObject->gameObject());
+    }
+    std::vector<Ref<Engine::GameObject>> made;
+    int destroyed = 0;
+    int despawnsHeard = 0;
+};
+
+/// One game's side of the match: its transport, signed in as its player, and its manager.
+struct Side {
+    std::string playerId;
+    std::string token;
+    Ref<Engine::RealtimeTransport> transport;
+    Ref<Engine::NetworkManager> manager;
+    PlayerHandler handler;
+    std::vector<uint64_t> connected;
+    std::vector<std::pair<int64_t, bool>> reconnects;
+};
+
+class RelayMatchTest : public LoopedServerFixture {
+protected:
+    void TearDown() override {
+        for (Side* side : {&ann, &bea}) {
+            if (side->manager) side->manager->Shutdown();
+            if (side->transport) side->transport->Shutdown();
+        }
+        LoopedServerFixture::TearDown();
+    }
+    void Poll() override {
+        for (Side* side : {&ann, &bea})
+            if (side->transport) side->transport->Poll();
+    }
+
+    void Join(Side& side, const std::string& account) {
+        const std::string token = SignIn(account);
+        side.token = token;
+        side.playerId = Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("playerId")->AsString();
+        side.transport = Engine::New<Engine::RealtimeTransport>();
+        side.transport->SetServiceUrl(server->address());
+        side.transport->SetUserId(side.playerId, token);
+        side.transport->SetRoomName("room-of-ann");
+        side.transport->SetFixedRegion("us");
+        auto object = Engine::GameObject::Create("Network " + account);
+        side.manager = object->AddComponent<Engine::NetworkManager>();
+        side.manager->SetTransport(side.transport);
+        side.manager->AddPrefabHandler("player", &side.handler);
+        Side* watched = &side;
+        side.manager->ClientConnected.Add(this, [watched](uint64_t id) { watched->connected.push_back(id); });
+        side.transport->Reconnecting.Add(
+            this, [watched](int64_t id, bool away) { watched->reconnects.emplace_back(id, away); });
+    }
+
+    Ref<RelayTestPlayer> PlayerOn(Side& side) {
+        for (const auto& object : side.manager->spawned())
+            if (auto player = object->GetComponent<RelayTestPlayer>()) return player;
+        return {};
+    }
+
+    /// Both games in one room, and the guest's player spawned by the host for the guest.
+    void StartMatch() {
+        Join(ann, "ann");
+        Join(bea, "bea");
+        bool created = false;
+        ann.transport->RoomCreated.Add(this, [&created] { created = true; });
+        ASSERT_TRUE(ann.manager->StartHost());
+        ASSERT_TRUE(RunUntil([&] { return created; })) << ::testing::PrintToString(errors);
+        ASSERT_TRUE(bea.manager->StartClient());
+        ASSERT_TRUE(RunUntil([&] { return !bea.connected.empty() && ann.connected.size() == 2; }));
+        auto made = ann.handler.Instantiate(1, {}, {});
+        ASSERT_TRUE(ann.manager->SpawnWithOwnership(*made, 1));
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(PlayerOn(bea)); }));
+    }
+
+    Side ann, bea;
+};
+
+TEST_F(RelayMatchTest, TheHostSpawnsTheGuestsPlayerAndCallsAndVariablesGoBetweenTheGames) {
+    StartMatch();
+    EXPECT_EQ(ann.connected, (std::vector<uint64_t>{0, 1})) << "the host lets itself in, then the guest";
+    EXPECT_EQ(bea.connected, (std::vector<uint64_t>{1}));
+    EXPECT_EQ(bea.manager->localClientId(), 1u);
+    const auto hosts = PlayerOn(ann), guests = PlayerOn(bea);
+    EXPECT_FALSE(hosts->isOwner());
+    EXPECT_TRUE(guests->isOwner());
+    EXPECT_EQ(guests->spawns, 1);
+
+    guests->SetKills(37);
+    ASSERT_TRUE(RunUntil([&] { return guests->kills.value() == 37; })) << "through the host, which writes the variable";
+    EXPECT_EQ(hosts->kills.value(), 37);
+
+    hosts->SetKills(3);
+    guests->kills.SetValue(9);
+    EXPECT_EQ(errors, (std::vector<std::string>{Engine::NetworkBehaviour::kNotOwner,
+                                                "#Net# only the host writes a networked variable"}));
+    hosts->Greet();
+    guests->Greet();
+    ASSERT_TRUE(RunUntil([&] { return guests->greeted == 1; }));
+    EXPECT_EQ(hosts->greeted, 1) << "a client call reaches the host's own client too, and only the host makes one";
+    EXPECT_EQ(guests->kills.value(), 37);
+
+    ann.manager->Despawn(*hosts->networkObject());
+    ASSERT_TRUE(RunUntil([&] { return bea.handler.destroyed == 1; }));
+    EXPECT_EQ(bea.handler.despawnsHeard, 1);
+    EXPECT_TRUE(bea.manager->spawned().empty());
+}
+
+TEST_F(RelayMatchTest, ADroppedGuestTakesItsSeatAgainAndTheRelayJudgesTheMatchFromBothSides) {
+    StartMatch();
+    const auto guests = PlayerOn(bea);
+    EXPECT_EQ(server->relay().Drop(bea.playerId), 1);
+    ASSERT_TRUE(RunUntil([&] { return !ann.reconnects.empty() && !bea.reconnects.empty(); }));
+    EXPECT_EQ(ann.reconnects.back(), (std::pair<int64_t, bool>{1, true}));
+    EXPECT_EQ(bea.reconnects.back(), (std::pair<int64_t, bool>{Engine::RealtimeTransport::kLocalNetworkId, true}));
+
+    auto back = bea.transport->ReconnectAsync();
+    ASSERT_TRUE(RunUntil([&] { return back.IsDone(); }));
+    EXPECT_TRUE(back.Result());
+    ASSERT_TRUE(RunUntil([&] { return ann.reconnects.back() == std::pair<int64_t, bool>{1, false}; }));
+    guests->SetKills(12);
+    ASSERT_TRUE(RunUntil([&] { return guests->kills.value() == 12; })) << "the match goes on after the return";
+
+    EXPECT_EQ(server->relay().Verdict(ann.playerId), false) << "nobody told anything yet";
+    for (Side* side : {&ann, &bea})
+        ASSERT_EQ(
+            Post("createversusgame", {{"token", side->token}, {"heroIds", std::string(R"([")") + kFirstHero + R"("])"}})
+                .Find("id")
+                ->AsInt(),
+            1);
+    bea.transport->ReportResult(false);
+    ann.transport->ReportResult(true);
+    ASSERT_TRUE(RunUntil([&] { return server->relay().Verdict(ann.playerId) == true; }));
+    EXPECT_EQ(server->relay().Verdict(bea.playerId), false);
+
+    // Each claims the other's result: the server pays what the room judged.
+    const auto end = [&](Side& side, bool claimsWin) {
+        const Engine::Json reply = Post("endversusgame", {{"token", side.token},
+                                                          {"isWin", claimsWin ? "1" : "0"},
+                                                          {"isBot", "1"},
+                                                          {"isForfeit", "0"},
+                                                          {"isRanked", "1"}});
+        EXPECT_EQ(reply.Find("id")->AsInt(), 1) << reply.Dump();
+        return reply;
+    };
+    const Engine::Json annEnd = end(ann, false), beaEnd = end(bea, true);
+    EXPECT_GT(annEnd.Find("versusData")->Find("trophies")->AsInt(), 0) << "the room's winner gets the win's trophies";
+    EXPECT_EQ(beaEnd.Find("versusData")->Find("trophies")->AsInt(), 0) << "a claimed win the room refused pays none";
+    EXPECT_EQ(annEnd.Find("versusData")->Find("handicap")->AsInt(),
+              beaEnd.Find("versusData")->Find("handicap")->AsInt())
+        << "a match against a person moves no bot handicap";
+}
+
+TEST_F(RelayMatchTest, TheRelaySeatsOnlySignedInPlayersAndRefusesARoomTakenOrFull) {
+    Join(ann, "ann");
+    ann.transport->SetUserId(ann.playerId, "not the session");
+    std::vector<std::string> failures;
+    ann.transport->Failed.Add(this, [&](const std::string& why) { failures.push_back(why); });
+    ann.transport->StartHost();
+    ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
+    EXPECT_FALSE(ann.transport->isConnected());
+
+    Join(bea, "bea");
+    bea.transport->SetRoomName("nobody's room");
+    std::vector<std::string> refused;
+    bea.transport->Failed.Add(this, [&](const std::string& why) { refused.push_back(why); });
+    bea.transport->StartClient();
+    ASSERT_TRUE(RunUntil([&] { return !refused.empty(); }));
+    EXPECT_EQ(refused.front(), "the relay refused: no such room");
+}
+
+}  // namespace
+}  // namespace Kelvo::Local
