@@ -38,7 +38,8 @@ void OffersManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
                               Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
                               Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
                               Engine::Optional<Engine::Ref<Wallet>> wallet,
-                              Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing) {
+                              Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                              Engine::Optional<Engine::Ref<OfferTriggerFactory>> triggerFactory) {
     m_ServerModule = std::move(serverModule);
     m_Configurations = std::move(configurations);
     m_IapManager = std::move(iapManager.value);
@@ -46,6 +47,7 @@ void OffersManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
     m_Wallet = std::move(wallet.value);
     m_RewardParsing = std::move(rewardParsing.value);
     m_Factory = Engine::New<OffersFactory>(m_RewardParsing, m_IapManager);
+    m_TriggerFactory = std::move(triggerFactory.value);
 }
 
 Engine::Task<> OffersManager::InitAsync() {
@@ -64,7 +66,7 @@ Engine::Task<> OffersManager::InitAsync() {
 void OffersManager::Dispose() {
     GameManager::Dispose();
     if (m_WaitingForMenuCancellation) m_WaitingForMenuCancellation->Cancel();
-    m_OfferTemplates.clear();
+    DisposeTemplates();
     m_StoreOffers.clear();
     m_Offers.clear();
     m_OfferBuilders.clear();
@@ -89,9 +91,15 @@ PlayerOffersData::Window OffersManager::WindowOf(const IOfferBuilder& builder) c
             builder.purchasableTillTimeStamp()};
 }
 
+void OffersManager::DisposeTemplates() {
+    // Over a copy: a trigger's end may be told to the manager.
+    for (const auto& waiting : std::vector(m_OfferTemplates)) waiting->DisposeTriggers();
+    m_OfferTemplates.clear();
+}
+
 void OffersManager::LoadOffers() {
     Log::Info("Offers Loading offers.");
-    m_OfferTemplates.clear();
+    DisposeTemplates();
     m_StoreOffers.clear();
     LoadOfferTemplates(BuildTierSets());
     LoadManagedInAppIds();
@@ -158,9 +166,23 @@ void OffersManager::CreateOfferTemplate(const Engine::Ref<IOfferBuilder>& builde
     switch (m_PlayerOfferData->GetState(builder->id(), now(), WindowOf(*builder))) {
         case PlayerOffersData::OfferState::Before: {
             builder->canBeBought = false;
-            auto waiting = Engine::New<StoreOfferTemplate>(builder, std::move(triggers));
+            auto waiting = Engine::New<StoreOfferTemplate>(builder, triggers);
             m_OfferTemplates.push_back(waiting);
-            if (waiting->isAvailable()) OnOfferTriggered(waiting);
+            std::vector<Engine::Ref<IOfferTrigger>> live;
+            try {
+                for (const auto& info : triggers)
+                    if (auto trigger = m_TriggerFactory ? m_TriggerFactory->CreateTrigger(info) : nullptr)
+                        live.push_back(std::move(trigger));
+            } catch (const std::exception& error) {
+                Log::Error("Offers {}: {}", builder->id(), error.what());
+                std::erase(m_OfferTemplates, waiting);
+                return;
+            }
+            // Without a factory the offer waits, as for triggers nothing raises.
+            // TODO(offers): the trigger factory joins the core scene once the scenarios have been played against the
+            // offers it fires (the starter pack at level 3, the currency and energy packs past level 6).
+            if (!m_TriggerFactory && !triggers.empty()) break;
+            waiting->Arm(std::move(live), [this](Engine::Ref<StoreOfferTemplate> fired) { OnOfferTriggered(fired); });
             break;
         }
         case PlayerOffersData::OfferState::Triggered:

@@ -14,6 +14,7 @@
 #include "game/liveops/offers/StoreOffer.h"
 #include "game/liveops/offers/StoreOfferTemplate.h"
 #include "game/liveops/offers/kinds/Offer.h"
+#include "game/liveops/offers/triggers/OfferTriggerFactory.h"
 #include "game/liveops/store/IIAPProductManager.h"
 #include "game/model/data/store/PlayerOffersData.h"
 #include "game/start/data/IKelvoDataManager.h"
@@ -46,7 +47,8 @@ public:
                    Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
                    Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
                    Engine::Optional<Engine::Ref<Wallet>> wallet,
-                   Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing);
+                   Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                   Engine::Optional<Engine::Ref<OfferTriggerFactory>> triggerFactory = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -67,6 +69,8 @@ public:
                   std::optional<std::string> descriptionId = {});
     /// Offers again from the tables and the last reply.
     void LoadOffers();
+    /// Ends the watching of every waiting offer's triggers and lets go of them.
+    void DisposeTemplates();
     const Engine::Ref<PlayerOffersData>& playerOffers() const { return m_PlayerOfferData; }
     /// In place of the player manager's server clock, for tests.
     void SetClock(StoreOffer::Clock clock) { m_Clock = std::move(clock); }
@@ -116,6 +120,7 @@ private:
     std::vector<Engine::Ref<StoreOffer>> m_StoreOffers;
     std::vector<Engine::Ref<Offer>> m_Offers;
     Engine::Ref<OffersFactory> m_Factory;
+    Engine::Ref<OfferTriggerFactory> m_TriggerFactory;
     std::vector<Engine::Ref<StoreOfferTemplate>> m_OfferTemplates;
     std::vector<Engine::Ref<IOfferBuilder>> m_OfferBuilders;
     std::vector<Tarnwick::Core::IAPModuleSettingsID> m_ManagedProductIds;

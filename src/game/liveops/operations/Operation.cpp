@@ -118,6 +118,10 @@ bool Operation::ContainsReward(const GameReward& reward) const {
 
 void Operation::Dispose() {
     for (const auto& objective : m_Objectives) objective->Dispose();
+}
+
+void Operation::Release() {
+    Dispose();
     // The objectives name the operation as their owner: letting them go ends the circle.
     m_Objectives.clear();
 }

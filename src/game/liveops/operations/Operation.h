@@ -49,8 +49,10 @@ public:
     std::vector<Engine::Ref<Objective>>& GetSortedObjectives();
     bool ContainCardReward(const std::string& cardId) const;
     bool ContainsReward(const GameReward& reward) const;
-    /// Ends the counting of every objective and lets them go.
+    /// Ends the counting of every objective; they stay to be shown.
     void Dispose();
+    /// Ends the counting and lets the objectives go, once nothing shows the operation any more.
+    void Release();
 
 private:
     bool AllObjectivesClaimed() const;

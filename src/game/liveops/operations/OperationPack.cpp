@@ -133,7 +133,7 @@ Engine::Ref<ConfigOperation> OperationPack::GetConfigOperation(int32_t index) co
 }
 
 void OperationPack::SetNewActiveOperation(Engine::Ref<OperationDataRaw> raw) {
-    if (m_ActiveOperation) m_ActiveOperation->Dispose();
+    if (m_ActiveOperation) m_ActiveOperation->Release();
     m_OperationPackDataRaw->activeOperation = raw;
     m_ActiveOperation = MakeOperation(std::move(raw));
 }
@@ -160,6 +160,10 @@ bool OperationPack::ContainsReward(const GameReward& reward) const {
 
 void OperationPack::Dispose() {
     if (m_ActiveOperation) m_ActiveOperation->Dispose();
+}
+
+void OperationPack::Release() {
+    if (m_ActiveOperation) m_ActiveOperation->Release();
 }
 
 }  // namespace Kelvo

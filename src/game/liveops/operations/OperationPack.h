@@ -49,7 +49,10 @@ public:
     void SetNewActiveOperation(Engine::Ref<OperationDataRaw> raw);
     bool ContainCardReward(const std::string& cardId) const;
     bool ContainsReward(const GameReward& reward) const;
+    /// Stops the active operation's objectives from counting.
     void Dispose();
+    /// Stops them and lets them go, once the pack is no longer kept.
+    void Release();
 
     /// The catalogue key of a pack's downloaded picture by the sheet's image name.
     static std::string PictureKey(const std::string& imageName);

@@ -1,5 +1,7 @@
 #include "game/liveops/store/StoresManager.h"
 
+#include <algorithm>
+
 #include "framework/core/formatting/NumberFormatting.h"
 #include "game/liveops/store/IStoreData.h"
 #include "game/model/data/core/VipData.h"
@@ -35,7 +37,8 @@ bool StoresManager::canRestockWithCurrency() const {
 
 std::string StoresManager::storeRestocksRemainingString() const {
     if (isUnlimited()) return "oo";
-    return Tarnwick::Core::NumberFormatting::Format(remainingRestocks());
+    // Restocks after ads count too and may pass the allowance: none are left then, not fewer than none.
+    return Tarnwick::Core::NumberFormatting::Format(std::max(0, remainingRestocks()));
 }
 
 }  // namespace Kelvo

@@ -7,8 +7,10 @@
 #include "game/liveops/crates/CratesManager.h"
 #include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/liveops/deals/DealsManager.h"
+#include "game/liveops/exchange/ExchangeManager.h"
 #include "game/liveops/freegold/FreeGoldManager.h"
 #include "game/liveops/growthfunds/GrowthFundsManager.h"
+#include "game/liveops/operations/HeroAssemblyOperationManager.h"
 #include "game/liveops/operations/OperationPacksManager.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
@@ -23,6 +25,7 @@
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
+#include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
 
 namespace Kelvo {
 
@@ -55,13 +58,19 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager,
                                        Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
                                        Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
-                                       Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager) {
+                                       Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
+                                       Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks,
+                                       Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
+                                       Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly) {
+    m_AllianceTasks = std::move(allianceTasks.value);
     m_OperationPacksManager = std::move(operationPacksManager.value);
+    m_HeroAssemblyOperationManager = std::move(heroAssembly.value);
     m_CalendarsManager = std::move(calendarsManager.value);
     m_DealsManager = std::move(dealsManager.value);
     m_FreeGoldManager = std::move(freeGoldManager.value);
     m_DailyGoldManager = std::move(dailyGoldManager.value);
     m_GrowthFundsManager = std::move(growthFundsManager.value);
+    m_ExchangeManager = std::move(exchangeManager.value);
     m_CratesManager = std::move(cratesManager.value);
     m_RaidManager = std::move(raidManager.value);
     m_DailyTasks = std::move(dailyTasks.value);
@@ -89,7 +98,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<AllianceJoinRequestGuiNotification>());
     add(Engine::New<AllianceLevelGuiNotification>());
     add(Engine::New<AllianceStoreGuiNotification>());
-    add(Engine::New<AllianceTasksGuiNotification>());
+    add(Engine::New<AllianceTasksGuiNotification>(m_AllianceTasks, self));
     add(Engine::New<ArenaGuiNotification>());
     add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, self));
     add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager, m_GameModesUnlockManager, self));
@@ -101,11 +110,11 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<DistrictGuiNotification>(m_SelectCampaignManager,
                                              Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()), self));
     add(Engine::New<EventsGuiNotification>());
-    add(Engine::New<ExchangeGuiNotification>());
+    add(Engine::New<ExchangeGuiNotification>(m_ExchangeManager, m_TutorialManager, self));
     add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, m_DailyGoldManager, self));
     add(Engine::New<GrowthFundGuiNotification>(m_GrowthFundsManager, m_TutorialManager, self));
     add(Engine::New<HelpShiftGuiNotification>());
-    add(Engine::New<HeroAssemblyOperationGuiNotification>());
+    add(Engine::New<HeroAssemblyOperationGuiNotification>(m_HeroAssemblyOperationManager, m_TutorialManager, self));
     add(Engine::New<HeroesGuiNotification>(m_HeroManager, m_CardInventory, self,
                                            Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));
     add(Engine::New<InboxGuiNotification>(m_InboxManager, m_TutorialManager, self));
@@ -118,8 +127,8 @@ void GuiNotificationManager::CreateNotifications() {
 }
 
 void GuiNotificationManager::OnGetPlayerDataEvent(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
-    // Every reply connects afresh: the earlier connections go first, so that handlers never pile up and none
-    // outlives the manager.
+    // Every reply connects afresh: the earlier connections go first, so that
+    // handlers never pile up and none outlives the manager.
     DisconnectNotifications();
     for (const auto& notification : m_GuiNotifications) notification->ConnectEvents();
     if (m_GameModesUnlockManager && (m_UnlockData = m_GameModesUnlockManager->data()))

@@ -18,14 +18,19 @@ class CardInventory;
 class CratesManager;
 class DailyGoldManager;
 class DealsManager;
+class ExchangeManager;
 class GrowthFundsManager;
 class FreeGoldManager;
 class DailyTasks;
 class GameModesUnlockData;
 class GameModesUnlockManager;
 class HeroManager;
+class HeroAssemblyOperationManager;
 class InboxManager;
 class OperationPacksManager;
+namespace Alliances {
+class AllianceTasksManager;
+}
 class SelectCampaignManager;
 class RaidManager;
 class SelectDailyOpsManager;
@@ -56,7 +61,10 @@ public:
                    Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager = {},
                    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {},
                    Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {},
-                   Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {});
+                   Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks = {},
+                   Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {},
+                   Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -110,7 +118,10 @@ private:
     Engine::Ref<FreeGoldManager> m_FreeGoldManager;
     Engine::Ref<DailyGoldManager> m_DailyGoldManager;
     Engine::Ref<OperationPacksManager> m_OperationPacksManager;
+    Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
     Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
+    Engine::Ref<Alliances::AllianceTasksManager> m_AllianceTasks;
+    Engine::Ref<ExchangeManager> m_ExchangeManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

@@ -7,6 +7,8 @@
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "game/liveops/operations/HeroAssemblyOperationManager.h"
+#include "game/liveops/operations/OperationPacksManager.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
@@ -33,7 +35,11 @@ void TasksScreen::Describe(Engine::Type<TasksScreen>& type) {
 void TasksScreen::Construct(Engine::Ref<GuiNotificationManager> guiNotification,
                             Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
                             Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
-                            Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                            Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                            Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
+                            Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssemblyOperationManager) {
+    m_OperationPacksManager = std::move(operationPacksManager.value);
+    m_HeroAssemblyOperationManager = std::move(heroAssemblyOperationManager.value);
     m_GuiNotification = std::move(guiNotification);
     m_CalendarsManager = std::move(calendarsManager.value);
     m_AssetsLoader = std::move(assetsLoader.value);
@@ -84,7 +90,10 @@ Engine::Task<bool> TasksScreen::PreDownloadGuiAssets() {
     if (!m_AssetsLoader) co_return true;
     std::vector<std::string> keys;
     if (m_CalendarsManager) keys = m_CalendarsManager->GetDependencies();
-    // TODO(operations): the hero-assembly operation's pictures and the main task's hero join the list.
+    const auto add = [&keys](std::vector<std::string> more) { keys.insert(keys.end(), more.begin(), more.end()); };
+    if (m_OperationPacksManager) add(m_OperationPacksManager->GetDependencies());
+    if (m_HeroAssemblyOperationManager) add(m_HeroAssemblyOperationManager->GetDependencies());
+    // TODO(daily-tasks): the main task's hero joins the list.
     auto args = Engine::New<Tarnwick::Core::DownloadArgs>();
     args->debugName = "tasks screen (calendar, daily tasks, operation packs)";
     args->dialogText = "ID_DownloadRequiredToOpenGui";
@@ -117,7 +126,8 @@ void TasksScreen::OpenTab(int index) { OpenTabAfterDownload(index).Forget(); }
 Engine::Task<> TasksScreen::OpenTabAfterDownload(int index) {
     bool ready = true;
     if (index == Calendars && m_CalendarsManager) ready = co_await m_CalendarsManager->PreDownloadGuiAssets();
-    // TODO(operations): the operations tab waits for the hero-assembly operation's pictures.
+    if (index == Operations && m_HeroAssemblyOperationManager)
+        ready = co_await m_HeroAssemblyOperationManager->PreDownloadGuiAssets();
     if (ready && !destroyed()) GUIScreenWithTabs::OpenTab(index);
 }
 

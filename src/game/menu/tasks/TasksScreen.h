@@ -20,6 +20,8 @@ class GUIModule;
 namespace Kelvo {
 
 class CalendarsManager;
+class HeroAssemblyOperationManager;
+class OperationPacksManager;
 class DailyTasksTabGui;
 class GuiNotification;
 class GuiNotificationManager;
@@ -35,7 +37,9 @@ public:
     void Construct(Engine::Ref<GuiNotificationManager> guiNotification,
                    Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {},
+                   Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssemblyOperationManager = {});
 
     /// Shows the screen on the tab the badges choose.
     void ShowTasksScreen();
@@ -83,6 +87,8 @@ private:
 
     Engine::Ref<GuiNotificationManager> m_GuiNotification;
     Engine::Ref<CalendarsManager> m_CalendarsManager;
+    Engine::Ref<OperationPacksManager> m_OperationPacksManager;
+    Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
     Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     TabTitleFade m_TitleFade;

@@ -18,7 +18,9 @@
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
+#include "game/start/server/data/DataActions.h"
 #include "game/start/server/missions/ArenaGameActions.h"
+#include "game/start/updates/BackgroundDataUpdater.h"
 
 namespace Kelvo {
 
@@ -43,12 +45,39 @@ void ArenaManager::Construct(Engine::Ref<PlayerManager> playerManager,
 
 Engine::Task<> ArenaManager::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &ArenaManager::OnMissionEnded));
+    m_Data->SetClock([this] { return now(); });
+    if (m_Player)
+        m_DataUpdater = Engine::New<BackgroundDataUpdater>(m_Player, eventAggregator(), m_Data.get(),
+                                                           [this] { return GetNewArenaDay(); });
     co_await ArenaModeManagerOf::InitAsync();
+}
+
+void ArenaManager::Dispose() {
+    // The updater reads the data through a plain pointer: it goes first.
+    if (m_DataUpdater) m_DataUpdater->Dispose();
+    m_Data->SetClock({});
+    ArenaModeManagerOf::Dispose();
 }
 
 void ArenaManager::Feed(const GetKelvoDataResult& reply) {
     m_Data->LoadDefinition(reply.arena);
+    m_Data->SetNextArenaTimeStamp(reply.nextArenaTimestamp);
     if (reply.playerData) m_Data->Load(reply.playerData->arenaData);
+}
+
+bool ArenaManager::isArenaDataLoading() const { return m_DataUpdater && m_DataUpdater->loading(); }
+
+Engine::Task<> ArenaManager::GetNewArenaDay() {
+    if (!m_ServerModule) co_return;
+    auto action = Engine::New<GetArenaDataAction>();
+    const auto request = co_await m_ServerModule->LoadRequest(
+        Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
+    Engine::Log::Info("ArenaManager Get Arena Data finished");
+    const auto& reply = action->serverResult();
+    if (!request->isSuccess() || !reply) co_return;
+    m_Data->LoadDefinition(reply->arena);
+    m_Data->SetNextArenaTimeStamp(reply->nextArenaTimestamp);
+    if (reply->arenaPlayerData) m_Data->Load(reply->arenaPlayerData);
 }
 
 int64_t ArenaManager::now() const {
@@ -56,17 +85,20 @@ int64_t ArenaManager::now() const {
     return time ? static_cast<int64_t>(std::trunc(time->currentTimeStamp())) : 0;
 }
 
-FreeEntries ArenaManager::freeEntryRule() const {
+float ArenaManager::Constant(ArenaConstants::Ids id, float fallback) const {
     const auto table = m_Tables ? m_Tables->GetConfig<ArenaConstants>("ArenaConstants") : nullptr;
-    const auto value = [&](ArenaConstants::Ids id, float fallback) {
-        const auto row = table ? table->GetRow(id) : nullptr;
-        return row ? row->value() : fallback;
-    };
+    const auto row = table ? table->GetRow(id) : nullptr;
+    return row ? row->value() : fallback;
+}
+
+FreeEntries ArenaManager::freeEntryRule() const {
     // The server's own rule: the same table and the same fallbacks.
-    const auto minutes = Engine::RoundToInt<int64_t>(value(ArenaConstants::Ids::freeEntryMinutes, 30));
-    const auto cap = Engine::RoundToInt<int32_t>(value(ArenaConstants::Ids::maximumFreeAttempts, 3));
+    const auto minutes = Engine::RoundToInt<int64_t>(Constant(ArenaConstants::Ids::freeEntryMinutes, 30));
+    const auto cap = Engine::RoundToInt<int32_t>(Constant(ArenaConstants::Ids::maximumFreeAttempts, 3));
     return FreeEntries(minutes * 60, cap);
 }
+
+float ArenaManager::autoLaunchSeconds() const { return Constant(ArenaConstants::Ids::autoLaunchSeconds, 5); }
 
 bool ArenaManager::FilterHeroForArena(const Hero& hero, bool allowLocked) const {
     if (hero.isLockedHero() && !allowLocked) return false;
@@ -128,10 +160,14 @@ Engine::Task<bool> ArenaManager::PlayArena(Engine::Ref<ArenaMission> mission) {
         co_return false;
     }
     // The server has taken the entry; the device follows before the menus go.
+    m_LastWasFree = isFree;
+    m_LastStartedAtBoss = m_Data->isBoss();
     SpendEntry();
     m_LiveStats = {};
     m_LastStartWave = mission->reachedWave();
     m_LiveStats.waveReached = m_LastStartWave;
+    m_LastTeam = {mission->leader(), mission->wingMan1(), mission->wingMan2()};
+    m_LastArenaId = m_Data->arenaId();
     m_MissionManager->StartMission(mission.As<IMission>());
     co_return true;
 }
@@ -149,6 +185,7 @@ void ArenaManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
 
 Engine::Task<> ArenaManager::SendGameEndToServerAsync(Engine::Ref<ArenaMission> mission, bool won) {
     m_LastStats = m_LiveStats;
+    m_LastWon = won;
     m_LastStats.serverTime = static_cast<int32_t>(now());
     m_LastRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<ArenaLeaderBoardPlayer>>>();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Type.h"
 #include "game/model/data/competition/ArenaData.h"
+#include "game/model/tables/arena/ArenaConstants.h"
 #include "game/model/tables/arena/ArenaStringConstants.h"
 #include "game/modes/arena/ArenaGameStats.h"
 #include "game/modes/arena/ArenaMission.h"
@@ -18,6 +19,7 @@ class ServerModule;
 
 namespace Kelvo {
 
+class BackgroundDataUpdater;
 class GameReward;
 class GameRewardParsing;
 class Hero;
@@ -28,7 +30,7 @@ class WalletData;
 
 /// The daily arena: owns the player's arena data, feeds it from every player-data reply, starts a run of the
 /// player's bracket once the server has taken its entry, and reports the run's end.
-// TODO(arena): the rank look-ups, the background updates and the auto-launch of the next run.
+// TODO(arena): the rank look-ups and the auto-launch of the next run.
 class ArenaManager : public ArenaModeManagerOf<ArenaData, ArenaStringConstants> {
 public:
     using Leaderboard = ArenaLeaderBoardClientCache::Rows;
@@ -42,6 +44,7 @@ public:
                    Engine::Optional<Engine::Ref<Wallet>> wallet,
                    Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards);
     Engine::Task<> InitAsync() override;
+    void Dispose() override;
 
     /// A run of the player's bracket with this team; none while no arena runs.
     Engine::Ref<ArenaMission> CreateMission(const std::vector<Engine::Ref<Hero>>& team) const;
@@ -61,6 +64,8 @@ public:
     bool CanPay() const { return freeEntries() > 0 || tickets() >= entryPrice(); }
     /// The player's bracket, whose leaderboard holds the player's row.
     int32_t bracketIndex() const { return m_Data->leaderBoardIndex(); }
+    /// The countdown before a run starts by itself after the last one.
+    float autoLaunchSeconds() const;
     /// Seconds left of the arena day.
     int64_t secondsTillMidnight() const;
 
@@ -73,8 +78,22 @@ public:
     /// What the last run's end brought: the waves, the server's rewards and the player's neighbourhood.
     const ArenaGameStats& lastStats() const { return m_LastStats; }
     int32_t lastStartWave() const { return m_LastStartWave; }
+    /// The team of the last run, which a replay plays again.
+    const std::vector<Engine::Ref<Hero>>& lastTeam() const { return m_LastTeam; }
+    bool lastWon() const { return m_LastWon; }
+    /// The last run was the first to hit the day's boss.
+    bool lastRunFirstHitTheBoss() const { return !m_LastStartedAtBoss && m_LastStats.bossDamage > 0; }
+    /// The last run took the last free entry.
+    bool lastRunSpentTheLastFreeEntry() const { return m_LastWasFree && freeEntries() == 0; }
+    /// The arena of the last run has ended since it started: its replay would play another day's arena.
+    bool arenaChanged() const { return m_LastArenaId != m_Data->arenaId(); }
     const std::vector<Engine::Ref<GameReward>>& lastRewards() const { return *m_LastRewards; }
     const Leaderboard& lastLeaderboard() const { return m_LastLeaderboard; }
+    /// True while the background reload of the arena's day runs.
+    bool isArenaDataLoading() const;
+    /// Asks the server for the arena of the day once the running one has reached its midnight.
+    Engine::Task<> GetNewArenaDay();
+
     /// Hands the server's rewards to the wallet once.
     void ClaimLastRewardsLocal();
 
@@ -84,17 +103,24 @@ protected:
     void Feed(const GetKelvoDataResult& reply) override;
 
 private:
+    float Constant(ArenaConstants::Ids id, float fallback) const;
     FreeEntries freeEntryRule() const;
     int64_t now() const;
     void SpendEntry();
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     Engine::Task<> SendGameEndToServerAsync(Engine::Ref<ArenaMission> mission, bool won);
 
+    Engine::Ref<BackgroundDataUpdater> m_DataUpdater;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<ArenaLeaderBoardClientCache> m_Leaderboards;
     ArenaGameStats m_LiveStats;
     ArenaGameStats m_LastStats;
     int32_t m_LastStartWave = 0;
+    std::vector<Engine::Ref<Hero>> m_LastTeam;
+    std::string m_LastArenaId;
+    bool m_LastWon = false;
+    bool m_LastWasFree = false;
+    bool m_LastStartedAtBoss = false;
     std::shared_ptr<std::vector<Engine::Ref<GameReward>>> m_LastRewards =
         std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     Leaderboard m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<ArenaLeaderBoardPlayer>>>();

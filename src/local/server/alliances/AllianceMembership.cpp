@@ -17,6 +17,7 @@
 #include "local/server/players/FirstHero.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
+#include "local/server/titans/TitanBook.h"
 
 namespace Kelvo::Local {
 
@@ -120,6 +121,7 @@ Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const Alliance
     record["rank"] = static_cast<int64_t>(member.rank);
     record["joinedTs"] = member.joined;
     AllianceTaskBook::DescribeMember(call, member, record);
+    TitanBook::DescribeMember(call, member, record);
     // Other members' stores and titan states are theirs alone.
     record.Remove("slots");
     Engine::Json detail = Engine::Json::Object();

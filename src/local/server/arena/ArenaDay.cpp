@@ -120,11 +120,18 @@ void ArenaDay::OpenRun(EndpointCall& call, const ArenaBoardKind& kind, const std
 
 std::optional<int32_t> ArenaDay::OpenRunBracket(EndpointCall& call, const ArenaBoardKind& kind,
                                                 const std::string& arenaId) {
+    const auto run = FindOpenRun(call, kind);
+    if (!run || run->first != arenaId) return {};
+    return run->second;
+}
+
+std::optional<std::pair<std::string, int32_t>> ArenaDay::FindOpenRun(EndpointCall& call, const ArenaBoardKind& kind) {
     const auto run = PlayerSections::Read(call.database, call.playerId, kind.runSection);
     const Engine::Json* id = run ? run->Find("arenaId") : nullptr;
     const Engine::Json* open = run ? run->Find("open") : nullptr;
-    if (!id || id->IsNull() || id->AsString() != arenaId || !open || !open->AsBool()) return {};
-    return static_cast<int32_t>(run->Find("bracket")->AsInt());
+    const Engine::Json* bracket = run ? run->Find("bracket") : nullptr;
+    if (!id || id->IsNull() || !open || !open->AsBool() || !bracket || !bracket->IsNumber()) return {};
+    return std::make_pair(id->AsString(), static_cast<int32_t>(bracket->AsInt()));
 }
 
 void ArenaDay::CloseRun(EndpointCall& call, const ArenaBoardKind& kind) {

@@ -30,6 +30,8 @@ public:
     static std::optional<int32_t> OpenRunBracket(EndpointCall& call, const ArenaBoardKind& kind,
                                                  const std::string& arenaId);
     static void CloseRun(EndpointCall& call, const ArenaBoardKind& kind);
+    /// The open run's arena and bracket, whichever arena it was started in; none when no run is open.
+    static std::optional<std::pair<std::string, int32_t>> FindOpenRun(EndpointCall& call, const ArenaBoardKind& kind);
     /// Pays the ranks of an earlier arena the player ran in and clears the player's results of it; true when it
     /// did.
     static bool StartNewDay(EndpointCall& call, ArenaPlayerDataRaw& record);

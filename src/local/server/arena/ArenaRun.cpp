@@ -51,14 +51,14 @@ std::vector<Engine::Ref<DatabaseReward>> ArenaRun::NewCheckpointRewards(const Ar
 }
 
 void ArenaRun::Reply(EndpointCall& call, const ArenaBoardKind& kind, int32_t bracket,
-                     const std::vector<Engine::Ref<DatabaseReward>>& rewards) {
+                     const std::vector<Engine::Ref<DatabaseReward>>& rewards, const std::string& arenaId) {
     call.reply["rewards"] = Engine::JsonSerializer::Write(rewards);
     call.reply["midnightPassed"] = false;
     call.reply["arenaMidnightPassed"] = false;
     Engine::Json playerData = Engine::Json::Object();
     playerData["playerId"] = call.playerId;
     call.reply["playerData"] = std::move(playerData);
-    const ArenaBoard board = ArenaBoard::Build(call, kind, bracket);
+    const ArenaBoard board = ArenaBoard::Build(call, kind, bracket, arenaId);
     Engine::Json rows = Engine::Json::Array();
     for (const auto& row : board.Neighbourhood(call.playerId)) rows.Add(RecordJson(row));
     call.reply["localLeaderboard"] = std::move(rows);

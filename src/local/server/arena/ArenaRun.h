@@ -40,9 +40,10 @@ struct ArenaRun {
     /// The checkpoints a run passed beyond the best wave `before`.
     std::vector<Engine::Ref<DatabaseReward>> NewCheckpointRewards(const ArenaBracketDataRaw& bracket,
                                                                   int32_t before) const;
-    /// The reply's rewards, the days not passed, and the player's neighbourhood on the bracket's board.
+    /// The reply's rewards, the days not passed, and the player's neighbourhood on the bracket's board of the
+    /// run's arena.
     static void Reply(EndpointCall& call, const ArenaBoardKind& kind, int32_t bracket,
-                      const std::vector<Engine::Ref<DatabaseReward>>& rewards);
+                      const std::vector<Engine::Ref<DatabaseReward>>& rewards, const std::string& arenaId);
 };
 
 }  // namespace Kelvo::Local

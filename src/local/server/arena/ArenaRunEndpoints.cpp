@@ -87,13 +87,15 @@ int CreateArenaGame(EndpointCall& call) {
 
 int EndArenaGame(EndpointCall& call) {
     const ArenaDataRaw day = ArenaDay::Definition(call);
-    const auto bracket = ArenaDay::OpenRunBracket(call, ArenaBoardKind::Regular(), day.arenaId);
-    if (!bracket) {
-        ArenaRun::Refuse(call, "no arena run was started, or it has ended");
+    // A run started before the arena's midnight may end after it: it counts for the arena it was started in.
+    const auto open = ArenaDay::FindOpenRun(call, ArenaBoardKind::Regular());
+    if (!open) {
+        ArenaRun::Refuse(call, "no arena run was started");
         return ResultCode::BadRequest;
     }
+    const auto& [arenaId, bracket] = *open;
     const auto& bracketData = *day.brackets[static_cast<size_t>(
-        std::clamp<int32_t>(*bracket, 0, static_cast<int32_t>(day.brackets.size()) - 1))];
+        std::clamp<int32_t>(bracket, 0, static_cast<int32_t>(day.brackets.size()) - 1))];
     const auto run = ArenaRun::Read(call, bracketData.wavesCount);
     if (!run) {
         ArenaRun::Refuse(call, "the run's figures are not whole numbers");
@@ -103,15 +105,25 @@ int EndArenaGame(EndpointCall& call) {
     auto arena = PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
     const auto rewards = run->NewCheckpointRewards(bracketData, arena->reachedWave);
     run->KeepBest(*arena);
-    PlayerRecords::Store(call, "arenaData", *arena);
     ArenaResults::Store(
-        call, day.arenaId,
-        {*bracket, arena->reachedWave, static_cast<int64_t>(arena->bossDamage), arena->timeToFinishLastWave});
+        call, arenaId,
+        {bracket, arena->reachedWave, static_cast<int64_t>(arena->bossDamage), arena->timeToFinishLastWave});
     RewardCredits credits(call);
     credits.CreditAll(rewards);
     credits.Save();
-
-    ArenaRun::Reply(call, ArenaBoardKind::Regular(), *bracket, rewards);
+    // Past the midnight the ended arena's ranks are paid and the new day starts at once: the game takes the day,
+    // the record and the wallet from the reply instead of applying the run itself.
+    const bool dayPassed = arenaId != day.arenaId && ArenaDay::StartNewDay(call, *arena);
+    PlayerRecords::Store(call, "arenaData", *arena);
+    ArenaRun::Reply(call, ArenaBoardKind::Regular(), bracket, rewards, arenaId);
+    if (dayPassed) {
+        call.reply["midnightPassed"] = true;
+        call.reply["arenaMidnightPassed"] = true;
+        call.reply["arena"] = RecordJson(day);
+        call.reply["nextArenaTimestamp"] = 0;
+        call.reply["playerData"]["arenaData"] = RecordJson(*arena);
+        call.reply["playerData"]["wallet"] = RecordJson(*PlayerRecords::Load<WalletDataRaw>(call, "wallet"));
+    }
     return ResultCode::Success;
 }
 

@@ -92,7 +92,7 @@ int EndHolidayArenaGame(EndpointCall& call) {
     RewardCredits credits(call);
     credits.CreditAll(rewards);
     credits.Save();
-    ArenaRun::Reply(call, ArenaBoardKind::Holiday(), *bracket, rewards);
+    ArenaRun::Reply(call, ArenaBoardKind::Holiday(), *bracket, rewards, season->id);
     return ResultCode::Success;
 }
 

@@ -9,12 +9,14 @@
 #include "local/server/blackmarket/BlackMarketStock.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/VipLevel.h"
+#include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
 
 // "buyblackmarketitem" sells one slot of the player's stored black market for the slot's own price, within its
 // purchase limit; "restockblackmarket" lays out fresh slots for gold, at the price of the day's next restock and
-// within the VIP level's restocks. A posted price only has to agree with the server's.
+// within the VIP level's restocks; "restockblackmarketwithad" lays them out after a rewarded ad, within the day's
+// "AdsPerDay". Both count as the day's restocks. A posted price only has to agree with the server's.
 namespace Kelvo::Local {
 
 namespace {
@@ -22,6 +24,13 @@ namespace {
 int Refused(EndpointCall& call, const char* why) {
     call.reply["error"] = why;
     return ResultCode::BadRequest;
+}
+
+/// The player's black market as of today.
+Engine::Ref<BlackMarketDataRaw> TodaysMarket(EndpointCall& call) {
+    auto market = PlayerRecords::Load<BlackMarketDataRaw>(call, "blackMarket");
+    if (BlackMarketStock::Renew(call, *market)) PlayerRecords::Store(call, "blackMarket", *market);
+    return market;
 }
 
 bool SoldOut(const BlackMarketStoreItemRaw& slot) {
@@ -42,7 +51,7 @@ bool Pay(EndpointCall& call, const BlackMarketStoreItemRaw& slot) {
 }
 
 int BuyBlackMarketItem(EndpointCall& call) {
-    auto market = PlayerRecords::Load<BlackMarketDataRaw>(call, "blackMarket");
+    auto market = TodaysMarket(call);
     const std::string index = call.Field("index");
     const bool numeric = !index.empty() && std::all_of(index.begin(), index.end(), ::isdigit) && index.size() < 4;
     const size_t at = numeric ? std::stoul(index) : market->slots.size();
@@ -75,8 +84,15 @@ int32_t RestockPrice(EndpointCall& call, int32_t done) {
     return static_cast<int32_t>(prices[std::min<size_t>(static_cast<size_t>(done), prices.size() - 1)].AsInt());
 }
 
+void Restocked(EndpointCall& call, BlackMarketDataRaw& market) {
+    market.slots = BlackMarketStock::Slots();
+    market.restockCount += 1;
+    PlayerRecords::Store(call, "blackMarket", market);
+    call.reply["blackMarket"] = Engine::JsonSerializer::Write(market);
+}
+
 int RestockBlackMarket(EndpointCall& call) {
-    auto market = PlayerRecords::Load<BlackMarketDataRaw>(call, "blackMarket");
+    auto market = TodaysMarket(call);
     const auto vip = VipLevel::Row(call);
     if (!vip) return ResultCode::ServerFault;
     if (vip->storesRestocks() >= 0 && market->restockCount >= vip->storesRestocks())
@@ -88,15 +104,24 @@ int RestockBlackMarket(EndpointCall& call) {
     if (wallet->hard < price) return Refused(call, "not enough gold");
     wallet->hard -= price;
     PlayerRecords::Store(call, "wallet", *wallet);
-    market->slots = BlackMarketStock::Slots();
-    market->restockCount += 1;
-    PlayerRecords::Store(call, "blackMarket", *market);
-    call.reply["blackMarket"] = Engine::JsonSerializer::Write(*market);
+    Restocked(call, *market);
+    return ResultCode::Success;
+}
+
+int RestockBlackMarketWithAd(EndpointCall& call) {
+    auto market = TodaysMarket(call);
+    const auto row = ServerTables(call.database).Row<BlackMarketConstants>(BlackMarketConstants::Ids::AdsPerDay);
+    const auto adsPerDay = row ? MissionForms::Int(row->value()) : std::nullopt;
+    if (!adsPerDay) return ResultCode::ServerFault;
+    if (market->adCount >= *adsPerDay) return Refused(call, "no ad restocks left today");
+    market->adCount += 1;
+    Restocked(call, *market);
     return ResultCode::Success;
 }
 
 const EndpointRegistration buyBlackMarketItem("buyblackmarketitem", BuyBlackMarketItem);
 const EndpointRegistration restockBlackMarket("restockblackmarket", RestockBlackMarket);
+const EndpointRegistration restockBlackMarketWithAd("restockblackmarketwithad", RestockBlackMarketWithAd);
 
 }  // namespace
 

@@ -2,7 +2,8 @@
 #include "local/server/blackmarket/BlackMarketStock.h"
 #include "local/server/players/PlayerSections.h"
 
-// The black market: a new player finds it stocked.
+// The black market: a new player finds it stocked, and every day of the player's starts with fresh slots and the
+// day's restocks.
 namespace Kelvo::Local {
 
 namespace {
@@ -13,7 +14,8 @@ Engine::Json StartingBlackMarket(const EndpointCall&) {
     return RecordJson(record);
 }
 
-const StoredSection blackMarketSection("blackMarket", StartingBlackMarket);
+const AmendedSection<BlackMarketDataRaw> blackMarketSection("blackMarket", StartingBlackMarket,
+                                                            BlackMarketStock::Renew);
 
 }  // namespace
 

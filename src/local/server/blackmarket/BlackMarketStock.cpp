@@ -3,10 +3,13 @@
 #include <array>
 
 #include "game/model/records/core/DatabaseReward.h"
+#include "local/server/players/PlayerClock.h"
 
 namespace Kelvo::Local {
 
 namespace {
+
+constexpr const char* kDayKey = "blackMarketDay";
 
 struct Good {
     RewardType type;
@@ -45,6 +48,15 @@ std::vector<Engine::Ref<BlackMarketStoreItemRaw>> BlackMarketStock::Slots() {
         slots.push_back(slot);
     }
     return slots;
+}
+
+bool BlackMarketStock::Renew(EndpointCall& call, BlackMarketDataRaw& market) {
+    if (!PlayerClock::StartsNewDay(call, kDayKey)) return false;
+    market.slots = Slots();
+    market.restockCount = 0;
+    market.adCount = 0;
+    market.shown = false;
+    return true;
 }
 
 }  // namespace Kelvo::Local

@@ -1,3 +1,4 @@
+#include "game/model/records/progression/DarkZoneDataRaw.h"
 #include "game/model/records/store/BlackMarketDataRaw.h"
 #include "local/server/alliances/AllianceMembership.h"
 #include "local/server/missions/MissionForms.h"
@@ -15,10 +16,18 @@ int AllianceStoreShown(EndpointCall& call) {
     return ResultCode::Success;
 }
 
+int DarkZoneStoreShown(EndpointCall& call) {
+    auto zone = PlayerRecords::Load<DarkZoneDataRaw>(call, "darkZone");
+    zone->shown = true;
+    PlayerRecords::Store(call, "darkZone", *zone);
+    return ResultCode::Success;
+}
+
 int StoreShown(EndpointCall& call, const Engine::Json& fields) {
     const std::string store = MissionForms::Text(fields, "storeId");
+    if (store == "darkzone") return DarkZoneStoreShown(call);
     if (store == "alliancestore") return AllianceStoreShown(call);
-    // TODO(store): the arena, dark-zone, versus and event stores once the server keeps their slots.
+    // TODO(store): the arena, versus and event stores once the server keeps their slots.
     if (store != "blackmarket") return ResultCode::BadRequest;
     auto market = PlayerRecords::Load<BlackMarketDataRaw>(call, "blackMarket");
     market->shown = true;

@@ -310,10 +310,11 @@ void RelayHub::Clear() {
 
 bool RelayHub::InMatch(const std::string& playerId) const {
     std::lock_guard lock(m_Mutex);
+    // A room that either seat left is over: a later match of the player is not played in it.
     return std::ranges::any_of(m_Rooms, [&](const auto& each) {
         const auto& seats = each.second.seats;
-        return seats.size() == 2 &&
-               std::ranges::any_of(seats, [&](const Seat& seat) { return seat.playerId == playerId && !seat.given; });
+        return seats.size() == 2 && std::ranges::none_of(seats, &Seat::given) &&
+               std::ranges::any_of(seats, [&](const Seat& seat) { return seat.playerId == playerId; });
     });
 }
 

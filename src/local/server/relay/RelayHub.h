@@ -61,7 +61,8 @@ public:
     Engine::Json Rooms() const;
     void Clear();
 
-    /// Whether the player holds a seat of a room with both seats taken, as a match against a person has.
+    /// Whether the player holds a seat of a room with both seats taken and neither left, as a match against a
+    /// person has.
     bool InMatch(const std::string& playerId) const;
     /// How the player's latest room ended for the player, as the relay judges it: a win only when the player told
     /// a win and the other seat told a loss or was given up. None without such a room.

@@ -65,7 +65,10 @@ public:
         asio::post(m_Io, [this] {
             // What was queued before the close still goes out, as a refusal before its close.
             m_Closing = true;
-            if (m_Outbox.empty()) Shut();
+            if (m_Outbox.empty()) return Shut();
+            // A peer that reads no more does not hold the connection open.
+            auto timer = std::make_shared<asio::steady_timer>(m_Io, std::chrono::seconds(1));
+            timer->async_wait([this, timer](beast::error_code) { Shut(); });
         });
     }
 

@@ -238,6 +238,22 @@ void TitanBook::EditPlayer(EndpointCall& call, const std::string& playerId,
     PlayerSections::Write(call.database, playerId, kSection, record);
 }
 
+void TitanBook::DescribeMember(EndpointCall& call, const AllianceMember& member, Engine::Json& record) {
+    if (member.generated.empty()) return;
+    call.database.Execute(kCreateGiven);
+    Alliances::PlayerTitansDataRaw titans;
+    for (const auto& row :
+         call.database.Query("SELECT rarity, intel, hearts FROM titan_given WHERE player = ?", {member.playerId})) {
+        auto& own = PlayerTitan(titans, std::stoi(row.at(0).value_or("0")));
+        own.intel = std::stoi(row.at(1).value_or("0"));
+        own.hearts = std::stoi(row.at(2).value_or("0"));
+        // The table holds the running cycle only: what it gives counts for it.
+        own.submittedTime = call.now;
+        own.foughtTime = call.now;
+    }
+    record["titansData"] = Engine::JsonSerializer::Write(titans);
+}
+
 Alliances::PlayerTitanRarityDataRaw& TitanBook::PlayerTitan(Alliances::PlayerTitansDataRaw& titans, int rarity) {
     auto& titan = titans.titans[rarity];
     if (!titan) titan = Engine::New<Alliances::PlayerTitanRarityDataRaw>();

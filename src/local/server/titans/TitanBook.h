@@ -12,6 +12,7 @@
 
 namespace Kelvo::Local {
 
+struct AllianceMember;
 struct EndpointCall;
 
 /// One alliance's titans as one request changes them, kept in the alliance's record under "titansData", and what
@@ -28,6 +29,8 @@ public:
     /// Changes a player's own titan records in the player's alliance record.
     static void EditPlayer(EndpointCall& call, const std::string& playerId,
                            const std::function<void(Alliances::PlayerTitansDataRaw&)>& edit);
+    /// A generated member's hearts and intel of every titan's cycle, into the member's record as others read it.
+    static void DescribeMember(EndpointCall& call, const AllianceMember& member, Engine::Json& record);
     /// The player's own record of a rarity, created empty when missing.
     static Alliances::PlayerTitanRarityDataRaw& PlayerTitan(Alliances::PlayerTitansDataRaw& titans, int rarity);
 

@@ -1,4 +1,5 @@
 #include "local/server/zones/DarkZoneLadder.h"
+#include "local/server/zones/DarkZoneStock.h"
 
 #include <algorithm>
 #include <array>
@@ -160,8 +161,14 @@ void DarkZoneLadder::RestoreStamina(EndpointCall& call) {
 }
 
 bool DarkZoneLadder::StartNewDay(EndpointCall& call, DarkZoneDataRaw& record) {
-    if (!IsLaterDay(call)) return false;
+    if (!IsLaterDay(call)) {
+        // A ladder dealt before the store kept slots gets the day's slots at once.
+        if (!record.slots.empty() || record.stages.empty()) return false;
+        record.slots = DarkZoneStock::Slots();
+        return true;
+    }
     Deal(call, record);
+    record.slots = DarkZoneStock::Slots();
     record.resetsPurchased = 0;
     record.restockCount = 0;
     record.adCount = 0;

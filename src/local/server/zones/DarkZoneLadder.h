@@ -15,8 +15,8 @@ struct EndpointCall;
 /// decide what a player may play, so that nothing a client posts sets a price, a lock or a reward.
 class DarkZoneLadder {
 public:
-    /// A new local day deals a new ladder, clears the day's counts and gives every hero full stamina; true when
-    /// the record changed.
+    /// A new local day deals a new ladder and new store slots, clears the day's counts and gives every hero full
+    /// stamina; true when the record changed.
     static bool StartNewDay(EndpointCall& call, DarkZoneDataRaw& record);
     /// Replaces the ladder with a new one; the first ladder a player gets is the tutorial's.
     static void Deal(EndpointCall& call, DarkZoneDataRaw& record);

@@ -111,7 +111,7 @@ TEST_F(StoresManagerTest, TheAllowanceIsSharedByEveryStoreAndReadAnewEachTime) {
         bool canRestock;
     };
     for (const Case& c : std::vector<Case>{{100, {1, 1}, 0, "0", false},
-                                           {100, {2, 1}, -1, "-1", false},
+                                           {100, {2, 1}, -1, "0", false},  // past the allowance: none left
                                            {100, {1}, 1, "1", true},
                                            {300, {5, 9}, -1, "oo", true},
                                            {0, {}, 0, "0", false}}) {

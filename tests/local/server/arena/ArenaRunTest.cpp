@@ -119,6 +119,26 @@ TEST_F(ArenaRunTest, TheDaysRankIsPaidOnceAfterItsMidnightAndTheResultsStartAgai
     EXPECT_EQ(Arena().Find("bossDmg")->AsFloat(), 0);
 }
 
+TEST_F(ArenaRunTest, ARunEndingAfterItsArenasMidnightCountsForItsArenaAndBringsTheNewDayOnce) {
+    ASSERT_EQ(Create(), 1);
+    const int64_t tickets = Tickets();
+    ASSERT_EQ(PostRaw("/control/clock", {{"seconds", "86400"}}).status, 200);
+    const Json end = End("11", "990000");
+    ASSERT_EQ(end.Find("id")->AsInt(), 1) << end.Dump();
+    EXPECT_TRUE(end.Find("arenaMidnightPassed")->AsBool());
+    EXPECT_EQ(Soft(*end.Find("rewards")), 1500) << "the run's checkpoints";
+    EXPECT_EQ(end.Find("position")->AsInt(), 1) << "on the board of the arena it was played in";
+    EXPECT_NE(end.Find("arena")->Find("arenaId")->AsString(), arenaId) << "the new day's arena comes with the end";
+    const Json& record = *end.Find("playerData")->Find("arenaData");
+    EXPECT_EQ(record.Find("wave")->AsInt(), 0) << "the new day starts afresh";
+    const int64_t tokens = end.Find("playerData")->Find("wallet")->Find("arenaTokens")->AsInt();
+    EXPECT_EQ(Tickets(), tickets);
+    const Json data = Post("getplayerdata", {{"token", token}});
+    EXPECT_EQ(data.Find("playerData")->Find("wallet")->Find("arenaTokens")->AsInt(), tokens)
+        << "the ended arena's first place was paid once, with the end";
+    EXPECT_EQ(End("3").Find("id")->AsInt(), 4000) << "the run has ended";
+}
+
 TEST_F(ArenaRunTest, FiguresThatAreNoWholeNumbersAreRefusedAndKeepTheRunOpen) {
     ASSERT_EQ(Create(), 1);
     for (const char* waves : {"seven", "", "-", "7.5", "99999999999999999999"})

@@ -91,5 +91,27 @@ TEST_F(BlackMarketEndpointsTest, ARestockCostsTheDaysNextPriceAndLaysOutFreshSlo
     EXPECT_EQ(data.Find("blackMarket")->Find("restockCount")->AsInt(), 1);
 }
 
+TEST_F(BlackMarketEndpointsTest, AdRestocksAreFreeWithinTheDaysAdsAndANewDayStartsTheCountsAgain) {
+    ASSERT_EQ(Code("buyblackmarketitem", {{"index", "4"}, {"cost", "50"}}), ResultCode::Success);
+    // "AdsPerDay" is 2.
+    EXPECT_EQ(Code("restockblackmarketwithad", {}), ResultCode::Success);
+    EXPECT_EQ(Code("restockblackmarketwithad", {}), ResultCode::Success);
+    EXPECT_EQ(Code("restockblackmarketwithad", {}), ResultCode::BadRequest);
+    Json data = Data();
+    EXPECT_EQ(Wallet(data, "hard"), 50) << "an ad restock costs no gold";
+    EXPECT_EQ(Purchases(data, 4), 0);
+    EXPECT_EQ(data.Find("blackMarket")->Find("restockCount")->AsInt(), 2) << "an ad restock counts as a restock";
+    EXPECT_EQ(data.Find("blackMarket")->Find("adCount")->AsInt(), 2);
+
+    ASSERT_EQ(Code("buyblackmarketitem", {{"index", "4"}, {"cost", "50"}}), ResultCode::Success);
+    server->AddSeconds(24 * 60 * 60);
+    data = Data();
+    const Json* counts = data.Find("blackMarket");
+    EXPECT_EQ(Purchases(data, 4), 0) << "a new day lays out fresh slots";
+    EXPECT_TRUE(!counts->Find("restockCount") || counts->Find("restockCount")->AsInt() == 0);
+    EXPECT_TRUE(!counts->Find("adCount") || counts->Find("adCount")->AsInt() == 0);
+    EXPECT_EQ(Code("restockblackmarketwithad", {}), ResultCode::Success);
+}
+
 }  // namespace
 }  // namespace Kelvo::Local

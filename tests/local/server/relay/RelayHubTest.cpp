@@ -106,6 +106,7 @@ TEST_F(RelayHubTest, ADroppedSeatIsKeptForItsPlayerUntilTheTimeRunsOutThenTheOth
     ann->sent.clear();
     hub.Receive(ann, "ann", R"({"op":"time"})");
     EXPECT_EQ(ann->sent.front().Find("op")->AsString(), "left") << "given up at the next word of anybody";
+    EXPECT_FALSE(hub.InMatch("ann")) << "a room that a seat left holds no match any more";
     auto late = Connect("bea", R"({"op":"open","room":"r","region":"eu","client":1})");
     EXPECT_EQ(late->LastOp(), "refused");
     hub.Receive(ann, "ann", R"({"op":"result","won":true})");

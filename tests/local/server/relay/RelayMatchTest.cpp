@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../LoopedServerFixture.h"
+#include "TwoGamesOnTheRelay.h"
 #include "engine/net/objects/NetworkBehaviour.h"
 #include "engine/net/objects/NetworkManager.h"
 #include "engine/net/objects/NetworkObject.h"
@@ -58,94 +58,21 @@ namespace {
 
 using Engine::Ref;
 
-/// Makes the players' copies on a client, as a game's template handler does.
-class PlayerHandler : public Engine::INetworkPrefabInstanceHandler {
-public:
-    Ref<Engine::NetworkObject> Instantiate(uint64_t, const Engine::Vector3&, const Engine::Quaternion&) override {
-        auto object = Engine::GameObject::Create("Player");
-        auto network = object->AddComponent<Engine::NetworkObject>();
-        network->SetTemplateKey("player");
-        object->AddComponent<RelayTestPlayer>();
-        made.push_back(object);
-        return network;
-    }
-    void Destroy(const Ref<Engine::NetworkObject>& networkObject) override {
-        ++destroyed;
-        // The behaviour heard of its despawn before its object goes.
-        despawnsHeard += networkObject->GetComponent<RelayTestPlayer>()->despawns;
-        Engine::Destroy(networkObject->gameObject());
-    }
-    std::vector<Ref<Engine::GameObject>> made;
-    int destroyed = 0;
-    int despawnsHeard = 0;
-};
-
-/// One game's side of the match: its transport, signed in as its player, and its manager.
-struct Side {
-    std::string playerId;
-    std::string token;
-    Ref<Engine::RealtimeTransport> transport;
-    Ref<Engine::NetworkManager> manager;
-    PlayerHandler handler;
-    std::vector<uint64_t> connected;
-    std::vector<std::pair<int64_t, bool>> reconnects;
-};
-
-class RelayMatchTest : public LoopedServerFixture {
+class RelayMatchTest : public TwoGamesOnTheRelay<RelayTestPlayer> {
 protected:
-    void TearDown() override {
-        for (Side* side : {&ann, &bea}) {
-            if (side->manager) side->manager->Shutdown();
-            if (side->transport) side->transport->Shutdown();
-        }
-        LoopedServerFixture::TearDown();
-    }
-    void Poll() override {
-        for (Side* side : {&ann, &bea})
-            if (side->transport) side->transport->Poll();
-    }
-
-    void Join(Side& side, const std::string& account) {
-        const std::string token = SignIn(account);
-        side.token = token;
-        side.playerId = Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("playerId")->AsString();
-        side.transport = Engine::New<Engine::RealtimeTransport>();
-        side.transport->SetServiceUrl(server->address());
-        side.transport->SetUserId(side.playerId, token);
-        side.transport->SetRoomName("room-of-ann");
-        side.transport->SetFixedRegion("us");
-        auto object = Engine::GameObject::Create("Network " + account);
-        side.manager = object->AddComponent<Engine::NetworkManager>();
-        side.manager->SetTransport(side.transport);
-        side.manager->AddPrefabHandler("player", &side.handler);
-        Side* watched = &side;
-        side.manager->ClientConnected.Add(this, [watched](uint64_t id) { watched->connected.push_back(id); });
-        side.transport->Reconnecting.Add(
-            this, [watched](int64_t id, bool away) { watched->reconnects.emplace_back(id, away); });
-    }
-
-    Ref<RelayTestPlayer> PlayerOn(Side& side) {
-        for (const auto& object : side.manager->spawned())
-            if (auto player = object->GetComponent<RelayTestPlayer>()) return player;
-        return {};
-    }
+    Ref<RelayTestPlayer> PlayerOn(Side& side) { return PlayerOf(side, 1); }
 
     /// Both games in one room, and the guest's player spawned by the host for the guest.
     void StartMatch() {
-        Join(ann, "ann");
-        Join(bea, "bea");
-        bool created = false;
-        ann.transport->RoomCreated.Add(this, [&created] { created = true; });
-        ASSERT_TRUE(ann.manager->StartHost());
-        ASSERT_TRUE(RunUntil([&] { return created; })) << ::testing::PrintToString(errors);
-        ASSERT_TRUE(bea.manager->StartClient());
-        ASSERT_TRUE(RunUntil([&] { return !bea.connected.empty() && ann.connected.size() == 2; }));
-        auto made = ann.handler.Instantiate(1, {}, {});
-        ASSERT_TRUE(ann.manager->SpawnWithOwnership(*made, 1));
-        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(PlayerOn(bea)); }));
+        OpenRoom();
+        SpawnFor(1);
+        bea.handler.beforeDestroy = [this](const Ref<Engine::NetworkObject>& object) {
+            // The behaviour heard of its despawn before its object goes.
+            despawnsHeard += object->GetComponent<RelayTestPlayer>()->despawns;
+        };
     }
 
-    Side ann, bea;
+    int despawnsHeard = 0;
 };
 
 TEST_F(RelayMatchTest, TheHostSpawnsTheGuestsPlayerAndCallsAndVariablesGoBetweenTheGames) {
@@ -174,7 +101,7 @@ TEST_F(RelayMatchTest, TheHostSpawnsTheGuestsPlayerAndCallsAndVariablesGoBetween
 
     ann.manager->Despawn(*hosts->networkObject());
     ASSERT_TRUE(RunUntil([&] { return bea.handler.destroyed == 1; }));
-    EXPECT_EQ(bea.handler.despawnsHeard, 1);
+    EXPECT_EQ(despawnsHeard, 1);
     EXPECT_TRUE(bea.manager->spawned().empty());
 }
 

@@ -183,6 +183,33 @@ TEST_F(DarkZoneEndpointsTest, ARefreshCostsItsPriceUnderTheNamedSaleAndNothingOn
     EXPECT_EQ(gold(), 46);
 }
 
+TEST_F(DarkZoneEndpointsTest, TheStoreSellsItsDealtSlotsForTheirTokensWithinTheirLimitAndRestocksAtItsPrice) {
+    Json vip = Json::Object();
+    vip["points"] = 100000;
+    Store("vipData", vip);
+    Store("wallet", Json::Parse(R"({"darkZoneTokens":100,"hard":100})"));
+    const auto slots = PlayerData()->darkZone->slots;
+    ASSERT_FALSE(slots.empty()) << "the day's ladder comes with the day's slots";
+    const auto& first = *slots.front();
+    const auto buy = [&](const std::string& index, int32_t cost) {
+        return Command("buydarkzoneitem", {{"itemIndex", index}, {"tokenCost", std::to_string(cost)}});
+    };
+    EXPECT_EQ(buy("0", first.tokenPrice - 1), 4000) << "a price the server did not deal";
+    EXPECT_EQ(buy("99", first.tokenPrice), 4000);
+    const int32_t tokens = PlayerData()->wallet->darkZoneTokens;
+    ASSERT_EQ(buy("0", first.tokenPrice), 1);
+    EXPECT_EQ(PlayerData()->wallet->darkZoneTokens, tokens - first.tokenPrice);
+    EXPECT_EQ(PlayerData()->darkZone->slots.front()->purchases, 1);
+    for (int i = 1; i < first.maxPurchases; ++i) ASSERT_EQ(buy("0", first.tokenPrice), 1);
+    EXPECT_EQ(buy("0", first.tokenPrice), 4000) << "sold out";
+    EXPECT_EQ(Post("restockdarkzonestore", {{"token", token}, {"cost", "0"}}).Find("id")->AsInt(), 4000);
+    const Json restocked = Post("restockdarkzonestore", {{"token", token}, {"cost", "20"}});
+    ASSERT_EQ(restocked.Find("id")->AsInt(), 1) << restocked.Dump();
+    EXPECT_EQ(PlayerData()->wallet->hard, 80);
+    EXPECT_EQ(PlayerData()->darkZone->slots.front()->purchases, 0);
+    EXPECT_EQ(PlayerData()->darkZone->restockCount, 1);
+}
+
 TEST_F(DarkZoneEndpointsTest, TheEndScreensAdPaysOnlyForAWonMissionUpToWhatItsMultiplierAdds) {
     const auto ad = [&](const std::string& amount) {
         return Command("watchcurrencyadreward", {{"currency", "Soft"},

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/JsonSerializer.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/core/formatting/NumberTools.h"
 #include "framework/server/module/ServerModule.h"
 #include "game/liveops/store/StoreShownCommand.h"
 #include "game/liveops/store/StoresManager.h"
@@ -17,6 +18,7 @@
 #include "game/model/tables/store/BlackMarketConstants.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/start/ads/AdvertisementManager.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/server/stores/StoreRestockActions.h"
@@ -29,8 +31,10 @@ void BlackMarketStore::Construct(Engine::Ref<PlayerManager> playerManager, Engin
                                  Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
                                  Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<Wallet> wallet,
                                  Engine::Ref<VipManager> vipManager, Engine::Ref<PlayerDetailManager> playerDetail,
-                                 Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing) {
+                                 Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                                 Engine::Optional<Engine::Ref<AdvertisementManager>> ads) {
     m_PlayerManager = std::move(playerManager);
+    m_Ads = std::move(ads.value);
     m_Stores = std::move(stores);
     m_ConfigurationsModule = std::move(configurations);
     m_RewardParsing = std::move(rewardParsing.value);
@@ -43,7 +47,13 @@ void BlackMarketStore::Construct(Engine::Ref<PlayerManager> playerManager, Engin
 Engine::Task<> BlackMarketStore::InitAsync() {
     m_Stores->AddStore(Engine::Ref<IStoreData>(this));
     m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
+    if (m_Ads) m_Ads->AdClosed.Add(this, &BlackMarketStore::OnAdClosed);
     co_await GameManager::InitAsync();
+}
+
+void BlackMarketStore::Dispose() {
+    GameManager::Dispose();
+    if (m_Ads) m_Ads->AdClosed.Remove(this, &BlackMarketStore::OnAdClosed);
 }
 
 void BlackMarketStore::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
@@ -63,12 +73,24 @@ void BlackMarketStore::Load(const Engine::Ref<BlackMarketDataRaw>& record) {
     StoreRefreshed.Raise();
 }
 
-std::vector<int32_t> BlackMarketStore::restockPrices() const {
+Engine::Ref<BlackMarketConstantsRow> BlackMarketStore::Constant(BlackMarketConstantsIds id) const {
     auto table = m_ConfigurationsModule
                      ? m_ConfigurationsModule->GetConfig<BlackMarketConstants>("BlackMarketConstants")
                      : Engine::Ref<BlackMarketConstants>();
-    auto row =
-        table ? table->GetRow(BlackMarketConstantsIds::StoreRestockPrice) : Engine::Ref<BlackMarketConstantsRow>();
+    return table ? table->GetRow(id) : Engine::Ref<BlackMarketConstantsRow>();
+}
+
+int32_t BlackMarketStore::adsPerDay() const {
+    const auto row = Constant(BlackMarketConstantsIds::AdsPerDay);
+    return row ? Tarnwick::Core::NumberTools::ConvertToInt(row->value()) : 0;
+}
+
+bool BlackMarketStore::canRestockWithAdv() const {
+    return m_Ads && m_Ads->isAdAvailable() && m_Data->raw().adCount < adsPerDay();
+}
+
+std::vector<int32_t> BlackMarketStore::restockPrices() const {
+    const auto row = Constant(BlackMarketConstantsIds::StoreRestockPrice);
     if (!row || row->value().empty()) return {};
     try {
         return Engine::JsonSerializer::FromText<std::vector<int32_t>>(row->value());
@@ -89,8 +111,22 @@ int32_t BlackMarketStore::storeTimeRemaining() const {
     return m_PlayerManager && m_PlayerManager->serverTime() ? m_PlayerManager->serverTime()->timeTillMidnight() : 0;
 }
 
-// TODO(ads): the restock after a rewarded ad, once the ads manager offers one for the black market.
-void BlackMarketStore::WatchAddForRestock() {}
+void BlackMarketStore::WatchAddForRestock() {
+    if (canRestockWithAdv()) m_Ads->WatchAd(AdvertisementManager::BlackMarketRestock);
+}
+
+void BlackMarketStore::OnAdClosed(const std::string& placement, bool rewarded) {
+    if (!rewarded || placement != AdvertisementManager::BlackMarketRestock || !m_Services.serverModule) return;
+    // Counted at once, as the server counts it; the slots empty until the server's new ones arrive.
+    m_Data->CountAdRestock();
+    m_StoreItems.clear();
+    StoreRefreshed.Raise();
+    const StoreRestocks restocks{storeRestocksWithAdRemaining(), false};
+    auto action = Engine::New<RestockBlackMarketWithAdAction>(Engine::Ref<BlackMarketStore>(this), restocks);
+    m_Services.serverModule
+        ->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()))
+        .Forget();
+}
 
 void BlackMarketStore::BuyStoreRestock(int32_t price) {
     if (!m_Services.wallet || !m_Services.serverModule) return;

@@ -9,6 +9,7 @@
 #include "game/liveops/store/IStoreData.h"
 #include "game/liveops/store/blackmarket/BlackMarketStoreItem.h"
 #include "game/model/data/store/BlackMarketData.h"
+#include "game/model/tables/store/BlackMarketConstants.h"
 #include "game/start/data/IKelvoDataManager.h"
 
 namespace Tarnwick::Core {
@@ -18,6 +19,7 @@ class ServerModule;
 
 namespace Kelvo {
 
+class AdvertisementManager;
 class GameRewardParsing;
 class PlayerDetailManager;
 class PlayerManager;
@@ -36,9 +38,11 @@ public:
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
                    Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<Wallet> wallet,
                    Engine::Ref<VipManager> vipManager, Engine::Ref<PlayerDetailManager> playerDetail,
-                   Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing);
+                   Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> ads = {});
 
     Engine::Task<> InitAsync() override;
+    void Dispose() override;
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
     /// Takes a record and builds one slot per raw slot, in order.
     void Load(const Engine::Ref<BlackMarketDataRaw>& record);
@@ -46,7 +50,7 @@ public:
 
     const std::vector<Engine::Ref<StoreItem>>& storeItems() const override { return m_StoreItems; }
     int32_t storeRestockCost() const override;
-    bool canRestockWithAdv() const override { return false; }
+    bool canRestockWithAdv() const override;
     int32_t restocksDoneCount() const override { return m_Data->raw().restockCount; }
     bool hasStoreNotification() const override { return !m_Data->raw().shown; }
     int32_t storeTimeRemaining() const override;
@@ -68,9 +72,16 @@ public:
 
     /// The early-restock prices of the day, in order.
     std::vector<int32_t> restockPrices() const;
+    /// The restocks after an ad that the day allows.
+    int32_t adsPerDay() const;
+    int32_t storeRestocksWithAdRemaining() const { return adsPerDay() - m_Data->raw().adCount; }
 
 private:
+    Engine::Ref<BlackMarketConstantsRow> Constant(BlackMarketConstantsIds id) const;
+    void OnAdClosed(const std::string& placement, bool rewarded);
+
     Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<AdvertisementManager> m_Ads;
     Engine::Ref<StoresManager> m_Stores;
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
     Engine::Ref<GameRewardParsing> m_RewardParsing;

@@ -101,7 +101,7 @@ void OperationPackInfoDialog::FillStrip() {
 
 void OperationPackInfoDialog::FillObjectives() {
     const auto& operation = m_OperationPack->activeOperation();
-    const bool bonus = operation->isBonus() || operation->isClaimed();
+    const bool bonus = operation->isBonus();
     if (m_NoObjectives) m_NoObjectives->SetActive(bonus);
     const auto objectives = bonus ? std::vector<Engine::Ref<Objective>>{} : operation->GetSortedObjectives();
     const bool expired = m_EndTimeState.hasExpired();

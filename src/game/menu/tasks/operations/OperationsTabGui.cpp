@@ -8,10 +8,14 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/liveops/operations/HeroAssemblyOperationManager.h"
 #include "game/liveops/operations/OperationPack.h"
 #include "game/liveops/operations/OperationPacksManager.h"
+#include "game/menu/heroes/textures/HeroBigTextureManager.h"
+#include "game/menu/tasks/heroassembly/HeroAssemblyOperationPackRecordGui.h"
 #include "game/menu/tasks/operations/OperationPackRecordGui.h"
 #include "game/menu/tasks/operations/OperationsInfoDialog.h"
+#include "game/model/data/progression/HeroAssemblyOperationData.h"
 #include "game/model/data/progression/OperationPacksData.h"
 
 namespace Kelvo {
@@ -21,24 +25,25 @@ KELVO_REGISTER(OperationsTabGui);
 void OperationsTabGui::Describe(Engine::Type<OperationsTabGui>& type) {
     type.Name("Kelvo::OperationsTabGui")
         .Base<Tarnwick::Core::GUIScreenTab>()
+        .Field("m_HeroAssemblyRecord", &OperationsTabGui::m_HeroAssemblyRecord)
         .Field("m_Records", &OperationsTabGui::m_Records)
         .Field("m_InfoButton", &OperationsTabGui::m_InfoButton)
         .Field("m_NoOperations", &OperationsTabGui::m_NoOperations);
 }
 
-void OperationsTabGui::Construct(Engine::Ref<OperationPacksManager> operationPacksManager,
-                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+void OperationsTabGui::Construct(
+    Engine::Ref<OperationPacksManager> operationPacksManager,
+    Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssemblyOperationManager,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_OperationPacksManager = std::move(operationPacksManager);
+    m_HeroAssemblyOperationManager = std::move(heroAssemblyOperationManager.value);
     if (menu.value) m_OperationsInfoDialog = menu.value->Reference<OperationsInfoDialog>();
 }
 
 void OperationsTabGui::OnEnable() {
     m_Enabled = true;
     if (m_InfoButton) m_InfoButton->onClick.Add(this, &OperationsTabGui::OnInfoClicked);
-    m_OperationPacksManager->ObjectiveIncremented.Add(this, &OperationsTabGui::OnPacksChanged);
-    m_OperationPacksManager->ObjectiveClaimed.Add(this, &OperationsTabGui::OnPacksChanged);
-    m_OperationPacksManager->OperationClaimed.Add(this, &OperationsTabGui::OnPacksChanged);
-    m_OperationPacksManager->OperationPackExpired.Add(this, &OperationsTabGui::Refresh);
+    Follow(true);
     Refresh();
 }
 
@@ -46,17 +51,41 @@ void OperationsTabGui::OnDisable() {
     GUIScreenTab::OnDisable();
     m_Enabled = false;
     if (m_InfoButton) m_InfoButton->onClick.RemoveAll(this);
-    m_OperationPacksManager->ObjectiveIncremented.RemoveAll(this);
-    m_OperationPacksManager->ObjectiveClaimed.RemoveAll(this);
-    m_OperationPacksManager->OperationClaimed.RemoveAll(this);
-    m_OperationPacksManager->OperationPackExpired.RemoveAll(this);
+    Follow(false);
     for (const auto& record : m_Records) record->BeforeHide();
+    if (m_HeroAssemblyRecord) m_HeroAssemblyRecord->BeforeHide();
+}
+
+void OperationsTabGui::Follow(bool on) {
+    const auto follow = [this, on](Engine::Event<>& event, void (OperationsTabGui::*handler)()) {
+        if (on)
+            event.Add(this, handler);
+        else
+            event.RemoveAll(this);
+    };
+    follow(m_OperationPacksManager->ObjectiveIncremented, &OperationsTabGui::OnPacksChanged);
+    follow(m_OperationPacksManager->ObjectiveClaimed, &OperationsTabGui::OnPacksChanged);
+    follow(m_OperationPacksManager->OperationClaimed, &OperationsTabGui::OnPacksChanged);
+    follow(m_OperationPacksManager->OperationPackExpired, &OperationsTabGui::Refresh);
+    if (!m_HeroAssemblyOperationManager) return;
+    follow(m_HeroAssemblyOperationManager->GaugeWasCompleted, &OperationsTabGui::OnPacksChanged);
+    follow(m_HeroAssemblyOperationManager->GaugeRewardWasClaimed, &OperationsTabGui::OnPacksChanged);
+    follow(m_HeroAssemblyOperationManager->GrandRewardWasClaimed, &OperationsTabGui::OnPacksChanged);
+    follow(m_HeroAssemblyOperationManager->OperationWasSeen, &OperationsTabGui::OnPacksChanged);
+    follow(m_HeroAssemblyOperationManager->OperationEnded, &OperationsTabGui::Refresh);
 }
 
 void OperationsTabGui::OnDestroy() { m_Enabled = false; }
 
 void OperationsTabGui::Refresh() {
     m_UpdateRecordsInProgress = false;
+    const auto& assembly = m_HeroAssemblyOperationManager ? m_HeroAssemblyOperationManager->data() : nullptr;
+    const bool assemblyShown = assembly && assembly->isActive();
+    if (m_HeroAssemblyRecord) {
+        if (!assemblyShown) m_HeroAssemblyRecord->BeforeHide();
+        m_HeroAssemblyRecord->gameObject().SetActive(assemblyShown);
+        if (assemblyShown) m_HeroAssemblyRecord->Initialize();
+    }
     const auto& data = m_OperationPacksManager->data();
     const auto packs = data ? data->GetOperations() : std::vector<Engine::Ref<OperationPack>>{};
     for (size_t at = 0; at < m_Records.size(); ++at) {
@@ -67,7 +96,7 @@ void OperationsTabGui::Refresh() {
     }
     if (packs.size() > m_Records.size())
         Engine::Log::Warning("Operations: {} packs, {} records", packs.size(), m_Records.size());
-    if (m_NoOperations) m_NoOperations->gameObject().SetActive(packs.empty());
+    if (m_NoOperations) m_NoOperations->gameObject().SetActive(packs.empty() && !assemblyShown);
 }
 
 void OperationsTabGui::OnPacksChanged() {

@@ -18,17 +18,20 @@ class GUIReference;
 
 namespace Kelvo {
 
+class HeroAssemblyOperationManager;
+class HeroAssemblyOperationPackRecordGui;
 class OperationPackRecordGui;
 class OperationPacksManager;
 class OperationsInfoDialog;
 
-/// The operations tab of the tasks screen: one record a running operation pack, unfinished ones first, and the
-/// button that explains operations. It follows the packs' counts and claims once the dialogs are still.
-/// TODO(hero-assembly): the hero-assembly operation's record leads the list once that operation is built.
+/// The operations tab of the tasks screen: the hero-assembly operation while it runs, then one record a running
+/// operation pack, unfinished ones first, and the button that explains operations. It follows the packs' and the
+/// operation's counts and claims once the dialogs are still.
 class OperationsTabGui : public Tarnwick::Core::GUIScreenTab {
 public:
     static void Describe(Engine::Type<OperationsTabGui>& type);
     void Construct(Engine::Ref<OperationPacksManager> operationPacksManager,
+                   Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssemblyOperationManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     /// Draws every record from the packs as they are now.
@@ -46,11 +49,15 @@ private:
     void OnInfoClicked();
     Engine::Task<> ShowInfoAsync();
 
+    void Follow(bool on);
+
+    Engine::Ref<HeroAssemblyOperationPackRecordGui> m_HeroAssemblyRecord;
     std::vector<Engine::Ref<OperationPackRecordGui>> m_Records;
     Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Text> m_NoOperations;
 
     Engine::Ref<OperationPacksManager> m_OperationPacksManager;
+    Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
     Engine::Ref<Tarnwick::Core::GUIReference<OperationsInfoDialog>> m_OperationsInfoDialog;
     bool m_UpdateRecordsInProgress = false;
     bool m_Enabled = false;

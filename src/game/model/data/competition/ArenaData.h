@@ -1,20 +1,24 @@
 #pragma once
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Type.h"
 #include "framework/server/data/DataAccessObject.h"
+#include "game/model/data/competition/ArenaCheckpoints.h"
 #include "game/model/data/competition/ArenaSnapshot.h"
 #include "game/model/data/competition/FreeEntries.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/ArenaPlayerDataRaw.h"
 #include "game/model/records/core/Enums.h"
+#include "game/start/updates/BackgroundUpdatableData.h"
 
 namespace Kelvo {
 
 /// The data model of the player's arena state with the arena store.
-class ArenaData : public Tarnwick::Core::DataAccessObject<ArenaData, ArenaPlayerDataRaw> {
+class ArenaData : public Tarnwick::Core::DataAccessObject<ArenaData, ArenaPlayerDataRaw>,
+                  public IBackgroundUpdatableData {
 public:
     static void Describe(Engine::Type<ArenaData>& type) { type.Name("Kelvo::ArenaData"); }
 
@@ -42,6 +46,12 @@ public:
     int32_t reachedWave() const { return raw().reachedWave; }
     /// The wave a run starts from: the last checkpoint reached, a multiple of five.
     int32_t startWave() const { return raw().reachedWave / kCheckpointWaves * kCheckpointWaves; }
+    /// The checkpoint the next run can reach.
+    int32_t nextCheckpoint() const { return startWave() + kCheckpointWaves; }
+    /// The checkpoint rewards of the player's bracket at `wave` (5, 10, ...); the last ones beyond it.
+    std::vector<Engine::Ref<DatabaseReward>> GetCheckpointRewards(int32_t wave) const {
+        return CheckpointRewardsAt(currentBracket().get(), wave, kCheckpointWaves);
+    }
     /// Every wave of the bracket is cleared, or the boss has been hit: a run fights the boss.
     bool isBoss() const {
         const int32_t waves = maxWave();
@@ -71,6 +81,23 @@ public:
         if (!definition) return;
         m_Definition = std::move(definition);
         DataLoaded.Raise();
+    }
+
+    /// When the next arena starts, while none runs; a negative time keeps the one held.
+    void SetNextArenaTimeStamp(int64_t timeStamp) {
+        if (timeStamp >= 0) m_NextArenaTimeStamp = timeStamp;
+    }
+    int64_t nextArenaTimeStamp() const { return m_NextArenaTimeStamp; }
+    /// The server's clock, in seconds.
+    void SetClock(std::function<int64_t()> now) { m_Now = std::move(now); }
+    /// The running arena has reached its midnight, or the next one has begun.
+    bool shouldGetNewData() const override {
+        return ShouldGetNewData(m_Definition.get(), m_NextArenaTimeStamp, m_Now ? m_Now() : 0);
+    }
+    /// Between two arenas without a known start there is nothing to ask for: the player data brings the next one.
+    static bool ShouldGetNewData(const ArenaDataRaw* running, int64_t nextArenaTimeStamp, int64_t now) {
+        if (running) return now >= running->midnight;
+        return nextArenaTimeStamp > 0 && now >= nextArenaTimeStamp;
     }
 
     /// After the player's record or the arena's definition was loaded.
@@ -111,6 +138,8 @@ private:
 
     inline static const std::string kNoArena;
     Engine::Ref<ArenaDataRaw> m_Definition;
+    int64_t m_NextArenaTimeStamp = 0;
+    std::function<int64_t()> m_Now;
     int32_t m_MaxLeaderBoardPlayers = 50;
 };
 

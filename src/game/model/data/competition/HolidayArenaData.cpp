@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/model/data/competition/ArenaCheckpoints.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/parsing/ConfigParsing.h"
 
@@ -64,11 +65,7 @@ int64_t HolidayArenaData::bossDamaged() const {
 }
 
 std::vector<Engine::Ref<DatabaseReward>> HolidayArenaData::GetCheckpointRewards(int32_t wave) const {
-    const auto bracket = currentBracket();
-    if (!bracket || bracket->checkPointsRewards.empty()) return {};
-    const auto& lists = bracket->checkPointsRewards;
-    const int32_t index = std::clamp(wave / kCheckpointWaves - 1, 0, static_cast<int32_t>(lists.size()) - 1);
-    return lists[static_cast<size_t>(index)];
+    return CheckpointRewardsAt(currentBracket().get(), wave, kCheckpointWaves);
 }
 
 int32_t HolidayArenaData::FreeEntriesHeld(const FreeEntries& rule) const {

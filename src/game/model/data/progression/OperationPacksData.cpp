@@ -35,13 +35,13 @@ void OperationPacksData::OnLoaded() {
         if (pack->hasAllConfigs())
             m_Packs[raw->packId] = pack;
         else
-            pack->Dispose();
+            pack->Release();
     }
     UnhookNotActiveOperations();
 }
 
 void OperationPacksData::DisposePacks() {
-    for (const auto& [id, pack] : m_Packs) pack->Dispose();
+    for (const auto& [id, pack] : m_Packs) pack->Release();
     m_Packs = {};
 }
 

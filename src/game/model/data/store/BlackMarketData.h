@@ -11,6 +11,11 @@ public:
     static void Describe(Engine::Type<BlackMarketData>& type) { type.Name("Kelvo::BlackMarketData"); }
     /// The day's slots were seen; the server hears of it through its own command.
     void MarkShown() { rawData().shown = true; }
+    /// A restock after an ad: it counts among the day's restocks too.
+    void CountAdRestock() {
+        rawData().restockCount += 1;
+        rawData().adCount += 1;
+    }
 };
 
 }  // namespace Kelvo

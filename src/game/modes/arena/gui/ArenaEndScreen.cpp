@@ -1,17 +1,28 @@
 #include "game/modes/arena/gui/ArenaEndScreen.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/hub/GameModeButton.h"
 #include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+#include "game/model/data/core/WalletData.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/modes/arena/ArenaManager.h"
+#include "game/modes/arena/gui/ArenaAutoLaunchOverlayGui.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
+#include "game/modes/arena/gui/ArenaPlayButtonGui.h"
 #include "game/modes/arena/gui/ArenaScreen.h"
 #include "game/modes/arena/gui/waves/ArenaEndWaveProgressGui.h"
+#include "game/start/settings/SettingsData.h"
+#include "game/start/settings/SettingsManager.h"
 
 namespace Kelvo {
 
@@ -20,8 +31,89 @@ KELVO_REGISTER(ArenaEndScreen);
 void ArenaEndScreen::Describe(Engine::Type<ArenaEndScreen>& type) {
     type.Name("Kelvo::ArenaEndScreen");
     DescribeFields(type);
+    using S = ArenaEndScreen;
+    type.Field("m_ArenaChangedPart", &S::m_ArenaChangedPart)
+        .Field("m_AutoLaunchPart", &S::m_AutoLaunchPart)
+        .Field("m_AutoLaunchButton", &S::m_AutoLaunchButton)
+        .Field("m_OnText", &S::m_OnText)
+        .Field("m_OffText", &S::m_OffText)
+        .Field("m_ArenaAutoLaunchOverlayGui", &S::m_ArenaAutoLaunchOverlayGui)
+        .Injection(&S::ConstructDialogs);
+}
+
+void ArenaEndScreen::ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                      Engine::Optional<Engine::Ref<SettingsManager>> settings) {
+    if (menu.value) m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
+    m_Settings = std::move(settings.value);
+}
+
+bool ArenaEndScreen::AutoLaunchAllowed(bool arenaChanged, bool affordable, bool won, bool firstBossRun,
+                                       bool spentLastFree, bool ignoreLastRun) {
+    if (arenaChanged || !affordable || !won) return false;
+    return ignoreLastRun || (!firstBossRun && !spentLastFree);
+}
+
+void ArenaEndScreen::FirstInitialize() {
+    ArenaEndScreenOf::FirstInitialize();
+    if (m_ArenaAutoLaunchOverlayGui) m_ArenaAutoLaunchOverlayGui->FirstInitialize([this] { OnPlayClicked(); });
+    if (m_AutoLaunchButton && !std::exchange(m_SwitchConnected, true))
+        m_AutoLaunchButton->onClick.Add(this, &ArenaEndScreen::OnAutoLaunchClicked);
+}
+
+void ArenaEndScreen::OnDestroy() {
+    if (m_AutoLaunchButton && std::exchange(m_SwitchConnected, false)) m_AutoLaunchButton->onClick.RemoveAll(this);
+    ArenaEndScreenOf::OnDestroy();
+}
+
+bool ArenaEndScreen::autoLaunchEnabled() const { return m_Settings && m_Settings->data()->arenaAutoLaunch(); }
+
+void ArenaEndScreen::ShowAutoLaunchSwitch() {
+    const bool on = autoLaunchEnabled();
+    if (m_OnText) m_OnText->gameObject().SetActive(on);
+    if (m_OffText) m_OffText->gameObject().SetActive(!on);
+}
+
+void ArenaEndScreen::ApplyAutoLaunch(bool canStartCounting, bool ignoreLastRun) {
+    if (!m_ArenaAutoLaunchOverlayGui || !m_Manager) return;
+    const bool allowed = m_Claimed && replayAvailable() &&
+                         AutoLaunchAllowed(m_Manager->arenaChanged(), m_Manager->CanPay(), m_Manager->lastWon(),
+                                           m_Manager->lastRunFirstHitTheBoss(),
+                                           m_Manager->lastRunSpentTheLastFreeEntry(), ignoreLastRun);
+    m_ArenaAutoLaunchOverlayGui->Initialize(autoLaunchEnabled(), allowed);
+    if (allowed && canStartCounting && autoLaunchEnabled()) m_ArenaAutoLaunchOverlayGui->StartCountDown();
+}
+
+void ArenaEndScreen::OnAutoLaunchClicked() {
+    if (!m_Settings) return;
+    m_Settings->data()->SetArenaAutoLaunch(!autoLaunchEnabled());
+    ShowAutoLaunchSwitch();
+    // Switching on starts the countdown at once when it is allowed; switching off hides it.
+    ApplyAutoLaunch(true, true);
 }
 
 std::string ArenaEndScreen::ModeTitle() const { return localization ? localization->Localize("ID_Arena") : "ARENA"; }
+
+bool ArenaEndScreen::replayAvailable() const {
+    return m_Manager && m_Manager->data()->currentBracket() && !m_Manager->arenaChanged();
+}
+
+bool ArenaEndScreen::MayReplay() {
+    if (m_Manager->freeEntries() > 0) return true;
+    // Too few tickets: the find-currency dialog shows the ways to them, and no run is asked for.
+    const auto dialog = m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr;
+    return FindCurrencyDialog::HasEnoughOrShow(dialog, m_Manager->walletData(), CurrencyType::ArenaTicket,
+                                               m_Manager->entryPrice());
+}
+
+void ArenaEndScreen::ShowBottom() {
+    const bool changed = m_Manager && m_Manager->arenaChanged();
+    if (m_ArenaChangedPart) m_ArenaChangedPart->SetActive(m_Claimed && changed);
+    ArenaEndScreenOf::ShowBottom();
+    // The lowest bracket has no auto-launch.
+    const bool switchShown = m_Claimed && m_Manager && !changed && m_Manager->bracketIndex() != 0;
+    if (m_AutoLaunchPart) m_AutoLaunchPart->SetActive(switchShown);
+    if (switchShown) ShowAutoLaunchSwitch();
+    if (!m_Replaying) ApplyAutoLaunch(true, false);
+}
 
 }  // namespace Kelvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -17,7 +18,9 @@
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
+#include "game/modes/arena/gui/ArenaPlayButtonGui.h"
 #include "game/modes/arena/gui/ArenaScreen.h"
+#include "game/modes/arena/gui/HolidayArenaPlayButtonGui.h"
 #include "game/modes/arena/gui/HolidayArenaScreen.h"
 #include "game/modes/arena/gui/waves/ArenaEndWaveProgressGui.h"
 
@@ -28,23 +31,25 @@ namespace {
 constexpr float kWaveStep = 8, kWavesAt = 30, kWavesFade = 20;
 }  // namespace
 
-template <class TManager, class TScreen>
-void ArenaEndScreenOf<TManager, TScreen>::Construct(Engine::Optional<Engine::Ref<TManager>> manager,
-                                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+template <class TManager, class TScreen, class TPlayButton>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Construct(
+    Engine::Optional<Engine::Ref<TManager>> manager, Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_Manager = std::move(manager.value);
     if (menu.value) m_ModeScreen = menu.value->template Reference<TScreen>();
 }
 
-template <class TManager, class TScreen>
-void ArenaEndScreenOf<TManager, TScreen>::FirstInitialize() {
+template <class TManager, class TScreen, class TPlayButton>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::FirstInitialize() {
     MissionEndScreenBase::FirstInitialize();
-    if (m_Connected || !m_ContinueButton) return;
-    m_ContinueButton->onClick.Add(this, &ArenaEndScreenOf::OnContinueClicked);
+    if (m_Connected) return;
+    if (m_ContinueButton) m_ContinueButton->onClick.Add(this, &ArenaEndScreenOf::OnContinueClicked);
+    if (m_PlayButtonGui && m_PlayButtonGui->button())
+        m_PlayButtonGui->button()->onClick.Add(this, &ArenaEndScreenOf::OnPlayClicked);
     m_Connected = true;
 }
 
-template <class TManager, class TScreen>
-void ArenaEndScreenOf<TManager, TScreen>::Initialize() {
+template <class TManager, class TScreen, class TPlayButton>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Initialize() {
     MissionEndScreenBase::Initialize();
     m_ReadyForStart = false;
     if (!m_Manager) return;
@@ -64,19 +69,22 @@ void ArenaEndScreenOf<TManager, TScreen>::Initialize() {
     ShowWave(m_Manager->lastStartWave());
     if (m_ArenaEndWaveProgressGui) m_ArenaEndWaveProgressGui->Initialize(m_Manager->lastStartWave());
     ShowNeighbourhood();
+    m_Claimed = false;
+    // The replay shows once the run's rewards are handed over.
+    if (m_PlayButtonGui) m_PlayButtonGui->gameObject().SetActive(false);
     HideForPresentation();
     m_ReadyForStart = true;
 }
 
-template <class TManager, class TScreen>
-void ArenaEndScreenOf<TManager, TScreen>::ShowWave(int32_t wave) {
+template <class TManager, class TScreen, class TPlayButton>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::ShowWave(int32_t wave) {
     if (m_WavesText)
         m_WavesText->SetText(localization ? localization->LocalizeFormat("ID_WaveX", {std::to_string(wave)})
                                           : std::to_string(wave));
 }
 
-template <class TManager, class TScreen>
-void ArenaEndScreenOf<TManager, TScreen>::ShowNeighbourhood() {
+template <class TManager, class TScreen, class TPlayButton>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::ShowNeighbourhood() {
     const auto& rows = *m_Manager->lastLeaderboard();
     int64_t position = 0;
     for (const auto& row : rows)
@@ -89,15 +97,15 @@ void ArenaEndScreenOf<TManager, TScreen>::ShowNeighbourhood() {
                                               m_Manager->data()->runningBrackets());
 }
 
-template <class TManager, class TScreen>
-void ArenaEndScreenOf<TManager, TScreen>::HideForPresentation() {
+template <class TManager, class TScreen, class TPlayButton>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::HideForPresentation() {
     MissionEndScreenBase::HideForPresentation();
     if (m_WavesCanvasGroup) m_WavesCanvasGroup->SetAlpha(0);
     HideRewardTiles();
 }
 
-template <class TManager, class TScreen>
-void ArenaEndScreenOf<TManager, TScreen>::Present() {
+template <class TManager, class TScreen, class TPlayButton>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Present() {
     const float d = m_Dur;
     FadeIn(m_WavesCanvasGroup, kWavesAt, kWavesFade);
     const int32_t from = m_Manager ? m_Manager->lastStartWave() : 0;
@@ -116,12 +124,13 @@ void ArenaEndScreenOf<TManager, TScreen>::Present() {
             m_RewardsCanvasGroup->SetInteractable(true);
             m_RewardsCanvasGroup->SetBlocksRaycasts(true);
         }
-        OnClaimed();
+        m_Claimed = true;
+        ShowBottom();
     });
 }
 
-template <class TManager, class TScreen>
-void ArenaEndScreenOf<TManager, TScreen>::StopPresentation() {
+template <class TManager, class TScreen, class TPlayButton>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::StopPresentation() {
     MissionEndScreenBase::StopPresentation();
     if (m_WavesCanvasGroup) m_WavesCanvasGroup->SetAlpha(1);
     if (m_Manager) ShowWave(m_Manager->lastStats().waveReached);
@@ -130,32 +139,63 @@ void ArenaEndScreenOf<TManager, TScreen>::StopPresentation() {
     ResetRewardTiles();
 }
 
-template <class TManager, class TScreen>
-void ArenaEndScreenOf<TManager, TScreen>::Claim() {
+template <class TManager, class TScreen, class TPlayButton>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Claim() {
     if (m_Manager) m_Manager->ClaimLastRewardsLocal();
 }
 
-template <class TManager, class TScreen>
-void ArenaEndScreenOf<TManager, TScreen>::OnContinueClicked() {
+template <class TManager, class TScreen, class TPlayButton>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::ShowBottom() {
+    if (!m_Manager || !m_PlayButtonGui) return;
+    const bool shown = m_Claimed && replayAvailable();
+    m_PlayButtonGui->gameObject().SetActive(shown);
+    if (!shown) return;
+    const auto& data = *m_Manager->data();
+    m_PlayButtonGui->Initialize(data.isBoss(), data.startWave());
+    m_PlayButtonGui->SetLaunchable(!m_Replaying);
+}
+
+template <class TManager, class TScreen, class TPlayButton>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::OnPlayClicked() {
+    if (!m_Manager || m_Replaying || !replayAvailable() || !MayReplay()) return;
+    Replay().Forget();
+}
+
+template <class TManager, class TScreen, class TPlayButton>
+Engine::Task<> ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Replay() {
+    Claim();
+    m_Replaying = true;
+    ShowBottom();
+    const bool started = co_await m_Manager->PlayArena(m_Manager->CreateMission(m_Manager->lastTeam()));
+    m_Replaying = false;
+    // A refused or failed start spent nothing: the button comes back.
+    if (!started) ShowBottom();
+}
+
+template <class TManager, class TScreen, class TPlayButton>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::OnContinueClicked() {
     Claim();
     if (const auto screen = m_ModeScreen ? m_ModeScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
 }
 
-template <class TManager, class TScreen>
-void ArenaEndScreenOf<TManager, TScreen>::OnDisable() {
+template <class TManager, class TScreen, class TPlayButton>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::OnDisable() {
     EmptyRewardGrid();
     Claim();
     StopPresentation();
     MissionEndScreenBase::OnDisable();
 }
 
-template <class TManager, class TScreen>
-void ArenaEndScreenOf<TManager, TScreen>::OnDestroy() {
-    if (m_Connected && m_ContinueButton) m_ContinueButton->onClick.RemoveAll(this);
+template <class TManager, class TScreen, class TPlayButton>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::OnDestroy() {
+    if (m_Connected) {
+        if (m_ContinueButton) m_ContinueButton->onClick.RemoveAll(this);
+        if (m_PlayButtonGui && m_PlayButtonGui->button()) m_PlayButtonGui->button()->onClick.RemoveAll(this);
+    }
     MissionEndScreenBase::OnDestroy();
 }
 
-template class ArenaEndScreenOf<ArenaManager, ArenaScreen>;
-template class ArenaEndScreenOf<HolidayArena::HolidayArenaManager, HolidayArenaScreen>;
+template class ArenaEndScreenOf<ArenaManager, ArenaScreen, ArenaPlayButtonGui>;
+template class ArenaEndScreenOf<HolidayArena::HolidayArenaManager, HolidayArenaScreen, HolidayArenaPlayButtonGui>;
 
 }  // namespace Kelvo

@@ -20,8 +20,10 @@ class GameReward;
 
 /// What the end screens of both arena kinds share: the waves counted up from the run's start to the wave
 /// reached, the player's place on the bracket's leaderboard as the server gave it with the rows around it, and
-/// the server's rewards, which are handed over once; continue goes back to the mode's screen.
-template <class TManager, class TScreen>
+/// the server's rewards, which are handed over once; continue goes back to the mode's screen. Once the rewards are
+/// handed over, the play button replays with the same team while the run's arena still runs; until the server has
+/// answered a replay, it takes no second tap.
+template <class TManager, class TScreen, class TPlayButton>
 class ArenaEndScreenOf : public MissionEndScreenBase {
 public:
     template <class D>
@@ -32,6 +34,7 @@ public:
             .Field("m_ArenaEndWaveProgressGui", &ArenaEndScreenOf::m_ArenaEndWaveProgressGui)
             .Field("m_PositionText", &ArenaEndScreenOf::m_PositionText)
             .Field("m_Records", &ArenaEndScreenOf::m_Records)
+            .Field("m_PlayButtonGui", &ArenaEndScreenOf::m_PlayButtonGui)
             .Injection(&ArenaEndScreenOf::Construct);
     }
     void Construct(Engine::Optional<Engine::Ref<TManager>> manager,
@@ -48,17 +51,28 @@ protected:
     void OnBack() override { OnContinueClicked(); }
     void OnContinueClicked();
     void Claim();
-    /// After the rewards have been handed over at the end of the presentation.
-    virtual void OnClaimed() {}
     /// The mode's name over the results.
     virtual std::string ModeTitle() const = 0;
+    /// The run's arena still runs, so that a replay can start.
+    virtual bool replayAvailable() const = 0;
+    /// Whether a tap on play may start a replay now; it may open what the player lacks for it.
+    virtual bool MayReplay() = 0;
+    /// Shows the play button once the rewards are handed over, while a replay is available.
+    virtual void ShowBottom();
 
     Engine::Ref<TManager> m_Manager;
     Engine::Ref<Tarnwick::Core::GUIReference<TScreen>> m_ModeScreen;
+    Engine::Ref<TPlayButton> m_PlayButtonGui;
+    bool m_Claimed = false;
+    bool m_Replaying = false;
+
+    /// The play button's tap: a replay when one may start.
+    void OnPlayClicked();
 
 private:
     void ShowWave(int32_t wave);
     void ShowNeighbourhood();
+    Engine::Task<> Replay();
 
     Engine::Ref<Engine::CanvasGroup> m_WavesCanvasGroup;
     Engine::Ref<Engine::Text> m_WavesText;

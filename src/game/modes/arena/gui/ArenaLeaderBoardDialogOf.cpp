@@ -71,6 +71,19 @@ const std::vector<int32_t>& ArenaLeaderBoardDialogOf<TManager, TCache>::bracketL
 }
 
 template <class TManager, class TCache>
+bool ArenaLeaderBoardDialogOf<TManager, TCache>::modeDataLoading() const {
+    // The daily arena reloads its day in the background; the holiday arena's data has no such reload.
+    if constexpr (requires(const TManager& manager) { manager.isArenaDataLoading(); })
+        return m_Manager && m_Manager->isArenaDataLoading();
+    return false;
+}
+
+template <class TManager, class TCache>
+void ArenaLeaderBoardDialogOf<TManager, TCache>::OnModeDataLoaded() {
+    if (gameObject().activeInHierarchy()) Initialize();
+}
+
+template <class TManager, class TCache>
 void ArenaLeaderBoardDialogOf<TManager, TCache>::Show() {
     if (m_Manager) m_Index = m_Manager->bracketIndex();
     GUIDialog::Show();
@@ -92,19 +105,25 @@ void ArenaLeaderBoardDialogOf<TManager, TCache>::Initialize() {
     ConnectToEventsWhenShowingWindow();
     SetLook(false);
     // A bracket not cached fresh is asked for here, and its rows come with the cache's update.
-    if (m_Leaderboards && m_Leaderboards->GetData(m_Index, true)) OnDataUpdated(std::to_string(m_Index));
+    if (!modeDataLoading() && m_Leaderboards && m_Leaderboards->GetData(m_Index, true))
+        OnDataUpdated(std::to_string(m_Index));
 }
 
 template <class TManager, class TCache>
 void ArenaLeaderBoardDialogOf<TManager, TCache>::ConnectEvents() {
     GUIDialog::ConnectEvents();
-    if (m_Leaderboards && !std::exchange(m_Subscribed, true))
-        m_Leaderboards->DataUpdated.Add(this, &ArenaLeaderBoardDialogOf::OnDataUpdated);
+    if (std::exchange(m_Subscribed, true)) return;
+    if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &ArenaLeaderBoardDialogOf::OnDataUpdated);
+    if constexpr (requires(const TManager& manager) { manager.isArenaDataLoading(); })
+        if (m_Manager) m_Manager->data()->DataLoaded.Add(this, &ArenaLeaderBoardDialogOf::OnModeDataLoaded);
 }
 
 template <class TManager, class TCache>
 void ArenaLeaderBoardDialogOf<TManager, TCache>::DisconnectEvents() {
-    if (m_Leaderboards && std::exchange(m_Subscribed, false)) m_Leaderboards->DataUpdated.RemoveAll(this);
+    if (std::exchange(m_Subscribed, false)) {
+        if (m_Leaderboards) m_Leaderboards->DataUpdated.RemoveAll(this);
+        if (m_Manager) m_Manager->data()->DataLoaded.RemoveAll(this);
+    }
     GUIDialog::DisconnectEvents();
 }
 
@@ -131,7 +150,7 @@ void ArenaLeaderBoardDialogOf<TManager, TCache>::SetPageButton(const Engine::Ref
 
 template <class TManager, class TCache>
 void ArenaLeaderBoardDialogOf<TManager, TCache>::SetLook(bool onlyUpdateRecords) {
-    const bool loading = !m_Players;
+    const bool loading = !m_Players || modeDataLoading();
     const bool pinned = !loading && m_Manager && m_Index == m_Manager->bracketIndex() && m_BottomPlayer;
     if (m_Title)
         m_Title->SetText(loading || !localization ? std::string()

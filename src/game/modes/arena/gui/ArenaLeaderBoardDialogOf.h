@@ -81,6 +81,8 @@ private:
     Engine::Ref<Engine::GameObject> GetItem(int index);
     void FreeItem(const Engine::Ref<Engine::GameObject>& item);
     int32_t bracketCount() const;
+    bool modeDataLoading() const;
+    void OnModeDataLoaded();
     const std::vector<int32_t>& bracketLevels() const;
 
     Engine::Ref<Engine::Text> m_Title;

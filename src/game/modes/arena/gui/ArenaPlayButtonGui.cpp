@@ -113,6 +113,10 @@ void ArenaPlayButtonGui::UpdateFreeTickets() {
     SetFreeTickets(free);
 }
 
+void ArenaPlayButtonGui::SetLaunchable(bool launchable) {
+    if (m_PlayButton) m_PlayButton->SetInteractable(launchable);
+}
+
 bool ArenaPlayButtonGui::IsArena() const {
     return m_ArenaManager && m_ArenaManager->data() && m_ArenaManager->data()->currentBracket();
 }

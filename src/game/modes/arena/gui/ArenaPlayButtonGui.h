@@ -29,6 +29,8 @@ public:
 
     const Engine::Ref<Engine::Button>& button() const { return m_PlayButton; }
     void Initialize(bool isBoss, int32_t startWave);
+    /// Whether a tap may start a run now.
+    void SetLaunchable(bool launchable);
 
 private:
     void Update() override;

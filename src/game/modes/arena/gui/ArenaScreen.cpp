@@ -74,6 +74,7 @@ void ArenaScreen::Initialize() {
     if (m_BracketText) m_BracketText->SetText(Format("ID_BracketX", std::to_string(data.leaderBoardIndex() + 1)));
     m_ShownSeconds = -1;
     ShowCountdown();
+    ShowRewards();
     ShowPlayButton();
     ShowLeaderboard();
 }

@@ -22,11 +22,14 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/presets/TypeGui.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewardParsing.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardDialog.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
 #include "game/modes/arena/gui/HolidayArenaLeaderBoardDialog.h"
+#include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
 
 namespace Kelvo {
@@ -35,10 +38,12 @@ template <class TManager, class TCache, class TBoardDialog>
 void ArenaScreenOf<TManager, TCache, TBoardDialog>::Construct(
     Engine::Optional<Engine::Ref<TManager>> manager, Engine::Optional<Engine::Ref<TCache>> leaderboards,
     Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_Manager = std::move(manager.value);
     m_Leaderboards = std::move(leaderboards.value);
     m_HeroManager = std::move(heroManager.value);
+    m_RewardParsing = std::move(rewardParsing.value);
     if (!menu.value) return;
     m_GameModesScreen = menu.value->Reference<GameModesScreen>();
     m_BoardDialog = menu.value->template Reference<TBoardDialog>();
@@ -59,6 +64,7 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::FirstInitialize() {
     for (const auto& [button, handler] : buttons)
         if (*button) (*button)->onClick.Add(this, handler);
     if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &ArenaScreenOf::OnLeaderboardUpdated);
+    if (m_Manager) m_Manager->data()->DataLoaded.Add(this, &ArenaScreenOf::OnDataLoaded);
 }
 
 template <class TManager, class TCache, class TBoardDialog>
@@ -69,6 +75,7 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnDestroy() {
         for (const auto* button : buttons)
             if (*button) (*button)->onClick.RemoveAll(this);
         if (m_Leaderboards) m_Leaderboards->DataUpdated.RemoveAll(this);
+        if (m_Manager) m_Manager->data()->DataLoaded.RemoveAll(this);
     }
     GUIScreen::OnDestroy();
 }
@@ -97,9 +104,38 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::ShowLeaderboard() {
 }
 
 template <class TManager, class TCache, class TBoardDialog>
+void ArenaScreenOf<TManager, TCache, TBoardDialog>::ShowRewards() {
+    if (!m_Manager || !localization) return;
+    const auto& data = *m_Manager->data();
+    const bool boss = data.isBoss();
+    if (m_RewardsTitleText)
+        m_RewardsTitleText->SetText(
+            boss ? localization->Localize("ID_WaveRewards")
+                 : localization->LocalizeFormat("ID_WaveXRewards", {std::to_string(data.nextCheckpoint())}));
+    if (m_NoRewardsPart) m_NoRewardsPart->SetActive(boss);
+    std::vector<Engine::Ref<GameReward>> rewards;
+    if (!boss && m_RewardParsing) {
+        const auto records = data.GetCheckpointRewards(data.nextCheckpoint());
+        rewards = m_RewardParsing->ConvertToGameRewards(&records, nullptr, false);
+    }
+    for (size_t i = 0; i < m_RewardCards.size(); ++i) {
+        if (!m_RewardCards[i]) continue;
+        const bool shown = i < rewards.size();
+        m_RewardCards[i]->gameObject().SetActive(shown);
+        if (shown) m_RewardCards[i]->Initialize(rewards[i]);
+    }
+}
+
+template <class TManager, class TCache, class TBoardDialog>
 void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnLeaderboardUpdated(const std::string& id) {
     if (!m_Manager || !gameObject().activeInHierarchy()) return;
     if (id == std::to_string(m_Manager->bracketIndex())) ShowLeaderboard();
+}
+
+template <class TManager, class TCache, class TBoardDialog>
+void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnDataLoaded() {
+    // A new day's arena, or the record a reload brought, is shown at once while the screen is open.
+    if (gameObject().activeInHierarchy() && !m_Launching) Initialize();
 }
 
 template <class TManager, class TCache, class TBoardDialog>

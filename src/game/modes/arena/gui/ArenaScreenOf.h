@@ -11,6 +11,7 @@
 
 namespace Engine {
 class Button;
+class GameObject;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -21,8 +22,10 @@ namespace Kelvo {
 
 class ArenaLeaderBoardPlayerRecordGui;
 class GameModesScreen;
+class GameRewardParsing;
 class Hero;
 class HeroManager;
+class RewardCardGui;
 
 /// What the screens of both arena kinds share: the back, rules, ranks, rewards and leaderboard buttons, the team
 /// filled in for the run, the player's bracket's leaderboard with the player's row pinned under it, and the start
@@ -42,10 +45,14 @@ public:
             .Field("m_LoadingText", &ArenaScreenOf::m_LoadingText)
             .Field("m_Records", &ArenaScreenOf::m_Records)
             .Field("m_PlayerRecord", &ArenaScreenOf::m_PlayerRecord)
+            .Field("m_RewardsTitleText", &ArenaScreenOf::m_RewardsTitleText)
+            .Field("m_RewardCards", &ArenaScreenOf::m_RewardCards)
+            .Field("m_NoRewardsPart", &ArenaScreenOf::m_NoRewardsPart)
             .Injection(&ArenaScreenOf::Construct);
     }
     void Construct(Engine::Optional<Engine::Ref<TManager>> manager, Engine::Optional<Engine::Ref<TCache>> leaderboards,
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                   Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
 protected:
@@ -68,6 +75,8 @@ protected:
     /// Writes the team's names, or `none` for an empty team.
     void ShowTeam(const std::string& none);
     void ShowLeaderboard();
+    /// The next checkpoint's rewards, or the boss fight's note in the boss stage.
+    void ShowRewards();
     /// Shows a menu's dialog, when the menu has it.
     template <class D>
     void Open(const Engine::Ref<Tarnwick::Core::GUIReference<D>>& dialog) {
@@ -87,6 +96,7 @@ private:
     void OnPlayClicked();
     void OnLeaderboardClicked();
     void OnLeaderboardUpdated(const std::string& id);
+    void OnDataLoaded();
     Engine::Task<> Play();
 
     Engine::Ref<Engine::Button> m_CloseButton;
@@ -97,6 +107,10 @@ private:
     Engine::Ref<Engine::Text> m_LoadingText;
     std::vector<Engine::Ref<ArenaLeaderBoardPlayerRecordGui>> m_Records;
     Engine::Ref<ArenaLeaderBoardPlayerRecordGui> m_PlayerRecord;
+    Engine::Ref<Engine::Text> m_RewardsTitleText;
+    std::vector<Engine::Ref<RewardCardGui>> m_RewardCards;
+    Engine::Ref<Engine::GameObject> m_NoRewardsPart;
+    Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TBoardDialog>> m_BoardDialog;
     bool m_Connected = false;

@@ -54,16 +54,11 @@ void HolidayArenaScreen::Describe(Engine::Type<HolidayArenaScreen>& type) {
         .Field("m_BossPart", &S::m_BossPart)
         .Field("m_WavePart", &S::m_WavePart)
         .Field("m_BossInWavesText", &S::m_BossInWavesText)
-        .Field("m_RewardsTitleText", &S::m_RewardsTitleText)
-        .Field("m_RewardCards", &S::m_RewardCards)
-        .Field("m_NoRewardsPart", &S::m_NoRewardsPart)
         .Field("m_PlayButtonGui", &S::m_PlayButtonGui)
         .Injection(&S::ConstructDialogs);
 }
 
-void HolidayArenaScreen::ConstructDialogs(Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-                                          Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
-    m_RewardParsing = std::move(rewardParsing.value);
+void HolidayArenaScreen::ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     if (!menu.value) return;
     m_InfoDialog = menu.value->Reference<HolidayArenaInfoDialog>();
     m_RanksDialog = menu.value->Reference<HolidayArenaRanksDialog>();
@@ -113,27 +108,6 @@ void HolidayArenaScreen::ShowProgress() {
     if (m_BossInWavesText)
         m_BossInWavesText->SetText(
             localization->LocalizeFormat(left == 1 ? "ID_BossIn1Wave" : "ID_BossInXWaves", {std::to_string(left)}));
-}
-
-void HolidayArenaScreen::ShowRewards() {
-    const auto& data = *m_Manager->data();
-    const bool boss = data.isBoss();
-    if (m_RewardsTitleText)
-        m_RewardsTitleText->SetText(
-            boss ? localization->Localize("ID_WaveRewards")
-                 : localization->LocalizeFormat("ID_WaveXRewards", {std::to_string(data.nextCheckpoint())}));
-    if (m_NoRewardsPart) m_NoRewardsPart->SetActive(boss);
-    std::vector<Engine::Ref<GameReward>> rewards;
-    if (!boss && m_RewardParsing) {
-        const auto records = data.GetCheckpointRewards(data.nextCheckpoint());
-        rewards = m_RewardParsing->ConvertToGameRewards(&records, nullptr, false);
-    }
-    for (size_t i = 0; i < m_RewardCards.size(); ++i) {
-        if (!m_RewardCards[i]) continue;
-        const bool shown = i < rewards.size();
-        m_RewardCards[i]->gameObject().SetActive(shown);
-        if (shown) m_RewardCards[i]->Initialize(rewards[i]);
-    }
 }
 
 void HolidayArenaScreen::PickTeam() {

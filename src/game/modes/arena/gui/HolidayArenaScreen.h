@@ -10,7 +10,6 @@ class GameObject;
 
 namespace Kelvo {
 
-class GameRewardParsing;
 class HolidayArenaInfoDialog;
 class HolidayArenaLeaderBoardClientCache;
 class HolidayArenaLeaderBoardDialog;
@@ -18,7 +17,6 @@ class HolidayArenaLookGui;
 class HolidayArenaPlayButtonGui;
 class HolidayArenaRanksDialog;
 class HolidayArenaRewardsDialog;
-class RewardCardGui;
 namespace HolidayArena {
 class HolidayArenaManager;
 }
@@ -31,8 +29,7 @@ class HolidayArenaScreen : public ArenaScreenOf<HolidayArena::HolidayArenaManage
                                                 HolidayArenaLeaderBoardDialog> {
 public:
     static void Describe(Engine::Type<HolidayArenaScreen>& type);
-    void ConstructDialogs(Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-                          Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+    void ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
 private:
     void Initialize() override;
@@ -46,7 +43,6 @@ private:
     GameModesGui::GameMode hubMode() const override { return GameModesGui::GameMode::NormalMode; }
     void ShowTheme();
     void ShowProgress();
-    void ShowRewards();
     void PickTeam();
     void ShowCountdown(bool forced);
 
@@ -57,12 +53,8 @@ private:
     Engine::Ref<Engine::GameObject> m_BossPart;
     Engine::Ref<Engine::GameObject> m_WavePart;
     Engine::Ref<Engine::Text> m_BossInWavesText;
-    Engine::Ref<Engine::Text> m_RewardsTitleText;
-    std::vector<Engine::Ref<RewardCardGui>> m_RewardCards;
-    Engine::Ref<Engine::GameObject> m_NoRewardsPart;
     Engine::Ref<HolidayArenaPlayButtonGui> m_PlayButtonGui;
 
-    Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<Tarnwick::Core::GUIReference<HolidayArenaInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<HolidayArenaRanksDialog>> m_RanksDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<HolidayArenaRewardsDialog>> m_RewardsDialog;

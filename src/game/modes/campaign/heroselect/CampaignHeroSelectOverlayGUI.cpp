@@ -238,8 +238,12 @@ void CampaignHeroSelectOverlayGUI::SetHeader(const Engine::Ref<Engine::Text>& ti
                                              const Engine::Ref<Engine::RectTransform>& icon,
                                              const Engine::Ref<Engine::Text>& tier) {
     if (!m_Mission) return;
+    // A mission that asks for no tier lists its ready heroes without one.
+    const bool tiered = m_Mission->requiredTier() > 0;
     SetText(tier, NumberFormatting::Format(m_Mission->requiredTier()) + "+");
-    SetText(title, m_Localization ? m_Localization->Localize("ID_AvailableHeroesWithTier") : std::string());
+    SetText(title, m_Localization ? m_Localization->Localize(tiered ? "ID_AvailableHeroesWithTier" : "ID_ReadyHeroes")
+                                  : std::string());
+    if (icon) icon->gameObject().SetActive(tiered);
     if (!title || !icon) return;
     const auto titleRect = title->gameObject().GetComponent<Engine::RectTransform>();
     const float width = std::min(title->preferredWidth(), titleRect ? titleRect->size().x : title->preferredWidth());
@@ -368,7 +372,8 @@ bool CampaignHeroSelectOverlayGUI::TouchesAllowed() const {
     if (!m_GuiModule->isDialogInIdleState()) return false;
     const auto& visible = m_GuiModule->visibleDialogs;
     for (auto it = visible.rbegin(); it != visible.rend(); ++it)
-        if (Engine::Ref<Tarnwick::Core::GUIDialog> top = it->Lock()) return static_cast<bool>(top.As<CampaignDialog>());
+        // Only the dialog the overlay lies in may be on top: any other one covers it.
+        if (Engine::Ref<Tarnwick::Core::GUIDialog> top = it->Lock()) return transform().IsChildOf(top->transform());
     return true;
 }
 
@@ -439,14 +444,18 @@ Engine::Task<> CampaignHeroSelectOverlayGUI::OnSelectHeroClick(Engine::Ref<Hero>
     // A locked hero with enough cards is unlocked with its celebration: its cards are spent and the unlock is sent.
     if (m_HeroUnlockManager) co_await m_HeroUnlockManager->UnlockHero(hero);
     if (!CanTake(*hero)) {
-        if (!hero->isLockedHero() && hero->heroRaidStatus() == RaidStatus::OnRaid)
-            ExplainOnRaid(hero);
-        else
-            ShowDetails(hero);
+        OnRefused(hero);
         co_return;
     }
     if (m_SelectHero) m_SelectHero(hero, true);
     HideOverlay(true);
+}
+
+void CampaignHeroSelectOverlayGUI::OnRefused(const Engine::Ref<Hero>& hero) {
+    if (!hero->isLockedHero() && hero->heroRaidStatus() == RaidStatus::OnRaid)
+        ExplainOnRaid(hero);
+    else
+        ShowDetails(hero);
 }
 
 void CampaignHeroSelectOverlayGUI::OnHeroPreview(const Engine::Ref<Hero>& hero) {

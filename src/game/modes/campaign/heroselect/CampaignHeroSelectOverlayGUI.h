@@ -102,6 +102,10 @@ protected:
     virtual bool HasLowTierSection() const { return true; }
     /// What a chosen hero leads to once an unlock was tried: true when it may go into the slot.
     virtual bool CanTake(const Hero& hero) const;
+    /// A chosen hero that may not go: on a raid it is explained, else its details show.
+    virtual void OnRefused(const Engine::Ref<Hero>& hero);
+    /// The lists and records are filled again once no dialog is moving.
+    void Refresh() { UpdateGuiAfterDialogShowsUp().Forget(); }
     void Initialize();
     void HideOverlay(bool animate);
 

@@ -49,6 +49,10 @@ const WindowPageRegistration g_TitanPages[] = {
      Page(std::string(kFight) + "tap TitanScreen.m_InfoButton\nwait TitanInfoDialog\npass 1s\n",
           "back\npass 1s\nback\npass 1s\n"),
      kStart},
+    {"window-titan-leaderboard", "windows-menu",
+     Page(std::string(kFight) + "tap TitanScreen.m_LeaderboardButton\nwait TitanLeaderboardDialog\npass 3s\n",
+          "back\npass 1s\nback\npass 1s\n"),
+     kStart},
     {"window-titan-end", "windows-menu",
      Page(std::string(kFight) + kPlay, "tap \"CONTINUE\"\npass 2s\nback\npass 1s\n"), kStart},
 };

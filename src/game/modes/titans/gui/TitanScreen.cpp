@@ -1,5 +1,8 @@
 #include "game/modes/titans/gui/TitanScreen.h"
 
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/modes/titans/gui/TitanLeaderboardDialog.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -49,6 +52,7 @@ void TitanScreen::Describe(Engine::Type<TitanScreen>& type) {
         .Base<Tarnwick::Core::GUIScreen>()
         .Field("m_CloseButton", &S::m_CloseButton)
         .Field("m_InfoButton", &S::m_InfoButton)
+        .Field("m_LeaderboardButton", &S::m_LeaderboardButton)
         .Field("m_TitanName", &S::m_TitanName)
         .Field("m_TitanIcon", &S::m_TitanIcon)
         .Field("m_RarityGlow", &S::m_RarityGlow)
@@ -83,14 +87,17 @@ void TitanScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManage
                             Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                             Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
                             Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
-                            Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                            Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                            Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
     m_TitansManager = std::move(titansManager.value);
+    m_DialogCache = std::move(dialogCache.value);
     m_HeroManager = std::move(heroManager.value);
     m_ScreenCache = std::move(screenCache.value);
     m_GuiPool = std::move(guiPool.value);
     if (!menu.value) return;
     m_TitansScreen = menu.value->Reference<TitansScreen>();
     m_InfoDialog = menu.value->Reference<TitanInfoDialog>();
+    m_LeaderboardDialog = menu.value->Reference<TitanLeaderboardDialog>();
 }
 
 std::string TitanScreen::Localize(const char* id) const { return localization ? localization->Localize(id) : id; }
@@ -100,6 +107,7 @@ void TitanScreen::FirstInitialize() {
     if (std::exchange(m_Connected, true)) return;
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &TitanScreen::OnCloseClicked);
     if (m_InfoButton) m_InfoButton->onClick.Add(this, &TitanScreen::OnInfoClicked);
+    if (m_LeaderboardButton) m_LeaderboardButton->onClick.Add(this, &TitanScreen::OnLeaderboardClicked);
     if (m_PlayButton) m_PlayButton->onClick.Add(this, &TitanScreen::OnPlayClicked);
     if (m_AutoFillButton) m_AutoFillButton->onClick.Add(this, [this] { AutoFillHeroes(); });
     for (size_t i = 0; i < m_SlotButtons.size(); ++i)
@@ -335,8 +343,19 @@ Engine::Task<> TitanScreen::Play() {
     UpdatePlayButton();
 }
 
+void TitanScreen::PutTitanInDialogCache() {
+    if (m_DialogCache && m_Titan) m_DialogCache->SetTitanRarity(static_cast<Alliances::TitanRarity>(m_Titan->rarity()));
+}
+
 void TitanScreen::OnInfoClicked() {
+    PutTitanInDialogCache();
     if (const auto dialog = m_InfoDialog ? m_InfoDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
+void TitanScreen::OnLeaderboardClicked() {
+    PutTitanInDialogCache();
+    if (const auto dialog = m_LeaderboardDialog ? m_LeaderboardDialog->Value() : nullptr)
         m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
@@ -359,7 +378,7 @@ void TitanScreen::OnDisable() {
 
 void TitanScreen::OnDestroy() {
     if (std::exchange(m_Connected, false)) {
-        for (const auto& button : {m_CloseButton, m_InfoButton, m_PlayButton, m_AutoFillButton})
+        for (const auto& button : {m_CloseButton, m_InfoButton, m_LeaderboardButton, m_PlayButton, m_AutoFillButton})
             if (button) button->onClick.RemoveAll(this);
         for (const auto& button : m_SlotButtons)
             if (button) button->onClick.RemoveAll(this);

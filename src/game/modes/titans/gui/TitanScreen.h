@@ -27,7 +27,9 @@ class GameReward;
 class Hero;
 class HeroManager;
 class ScreenCache;
+class DialogCache;
 class TitanInfoDialog;
+class TitanLeaderboardDialog;
 class TitanMission;
 class TitansScreen;
 namespace Alliances {
@@ -47,7 +49,8 @@ public:
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                    Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
 
     const std::vector<Engine::Ref<Hero>>& equippedHeroes() const { return m_Heroes; }
     bool isAllSlotsFilled() const;
@@ -80,11 +83,15 @@ private:
     void OnPlayClicked();
     Engine::Task<> Play();
     void OnInfoClicked();
+    void OnLeaderboardClicked();
+    /// The dialogs of the titan read its rarity from the dialog cache.
+    void PutTitanInDialogCache();
     void OnCloseClicked();
     std::string Localize(const char* id) const;
 
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Button> m_InfoButton;
+    Engine::Ref<Engine::Button> m_LeaderboardButton;
     Engine::Ref<Engine::Text> m_TitanName;
     Engine::Ref<Engine::Image> m_TitanIcon;
     Engine::Ref<Engine::Image> m_RarityGlow;
@@ -120,6 +127,8 @@ private:
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitanInfoDialog>> m_InfoDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<TitanLeaderboardDialog>> m_LeaderboardDialog;
+    Engine::Ref<DialogCache> m_DialogCache;
 
     Engine::Ref<Alliances::TitanData> m_Titan;
     Engine::Ref<TitanMission> m_Mission;

@@ -5,6 +5,8 @@
 #include "game/modes/versus/bots/PlayerVsBotManager.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
 #include "game/modes/versus/players/FakeNetworkedPlayer.h"
+#include "game/modes/versus/players/NetworkedPlayer.h"
+#include "game/modes/versus/players/PlayerNetworkBehaviour.h"
 
 namespace Kelvo::PVP {
 
@@ -19,6 +21,8 @@ void PlayerVsPlayerRoomManager::Reset() {
     const auto localData = m_Local ? m_Local->data() : Engine::Ref<PlayerLobbyData>();
     m_Local = Engine::New<FakeNetworkedPlayer>(localData).As<INetworkedPlayer>();
     m_Opponent = Engine::New<FakeNetworkedPlayer>().As<INetworkedPlayer>();
+    m_NetworkedLocal = nullptr;
+    m_NetworkedOpponent = nullptr;
     m_IsLocal = false;
     SetLobbyState(LobbySearchState::Searching);
 }
@@ -37,6 +41,26 @@ void PlayerVsPlayerRoomManager::AssignBot() {
 }
 
 void PlayerVsPlayerRoomManager::Quit() { m_IsLocal = false; }
+
+void PlayerVsPlayerRoomManager::Register(Engine::Ref<PlayerNetworkBehaviour> behaviour) {
+    if (!behaviour) return;
+    if (!m_NetworkedLocal) {
+        // A match against a person never mixes a networked player with a bot's record.
+        m_NetworkedLocal = Engine::New<NetworkedPlayer>(m_Local ? m_Local->data() : nullptr);
+        m_NetworkedOpponent = Engine::New<NetworkedPlayer>(m_Opponent ? m_Opponent->data() : nullptr);
+        m_NetworkedLocal->SetOpponent(m_NetworkedOpponent);
+        m_NetworkedOpponent->SetOpponent(m_NetworkedLocal);
+        m_Local = m_NetworkedLocal.As<INetworkedPlayer>();
+        m_Opponent = m_NetworkedOpponent.As<INetworkedPlayer>();
+        m_IsLocal = false;
+    }
+    (behaviour->isOwner() ? m_NetworkedLocal : m_NetworkedOpponent)->Init(behaviour);
+}
+
+void PlayerVsPlayerRoomManager::Remove(Engine::Ref<PlayerNetworkBehaviour> behaviour) {
+    for (const auto& player : {m_NetworkedLocal, m_NetworkedOpponent})
+        if (player && player->networkBehaviour() == behaviour) player->Init(nullptr);
+}
 
 void PlayerVsPlayerRoomManager::SetLobbyState(LobbySearchState state) {
     if (state == m_LobbyState) return;

@@ -11,13 +11,16 @@ namespace Kelvo::PVP {
 
 class FakeNetworkedPlayer;
 class INetworkedPlayer;
+class NetworkedPlayer;
+class PlayerNetworkBehaviour;
 class PlayerLobbyData;
 class PlayerVsBotManager;
 
 /// Holds the two players of a versus match and how far the search for it has come. A match against a bot is
 /// played on this device alone: both players are local records and the room's clock is the real time since
 /// start-up.
-// TODO(versus): the networked players of a match against a person, their connection states and reconnects.
+// TODO(versus): the search for a person, the players' connection states and reconnects; today only the
+// spawned behaviours bind to the players.
 class PlayerVsPlayerRoomManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<PlayerVsPlayerRoomManager>& type) {
@@ -32,6 +35,11 @@ public:
     /// A match against a new bot: both players live here, and the opponent is found.
     void AssignBot();
     void Quit();
+    /// A spawned player behaviour of a match against a person: the players become networked ones, and it binds
+    /// to the local player when this game owns it, else to the opponent.
+    void Register(Engine::Ref<PlayerNetworkBehaviour> behaviour);
+    /// A despawned behaviour is forgotten by the player it was bound to.
+    void Remove(Engine::Ref<PlayerNetworkBehaviour> behaviour);
     void SetLobbyState(LobbySearchState state);
 
     LobbySearchState lobbyState() const { return m_LobbyState; }
@@ -51,6 +59,8 @@ private:
     Engine::Ref<PlayerVsBotManager> m_BotManager;
     Engine::Ref<INetworkedPlayer> m_Local;
     Engine::Ref<INetworkedPlayer> m_Opponent;
+    Engine::Ref<NetworkedPlayer> m_NetworkedLocal;
+    Engine::Ref<NetworkedPlayer> m_NetworkedOpponent;
     LobbySearchState m_LobbyState = LobbySearchState::Searching;
     bool m_IsLocal = false;
 };

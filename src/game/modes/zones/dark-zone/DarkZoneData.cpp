@@ -5,6 +5,8 @@
 #include "framework/config/ConfigurationBase.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/server/module/ServerModule.h"
+#include "framework/server/module/ServerRequest.h"
+#include "game/liveops/store/StoresManager.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/data/core/WalletData.h"
@@ -19,9 +21,14 @@
 #include "game/model/zones/DarkZoneRules.h"
 #include "game/modes/zones/dark-zone/DarkZoneMission.h"
 #include "game/modes/zones/dark-zone/DarkZoneStageBase.h"
+#include "game/modes/zones/dark-zone/DarkZoneStoreItem.h"
+#include "game/start/ads/AdvertisementManager.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/server/commands/missions/MissionCommands.h"
 #include "game/start/server/commands/raids/RaidCommands.h"
+#include "game/start/server/commands/stores/StoreCommands.h"
+#include "game/start/server/stores/StoreRestockActions.h"
 
 namespace Kelvo {
 
@@ -114,8 +121,88 @@ void DarkZoneData::OnLoaded() {
     // Missions read the record through the stage list, so they are built once every stage is in it.
     for (const auto& stage : m_AllStages) stage->Initialize();
     m_IsAbyssalLoaded = true;
-    // TODO(shop): the token store's items are rebuilt here once the store dialog lists currency stores.
+    BuildStoreItems();
     DarkZoneRefreshed.Raise();
+    StoreRefreshed.Raise();
+}
+
+void DarkZoneData::BuildStoreItems() {
+    m_StoreItems.clear();
+    const DarkZoneStoreItem::Services services{m_Collaborators.vipManager, m_Collaborators.playerDetail,
+                                               m_Collaborators.wallet, m_Collaborators.serverModule};
+    for (const auto& slot : raw().slots) {
+        if (!slot) continue;
+        auto item = Engine::New<DarkZoneStoreItem>(slot, services);
+        if (m_Collaborators.rewardParsing && slot->item)
+            item->reward = m_Collaborators.rewardParsing->ConvertToGameReward(slot->item);
+        m_StoreItems.push_back(item);
+    }
+}
+
+int32_t DarkZoneData::storeRestockCost() const {
+    return DarkZoneRules::PriceAt(Constant(DarkZoneConstants::Ids::StoreRestockPrice), raw().restockCount, 0);
+}
+
+int32_t DarkZoneData::storeRestocksWithAdRemaining() const {
+    return ConstantInt(DarkZoneConstants::Ids::AdsPerDay, 0) - raw().adCount;
+}
+
+bool DarkZoneData::canRestockWithAdv() const {
+    return m_Collaborators.advertisements && storeRestocksWithAdRemaining() > 0;
+}
+
+bool DarkZoneData::isAccessible() const { return !raw().stages.empty(); }
+
+bool DarkZoneData::restockAllowed() const {
+    const auto& stores = m_Collaborators.stores;
+    return !stores || stores->isUnlimited() || stores->remainingRestocks() > 0;
+}
+
+void DarkZoneData::WatchAddForRestock() {
+    if (canRestockWithAdv()) m_Collaborators.advertisements->WatchAd(kStoreRestockAd);
+}
+
+Engine::Task<> DarkZoneData::SendRestock(Engine::Ref<Tarnwick::Core::ServerAction> action) {
+    const auto request =
+        co_await m_Collaborators.serverModule->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action));
+    // A refused restock leaves the store empty and the price spent on the device: the server's record mends it.
+    if (!request->isSuccess() && m_Collaborators.playerManager) m_Collaborators.playerManager->ScheduleDataUpdate();
+    StoreRefreshed.Raise();
+}
+
+void DarkZoneData::BuyStoreRestock(int32_t price) {
+    const auto& server = m_Collaborators.serverModule;
+    if (!server) return;
+    // The gold goes at once and the slots empty until the server's new ones arrive; the server takes its own price.
+    if (const auto& wallet = m_Collaborators.wallet; wallet && wallet->data() && price > 0)
+        wallet->data()->SpendCurrency(CurrencyType::Hard, price, TransactionTag::DarkZoneShopRestock);
+    m_StoreItems.clear();
+    StoreRefreshed.Raise();
+    const auto& stores = m_Collaborators.stores;
+    const StoreRestocks restocks{stores ? stores->remainingRestocks() : 0, stores && stores->isUnlimited()};
+    SendRestock(Engine::New<RestockDarkZoneStoreAction>(price, Engine::Ref<DarkZoneData>(this), restocks)
+                    .As<Tarnwick::Core::ServerAction>())
+        .Forget();
+}
+
+void DarkZoneData::RestockWithAd() {
+    const auto& server = m_Collaborators.serverModule;
+    if (!server) return;
+    m_StoreItems.clear();
+    StoreRefreshed.Raise();
+    const auto& stores = m_Collaborators.stores;
+    const StoreRestocks restocks{stores ? stores->remainingRestocks() : 0, stores && stores->isUnlimited()};
+    SendRestock(Engine::New<RestockDarkZoneStoreWithAdAction>(Engine::Ref<DarkZoneData>(this), restocks)
+                    .As<Tarnwick::Core::ServerAction>())
+        .Forget();
+}
+
+void DarkZoneData::StoreOpened() {
+    if (raw().shown) return;
+    rawData().shown = true;
+    if (const auto& server = m_Collaborators.serverModule)
+        server->BufferAction(Engine::New<StoreShownCommand>(StoreShownCommand::DARKZONE_STORE_ID));
+    StoreSeen.Raise();
 }
 
 Engine::Ref<DarkZoneStageBase> DarkZoneData::GetStage(int32_t stageIndex) const {

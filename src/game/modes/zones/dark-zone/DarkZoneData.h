@@ -6,17 +6,21 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "engine/tasks/Task.h"
 #include "framework/server/data/DataAccessObject.h"
+#include "game/liveops/store/IStoreData.h"
 #include "game/model/records/progression/DarkZoneDataRaw.h"
 #include "game/model/tables/missions/DarkZoneConstants.h"
 
 namespace Tarnwick::Core {
+class ServerAction;
 class ServerModule;
-}
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class AbyssalZoneStage;
+class AdvertisementManager;
 class DarkZoneMission;
 class DarkZoneMissionServices;
 class DarkZonePowerTier;
@@ -24,15 +28,19 @@ class DarkZoneStageBase;
 class GameReward;
 class Hero;
 class HeroManager;
+class GameRewardParsing;
+class PlayerDetailManager;
 class PlayerManager;
 class RegularDarkZoneStage;
+class StoresManager;
 class VipManager;
 class Wallet;
 
 /// The player's dark-zone record: the ladder the server dealt, rebuilt into stage and mission objects on every
 /// load, and the small local changes of the player's actions (claims, refreshes, motivated heroes, one-time
-/// notices), each followed by a buffered command.
-class DarkZoneData : public Tarnwick::Core::DataAccessObject<DarkZoneData, DarkZoneDataRaw> {
+/// notices), each followed by a buffered command. It is also the dark-zone token store, whose slots it rebuilds
+/// on every load too.
+class DarkZoneData : public Tarnwick::Core::DataAccessObject<DarkZoneData, DarkZoneDataRaw>, public IStoreData {
 public:
     static void Describe(Engine::Type<DarkZoneData>& type) { type.Name("Kelvo::DarkZoneData"); }
 
@@ -44,7 +52,13 @@ public:
         Engine::Ref<Tarnwick::Core::ServerModule> serverModule;
         Engine::Ref<HeroManager> heroManager;
         Engine::Ref<VipManager> vipManager;
+        Engine::Ref<StoresManager> stores = {};
+        Engine::Ref<GameRewardParsing> rewardParsing = {};
+        Engine::Ref<PlayerDetailManager> playerDetail = {};
+        Engine::Ref<AdvertisementManager> advertisements = {};
     };
+    /// The rewarded ad that restocks the store.
+    static constexpr const char* kStoreRestockAd = "Dark_Zone_Store_Restock";
     void Setup(Collaborators collaborators);
     void Dispose() override;
 
@@ -117,12 +131,38 @@ public:
     int32_t ConstantInt(DarkZoneConstants::Ids id, int32_t fallback) const;
     float ConstantFloat(DarkZoneConstants::Ids id, float fallback) const;
 
+    const std::vector<Engine::Ref<StoreItem>>& storeItems() const override { return m_StoreItems; }
+    int32_t storeRestockCost() const override;
+    bool canRestockWithAdv() const override;
+    int32_t restocksDoneCount() const override { return raw().restockCount; }
+    bool hasStoreNotification() const override { return isAccessible() && !raw().shown; }
+    int32_t storeTimeRemaining() const override { return timeRemaining(); }
+    bool isAccessible() const override;
+    bool isVisible() const override { return isAccessible(); }
+    bool restockAllowed() const override;
+    bool hasEventCrateBanner() const override { return false; }
+    std::string storeNameLocId() const override { return "ID_DarkZoneStore"; }
+    std::string timeTextLocId() const override { return "ID_RestockInX"; }
+    std::string unlockGameModeLocId() const override { return "ID_DarkZone"; }
+    Engine::Ref<CampaignMission> unlockMission() const override { return {}; }
+    std::string restockSpriteName() const override { return "kelvo-menu-token-ico-big"; }
+    StoreType guiStoreType() const override { return StoreType::DarkZone; }
+    int32_t sortingPriority() const override { return 2; }
+    void WatchAddForRestock() override;
+    void BuyStoreRestock(int32_t price) override;
+    void StoreOpened() override;
+    /// The rewarded ad was watched to its end: the slots are dealt again for nothing.
+    void RestockWithAd();
+    int32_t storeRestocksWithAdRemaining() const;
+
 protected:
     void OnLoaded() override;
 
 private:
     void ReadTables();
     void ClearStages();
+    void BuildStoreItems();
+    Engine::Task<> SendRestock(Engine::Ref<Tarnwick::Core::ServerAction> action);
     Engine::Ref<DarkZoneStageBase> MakeStage(const Engine::Ref<DarkZoneStageRaw>& raw, int32_t index,
                                              int32_t& regularCount, int32_t& abyssalCount);
 
@@ -132,6 +172,7 @@ private:
     std::vector<Engine::Ref<DarkZoneStageBase>> m_AllStages;
     std::vector<Engine::Ref<RegularDarkZoneStage>> m_RegularStages;
     std::vector<Engine::Ref<AbyssalZoneStage>> m_AbyssalStages;
+    std::vector<Engine::Ref<StoreItem>> m_StoreItems;
     bool m_IsAbyssalLoaded = false;
 };
 

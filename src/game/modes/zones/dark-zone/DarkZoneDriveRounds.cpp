@@ -4,9 +4,10 @@
 #include "engine/drive/Monkey.h"
 #include "game/start/login/ReturningPlayerScript.h"
 
-// What the driver's long runs play of the dark zone. A kill run's round: the player buys a new ladder for gold at the
-// top VIP level, and a kill at any moment must leave the refresh paid at most once. And a monkey's account with the
-// dark zone open: `--account darkzone`.
+// What the driver's long runs play of the dark zone. A kill run's rounds: the player buys a new ladder for gold at
+// the top VIP level, or the first abyssal stage for tickets once the regular ladder is won, and a kill at any moment
+// must leave the refresh or the stage paid at most once. And a monkey's account with the dark zone open:
+// `--account darkzone`.
 namespace Kelvo {
 
 namespace {
@@ -27,6 +28,27 @@ tap "RENEW"
 pass 3s
 )";
 
+constexpr const char* kAbyssalPurchaseRound = R"(server win 1 16
+server give wallet abyssalTickets 3
+server give darkZone stages.9.missions.2.eT 1
+server give darkZone stages.9.claimed 1
+restart
+wait GameModesScreen 30s
+pass 2s
+tap "DARK ZONE"
+wait DarkZoneScreen
+wait AbyssalZoneUnlockDialog
+wait ready "GO THERE"
+tap "GO THERE"
+wait AbyssalZoneScreen
+wait AbyssalZoneInfoDialog
+wait ready AbyssalZoneInfoDialog.m_CloseButton
+tap AbyssalZoneInfoDialog.m_CloseButton
+pass 1s
+tap "OPEN"
+pass 3s
+)";
+
 constexpr const char* kDarkZoneAccount = R"(server win 1 16
 server give wallet tickets 20
 restart
@@ -38,6 +60,9 @@ const bool g_DarkZoneAccount =
 
 const Engine::KillRoundRegistration g_DarkZoneRefresh{
     {"dark zone refresh", kDarkZoneRefreshRound, {"refreshdarkzone"}}};
+
+const Engine::KillRoundRegistration g_AbyssalPurchase{
+    {"abyssal zone purchase", kAbyssalPurchaseRound, {"purchaseabyssalzone"}}};
 
 }  // namespace
 

@@ -1,4 +1,6 @@
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
+#include "game/liveops/store/StoresManager.h"
+#include "game/start/profile/PlayerDetailManager.h"
 
 #include <algorithm>
 
@@ -49,7 +51,9 @@ void DarkZoneManager::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Con
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                 Engine::Optional<Engine::Ref<VipManager>> vipManager,
                                 Engine::Optional<Engine::Ref<EnemyIntroductionManager>> introductionManager,
-                                Engine::Optional<Engine::Ref<AdvertisementManager>> advertisements) {
+                                Engine::Optional<Engine::Ref<AdvertisementManager>> advertisements,
+                                Engine::Optional<Engine::Ref<StoresManager>> stores,
+                                Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail) {
     m_Configurations = std::move(configurations.value);
     m_PlayerManager = std::move(playerManager.value);
     m_MissionManager = std::move(missionManager.value);
@@ -62,6 +66,8 @@ void DarkZoneManager::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Con
     m_VipManager = std::move(vipManager.value);
     m_IntroductionManager = std::move(introductionManager.value);
     m_Advertisements = std::move(advertisements.value);
+    m_Stores = std::move(stores.value);
+    m_PlayerDetail = std::move(playerDetail.value);
 }
 
 Engine::Task<> DarkZoneManager::InitAsync() {
@@ -71,8 +77,9 @@ Engine::Task<> DarkZoneManager::InitAsync() {
     services->rewardParsing = m_RewardParsing;
     services->localization = m_Localization;
     services->configurations = m_Configurations;
-    m_Data->Setup({services, m_PlayerManager, m_Wallet, m_ServerModule, m_HeroManager, m_VipManager});
-    // TODO(shop): the record joins the shop's currency stores once the stores registry exists.
+    m_Data->Setup({services, m_PlayerManager, m_Wallet, m_ServerModule, m_HeroManager, m_VipManager, m_Stores,
+                   m_RewardParsing, m_PlayerDetail, m_Advertisements});
+    if (m_Stores) m_Stores->AddStore(m_Data.As<IStoreData>());
     if (m_PlayerManager) m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), 100);
     disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &DarkZoneManager::OnMissionEnded));
     if (m_Advertisements) m_Advertisements->AdClosed.Add(this, &DarkZoneManager::OnAdClosed);
@@ -270,6 +277,7 @@ int32_t DarkZoneManager::adBucksMultiplier() const {
 int32_t DarkZoneManager::maxDarkZoneStage() const { return m_Data->ConstantInt(DarkZoneConstants::Ids::Stages, 0); }
 
 void DarkZoneManager::OnAdClosed(const std::string& source, bool earnedReward) {
+    if (source == DarkZoneData::kStoreRestockAd && earnedReward) return m_Data->RestockWithAd();
     if (source != kBucksAd || !earnedReward || !m_CurrentDarkZone) return;
     auto& rewards = *m_LastDarkZoneRewards;
     const auto soft = std::find_if(rewards.begin(), rewards.end(),

@@ -21,6 +21,8 @@ class ServerModule;
 namespace Kelvo {
 
 class AdvertisementManager;
+class PlayerDetailManager;
+class StoresManager;
 class CampaignManager;
 class EnemyIntroductionManager;
 class GameReward;
@@ -53,7 +55,9 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization = {},
                    Engine::Optional<Engine::Ref<VipManager>> vipManager = {},
                    Engine::Optional<Engine::Ref<EnemyIntroductionManager>> introductionManager = {},
-                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisements = {});
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisements = {},
+                   Engine::Optional<Engine::Ref<StoresManager>> stores = {},
+                   Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -113,6 +117,8 @@ private:
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<EnemyIntroductionManager> m_IntroductionManager;
     Engine::Ref<AdvertisementManager> m_Advertisements;
+    Engine::Ref<StoresManager> m_Stores;
+    Engine::Ref<PlayerDetailManager> m_PlayerDetail;
 
     Engine::Ref<DarkZoneData> m_Data = Engine::New<DarkZoneData>();
     Engine::Ref<DarkZoneMission> m_CurrentDarkZone;

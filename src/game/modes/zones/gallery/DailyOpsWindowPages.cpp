@@ -20,6 +20,8 @@ std::string Page(const std::string& steps) { return kOpen + steps + kClose; }
 constexpr auto kStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_DailyOpsPages[] = {
+    {"window-daily-ops-info", "windows-menu",
+     Page("tap DailyOpsScreen.m_InfoButton\nwait DailyOpInfoDialog\npass 1s\n"), kStart},
     {"window-daily-ops-categories", "windows-menu", Page(""), kStart},
     {"window-daily-ops-missions", "windows-menu", Page(kMissions), kStart},
     {"window-daily-ops-closed", "windows-menu", Page("tap \"ELECTRIC OPS\"\nwait DailyOpsMissionsScreen\npass 2s\n"),

@@ -23,7 +23,17 @@ std::string DarkZonePage(const std::string& steps) { return kDarkZoneOpen + step
 constexpr auto kFromStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_DarkZonePages[] = {
+    {"window-dark-zone-info", "windows-menu",
+     DarkZonePage("tap DarkZoneScreen.m_InfoButton\nwait DarkZoneInfoDialog\npass 1s\n"), kFromStart},
     {"window-dark-zone", "windows-menu", DarkZonePage(""), kFromStart},
+    {"window-dark-zone-reset", "windows-menu", DarkZonePage("tap \"NEW ZONE\"\nwait DarkZoneResetDialog\npass 1s\n"),
+     kFromStart},
+    {"window-dark-zone-reward-locked", "windows-menu",
+     DarkZonePage("tap \"STAGE REWARD\"\nwait DarkZoneRewardLockedDialog\npass 1s\n"), kFromStart},
+    {"window-dark-zone-quick-win-locked", "windows-menu",
+     DarkZonePage(std::string(kDarkZoneDialog) +
+                  "tap DarkZoneDialog.m_QuickWinLockedButton\nwait DarkZoneQuickWinLockedDialog\npass 1s\n"),
+     kFromStart},
     {"window-dark-zone-dialog", "windows-menu", DarkZonePage(kDarkZoneDialog), kFromStart},
     {"window-abyssal-zone-info", "windows-menu", DarkZonePage(std::string(kAbyssalZone) + kAbyssalZoneInfo),
      kFromStart},

@@ -1,4 +1,9 @@
 #include "game/modes/zones/gui/AbyssalZoneScreen.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "game/menu/heroes/evolve/HeroEvolveManager.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/model/rewards/RewardManagerGui.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -20,6 +25,7 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/shop/stores/StoreDialog.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/HeroManager.h"
@@ -55,6 +61,7 @@ void AbyssalZoneScreen::Describe(Engine::Type<AbyssalZoneScreen>& type) {
         .Field("m_BuyPrice", &S::m_BuyPrice)
         .Field("m_InfoButton", &S::m_InfoButton)
         .Field("m_ResetButton", &S::m_ResetButton)
+        .Field("m_ShopButton", &S::m_ShopButton)
         .Field("m_DarkZoneButton", &S::m_DarkZoneButton)
         .Field("m_CloseButton", &S::m_CloseButton);
 }
@@ -65,8 +72,10 @@ void AbyssalZoneScreen::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                                   Engine::Optional<Engine::Ref<Wallet>> wallet,
-                                  Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks) {
-    ConstructStages(std::move(darkZoneManager), selection, std::move(guiPool.value));
+                                  Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+    ConstructStages(std::move(darkZoneManager), selection, std::move(guiPool.value), std::move(dialogCache.value),
+                    menu.value ? menu.value->Reference<StoreDialog>() : nullptr);
     m_Selection = std::move(selection);
     m_DarkZoneSelection = std::move(darkZoneSelection);
     m_Wallet = std::move(wallet.value);
@@ -89,6 +98,7 @@ void AbyssalZoneScreen::FirstInitialize() {
         {m_BuyButton, &S::OnBuyClicked},
         {m_InfoButton, &S::OnInfoClicked},
         {m_ResetButton, &S::OnResetClicked},
+        {m_ShopButton, &S::OnDarkZoneShopClicked},
         {m_DarkZoneButton, &S::OnDarkZoneButtonClicked},
         {m_CloseButton, &S::OnCloseClicked}};
     for (const auto& [button, handler] : buttons)
@@ -193,7 +203,7 @@ void AbyssalZoneScreen::OnCloseClicked() {
 }
 
 void AbyssalZoneScreen::OnDestroy() {
-    for (const auto& button : {m_BuyButton, m_InfoButton, m_ResetButton, m_DarkZoneButton, m_CloseButton})
+    for (const auto& button : {m_BuyButton, m_InfoButton, m_ResetButton, m_ShopButton, m_DarkZoneButton, m_CloseButton})
         if (button) button->onClick.RemoveAll(this);
     ZoneStagesScreen::OnDestroy();
 }

@@ -22,6 +22,7 @@ class AbyssalZoneInfoDialog;
 class AbyssalZoneStage;
 class DarkZoneResetDialog;
 class DarkZoneScreen;
+class DialogCache;
 class FindCurrencyDialog;
 class GameModesScreen;
 class GameModesUnlockManager;
@@ -40,7 +41,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
                    Engine::Optional<Engine::Ref<Wallet>> wallet = {},
-                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {});
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {},
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
 
 private:
     void Initialize() override;
@@ -72,6 +74,7 @@ private:
     Engine::Ref<Engine::Text> m_BuyPrice;
     Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Button> m_ResetButton;
+    Engine::Ref<Engine::Button> m_ShopButton;
     Engine::Ref<Engine::Button> m_DarkZoneButton;
     Engine::Ref<Engine::Button> m_CloseButton;
 

@@ -1,6 +1,7 @@
 #include "game/modes/zones/gui/DailyOpDialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -15,20 +16,26 @@
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/dialog/MissionDialogParts.h"
+#include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
 #include "game/modes/campaign/records/BoostedElementRecordGui.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/campaign/team/MissionHeroGUI.h"
+#include "game/modes/missions/IMission.h"
+#include "game/modes/raids/RaidManager.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 #include "game/modes/zones/gui/DailyOpsEndScreen.h"
 #include "game/modes/zones/gui/DailyOpsResetDialog.h"
+#include "game/modes/zones/gui/ZoneTeamSlots.h"
 
 namespace Kelvo {
 
@@ -59,6 +66,7 @@ void DailyOpDialog::Describe(Engine::Type<DailyOpDialog>& type) {
         .Field("m_Table", &D::m_Table)
         .Field("m_RewardGrid", &D::m_RewardGrid)
         .Field("m_PlayButton", &D::m_PlayButton)
+        .Field("m_HeroSelectOverlay", &D::m_HeroSelectOverlay)
         .Field("m_ResetButton", &D::m_ResetButton)
         .Field("m_ResetPrice", &D::m_ResetPrice)
         .Field("m_QuickPlayButtons", &D::m_QuickPlayButtons)
@@ -99,9 +107,10 @@ void DailyOpDialog::FirstInitialize() {
             Listen(m_QuickPlayButtons[i], this, quick[i]);
         m_Connected = true;
     }
-    // TODO(zones): a tap on a team slot opens the zone hero selection; until then the game's pick plays.
-    for (const auto& slot : m_Heroes)
-        if (slot) slot->AddReferences({});
+    ZoneTeamSlots::Connect(
+        m_Heroes, m_HeroSelectOverlay.get(), [this](int slot) { OpenOverlay(slot); },
+        [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
+        [this] { return AutoFillTeam(); });
     m_Challenges.Rent(m_GuiPool, m_Table);
 }
 
@@ -130,17 +139,38 @@ void DailyOpDialog::Initialize() {
 }
 
 void DailyOpDialog::SetTeam() {
+    AutoFillTeam();
+    ShowTeam();
+}
+
+std::vector<Engine::Ref<Hero>> DailyOpDialog::AutoFillTeam() {
+    if (!m_DailyOp) return m_Team;
     m_Team = MissionDialogParts::AutoFill(*m_HeroManager, *m_DailyOp);
-    const auto at = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : Engine::Ref<Hero>(); };
-    const auto enemies = m_DailyOp->enemyProbabilities();
-    int32_t power = 0, bonus = 0;
-    for (size_t slot = 0; slot < m_Heroes.size() && slot < 3; ++slot) {
-        if (!m_Heroes[slot]) continue;
-        m_Heroes[slot]->Initialize(at(slot), slot == 0 ? m_DailyOp->leaderType() : m_DailyOp->wingMenType(), 0,
-                                   m_DailyOp->element(), m_DailyOp->faction(), enemies, slot == 0,
-                                   MissionDialogParts::kFlashDelay, power, bonus, m_Team, at(slot), false,
-                                   GameModesGui::GameMode::DailyOp, false);
-    }
+    return m_Team;
+}
+
+void DailyOpDialog::ShowTeam() { ZoneTeamSlots::Show(m_Heroes, m_Team, *m_DailyOp, GameModesGui::GameMode::DailyOp); }
+
+void DailyOpDialog::OpenOverlay(int slotIndex) {
+    if (!m_DailyOp || !m_HeroSelectOverlay || m_Launching) return;
+    m_SelectingIndex = slotIndex;
+    const WeaponType slotType = slotIndex == 0 ? m_DailyOp->leaderType() : m_DailyOp->wingMenType();
+    m_HeroSelectOverlay->Show(
+        slotIndex, [slotType](const Hero& hero) { return ZoneTeamSlots::FitsSlot(hero, slotType); },
+        m_DailyOp.As<IMission>(), m_Team, GameModesGui::GameMode::DailyOp);
+}
+
+void DailyOpDialog::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
+    if (!m_DailyOp || !ZoneTeamSlots::Place(m_Team, m_SelectingIndex, hero, selected)) return;
+    // An empty team plays nothing: the play button reads the team as a list of heroes.
+    if (std::none_of(m_Team.begin(), m_Team.end(), [](const auto& member) { return static_cast<bool>(member); }))
+        m_Team.clear();
+    ShowTeam();
+    SetButtons();
+}
+
+void DailyOpDialog::OnBack() {
+    if (!ZoneTeamSlots::CloseOnBack(m_HeroSelectOverlay.get())) GUIDialog::OnBack();
 }
 
 void DailyOpDialog::SetRewards() {
@@ -169,7 +199,9 @@ void DailyOpDialog::SetButtons() {
     for (size_t i = 0; i < m_QuickPlayButtons.size(); ++i) {
         const auto count = static_cast<int32_t>(i) + 1;
         SetActive(m_QuickPlayButtons[i], threeStars && !noWins);
-        if (m_QuickPlayButtons[i]) m_QuickPlayButtons[i]->SetInteractable(CanQuickPlay(count));
+        // Too few wins left for the count offers the reset of the category's wins instead.
+        if (m_QuickPlayButtons[i])
+            m_QuickPlayButtons[i]->SetInteractable(CanQuickPlay(count) || m_DailyOp->winsRemaining() < count);
         if (i < m_QuickPlayPrices.size())
             SetText(m_QuickPlayPrices[i], NumberFormatting::Format(count * m_DailyOpsManager->ticketQuickWinCost()));
     }
@@ -196,6 +228,7 @@ Engine::Task<> DailyOpDialog::Play() {
 }
 
 void DailyOpDialog::OnQuickPlay(int32_t count) {
+    if (m_DailyOp && m_DailyOp->winsRemaining() < count) return OnResetClicked();
     if (!CanQuickPlay(count)) return;
     m_DailyOpsManager->QuickPlayDailyOperation(m_DailyOp, count);
     m_GuiModule->HideAllDialogs();

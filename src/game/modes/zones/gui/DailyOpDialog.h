@@ -28,6 +28,7 @@ class DailyOpsManager;
 class DailyOpsQuickPlayEndScreen;
 class DailyOpsResetDialog;
 class DialogCache;
+class MissionHeroSelectOverlayGUI;
 class GameReward;
 class Hero;
 class HeroManager;
@@ -59,6 +60,13 @@ private:
     void OnDestroy() override;
 
     void SetTeam();
+    /// The slots show the team as it stands.
+    void ShowTeam();
+    std::vector<Engine::Ref<Hero>> AutoFillTeam();
+    void OpenOverlay(int slotIndex);
+    /// The overlay's pick: a hero into the slot being chosen, or the slot emptied; a close keeps the team.
+    void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
+    void OnBack() override;
     void SetRewards();
     void SetButtons();
     void OnPlayClicked();
@@ -83,6 +91,7 @@ private:
     Engine::Ref<Engine::Text> m_WinsText;
     std::vector<Engine::Ref<BoostedElementRecordGui>> m_Boosted;
     std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
+    Engine::Ref<MissionHeroSelectOverlayGUI> m_HeroSelectOverlay;
     Engine::Ref<Tarnwick::Core::GUITable> m_Table;
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
     Engine::Ref<Engine::Button> m_PlayButton;
@@ -106,6 +115,7 @@ private:
     ChallengeTable m_Challenges;
     Engine::Ref<DailyOpMission> m_DailyOp;
     std::vector<Engine::Ref<Hero>> m_Team;
+    int m_SelectingIndex = -1;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
     bool m_Launching = false;
     bool m_Connected = false;

@@ -1,4 +1,8 @@
 #include "game/modes/zones/gui/DailyOpsCategoryLockedGui.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+#include "game/model/wallet/CurrencyType.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -26,10 +30,12 @@ void DailyOpsCategoryLockedGui::Describe(Engine::Type<DailyOpsCategoryLockedGui>
 
 void DailyOpsCategoryLockedGui::Construct(
     Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager, Engine::Optional<Engine::Ref<Wallet>> wallet,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_DailyOpsManager = std::move(dailyOpsManager.value);
     m_Wallet = std::move(wallet.value);
     m_Localization = std::move(localization.value);
+    if (menu.value) m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
 }
 
 void DailyOpsCategoryLockedGui::Initialize(ElementType category) {
@@ -52,8 +58,10 @@ void DailyOpsCategoryLockedGui::Initialize(ElementType category) {
 
 void DailyOpsCategoryLockedGui::OnActivateClick() {
     if (!m_DailyOpsManager) return;
-    // TODO(offers): too little gold opens the gold shop; until it exists the button does nothing then.
-    if (m_Wallet && m_Wallet->data() && m_Wallet->data()->hardCurrency() < m_UnlockPrice) return;
+    // Too little gold opens the search for more.
+    if (!FindCurrencyDialog::HasEnoughOrShow(m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr,
+                                             m_Wallet ? m_Wallet->data() : nullptr, CurrencyType::Hard, m_UnlockPrice))
+        return;
     m_DailyOpsManager->ActivateCategoryForToday(m_Category, m_UnlockPrice);
 }
 

@@ -11,12 +11,16 @@ class CanvasGroup;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GUIMenu;
 class LocalizationModule;
-}
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class DailyOpsManager;
+class FindCurrencyDialog;
 class Wallet;
 
 /// The cover of a category closed today on the missions screen: when it opens next, and its opening until midnight
@@ -26,7 +30,8 @@ public:
     static void Describe(Engine::Type<DailyOpsCategoryLockedGui>& type);
     void Construct(Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager,
                    Engine::Optional<Engine::Ref<Wallet>> wallet,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     void Initialize(ElementType category);
     int32_t unlockPrice() const { return m_UnlockPrice; }
@@ -43,6 +48,7 @@ private:
     Engine::Ref<DailyOpsManager> m_DailyOpsManager;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     ElementType m_Category = ElementType::None;
     int32_t m_UnlockPrice = 0;
     bool m_Connected = false;

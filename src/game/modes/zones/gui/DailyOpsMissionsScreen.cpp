@@ -1,4 +1,5 @@
 #include "game/modes/zones/gui/DailyOpsMissionsScreen.h"
+#include "game/modes/zones/gui/ZoneInfoDialog.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -35,6 +36,7 @@ void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type
     type.Name("Kelvo::DailyOpsMissionsScreen")
         .Base<Tarnwick::Core::GUIScreen>()
         .Field("m_CloseButton", &S::m_CloseButton)
+        .Field("m_InfoButton", &S::m_InfoButton)
         .Field("m_Title", &S::m_Title)
         .Field("m_WinsGroup", &S::m_WinsGroup)
         .Field("m_WinsText", &S::m_WinsText)
@@ -54,6 +56,7 @@ void DailyOpsMissionsScreen::Construct(Engine::Optional<Engine::Ref<DailyOpsMana
     if (menu.value) {
         m_DailyOpsScreen = menu.value->Reference<DailyOpsScreen>();
         m_DailyOpDialog = menu.value->Reference<DailyOpDialog>();
+        m_InfoDialog = menu.value->Reference<DailyOpInfoDialog>();
     }
 }
 
@@ -63,10 +66,15 @@ void DailyOpsMissionsScreen::ShowFor(ElementType /*category*/) {
 
 void DailyOpsMissionsScreen::FirstInitialize() {
     GUIScreen::FirstInitialize();
-    if (!m_Connected && m_CloseButton) {
-        m_CloseButton->onClick.Add(this, &DailyOpsMissionsScreen::OnCloseClicked);
+    if (!m_Connected) {
+        if (m_CloseButton) m_CloseButton->onClick.Add(this, &DailyOpsMissionsScreen::OnCloseClicked);
+        if (m_InfoButton) m_InfoButton->onClick.Add(this, &DailyOpsMissionsScreen::OnInfoClicked);
         m_Connected = true;
     }
+}
+
+void DailyOpsMissionsScreen::OnInfoClicked() {
+    if (const auto dialog = m_InfoDialog ? m_InfoDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
 }
 
 void DailyOpsMissionsScreen::Initialize() {
@@ -215,7 +223,9 @@ void DailyOpsMissionsScreen::OnDisable() {
 }
 
 void DailyOpsMissionsScreen::OnDestroy() {
-    if (m_Connected && m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+    if (m_Connected)
+        for (const auto& button : {m_CloseButton, m_InfoButton})
+            if (button) button->onClick.RemoveAll(this);
     GUIScreen::OnDestroy();
 }
 

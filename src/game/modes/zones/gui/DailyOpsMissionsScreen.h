@@ -22,6 +22,7 @@ namespace Kelvo {
 
 class CategoryIndicatorGui;
 class DailyOpDialog;
+class DailyOpInfoDialog;
 class DailyOpGuiRecord;
 class DailyOpMission;
 class DailyOpsCategoryLockedGui;
@@ -60,9 +61,11 @@ private:
     void OnCategorySelected(ElementType category);
     void OnDailyOpSelected(const Engine::Ref<DailyOpMission>& dailyOp);
     void OnCloseClicked();
+    void OnInfoClicked();
     void StopAnimations();
 
     Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::GameObject> m_WinsGroup;
     Engine::Ref<Engine::Text> m_WinsText;
@@ -77,6 +80,7 @@ private:
     Engine::Ref<SelectDailyOpsManager> m_Selection;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsScreen>> m_DailyOpsScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpDialog>> m_DailyOpDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<DailyOpInfoDialog>> m_InfoDialog;
     std::vector<Engine::Tween> m_TweenList;
     int32_t m_ShownTime = -1;
     bool m_Connected = false;

@@ -23,6 +23,7 @@
 #include "game/modes/zones/gui/DailyOpsCategoryButton.h"
 #include "game/modes/zones/gui/DailyOpsGui.h"
 #include "game/modes/zones/gui/DailyOpsMissionsScreen.h"
+#include "game/modes/zones/gui/ZoneInfoDialog.h"
 
 namespace Kelvo {
 
@@ -32,6 +33,7 @@ void DailyOpsScreen::Describe(Engine::Type<DailyOpsScreen>& type) {
     type.Name("Kelvo::DailyOpsScreen")
         .Base<Tarnwick::Core::GUIScreen>()
         .Field("m_CloseButton", &DailyOpsScreen::m_CloseButton)
+        .Field("m_InfoButton", &DailyOpsScreen::m_InfoButton)
         .Field("m_HeroHint", &DailyOpsScreen::m_HeroHint)
         .Field("m_DailyOpButtons", &DailyOpsScreen::m_DailyOpButtons);
 }
@@ -44,13 +46,15 @@ void DailyOpsScreen::Construct(Engine::Optional<Engine::Ref<DailyOpsManager>> da
     if (menu.value) {
         m_MissionsScreen = menu.value->Reference<DailyOpsMissionsScreen>();
         m_GameModesScreen = menu.value->Reference<GameModesScreen>();
+        m_InfoDialog = menu.value->Reference<DailyOpInfoDialog>();
     }
 }
 
 void DailyOpsScreen::FirstInitialize() {
     GUIScreen::FirstInitialize();
-    if (!m_Connected && m_CloseButton) {
-        m_CloseButton->onClick.Add(this, &DailyOpsScreen::OnCloseClicked);
+    if (!m_Connected) {
+        if (m_CloseButton) m_CloseButton->onClick.Add(this, &DailyOpsScreen::OnCloseClicked);
+        if (m_InfoButton) m_InfoButton->onClick.Add(this, &DailyOpsScreen::OnInfoClicked);
         m_Connected = true;
     }
 }
@@ -65,11 +69,15 @@ void DailyOpsScreen::Initialize() {
     const auto& categories = SelectDailyOpsManager::categories;
     for (size_t i = 0; i < m_DailyOpButtons.size() && i < categories.size(); ++i)
         if (m_DailyOpButtons[i]) m_DailyOpButtons[i]->Initialize(categories[i], missions);
-    // The first visit after the unlock ends the unlock's notice.
-    // TODO(zones): the daily-op info dialog explains the mode then, and a badge marks news elsewhere in the menu.
+    // The first visit after the unlock ends the unlock's notice and explains the mode.
     const auto unlockRecord = m_Unlocks ? m_Unlocks->data() : nullptr;
-    if (unlockRecord && unlockRecord->IsScreenUnlockNotification(GameModesGui::GameMode::DailyOp))
-        unlockRecord->SetUnlockAsSeen(GameModesGui::GameMode::DailyOp, true);
+    if (!unlockRecord || !unlockRecord->IsScreenUnlockNotification(GameModesGui::GameMode::DailyOp)) return;
+    unlockRecord->SetUnlockAsSeen(GameModesGui::GameMode::DailyOp, true);
+    OnInfoClicked();
+}
+
+void DailyOpsScreen::OnInfoClicked() {
+    if (const auto dialog = m_InfoDialog ? m_InfoDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
 }
 
 void DailyOpsScreen::OnCloseClicked() {
@@ -78,7 +86,9 @@ void DailyOpsScreen::OnCloseClicked() {
 }
 
 void DailyOpsScreen::OnDestroy() {
-    if (m_Connected && m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+    if (m_Connected)
+        for (const auto& button : {m_CloseButton, m_InfoButton})
+            if (button) button->onClick.RemoveAll(this);
     GUIScreen::OnDestroy();
 }
 

@@ -17,6 +17,7 @@ class GUIReference;
 namespace Kelvo {
 
 class DailyOpsCategoryButton;
+class DailyOpInfoDialog;
 class DailyOpsManager;
 class DailyOpsMissionsScreen;
 class GameModesScreen;
@@ -38,8 +39,10 @@ private:
     void OnBack() override { OnCloseClicked(); }
     void OnDestroy() override;
     void OnCloseClicked();
+    void OnInfoClicked();
 
     Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Text> m_HeroHint;
     std::vector<Engine::Ref<DailyOpsCategoryButton>> m_DailyOpButtons;
 
@@ -47,6 +50,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_Unlocks;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsMissionsScreen>> m_MissionsScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<DailyOpInfoDialog>> m_InfoDialog;
     bool m_Connected = false;
 };
 

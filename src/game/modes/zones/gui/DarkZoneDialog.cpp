@@ -1,6 +1,7 @@
 #include "game/modes/zones/gui/DarkZoneDialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +15,8 @@
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -23,12 +26,16 @@
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/campaign/team/MissionHeroGUI.h"
+#include "game/modes/missions/IMission.h"
+#include "game/modes/raids/RaidManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
 #include "game/modes/zones/gui/DarkZoneEndScreen.h"
+#include "game/modes/zones/gui/DarkZoneHeroSelectOverlayGUI.h"
 #include "game/modes/zones/gui/DarkZoneStaminaGui.h"
 #include "game/modes/zones/gui/DarkZoneTiredDialog.h"
 #include "game/modes/zones/gui/ZoneNoticeDialogs.h"
+#include "game/modes/zones/gui/ZoneTeamSlots.h"
 
 namespace Kelvo {
 
@@ -49,6 +56,7 @@ void DarkZoneDialog::Describe(Engine::Type<DarkZoneDialog>& type) {
         .Field("m_PowerText", &D::m_PowerText)
         .Field("m_Heroes", &D::m_Heroes)
         .Field("m_Stamina", &D::m_Stamina)
+        .Field("m_HeroSelectOverlay", &D::m_HeroSelectOverlay)
         .Field("m_RewardGrid", &D::m_RewardGrid)
         .Field("m_PlayButton", &D::m_PlayButton)
         .Field("m_QuickWinButton", &D::m_QuickWinButton)
@@ -88,9 +96,10 @@ void DarkZoneDialog::FirstInitialize() {
         if (m_QuickWinLockedButton) m_QuickWinLockedButton->onClick.Add(this, &DarkZoneDialog::OnQuickWinLockedClicked);
         m_Connected = true;
     }
-    // TODO(zones): a tap on a team slot opens the zone hero selection; until then the game's pick plays.
-    for (const auto& slot : m_Heroes)
-        if (slot) slot->AddReferences({});
+    ZoneTeamSlots::Connect(
+        m_Heroes, m_HeroSelectOverlay.get(), [this](int slot) { OpenOverlay(slot); },
+        [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
+        [this] { return AutoFillTeam(); });
 }
 
 void DarkZoneDialog::Initialize() {
@@ -112,24 +121,44 @@ void DarkZoneDialog::Initialize() {
 
 void DarkZoneDialog::SetTeam() {
     m_Team = PreviousHeroes(*m_Mission);
-    if (!HasTeam())
-        m_Team = m_HeroManager->GetAutoFillHeroes(
-            [](const Hero& hero) {
-                return !hero.isLockedHero() && hero.heroRaidStatus() != RaidStatus::OnRaid &&
-                       hero.darkZoneStamina() >= 1;
-            },
-            m_Mission->leaderType(), m_Mission->wingMenType(), m_Mission->enemyProbabilities());
+    if (!HasTeam()) AutoFillTeam();
+    ShowTeam();
+}
+
+std::vector<Engine::Ref<Hero>> DarkZoneDialog::AutoFillTeam() {
+    if (!m_Mission) return m_Team;
+    m_Team = m_HeroManager->GetAutoFillHeroes(
+        [](const Hero& hero) {
+            return !hero.isLockedHero() && hero.heroRaidStatus() != RaidStatus::OnRaid &&
+                   DarkZoneHeroSelectOverlayGUI::HasStamina(hero);
+        },
+        m_Mission->leaderType(), m_Mission->wingMenType(), m_Mission->enemyProbabilities());
+    m_Team.resize(3);
+    return m_Team;
+}
+
+void DarkZoneDialog::ShowTeam() {
+    ZoneTeamSlots::Show(m_Heroes, m_Team, *m_Mission, GameModesGui::GameMode::DarkZone);
     const auto at = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : Engine::Ref<Hero>(); };
-    const auto enemies = m_Mission->enemyProbabilities();
-    int32_t power = 0, bonus = 0;
-    for (size_t slot = 0; slot < m_Heroes.size() && slot < 3; ++slot) {
-        if (!m_Heroes[slot]) continue;
-        m_Heroes[slot]->Initialize(at(slot), m_Mission->leaderType(), 0, m_Mission->element(), m_Mission->faction(),
-                                   enemies, slot == 0, MissionDialogParts::kFlashDelay, power, bonus, m_Team, at(slot),
-                                   false, GameModesGui::GameMode::DarkZone, false);
-    }
     for (size_t slot = 0; slot < m_Stamina.size(); ++slot)
         if (m_Stamina[slot]) m_Stamina[slot]->Initialize(at(slot));
+}
+
+void DarkZoneDialog::OpenOverlay(int slotIndex) {
+    if (!m_Mission || !m_HeroSelectOverlay || m_Launching) return;
+    m_SelectingIndex = slotIndex;
+    m_HeroSelectOverlay->ShowForSlot(slotIndex, slotIndex == 0 ? m_Mission->leaderType() : m_Mission->wingMenType(),
+                                     m_Mission.As<IMission>(), m_Team);
+}
+
+void DarkZoneDialog::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
+    if (!m_Mission || !ZoneTeamSlots::Place(m_Team, m_SelectingIndex, hero, selected)) return;
+    ShowTeam();
+    SetButtons();
+}
+
+void DarkZoneDialog::OnBack() {
+    if (!ZoneTeamSlots::CloseOnBack(m_HeroSelectOverlay.get())) GUIDialog::OnBack();
 }
 
 void DarkZoneDialog::SetRewards() {

@@ -21,6 +21,7 @@ class GUIReference;
 namespace Kelvo {
 
 class DialogCache;
+class DarkZoneHeroSelectOverlayGUI;
 class DarkZoneManager;
 class DarkZoneMission;
 class DarkZoneQuickPlayEndScreen;
@@ -65,6 +66,13 @@ private:
     void OnDestroy() override;
 
     void SetTeam();
+    /// The slots show the team as it stands.
+    void ShowTeam();
+    std::vector<Engine::Ref<Hero>> AutoFillTeam();
+    void OpenOverlay(int slotIndex);
+    /// The overlay's pick: a hero into the slot being chosen, or the slot emptied; a close keeps the team.
+    void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
+    void OnBack() override;
     void SetRewards();
     void SetButtons();
     void AssignTeam();
@@ -88,6 +96,7 @@ private:
     Engine::Ref<Engine::Text> m_PowerText;
     std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
     std::vector<Engine::Ref<DarkZoneStaminaGui>> m_Stamina;
+    Engine::Ref<DarkZoneHeroSelectOverlayGUI> m_HeroSelectOverlay;
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
     Engine::Ref<Engine::Button> m_PlayButton;
     Engine::Ref<Engine::Button> m_QuickWinButton;
@@ -111,6 +120,7 @@ private:
     Engine::Ref<DarkZoneMission> m_Mission;
     std::vector<Engine::Ref<Hero>> m_Team;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
+    int m_SelectingIndex = -1;
     bool m_Launching = false;
     bool m_Connected = false;
 };

@@ -45,8 +45,7 @@ void DarkZoneResetDialog::Initialize() {
     SetActive(m_FreePart, m_IsFirst);
     SetActive(m_PricePart, !m_IsFirst);
     ShowVipPart(m_IsFirst || data.isUnlimited() ? -1 : left);
-    if (m_IsFirst) return;
-    ShowPrice();
+    ShowPrice(!m_IsFirst);
 }
 
 int32_t DarkZoneResetDialog::ListPrice() const { return m_DarkZoneManager->data()->resetCost(); }

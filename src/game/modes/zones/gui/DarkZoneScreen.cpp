@@ -1,4 +1,10 @@
 #include "game/modes/zones/gui/DarkZoneScreen.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/heroes/evolve/HeroEvolveManager.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/model/rewards/RewardManagerGui.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -19,6 +25,7 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/shop/stores/StoreDialog.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
@@ -62,9 +69,9 @@ void DarkZoneScreen::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                                Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks) {
-    ConstructStages(std::move(darkZoneManager), selection, std::move(guiPool.value));
+    ConstructStages(std::move(darkZoneManager), selection, std::move(guiPool.value), std::move(dialogCache.value),
+                    menu.value ? menu.value->Reference<StoreDialog>() : nullptr);
     m_Selection = std::move(selection);
-    m_DialogCache = std::move(dialogCache.value);
     m_Unlocks = std::move(unlocks.value);
     if (!menu.value) return;
     m_GameModesScreen = menu.value->Reference<GameModesScreen>();
@@ -84,7 +91,7 @@ void DarkZoneScreen::FirstInitialize() {
     const std::pair<Engine::Ref<Engine::Button>, void (S::*)()> buttons[] = {
         {m_InfoButton, &S::OnInfoClicked},
         {m_ResetButton, &S::OnResetClicked},
-        {m_ShopButton, &S::OnShopClicked},
+        {m_ShopButton, &S::OnDarkZoneShopClicked},
         {m_CloseButton, &S::OnCloseClicked},
         {m_AbyssalZoneButton, &S::OnAbyssalZoneClicked}};
     for (const auto& [button, handler] : buttons)
@@ -121,8 +128,8 @@ void DarkZoneScreen::ShowStageExtras(const DarkZoneStageBase* stage) {
     SetText(m_ResetPrice, NumberFormatting::Format(data->isFreeRefresh() ? 0 : data->resetCost()));
     SetActive(m_BonusPart, stage && data->hasBonusToken());
     SetText(m_BonusAmount, NumberFormatting::Format(data->bonusTokensAmount()));
-    SetActive(m_AbyssalZoneButton,
-              stage && (data->seenAbyssalMode() || (!data->abyssalStages().empty() && data->isDarkZoneCompleted())));
+    // The way to the abyssal stages shows as soon as the ladder has them, so that they can be looked at before.
+    SetActive(m_AbyssalZoneButton, stage && !data->abyssalStages().empty());
 }
 
 void DarkZoneScreen::OnMissionTapped(const Engine::Ref<DarkZoneMission>& mission) {
@@ -166,10 +173,6 @@ void DarkZoneScreen::OnInfoClicked() {
 
 void DarkZoneScreen::OnResetClicked() {
     if (const auto dialog = Window(m_ResetDialog)) m_GuiModule->ShowDialog(dialog);
-}
-
-void DarkZoneScreen::OnShopClicked() {
-    // TODO(zones): the dark-zone token store opens in the store dialog once the record lists its slots.
 }
 
 void DarkZoneScreen::OnCloseClicked() {

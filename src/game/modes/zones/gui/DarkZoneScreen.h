@@ -57,7 +57,6 @@ private:
     void OnRefreshed();
     void OnInfoClicked();
     void OnResetClicked();
-    void OnShopClicked();
     void OnCloseClicked();
     void OnAbyssalZoneClicked();
 
@@ -71,7 +70,6 @@ private:
     Engine::Ref<Engine::Text> m_BonusAmount;
 
     Engine::Ref<SelectDarkZoneManager> m_Selection;
-    Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<GameModesUnlockManager> m_Unlocks;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneDialog>> m_Dialog;

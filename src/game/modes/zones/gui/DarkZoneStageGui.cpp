@@ -1,5 +1,18 @@
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/evolve/HeroEvolveManager.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/rewards/RewardManagerGui.h"
+#include "game/modes/zones/dark-zone/DarkZoneStageBase.h"
+#include "game/modes/zones/gui/DarkZoneRewardDialog.h"
+#include "game/modes/zones/gui/ZoneNoticeDialogs.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -33,9 +46,24 @@ void DarkZoneStageGui::Describe(Engine::Type<DarkZoneStageGui>& type) {
         .Field("m_MissionNames", &G::m_MissionNames)
         .Field("m_MissionStates", &G::m_MissionStates)
         .Field("m_Keys", &G::m_Keys)
+        .Field("m_KeysAreaButton", &G::m_KeysAreaButton)
         .Field("m_RewardText", &G::m_RewardText)
         .Field("m_ClaimButton", &G::m_ClaimButton)
         .Field("m_ClaimedText", &G::m_ClaimedText);
+}
+
+void DarkZoneStageGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                                 Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                 Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+    m_Localization = std::move(localization.value);
+    m_GuiModule = std::move(guiModule.value);
+    m_DialogCache = std::move(dialogCache.value);
+    m_RewardManager = std::move(rewardManager.value);
+    if (!menu.value) return;
+    m_RewardLockedDialog = menu.value->Reference<DarkZoneRewardLockedDialog>();
+    m_RewardDialog = menu.value->Reference<DarkZoneRewardDialog>();
 }
 
 void DarkZoneStageGui::OnEnable() {
@@ -45,6 +73,7 @@ void DarkZoneStageGui::OnEnable() {
     for (size_t i = 0; i < m_MissionButtons.size() && i < taps.size(); ++i)
         if (m_MissionButtons[i]) m_MissionButtons[i]->onClick.Add(this, taps[i]);
     if (m_ClaimButton) m_ClaimButton->onClick.Add(this, &DarkZoneStageGui::OnClaimClicked);
+    if (m_KeysAreaButton) m_KeysAreaButton->onClick.Add(this, &DarkZoneStageGui::OnKeysAreaClicked);
     m_Connected = true;
 }
 
@@ -53,6 +82,7 @@ void DarkZoneStageGui::OnDisable() {
     for (const auto& button : m_MissionButtons)
         if (button) button->onClick.RemoveAll(this);
     if (m_ClaimButton) m_ClaimButton->onClick.RemoveAll(this);
+    if (m_KeysAreaButton) m_KeysAreaButton->onClick.RemoveAll(this);
     m_Connected = false;
 }
 
@@ -134,13 +164,40 @@ void DarkZoneStageGui::OnMission(size_t index) {
     if (!mission->isLocked() && m_OnMission) m_OnMission(mission);
 }
 
+void DarkZoneStageGui::OnKeysAreaClicked() {
+    if (!m_Stage || m_Stage->GetStageState() == DarkZoneStageBase::StageState::Completed) return;
+    const auto dialog = m_RewardLockedDialog ? m_RewardLockedDialog->Value() : nullptr;
+    if (!dialog || !m_DialogCache || !m_GuiModule) return;
+    constexpr int32_t kKeysOfAStage = 3;
+    m_DialogCache->SetDarkZoneRequiredKeys(kKeysOfAStage - m_Stage->completedKeys());
+    m_GuiModule->ShowDialog(dialog);
+}
+
+bool DarkZoneStageGui::ShowRewardDialog() {
+    const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
+    if (!dialog || !m_RewardManager || !m_GuiModule) return false;
+    RewardManagerGui::Rewards bonus;
+    if (m_Manager->data()->hasBonusToken())
+        if (const auto reward = m_Manager->data()->bonusReward()) bonus.push_back(reward);
+    const bool abyssal = dynamic_cast<const AbyssalZoneStage*>(m_Stage.get()) != nullptr;
+    const std::string title = m_Localization ? m_Localization->LocalizeFormat(
+                                                   abyssal ? "ID_AbyssalZoneStageXReward" : "ID_DarkZoneStageXReward",
+                                                   {m_Stage->guiStageNumber()})
+                                             : std::string();
+    m_RewardManager->SetRewardsAndBonusRewards(std::move(bonus), m_Stage->rewards(), title);
+    m_GuiModule->ShowDialog(dialog);
+    return true;
+}
+
 void DarkZoneStageGui::OnClaimClicked() {
     if (!m_Stage || !m_Stage->isClaimable() || !m_Manager) return;
-    // The card grants what it shows: the stage reward and, on the first claim, the bonus tokens.
-    if (m_Manager->data()->hasBonusToken())
-        if (const auto bonus = m_Manager->data()->bonusReward()) bonus->ClaimRewardLocally();
-    for (const auto& reward : m_Stage->rewards())
-        if (reward && !reward->claimed()) reward->ClaimRewardLocally();
+    // Without the reward dialog the card grants what it shows itself.
+    if (!ShowRewardDialog()) {
+        if (m_Manager->data()->hasBonusToken())
+            if (const auto bonus = m_Manager->data()->bonusReward()) bonus->ClaimRewardLocally();
+        for (const auto& reward : m_Stage->rewards())
+            if (reward && !reward->claimed()) reward->ClaimRewardLocally();
+    }
     m_Manager->ClaimStageRewards(*m_Stage);
     Refresh();
     if (m_OnClaimed) m_OnClaimed();

@@ -12,9 +12,21 @@ class Image;
 class Text;
 }  // namespace Engine
 
+namespace Tarnwick::Core {
+class GUIMenu;
+class GUIModule;
+class LocalizationModule;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
 namespace Kelvo {
 
 class DarkZoneManager;
+class DarkZoneRewardDialog;
+class DarkZoneRewardLockedDialog;
+class RewardManagerGui;
+class DialogCache;
 class DarkZoneMission;
 class DarkZoneStageBase;
 class NewDarkZoneOpenedEvent;
@@ -25,6 +37,11 @@ class NewDarkZoneOpenedEvent;
 class DarkZoneStageGui : public Engine::Component {
 public:
     static void Describe(Engine::Type<DarkZoneStageGui>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
+                   Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization = {});
 
     using MissionTapped = std::function<void(const Engine::Ref<DarkZoneMission>&)>;
     void Initialize(Engine::Ref<DarkZoneManager> manager, Engine::Ref<DarkZoneStageBase> stage, MissionTapped onMission,
@@ -43,6 +60,11 @@ private:
     void OnMission1() { OnMission(1); }
     void OnMission2() { OnMission(2); }
     void OnClaimClicked();
+    /// The stage's rewards and, on the first claim, the bonus tokens, revealed by the reward dialog, which grants
+    /// them; true when the dialog took them.
+    bool ShowRewardDialog();
+    /// A reward still waiting for keys says how many are missing.
+    void OnKeysAreaClicked();
     /// The record of the stage's mission, or none when the mission is of another stage.
     Engine::Button* RecordOf(const Engine::Ref<DarkZoneMission>& mission) const;
 
@@ -50,6 +72,13 @@ private:
     std::vector<Engine::Ref<Engine::Text>> m_MissionNames;
     std::vector<Engine::Ref<Engine::Text>> m_MissionStates;
     std::vector<Engine::Ref<Engine::Image>> m_Keys;
+    Engine::Ref<Engine::Button> m_KeysAreaButton;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneRewardLockedDialog>> m_RewardLockedDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneRewardDialog>> m_RewardDialog;
+    Engine::Ref<RewardManagerGui> m_RewardManager;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Engine::Text> m_RewardText;
     Engine::Ref<Engine::Button> m_ClaimButton;
     Engine::Ref<Engine::Text> m_ClaimedText;

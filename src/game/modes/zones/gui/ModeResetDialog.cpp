@@ -84,10 +84,10 @@ void ModeResetDialog::ShowVipPart(int32_t resetsLeft) {
     SetActive(m_VipPart, resetsLeft == 0 && next > 0);
 }
 
-void ModeResetDialog::ShowPrice() {
-    if (m_PriceAndSale) m_PriceAndSale->Initialize(m_PurchasePrice, ListPrice(), m_Sale.get());
-    SetActive(m_SaleBadge, m_Sale != nullptr);
-    if (m_Sale && m_SaleBadge) m_SaleBadge->Initialize(*m_Sale, true);
+void ModeResetDialog::ShowPrice(bool shown) {
+    if (shown && m_PriceAndSale) m_PriceAndSale->Initialize(m_PurchasePrice, ListPrice(), m_Sale.get());
+    SetActive(m_SaleBadge, shown && m_Sale != nullptr);
+    if (shown && m_Sale && m_SaleBadge) m_SaleBadge->Initialize(*m_Sale, true);
 }
 
 void ModeResetDialog::Update() {

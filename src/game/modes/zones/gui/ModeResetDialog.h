@@ -66,7 +66,8 @@ protected:
 
     void ShowRemaining(const std::string& text);
     void ShowVipPart(int32_t resetsLeft);
-    void ShowPrice();
+    /// The price under the sale, with the sale's badge; a free renewal shows neither.
+    void ShowPrice(bool shown = true);
 
     Engine::Ref<Engine::Text> m_RemainingText;
 

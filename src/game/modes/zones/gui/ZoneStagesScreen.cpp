@@ -1,4 +1,10 @@
 #include "game/modes/zones/gui/ZoneStagesScreen.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "game/menu/heroes/evolve/HeroEvolveManager.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/model/rewards/RewardManagerGui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +20,10 @@
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIReference.h"
 #include "framework/gui/widgets/GUISwipeDetection.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/shop/stores/StoreDialog.h"
 #include "game/modes/campaign/map/MapParts.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
@@ -55,10 +64,22 @@ void ZoneStagesScreen::Describe(Engine::Type<ZoneStagesScreen>& type) {
 
 void ZoneStagesScreen::ConstructStages(Engine::Ref<DarkZoneManager> darkZoneManager,
                                        Engine::Ref<ZoneSelectionManager> selection,
-                                       Engine::Ref<Tarnwick::Core::GuiPool> guiPool) {
+                                       Engine::Ref<Tarnwick::Core::GuiPool> guiPool,
+                                       Engine::Ref<DialogCache> dialogCache,
+                                       Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> storeDialog) {
     m_DarkZoneManager = std::move(darkZoneManager);
     m_ZoneSelection = std::move(selection);
     m_GuiPool = std::move(guiPool);
+    m_DialogCache = std::move(dialogCache);
+    m_StoreDialog = std::move(storeDialog);
+}
+
+void ZoneStagesScreen::OnDarkZoneShopClicked() {
+    const auto dialog = Window(m_StoreDialog);
+    if (!dialog || !m_DialogCache) return;
+    m_DialogCache->SetStoreData(m_DarkZoneManager->data().As<IStoreData>());
+    m_DialogCache->SetCanChangeStore(true);
+    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 void ZoneStagesScreen::FirstInitialize() {

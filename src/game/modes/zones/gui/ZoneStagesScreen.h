@@ -29,7 +29,9 @@ class DarkZoneManager;
 class DarkZoneMission;
 class DarkZoneStageBase;
 class DarkZoneStageGui;
+class DialogCache;
 class StageIndicatorGui;
+class StoreDialog;
 class ZoneSelectionManager;
 
 /// A zone's stages of one kind, one a page: the stage's number of all, its card, a row of dots and buttons to
@@ -51,7 +53,10 @@ protected:
     }
 
     void ConstructStages(Engine::Ref<DarkZoneManager> darkZoneManager, Engine::Ref<ZoneSelectionManager> selection,
-                         Engine::Ref<Tarnwick::Core::GuiPool> guiPool);
+                         Engine::Ref<Tarnwick::Core::GuiPool> guiPool, Engine::Ref<DialogCache> dialogCache,
+                         Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> storeDialog);
+    /// The dark-zone token store, in the store dialog that lets the player flip to the other stores.
+    void OnDarkZoneShopClicked();
 
     void FirstInitialize() override;
     void Initialize() override;
@@ -116,6 +121,8 @@ private:
 
     Engine::Ref<ZoneSelectionManager> m_ZoneSelection;
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
     std::vector<Engine::Ref<StageIndicatorGui>> m_StageIndicators;
     DistrictSlide m_Slide;
     std::vector<Engine::Tween> m_TweenList;

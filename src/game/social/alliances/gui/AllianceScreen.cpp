@@ -86,9 +86,9 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_MemberTemplate", &AllianceScreen::m_MemberTemplate)
         .Field("m_MembersStatus", &AllianceScreen::m_MembersStatus)
         .Field("m_TitansButton", &AllianceScreen::m_TitansButton)
-        .Field("m_AllianceShopButton", &AllianceScreen::m_AllianceShopButton)
         .Field("m_TasksButton", &AllianceScreen::m_TasksButton)
         .Field("m_TasksNotification", &AllianceScreen::m_TasksNotification)
+        .Field("m_AllianceShopButton", &AllianceScreen::m_AllianceShopButton)
         .Field("m_ManageButton", &AllianceScreen::m_ManageButton)
         .Field("m_LevelButton", &AllianceScreen::m_LevelButton)
         .Field("m_ManageNotification", &AllianceScreen::m_ManageNotification)
@@ -102,9 +102,9 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
                                Engine::Optional<Engine::Ref<AlliancePlayersCache>> members,
                                Engine::Optional<Engine::Ref<AllianceJoinRequestsCache>> requests,
                                Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                               Engine::Optional<Engine::Ref<AllianceTasksManager>> tasks,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                               Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store,
-                               Engine::Optional<Engine::Ref<AllianceTasksManager>> tasks) {
+                               Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store) {
     const auto guiMenu = menu.value;
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
@@ -113,15 +113,15 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
     m_PlayersCache = std::move(members.value);
     m_RequestsCache = std::move(requests.value);
     m_DialogCache = std::move(dialogCache.value);
+    m_TasksManager = std::move(tasks.value);
     m_Pool = std::move(pool.value);
     m_Store = std::move(store.value);
-    m_TasksManager = std::move(tasks.value);
     if (guiMenu) {
         m_SearchScreen = guiMenu->Reference<AllianceSearchScreen>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
         m_TitansScreen = guiMenu->Reference<TitansScreen>();
-        m_StoreDialog = guiMenu->Reference<StoreDialog>();
         m_TasksScreen = guiMenu->Reference<AllianceTasksScreen>();
+        m_StoreDialog = guiMenu->Reference<StoreDialog>();
         m_ManageScreen = guiMenu->Reference<AllianceManageScreen>();
         m_DetailScreen = guiMenu->Reference<AllianceDetailScreen>();
         m_MemberDialog = guiMenu->Reference<AllianceMemberManageDialog>();
@@ -138,8 +138,8 @@ void AllianceScreen::FirstInitialize() {
     m_ChatButton->onClick.Add(this, &AllianceScreen::OnChatButton);
     m_MembersButton->onClick.Add(this, &AllianceScreen::OnMembersButton);
     if (m_TitansButton) m_TitansButton->onClick.Add(this, &AllianceScreen::OnTitansButton);
-    if (m_AllianceShopButton) m_AllianceShopButton->onClick.Add(this, &AllianceScreen::OnShopButton);
     if (m_TasksButton) m_TasksButton->onClick.Add(this, &AllianceScreen::OnTasksButton);
+    if (m_AllianceShopButton) m_AllianceShopButton->onClick.Add(this, &AllianceScreen::OnShopButton);
     m_ManageButton->onClick.Add(this, &AllianceScreen::OnManage);
     m_LevelButton->onClick.Add(this, &AllianceScreen::OnLevel);
     if (m_DetailButton) m_DetailButton->onClick.Add(this, &AllianceScreen::OnDetail);
@@ -162,7 +162,8 @@ void AllianceScreen::Initialize() {
 void AllianceScreen::Update() {
     CheckKeyboard();
     m_ChatButton->gameObject().SetActive(m_Chat && m_Chat->isJoined(channel()));
-    // A player without an alliance (never in one, left, or removed) goes on to the search once the show is over.
+    // A player without an alliance (never in one, left, or removed) goes on to the
+    // search once the show is over.
     if (m_Alliances && m_Alliances->isInAlliance()) return;
     if (m_GuiModule && m_GuiModule->isScreenStateMachineInIdleState()) ShowSearch();
 }
@@ -189,7 +190,7 @@ void AllianceScreen::ShowChat() {
     if (!gameObject().activeInHierarchy() || !m_Chat || !m_Pool) return;
     ClearChat();
     // The newest lines, newest at the bottom; older ones run out of the panel's top.
-    constexpr size_t kShown = 3;
+    constexpr size_t kShown = 4;
     const auto& heard = m_Chat->messages(channel());
     m_ChatEmpty->gameObject().SetActive(heard.empty());
     for (size_t i = heard.size() > kShown ? heard.size() - kShown : 0; i < heard.size(); ++i) {
@@ -335,8 +336,8 @@ void AllianceScreen::OnDestroy() {
         m_ChatButton->onClick.RemoveAll(this);
         m_MembersButton->onClick.RemoveAll(this);
         if (m_TitansButton) m_TitansButton->onClick.RemoveAll(this);
-        if (m_AllianceShopButton) m_AllianceShopButton->onClick.RemoveAll(this);
         if (m_TasksButton) m_TasksButton->onClick.RemoveAll(this);
+        if (m_AllianceShopButton) m_AllianceShopButton->onClick.RemoveAll(this);
         m_ManageButton->onClick.RemoveAll(this);
         m_LevelButton->onClick.RemoveAll(this);
         if (m_DetailButton) m_DetailButton->onClick.RemoveAll(this);

@@ -61,9 +61,9 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> requests = {},
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> tasks = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {},
-                   Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store = {},
-                   Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> tasks = {});
+                   Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store = {});
 
 private:
     void FirstInitialize() override;
@@ -79,9 +79,9 @@ private:
     void ClearChat();
     void OnMembersButton();
     void OnTitansButton();
-    void OnShopButton();
     void OnTasksButton();
     void ShowTasksBadge();
+    void OnShopButton();
     void ShowMembersPanel(bool shown);
     void ShowMembers();
     void ClearMembers();
@@ -107,9 +107,9 @@ private:
     std::vector<Engine::Ref<AllianceChatRecord>> m_Lines;
     Engine::Ref<Engine::Button> m_MembersButton;
     Engine::Ref<Engine::Button> m_TitansButton;
-    Engine::Ref<Engine::Button> m_AllianceShopButton;
     Engine::Ref<Engine::Button> m_TasksButton;
     Engine::Ref<Engine::GameObject> m_TasksNotification;
+    Engine::Ref<Engine::Button> m_AllianceShopButton;
     Engine::Ref<Engine::Text> m_MembersButtonLabel;
     Engine::Ref<Engine::GameObject> m_ChatPanel;
     Engine::Ref<Engine::GameObject> m_MembersPanel;
@@ -140,10 +140,10 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_SearchScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
-    Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
-    Engine::Ref<Alliances::AllianceStore> m_Store;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksScreen>> m_TasksScreen;
     Engine::Ref<Alliances::AllianceTasksManager> m_TasksManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
+    Engine::Ref<Alliances::AllianceStore> m_Store;
     bool m_Connected = false;
 };
 

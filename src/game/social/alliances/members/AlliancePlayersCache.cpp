@@ -105,14 +105,33 @@ std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::GetSortedAlli
     return members;
 }
 
-std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::GetAllianceTasksLeaderBoard(bool ignoreCache) {
+std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::OwnMembers(bool ignoreCache) {
     if (!m_Alliances->isInAlliance()) return std::nullopt;
     auto members = GetAllianceMembers(m_Alliances->data()->alliance()->id(), ignoreCache);
+    if (members) std::erase(*members, nullptr);
+    return members;
+}
+
+std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::GetAllianceTasksLeaderBoard(bool ignoreCache) {
+    auto members = OwnMembers(ignoreCache);
     if (!members) return members;
-    std::erase(*members, nullptr);
     std::sort(members->begin(), members->end(), [](const auto& a, const auto& b) {
         if (a->allianceTaskPoints() != b->allianceTaskPoints())
             return a->allianceTaskPoints() > b->allianceTaskPoints();
+        return a->name() < b->name();
+    });
+    return members;
+}
+
+std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::GetTitanLeaderBoard(const TitanData& titan,
+                                                                                       bool ignoreCache) {
+    auto members = OwnMembers(ignoreCache);
+    if (!members) return members;
+    std::sort(members->begin(), members->end(), [&titan](const auto& a, const auto& b) {
+        if (a->GetTitanHearts(titan) != b->GetTitanHearts(titan))
+            return a->GetTitanHearts(titan) > b->GetTitanHearts(titan);
+        if (a->GetTitanIntel(titan) != b->GetTitanIntel(titan))
+            return a->GetTitanIntel(titan) > b->GetTitanIntel(titan);
         return a->name() < b->name();
     });
     return members;

@@ -20,6 +20,7 @@ namespace Kelvo::Alliances {
 
 class IAlliancePlayer;
 class JoinRequest;
+class TitanData;
 class KelvoAllianceDataRaw;
 class KelvoAlliancePlayerDetailDataRaw;
 
@@ -44,6 +45,9 @@ public:
     /// The player's alliance's members by their alliance-task points, the most first, equal points by name; none
     /// while they are not loaded.
     std::optional<Members> GetAllianceTasksLeaderBoard(bool ignoreCache);
+    /// The player's alliance's members by the hearts they broke of the titan's cycle, then by the intel they
+    /// handed in, the most first, then by name; none while they are not loaded.
+    std::optional<Members> GetTitanLeaderBoard(const TitanData& titan, bool ignoreCache);
     /// Online members of the player's alliance; -1 while no fresh list is stored.
     int32_t onlinePlayers();
     bool IsPlayerOnline(const std::string& playerId) const;
@@ -72,6 +76,8 @@ private:
         Members members;
     };
 
+    /// The player's alliance's members, without empty entries.
+    std::optional<Members> OwnMembers(bool ignoreCache);
     void OnMembersLoaded(const Engine::Ref<Engine::Object>& action);
     void OnMenuLeft(const Engine::Ref<MenuLeft>& event);
     void OnGuiStateChanged();

@@ -1,5 +1,8 @@
 #include "game/social/alliances/model/AlliancePlayer.h"
 
+#include "game/model/records/alliances/PlayerTitansDataRaw.h"
+#include "game/modes/titans/TitanData.h"
+
 #include <algorithm>
 
 #include "game/model/data/alliances/AlliancePlayerData.h"
@@ -65,6 +68,30 @@ int64_t AlliancePlayer::power() const {
 int32_t AlliancePlayer::vipLevel() const { return m_Record->alliancePlayerData->playerVIPLevel; }
 
 int32_t AlliancePlayer::playerLevel() const { return m_Record->alliancePlayerData->playerLevelIndex + 1; }
+
+namespace {
+
+/// The member's own record of the titan's rarity; none when he has none.
+const PlayerTitanRarityDataRaw* OwnTitan(const KelvoAlliancePlayerDetailDataRaw& record, const TitanData& titan) {
+    const auto& titans = record.alliancePlayerData ? record.alliancePlayerData->titansData : nullptr;
+    if (!titans) return nullptr;
+    const auto found = titans->titans.find(titan.rarity());
+    return found == titans->titans.end() ? nullptr : found->second.get();
+}
+
+}  // namespace
+
+int32_t AlliancePlayer::GetTitanHearts(const TitanData& titan) const {
+    if (m_IsCurrentPlayer) return titan.brokenHeartsByPlayer();
+    const auto* own = OwnTitan(*m_Record, titan);
+    return own && own->foughtTime >= titan.allianceMemberFirstSubmitTime() ? own->hearts : 0;
+}
+
+int32_t AlliancePlayer::GetTitanIntel(const TitanData& titan) const {
+    if (m_IsCurrentPlayer) return titan.submittedIntelByPlayer();
+    const auto* own = OwnTitan(*m_Record, titan);
+    return own && own->submittedTime >= titan.allianceMemberFirstSubmitTime() ? own->intel : 0;
+}
 
 int32_t AlliancePlayer::allianceTaskPoints() const {
     const auto& tasks = m_Record->alliancePlayerData ? m_Record->alliancePlayerData->tasksData : nullptr;

@@ -36,6 +36,8 @@ public:
     int32_t vipLevel() const override;
     int32_t playerLevel() const override;
     int32_t allianceTaskPoints() const override;
+    int32_t GetTitanHearts(const TitanData& titan) const override;
+    int32_t GetTitanIntel(const TitanData& titan) const override;
     const Engine::Ref<Alliance>& alliance() const override { return m_Alliance; }
     void SetAlliance(Engine::Ref<Alliance> alliance) { m_Alliance = std::move(alliance); }
     std::vector<Engine::Ref<Hero>> GetTopHeroes() const override;

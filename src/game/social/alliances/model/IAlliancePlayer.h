@@ -13,6 +13,7 @@ class Hero;
 namespace Kelvo::Alliances {
 
 class Alliance;
+class TitanData;
 enum class AllianceRank;
 
 /// A member of an alliance as every member list, card and leaderboard shows it.
@@ -35,6 +36,9 @@ public:
     virtual const Engine::Ref<Alliance>& alliance() const = 0;
     /// The member's alliance-task points of the running cycle; 0 when he has none.
     virtual int32_t allianceTaskPoints() const = 0;
+    /// The hearts the member broke and the intel he handed in for the titan's current cycle; 0 for an earlier one.
+    virtual int32_t GetTitanHearts(const TitanData& titan) const = 0;
+    virtual int32_t GetTitanIntel(const TitanData& titan) const = 0;
     /// The member's strongest heroes, as the member card shows them.
     virtual std::vector<Engine::Ref<Hero>> GetTopHeroes() const = 0;
 };

@@ -20,6 +20,7 @@ KELVO_REGISTER(RestockVersusStoreAction);
 KELVO_REGISTER(RestockVersusStoreActionWithAd);
 KELVO_REGISTER(RestockBlackMarketResult);
 KELVO_REGISTER(RestockBlackMarketAction);
+KELVO_REGISTER(RestockBlackMarketWithAdAction);
 
 template <class TResult, class TModel>
 StoreRestockActionOf<TResult, TModel>::StoreRestockActionOf(int32_t cost, Engine::Ref<TModel> model,

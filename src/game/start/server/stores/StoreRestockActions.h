@@ -89,6 +89,8 @@ KELVO_RESTOCK_ACTION(RestockVersusStoreAction, RestockVersusStoreResult, PVP::Pl
 KELVO_RESTOCK_ACTION(RestockVersusStoreActionWithAd, RestockVersusStoreResult, PVP::PlayerVsPlayerData,
                      "restockversusstorewithad")
 KELVO_RESTOCK_ACTION(RestockBlackMarketAction, RestockBlackMarketResult, BlackMarketStore, "restockblackmarket")
+KELVO_RESTOCK_ACTION(RestockBlackMarketWithAdAction, RestockBlackMarketResult, BlackMarketStore,
+                     "restockblackmarketwithad")
 #undef KELVO_RESTOCK_ACTION
 
 }  // namespace Kelvo

@@ -110,5 +110,26 @@ TEST(ArenaDataTest, TheBracketsRequirementsAreReadByNameAndAnUnknownNameAsksNoth
     EXPECT_EQ(data.weaponType(), WeaponType::LMG);
 }
 
+TEST(ArenaDataTest, TheDayIsAskedForAgainAtItsMidnightOrTheNextArenasStartAndNeverWithoutEither) {
+    ArenaDataRaw running;
+    running.midnight = 1000;
+    const struct {
+        const ArenaDataRaw* running;
+        int64_t nextArena, now;
+        bool ask;
+    } cases[] = {{&running, 0, 999, false}, {&running, 0, 1000, true}, {nullptr, 500, 499, false},
+                 {nullptr, 500, 500, true}, {nullptr, 0, 5000, false}, {nullptr, -1, 5000, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ArenaData::ShouldGetNewData(c.running, c.nextArena, c.now), c.ask)
+            << (c.running ? "running " : "between ") << c.nextArena << " " << c.now;
+
+    ArenaData data;
+    data.SetNextArenaTimeStamp(500);
+    data.SetNextArenaTimeStamp(-1);
+    EXPECT_EQ(data.nextArenaTimeStamp(), 500) << "a reply without the time keeps the one held";
+    data.SetClock([] { return int64_t{600}; });
+    EXPECT_TRUE(data.shouldGetNewData());
+}
+
 }  // namespace
 }  // namespace Kelvo

@@ -9,7 +9,9 @@
 #include "game/model/records/competition/ArenaLeaderBoardItemDataRaw.h"
 #include "game/model/records/competition/ArenaPlayerDataRaw.h"
 #include "game/model/records/core/DatabaseReward.h"
+#include "game/modes/arena/gui/ArenaAutoLaunchOverlayGui.h"
 #include "game/modes/arena/gui/ArenaCheckpointRewardGuiRecord.h"
+#include "game/modes/arena/gui/ArenaEndScreen.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
 #include "game/modes/arena/gui/ArenaRewardsDialog.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardPlayer.h"
@@ -109,6 +111,35 @@ TEST(ArenaCheckpointRewardGuiRecordTest, ACheckpointsMarkTellsPassedWithRewardsP
     EXPECT_EQ(ArenaCheckpointRewardGuiRecord::StateIcon(empty, 10), "kelvo-menu-arena-wave-progress-finished");
     EXPECT_EQ(ArenaCheckpointRewardGuiRecord::StateIcon(empty, 9), "kelvo-menu-arena-wave-progress-future");
     EXPECT_EQ(ArenaCheckpointRewardGuiRecord::StateIcon(boss, 0), "kelvo-menu-arena-wave-progress-boss");
+}
+
+TEST(ArenaAutoLaunchOverlayGuiTest, TheCountdownShowsWholeSecondsLeftAndItsRingEmptiesWithinEach) {
+    const struct {
+        float launch;
+        double now;
+        double remaining;
+        int32_t shown;
+        float fill;
+    } cases[] = {{5, 10.0, 5, 5, 1}, {5, 10.25, 4.75, 5, 0.75f}, {5, 14.5, 0.5, 1, 0.5f},
+                 {5, 15.0, 0, 1, 0}, {5, 20.0, 0, 1, 0},         {5.5f, 10.1, 5.4, 6, 0.4f}};
+    for (const auto& c : cases) {
+        const auto tick = ArenaAutoLaunchOverlayGui::Step(10.0, c.launch, c.now);
+        EXPECT_NEAR(tick.remaining, c.remaining, 1e-6) << c.now;
+        EXPECT_EQ(tick.shown, c.shown) << c.now;
+        EXPECT_NEAR(tick.fill, c.fill, 1e-5) << c.now;
+    }
+}
+
+TEST(ArenaEndScreenTest, TheNextRunStartsByItselfOnlyAfterAWonRunWithAnEntryInTheSameArena) {
+    // arenaChanged, affordable, won, firstBossRun, spentLastFree, ignoreLastRun
+    EXPECT_TRUE(ArenaEndScreen::AutoLaunchAllowed(false, true, true, false, false, false));
+    EXPECT_FALSE(ArenaEndScreen::AutoLaunchAllowed(true, true, true, false, false, false)) << "the arena changed";
+    EXPECT_FALSE(ArenaEndScreen::AutoLaunchAllowed(false, false, true, false, false, false)) << "no entry held";
+    EXPECT_FALSE(ArenaEndScreen::AutoLaunchAllowed(false, true, false, false, false, false)) << "a lost run";
+    EXPECT_FALSE(ArenaEndScreen::AutoLaunchAllowed(false, true, true, true, false, false)) << "the boss's first hit";
+    EXPECT_FALSE(ArenaEndScreen::AutoLaunchAllowed(false, true, true, false, true, false)) << "the last free entry";
+    EXPECT_TRUE(ArenaEndScreen::AutoLaunchAllowed(false, true, true, true, true, true))
+        << "switched on by hand, only the arena, the entry and the win count";
 }
 
 }  // namespace

@@ -16,9 +16,11 @@
 #include "game/model/records/alliances/KelvoAlliancePlayerDataRaw.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/campaign/CampaignMission.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksCommands.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksData.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksTier.h"
+#include "game/start/events/MissionEndEvents.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
 namespace AllianceTasksDataTests {
@@ -28,11 +30,12 @@ using namespace Kelvo::Alliances;
 using Engine::New;
 using Engine::Ref;
 
-/// Counts nothing by itself: the tests claim and count through the commands, as the manager does.
+/// Only notes the counts: the tests claim and count through the commands, as the manager does.
 class QuietManager : public Engine::Object, public IObjectiveManager {
 public:
     void ObjectiveClaim(const Ref<Objective>&) override {}
-    void ObjectiveIncrement(const Ref<Objective>&, int32_t) override {}
+    void ObjectiveIncrement(const Ref<Objective>&, int32_t value) override { increments.push_back(value); }
+    std::vector<int32_t> increments;
 };
 
 /// The tasks' model over the shipped tables: three task slots and the tiers' reward sets.
@@ -43,7 +46,7 @@ protected:
         container = New<Engine::Container>();
         container->Bind(events);
         container->Bind(configurations);
-        container->BindAs<IObjectiveManager>(New<QuietManager>());
+        container->BindAs<IObjectiveManager>(manager);
         auto parsing = New<GameRewardParsing>();
         parsing->Construct(New<Wallet>(), New<CardInventory>(), New<EnergyManager>());
         container->Bind(parsing);
@@ -87,6 +90,7 @@ protected:
     }
 
     Ref<Engine::Container> container;
+    Ref<QuietManager> manager = New<QuietManager>();
     Ref<AllianceTasksData> data;
 };
 
@@ -189,6 +193,28 @@ TEST_F(AllianceTasksDataTest, CommandsChangeTheRecordsOnlyWithinAnAllianceAndWit
     AllianceTasksData::AddPointsLocally(3, nullptr, *player);
     EXPECT_EQ(player->points, 5);
     EXPECT_EQ(CountLines("Player is not in alliance"), 1u);
+}
+
+TEST_F(AllianceTasksDataTest, ALeftAllianceForgetsTheCycleAndItsTasksCountNoMore) {
+    auto player = New<PlayerAllianceTasksDataRaw>();
+    player->tasks = {Task("killZombies")};
+    data->LoadAllianceData(Cycle(10, {{40, 10}}));
+    data->Load(player);
+    const auto mission = [this] {
+        auto ended = New<MissionEndedEvent>();
+        ended->mission = New<CampaignMission>(1, false);
+        ended->kills = 2;
+        events->Publish(ended);
+    };
+    mission();
+    EXPECT_EQ(manager->increments, (std::vector<int32_t>{2}));
+    data->Clear();
+    mission();
+    EXPECT_EQ(manager->increments, (std::vector<int32_t>{2})) << "the old cycle's task counts nothing more";
+    EXPECT_TRUE(data->visibleTasks().empty());
+    EXPECT_TRUE(data->tiers().empty());
+    EXPECT_FALSE(data->allianceRecord());
+    EXPECT_EQ(data->actualPlayerPoints(), 0);
 }
 
 }  // namespace AllianceTasksDataTests

@@ -1,7 +1,5 @@
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksContributionDialog.h"
 
-#include <algorithm>
-
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -30,45 +28,19 @@ void AllianceTasksContributionDialog::FirstInitialize() {
     m_CloseButton->onClick.Add(this, &AllianceTasksContributionDialog::OnClose);
 }
 
+void AllianceTasksContributionDialog::Draw(AllianceTasksContributionPlayerRecordGUI& row, int32_t position,
+                                           const Engine::Ref<Alliances::IAlliancePlayer>& member) {
+    row.Initialize(position, member);
+}
+
 void AllianceTasksContributionDialog::Initialize() {
     GUIDialog::Initialize();
-    ClearRows();
     const auto list = m_Members ? m_Members->GetAllianceTasksLeaderBoard(false) : std::nullopt;
-    m_Loading->SetActive(!list);
-    m_PlayerRecord->gameObject().SetActive(false);
-    if (!list || !m_Pool) return;
-    m_Shown = *list;
-    for (size_t i = 0; i < m_Shown.size(); ++i) {
-        auto row = m_Pool->Rent<AllianceTasksContributionPlayerRecordGUI>(&m_Grid->transform());
-        if (!row) break;
-        row->Initialize(static_cast<int32_t>(i) + 1, m_Shown[i]);
-        m_Rows.push_back(std::move(row));
-    }
-    const auto own =
-        std::find_if(m_Shown.begin(), m_Shown.end(),
-                     [](const Engine::Ref<Alliances::IAlliancePlayer>& member) { return member->isCurrentPlayer(); });
-    if (own == m_Shown.end()) return;
-    m_PlayerRecord->gameObject().SetActive(true);
-    m_PlayerRecord->Initialize(static_cast<int32_t>(own - m_Shown.begin()) + 1, *own);
+    m_Board.Fill(list, m_Pool.get(), *m_Grid, *m_PlayerRecord, *m_Loading, &Draw);
 }
 
 void AllianceTasksContributionDialog::OnMembersUpdated() {
-    const auto list = m_Members->GetAllianceTasksLeaderBoard(false);
-    // The same number of members draws the rows again in place; another number lays the list out anew.
-    if (!list || list->size() != m_Rows.size()) return Initialize();
-    m_Shown = *list;
-    for (size_t i = 0; i < m_Rows.size(); ++i) {
-        m_Rows[i]->BeforeHide();
-        m_Rows[i]->Initialize(static_cast<int32_t>(i) + 1, m_Shown[i]);
-    }
-}
-
-void AllianceTasksContributionDialog::ClearRows() {
-    for (const auto& row : std::exchange(m_Rows, {})) {
-        row->BeforeHide();
-        if (m_Pool) m_Pool->Return(row.As<Engine::Component>());
-    }
-    m_Shown.clear();
+    if (!m_Board.Refresh(m_Members->GetAllianceTasksLeaderBoard(false), *m_PlayerRecord, &Draw)) Initialize();
 }
 
 void AllianceTasksContributionDialog::ConnectEvents() {
@@ -87,7 +59,7 @@ void AllianceTasksContributionDialog::OnClose() {
 }
 
 void AllianceTasksContributionDialog::OnDisable() {
-    ClearRows();
+    m_Board.Clear(m_Pool.get());
     if (m_PlayerRecord) m_PlayerRecord->BeforeHide();
     GUIDialog::OnDisable();
 }

@@ -1,8 +1,9 @@
 #pragma once
-#include <vector>
+#include <cstdint>
 
 #include "engine/core/Ref.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/social/alliances/gui/AllianceMembersBoardOf.h"
 
 namespace Engine {
 class Button;
@@ -43,8 +44,9 @@ protected:
 
 private:
     void OnMembersUpdated();
-    void ClearRows();
     void OnClose();
+    static void Draw(AllianceTasksContributionPlayerRecordGUI& row, int32_t position,
+                     const Engine::Ref<Alliances::IAlliancePlayer>& member);
 
     Engine::Ref<Engine::GameObject> m_Loading;
     Engine::Ref<Engine::RectTransform> m_Grid;
@@ -53,8 +55,7 @@ private:
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Alliances::AlliancePlayersCache> m_Members;
-    std::vector<Engine::Ref<Alliances::IAlliancePlayer>> m_Shown;
-    std::vector<Engine::Ref<AllianceTasksContributionPlayerRecordGUI>> m_Rows;
+    AllianceMembersBoardOf<AllianceTasksContributionPlayerRecordGUI> m_Board;
     bool m_Connected = false;
 };
 

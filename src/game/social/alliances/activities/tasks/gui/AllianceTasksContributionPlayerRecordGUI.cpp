@@ -1,78 +1,30 @@
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksContributionPlayerRecordGUI.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
-#include "framework/gui/localization/LocalizationModule.h"
-#include "framework/gui/references/GUIMenu.h"
-#include "game/menu/presets/KelvoColors.h"
-#include "game/menu/profile/other/OtherPlayerProfileRequestData.h"
-#include "game/menu/profile/other/PlayerProfileDialog.h"
-#include "game/model/heroes/Hero.h"
+#include "game/social/alliances/gui/AllianceMemberRowGui.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(AllianceTasksContributionPlayerRecordGUI);
 
-using Tarnwick::Core::NumberFormatting;
-
 void AllianceTasksContributionPlayerRecordGUI::Describe(Engine::Type<AllianceTasksContributionPlayerRecordGUI>& type) {
-    using R = AllianceTasksContributionPlayerRecordGUI;
     type.Name("Kelvo::AllianceTasksContributionPlayerRecordGUI")
         .Base<Engine::Component>()
-        .Field("m_Button", &R::m_Button)
-        .Field("m_CurrentPlayer", &R::m_CurrentPlayer)
-        .Field("m_PositionText", &R::m_PositionText)
-        .Field("m_VipBackground", &R::m_VipBackground)
-        .Field("m_VipLevelText", &R::m_VipLevelText)
-        .Field("m_HeroImage", &R::m_HeroImage)
-        .Field("m_PlayerLevelText", &R::m_PlayerLevelText)
-        .Field("m_NameText", &R::m_NameText)
-        .Field("m_PointsText", &R::m_PointsText);
-}
-
-void AllianceTasksContributionPlayerRecordGUI::Construct(
-    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
-    m_Localization = std::move(localization.value);
-    m_Menu = std::move(menu.value);
+        .Field("m_Member", &AllianceTasksContributionPlayerRecordGUI::m_Member)
+        .Field("m_PointsText", &AllianceTasksContributionPlayerRecordGUI::m_PointsText);
 }
 
 void AllianceTasksContributionPlayerRecordGUI::Initialize(int32_t position,
-                                                          Engine::Ref<Alliances::IAlliancePlayer> player) {
-    m_Player = std::move(player);
-    if (!m_Player) return;
-    const bool own = m_Player->isCurrentPlayer();
-    const Engine::Color white{1, 1, 1, 1};
-    m_CurrentPlayer->SetActive(own);
-    m_PositionText->SetText(position < 1 && m_Localization ? m_Localization->Localize("ID_NA")
-                                                           : NumberFormatting::Format(position));
-    m_PositionText->SetColor(own ? KelvoColors::azure() : white);
-    m_NameText->SetText(m_Player->name());
-    m_NameText->SetColor(own ? KelvoColors::azure() : white);
-    const int32_t vip = m_Player->vipLevel();
-    m_VipBackground->SetSprite(vip > 0 ? "kelvo-menu-player-profile-vip-level-ico"
-                                       : "kelvo-menu-vip-level-inactive-background");
-    m_VipLevelText->SetText(NumberFormatting::Format(vip));
-    if (const auto hero = m_Player->heroIcon()) m_HeroImage->SetSprite(hero->cardSpriteName());
-    m_PlayerLevelText->SetText(NumberFormatting::Format(m_Player->playerLevel()));
-    m_PointsText->SetText(NumberFormatting::Format(m_Player->allianceTaskPoints()));
-    if (!std::exchange(m_Connected, true) && m_Button)
-        m_Button->onClick.Add(this, &AllianceTasksContributionPlayerRecordGUI::OnClick);
-}
-
-void AllianceTasksContributionPlayerRecordGUI::OnClick() {
-    if (m_Player && m_Menu)
-        PlayerProfileDialog::Open(Engine::New<OtherPlayerProfileRequestData>(m_Player->id(), m_Player->name()),
-                                  *m_Menu);
+                                                          const Engine::Ref<Alliances::IAlliancePlayer>& player) {
+    if (!player) return;
+    m_Member->Initialize(position, player);
+    m_PointsText->SetText(Tarnwick::Core::NumberFormatting::Format(player->allianceTaskPoints()));
 }
 
 void AllianceTasksContributionPlayerRecordGUI::BeforeHide() {
-    if (std::exchange(m_Connected, false) && m_Button) m_Button->onClick.RemoveAll(this);
-    m_Player = nullptr;
+    if (m_Member) m_Member->BeforeHide();
 }
 
 }  // namespace Kelvo

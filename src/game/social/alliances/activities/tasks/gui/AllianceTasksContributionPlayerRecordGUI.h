@@ -5,51 +5,30 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
-class Button;
-class GameObject;
-class Image;
 class Text;
-}  // namespace Engine
-namespace Tarnwick::Core {
-class GUIMenu;
-class LocalizationModule;
-}  // namespace Tarnwick::Core
+}
 
 namespace Kelvo {
+
+class AllianceMemberRowGui;
 
 namespace Alliances {
 class IAlliancePlayer;
 }
 
-/// One member in the alliance tasks' contributions: place, VIP level, portrait, level, name and task points; the
-/// player's own row is lit. A tap opens the member's profile.
+/// One member in the alliance tasks' contributions: the member's row and his task points.
 class AllianceTasksContributionPlayerRecordGUI : public Engine::Component {
 public:
     static void Describe(Engine::Type<AllianceTasksContributionPlayerRecordGUI>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
-    void Initialize(int32_t position, Engine::Ref<Alliances::IAlliancePlayer> player);
+    void Initialize(int32_t position, const Engine::Ref<Alliances::IAlliancePlayer>& player);
     void BeforeHide();
 
 private:
     void OnDestroy() override { BeforeHide(); }
-    void OnClick();
 
-    Engine::Ref<Engine::Button> m_Button;
-    Engine::Ref<Engine::GameObject> m_CurrentPlayer;
-    Engine::Ref<Engine::Text> m_PositionText;
-    Engine::Ref<Engine::Image> m_VipBackground;
-    Engine::Ref<Engine::Text> m_VipLevelText;
-    Engine::Ref<Engine::Image> m_HeroImage;
-    Engine::Ref<Engine::Text> m_PlayerLevelText;
-    Engine::Ref<Engine::Text> m_NameText;
+    Engine::Ref<AllianceMemberRowGui> m_Member;
     Engine::Ref<Engine::Text> m_PointsText;
-
-    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
-    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
-    Engine::Ref<Alliances::IAlliancePlayer> m_Player;
-    bool m_Connected = false;
 };
 
 }  // namespace Kelvo

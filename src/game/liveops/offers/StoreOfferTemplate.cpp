@@ -1,0 +1,30 @@
+#include "game/liveops/offers/StoreOfferTemplate.h"
+
+#include <algorithm>
+
+namespace Kelvo {
+
+void StoreOfferTemplate::Arm(std::vector<Engine::Ref<IOfferTrigger>> liveTriggers, Available available) {
+    m_LiveTriggers = std::move(liveTriggers);
+    m_Available = std::move(available);
+    for (const auto& trigger : m_LiveTriggers) trigger->Triggered.Add(this, &StoreOfferTemplate::OnTriggered);
+    // A trigger may have fired while it was made.
+    if (std::ranges::any_of(m_LiveTriggers, [](const auto& trigger) { return trigger->didTrigger(); })) OnTriggered();
+}
+
+void StoreOfferTemplate::OnTriggered() {
+    if (std::exchange(m_Fired, true)) return;
+    // The one told may let go of this template while it is told.
+    const Engine::Ref<StoreOfferTemplate> self(this);
+    DisposeTriggers();
+    if (m_Available) m_Available(self);
+}
+
+void StoreOfferTemplate::DisposeTriggers() {
+    for (const auto& trigger : m_LiveTriggers) {
+        trigger->Triggered.RemoveAll(this);
+        trigger->Dispose();
+    }
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,15 @@
+#pragma once
+#include "game/liveops/offers/triggers/OfferTriggerBase.h"
+
+namespace Kelvo {
+
+/// A trigger kind whose events the game does not raise yet: its offer waits.
+// TODO(offers): the kinds of heroes, missions, districts, events, titans, streaks, cards and VIP locks, each from
+// the events of its feature.
+class DormantOfferTrigger : public OfferTriggerBase {
+public:
+    DormantOfferTrigger(Engine::Ref<PlayerDetailManager> playerDetail, const OfferTriggerInfo& info)
+        : OfferTriggerBase(std::move(playerDetail), info) {}
+};
+
+}  // namespace Kelvo

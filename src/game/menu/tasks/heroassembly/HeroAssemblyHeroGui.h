@@ -1,0 +1,81 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "game/menu/rewards/RewardDetails.h"
+#include "game/model/data/progression/HeroAssemblyOperationData.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class RawImage;
+class Text;
+}  // namespace Engine
+
+namespace Tarnwick::Core {
+class GUIMenu;
+class GUIModule;
+template <class T>
+class GUIReference;
+class LocalizationModule;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class DialogCache;
+class ElementGauge;
+class HeroAssemblyOperationManager;
+class HeroBigTextureManager;
+class RewardDialog;
+
+/// One featured hero of the hero-assembly operation: its picture, its element and name, and, once every gauge was
+/// claimed, the choice of this hero's cards as the grand reward; once chosen, the others fade.
+class HeroAssemblyHeroGui : public Engine::Component {
+public:
+    static void Describe(Engine::Type<HeroAssemblyHeroGui>& type);
+    void Construct(Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> manager,
+                   Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroBigTextureManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule);
+
+    void Initialize(Engine::Ref<ElementGauge> gauge, HeroAssemblyOperationData::State operationState, bool isCurrent);
+    void BeforeHide();
+    void OnClaimClicked();
+    /// The hero's details: a locked hero's at once, an owned one's once its pictures are on the device.
+    void OnHeroClicked();
+    const Engine::Ref<Engine::Button>& claimButton() const { return m_ClaimButton; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Task<> ShowReward(Engine::Ref<GameReward> reward);
+
+    Engine::Ref<Engine::Image> m_Glow;
+    Engine::Ref<Engine::RawImage> m_HeroIcon;
+    Engine::Ref<Engine::GameObject> m_Loading;
+    Engine::Ref<Engine::Image> m_ElementIcon;
+    Engine::Ref<Engine::Text> m_HeroName;
+    Engine::Ref<Engine::Button> m_ClaimButton;
+    Engine::Ref<Engine::Button> m_HeroButton;
+
+    Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
+    Engine::Ref<HeroBigTextureManager> m_HeroBigTextureManager;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
+    RewardDetails m_Details;
+    Engine::Ref<ElementGauge> m_ElementGauge;
+    Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedTexture;
+    std::optional<Engine::CancellationSource> m_HeroTextureCancellationToken;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,88 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class RawImage;
+class Text;
+}  // namespace Engine
+
+namespace Tarnwick::Core {
+class GUIMenu;
+class GUIModule;
+template <class T>
+class GUIReference;
+class LocalizationModule;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class Hero;
+class HeroAssemblyDialog;
+class HeroAssemblyElementGroupGui;
+class HeroAssemblyOperationManager;
+class HeroBigTextureManager;
+
+/// The hero-assembly operation on the operations tab: its five gauges without their claims, its featured heroes
+/// in turn, each faded in and out, and its end time. A touch opens the operation's dialog.
+class HeroAssemblyOperationPackRecordGui : public Engine::Component {
+public:
+    static void Describe(Engine::Type<HeroAssemblyOperationPackRecordGui>& type);
+    void Construct(Engine::Ref<HeroAssemblyOperationManager> manager,
+                   Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroBigTextureManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+    void Initialize();
+    void BeforeHide();
+    void OnButtonClicked();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void StartHeroSwitching();
+    void StopHeroSwitching();
+    void ShowNextHero();
+    void WriteTime(bool forced);
+    Engine::Task<> ShowDialogAsync();
+
+    Engine::Ref<Engine::Button> m_Button;
+    Engine::Ref<Engine::GameObject> m_Notification;
+    Engine::Ref<Engine::CanvasGroup> m_HeroCanvasGroup;
+    Engine::Ref<Engine::Image> m_Glow;
+    Engine::Ref<Engine::RawImage> m_HeroImage;
+    Engine::Ref<Engine::GameObject> m_ExpireTimePart;
+    Engine::Ref<Engine::Text> m_ExpireTime;
+    std::vector<Engine::Ref<HeroAssemblyElementGroupGui>> m_Elements;
+
+    Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
+    Engine::Ref<HeroBigTextureManager> m_HeroBigTextureManager;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<Tarnwick::Core::GUIReference<HeroAssemblyDialog>> m_HeroAssemblyDialog;
+    std::vector<Engine::Ref<Hero>> m_Heroes;
+    int32_t m_HeroesIndex = -1;
+    double m_HeroShownAt = 0;
+    bool m_SwitchingHeroes = false;
+    bool m_HasTime = false;
+    int64_t m_ShownTime = -1;
+    Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedTexture;
+    std::optional<Engine::CancellationSource> m_HeroTextureCancellationToken;
+};
+
+}  // namespace Kelvo

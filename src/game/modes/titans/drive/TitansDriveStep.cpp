@@ -1,0 +1,77 @@
+#include <string>
+
+#include "engine/drive/DriveSession.h"
+#include "engine/drive/DriveSteps.h"
+#include "engine/drive/Scenario.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/modes/titans/TitanData.h"
+#include "game/modes/titans/TitansData.h"
+#include "game/modes/titans/TitansManager.h"
+#include "game/social/alliances/manager/AllianceManager.h"
+#include "game/social/alliances/model/Alliance.h"
+
+// The steps that bring a player to a titan fight whatever the account went through before, for the kill run's
+// rounds, which play one after another on one account:
+//   titans join     joins the first alliance that takes players at once, unless the player is in one
+//   titans claim    claims what every finished titan left the player, as the titans screen's records would
+//   titans find     hands in the normal titan's intel until it is out, and restores every scared hero for
+//                   stimulation packs, as the titans screen and the scared-hero dialog would
+namespace Kelvo::Alliances {
+
+namespace {
+
+using Engine::DriveFailure;
+
+template <class T>
+T Await(Engine::DriveSession& session, Engine::Task<T> task, const std::string& what) {
+    if (!session.WaitUntil([&task] { return task.IsDone(); })) throw DriveFailure(what + ": the server did not answer");
+    return task.Result();
+}
+
+void Join(Engine::DriveSession& session) {
+    const auto alliances = Engine::DriveSteps::FromLoadedScenes<AllianceManager>();
+    if (!alliances) throw DriveFailure("titans join: no alliance manager");
+    if (alliances->isInAlliance()) return;
+    const auto found = Await(session, alliances->SearchAlliances("", "", -1), "titans join");
+    if (!found) throw DriveFailure("titans join: the search failed");
+    for (const auto& alliance : *found)
+        if (alliance && alliance->joinType() == Alliance::JoinType::Now) {
+            if (!Await(session, alliances->JoinAlliance(alliance), "titans join"))
+                throw DriveFailure("titans join: the server refused " + alliance->name());
+            return;
+        }
+    throw DriveFailure("titans join: no alliance takes players at once");
+}
+
+void Claim() {
+    const auto titans = Engine::DriveSteps::FromLoadedScenes<TitansManager>();
+    if (!titans) throw DriveFailure("titans claim: no titans manager");
+    for (const auto& titan : titans->data()->titans())
+        if (titan->hasWinRewards() || titan->hasLoseRewards()) titan->ClaimReward(true);
+}
+
+void Find(Engine::DriveSession& session) {
+    const auto titans = Engine::DriveSteps::FromLoadedScenes<TitansManager>();
+    const auto heroes = Engine::DriveSteps::FromLoadedScenes<HeroManager>();
+    const auto titan = titans ? titans->data()->GetTitan(0) : nullptr;
+    if (!titan || !heroes) throw DriveFailure("titans find: the player has no normal titan");
+    for (int submission = 0; titan->GetState() == TitanState::Open && submission < 100; ++submission)
+        Await(session, titans->SubmitIntel(0, titan->submitIntel()), "titans find");
+    if (titan->GetState() != TitanState::Spawned) throw DriveFailure("titans find: the normal titan is not out");
+    for (const auto& hero : heroes->heroes())
+        if (hero && !hero->isLockedHero() && hero->titanStamina() == 0) titans->MotivateHero(hero);
+}
+
+void TitansStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() == 1 && step.Word(0).text == "find") return Find(session);
+    if (step.words.size() == 1 && step.Word(0).text == "join") return Join(session);
+    if (step.words.size() == 1 && step.Word(0).text == "claim") return Claim();
+    throw DriveFailure("titans takes join, claim or find");
+}
+
+const Engine::DriveStepRegistration g_Step{"titans", "titans join|claim|find", TitansStep};
+
+}  // namespace
+
+}  // namespace Kelvo::Alliances

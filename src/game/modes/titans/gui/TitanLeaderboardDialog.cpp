@@ -1,0 +1,103 @@
+#include "game/modes/titans/gui/TitanLeaderboardDialog.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/presets/PresetGui.h"
+#include "game/modes/titans/TitanData.h"
+#include "game/modes/titans/TitansData.h"
+#include "game/modes/titans/TitansManager.h"
+#include "game/modes/titans/gui/TitanRarityName.h"
+#include "game/social/alliances/members/AlliancePlayersCache.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(TitanLeaderboardDialog);
+
+void TitanLeaderboardDialog::Describe(Engine::Type<TitanLeaderboardDialog>& type) {
+    using D = TitanLeaderboardDialog;
+    type.Name("Kelvo::TitanLeaderboardDialog")
+        .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_Subtitle", &D::m_Subtitle)
+        .Field("m_Hint", &D::m_Hint)
+        .Field("m_Loading", &D::m_Loading)
+        .Field("m_Grid", &D::m_Grid)
+        .Field("m_PlayerRecord", &D::m_PlayerRecord)
+        .Field("m_CloseButton", &D::m_CloseButton);
+}
+
+void TitanLeaderboardDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                                       Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members,
+                                       Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                                       Engine::Optional<Engine::Ref<Alliances::TitansManager>> titans) {
+    m_Pool = std::move(pool.value);
+    m_Members = std::move(members.value);
+    m_DialogCache = std::move(dialogCache.value);
+    m_Titans = std::move(titans.value);
+}
+
+void TitanLeaderboardDialog::FirstInitialize() {
+    GUIDialog::FirstInitialize();
+    m_CloseButton->onClick.Add(this, &TitanLeaderboardDialog::OnClose);
+}
+
+AllianceMembersBoardOf<TitanLeaderBoardPlayerRecordGui>::Init TitanLeaderboardDialog::Draw() const {
+    return [titan = m_Titan](TitanLeaderBoardPlayerRecordGui& row, int32_t position, const auto& member) {
+        row.Initialize(position, member, *titan);
+    };
+}
+
+void TitanLeaderboardDialog::Initialize() {
+    GUIDialog::Initialize();
+    m_Titan = m_Titans && m_DialogCache ? m_Titans->data()->GetTitan(static_cast<int32_t>(m_DialogCache->titanRarity()))
+                                        : nullptr;
+    if (!m_Titan) return m_Board.Clear(m_Pool.get());
+    if (localization) {
+        const auto preset = TitanGui::GetDefinition(m_Titan->titanType());
+        const std::string name = preset ? localization->Localize(preset->localizationId) : std::string();
+        m_Subtitle->SetText(localization->LocalizeFormat(
+            "ID_DefeatXYAndLootIt", {TitanRarityName::Colored(m_Titan->rarity(), *localization), name}));
+        m_Hint->SetText(localization->LocalizeFormat("ID_IfNotCompletelyDefeatedX", {name}));
+    }
+    const auto list = m_Members ? m_Members->GetTitanLeaderBoard(*m_Titan, false) : std::nullopt;
+    m_Board.Fill(list, m_Pool.get(), *m_Grid, *m_PlayerRecord, *m_Loading, Draw());
+}
+
+void TitanLeaderboardDialog::OnMembersUpdated() {
+    if (!m_Titan || !m_Board.Refresh(m_Members->GetTitanLeaderBoard(*m_Titan, false), *m_PlayerRecord, Draw()))
+        Initialize();
+}
+
+void TitanLeaderboardDialog::ConnectEvents() {
+    GUIDialog::ConnectEvents();
+    if (m_Members) m_Members->MembersUpdated.Add(this, &TitanLeaderboardDialog::OnMembersUpdated);
+    m_Connected = true;
+}
+
+void TitanLeaderboardDialog::DisconnectEvents() {
+    if (std::exchange(m_Connected, false) && m_Members) m_Members->MembersUpdated.RemoveAll(this);
+    GUIDialog::DisconnectEvents();
+}
+
+void TitanLeaderboardDialog::OnClose() {
+    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+}
+
+void TitanLeaderboardDialog::OnDisable() {
+    m_Board.Clear(m_Pool.get());
+    if (m_PlayerRecord) m_PlayerRecord->BeforeHide();
+    GUIDialog::OnDisable();
+}
+
+void TitanLeaderboardDialog::OnDestroy() {
+    DisconnectEvents();
+    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+    GUIDialog::OnDestroy();
+}
+
+}  // namespace Kelvo

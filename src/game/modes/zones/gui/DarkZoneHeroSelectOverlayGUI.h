@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
+
+namespace Kelvo {
+
+class DarkZoneManager;
+class DarkZoneTiredDialog;
+
+/// The hero selection of the zones' mission dialogs: the three-hero modes' overlay, where a hero also needs
+/// dark-zone stamina to go. A tired hero leads to its motivation, and a motivated one can be chosen at once.
+class DarkZoneHeroSelectOverlayGUI : public MissionHeroSelectOverlayGUI {
+public:
+    static void Describe(Engine::Type<DarkZoneHeroSelectOverlayGUI>& type);
+    void Construct(Engine::Ref<DarkZoneManager> darkZoneManager, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+
+    /// Opens for a slot of the mission's team; the slot's class decides who is listed.
+    void ShowForSlot(int slotIndex, WeaponType slotType, Engine::Ref<IMission> mission,
+                     std::vector<Engine::Ref<Hero>> team);
+    /// A hero may go into a zone's mission: usable, and rested or never tiring.
+    static bool HasStamina(const Hero& hero);
+
+protected:
+    bool CanTake(const Hero& hero) const override;
+    void OnRefused(const Engine::Ref<Hero>& hero) override;
+
+private:
+    void OnDestroy() override;
+    void OnHeroStatusChanged() { Refresh(); }
+
+    Engine::Ref<DarkZoneManager> m_DarkZoneManager;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_ZoneGuiModule;
+    Engine::Ref<DialogCache> m_ZoneDialogCache;
+    Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneTiredDialog>> m_TiredDialog;
+    bool m_StatusConnected = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,63 @@
+#include "game/modes/zones/gui/ZoneTeamSlots.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/model/heroes/Hero.h"
+#include "game/modes/campaign/dialog/MissionDialogParts.h"
+#include "game/modes/campaign/team/MissionHeroGUI.h"
+#include "game/modes/missions/IMission.h"
+
+namespace Kelvo {
+
+namespace {
+constexpr int kSlots = 3;
+}  // namespace
+
+void ZoneTeamSlots::Connect(const std::vector<Engine::Ref<MissionHeroGUI>>& slots,
+                            CampaignHeroSelectOverlayGUI* overlay, std::function<void(int)> openSlot,
+                            CampaignHeroSelectOverlayGUI::SelectHero selectHero,
+                            CampaignHeroSelectOverlayGUI::AutoFillHeroes autoFill) {
+    for (const auto& slot : slots)
+        if (slot)
+            slot->AddReferences([slots, openSlot](const Engine::Ref<MissionHeroGUI>& record) {
+                const auto found = std::find(slots.begin(), slots.end(), record);
+                if (found != slots.end()) openSlot(static_cast<int>(found - slots.begin()));
+            });
+    if (overlay) overlay->FirstInitialize(std::move(selectHero), std::move(autoFill));
+}
+
+bool ZoneTeamSlots::Place(Team& team, int& selectingIndex, const Engine::Ref<Hero>& hero, bool selected) {
+    const int slot = std::exchange(selectingIndex, -1);
+    if (!selected || slot < 0 || slot >= kSlots) return false;
+    team.resize(kSlots);
+    for (auto& member : team)
+        if (hero && member == hero) member = nullptr;
+    team[static_cast<size_t>(slot)] = hero;
+    return true;
+}
+
+void ZoneTeamSlots::Show(const std::vector<Engine::Ref<MissionHeroGUI>>& slots, const Team& team,
+                         const IMission& mission, GameModesGui::GameMode gameMode) {
+    const auto at = [&team](size_t i) { return i < team.size() ? team[i] : Engine::Ref<Hero>(); };
+    const auto enemies = mission.enemyProbabilities();
+    int32_t power = 0, bonus = 0;
+    for (size_t slot = 0; slot < slots.size() && slot < kSlots; ++slot) {
+        if (!slots[slot]) continue;
+        slots[slot]->Initialize(at(slot), slot == 0 ? mission.leaderType() : mission.wingMenType(), 0,
+                                mission.element(), mission.faction(), enemies, slot == 0,
+                                MissionDialogParts::kFlashDelay, power, bonus, team, at(slot), false, gameMode, false);
+    }
+}
+
+bool ZoneTeamSlots::CloseOnBack(CampaignHeroSelectOverlayGUI* overlay) {
+    if (!overlay || !overlay->isShown()) return false;
+    overlay->OnCloseClicked();
+    return true;
+}
+
+bool ZoneTeamSlots::FitsSlot(const Hero& hero, WeaponType slotType) {
+    return (static_cast<int32_t>(hero.classType()) & ~static_cast<int32_t>(slotType)) == 0;
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/model/records/core/Enums.h"
+#include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
+
+namespace Kelvo {
+
+class Hero;
+class IMission;
+class MissionHeroGUI;
+
+/// The three team slots of the zones' mission dialogs and the hero selection that fills them: the slot being
+/// chosen, the placing of the pick, and the slots drawn from the team.
+class ZoneTeamSlots {
+public:
+    using Team = std::vector<Engine::Ref<Hero>>;
+
+    /// A tap on a slot opens the selection for it; the selection reports its picks and asks for the auto-filled team.
+    static void Connect(const std::vector<Engine::Ref<MissionHeroGUI>>& slots, CampaignHeroSelectOverlayGUI* overlay,
+                        std::function<void(int)> openSlot, CampaignHeroSelectOverlayGUI::SelectHero selectHero,
+                        CampaignHeroSelectOverlayGUI::AutoFillHeroes autoFill);
+    /// Puts a pick into the slot being chosen, where a hero already in the team moves from its own slot; false
+    /// when the selection was closed without a pick or no slot was being chosen.
+    static bool Place(Team& team, int& selectingIndex, const Engine::Ref<Hero>& hero, bool selected);
+    static void Show(const std::vector<Engine::Ref<MissionHeroGUI>>& slots, const Team& team, const IMission& mission,
+                     GameModesGui::GameMode gameMode);
+    /// The back key closes the selection first; true when it did.
+    static bool CloseOnBack(CampaignHeroSelectOverlayGUI* overlay);
+    /// A hero of the slot's class.
+    static bool FitsSlot(const Hero& hero, WeaponType slotType);
+};
+
+}  // namespace Kelvo

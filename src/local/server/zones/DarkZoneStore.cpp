@@ -1,0 +1,103 @@
+#include <string>
+
+#include "engine/data/JsonSerializer.h"
+#include "game/model/records/core/WalletDataRaw.h"
+#include "game/model/records/progression/DarkZoneDataRaw.h"
+#include "game/model/tables/heroes/VipLevelConfig.h"
+#include "game/model/zones/DarkZoneRules.h"
+#include "local/server/economy/VipLevel.h"
+#include "local/server/missions/MissionForms.h"
+#include "local/server/missions/PlayerRecords.h"
+#include "local/server/missions/RewardCredits.h"
+#include "local/server/zones/DarkZoneLadder.h"
+#include "local/server/zones/DarkZoneStock.h"
+
+// The dark-zone token store: a slot bought for the tokens the server priced it at, and the day's slots dealt again
+// for gold at the constants' price or for a watched ad, within the day's allowance.
+namespace Kelvo::Local {
+
+namespace {
+
+int Refused(EndpointCall& call, const char* why) {
+    call.reply["error"] = why;
+    return ResultCode::BadRequest;
+}
+
+bool SoldOut(const DarkZoneStoreItemRaw& slot) {
+    if (slot.maxPurchases < 0) return false;
+    if (slot.maxPurchases == 0) return slot.bought;
+    return slot.purchases >= slot.maxPurchases;
+}
+
+Engine::Ref<DarkZoneDataRaw> LoadStore(EndpointCall& call) {
+    auto record = PlayerRecords::Load<DarkZoneDataRaw>(call, "darkZone");
+    // The day's marker is written at once, so a new day's ladder and slots are kept also when the call is refused.
+    if (DarkZoneLadder::StartNewDay(call, *record)) PlayerRecords::Store(call, "darkZone", *record);
+    return record;
+}
+
+int BuyDarkZoneItem(EndpointCall& call, const Engine::Json& fields) {
+    auto record = LoadStore(call);
+    const auto index = MissionForms::Int(MissionForms::Text(fields, "itemIndex"));
+    if (!index || *index < 0 || *index >= static_cast<int32_t>(record->slots.size()) ||
+        !record->slots[static_cast<size_t>(*index)])
+        return Refused(call, "no such slot");
+    auto& slot = *record->slots[static_cast<size_t>(*index)];
+    if (SoldOut(slot)) return Refused(call, "the slot is sold out");
+    if (MissionForms::Text(fields, "tokenCost") != std::to_string(slot.tokenPrice))
+        return Refused(call, "the price is not the slot's");
+    auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
+    if (!slot.item || wallet->darkZoneTokens < slot.tokenPrice) return Refused(call, "not enough tokens");
+    wallet->darkZoneTokens -= slot.tokenPrice;
+    PlayerRecords::Store(call, "wallet", *wallet);
+    RewardCredits credits(call);
+    if (!credits.Credit(*slot.item)) return Refused(call, "the slot's goods cannot be granted");
+    credits.Save();
+    if (slot.maxPurchases == 0)
+        slot.bought = true;
+    else
+        slot.purchases += 1;
+    PlayerRecords::Store(call, "darkZone", *record);
+    return ResultCode::Success;
+}
+
+/// Deals the slots again and replies with the record.
+int Restocked(EndpointCall& call, DarkZoneDataRaw& record) {
+    record.slots = DarkZoneStock::Slots();
+    record.restockCount += 1;
+    PlayerRecords::Store(call, "darkZone", record);
+    call.reply["darkZone"] = Engine::JsonSerializer::Write(record);
+    return ResultCode::Success;
+}
+
+int RestockDarkZoneStore(EndpointCall& call) {
+    auto record = LoadStore(call);
+    const auto vip = VipLevel::Row(call);
+    if (!vip) return ResultCode::ServerFault;
+    if (vip->storesRestocks() >= 0 && record->restockCount >= vip->storesRestocks())
+        return Refused(call, "no restocks left today");
+    const int32_t price =
+        DarkZoneRules::PriceAt(DarkZoneLadder::Constant(call, "StoreRestockPrice"), record->restockCount, 0);
+    if (call.Field("cost") != std::to_string(price)) return Refused(call, "the price is not the restock's");
+    auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
+    if (wallet->hard < price) return Refused(call, "not enough gold");
+    wallet->hard -= price;
+    PlayerRecords::Store(call, "wallet", *wallet);
+    return Restocked(call, *record);
+}
+
+int RestockDarkZoneStoreWithAd(EndpointCall& call) {
+    auto record = LoadStore(call);
+    if (record->adCount >= DarkZoneLadder::ConstantInt(call, "AdsPerDay", 0))
+        return Refused(call, "no ad restocks left today");
+    record->adCount += 1;
+    return Restocked(call, *record);
+}
+
+const bool darkZoneStoreCommandRegistered = (ServerEndpoints::AddCommand("buydarkzoneitem", BuyDarkZoneItem), true);
+const EndpointRegistration restockDarkZoneStore("restockdarkzonestore", RestockDarkZoneStore);
+const EndpointRegistration restockDarkZoneStoreWithAd("restockdarkzonestorewithad", RestockDarkZoneStoreWithAd);
+
+}  // namespace
+
+}  // namespace Kelvo::Local

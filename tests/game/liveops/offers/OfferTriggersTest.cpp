@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "../../model/cards/EconomyFixture.h"
+#include "game/liveops/offers/StoreOfferTemplate.h"
+#include "game/liveops/offers/triggers/OfferTriggerFactory.h"
+#include "game/model/data/core/EnergyData.h"
+#include "game/model/data/core/PlayerDetailData.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/records/core/PlayerDetailDataRaw.h"
+#include "game/start/profile/PlayerDetailManager.h"
+
+namespace OfferTriggerTests {
+using namespace EconomyTests;
+
+/// The live triggers of offers over the game's wallet and energy, for a player of a given level.
+class OfferTriggersTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        detail->Construct(nullptr, nullptr, configs, {}, {});
+        AtLevel(1);
+        factory->Construct({detail}, {wallet}, {energy});
+        wallet->data()->AddCurrency(CurrencyType::Soft, 600);
+    }
+    void AtLevel(int32_t level) {
+        auto raw = New<PlayerDetailDataRaw>();
+        raw->levelIndex = level - 1;
+        detail->data()->Load(raw);
+    }
+    Ref<IOfferTrigger> Make(const std::string& id, const std::string& param = "", int32_t minLevel = 0) const {
+        return factory->CreateTrigger(OfferTriggerInfo{id, param, std::nullopt, minLevel});
+    }
+    void Spend(int32_t soft) { wallet->data()->SpendCurrency(CurrencyType::Soft, soft, TransactionTag::None); }
+
+    Ref<PlayerDetailManager> detail = New<PlayerDetailManager>();
+    Ref<OfferTriggerFactory> factory = New<OfferTriggerFactory>();
+};
+
+TEST_F(OfferTriggersTest, TheFactoryMakesEachKindByItsExactIdAndAnUnknownOneFiresAtOnce) {
+    EXPECT_FALSE(Make("  ")) << "no id, no trigger";
+    EXPECT_TRUE(Make("immediate")->didTrigger());
+    EXPECT_TRUE(Make("StarterPack")->didTrigger()) << "ids are compared in their letter case";
+    EXPECT_TRUE(Make("immediate", "", 50)->didTrigger()) << "whatever the player's level";
+    EXPECT_FALSE(Make("heroOffer", "{}")->didTrigger()) << "a kind the game raises no events for waits";
+    EXPECT_FALSE(Make("SoftCurrencyBelowThreshold", "500")->didTrigger());
+    EXPECT_THROW(Make("SoftCurrencyBelowThreshold", "five hundred"), std::exception);
+}
+
+TEST_F(OfferTriggersTest, ABalanceFiresWhenItCrossesBelowTheLimitOnceThePlayerHasTheLevel) {
+    const auto soft = Make("SoftCurrencyBelowThreshold", "500");
+    const auto gated = Make("SoftCurrencyBelowThreshold", "500", 5);
+    const auto gold = Make("HardCurrencyBelowThreshold", "500");
+    int fired = 0;
+    soft->Triggered.Add(this, [&fired] { ++fired; });
+    Spend(50);
+    EXPECT_FALSE(soft->didTrigger()) << "550 is not below 500";
+    Spend(100);
+    EXPECT_TRUE(soft->didTrigger());
+    EXPECT_FALSE(gated->didTrigger()) << "level 1 is below the trigger's level";
+    EXPECT_FALSE(gold->didTrigger()) << "another currency";
+    Spend(100);
+    EXPECT_EQ(fired, 1) << "a fired trigger is not told again";
+    AtLevel(5);
+    Spend(100);
+    EXPECT_FALSE(gated->didTrigger()) << "still below: nothing crossed";
+    wallet->data()->AddCurrency(CurrencyType::Soft, 400);
+    Spend(200);
+    EXPECT_TRUE(gated->didTrigger());
+}
+
+TEST_F(OfferTriggersTest, EnergyFiresOnlyWhenSpendingTakesItBelowTheLimit) {
+    energy->data()->AddEnergy(60 - energy->data()->energyNumber());
+    const auto low = Make("EnergyBelowThreshold", "20");
+    energy->data()->SpendEnergy(50);
+    EXPECT_TRUE(low->didTrigger());
+    const auto later = Make("EnergyBelowThreshold", "20");
+    energy->data()->AddEnergy(5);
+    EXPECT_FALSE(later->didTrigger()) << "a gain that leaves it below fires nothing";
+}
+
+TEST_F(OfferTriggersTest, ATemplateIsAvailableOnceAtItsFirstTriggerAndStopsWatchingTheOthers) {
+    auto waiting = New<StoreOfferTemplate>(nullptr, std::vector<OfferTriggerInfo>{});
+    const auto soft = Make("SoftCurrencyBelowThreshold", "500");
+    const auto level = Make("ReachedTeamLevel", "3");
+    int told = 0;
+    waiting->Arm({level, soft}, [&told](const Ref<StoreOfferTemplate>&) { ++told; });
+    EXPECT_FALSE(waiting->isAvailable());
+    Spend(200);
+    EXPECT_TRUE(waiting->isAvailable());
+    EXPECT_EQ(told, 1);
+    detail->data()->LevelUp.Raise(3);
+    EXPECT_FALSE(level->didTrigger()) << "disposed with its template";
+    EXPECT_EQ(told, 1);
+
+    auto atOnce = New<StoreOfferTemplate>(nullptr, std::vector<OfferTriggerInfo>{});
+    atOnce->Arm({Make("heroOffer", "{}"), Make("immediate")}, [&told](const Ref<StoreOfferTemplate>&) { ++told; });
+    EXPECT_EQ(told, 2) << "a trigger fired while it was made";
+}
+
+}  // namespace OfferTriggerTests
