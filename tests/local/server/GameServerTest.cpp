@@ -89,17 +89,14 @@ TEST_F(GameServerTest, RoutesOldVersionsAndUnknownEndpointsToErrors) {
     EXPECT_EQ(unknown.Find("bfs")->size(), 0u);
 }
 
-TEST_F(GameServerTest, AClosedFeatureIsRefusedButTheBatchesItCarriesApply) {
+TEST_F(GameServerTest, ARefusedRequestStillAppliesTheBatchesItCarries) {
     const std::string token = SignIn("closed");
     g_QuickWins = 0;
-    int batches = 0;
-    for (const char* endpoint : {"openaliengift", "claimaliengift"}) {
-        const std::string id = "c-" + std::to_string(++batches);
-        Json reply = Post(endpoint, {{"token", token}, {"buffer0", Batch(id, 2)}});
-        EXPECT_EQ(reply.Find("id")->AsInt(), 4004) << endpoint << " is no success";
-        EXPECT_TRUE(reply.Find("bfs")->Contains(id)) << endpoint;
-        EXPECT_EQ(g_QuickWins, batches) << endpoint << " still applies the batch";
-    }
+    // No alien gift was opened, so there is nothing to claim.
+    Json reply = Post("claimaliengift", {{"token", token}, {"watchedAd", "False"}, {"buffer0", Batch("c-1", 2)}});
+    EXPECT_EQ(reply.Find("id")->AsInt(), 4000) << "no success";
+    EXPECT_TRUE(reply.Find("bfs")->Contains("c-1"));
+    EXPECT_EQ(g_QuickWins, 1) << "the batch is still applied";
 }
 
 TEST_F(GameServerTest, EachBatchIsAppliedOnceAcrossRepeatsAndRestarts) {

@@ -12,7 +12,7 @@ namespace Kelvo {
 class DatabaseReward;
 
 /// A gift from the visitors that the player opens: its id and the rewards inside, in the reply's order.
-// TODO(alien-gift): the alien gift feature shows the gift, sells it and claims it.
+// TODO(aliengift): the alien gift dialog shows the offered gift and its one way to claim it.
 class AlienGift : public Engine::Object {
 public:
     static void Describe(Engine::Type<AlienGift>& type) { type.Name("Kelvo::AlienGift"); }

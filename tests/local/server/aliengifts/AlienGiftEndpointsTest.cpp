@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "../LocalServerFixture.h"
+#include "engine/data/JsonSerializer.h"
+#include "game/model/records/core/DatabasePlayerData.h"
+#include "local/server/players/PlayerClock.h"
+
+namespace AlienGiftEndpointsTests {
+using namespace Kelvo::Local;
+
+class AlienGiftEndpointsTest : public LocalServerFixture {
+protected:
+    Engine::Ref<Kelvo::DatabasePlayerData> Data(const std::string& token) {
+        Engine::Json reply = Post("getplayerdata", {{"token", token}});
+        return Engine::JsonSerializer::Read<Engine::Ref<Kelvo::DatabasePlayerData>>(*reply.Find("playerData"));
+    }
+    Engine::Json Open(const std::string& token, bool byAd) {
+        return Post("openaliengift",
+                    {{"token", token}, {"watchedAd", byAd ? "True" : "False"}, {"isAdAvailable", "True"}});
+    }
+    int64_t Id(const Engine::Json& reply) { return reply.Find("id")->AsInt(); }
+    /// Claims as the game does for the offer's kind; the posted gold price is never the one charged.
+    Engine::Json Claim(const std::string& token, const std::string& type) {
+        if (type == "premium") return Post("claimaliengift", {{"token", token}, {"goldPrice", "1"}});
+        return Post("claimaliengift", {{"token", token}, {"watchedAd", type == "ad" ? "True" : "False"}});
+    }
+    static constexpr int64_t kHour = 3600;
+};
+
+TEST_F(AlienGiftEndpointsTest, OpensAtTheTablesHoursAndGrantsEachOfferOnce) {
+    const std::string token = SignIn("ann");
+    for (int round = 0; round < 6; ++round) {
+        Engine::Json opened = Open(token, false);
+        ASSERT_EQ(Id(opened), 1) << round;
+        const std::string type = opened.Find("type")->AsString();
+        EXPECT_EQ(Id(Open(token, false)), 4000) << "not before the delay";
+        if (type != "inApp") {
+            const auto before = Data(token)->wallet;
+            const int64_t soft = before->soft, hard = before->hard;
+            Engine::Json claimed = Claim(token, type);
+            ASSERT_EQ(Id(claimed), 1) << type;
+            const auto after = Data(token)->wallet;
+            EXPECT_EQ(after->soft, soft + (type == "premium" ? 5000 : 1500)) << type;
+            EXPECT_EQ(after->hard, hard + (type == "premium" ? 120 - 80 : 0)) << "the server's own price";
+            EXPECT_EQ(Id(Claim(token, type)), 4000) << "granted once";
+        }
+        server->AddSeconds(60 * kHour);
+    }
+}
+
+TEST_F(AlienGiftEndpointsTest, AnAdOpensOnceADayAndLeavesTheHoursAlone) {
+    const std::string token = SignIn("bo");
+    ASSERT_EQ(Id(Open(token, false)), 1);
+    EXPECT_EQ(Id(Open(token, true)), 1);
+    EXPECT_EQ(Id(Open(token, true)), 4000) << "one ad open a day";
+    EXPECT_EQ(Id(Open(token, false)), 4000);
+    const auto record = Data(token)->alienGiftData;
+    EXPECT_LT(record->lastOpenedTimestamp, server->now() + 1);
+    EXPECT_EQ(record->lastAdTimestamp, server->now());
+    server->AddSeconds(PlayerClock::kDay);
+    EXPECT_EQ(Id(Open(token, true)), 1) << "the next day";
+}
+
+TEST_F(AlienGiftEndpointsTest, ClaimsNothingWithoutAnOffer) {
+    const std::string token = SignIn("cy");
+    EXPECT_EQ(Id(Claim(token, "free")), 4000);
+}
+
+}  // namespace AlienGiftEndpointsTests
