@@ -80,11 +80,15 @@ void AllianceEventPoints::ForgetMember(EndpointCall& call, const std::string& pl
     if (!stored) return;
     RegularEvents::EventsDataRaw events;
     Engine::JsonSerializer::ReadInto(*stored, events);
-    const auto dropped = std::erase_if(events.regularEvents, [&](const auto& entry) {
-        const auto found = EventCalendar::Find(call.now, entry.first);
-        return found && !found->event->solo;
-    });
-    if (dropped > 0) PlayerSections::Write(call.database, playerId, "events", Engine::JsonSerializer::Write(events));
+    // The points start again; the claims stay, so that coming back pays no tier or band a second time.
+    bool reset = false;
+    for (auto& [eventId, entry] : events.regularEvents) {
+        const auto found = EventCalendar::Find(call.now, eventId);
+        if (!found || found->event->solo || !entry || entry->eventPoints == 0) continue;
+        entry->eventPoints = 0;
+        reset = true;
+    }
+    if (reset) PlayerSections::Write(call.database, playerId, "events", Engine::JsonSerializer::Write(events));
 }
 
 }  // namespace Kelvo::Local

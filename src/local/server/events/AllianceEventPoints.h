@@ -25,9 +25,11 @@ public:
     /// Every alliance with points in the event, and its total.
     std::vector<std::pair<std::string, int64_t>> Totals(const std::string& eventId);
 
-    /// A member who leaves an alliance starts its events again from nothing: the member's own entries of the
-    /// alliance events go from the player's record. The alliance keeps what the member scored for it.
+    /// The alliance the roster has the player in, if any.
     static std::optional<std::string> AllianceOf(GameDatabase& database, const std::string& playerId);
+    /// A member who leaves an alliance starts its events again from nothing: the member's own points of the
+    /// alliance events go back to 0, while the tiers and band already paid stay claimed, so that coming back pays
+    /// none of them twice. The alliance keeps what the member scored for it.
     static void ForgetMember(EndpointCall& call, const std::string& playerId);
 
 private:

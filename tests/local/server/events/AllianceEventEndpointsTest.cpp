@@ -139,6 +139,19 @@ TEST_F(AllianceEventEndpointsTest, ATierPaysOnceOnTheAlliancesTotalAndOnlyAMembe
     EXPECT_EQ(Soft(bea), beaSoft);
 }
 
+TEST_F(AllianceEventEndpointsTest, ALeaverWhoComesBackScoresAgainButIsNotPaidATierTwice) {
+    ASSERT_EQ(AddPoints(ann, TierPoints(0)), ResultCode::Success);
+    ASSERT_EQ(AddPoints(bea, Threshold()), ResultCode::Success);
+    ASSERT_EQ(Claim(bea, "0"), ResultCode::Success);
+    const int64_t soft = Soft(bea);
+    ASSERT_EQ(Post("leavealliance", {{"token", bea.token}, {"allianceId", alliance}}).Find("id")->AsInt(), 1);
+    EXPECT_EQ(OwnPoints(bea), 0) << "the leaver starts the alliance's events again";
+    ASSERT_EQ(Post("joinalliance", {{"token", bea.token}, {"allianceId", alliance}}).Find("id")->AsInt(), 1);
+    ASSERT_EQ(AddPoints(bea, Threshold()), ResultCode::Success);
+    EXPECT_EQ(Claim(bea, "0"), ResultCode::Success);
+    EXPECT_EQ(Soft(bea), soft) << "the tier was paid before the leave";
+}
+
 TEST_F(AllianceEventEndpointsTest, TheBoardRanksTheAllianceAndTheEndPaysItsBandOnceWhileALeaverStartsAgain) {
     ASSERT_EQ(AddPoints(ann, 1000000), ResultCode::Success);
     const auto board = [&](Player& player) {
