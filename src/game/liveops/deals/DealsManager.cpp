@@ -190,7 +190,8 @@ void DealsManager::ClaimRewards(const BuyDealAction& action) {
 
 void DealsManager::OnPurchaseFailed(const std::string& productId, int32_t reason) {
     Log::Info("Deals IAP payment failed for {}, because {}.", productId, reason);
-    m_Started.erase(productId);
+    // A deferred payment may still come in this run, for the slot it was started from.
+    if (reason != Tarnwick::Core::PurchaseFailedEvent::kDeferred) m_Started.erase(productId);
 }
 
 }  // namespace Kelvo

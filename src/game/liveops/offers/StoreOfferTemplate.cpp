@@ -8,8 +8,10 @@ void StoreOfferTemplate::Arm(std::vector<Engine::Ref<IOfferTrigger>> liveTrigger
     m_LiveTriggers = std::move(liveTriggers);
     m_Available = std::move(available);
     for (const auto& trigger : m_LiveTriggers) trigger->Triggered.Add(this, &StoreOfferTemplate::OnTriggered);
-    // A trigger may have fired while it was made.
-    if (std::ranges::any_of(m_LiveTriggers, [](const auto& trigger) { return trigger->didTrigger(); })) OnTriggered();
+    // Without triggers it is available at once; a trigger may also have fired while it was made.
+    if (m_LiveTriggers.empty() ||
+        std::ranges::any_of(m_LiveTriggers, [](const auto& trigger) { return trigger->didTrigger(); }))
+        OnTriggered();
 }
 
 void StoreOfferTemplate::OnTriggered() {

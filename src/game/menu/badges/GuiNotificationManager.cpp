@@ -10,6 +10,7 @@
 #include "game/liveops/exchange/ExchangeManager.h"
 #include "game/liveops/freegold/FreeGoldManager.h"
 #include "game/liveops/growthfunds/GrowthFundsManager.h"
+#include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/operations/HeroAssemblyOperationManager.h"
 #include "game/liveops/operations/OperationPacksManager.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
@@ -61,8 +62,10 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
                                        Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks,
                                        Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
-                                       Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly) {
+                                       Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly,
+                                       Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager) {
     m_AllianceTasks = std::move(allianceTasks.value);
+    m_OffersManager = std::move(offersManager.value);
     m_OperationPacksManager = std::move(operationPacksManager.value);
     m_HeroAssemblyOperationManager = std::move(heroAssembly.value);
     m_CalendarsManager = std::move(calendarsManager.value);
@@ -118,7 +121,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<HeroesGuiNotification>(m_HeroManager, m_CardInventory, self,
                                            Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));
     add(Engine::New<InboxGuiNotification>(m_InboxManager, m_TutorialManager, self));
-    add(Engine::New<OffersGuiNotification>());
+    add(Engine::New<OffersGuiNotification>(m_OffersManager, self));
     add(Engine::New<OperationsGuiNotification>(m_OperationPacksManager, m_TutorialManager, self));
     add(Engine::New<PowerFightGuiNotification>());
     add(Engine::New<RaidGuiNotification>(m_RaidManager, m_GameModesUnlockManager, self));

@@ -31,6 +31,9 @@ class OperationPacksManager;
 namespace Alliances {
 class AllianceTasksManager;
 }
+namespace Offers {
+class OffersManager;
+}
 class SelectCampaignManager;
 class RaidManager;
 class SelectDailyOpsManager;
@@ -64,7 +67,8 @@ public:
                    Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks = {},
                    Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {},
-                   Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {});
+                   Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {},
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -122,6 +126,7 @@ private:
     Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
     Engine::Ref<Alliances::AllianceTasksManager> m_AllianceTasks;
     Engine::Ref<ExchangeManager> m_ExchangeManager;
+    Engine::Ref<Offers::OffersManager> m_OffersManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

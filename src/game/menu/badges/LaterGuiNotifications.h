@@ -7,6 +7,7 @@
 #include "game/menu/badges/GoldStoreGuiNotification.h"
 #include "game/menu/badges/GrowthFundGuiNotification.h"
 #include "game/menu/badges/GuiNotification.h"
+#include "game/menu/badges/OffersGuiNotification.h"
 #include "game/menu/badges/RaidGuiNotification.h"
 #include "game/menu/tasks/calendars/CalendarGuiNotification.h"
 #include "game/menu/tasks/heroassembly/HeroAssemblyOperationGuiNotification.h"
@@ -16,7 +17,7 @@
 namespace Kelvo {
 
 // The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
-// TODO(alien-gift, alliances, arena, events, offers, shop, support)
+// TODO(alien-gift, alliances, arena, events, shop, support)
 // TODO(titans, zones): each kind reads its feature once that feature is built.
 
 class AlienGiftGuiNotification final : public GuiNotificationOff {};
@@ -28,7 +29,6 @@ class ArenaGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
 class EventsGuiNotification final : public GuiNotificationOff {};
 class HelpShiftGuiNotification final : public GuiNotificationOff {};
-class OffersGuiNotification final : public GuiNotificationOff {};
 class PowerFightGuiNotification final : public GuiNotificationOff {};
 class StoreGuiNotification final : public GuiNotificationOff {};
 class TitanGuiNotification final : public GuiNotificationOff {};

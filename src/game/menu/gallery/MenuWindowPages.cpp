@@ -28,7 +28,29 @@ constexpr const char* kEventsClosed = "sheet GameModesUnlockConfig EventModeUnlo
 constexpr const char* kEventProgress =
     "events progress\nwait EventProgressOverlay\npass 0.6s\n---\nwait no EventProgressOverlay 6s\n";
 
+// An alliance event's dialog: the alliances opened too, and a generated alliance joined for the boards and left
+// after, so that the account stays as it was made.
+constexpr const char* kAllianceEventsOpened =
+    "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 1\n"
+    "sheet GameModesUnlockConfig EventModeUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n";
+constexpr const char* kAllianceEventsClosed =
+    "sheet GameModesUnlockConfig EventModeUnlockCampaignMission Value 14\n"
+    "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 15\n";
+constexpr const char* kJoinAlliance =
+    "tap \"ALLIANCE\"\nwait AllianceSearchScreen\npass 2s\ntap \"JOIN\"\nwait AllianceScreen\n"
+    "wait AllianceJoinedDialog\npass 1s\ntap AllianceJoinedDialog.m_CloseButton\npass 1s\ntap \"PLAY\"\n"
+    "wait GameModesScreen 30s\npass 1s\n";
+constexpr const char* kAllianceEventDialog =
+    "tap \"EVENTS\"\nwait EventsScreen\npass 2s\ntap \"ALLIANCE HUNT\"\nwait EventDialog\npass 3s\n";
+constexpr const char* kLeaveAlliance =
+    "tap EventDialog.m_CloseButton\npass 1s\ntap \"ALLIANCE\"\nwait AllianceScreen\npass 1s\ntap \"LEAVE\"\n"
+    "wait AllianceLeaveConfirmDialog\npass 1s\ntap AllianceLeaveConfirmDialog.m_LeaveButton\npass 2s\n";
+
 std::string Then(const char* start, const std::string& more) { return start + more; }
+std::string AllianceEventPage(const std::string& steps) {
+    return std::string(kAllianceEventsOpened) + kJoinAlliance + kAllianceEventDialog + steps + "---\n" +
+           kLeaveAlliance + kAllianceEventsClosed;
+}
 std::string EventsPage(const std::string& steps) {
     return std::string(kEventsOpened) + kEvents + steps + "---\n" + kEventsClosed;
 }
@@ -123,6 +145,12 @@ const WindowPageRegistration g_MenuPages[] = {
     {"window-event-ranks", "windows-menu",
      EventsPage(Then(kEventDialog, "tap \"RANK REWARDS\"\nwait EventRankRewardsDialog\npass 1s\n")), kStart},
     {"window-event-progress", "windows-menu", std::string(kEventsOpened) + kEventProgress + kEventsClosed, kStart},
+    {"window-event-alliance", "windows-menu", AllianceEventPage(""), kStart},
+    {"window-event-alliance-members", "windows-menu", AllianceEventPage("tap \"MEMBERS\"\npass 2s\n"), kStart},
+    {"window-event-alliance-none", "windows-menu",
+     std::string(kAllianceEventsOpened) + kAllianceEventDialog + "---\ntap EventDialog.m_CloseButton\npass 1s\n" +
+         kAllianceEventsClosed,
+     kStart},
 };
 
 }  // namespace

@@ -162,6 +162,7 @@ Engine::Task<bool> ArenaManager::PlayArena(Engine::Ref<ArenaMission> mission) {
     // The server has taken the entry; the device follows before the menus go.
     m_LastWasFree = isFree;
     m_LastStartedAtBoss = m_Data->isBoss();
+    m_LastStartBossDamage = static_cast<int64_t>(std::floor(m_Data->raw().bossDamage));
     SpendEntry();
     m_LiveStats = {};
     m_LastStartWave = mission->reachedWave();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -81,6 +82,11 @@ public:
     /// The team of the last run, which a replay plays again.
     const std::vector<Engine::Ref<Hero>>& lastTeam() const { return m_LastTeam; }
     bool lastWon() const { return m_LastWon; }
+    /// The boss damage of the day before the last run, and with it.
+    int64_t lastStartBossDamage() const { return m_LastStartBossDamage; }
+    int64_t lastTotalBossDamage() const {
+        return m_LastStartBossDamage + static_cast<int64_t>(std::floor(m_LastStats.bossDamage));
+    }
     /// The last run was the first to hit the day's boss.
     bool lastRunFirstHitTheBoss() const { return !m_LastStartedAtBoss && m_LastStats.bossDamage > 0; }
     /// The last run took the last free entry.
@@ -121,6 +127,7 @@ private:
     bool m_LastWon = false;
     bool m_LastWasFree = false;
     bool m_LastStartedAtBoss = false;
+    int64_t m_LastStartBossDamage = 0;
     std::shared_ptr<std::vector<Engine::Ref<GameReward>>> m_LastRewards =
         std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     Leaderboard m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<ArenaLeaderBoardPlayer>>>();

@@ -125,7 +125,8 @@ void AllianceChatRecord::ShowSystemMessage() {
     m_OnlineIcon->SetActive(false);
     if (preset) m_SystemText->SetColor(preset->textColor);
     m_SystemText->SetText(m_Localization ? m_Message->CreateSystemMessage(*m_Localization) : std::string());
-    m_TimeText->SetColor(KelvoColors::black128());
+    // The news banners are dark: their age is written in the news' own colour, dimmed.
+    m_TimeText->SetColor(preset ? preset->textColor.WithAlpha(0.6f) : KelvoColors::grayChatTime());
     m_ChatText->SetText({});
 }
 

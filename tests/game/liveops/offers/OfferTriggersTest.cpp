@@ -98,6 +98,10 @@ TEST_F(OfferTriggersTest, ATemplateIsAvailableOnceAtItsFirstTriggerAndStopsWatch
     auto atOnce = New<StoreOfferTemplate>(nullptr, std::vector<OfferTriggerInfo>{});
     atOnce->Arm({Make("heroOffer", "{}"), Make("immediate")}, [&told](const Ref<StoreOfferTemplate>&) { ++told; });
     EXPECT_EQ(told, 2) << "a trigger fired while it was made";
+    auto without = New<StoreOfferTemplate>(nullptr, std::vector<OfferTriggerInfo>{});
+    without->Arm({}, [&told](const Ref<StoreOfferTemplate>&) { ++told; });
+    EXPECT_EQ(told, 3) << "without triggers it is available at once";
+    EXPECT_TRUE(without->isAvailable());
 }
 
 }  // namespace OfferTriggerTests

@@ -19,7 +19,7 @@ class SettingsManager;
 /// The end of a run of the day's arena, with a replay of the same team while the run's arena still runs; a run that
 /// ended after the arena's midnight says the arena has changed and offers no replay. Above the lowest bracket an
 /// auto-launch switch starts the next run by itself after a countdown, when the run was won and an entry is held.
-// TODO(arena): the boss's damage counted up past the last wave.
+/// A run past the last wave counts the day's total boss damage up from what it was before the run.
 class ArenaEndScreen : public ArenaEndScreenOf<ArenaManager, ArenaScreen, ArenaPlayButtonGui> {
 public:
     static void Describe(Engine::Type<ArenaEndScreen>& type);
@@ -33,7 +33,13 @@ public:
 
 private:
     void FirstInitialize() override;
+    void Initialize() override;
+    void Present() override;
+    void StopPresentation() override;
     void OnDestroy() override;
+    void ShowTotalDamage(int64_t damage);
+    /// The run got past the bracket's last wave.
+    bool reachedTheBoss() const;
     void ShowBottom() override;
     void OnAutoLaunchClicked();
     void ShowAutoLaunchSwitch();
@@ -44,6 +50,8 @@ private:
     bool MayReplay() override;
 
     Engine::Ref<Engine::GameObject> m_ArenaChangedPart;
+    Engine::Ref<Engine::GameObject> m_TotalDamagePart;
+    Engine::Ref<Engine::Text> m_TotalDamageText;
     Engine::Ref<Engine::GameObject> m_AutoLaunchPart;
     Engine::Ref<Engine::Button> m_AutoLaunchButton;
     Engine::Ref<Engine::Text> m_OnText;

@@ -80,10 +80,11 @@ void ArenaRewardsDialog::FirstInitialize() {
 
 void ArenaRewardsDialog::Initialize() {
     GUIDialog::Initialize();
+    ConnectToEventsWhenShowingWindow();
     if (m_Table) m_Table->MakeEmpty();
     m_Data = m_ArenaManager ? BuildBrackets(*m_ArenaManager->data()) : std::vector<ArenaBracketCheckpoints>();
-    // Between two arenas there are no checkpoints: the loading look stays until the next arena's data comes.
-    const bool loading = m_Data.empty();
+    // While the day reloads, and between two arenas, the loading look stays until the arena's data comes.
+    const bool loading = m_Data.empty() || (m_ArenaManager && m_ArenaManager->isArenaDataLoading());
     if (m_LoadingPart) m_LoadingPart->SetActive(loading);
     if (m_DataPart) m_DataPart->SetActive(!loading);
     if (loading || !m_Table) return;
@@ -98,6 +99,21 @@ void ArenaRewardsDialog::Initialize() {
                                                          (record.isCurrentBracket ? 0 : kTopHeight)};
         });
     m_ScrollPending = true;
+}
+
+void ArenaRewardsDialog::ConnectEvents() {
+    GUIDialog::ConnectEvents();
+    if (m_ArenaManager && !std::exchange(m_Subscribed, true))
+        m_ArenaManager->data()->DataLoaded.Add(this, &ArenaRewardsDialog::OnDataLoaded);
+}
+
+void ArenaRewardsDialog::DisconnectEvents() {
+    if (m_ArenaManager && std::exchange(m_Subscribed, false)) m_ArenaManager->data()->DataLoaded.RemoveAll(this);
+    GUIDialog::DisconnectEvents();
+}
+
+void ArenaRewardsDialog::OnDataLoaded() {
+    if (gameObject().activeInHierarchy()) Initialize();
 }
 
 void ArenaRewardsDialog::Update() {
@@ -138,6 +154,7 @@ void ArenaRewardsDialog::OnDisable() {
 
 void ArenaRewardsDialog::OnDestroy() {
     if (m_CloseButton && std::exchange(m_Connected, false)) m_CloseButton->onClick.RemoveAll(this);
+    DisconnectEvents();
     GUIDialog::OnDestroy();
 }
 

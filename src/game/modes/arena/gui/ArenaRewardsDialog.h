@@ -58,6 +58,9 @@ private:
     void Initialize() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
+    void OnDataLoaded();
     void Update() override;
     void OnCloseClicked();
     void ScrollToPlayer();
@@ -76,6 +79,7 @@ private:
     /// The table has its sizes only after a frame: the scroll waits for it.
     bool m_ScrollPending = false;
     bool m_Connected = false;
+    bool m_Subscribed = false;
 };
 
 }  // namespace Kelvo

@@ -1,6 +1,7 @@
 #include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 
 #include "engine/core/Time.h"
+#include "engine/net/objects/NetworkManager.h"
 #include "game/modes/versus/bots/BotGenerator.h"
 #include "game/modes/versus/bots/PlayerVsBotManager.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
@@ -12,8 +13,10 @@ namespace Kelvo::PVP {
 
 KELVO_REGISTER(PlayerVsPlayerRoomManager);
 
-void PlayerVsPlayerRoomManager::Construct(Engine::Ref<PlayerVsBotManager> botManager) {
+void PlayerVsPlayerRoomManager::Construct(Engine::Ref<PlayerVsBotManager> botManager,
+                                          Engine::Optional<Engine::Ref<Engine::NetworkManager>> networkManager) {
     m_BotManager = std::move(botManager);
+    m_NetworkManager = networkManager.value;
     Reset();
 }
 
@@ -68,7 +71,10 @@ void PlayerVsPlayerRoomManager::SetLobbyState(LobbySearchState state) {
     LobbyStateChanged.Raise(state);
 }
 
-double PlayerVsPlayerRoomManager::time() const { return Engine::Time::realtimeSinceStartup(); }
+double PlayerVsPlayerRoomManager::time() const {
+    if (m_NetworkedLocal && m_NetworkManager && m_NetworkManager->isListening()) return m_NetworkManager->serverTime();
+    return Engine::Time::realtimeSinceStartup();
+}
 
 double PlayerVsPlayerRoomManager::timeLeftBeforeMatchStarts() const {
     return m_Local ? m_Local->matchStartTime() - time() : 0;

@@ -7,6 +7,10 @@
 #include "framework/core/scenes/GameManager.h"
 #include "game/modes/versus/room/LobbySearchState.h"
 
+namespace Engine {
+class NetworkManager;
+}
+
 namespace Kelvo::PVP {
 
 class FakeNetworkedPlayer;
@@ -26,7 +30,8 @@ public:
     static void Describe(Engine::Type<PlayerVsPlayerRoomManager>& type) {
         type.Name("Kelvo::PVP::PlayerVsPlayerRoomManager").Base<Tarnwick::Core::GameManager>();
     }
-    void Construct(Engine::Ref<PlayerVsBotManager> botManager);
+    void Construct(Engine::Ref<PlayerVsBotManager> botManager,
+                   Engine::Optional<Engine::Ref<Engine::NetworkManager>> networkManager);
 
     /// Fresh players and a new search.
     void Reset();
@@ -44,6 +49,8 @@ public:
 
     LobbySearchState lobbyState() const { return m_LobbyState; }
     bool isLocal() const { return m_IsLocal; }
+    /// The room's clock: for a match against a person the networked layer's estimate of the host's, else the
+    /// real time since start-up.
     double time() const;
     /// Seconds until the agreed start; negative once it has passed.
     double timeLeftBeforeMatchStarts() const;
@@ -57,6 +64,7 @@ public:
 
 private:
     Engine::Ref<PlayerVsBotManager> m_BotManager;
+    Engine::Ref<Engine::NetworkManager> m_NetworkManager;
     Engine::Ref<INetworkedPlayer> m_Local;
     Engine::Ref<INetworkedPlayer> m_Opponent;
     Engine::Ref<NetworkedPlayer> m_NetworkedLocal;

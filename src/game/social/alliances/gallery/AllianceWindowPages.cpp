@@ -76,6 +76,12 @@ const WindowPageRegistration g_AlliancePages[] = {
          "tap AllianceDetailScreen.m_CloseButton\nwait AllianceScreen\npass 1s\n" +
          kLeave + kClose,
      kStart},
+    {"window-alliance-store", "windows-menu",
+     std::string(kOpen) + kJoin +
+         "tap \"STORE\"\nwait StoreDialog\nwait \"ALLIANCE STORE\" 10s\npass 1s\n---\n"
+         "tap StoreDialog.m_CloseButton\nwait no StoreDialog 10s\npass 1s\n" +
+         kLeave + kClose,
+     kStart},
     {"window-alliance-members", "windows-menu",
      std::string(kOpen) + kJoin + "tap \"MEMBERS\"\nwait \"Leader\" 10s\npass 1s\n---\n" + kLeave + kClose, kStart},
     {"window-alliance-member-card", "windows-menu",

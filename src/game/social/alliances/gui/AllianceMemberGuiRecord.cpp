@@ -72,6 +72,7 @@ void AllianceMemberGuiRecord::ShowMember(const Tarnwick::Core::LocalizationModul
                         ? "<color=" + look->colorString + ">" + localization.Localize(look->localizationId) + "</color>"
                         : std::string());
     if (m_Border && look) m_Border->SetColor(look->color);
+    if (m_Border && look) m_Name->SetColor(look->color);
     if (m_CurrentPlayer) m_CurrentPlayer->SetActive(m_Member->isCurrentPlayer());
     ShowPortrait();
     const auto& alliance = m_Member->alliance();

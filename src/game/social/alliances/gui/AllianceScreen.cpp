@@ -190,7 +190,7 @@ void AllianceScreen::ShowChat() {
     if (!gameObject().activeInHierarchy() || !m_Chat || !m_Pool) return;
     ClearChat();
     // The newest lines, newest at the bottom; older ones run out of the panel's top.
-    constexpr size_t kShown = 4;
+    constexpr size_t kShown = 3;
     const auto& heard = m_Chat->messages(channel());
     m_ChatEmpty->gameObject().SetActive(heard.empty());
     for (size_t i = heard.size() > kShown ? heard.size() - kShown : 0; i < heard.size(); ++i) {
