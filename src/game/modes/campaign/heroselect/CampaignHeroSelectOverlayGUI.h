@@ -104,6 +104,10 @@ protected:
     virtual bool CanTake(const Hero& hero) const;
     /// A chosen hero that may not go: on a raid it is explained, else its details show.
     virtual void OnRefused(const Engine::Ref<Hero>& hero);
+    /// A record was filled with its hero (none for the empty record), or is about to go back to the pool.
+    virtual void OnRecordShown(MissionOverlayHeroGui& /*record*/, const Engine::Ref<Hero>& /*hero*/) {}
+    virtual void OnRecordHidden(MissionOverlayHeroGui& /*record*/) {}
+    const Engine::Ref<Tarnwick::Core::GuiPool>& guiPool() const { return m_GuiPool; }
     /// The lists and records are filled again once no dialog is moving.
     void Refresh() { UpdateGuiAfterDialogShowsUp().Forget(); }
     void Initialize();

@@ -1,7 +1,9 @@
 #include "game/modes/zones/gui/DarkZoneHeroSelectOverlayGUI.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/ui/RectTransform.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/pools/GuiPool.h"
@@ -14,8 +16,10 @@
 #include "game/model/cards/CardInventory.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
+#include "game/modes/zones/gui/DarkZoneStaminaGui.h"
 #include "game/modes/zones/gui/DarkZoneTiredDialog.h"
 #include "game/modes/zones/gui/ZoneTeamSlots.h"
 
@@ -62,6 +66,30 @@ void DarkZoneHeroSelectOverlayGUI::OnRefused(const Engine::Ref<Hero>& hero) {
     // The overlay stays open under the motivation.
     m_ZoneDialogCache->SetAttemptedUsedHero(hero);
     m_ZoneGuiModule->ShowDialog(tired);
+}
+
+void DarkZoneHeroSelectOverlayGUI::OnRecordShown(MissionOverlayHeroGui& record, const Engine::Ref<Hero>& hero) {
+    OnRecordHidden(record);
+    if (!guiPool()) return;
+    auto stamina = guiPool()->Rent<DarkZoneStaminaGui>(&record.transform());
+    if (!stamina) return;
+    stamina->transform().SetLocalScale({1, 1, 1});
+    // Along the card's lower edge, above the power, wherever the pool kept it.
+    if (auto rect = stamina->gameObject().GetComponent<Engine::RectTransform>()) {
+        rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+        rect->SetPivot({0.5f, 0});
+        rect->SetAnchoredPosition({0, kStaminaRowY});
+    }
+    stamina->Initialize(hero);
+    m_RecordStamina.emplace_back(&record, stamina);
+}
+
+void DarkZoneHeroSelectOverlayGUI::OnRecordHidden(MissionOverlayHeroGui& record) {
+    const auto it = std::ranges::find(m_RecordStamina, &record, [](const auto& entry) { return entry.first; });
+    if (it == m_RecordStamina.end()) return;
+    const auto stamina = it->second;
+    m_RecordStamina.erase(it);
+    guiPool()->Return(stamina.As<Engine::Component>());
 }
 
 void DarkZoneHeroSelectOverlayGUI::OnDestroy() {

@@ -1,16 +1,23 @@
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
 
 namespace Kelvo {
 
 class DarkZoneManager;
+class DarkZoneStaminaGui;
 class DarkZoneTiredDialog;
 
 /// The hero selection of the zones' mission dialogs: the three-hero modes' overlay, where a hero also needs
 /// dark-zone stamina to go. A tired hero leads to its motivation, and a motivated one can be chosen at once.
 class DarkZoneHeroSelectOverlayGUI : public MissionHeroSelectOverlayGUI {
 public:
+    /// Height of a record's stamina row above the record's lower edge.
+    static constexpr float kStaminaRowY = 50;
+
     static void Describe(Engine::Type<DarkZoneHeroSelectOverlayGUI>& type);
     void Construct(Engine::Ref<DarkZoneManager> darkZoneManager, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
@@ -25,6 +32,9 @@ public:
 protected:
     bool CanTake(const Hero& hero) const override;
     void OnRefused(const Engine::Ref<Hero>& hero) override;
+    /// Each record carries the hero's stamina row, rented with the record and given back with it.
+    void OnRecordShown(MissionOverlayHeroGui& record, const Engine::Ref<Hero>& hero) override;
+    void OnRecordHidden(MissionOverlayHeroGui& record) override;
 
 private:
     void OnDestroy() override;
@@ -35,6 +45,7 @@ private:
     Engine::Ref<DialogCache> m_ZoneDialogCache;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneTiredDialog>> m_TiredDialog;
     bool m_StatusConnected = false;
+    std::vector<std::pair<const MissionOverlayHeroGui*, Engine::Ref<DarkZoneStaminaGui>>> m_RecordStamina;
 };
 
 }  // namespace Kelvo

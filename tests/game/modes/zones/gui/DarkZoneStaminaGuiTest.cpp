@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "game/modes/zones/gui/DarkZoneStaminaGui.h"
+
+namespace Kelvo {
+
+TEST(DarkZoneStaminaGuiTest, ShowsMarksUnlimitedOrTiredByTheHerosState) {
+    using Look = DarkZoneStaminaGui::Look;
+    struct Case {
+        bool locked, unlimited;
+        int32_t max, stamina;
+        Look look;
+    };
+    const Case cases[] = {
+        {true, false, 3, 3, {}},                                      // a locked hero shows nothing
+        {true, true, 3, 0, {}},                                       // not even an event hero's mark
+        {false, true, 3, 0, {.unlimited = true}},                     // unlimited: its own mark, never tired
+        {false, false, 3, 2, {.marks = 3, .lit = 2}},                 // points left are lit from the first
+        {false, false, 3, 0, {.marks = 3, .lit = 0, .tired = true}},  // no point left: all dark and tired
+        {false, false, 2, 5, {.marks = 2, .lit = 2}},                 // never more lit than marks
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DarkZoneStaminaGui::LookOf(c.locked, c.unlimited, c.max, c.stamina), c.look)
+            << c.locked << c.unlimited << c.max << c.stamina;
+}
+
+}  // namespace Kelvo
