@@ -44,10 +44,10 @@ void AllianceTasksManager::Construct(Engine::Ref<Engine::Container> container,
 Engine::Task<> AllianceTasksManager::InitAsync() {
     co_await GameManager::InitAsync();
     // The task objectives report to this manager: their kinds are made in a container that says so.
-    auto tasks = m_Container->CreateChild();
-    tasks->BindAs<IObjectiveManager>(Engine::Ref<AllianceTasksManager>(this));
-    tasks->Bind(Engine::New<ObjectiveFactory>(tasks));
-    m_Data = tasks->Create<AllianceTasksData>();
+    m_TaskKinds = m_Container->CreateChild();
+    m_TaskKinds->BindAs<IObjectiveManager>(Engine::Ref<AllianceTasksManager>(this));
+    m_TaskKinds->Bind(Engine::New<ObjectiveFactory>(m_TaskKinds));
+    m_Data = m_TaskKinds->Create<AllianceTasksData>();
     m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), kDataOrder);
     if (m_AllianceManager && m_AllianceManager->data())
         m_AllianceManager->data()->LeftAlliance.Add(this, &AllianceTasksManager::OnLeftAlliance);
@@ -60,6 +60,8 @@ void AllianceTasksManager::Dispose() {
     if (m_DataUpdater) m_DataUpdater->Dispose();
     if (m_AllianceManager && m_AllianceManager->data()) m_AllianceManager->data()->LeftAlliance.RemoveAll(this);
     if (m_Data) m_Data->Dispose();
+    if (m_TaskKinds) m_TaskKinds->UnbindAll();
+    m_TaskKinds = {};
     GameManager::Dispose();
     m_PlayerManager = {};
 }

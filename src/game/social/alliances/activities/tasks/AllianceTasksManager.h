@@ -74,6 +74,9 @@ private:
     void OnLeftAlliance(bool wasKicked, const std::optional<std::string>& allianceId);
 
     Engine::Ref<Engine::Container> m_Container;
+    // The container the tasks' kinds are made in: it holds this manager and its factory holds it, so disposing
+    // unbinds it.
+    Engine::Ref<Engine::Container> m_TaskKinds;
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<AllianceManager> m_AllianceManager;
