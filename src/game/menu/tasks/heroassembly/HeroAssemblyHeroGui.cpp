@@ -45,10 +45,9 @@ void HeroAssemblyHeroGui::Construct(Engine::Optional<Engine::Ref<HeroAssemblyOpe
                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule) {
     m_Details = RewardDetails::Of(std::move(dialogCache.value), std::move(guiModule.value), menu.value);
     m_HeroAssemblyOperationManager = std::move(manager.value);
-    m_HeroBigTextureManager = std::move(heroBigTextureManager.value);
+    m_Picture.Use(std::move(heroBigTextureManager.value));
     m_Localization = std::move(localization.value);
     if (menu.value) m_RewardDialog = menu.value->Reference<RewardDialog>();
-    m_LoadedTexture = Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
 }
 
 void HeroAssemblyHeroGui::Awake() {
@@ -76,19 +75,10 @@ void HeroAssemblyHeroGui::Initialize(Engine::Ref<ElementGauge> gauge, HeroAssemb
         m_ClaimButton->gameObject().SetActive(operationState == HeroAssemblyOperationData::State::Completed);
     if (m_Glow) m_Glow->SetColor(preset->elementColor.WithAlpha(isCurrent ? 0.77f : 0.0f));
     if (m_HeroIcon) m_HeroIcon->SetColor(isCurrent ? KelvoColors::white() : KelvoColors::gray164());
-    if (!hero || !m_HeroBigTextureManager || !m_HeroIcon) return;
-    if (m_HeroTextureCancellationToken) m_HeroTextureCancellationToken->Cancel();
-    m_HeroTextureCancellationToken.emplace();
-    m_HeroBigTextureManager->SetUpHeroTexture(hero, m_HeroIcon, m_Loading, m_LoadedTexture,
-                                              m_HeroTextureCancellationToken->Token());
+    m_Picture.Show(hero, m_HeroIcon, m_Loading);
 }
 
-void HeroAssemblyHeroGui::BeforeHide() {
-    if (m_HeroTextureCancellationToken) m_HeroTextureCancellationToken->Cancel();
-    m_HeroTextureCancellationToken.reset();
-    if (m_HeroBigTextureManager && m_HeroIcon)
-        m_HeroBigTextureManager->UnloadTexture(m_HeroIcon, m_Loading, m_LoadedTexture);
-}
+void HeroAssemblyHeroGui::BeforeHide() { m_Picture.Clear(); }
 
 void HeroAssemblyHeroGui::OnClaimClicked() {
     if (!m_ElementGauge || !m_HeroAssemblyOperationManager) return;

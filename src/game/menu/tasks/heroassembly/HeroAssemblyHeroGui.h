@@ -1,12 +1,10 @@
 #pragma once
-#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
-#include "framework/core/assets/MenuTexturesLoader.h"
+#include "game/menu/heroes/textures/HeroBigPicture.h"
 #include "game/menu/rewards/RewardDetails.h"
 #include "game/model/data/progression/HeroAssemblyOperationData.h"
 
@@ -31,7 +29,6 @@ namespace Kelvo {
 class DialogCache;
 class ElementGauge;
 class HeroAssemblyOperationManager;
-class HeroBigTextureManager;
 class RewardDialog;
 
 /// One featured hero of the hero-assembly operation: its picture, its element and name, and, once every gauge was
@@ -69,13 +66,11 @@ private:
     Engine::Ref<Engine::Button> m_HeroButton;
 
     Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
-    Engine::Ref<HeroBigTextureManager> m_HeroBigTextureManager;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
     RewardDetails m_Details;
     Engine::Ref<ElementGauge> m_ElementGauge;
-    Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedTexture;
-    std::optional<Engine::CancellationSource> m_HeroTextureCancellationToken;
+    HeroBigPicture m_Picture;
 };
 
 }  // namespace Kelvo

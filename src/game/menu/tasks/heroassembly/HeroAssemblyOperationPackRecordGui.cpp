@@ -54,11 +54,10 @@ void HeroAssemblyOperationPackRecordGui::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_HeroAssemblyOperationManager = std::move(manager);
-    m_HeroBigTextureManager = std::move(heroBigTextureManager.value);
+    m_Picture.Use(std::move(heroBigTextureManager.value));
     m_Localization = std::move(localization.value);
     m_GuiModule = std::move(guiModule.value);
     if (menu.value) m_HeroAssemblyDialog = menu.value->Reference<HeroAssemblyDialog>();
-    m_LoadedTexture = Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
 }
 
 void HeroAssemblyOperationPackRecordGui::Awake() {
@@ -109,21 +108,14 @@ void HeroAssemblyOperationPackRecordGui::ShowNextHero() {
     m_HeroesIndex = (m_HeroesIndex + 1) % static_cast<int32_t>(m_Heroes.size());
     const auto& hero = m_Heroes[static_cast<size_t>(m_HeroesIndex)];
     if (m_Glow) m_Glow->SetColor(ElementTypeGui::GetColor(hero->damageType()).WithAlpha(m_Glow->alpha()));
-    if (m_HeroTextureCancellationToken) m_HeroTextureCancellationToken->Cancel();
-    m_HeroTextureCancellationToken.emplace();
-    if (m_HeroBigTextureManager && m_HeroImage)
-        m_HeroBigTextureManager->SetUpHeroTexture(hero, m_HeroImage, nullptr, m_LoadedTexture,
-                                                  m_HeroTextureCancellationToken->Token());
+    m_Picture.Show(hero, m_HeroImage);
     m_HeroShownAt = Engine::Time::unscaledTime();
     if (m_HeroCanvasGroup) m_HeroCanvasGroup->SetAlpha(0);
 }
 
 void HeroAssemblyOperationPackRecordGui::StopHeroSwitching() {
     if (!std::exchange(m_SwitchingHeroes, false)) return;
-    if (m_HeroTextureCancellationToken) m_HeroTextureCancellationToken->Cancel();
-    m_HeroTextureCancellationToken.reset();
-    if (m_HeroBigTextureManager && m_HeroImage)
-        m_HeroBigTextureManager->UnloadTexture(m_HeroImage, nullptr, m_LoadedTexture);
+    m_Picture.Clear();
     if (m_HeroCanvasGroup) m_HeroCanvasGroup->SetAlpha(0);
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
-#include "framework/core/assets/MenuTexturesLoader.h"
+#include "game/menu/heroes/textures/HeroBigPicture.h"
 
 namespace Engine {
 class Button;
@@ -32,7 +30,6 @@ class Hero;
 class HeroAssemblyDialog;
 class HeroAssemblyElementGroupGui;
 class HeroAssemblyOperationManager;
-class HeroBigTextureManager;
 
 /// The hero-assembly operation on the operations tab: its five gauges without their claims, its featured heroes
 /// in turn, each faded in and out, and its end time. A touch opens the operation's dialog.
@@ -71,7 +68,6 @@ private:
     std::vector<Engine::Ref<HeroAssemblyElementGroupGui>> m_Elements;
 
     Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
-    Engine::Ref<HeroBigTextureManager> m_HeroBigTextureManager;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroAssemblyDialog>> m_HeroAssemblyDialog;
@@ -81,8 +77,7 @@ private:
     bool m_SwitchingHeroes = false;
     bool m_HasTime = false;
     int64_t m_ShownTime = -1;
-    Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedTexture;
-    std::optional<Engine::CancellationSource> m_HeroTextureCancellationToken;
+    HeroBigPicture m_Picture;
 };
 
 }  // namespace Kelvo
