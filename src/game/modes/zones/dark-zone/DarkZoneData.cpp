@@ -128,8 +128,11 @@ void DarkZoneData::OnLoaded() {
 
 void DarkZoneData::BuildStoreItems() {
     m_StoreItems.clear();
-    const DarkZoneStoreItem::Services services{m_Collaborators.vipManager, m_Collaborators.playerDetail,
-                                               m_Collaborators.wallet, m_Collaborators.serverModule};
+    const DarkZoneStoreItem::Services services{m_Collaborators.vipManager,
+                                               m_Collaborators.playerDetail,
+                                               m_Collaborators.wallet,
+                                               m_Collaborators.serverModule,
+                                               {}};
     for (const auto& slot : raw().slots) {
         if (!slot) continue;
         auto item = Engine::New<DarkZoneStoreItem>(slot, services);
