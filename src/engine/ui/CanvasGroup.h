@@ -24,6 +24,11 @@ public:
     void SetInteractable(bool on) { m_Interactable = on; }
     bool blocksRaycasts() const { return m_BlocksRaycasts; }
     void SetBlocksRaycasts(bool on) { m_BlocksRaycasts = on; }
+    /// Takes touches, or lets them through to what lies below, as a whole.
+    void SetTouchable(bool on) {
+        m_Interactable = on;
+        m_BlocksRaycasts = on;
+    }
     bool ignoreParentGroups() const { return m_IgnoreParentGroups; }
     void SetIgnoreParentGroups(bool on) { m_IgnoreParentGroups = on; }
 

@@ -43,11 +43,18 @@ std::vector<std::pair<int, Engine::Ref<BigCardReward>>> BigCardGrid::LiveCards(
 
 BigCardGrid::Reveal BigCardGrid::Animate(const std::vector<std::pair<int, Engine::Ref<BigCardReward>>>& cards,
                                          float frame, int staggerFrames) {
+    std::vector<Drop> drops;
+    for (const auto& [index, card] : cards)
+        drops.emplace_back([card](float step, float delay) { return card->AnimateReward(step, delay); });
+    return Animate(drops, frame, staggerFrames);
+}
+
+BigCardGrid::Reveal BigCardGrid::Animate(const std::vector<Drop>& drops, float frame, int staggerFrames) {
     Reveal reveal;
     int started = 0;
-    for (const auto& [index, card] : cards) {
+    for (const Drop& drop : drops) {
         const float delay = static_cast<float>(started * staggerFrames) * frame;
-        reveal.end = std::max(reveal.end, delay + card->AnimateReward(frame, delay));
+        reveal.end = std::max(reveal.end, delay + drop(frame, delay));
         reveal.lastStart = delay;
         ++started;
     }

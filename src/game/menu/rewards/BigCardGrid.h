@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct BigCardGrid {
     /// Starts the drop of the cards in their order, `staggerFrames` frames of `frame` seconds apart.
     static Reveal Animate(const std::vector<std::pair<int, Engine::Ref<BigCardReward>>>& cards, float frame,
                           int staggerFrames);
+    /// A card's drop of `frame`-second steps after a delay; gives how long it lasts.
+    using Drop = std::function<float(float frame, float delay)>;
+    /// The same for cards of any kind, given by their drops in order.
+    static Reveal Animate(const std::vector<Drop>& drops, float frame, int staggerFrames);
 };
 
 }  // namespace Kelvo

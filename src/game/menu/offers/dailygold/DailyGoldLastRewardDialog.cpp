@@ -26,14 +26,6 @@ namespace Kelvo {
 
 KELVO_REGISTER(DailyGoldLastRewardDialog);
 
-namespace {
-void SetTouchable(Engine::CanvasGroup* group, bool on) {
-    if (!group) return;
-    group->SetInteractable(on);
-    group->SetBlocksRaycasts(on);
-}
-}  // namespace
-
 void DailyGoldLastRewardDialog::Describe(Engine::Type<DailyGoldLastRewardDialog>& type) {
     using D = DailyGoldLastRewardDialog;
     type.Name("Kelvo::DailyGoldLastRewardDialog")
@@ -118,7 +110,7 @@ void DailyGoldLastRewardDialog::HideForReveal() {
     if (m_PooledGrid)
         for (const auto& [index, bonus] : m_PooledGrid->GetActiveRecords<BonusBigReward>())
             bonus->HideEverythingForAnimation();
-    SetTouchable(m_RewardsCanvasGroup.get(), false);
+    if (m_RewardsCanvasGroup) m_RewardsCanvasGroup->SetTouchable(false);
 }
 
 void DailyGoldLastRewardDialog::Update() {
@@ -130,16 +122,16 @@ void DailyGoldLastRewardDialog::Update() {
 
 void DailyGoldLastRewardDialog::Reveal() {
     if (m_Particles) m_Particles->SetActive(true);
-    float lastDelay = 0, end = 0;
-    int revealed = 0;
-    for (const LiveCard& card : LiveCards()) {
-        const float delay = static_cast<float>(revealed * kStaggerFrames) * kFrame;
-        end = std::max(end, delay + card.reveal(kFrame, delay));
-        lastDelay = delay;
-        ++revealed;
-    }
-    m_TweenList.At(lastDelay, [this] { m_RewardManagerGui->ClaimRewardsLocally(); }, this);
-    m_TweenList.At(end, [this] { SetTouchable(m_RewardsCanvasGroup.get(), true); }, this);
+    std::vector<BigCardGrid::Drop> drops;
+    for (const LiveCard& card : LiveCards()) drops.push_back(card.reveal);
+    const auto reveal = BigCardGrid::Animate(drops, kFrame, kStaggerFrames);
+    m_TweenList.At(reveal.lastStart, [this] { m_RewardManagerGui->ClaimRewardsLocally(); }, this);
+    m_TweenList.At(
+        reveal.end,
+        [this] {
+            if (m_RewardsCanvasGroup) m_RewardsCanvasGroup->SetTouchable(true);
+        },
+        this);
 }
 
 void DailyGoldLastRewardDialog::StopReveal() {

@@ -35,11 +35,6 @@ KELVO_REGISTER(PurchaseSuccessfulDialog);
 namespace {
 constexpr float kMiddleAlpha = 0.07f, kMiddleSeconds = 1.f / 6.f;
 
-void SetTouchable(Engine::CanvasGroup* group, bool on) {
-    if (!group) return;
-    group->SetInteractable(on);
-    group->SetBlocksRaycasts(on);
-}
 }  // namespace
 
 void PurchaseSuccessfulDialog::Describe(Engine::Type<PurchaseSuccessfulDialog>& type) {
@@ -114,7 +109,7 @@ void PurchaseSuccessfulDialog::HideForAnimation() {
     if (m_Particles) m_Particles->SetActive(false);
     if (m_MiddleBackground) m_MiddleBackground->SetAlpha(0);
     for (const auto& [index, card] : LiveCards()) card->HideEverythingForAnimation();
-    SetTouchable(m_RewardsGroup.get(), false);
+    if (m_RewardsGroup) m_RewardsGroup->SetTouchable(false);
 }
 
 Engine::Task<> PurchaseSuccessfulDialog::AnimateWhenShown() {
@@ -134,7 +129,7 @@ void PurchaseSuccessfulDialog::Animate() {
         reveal.end,
         [this] {
             m_Animating = false;
-            SetTouchable(m_RewardsGroup.get(), true);
+            if (m_RewardsGroup) m_RewardsGroup->SetTouchable(true);
         },
         this);
 }

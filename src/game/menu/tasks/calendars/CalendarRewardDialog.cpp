@@ -31,12 +31,6 @@ KELVO_REGISTER(CalendarRewardDialog);
 namespace {
 constexpr float kMiddleAlpha = 0.07f, kMiddleSeconds = 1.f / 6.f;
 
-void SetTouchable(Engine::CanvasGroup* group, bool on) {
-    if (!group) return;
-    group->SetInteractable(on);
-    group->SetBlocksRaycasts(on);
-}
-
 void SetActive(const Engine::Ref<Engine::GameObject>& part, bool on) {
     if (part) part->SetActive(on);
 }
@@ -139,7 +133,7 @@ void CalendarRewardDialog::HideForAnimation() {
     SetActive(m_Particles, false);
     if (m_MiddleBackground) m_MiddleBackground->SetAlpha(0);
     for (const auto& [index, card] : LiveCards()) card->HideEverythingForAnimation();
-    SetTouchable(m_RewardsCanvasGroup.get(), false);
+    if (m_RewardsCanvasGroup) m_RewardsCanvasGroup->SetTouchable(false);
 }
 
 void CalendarRewardDialog::Update() {
@@ -160,7 +154,12 @@ void CalendarRewardDialog::Animate() {
             if (calendar) calendar->ClaimRewardsLocally();
         },
         this);
-    m_TweenList.At(reveal.end, [this] { SetTouchable(m_RewardsCanvasGroup.get(), true); }, this);
+    m_TweenList.At(
+        reveal.end,
+        [this] {
+            if (m_RewardsCanvasGroup) m_RewardsCanvasGroup->SetTouchable(true);
+        },
+        this);
 }
 
 void CalendarRewardDialog::StopAnimation() {
