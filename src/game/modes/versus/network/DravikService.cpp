@@ -46,6 +46,10 @@ void DravikService::Construct(Engine::Ref<PlayerManager> playerManager,
     m_Transport = Engine::New<Engine::RealtimeTransport>();
     m_Transport->JoinFrame();
     m_Transport->Reconnecting.Add(this, &DravikService::OnReconnect);
+    m_Transport->PeerDisconnected.Add(this, [this](uint64_t client) {
+        Engine::Log::Info("#PVP# player {} left the room", client);
+        m_OpponentLeft = true;
+    });
 }
 
 void DravikService::SetNetworkManager(Engine::Ref<Engine::NetworkManager> manager) {
@@ -64,6 +68,7 @@ Engine::Task<> DravikService::InitAsync() {
 
 void DravikService::Dispose() {
     m_Transport->Reconnecting.RemoveAll(this);
+    m_Transport->PeerDisconnected.RemoveAll(this);
     m_Connection.Cancel();
     GameManager::Dispose();
 }
@@ -114,6 +119,7 @@ void DravikService::Identify() {
 void DravikService::StartConnection(const std::string& region) {
     m_Transport->SetFixedRegion(region);
     m_Connection = Engine::CancellationSource();
+    m_OpponentLeft = false;
 }
 
 Engine::Task<> DravikService::Disconnect() {
@@ -190,6 +196,19 @@ void DravikService::Quit() {
         m_Transport->ClearQueue();
     }
     m_Connection.Cancel();
+}
+
+void DravikService::ReportResult(bool won) {
+    Engine::Log::Info("#PVP# the match ended for this player with a {}", won ? "win" : "loss");
+    m_Transport->ReportResult(won);
+}
+
+Engine::Task<> DravikService::WaitForOpponentResult(double seconds) {
+    const double until = Engine::Time::realtimeSinceStartup() + seconds;
+    co_await Engine::Wait::Until([this, until] {
+        return !m_Transport->reportedPeers().empty() || m_OpponentLeft || !m_Transport->isRunning() ||
+               Engine::Time::realtimeSinceStartup() > until;
+    });
 }
 
 }  // namespace Kelvo
