@@ -45,7 +45,9 @@ class VersusTwoGamesTest(GamesOnOneServer):
         self.finish("bea", bea)
         self.finish("ann", ann)
         rooms = json.loads(self.control("relay"))["rooms"]
-        self.assertEqual(len(rooms), 1, rooms)
+        self.assertEqual(len(rooms), 1, "one room for the one match, the dropped seat taken again")
+        self.assertEqual([seat["won"] for seat in rooms[0]["seats"]], [True, False],
+                         "the host told a win and the guest a loss, which the server paid as it judged them")
 
 
 if __name__ == "__main__":

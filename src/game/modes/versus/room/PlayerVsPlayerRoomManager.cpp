@@ -61,7 +61,7 @@ Engine::Task<> PlayerVsPlayerRoomManager::InitAsync() {
     if (m_NetworkManager) {
         m_NetworkManager->ClientConnected.Add(this, &PlayerVsPlayerRoomManager::OnClientConnected);
         m_NetworkManager->ClientDisconnected.Add(
-            this, [](uint64_t client) { Engine::Log::Error("Client {} disconnected", client); });
+            this, [](uint64_t client) { Engine::Log::Warning("Client {} disconnected", client); });
     }
     if (m_Dravik) m_Dravik->PlayerReconnected.Add(this, &PlayerVsPlayerRoomManager::OnPlayerReconnected);
     if (m_LobbyManager) m_LobbyManager->OpponentFound.Add(this, &PlayerVsPlayerRoomManager::OnOpponentFound);
