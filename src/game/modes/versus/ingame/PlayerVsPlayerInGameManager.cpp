@@ -84,10 +84,8 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
     m_Ended = false;
     m_WaitingForStart = true;
     // The game stands still under the countdown; both sides start at the agreed moment.
-    if (m_TimeScaler) {
-        m_TimeScaler->SetPaused();
-        m_HoldsPause = true;
-    }
+    Pause(true);
+    m_HoldsPause = true;
     // The kills to clear have gone out before the host hears that this game has loaded.
     m_RoomManager->FinishMissionLoading();
 }
@@ -106,8 +104,15 @@ void PlayerVsPlayerInGameManager::StartMatch() {
 }
 
 void PlayerVsPlayerInGameManager::ReleasePause() {
-    if (!std::exchange(m_HoldsPause, false) || !m_TimeScaler) return;
-    m_TimeScaler->UnPause();
+    if (std::exchange(m_HoldsPause, false)) Pause(false);
+}
+
+void PlayerVsPlayerInGameManager::Pause(bool paused) {
+    if (paused) {
+        if (m_Pauses++ == 0 && m_TimeScaler) m_TimeScaler->SetPaused();
+        return;
+    }
+    if (m_Pauses > 0 && --m_Pauses == 0 && m_TimeScaler) m_TimeScaler->UnPause();
 }
 
 void PlayerVsPlayerInGameManager::DoUpdate() {
@@ -132,6 +137,8 @@ void PlayerVsPlayerInGameManager::FollowBot(double played) {
 
 void PlayerVsPlayerInGameManager::FollowPerson() {
     const auto& opponent = m_RoomManager->opponentPlayerProgress();
+    // A player who stayed away too long gives up, on both games.
+    if (m_RoomManager->localPlayerProgress()->forfeit()) return End(GameFinishState::Forfeit);
     if (opponent->forfeit() || (m_Dravik && m_Dravik->opponentLeft())) return End(GameFinishState::Win);
     if (opponent->remainingKills() > 0 || m_RoomManager->localPlayerProgress()->remainingKills() <= 0) return;
     // The opponent has cleared its kills first.

@@ -57,6 +57,8 @@ public:
     bool canSendSurprise() const;
     /// One zombie more for the bot to kill; nothing outside a send's moment.
     void SendSurprise();
+    /// A counted pause of the match: the game stands still while any is held.
+    void Pause(bool paused);
 
 private:
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
@@ -85,6 +87,7 @@ private:
     double m_SendUntil = 0;
     bool m_WaitingForStart = false;
     bool m_HoldsPause = false;
+    int32_t m_Pauses = 0;
     bool m_Ended = false;
 };
 

@@ -134,7 +134,8 @@ void NetworkedPlayer::ReSync() {
 void NetworkedPlayer::Tick() {
     const auto behaviour = networkBehaviour();
     if (!behaviour) return;
-    m_Forfeit = behaviour->forfeit.value();
+    // A forfeit never goes back, also one told while the host could not hear it.
+    m_Forfeit = m_Forfeit || behaviour->forfeit.value();
     if (behaviour->isOwner()) return;
     ChangeState(behaviour->state());
     if (behaviour->remainingKills.value() != m_RemainingKills) {

@@ -76,6 +76,8 @@ public:
     bool isLocal() const { return m_IsLocal; }
     /// The match is between two people and its networked players are bound.
     bool isNetworked() const { return m_NetworkedLocal != nullptr; }
+    /// The local player and the opponent of a match between two people; none otherwise.
+    std::vector<Engine::Ref<NetworkedPlayer>> networkedPlayers() const;
     /// Some player of a match between two people has lost the connection and may come back.
     bool isSomeoneReconnecting() const;
     /// The room's clock: for a match against a person the networked layer's estimate of the host's, else the
@@ -95,7 +97,6 @@ private:
     void OnClientConnected(uint64_t client);
     void OnOpponentFound();
     void BindNetworkedPlayers();
-    std::vector<Engine::Ref<NetworkedPlayer>> networkedPlayers() const;
     void CheckReady();
     void CheckLoaded();
     Engine::Task<> SyncStartTime();
