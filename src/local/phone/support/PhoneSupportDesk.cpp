@@ -1,8 +1,30 @@
 #include "local/phone/support/PhoneSupportDesk.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
 
 namespace Kelvo::Local {
+
+namespace {
+
+constexpr const char* kStateFile = "phone/support.txt";
+
+}  // namespace
+
+PhoneSupportDesk::PhoneSupportDesk() {
+    const auto kept = Engine::TextFile::Read(kStateFile);
+    if (!kept) return;
+    try {
+        m_UnreadCount = std::stoi(*kept);
+    } catch (const std::exception&) {
+        Engine::Log::Warning("#PhoneSupport# {} holds no count", kStateFile);
+    }
+}
+
+void PhoneSupportDesk::SetUnreadCount(int count) {
+    m_UnreadCount = count;
+    Engine::TextFile::Write(kStateFile, std::to_string(count) + "\n");
+}
 
 PhoneSupportDesk::~PhoneSupportDesk() {
     SetListener(nullptr);

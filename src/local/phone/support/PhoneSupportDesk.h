@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -10,7 +11,8 @@ namespace Kelvo::Local {
 
 /// The support desk's SDK on the phone: it keeps the user it was given, shows its questions and answers or a
 /// conversation as a page above the game (with the log id and the tags it was opened with), answers the unread
-/// count that a script set, from a thread of its own as the real SDK does, and notes that a push token came.
+/// count that a script set, from a thread of its own as the real SDK does, and notes that a push token came. The
+/// count is kept in `phone/support.txt`, so that the desk's server still holds it after a restart.
 class PhoneSupportDesk : public Tarnwick::Core::ISupportDeskSdk {
 public:
     struct Page {
@@ -18,6 +20,7 @@ public:
         Tarnwick::Core::SupportDeskMap config;
     };
 
+    PhoneSupportDesk();
     ~PhoneSupportDesk() override;
 
     void Install(const std::string& platformId, const std::string& domain,
@@ -32,7 +35,7 @@ public:
     void RegisterPushToken(const std::string& token) override { m_HasPushToken = !token.empty(); }
 
     /// The count the desk's server answers from now on.
-    void SetUnreadCount(int count) { m_UnreadCount = count; }
+    void SetUnreadCount(int count);
     bool installed() const { return m_Installed; }
     const std::string& userId() const { return m_UserId; }
     bool hasPushToken() const { return m_HasPushToken; }
@@ -47,7 +50,7 @@ private:
     bool m_Installed = false;
     std::string m_UserId;
     bool m_HasPushToken = false;
-    int m_UnreadCount = 0;
+    std::atomic<int> m_UnreadCount = 0;
     std::optional<Page> m_Page;
     std::mutex m_ListenerMutex;
     Tarnwick::Core::ISupportDeskListener* m_Listener = nullptr;

@@ -12,6 +12,7 @@
 //   support unread COUNT          the desk's server counts that many unread answers from now on
 //   support mail "TEXT"           the newest mail page's address, subject or body contains the text
 //   support mails COUNT           that many mail pages were opened
+//   support page KEY              the desk's page on screen was opened with a value under KEY ("log-id")
 namespace Kelvo::Local {
 
 namespace {
@@ -31,6 +32,15 @@ void SupportStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
         Bound<PhoneSupportDesk>("support desk")->SetUnreadCount(std::stoi(step.Word(1).text));
         return;
     }
+    if (what == "page") {
+        const auto& page = Bound<PhoneSupportDesk>("support desk")->page();
+        if (!page) throw DriveFailure("support: the desk shows no page");
+        const std::string& key = step.Word(1).text;
+        const auto text = page->config.texts.find(key);
+        if (text == page->config.texts.end() || text->second.empty())
+            throw DriveFailure(fmt::format("support: \"{}\" was opened without {}", page->title, key));
+        return;
+    }
     const auto& mails = Bound<PhoneLinkOpener>("mail application")->mails();
     if (what == "mails") {
         if (std::to_string(mails.size()) != step.Word(1).text)
@@ -45,10 +55,10 @@ void SupportStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
             if (part->find(text) != std::string::npos) return;
         throw DriveFailure(fmt::format("support: the mail to {} ({}) holds no \"{}\"", mail.to, mail.subject, text));
     }
-    throw DriveFailure("support takes unread COUNT, mails COUNT or mail \"TEXT\"");
+    throw DriveFailure("support takes unread COUNT, page KEY, mails COUNT or mail \"TEXT\"");
 }
 
-const Engine::DriveStepRegistration g_Step{"support", "support unread COUNT | mails COUNT | mail \"TEXT\"",
+const Engine::DriveStepRegistration g_Step{"support", "support unread COUNT | page KEY | mails COUNT | mail \"TEXT\"",
                                            SupportStep};
 
 }  // namespace
