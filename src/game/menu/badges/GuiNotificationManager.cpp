@@ -13,10 +13,13 @@
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/operations/HeroAssemblyOperationManager.h"
 #include "game/liveops/operations/OperationPacksManager.h"
+#include "game/menu/badges/HelpShiftGuiNotification.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/inbox/InboxManager.h"
+#include "game/menu/support/HelpShiftManager.h"
 #include "game/menu/tasks/DailyTaskGuiNotification.h"
 #include "game/model/calendars/CalendarsManager.h"
 #include "game/model/cards/CardInventory.h"
@@ -52,6 +55,7 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
                                        Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks,
                                        Engine::Optional<Engine::Ref<InboxManager>> inboxManager,
+                                       Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager,
                                        Engine::Optional<Engine::Ref<CratesManager>> cratesManager,
                                        Engine::Optional<Engine::Ref<RaidManager>> raidManager,
                                        Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
@@ -64,6 +68,7 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
                                        Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly,
                                        Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager) {
+    m_HelpShiftManager = std::move(helpShiftManager.value);
     m_AllianceTasks = std::move(allianceTasks.value);
     m_OffersManager = std::move(offersManager.value);
     m_OperationPacksManager = std::move(operationPacksManager.value);
@@ -116,7 +121,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<ExchangeGuiNotification>(m_ExchangeManager, m_TutorialManager, self));
     add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, m_DailyGoldManager, self));
     add(Engine::New<GrowthFundGuiNotification>(m_GrowthFundsManager, m_TutorialManager, self));
-    add(Engine::New<HelpShiftGuiNotification>());
+    add(Engine::New<HelpShiftGuiNotification>(m_HelpShiftManager, self));
     add(Engine::New<HeroAssemblyOperationGuiNotification>(m_HeroAssemblyOperationManager, m_TutorialManager, self));
     add(Engine::New<HeroesGuiNotification>(m_HeroManager, m_CardInventory, self,
                                            Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));
