@@ -73,8 +73,7 @@ TEST_F(FooterWidgetTest, ButtonsFollowTheLockTableAndPlayIsSelectedWithoutAScree
     ASSERT_EQ(footer->buttons().size(), 5u);
     for (int index : {FooterWidget::kTasksIndex, FooterWidget::kShopIndex})
         EXPECT_FALSE(Locked(index)) << index << ": mission 2 is won";
-    for (int index : {FooterWidget::kHeroesIndex, FooterWidget::kAllianceIndex})
-        EXPECT_TRUE(Locked(index)) << index;
+    for (int index : {FooterWidget::kHeroesIndex, FooterWidget::kAllianceIndex}) EXPECT_TRUE(Locked(index)) << index;
     EXPECT_EQ(footer->selectedButton(), FooterWidget::kPlayIndex);
 }
 
