@@ -6,6 +6,7 @@
 #include "engine/tasks/Wait.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/core/performance/FPSModule.h"
 #include "framework/core/persistence/PersistenceModule.h"
 #include "framework/server/device/LocaleTools.h"
 #include "framework/server/device/ObbChecker.h"
@@ -16,6 +17,11 @@
 #include "game/analytics/AnalyticsBase.h"
 #include "game/analytics/CommonEventsRelay.h"
 #include "game/analytics/GeneralEventsRelay.h"
+#include "game/analytics/RewardsEventAnalytics.h"
+#include "game/analytics/client/ClientAnalytics.h"
+#include "game/analytics/client/ErrorAnalytics.h"
+#include "game/analytics/client/MissionPerformanceAnalytics.h"
+#include "game/analytics/client/ServerRequestsAnalytics.h"
 #include "game/analytics/session/SessionAnalytics.h"
 #include "game/analytics/session/SessionCurrencyAnalytics.h"
 #include "game/model/data/core/PlayerData.h"
@@ -24,6 +30,7 @@
 #include "game/model/wallet/Wallet.h"
 #include "game/start/consent/GDPRExtensions.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/quality/PerformanceManager.h"
 
 namespace Kelvo {
 
@@ -142,7 +149,13 @@ void AnalyticsManager::CreateReporters() {
         SessionAnalytics::Collaborators{Find<Tarnwick::Core::PersistenceModule>(), Find<Wallet>(),
                                         Find<EnergyManager>(), m_PlayerManager, Find<NanobotManager>()});
     m_Reporters.push_back(m_SessionAnalytics);
+    m_Reporters.push_back(Engine::New<MissionPerformanceAnalytics>(*this, events, Find<Tarnwick::Core::FPSModule>(),
+                                                                   Find<PerformanceManager>()));
+    m_Reporters.push_back(Engine::New<ServerRequestsAnalytics>(*this, events));
+    m_Reporters.push_back(Engine::New<RewardsEventAnalytics::Reporter>(*this, m_SessionAnalytics, events));
     m_Reporters.push_back(Engine::New<GeneralEventAnalytics::Relay>(*this, events, m_SessionAnalytics));
+    m_Reporters.push_back(Engine::New<ErrorAnalytics>(*this, m_SessionAnalytics, events));
+    m_Reporters.push_back(Engine::New<ClientAnalytics>(*this, Find<Wallet>(), m_SessionAnalytics));
     m_Reporters.push_back(Engine::New<SessionCurrencyAnalytics>(*this, m_SessionAnalytics, Find<Wallet>()));
     m_Reporters.push_back(Engine::New<CommonAnalytics::Relay>(*this, events));
 }
@@ -173,6 +186,15 @@ void AnalyticsManager::ReportCustomEvent(const std::string& eventName, const Ana
         }
     }
     if (HasSite(sites, AnalyticSites::Firebase)) SendToFirebase(eventName, parameters);
+}
+
+void AnalyticsManager::SetUserProperty(const std::string& name, const std::string& value) {
+    if (!GDPRExtensions::HasAnalytics(CurrentConsent()) || !m_Platform) return;
+    try {
+        m_Platform->SetUserProperty(name, value);
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error, "AnalyticsManager");
+    }
 }
 
 bool AnalyticsManager::HasUnsupported(const std::string& eventName, const AnalyticParameters& parameters) const {

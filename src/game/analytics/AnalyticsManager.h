@@ -54,6 +54,9 @@ public:
     /// Sends one event; a failure towards either receiver is logged, never passed on.
     void ReportCustomEvent(const std::string& eventName, const AnalyticParameters& parameters, AnalyticSites sites);
 
+    /// Sets a user property of the mobile SDK while the consent includes analytics.
+    void SetUserProperty(const std::string& name, const std::string& value);
+
     /// The player's id, empty before the player data.
     std::string playerId() const;
     bool started() const { return m_Started; }

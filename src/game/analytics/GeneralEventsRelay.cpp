@@ -34,10 +34,7 @@ void Relay::SetBase(bool withSession) {
     m_Parameters.Set("os", Engine::Device::facts().system);
     m_Parameters.Set("event_timestamp", Engine::Calendar::gameSeconds());
     // Before the first session the id is none, which the SDK leaves out.
-    if (withSession)
-        m_Parameters.Set("session_id", m_Session && m_Session->GetSessionId()
-                                           ? AnalyticValue(*m_Session->GetSessionId())
-                                           : AnalyticValue());
+    if (withSession) m_Parameters.Set("session_id", SessionAnalytics::IdOf(m_Session));
 }
 
 void Relay::Send(bool withSession, const std::string& name, const AnalyticPairs& rewards, const AnalyticPairs& values,

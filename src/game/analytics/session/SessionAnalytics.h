@@ -43,6 +43,10 @@ public:
 
     /// The current session's id; none before the first session.
     const std::optional<std::string>& GetSessionId() const { return m_SessionId; }
+    /// The "session_id" value of an event: none without a session reporter or before the first session.
+    static AnalyticValue IdOf(const Engine::Ref<SessionAnalytics>& session) {
+        return session && session->m_SessionId ? AnalyticValue(*session->m_SessionId) : AnalyticValue();
+    }
     /// The application goes to the background (true) or comes back (false).
     void Paused(bool paused);
     /// Whole days since the install, in UTC and counted by local midnights; 0 before any install time.
