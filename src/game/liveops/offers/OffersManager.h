@@ -21,6 +21,7 @@
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
+class GUIModule;
 class ServerModule;
 }  // namespace Tarnwick::Core
 
@@ -29,6 +30,7 @@ class BuyOfferAction;
 class GameRewardParsing;
 class KelvoIAPManager;
 class PlayerManager;
+class TutorialManager;
 class Wallet;
 }  // namespace Kelvo
 
@@ -48,7 +50,9 @@ public:
                    Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
                    Engine::Optional<Engine::Ref<Wallet>> wallet,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-                   Engine::Optional<Engine::Ref<OfferTriggerFactory>> triggerFactory = {});
+                   Engine::Optional<Engine::Ref<OfferTriggerFactory>> triggerFactory = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
+                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -99,7 +103,11 @@ private:
     void OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTemplate);
     void LoadManagedInAppIds();
     void GenerateOffersList();
-    Engine::Task<> ShowWhenInMenu(Engine::Ref<StoreOffer> offer, Engine::CancellationToken token);
+    Engine::Task<> ShowWhenInMenu(Engine::Ref<StoreOffer> offer, std::string showAfter, std::string showBefore,
+                                  Engine::CancellationToken token);
+    Engine::Task<> WaitForWindows(std::string showAfter, std::string showBefore, Engine::CancellationToken token);
+    bool IsScreenShown(const std::string& window) const;
+    bool IsWindowShown(const std::string& window) const;
     Engine::Task<> BuyForGold(Engine::Ref<StoreOffer> offer, int store, bool freeClaim,
                               std::optional<std::string> titleId, std::optional<std::string> descriptionId);
     Engine::Task<> CompleteStorePurchase(Engine::Ref<IOfferBuilder> builder, std::string productId,
@@ -114,6 +122,8 @@ private:
     Engine::Ref<KelvoIAPManager> m_IapManager;
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<PlayerOffersData> m_PlayerOfferData;
     std::vector<Engine::Ref<OfferDataRaw>> m_OffersData;

@@ -61,6 +61,10 @@ TEST_F(OfferTriggersTest, ABalanceFiresWhenItCrossesBelowTheLimitOnceThePlayerHa
     EXPECT_TRUE(soft->didTrigger());
     EXPECT_FALSE(gated->didTrigger()) << "level 1 is below the trigger's level";
     EXPECT_FALSE(gold->didTrigger()) << "another currency";
+    wallet->data()->AddCurrency(CurrencyType::Hard, 500 - wallet->data()->GetCurrency(CurrencyType::Hard));
+    wallet->data()->SpendCurrency(CurrencyType::Hard, 1, TransactionTag::None);
+    ASSERT_TRUE(gold->didTrigger());
+    EXPECT_EQ(gold->showAfterGuiWindow(), "Kelvo::FindCurrencyDialog") << "short of gold while finding some";
     Spend(100);
     EXPECT_EQ(fired, 1) << "a fired trigger is not told again";
     AtLevel(5);
@@ -91,6 +95,8 @@ TEST_F(OfferTriggersTest, ATemplateIsAvailableOnceAtItsFirstTriggerAndStopsWatch
     Spend(200);
     EXPECT_TRUE(waiting->isAvailable());
     EXPECT_EQ(told, 1);
+    EXPECT_EQ(waiting->showBeforeGuiWindow(), "Kelvo::GameModesScreen") << "the bucks wait for the game modes";
+    EXPECT_EQ(waiting->showAfterGuiWindow(), "");
     detail->data()->LevelUp.Raise(3);
     EXPECT_FALSE(level->didTrigger()) << "disposed with its template";
     EXPECT_EQ(told, 1);
@@ -98,6 +104,7 @@ TEST_F(OfferTriggersTest, ATemplateIsAvailableOnceAtItsFirstTriggerAndStopsWatch
     auto atOnce = New<StoreOfferTemplate>(nullptr, std::vector<OfferTriggerInfo>{});
     atOnce->Arm({Make("heroOffer", "{}"), Make("immediate")}, [&told](const Ref<StoreOfferTemplate>&) { ++told; });
     EXPECT_EQ(told, 2) << "a trigger fired while it was made";
+    EXPECT_EQ(atOnce->showBeforeGuiWindow(), "") << "neither kind names a window";
     auto without = New<StoreOfferTemplate>(nullptr, std::vector<OfferTriggerInfo>{});
     without->Arm({}, [&told](const Ref<StoreOfferTemplate>&) { ++told; });
     EXPECT_EQ(told, 3) << "without triggers it is available at once";
