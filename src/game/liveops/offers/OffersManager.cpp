@@ -25,6 +25,8 @@
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/tables/store/OfferConfig.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/campaign/CampaignDistrictBase.h"
+#include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/events/MenuEvents.h"
 #include "game/start/login/PlayerManager.h"
@@ -45,14 +47,15 @@ void OffersManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
                               Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                               Engine::Optional<Engine::Ref<OfferTriggerFactory>> triggerFactory,
                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                              Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager) {
+                              Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
+                              Engine::Optional<Engine::Ref<CampaignManager>> campaignManager) {
     m_ServerModule = std::move(serverModule);
     m_Configurations = std::move(configurations);
     m_IapManager = std::move(iapManager.value);
     m_PlayerManager = std::move(playerManager.value);
     m_Wallet = std::move(wallet.value);
     m_RewardParsing = std::move(rewardParsing.value);
-    m_Factory = Engine::New<OffersFactory>(m_RewardParsing, m_IapManager);
+    m_Factory = Engine::New<OffersFactory>(m_RewardParsing, m_IapManager, std::move(campaignManager.value));
     m_TriggerFactory = std::move(triggerFactory.value);
     m_GuiModule = std::move(guiModule.value);
     m_TutorialManager = std::move(tutorialManager.value);
@@ -302,6 +305,14 @@ std::vector<Engine::Ref<Offer>> OffersManager::GetOffers() const {
     for (const auto& offer : m_Offers)
         if (offer->isActive()) active.push_back(offer);
     return active;
+}
+
+Engine::Ref<DistrictPackOffer> OffersManager::GetOfferForDistrict(const CampaignDistrict& district,
+                                                                  CampaignMissionBase::Difficulty difficulty) const {
+    for (const auto& offer : GetOffers())
+        if (const auto pack = offer.As<DistrictPackOffer>(); pack && pack->IsForDistrict(district, difficulty))
+            return pack;
+    return {};
 }
 
 int32_t OffersManager::OfferBoughtCount(const std::string& offerId) const {

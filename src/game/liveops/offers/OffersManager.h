@@ -13,6 +13,7 @@
 #include "game/liveops/offers/OffersFactory.h"
 #include "game/liveops/offers/StoreOffer.h"
 #include "game/liveops/offers/StoreOfferTemplate.h"
+#include "game/liveops/offers/kinds/DistrictPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/liveops/offers/triggers/OfferTriggerFactory.h"
 #include "game/liveops/store/IIAPProductManager.h"
@@ -27,6 +28,7 @@ class ServerModule;
 
 namespace Kelvo {
 class BuyOfferAction;
+class CampaignManager;
 class GameRewardParsing;
 class KelvoIAPManager;
 class PlayerManager;
@@ -52,7 +54,8 @@ public:
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                    Engine::Optional<Engine::Ref<OfferTriggerFactory>> triggerFactory = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
-                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {});
+                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
+                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -62,6 +65,9 @@ public:
     const std::vector<Engine::Ref<StoreOfferTemplate>>& offerTemplates() const { return m_OfferTemplates; }
     /// The kinds of the running offers, the one ending first first.
     std::vector<Engine::Ref<Offer>> GetOffers() const;
+    /// The running district pack of a district, or none.
+    Engine::Ref<DistrictPackOffer> GetOfferForDistrict(const CampaignDistrict& district,
+                                                       CampaignMissionBase::Difficulty difficulty) const;
     int32_t OfferBoughtCount(const std::string& offerId) const;
     int32_t OfferBoughtCountAfterTriggered(const std::string& offerId) const;
     int64_t OfferTriggeredTime(const std::string& offerId) const;

@@ -5,6 +5,7 @@
 
 #include "../../model/cards/EconomyFixture.h"
 #include "game/liveops/offers/StoreOfferTemplate.h"
+#include "game/liveops/offers/triggers/DistrictUnlockedOfferTrigger.h"
 #include "game/liveops/offers/triggers/OfferTriggerFactory.h"
 #include "game/model/data/core/EnergyData.h"
 #include "game/model/data/core/PlayerDetailData.h"
@@ -109,6 +110,29 @@ TEST_F(OfferTriggersTest, ATemplateIsAvailableOnceAtItsFirstTriggerAndStopsWatch
     without->Arm({}, [&told](const Ref<StoreOfferTemplate>&) { ++told; });
     EXPECT_EQ(told, 3) << "without triggers it is available at once";
     EXPECT_TRUE(without->isAvailable());
+}
+
+TEST(DistrictUnlockedOfferTriggerTest, TheParameterNamesTheDistrictAndItsDifficulty) {
+    using Difficulty = DistrictUnlockedOfferTrigger::Difficulty;
+    const auto parse = [](const std::string& param) {
+        return DistrictUnlockedOfferTrigger::Parse(OfferTriggerInfo{"UnlockedDistrict", param, std::nullopt, 0});
+    };
+    struct Case {
+        const char* param;
+        int32_t world, district;
+        Difficulty difficulty;
+    };
+    for (const Case& c :
+         {Case{R"({"world":2,"district":3,"difficulty":"Hard"})", 2, 3, Difficulty::Hard},
+          Case{R"({"world":1,"district":3,"difficulty":"hard"})", 1, 3, Difficulty::Normal},
+          Case{R"({"district":4})", 0, 4, Difficulty::Normal}, Case{R"({})", 0, 0, Difficulty::Normal}}) {
+        const auto district = parse(c.param);
+        EXPECT_EQ(district.world, c.world) << c.param;
+        EXPECT_EQ(district.district, c.district) << c.param;
+        EXPECT_EQ(district.difficulty, c.difficulty) << c.param;
+    }
+    EXPECT_THROW(parse("1-3"), std::exception) << "the old text form is no object";
+    EXPECT_THROW(parse(R"({"world":"one"})"), std::exception);
 }
 
 }  // namespace OfferTriggerTests
