@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "framework/gui/module/GUIModule.h"
