@@ -15,11 +15,14 @@
 #include "game/liveops/operations/HeroAssemblyOperationManager.h"
 #include "game/liveops/operations/OperationPacksManager.h"
 #include "game/menu/aliengifts/AlienGiftGuiNotification.h"
+#include "game/menu/badges/HelpShiftGuiNotification.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/hub/managers/LockedGuiManager.h"
+#include "game/menu/inbox/InboxManager.h"
+#include "game/menu/support/HelpShiftManager.h"
 #include "game/menu/tasks/DailyTaskGuiNotification.h"
 #include "game/menu/tasks/TaskBadgeGates.h"
 #include "game/model/calendars/CalendarsManager.h"
@@ -56,6 +59,7 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
                                        Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks,
                                        Engine::Optional<Engine::Ref<InboxManager>> inboxManager,
+                                       Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager,
                                        Engine::Optional<Engine::Ref<CratesManager>> cratesManager,
                                        Engine::Optional<Engine::Ref<RaidManager>> raidManager,
                                        Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
@@ -71,6 +75,7 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager,
                                        Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager) {
     m_AlienGiftManager = std::move(alienGiftManager.value);
+    m_HelpShiftManager = std::move(helpShiftManager.value);
     m_LockedGuiManager = std::move(lockedGuiManager.value);
     m_AllianceTasks = std::move(allianceTasks.value);
     m_OffersManager = std::move(offersManager.value);
@@ -125,7 +130,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<ExchangeGuiNotification>(m_ExchangeManager, m_TutorialManager, self));
     add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, m_DailyGoldManager, self));
     add(Engine::New<GrowthFundGuiNotification>(m_GrowthFundsManager, m_TutorialManager, self));
-    add(Engine::New<HelpShiftGuiNotification>());
+    add(Engine::New<HelpShiftGuiNotification>(m_HelpShiftManager, self));
     add(Engine::New<HeroAssemblyOperationGuiNotification>(m_HeroAssemblyOperationManager, taskGates, self));
     add(Engine::New<HeroesGuiNotification>(m_HeroManager, m_CardInventory, self,
                                            Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));

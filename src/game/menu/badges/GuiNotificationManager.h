@@ -31,6 +31,9 @@ class OperationPacksManager;
 namespace Alliances {
 class AllianceTasksManager;
 }
+namespace HelpShift {
+class HelpShiftManager;
+}
 namespace Offers {
 class OffersManager;
 }
@@ -59,6 +62,7 @@ public:
                    Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager = {},
                    Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks = {},
                    Engine::Optional<Engine::Ref<InboxManager>> inboxManager = {},
+                   Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager = {},
                    Engine::Optional<Engine::Ref<CratesManager>> cratesManager = {},
                    Engine::Optional<Engine::Ref<RaidManager>> raidManager = {},
                    Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager = {},
@@ -121,6 +125,7 @@ private:
     Engine::Ref<DailyTasks> m_DailyTasks;
     Engine::Ref<SelectDailyOpsManager> m_SelectDailyOpsManager;
     Engine::Ref<InboxManager> m_InboxManager;
+    Engine::Ref<HelpShift::HelpShiftManager> m_HelpShiftManager;
     Engine::Ref<CratesManager> m_CratesManager;
     Engine::Ref<RaidManager> m_RaidManager;
     Engine::Ref<CalendarsManager> m_CalendarsManager;

@@ -171,7 +171,6 @@ void TasksScreen::UpdateNotifications(Engine::Ref<GuiNotification> location) {
 }
 
 void TasksScreen::Update() {
-    GUIScreenWithTabs::Update();
     if (!m_AfterShowUp || isBusy()) return;
     m_AfterShowUp = false;
     const int index = currentIndex();
