@@ -79,13 +79,13 @@ bool StoreRatingManager::showRateUsWidget() const {
 bool StoreRatingManager::showedRateUsDialogBefore() const { return !m_Data || m_Data->hasRatedBefore(); }
 
 Engine::Task<bool> StoreRatingManager::RateAppAsync() {
-    m_RatingRequestedTime = Engine::Time::realtimeSinceStartup();
+    m_Visit = StoreVisit(Engine::Time::realtimeSinceStartup());
     // Only the newest request is answered; an earlier one still waiting ends unanswered.
     if (m_WaitForMaximizing) m_WaitForMaximizing->TryCancel();
     m_WaitForMaximizing.emplace();
     auto answer = m_WaitForMaximizing->task();
     if (m_Data) m_Data->hasRatedBefore(true);
-    Engine::Log::Info("Requesting rate us: {}", m_RatingRequestedTime);
+    Engine::Log::Info("Requesting rate us: {}", m_Visit.requestedAt());
     Tarnwick::Core::StoreRating::ShowRateUsDialog();
     m_ServerModule->BufferAction(Engine::New<RateUsDialogShownCommand>());
     co_return co_await answer;
@@ -93,18 +93,16 @@ Engine::Task<bool> StoreRatingManager::RateAppAsync() {
 
 void StoreRatingManager::OnApplicationPause(bool paused) {
     const double now = Engine::Time::realtimeSinceStartup();
-    Engine::Log::Info("OnApplicationPause {},time: {} & {} & {}", paused, now, m_RatingRequestedTime,
-                      m_RatingRequested);
+    Engine::Log::Info("OnApplicationPause {},time: {} & {} & {}", paused, now, m_Visit.requestedAt(),
+                      m_Visit.backgroundInTime());
     if (paused) {
         Engine::Log::Info("OnApplicationPause minimizing: {}", now);
-        if (now - m_RatingRequestedTime < kMinimizeWindowSeconds)
-            m_RatingRequested = true;
-        else if (m_WaitForMaximizing)
-            m_WaitForMaximizing->TryComplete(false);
+        const auto answer = m_Visit.Paused(now);
+        if (answer && m_WaitForMaximizing) m_WaitForMaximizing->TryComplete(*answer);
         return;
     }
-    if (m_WaitForMaximizing) m_WaitForMaximizing->TryComplete(m_RatingRequested);
-    m_RatingRequested = false;
+    const bool seen = m_Visit.Resumed();
+    if (m_WaitForMaximizing) m_WaitForMaximizing->TryComplete(seen);
     Engine::Log::Info("OnApplicationPause maximizing: {}", now);
 }
 

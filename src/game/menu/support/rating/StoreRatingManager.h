@@ -7,6 +7,7 @@
 #include "engine/tasks/Completion.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
+#include "game/menu/support/rating/StoreVisit.h"
 #include "game/start/data/IKelvoDataManager.h"
 
 namespace Engine {
@@ -33,9 +34,6 @@ public:
     void Construct(Engine::Ref<Engine::Container> container, Engine::Ref<PlayerManager> playerManager,
                    Engine::Ref<Tarnwick::Core::ServerModule> serverModule);
 
-    /// The store page must put the game into the background this soon for the visit to count.
-    static constexpr double kMinimizeWindowSeconds = 2.0;
-
     Engine::Task<> InitAsync() override;
     void Dispose() override;
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> result) override;
@@ -59,8 +57,7 @@ private:
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
     Engine::Ref<StoreRatingData> m_Data;
     std::vector<Engine::Ref<RateUsTrigger>> m_Triggers;
-    double m_RatingRequestedTime = 0;
-    bool m_RatingRequested = false;
+    StoreVisit m_Visit{0};
     std::optional<Engine::Completion<bool>> m_WaitForMaximizing;
 };
 
