@@ -83,7 +83,6 @@ void CratesTabGui::FreeRecords() {
 }
 
 void CratesTabGui::Update() {
-    GUIScreenTab::Update();
     // A purchase or claim changes counters, prices and the list; refresh once the dialogs have settled.
     if (m_Stale && m_GuiModule->isDialogInIdleState()) {
         Initialize();
