@@ -12,10 +12,16 @@ using Engine::Json;
 /// One player's mysterious calendar: the run, the day's rolls and the claim of one rolled reward.
 class MysteriousCalendarEndpointsTest : public LocalServerFixture {
 protected:
-    void Configure(GameServerSettings& settings) override { settings.laterTutorialsDone = laterTutorialsDone; }
-    void SignUp() {
+    /// A new account, past the menu tutorials unless asked otherwise.
+    void SignUp(bool tutorialsDone = true) {
         token = SignIn("ann");
         player = PlayerData().Find("playerId")->AsString();
+        if (tutorialsDone) EndMenuTutorials();
+    }
+    void EndMenuTutorials() {
+        server->Operate([&](GameDatabase& database) {
+            PlayerSections::Write(database, player, "tutorial", Json::Parse(R"({"tuts": {"mainDailyTasks": true}})"));
+        });
     }
     Json PlayerData() { return *Post("getplayerdata", {{"token", token}}).Find("playerData"); }
     Json Calendar() { return *PlayerData().Find("mysteriousCalendarData"); }
@@ -40,20 +46,15 @@ protected:
         return 0;
     }
 
-    bool laterTutorialsDone = true;
     std::string token, player;
     int batches = 0;
 };
 
 TEST_F(MysteriousCalendarEndpointsTest, NoRunBeforeTheMenuTutorialsEndThenOneOnTheFirstDay) {
-    laterTutorialsDone = false;
-    Restart();
-    SignUp();
+    SignUp(false);
     EXPECT_EQ(Calendar().Find("dayIndex")->AsInt(), -1);
     EXPECT_EQ(Id(Roll()), ResultCode::BadRequest);
-    server->Operate([&](GameDatabase& database) {
-        PlayerSections::Write(database, player, "tutorial", Json::Parse(R"({"tuts": {"mainDailyTasks": true}})"));
-    });
+    EndMenuTutorials();
     const Json calendar = Calendar();
     EXPECT_EQ(calendar.Find("dayIndex")->AsInt(), 0);
     EXPECT_EQ(calendar.Find("rarityDays")->size(), 7u);
