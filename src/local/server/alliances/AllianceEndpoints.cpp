@@ -258,6 +258,8 @@ int UpdateRank(EndpointCall& call) {
             const auto member = roster.MemberOf(target);
             if (!member || rank == member->rank) return Code::BadInput;
             if (!MayRank(caller, *member, rank)) return Code::RankTooLow;
+            // A promotion or a demotion moves one rank.
+            if (std::abs(rank - member->rank) != 1) return Code::BadInput;
             if (rank == AllianceRank::Officer && rank > member->rank &&
                 CountOfRank(roster, id, AllianceRank::Officer) >=
                     AllianceMembership::Constant(call, Ids::maxOfficers, 4))

@@ -127,6 +127,9 @@ TEST_F(AllianceEndpointsTest, EachRankActsOnlyBelowItselfAndTheLeaderAloneHandsT
         EXPECT_EQ(c.rank < 0 ? Kick(c.actor, c.target) : Rank(c.actor, c.target, c.rank), 4104) << c.what;
     EXPECT_EQ(RankOf(officer), 1);
     EXPECT_EQ(RankOf(deputy), 2);
+    EXPECT_EQ(Rank(leader, member, 2), 4105) << "one rank at a time";
+    EXPECT_EQ(Rank(leader, deputy, 0), 4105);
+    EXPECT_EQ(RankOf(member), 0);
 
     EXPECT_EQ(Rank(leader, deputy, 3), 1) << "the lead goes to a deputy";
     EXPECT_EQ(RankOf(deputy), 3);
