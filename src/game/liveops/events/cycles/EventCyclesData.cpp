@@ -3,6 +3,9 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Rounding.h"
+#include "framework/core/waits/AsyncTools.h"
+#include "game/model/data/core/ServerTime.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
@@ -74,6 +77,46 @@ void EventCyclesData::OnLoaded() {
     DataAccessObject::OnLoaded();
     m_PrimaryCycle->LoadData(raw().primaryCycleData);
     if (m_HasSecondaryCycle) m_SecondaryCycle->LoadStoreData(raw().secondaryCycleData);
+    CheckSecondaryStartEnd();
+}
+
+int32_t EventCyclesData::GetWaitSeconds(int32_t secondsTillStart, int32_t secondsTillEnd,
+                                        int32_t secondsTillMidnight) {
+    if (secondsTillStart > secondsTillMidnight) return -1;
+    if (secondsTillStart > 0) return secondsTillStart;
+    return secondsTillEnd < 1 || secondsTillEnd > secondsTillMidnight ? -1 : secondsTillEnd;
+}
+
+void EventCyclesData::StopSecondaryTimer() {
+    if (m_StateChangeTokenSource) m_StateChangeTokenSource->Cancel();
+    m_StateChangeTokenSource.reset();
+}
+
+void EventCyclesData::CheckSecondaryStartEnd() {
+    StopSecondaryTimer();
+    if (!m_HasSecondaryCycle) return;
+    m_StateChangeTokenSource.emplace();
+    SecondaryStateLoop(m_StateChangeTokenSource->Token()).Forget();
+}
+
+Engine::Task<> EventCyclesData::SecondaryStateLoop(Engine::CancellationToken token) {
+    while (!token.IsCancellationRequested()) {
+        const auto& time = m_PlayerManager ? m_PlayerManager->serverTime() : nullptr;
+        const int32_t midnight = time ? time->timeTillMidnight() : 0;
+        const int32_t wait = GetWaitSeconds(m_SecondaryCycle->timeTillStart(), m_SecondaryCycle->timeRemaining(), midnight);
+        // A change a second away or less is left to the next load.
+        if (wait <= 1) co_return;
+        Engine::Log::Info("EventCycleData Next secondary cycle state change in {:02}:{:02}:{:02}", wait / 3600,
+                          wait / 60 % 60, wait % 60);
+        co_await Tarnwick::Core::AsyncTools::Wait(Engine::RoundToInt<int>(static_cast<float>(wait) * 1000.0f), true,
+                                                  token);
+        if (token.IsCancellationRequested()) co_return;
+        if (m_SecondaryCycle->timeTillStart() < 1 && m_SecondaryCycle->timeRemaining() > 1)
+            SecondaryEventCycleStart.Raise();
+        else
+            SecondaryEventCycleEnd.Raise();
+        co_await Tarnwick::Core::AsyncTools::Wait(2000, true, token);
+    }
 }
 
 bool EventCyclesData::isSecondaryCycleActive() const { return m_HasSecondaryCycle && m_SecondaryCycle->isActive(); }
@@ -154,6 +197,7 @@ void EventCyclesData::SetHeroBonusesFromPrimaryCycle() {
 }
 
 void EventCyclesData::Dispose() {
+    StopSecondaryTimer();
     if (std::exchange(m_WaitingForCampaigns, false) && m_CampaignManager)
         m_CampaignManager->CampaignsCreated.Remove(this, &EventCyclesData::OnCampaignsCreated);
     if (std::exchange(m_WaitingForUnlock, false) && m_GameModesUnlockManager)

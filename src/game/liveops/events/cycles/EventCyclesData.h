@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 #include "framework/server/data/DataAccessObject.h"
 #include "game/liveops/events/cycles/EventCycleStoreItem.h"
 #include "game/model/parsing/ConfigEnums.h"
@@ -39,6 +42,9 @@ public:
     ~EventCyclesData() override;
 
     Engine::Event<> EventCycleDefinitionsLoaded;
+    /// The seasonal cycle began or ended before the next server midnight; the day's reload tells of later ones.
+    Engine::Event<> SecondaryEventCycleStart;
+    Engine::Event<> SecondaryEventCycleEnd;
 
     void LoadEventCyclesDefinitions(Engine::Ref<EventCyclesDefinition> definitions);
     const Engine::Ref<PrimaryEventCycle>& primaryCycle() const { return m_PrimaryCycle; }
@@ -58,6 +64,10 @@ public:
     /// once the campaign has made its missions.
     void CheckBonuses();
     void SetHeroBonusesFromPrimaryCycle();
+    /// (Re)starts the wait for the seasonal cycle's next start or end.
+    void CheckSecondaryStartEnd();
+    /// Seconds to wait for the seasonal cycle's next change today; -1 when none comes before midnight.
+    static int32_t GetWaitSeconds(int32_t secondsTillStart, int32_t secondsTillEnd, int32_t secondsTillMidnight);
     void Dispose() override;
 
 protected:
@@ -68,6 +78,8 @@ private:
     void OnModeUnlocked(GameModesGui::GameMode mode);
     void OnCampaignsCreated();
     void SaveShowed(Engine::Ref<EventCycleDataRaw>& record, bool isPrimary);
+    void StopSecondaryTimer();
+    Engine::Task<> SecondaryStateLoop(Engine::CancellationToken token);
 
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
@@ -80,6 +92,7 @@ private:
     bool m_HasSecondaryCycle = false;
     bool m_WaitingForUnlock = false;
     bool m_WaitingForCampaigns = false;
+    std::optional<Engine::CancellationSource> m_StateChangeTokenSource;
 };
 
 }  // namespace Kelvo
