@@ -4,15 +4,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
-#include "framework/core/waits/AsyncTools.h"
-#include "game/model/data/core/ServerTime.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/core/waits/AsyncTools.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
 #include "game/liveops/events/cycles/EventCycleCommands.h"
 #include "game/liveops/events/cycles/PrimaryEventCycle.h"
 #include "game/liveops/events/cycles/SecondaryEventCycle.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/model/data/core/ServerTime.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/items/IItemHero.h"
@@ -80,8 +80,7 @@ void EventCyclesData::OnLoaded() {
     CheckSecondaryStartEnd();
 }
 
-int32_t EventCyclesData::GetWaitSeconds(int32_t secondsTillStart, int32_t secondsTillEnd,
-                                        int32_t secondsTillMidnight) {
+int32_t EventCyclesData::GetWaitSeconds(int32_t secondsTillStart, int32_t secondsTillEnd, int32_t secondsTillMidnight) {
     if (secondsTillStart > secondsTillMidnight) return -1;
     if (secondsTillStart > 0) return secondsTillStart;
     return secondsTillEnd < 1 || secondsTillEnd > secondsTillMidnight ? -1 : secondsTillEnd;
@@ -103,7 +102,8 @@ Engine::Task<> EventCyclesData::SecondaryStateLoop(Engine::CancellationToken tok
     while (!token.IsCancellationRequested()) {
         const auto& time = m_PlayerManager ? m_PlayerManager->serverTime() : nullptr;
         const int32_t midnight = time ? time->timeTillMidnight() : 0;
-        const int32_t wait = GetWaitSeconds(m_SecondaryCycle->timeTillStart(), m_SecondaryCycle->timeRemaining(), midnight);
+        const int32_t wait =
+            GetWaitSeconds(m_SecondaryCycle->timeTillStart(), m_SecondaryCycle->timeRemaining(), midnight);
         // A change a second away or less is left to the next load.
         if (wait <= 1) co_return;
         Engine::Log::Info("EventCycleData Next secondary cycle state change in {:02}:{:02}:{:02}", wait / 3600,
