@@ -196,9 +196,11 @@ int32_t TitanBook::BreakHearts(int rarity, const std::string& playerId, int32_t 
 bool TitanBook::FightUnderWay(int rarity, const Alliances::TitanDataRaw& titan, int64_t end) {
     if (m_Call.now > end + kFightOvertime) return false;
     return m_Call.database
-        .Single("SELECT COUNT(*) FROM titan_fights WHERE alliance = ? AND rarity = ? AND spawned = ? AND started <= ?",
-                {m_AllianceId, std::to_string(rarity), std::to_string(titan.spawnedTime), std::to_string(end)})
-        .value_or("0") != "0";
+               .Single(
+                   "SELECT COUNT(*) FROM titan_fights WHERE alliance = ? AND rarity = ? AND spawned = ? AND started <= "
+                   "?",
+                   {m_AllianceId, std::to_string(rarity), std::to_string(titan.spawnedTime), std::to_string(end)})
+               .value_or("0") != "0";
 }
 
 void TitanBook::StartFight(EndpointCall& call, const TitanFight& fight) {
@@ -216,8 +218,8 @@ std::optional<TitanFight> TitanBook::TakeFight(EndpointCall& call) {
     if (rows.empty()) return std::nullopt;
     call.database.Execute("DELETE FROM titan_fights WHERE player = ?", {call.playerId});
     const auto& row = rows.front();
-    return TitanFight{row.at(0).value_or(""), std::stoi(row.at(1).value_or("-1")),
-                      std::stoll(row.at(2).value_or("0")), std::stoll(row.at(3).value_or("0"))};
+    return TitanFight{row.at(0).value_or(""), std::stoi(row.at(1).value_or("-1")), std::stoll(row.at(2).value_or("0")),
+                      std::stoll(row.at(3).value_or("0"))};
 }
 
 void TitanBook::Spawn(int rarity, Alliances::TitanDataRaw& titan) {
