@@ -12,8 +12,9 @@ namespace {
 
 // The first Monday of 1970.
 constexpr int64_t kFirstMonday = 4 * PowerFightSchedule::kDay;
-constexpr std::array<const char*, 10> kThemes{"Kinetic", "Agents",  "Toxic", "Dragons",  "Magnetic",
-                                              "Elites",  "Nuclear", "Mercs", "Electric", "Resistance"};
+// The first fight of a run of the driver, in March 2027, is the kinetic heroes'.
+constexpr std::array<const char*, 10> kThemes{"Toxic",  "Agents",  "Kinetic", "Dragons",  "Magnetic",
+                                              "Elites", "Nuclear", "Mercs",   "Electric", "Resistance"};
 constexpr std::array<const char*, 5> kElements{"Kinetic", "Toxic", "Magnetic", "Nuclear", "Electric"};
 
 /// A rank's place on the board: the best places one by one, then shares of the board.

@@ -123,6 +123,16 @@ std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::GetAllianceTa
     return members;
 }
 
+std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::GetPowerFightLeaderBoard(bool ignoreCache) {
+    auto members = OwnMembers(ignoreCache);
+    if (!members) return members;
+    std::sort(members->begin(), members->end(), [](const auto& a, const auto& b) {
+        if (a->powerFightPoints() != b->powerFightPoints()) return a->powerFightPoints() > b->powerFightPoints();
+        return a->name() < b->name();
+    });
+    return members;
+}
+
 std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::GetTitanLeaderBoard(const TitanData& titan,
                                                                                        bool ignoreCache) {
     auto members = OwnMembers(ignoreCache);
