@@ -180,6 +180,8 @@ bool Application::OpenWindow() {
         m_Focused = focused;
         SceneManager::BroadcastFocus(focused);
     });
+    // Minimising pauses the application and restoring resumes it, as a phone's app going to the background.
+    InputSystem::PauseChanged.Add(m_Window.get(), [](bool paused) { SceneManager::BroadcastPause(paused); });
     WorldRendering::SetWindow(m_Window);
     ScreenTexture::SetWindow(m_Window);
     return true;
@@ -269,6 +271,7 @@ void Application::Shutdown() {
     m_Ui.reset();
     Frame::Remove(m_ClearStep);
     InputSystem::FocusChanged.RemoveAll(m_Window.get());
+    InputSystem::PauseChanged.RemoveAll(m_Window.get());
     InputSystem::Uninstall();
     if (Renderer* renderer = WorldRendering::renderer(); renderer && !m_Options.offscreen)
         RememberPrograms(renderer->shaders());

@@ -20,6 +20,8 @@ struct InputEvent {
         Paste,  // the clipboard's text is typed
         FocusLost,
         FocusGained,
+        Minimized,  // the window went to the task bar, as a phone's app goes to the background
+        Restored,
         Quit,
         Resize,  // the window now has `size` pixels
     };

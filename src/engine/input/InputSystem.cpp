@@ -148,6 +148,10 @@ void Handle(const InputEvent& event) {
             s.focused = true;
             InputSystem::FocusChanged.Raise(true);
             break;
+        case InputEvent::Kind::Minimized:
+        case InputEvent::Kind::Restored:
+            InputSystem::PauseChanged.Raise(event.kind == InputEvent::Kind::Minimized);
+            break;
         case InputEvent::Kind::Quit:
             LoseFocus();
             InputSystem::Quit();

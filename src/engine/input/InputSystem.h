@@ -79,6 +79,9 @@ public:
 
     /// Raised inside `Update` with the new focus; closing the window loses focus before quitting.
     static inline Event<bool> FocusChanged;
+    /// Raised inside `Update` when the window is minimised (true) or restored (false), as a phone's app is
+    /// paused and resumed.
+    static inline Event<bool> PauseChanged;
     static inline Event<> QuitRequested;
     static inline Event<Vector2Int> Resized;
 

@@ -91,6 +91,12 @@ void AddWindowEvent(const SDL_WindowEvent& window, std::vector<InputEvent>& out)
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             out.push_back(InputEvent::Of(InputEvent::Kind::FocusGained));
             break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            out.push_back(InputEvent::Of(InputEvent::Kind::Minimized));
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            out.push_back(InputEvent::Of(InputEvent::Kind::Restored));
+            break;
         case SDL_WINDOWEVENT_CLOSE:
             out.push_back(InputEvent::Of(InputEvent::Kind::Quit));
             break;

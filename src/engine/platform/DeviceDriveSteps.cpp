@@ -18,6 +18,7 @@
 //   tilt 0.2,-0.9,-0.3    the gyroscope reports that gravity (in g), and the accelerometer the same; `tilt none`
 //                         takes the sensors away again, as on a desktop
 //   focus lost|back       the game loses the screen to another application, or has it back
+//   app pause|resume      the application goes to the background and comes back, as a minimised window does
 namespace Engine {
 
 namespace {
@@ -85,11 +86,18 @@ void FocusStep(DriveSession&, const ScenarioStep& step) {
     InputSystem::FocusChanged.Raise(text == "back");
 }
 
+void AppStep(DriveSession&, const ScenarioStep& step) {
+    const std::string& text = step.Word(0).text;
+    if (text != "pause" && text != "resume") throw DriveFailure("app takes pause or resume");
+    InputSystem::PauseChanged.Raise(text == "pause");
+}
+
 const DriveStepRegistration g_Steps[] = {{"opened", "opened URL", OpenedStep},
                                          {"inset", "inset left|bottom|right|top PIXELS", InsetStep},
                                          {"language", "language LANGUAGE [COUNTRY]", LanguageStep},
                                          {"tilt", "tilt X,Y,Z | tilt none", TiltStep},
-                                         {"focus", "focus lost|back", FocusStep}};
+                                         {"focus", "focus lost|back", FocusStep},
+                                         {"app", "app pause|resume", AppStep}};
 
 }  // namespace
 

@@ -25,11 +25,16 @@ public:
 
     const std::string& eventName() const { return m_EventName; }
 
+    static constexpr size_t kMaxRewards = 15;
+
 protected:
     AnalyticsManager& manager;
     std::string m_EventName = "empty";
     AnalyticParameters m_Parameters;
     Engine::DisposableBag& disposables() { return m_Disposables; }
+    /// Sets reward_1 to reward_15 from pairs as `GetRewardsFormattedData` makes them; more are left out with a
+    /// warning.
+    void FillParametersWithRewards(const AnalyticPairs& eventRewardsData);
 
 private:
     Engine::DisposableBag m_Disposables;

@@ -1,14 +1,43 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/data/Json.h"
+#include "game/analytics/AnalyticValue.h"
 
+namespace Kelvo {
+class DatabaseReward;
+class GameReward;
+class Hero;
+}  // namespace Kelvo
+
+/// Formatters that flatten game objects into analytics parameter values, mostly compact JSON texts so that a
+/// structured value fits one text parameter.
 namespace Kelvo::AnalyticsEventFormating {
 
 /// Several values packed into one analytics parameter: a compact JSON array that holds one object with the
 /// members in the order given.
 std::string GetStructureFormat(const std::vector<std::pair<std::string, Engine::Json>>& pairs);
+/// A hero's id and total power.
+std::string GetStructureFormat(Hero& hero);
+
+/// One pair a reward, "reward1", "reward2"..., each an array of one object with its type, id ("null" without
+/// one) and amount.
+AnalyticPairs GetRewardsFormattedData(const std::vector<Engine::Ref<GameReward>>& rewards);
+AnalyticPairs GetRewardsFormattedData(const std::vector<Engine::Ref<DatabaseReward>>& rewards);
+/// reward12 gives reward_12: the first run of letters followed by digits, split by "_"; "_" without one.
+std::string RewardKeyFormat(const std::string& key);
+/// The text without its first and last character: a reward's object without the array's brackets.
+std::string RewardValueFormat(const AnalyticValue& value);
+
+/// The frame-rate samples in chunks "fps1", "fps2"... whose JSON texts stay under 100 characters.
+AnalyticPairs GetFpsFormattedData(const std::vector<int32_t>& samples);
+/// An item's id and an amount.
+std::string GetItemId(const std::string& param, int32_t amount);
+/// Milliseconds since `startTime` on the unscaled clock, truncated.
+int32_t ResponseTime(float startTime);
 
 }  // namespace Kelvo::AnalyticsEventFormating

@@ -6,6 +6,8 @@
 #include "engine/tasks/Wait.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/core/performance/FPSModule.h"
+#include "framework/core/persistence/PersistenceModule.h"
 #include "framework/server/device/LocaleTools.h"
 #include "framework/server/device/ObbChecker.h"
 #include "framework/server/requests/GetDataServerResult.h"
@@ -13,10 +15,22 @@
 #include "framework/server/services/IPlatformServices.h"
 #include "framework/server/services/IVantorServices.h"
 #include "game/analytics/AnalyticsBase.h"
+#include "game/analytics/CommonEventsRelay.h"
 #include "game/analytics/GeneralEventsRelay.h"
+#include "game/analytics/RewardsEventAnalytics.h"
+#include "game/analytics/client/ClientAnalytics.h"
+#include "game/analytics/client/ErrorAnalytics.h"
+#include "game/analytics/client/MissionPerformanceAnalytics.h"
+#include "game/analytics/client/ServerRequestsAnalytics.h"
+#include "game/analytics/session/SessionAnalytics.h"
+#include "game/analytics/session/SessionCurrencyAnalytics.h"
 #include "game/model/data/core/PlayerData.h"
+#include "game/model/energy/EnergyManager.h"
+#include "game/model/nanobots/NanobotManager.h"
+#include "game/model/wallet/Wallet.h"
 #include "game/start/consent/GDPRExtensions.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/quality/PerformanceManager.h"
 
 namespace Kelvo {
 
@@ -46,13 +60,15 @@ void AnalyticsManager::Construct(Engine::Ref<Tarnwick::Core::IGDPRModule> gdprMo
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::IFirebaseServiceLoader>> firebaseService,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::IPlatformServices>> platform,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::IVantorServices>> vantor,
-                                 Engine::Optional<Engine::Ref<PlayerManager>> playerManager) {
+                                 Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
+                                 Engine::Optional<Engine::Ref<Engine::Container>> diContainer) {
     m_GdprModule = std::move(gdprModule);
     m_ConfigurationsModule = std::move(configurations.value);
     m_FirebaseService = std::move(firebaseService.value);
     m_Platform = std::move(platform.value);
     m_Vantor = std::move(vantor.value);
     m_PlayerManager = std::move(playerManager.value);
+    m_DiContainer = std::move(diContainer.value);
 }
 
 Engine::Task<> AnalyticsManager::InitAsync() {
@@ -83,7 +99,12 @@ void AnalyticsManager::AcceptConsent(Engine::Ref<Tarnwick::Core::GdprConsent> co
 void AnalyticsManager::Dispose() {
     for (const auto& reporter : m_Reporters) reporter->Dispose();
     m_Reporters.clear();
+    m_SessionAnalytics.Reset();
     GameManager::Dispose();
+}
+
+void AnalyticsManager::OnApplicationPause(bool paused) {
+    if (m_SessionAnalytics) m_SessionAnalytics->Paused(paused);
 }
 
 Engine::Ref<Tarnwick::Core::GdprConsent> AnalyticsManager::CurrentConsent() const {
@@ -113,10 +134,30 @@ Engine::Task<> AnalyticsManager::StartVantorAsync() {
 
 Engine::Task<> AnalyticsManager::StartReportersAsync() {
     co_await Engine::Wait::NextFrame();
-    // TODO(analytics): the session, mission, rewards, error, download and feature reporters.
-    auto relay = Engine::New<GeneralEventAnalytics::Relay>(*this, eventAggregator());
-    m_Reporters.push_back(relay);
+    try {
+        CreateReporters();
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error, "AnalyticsManager");
+    }
     co_await StartFirebaseAsync();
+}
+
+void AnalyticsManager::CreateReporters() {
+    auto& events = eventAggregator();
+    m_SessionAnalytics = Engine::New<SessionAnalytics>(
+        *this, events,
+        SessionAnalytics::Collaborators{Find<Tarnwick::Core::PersistenceModule>(), Find<Wallet>(),
+                                        Find<EnergyManager>(), m_PlayerManager, Find<NanobotManager>()});
+    m_Reporters.push_back(m_SessionAnalytics);
+    m_Reporters.push_back(Engine::New<MissionPerformanceAnalytics>(*this, events, Find<Tarnwick::Core::FPSModule>(),
+                                                                   Find<PerformanceManager>()));
+    m_Reporters.push_back(Engine::New<ServerRequestsAnalytics>(*this, events));
+    m_Reporters.push_back(Engine::New<RewardsEventAnalytics::Reporter>(*this, m_SessionAnalytics, events));
+    m_Reporters.push_back(Engine::New<GeneralEventAnalytics::Relay>(*this, events, m_SessionAnalytics));
+    m_Reporters.push_back(Engine::New<ErrorAnalytics>(*this, m_SessionAnalytics, events));
+    m_Reporters.push_back(Engine::New<ClientAnalytics>(*this, Find<Wallet>(), m_SessionAnalytics));
+    m_Reporters.push_back(Engine::New<SessionCurrencyAnalytics>(*this, m_SessionAnalytics, Find<Wallet>()));
+    m_Reporters.push_back(Engine::New<CommonAnalytics::Relay>(*this, events));
 }
 
 Engine::Task<> AnalyticsManager::StartFirebaseAsync() {
@@ -145,6 +186,15 @@ void AnalyticsManager::ReportCustomEvent(const std::string& eventName, const Ana
         }
     }
     if (HasSite(sites, AnalyticSites::Firebase)) SendToFirebase(eventName, parameters);
+}
+
+void AnalyticsManager::SetUserProperty(const std::string& name, const std::string& value) {
+    if (!GDPRExtensions::HasAnalytics(CurrentConsent()) || !m_Platform) return;
+    try {
+        m_Platform->SetUserProperty(name, value);
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error, "AnalyticsManager");
+    }
 }
 
 bool AnalyticsManager::HasUnsupported(const std::string& eventName, const AnalyticParameters& parameters) const {

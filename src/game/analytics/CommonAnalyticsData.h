@@ -10,7 +10,6 @@ namespace Kelvo::CommonAnalytics {
 
 /// A plain named event for the mobile SDK with the player's id, the system and the time before its values. An
 /// "item_upgraded" one also tells the first item on the device to reach level 2.
-// TODO(analytics): the relay that sends these payloads on.
 class CommonAnalyticsData : public Engine::Object {
 public:
     static void Describe(Engine::Type<CommonAnalyticsData>& type) {

@@ -11,7 +11,6 @@ namespace Kelvo::RewardsEventAnalytics {
 
 /// Rewards a player has just received and what gave them, reported as "rewards_gained" twenty rewards an event.
 /// The reporter consumes `rewardsData`: read nothing of it after publishing.
-// TODO(analytics): the rewards-gained reporter that sends these payloads on.
 class RewardsAnalyticsData : public Engine::Object {
 public:
     static void Describe(Engine::Type<RewardsAnalyticsData>& type) {

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "AnalyticsReceivers.h"
 #include "engine/core/Log.h"
 #include "framework/server/services/FirebaseServiceLoader.h"
 #include "framework/server/services/IPlatformServices.h"
@@ -12,82 +13,12 @@ namespace Kelvo {
 
 namespace {
 
-/// Both receivers, keeping each event as its receiver, name and [key, value] pairs.
-class Receivers : public Engine::Object,
-                  public Tarnwick::Core::IVantorServices,
-                  public Tarnwick::Core::IPlatformServices {
-public:
-    struct Call {
-        std::string receiver;
-        std::string what;
-        std::string name;
-        Engine::Json parameters;
-    };
-
-    Engine::Task<> InitializeAsync(std::string) override { co_return; }
-    void SetExternalUserId(const std::string&) override {}
-    Engine::Task<std::vector<std::string>> RequiredConsentIdentifiersAsync() override {
-        co_return std::vector<std::string>{};
-    }
-    void ProvideOptInConsent(const std::string&, bool) override {}
-    void CustomData(const std::string& eventName,
-                    const std::vector<Tarnwick::Core::CustomEventParameter>& parameters) override {
-        Engine::Json list = Engine::Json::Array();
-        for (const auto& parameter : parameters) list.Add(Pair(parameter.name, parameter.value));
-        m_Calls.push_back({"vantor", "event", eventName, list});
-    }
-    Engine::Task<int32_t> CheckAndFixDependenciesAsync() override { co_return 0; }
-    Engine::Ref<Tarnwick::Core::PlatformApp> DefaultApp() override { return {}; }
-    Engine::Ref<Tarnwick::Core::IRemoteConfigService> RemoteConfig(
-        const Engine::Ref<Tarnwick::Core::PlatformApp>&) override {
-        return {};
-    }
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void LogEvent(const std::string& name, const std::vector<Tarnwick::Core::SdkEventParameter>& parameters) override {
-        Engine::Json list = Engine::Json::Array();
-        for (const auto& parameter : parameters)
-            list.Add(Pair(parameter.name,
-                          std::visit([](const auto& value) { return Engine::Json(value); }, parameter.value)));
-        m_Calls.push_back({"firebase", "event", name, list});
-    }
-    const std::vector<Call>& calls() const { return m_Calls; }
-
-private:
-    static Engine::Json Pair(const std::string& key, Engine::Json value) {
-        Engine::Json pair = Engine::Json::Array();
-        pair.Add(key);
-        pair.Add(key);
-        pair.Add(std::move(value));
-        return pair;
-    }
-    std::vector<Call> m_Calls;
-};
-
-class FixedConsent : public Engine::Object, public Tarnwick::Core::IGDPRModule {
-public:
-    bool hasConsent() const override { return decision != nullptr; }
-    Engine::Ref<Tarnwick::Core::GdprConsent> consent() const override { return decision; }
-    Engine::Task<Engine::Ref<Tarnwick::Core::GdprConsent>> WaitForConsent() override { co_return decision; }
-    void GiveConsent(int32_t flags) override { decision = Engine::New<Tarnwick::Core::GdprConsent>(flags); }
-    Engine::Ref<Tarnwick::Core::GdprConsent> decision;
-};
-
-class ReadySdk : public Engine::Object, public Tarnwick::Core::IFirebaseServiceLoader {
-public:
-    bool isFirebaseReady() const override { return true; }
-    Engine::Ref<Tarnwick::Core::PlatformApp> app() const override { return {}; }
-    Engine::Task<> InitializeAsync() override { co_return; }
-};
-
 enum class Kind { One };
 
 class AnalyticsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        manager = Engine::New<AnalyticsManager>();
-        manager->Construct(consent, {}, {Engine::Ref<Tarnwick::Core::IFirebaseServiceLoader>(Engine::New<ReadySdk>())},
-                           {Engine::Ref<Tarnwick::Core::IPlatformServices>(phone)},
-                           {Engine::Ref<Tarnwick::Core::IVantorServices>(phone)}, {});
+        manager = MakeAnalyticsManager(consent, phone);
         consent->GiveConsent(7);
     }
 

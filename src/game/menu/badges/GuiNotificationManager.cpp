@@ -4,6 +4,7 @@
 
 #include "framework/core/events/EventAggregator.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/liveops/aliengifts/AlienGiftManager.h"
 #include "game/liveops/crates/CratesManager.h"
 #include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/liveops/deals/DealsManager.h"
@@ -13,11 +14,17 @@
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/operations/HeroAssemblyOperationManager.h"
 #include "game/liveops/operations/OperationPacksManager.h"
+#include "game/menu/aliengifts/AlienGiftGuiNotification.h"
+#include "game/menu/badges/HelpShiftGuiNotification.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/hub/managers/LockedGuiManager.h"
+#include "game/menu/inbox/InboxManager.h"
+#include "game/menu/support/HelpShiftManager.h"
 #include "game/menu/tasks/DailyTaskGuiNotification.h"
+#include "game/menu/tasks/TaskBadgeGates.h"
 #include "game/model/calendars/CalendarsManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/dailytasks/DailyTasks.h"
@@ -54,6 +61,7 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
                                        Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks,
                                        Engine::Optional<Engine::Ref<InboxManager>> inboxManager,
+                                       Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager,
                                        Engine::Optional<Engine::Ref<CratesManager>> cratesManager,
                                        Engine::Optional<Engine::Ref<RaidManager>> raidManager,
                                        Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
@@ -66,7 +74,12 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight,
                                        Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
                                        Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly,
-                                       Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager) {
+                                       Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+                                       Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager,
+                                       Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager) {
+    m_AlienGiftManager = std::move(alienGiftManager.value);
+    m_HelpShiftManager = std::move(helpShiftManager.value);
+    m_LockedGuiManager = std::move(lockedGuiManager.value);
     m_AllianceTasks = std::move(allianceTasks.value);
     m_PowerFight = std::move(powerFight.value);
     m_OffersManager = std::move(offersManager.value);
@@ -101,13 +114,14 @@ void GuiNotificationManager::CreateNotifications() {
     m_GuiNotifications.clear();
     const Engine::Weak<GuiNotificationManager> self(this);
     auto add = [this](Engine::Ref<GuiNotification> notification) { m_GuiNotifications.push_back(notification); };
-    add(Engine::New<AlienGiftGuiNotification>());
+    add(Engine::New<AlienGiftGuiNotification>(m_AlienGiftManager, m_TutorialManager, m_LockedGuiManager, self));
     add(Engine::New<AllianceJoinRequestGuiNotification>());
     add(Engine::New<AllianceLevelGuiNotification>());
     add(Engine::New<AllianceStoreGuiNotification>());
     add(Engine::New<AllianceTasksGuiNotification>(m_AllianceTasks, self));
     add(Engine::New<ArenaGuiNotification>());
-    add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, self));
+    const TaskBadgeGates taskGates(m_TutorialManager, m_LockedGuiManager);
+    add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, taskGates, self));
     add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager, m_GameModesUnlockManager, self));
     add(Engine::New<CratesGuiNotification>(m_CratesManager, self));
     add(Engine::New<DealsGuiNotification>(m_DealsManager, self));
@@ -120,13 +134,13 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<ExchangeGuiNotification>(m_ExchangeManager, m_TutorialManager, self));
     add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, m_DailyGoldManager, self));
     add(Engine::New<GrowthFundGuiNotification>(m_GrowthFundsManager, m_TutorialManager, self));
-    add(Engine::New<HelpShiftGuiNotification>());
-    add(Engine::New<HeroAssemblyOperationGuiNotification>(m_HeroAssemblyOperationManager, m_TutorialManager, self));
+    add(Engine::New<HelpShiftGuiNotification>(m_HelpShiftManager, self));
+    add(Engine::New<HeroAssemblyOperationGuiNotification>(m_HeroAssemblyOperationManager, taskGates, self));
     add(Engine::New<HeroesGuiNotification>(m_HeroManager, m_CardInventory, self,
                                            Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));
     add(Engine::New<InboxGuiNotification>(m_InboxManager, m_TutorialManager, self));
     add(Engine::New<OffersGuiNotification>(m_OffersManager, self));
-    add(Engine::New<OperationsGuiNotification>(m_OperationPacksManager, m_TutorialManager, self));
+    add(Engine::New<OperationsGuiNotification>(m_OperationPacksManager, taskGates, self));
     add(Engine::New<PowerFightGuiNotification>(m_PowerFight, m_GameModesUnlockManager, self));
     add(Engine::New<RaidGuiNotification>(m_RaidManager, m_GameModesUnlockManager, self));
     add(Engine::New<StoreGuiNotification>());

@@ -31,7 +31,10 @@ class OperationPacksManager;
 namespace Alliances {
 class AlliancePowerFightManager;
 class AllianceTasksManager;
-}  // namespace Alliances
+}
+namespace HelpShift {
+class HelpShiftManager;
+}
 namespace Offers {
 class OffersManager;
 }
@@ -39,6 +42,8 @@ class SelectCampaignManager;
 class RaidManager;
 class SelectDailyOpsManager;
 class TutorialManager;
+class LockedGuiManager;
+class AlienGiftManager;
 
 /// The one place that answers whether a feature has a badge and how many things it counts. It owns a badge
 /// kind per feature, asks them afresh at every question, and passes on their change notices through
@@ -58,6 +63,7 @@ public:
                    Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager = {},
                    Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks = {},
                    Engine::Optional<Engine::Ref<InboxManager>> inboxManager = {},
+                   Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager = {},
                    Engine::Optional<Engine::Ref<CratesManager>> cratesManager = {},
                    Engine::Optional<Engine::Ref<RaidManager>> raidManager = {},
                    Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager = {},
@@ -70,7 +76,9 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight = {},
                    Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {},
                    Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {},
-                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {});
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
+                   Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager = {},
+                   Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -114,9 +122,12 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
     Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<LockedGuiManager> m_LockedGuiManager;
+    Engine::Ref<AlienGiftManager> m_AlienGiftManager;
     Engine::Ref<DailyTasks> m_DailyTasks;
     Engine::Ref<SelectDailyOpsManager> m_SelectDailyOpsManager;
     Engine::Ref<InboxManager> m_InboxManager;
+    Engine::Ref<HelpShift::HelpShiftManager> m_HelpShiftManager;
     Engine::Ref<CratesManager> m_CratesManager;
     Engine::Ref<RaidManager> m_RaidManager;
     Engine::Ref<CalendarsManager> m_CalendarsManager;

@@ -18,6 +18,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/menu/aliengifts/AlienGiftGuiNotification.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/footer/FooterButton.h"
@@ -215,7 +216,7 @@ void FooterWidget::Press(int index) {
     if (const auto shop = screen.As<ShopScreen>())
         shop->ShowScreen(ShopAccessFrom::Footer, true);
     else if (const auto tasks = screen.As<TasksScreen>())
-        tasks->ShowTasksScreenAfterDownload().Forget();
+        tasks->ShowFromFooterAfterDownload().Forget();
     else
         m_GuiModule->ShowScreen(screen);
     m_SelectedButton = index;

@@ -1,10 +1,13 @@
 #include "game/model/skillpoints/RefillSkillPointsAction.h"
 
+#include "engine/core/Time.h"
+
 namespace Kelvo {
 
 KELVO_REGISTER(RefillSkillPointsAction);
 
-RefillSkillPointsAction::RefillSkillPointsAction(int32_t cost, const std::optional<std::string>& saleId) : cost(cost) {
+RefillSkillPointsAction::RefillSkillPointsAction(int32_t cost, const std::optional<std::string>& saleId)
+    : startActionTime(static_cast<float>(Engine::Time::unscaledTime())), cost(cost) {
     if (cost < 1)
         postData["isAd"] = "1";
     else

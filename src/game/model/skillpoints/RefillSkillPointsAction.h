@@ -19,6 +19,8 @@ public:
     std::string id() const override { return "refillskillpoints"; }
     void OnSuccess() override {}
 
+    /// When the refill was asked for, on the unscaled clock.
+    float startActionTime = 0;
     int32_t cost = 0;
 };
 

@@ -20,7 +20,6 @@ void VipManager::Construct(Engine::Ref<PlayerManager> playerManager,
 }
 
 Engine::Task<> VipManager::InitAsync() {
-    // TODO(analytics): report `VipLevelUp` once the game's analytics manager exists.
     m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
     co_await GameManager::InitAsync();
 }

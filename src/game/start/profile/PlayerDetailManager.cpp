@@ -26,7 +26,6 @@ void PlayerDetailManager::Construct(Engine::Ref<PlayerManager> playerManager,
 }
 
 Engine::Task<> PlayerDetailManager::InitAsync() {
-    // TODO(analytics): report `LevelUp` once the game's analytics manager exists.
     m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
     // A wallet from the server holds the gold of the levels reached so far, celebrated or not.
     if (m_Wallet)

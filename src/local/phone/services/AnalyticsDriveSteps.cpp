@@ -12,6 +12,8 @@
 // The scenario steps that read the phone's analytics log and give the consent a test needs:
 //   analytics sent [vantor|firebase] NAME [KEY=VALUE...] | analytics not-sent NAME | analytics count NAME N
 //   analytics property NAME VALUE | analytics forget | analytics consent with|without
+//   analytics keys NAME KEY...       the first logged NAME holds exactly these keys, in this order
+//   analytics same|changed NAME KEY  the last two logged NAME hold the same value under KEY, or different ones
 namespace Kelvo::Local {
 
 namespace {
@@ -109,6 +111,39 @@ void Property(const Engine::ScenarioStep& step) {
     throw DriveFailure(fmt::format("analytics property: \"{}\" was never set", step.Word(1).text));
 }
 
+/// The events of a name, in the order logged.
+std::vector<Call> EventsOf(const std::string& name) {
+    std::vector<Call> events;
+    for (const auto& call : Analytics()->calls())
+        if (call.what == "event" && call.name == name) events.push_back(call);
+    return events;
+}
+
+void Keys(const Engine::ScenarioStep& step) {
+    const auto events = EventsOf(step.Word(1).text);
+    if (events.empty()) throw DriveFailure(fmt::format("analytics keys: no \"{}\" was logged", step.Word(1).text));
+    std::vector<std::string> keys;
+    for (const auto& triple : events.front().parameters.items()) keys.push_back(triple.items()[0].AsString());
+    std::vector<std::string> wanted;
+    for (size_t at = 2; at < step.words.size(); ++at) wanted.push_back(step.Word(at).text);
+    if (keys != wanted)
+        throw DriveFailure(
+            fmt::format("analytics keys: \"{}\" held {}", step.Word(1).text, events.front().parameters.Dump()));
+}
+
+void Compare(const Engine::ScenarioStep& step) {
+    const bool same = step.Word(0).text == "same";
+    const auto events = EventsOf(step.Word(1).text);
+    if (events.size() < 2)
+        throw DriveFailure(fmt::format("analytics {}: \"{}\" was logged {} times", step.Word(0).text, step.Word(1).text,
+                                       events.size()));
+    const auto last = Parameter(events.back(), step.Word(2).text);
+    const auto before = Parameter(events[events.size() - 2], step.Word(2).text);
+    if (!last || !before || (*last == *before) != same)
+        throw DriveFailure(fmt::format("analytics {}: \"{}\" was \"{}\", then \"{}\"", step.Word(0).text,
+                                       step.Word(2).text, before.value_or(""), last.value_or("")));
+}
+
 /// A consent as a test gives it: every flag, or every flag but analytics.
 void Consent(const Engine::ScenarioStep& step) {
     const std::string& what = step.Word(1).text;
@@ -138,15 +173,20 @@ void AnalyticsStep(Engine::DriveSession& session, const Engine::ScenarioStep& st
         Analytics()->Forget();
     } else if (what == "consent") {
         Consent(step);
+    } else if (what == "keys") {
+        Keys(step);
+    } else if (what == "same" || what == "changed") {
+        Compare(step);
     } else {
-        throw DriveFailure("analytics takes sent, not-sent, count, property, forget or consent");
+        throw DriveFailure("analytics takes sent, not-sent, count, property, forget, consent, keys, same or changed");
     }
 }
 
 const Engine::DriveStepRegistration g_AnalyticsStep{
     "analytics",
     "analytics sent [vantor|firebase] NAME [KEY=VALUE...] | analytics not-sent NAME | analytics count NAME N | "
-    "analytics property NAME VALUE | analytics forget | analytics consent with|without",
+    "analytics property NAME VALUE | analytics forget | analytics consent with|without | analytics keys NAME KEY... | "
+    "analytics same|changed NAME KEY",
     AnalyticsStep};
 
 }  // namespace

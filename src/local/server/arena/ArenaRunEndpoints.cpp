@@ -16,6 +16,7 @@
 #include "local/server/config/ServerTables.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
+#include "local/server/players/AnalyticsCounters.h"
 #include "local/server/players/PlayerSections.h"
 
 // The daily arena's runs. "getarenadata" and every player-data reply carry the arena of the day. "createarenagame"
@@ -102,6 +103,7 @@ int EndArenaGame(EndpointCall& call) {
         return ResultCode::BadRequest;
     }
     ArenaDay::CloseRun(call, ArenaBoardKind::Regular());
+    AnalyticsCounters::CountArenaWave(call, run->waves);
     auto arena = PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
     const auto rewards = run->NewCheckpointRewards(bracketData, arena->reachedWave);
     run->KeepBest(*arena);

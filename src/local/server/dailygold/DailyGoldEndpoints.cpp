@@ -12,6 +12,7 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
+#include "local/server/players/AnalyticsCounters.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/purchases/StoreReceipts.h"
 
@@ -75,6 +76,7 @@ int BuyDailyGold(EndpointCall& call) {
         return ResultCode::Success;
     }
     if (code != ReceiptCode::Accepted) return code;
+    AnalyticsCounters::CountPurchase(call, row->ID());
     plan->days = row->days();
     plan->gold = row->gold();
     plan->purchasedTs = call.now;

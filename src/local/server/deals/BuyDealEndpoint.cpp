@@ -10,6 +10,7 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
+#include "local/server/players/AnalyticsCounters.h"
 #include "local/server/purchases/StoreReceipts.h"
 
 // "buydealstoreitem" sells one slot of the player's stored deals: a free slot for nothing, a paid one for a store
@@ -76,6 +77,7 @@ int BuyDeal(EndpointCall& call) {
             return ResultCode::Success;
         }
         if (code != ReceiptCode::Accepted) return code;
+        AnalyticsCounters::CountPurchase(call, slot->inAppPrice);
     }
     RewardCredits credits(call);
     if (!credits.CreditAll(slot->rewards)) return ResultCode::ServerFault;

@@ -14,6 +14,7 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
+#include "local/server/players/AnalyticsCounters.h"
 #include "local/server/purchases/StoreReceipts.h"
 
 // "purchasegrowthfund" sells a fund of the server's "GrowthFundConfig" once, for a store receipt of the fund's own
@@ -69,6 +70,7 @@ int PurchaseGrowthFund(EndpointCall& call) {
         return ResultCode::Success;
     }
     if (code != ReceiptCode::Accepted) return code;
+    AnalyticsCounters::CountPurchase(call, fund->ID());
     record->bought = true;
     record->tierIndex = 0;
     PlayerRecords::Store(call, kSection, *funds);

@@ -6,6 +6,7 @@
 #include "local/server/GameServer.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/RewardCredits.h"
+#include "local/server/players/AnalyticsCounters.h"
 #include "local/server/raids/RaidBook.h"
 #include "local/server/sales/ServerSales.h"
 
@@ -61,6 +62,7 @@ int FinishRaid(EndpointCall& call) {
     raid->isClaimed = true;
     FreeHeroes(book, *raid);
     book.Save();
+    AnalyticsCounters::CountRaid(call);
     std::vector<Engine::Ref<DatabaseReward>> rewards;
     if (success) {
         rewards = raid->rewards;

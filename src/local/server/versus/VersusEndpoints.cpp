@@ -12,6 +12,7 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
+#include "local/server/players/AnalyticsCounters.h"
 #include "local/server/versus/VersusDay.h"
 #include "local/server/versus/VersusRules.h"
 
@@ -121,6 +122,7 @@ int EndVersusGame(EndpointCall& call) {
     const bool person = TakePersonMatch(call);
     const bool won =
         person ? call.server.relay().Verdict(call.playerId).value_or(false) : MissionForms::Flag(call.Field("isWin"));
+    AnalyticsCounters::CountGame(call, won);
     const VersusRules rules(call);
     auto record = PlayerRecords::Load<PVP::PlayerVsPlayerDataRaw>(call, "versusData");
     const auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");

@@ -7,6 +7,7 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/MissionRewards.h"
 #include "local/server/missions/PlayerRecords.h"
+#include "local/server/players/AnalyticsCounters.h"
 #include "local/server/zones/DailyOpsRules.h"
 
 // "createdailyopgame" and "enddailyopgame": an operation starts only when its category is open today, its ladder
@@ -75,6 +76,7 @@ int EndDailyOpGame(EndpointCall& call) {
     if (!started) return RefuseDailyOp(call, "the operation was not started, or has ended");
 
     MissionRewards rewards(call);
+    AnalyticsCounters::CountGame(call, MissionForms::Flag(call.Field("isWin")));
     if (MissionForms::Flag(call.Field("isWin"))) {
         const bool first = StoreDailyOpWin(call, *record, *op);
         PlayerRecords::Store(call, "dailyOps", *record);

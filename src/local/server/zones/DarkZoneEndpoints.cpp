@@ -11,6 +11,7 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/MissionRewards.h"
 #include "local/server/missions/PlayerRecords.h"
+#include "local/server/players/AnalyticsCounters.h"
 #include "local/server/sales/ServerSales.h"
 #include "local/server/zones/DarkZoneLadder.h"
 
@@ -72,8 +73,11 @@ int EndDarkZoneGame(EndpointCall& call) {
     auto record = PlayerRecords::Load<DarkZoneDataRaw>(call, "darkZone");
     DarkZoneMissionRaw* played = DarkZoneLadder::Mission(*record, *stage, *mission);
     MissionRewards rewards(call);
-    if (played && MissionForms::Flag(call.Field("isWin"))) {
+    const bool won = MissionForms::Flag(call.Field("isWin"));
+    AnalyticsCounters::CountGame(call, won);
+    if (played && won) {
         played->endTime = call.now;
+        if (*mission == 2) AnalyticsCounters::CountDarkZoneStage(call, *stage + 1);
         const bool unlocksQuickWin =
             *mission == 2 && *stage + 1 == DarkZoneLadder::ConstantInt(call, "QuickWinUnlock", 0);
         if (unlocksQuickWin) record->isQuickWinUnlocked = true;

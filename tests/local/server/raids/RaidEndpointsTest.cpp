@@ -109,6 +109,7 @@ TEST_F(RaidEndpointsTest, ARushPaysTheServersPriceAndARaidPaysOnce) {
     EXPECT_EQ(data->heroes->heroes["Gray"]->raidStatus, RaidStatus::Used);
     EXPECT_NE(Finish(raid, "1").Find("id")->AsInt(), 1) << "a claimed raid pays no more";
     EXPECT_EQ(PlayerData()->wallet->hard, 99 + hardReward);
+    EXPECT_EQ(PlayerData()->analyticsData->completedRaidCount, 1) << "counted once";
 }
 
 TEST_F(RaidEndpointsTest, AWeakTeamFailsAndAUsedHeroIsMotivatedForTheServersPrice) {

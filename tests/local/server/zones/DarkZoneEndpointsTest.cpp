@@ -102,6 +102,28 @@ TEST_F(DarkZoneEndpointsTest, APlaySpendsStaminaOnceEndsOnceAndFinishesTheMissio
     EXPECT_EQ(Create(0, 1), 1) << "the third and last point of stamina";
     EXPECT_EQ(End(0, 1).Find("id")->AsInt(), 1);
     EXPECT_EQ(Create(0, 2), 4000) << "the hero is tired";
+    // The analytics counters keep the streak as the game counts it: a win, a loss, then a win.
+    EXPECT_EQ(PlayerData()->analyticsData->winLoseStreak, 1);
+    EXPECT_EQ(PlayerData()->analyticsData->bestDarkZoneStageFinished, 0) << "no stage's last mission was won";
+}
+
+TEST_F(DarkZoneEndpointsTest, TheBestStageCountsOnlyAWonLastMissionAndNeverGoesDown) {
+    auto zone = PlayerData()->darkZone;
+    for (auto& mission : zone->stages[1]->missions) mission->endTime = 0;
+    for (auto& mission : zone->stages[0]->missions) mission->endTime = 1;
+    zone->stages[0]->missions[2]->endTime = 0;
+    Store("darkZone", Engine::JsonSerializer::Write(*zone));
+    ASSERT_EQ(Create(0, 2), 1);
+    EXPECT_EQ(End(0, 2, "False").Find("id")->AsInt(), 1);
+    EXPECT_EQ(PlayerData()->analyticsData->bestDarkZoneStageFinished, 0);
+    ASSERT_EQ(Create(0, 2), 1);
+    EXPECT_EQ(End(0, 2).Find("id")->AsInt(), 1);
+    EXPECT_EQ(PlayerData()->analyticsData->bestDarkZoneStageFinished, 1);
+    EXPECT_EQ(PlayerData()->analyticsData->winLoseStreak, 1);
+    Store("analyticsData", Json::Parse(R"({"bestDarkZoneStageFinished":4})"));
+    ASSERT_EQ(Create(0, 2), 1);
+    End(0, 2);
+    EXPECT_EQ(PlayerData()->analyticsData->bestDarkZoneStageFinished, 4);
 }
 
 TEST_F(DarkZoneEndpointsTest, AStageIsClaimedOnceWhenCompletedWithTheFirstClaimsBonus) {

@@ -1,4 +1,6 @@
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
+
+#include "game/analytics/KelvoAnalyticsManager.h"
 #include "game/liveops/store/StoresManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
@@ -53,7 +55,9 @@ void DarkZoneManager::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Con
                                 Engine::Optional<Engine::Ref<EnemyIntroductionManager>> introductionManager,
                                 Engine::Optional<Engine::Ref<AdvertisementManager>> advertisements,
                                 Engine::Optional<Engine::Ref<StoresManager>> stores,
-                                Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail) {
+                                Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail,
+                                Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics) {
+    m_Analytics = std::move(analytics.value);
     m_Configurations = std::move(configurations.value);
     m_PlayerManager = std::move(playerManager.value);
     m_MissionManager = std::move(missionManager.value);
@@ -156,9 +160,11 @@ void DarkZoneManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended
 }
 
 void DarkZoneManager::CountStageEnd(const DarkZoneMission& mission) {
-    // TODO(analytics): the best finished dark-zone stage is counted here.
-    if (mission.missionNumber() == MAX_MISSION_NUMBER && mission.stageNumber() == m_Data->unlockStageForQuickWin())
-        m_Data->UnlockQuickWin();
+    if (mission.missionNumber() != MAX_MISSION_NUMBER) return;
+    // The server counts the same best stage, so that a reload keeps it.
+    if (m_Analytics && m_Analytics->data()->bestDarkZoneStageFinished() < mission.stageNumber())
+        m_Analytics->data()->setBestDarkZoneStageFinished(mission.stageNumber());
+    if (mission.stageNumber() == m_Data->unlockStageForQuickWin()) m_Data->UnlockQuickWin();
 }
 
 Engine::Task<> DarkZoneManager::SendGameEndToServerAsync(Engine::Ref<DarkZoneMission> mission, bool won,

@@ -21,6 +21,7 @@ class ServerModule;
 namespace Kelvo {
 
 class AdvertisementManager;
+class KelvoAnalyticsManager;
 class PlayerDetailManager;
 class StoresManager;
 class CampaignManager;
@@ -57,7 +58,8 @@ public:
                    Engine::Optional<Engine::Ref<EnemyIntroductionManager>> introductionManager = {},
                    Engine::Optional<Engine::Ref<AdvertisementManager>> advertisements = {},
                    Engine::Optional<Engine::Ref<StoresManager>> stores = {},
-                   Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail = {});
+                   Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail = {},
+                   Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -119,6 +121,7 @@ private:
     Engine::Ref<AdvertisementManager> m_Advertisements;
     Engine::Ref<StoresManager> m_Stores;
     Engine::Ref<PlayerDetailManager> m_PlayerDetail;
+    Engine::Ref<KelvoAnalyticsManager> m_Analytics;
 
     Engine::Ref<DarkZoneData> m_Data = Engine::New<DarkZoneData>();
     Engine::Ref<DarkZoneMission> m_CurrentDarkZone;

@@ -41,7 +41,6 @@ public:
                           EndRewards rewards, bool wasGameWon, const std::vector<std::string>& introducedEnemies,
                           const DarkZoneMission& mission);
     std::string id() const override { return "enddarkzonegame"; }
-    // TODO(analytics): the win/lose streak counts the result before the reply is applied.
     void OnSuccess() override { ApplyEnd(); }
 
     Data data;

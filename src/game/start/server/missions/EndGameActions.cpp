@@ -115,10 +115,7 @@ EndGameAction::EndGameAction(Engine::Ref<PlayerManager> playerManager, Engine::R
     postData["requestNewData"] = CommandText::Flag(m_PlayerManager->shouldGetNewData());
 }
 
-void EndGameAction::OnSuccess() {
-    // TODO(analytics): the local copy of the analytics data counts the streak as the server does.
-    ApplyEnd();
-}
+void EndGameAction::OnSuccess() { ApplyEnd(); }
 
 EndDailyOpGameAction::EndDailyOpGameAction(Engine::Ref<PlayerManager> playerManager,
                                            Engine::Ref<GameRewardParsing> rewardParsing, EndRewards rewards,

@@ -38,7 +38,6 @@ void StorePurchaseActionOf<TResult>::TakeRewards() {
     const auto& result = this->serverResult();
     m_Rewards = m_RewardParsing->ConvertToGameRewards(&result->rewards, nullptr, result->onlyShowRewards);
     m_RewardsAlreadyClaimed = result->onlyShowRewards;
-    // TODO(analytics): an in-app purchase registers its time with the analytics data.
     Engine::Log::Info("#Server# {} DatabaseResult = {}, rewards = {}", this->id(),
                       Tarnwick::Core::DatabaseResultName(result->id), CommandText::Rewards(result->rewards));
 }
