@@ -196,17 +196,18 @@ void AlliancePowerFightCache::TriggerChanged(int32_t group) {
 void AlliancePowerFightCache::Place(Bracket& bracket) const {
     auto& items = bracket.items;
     std::ranges::sort(items, [this](const auto& a, const auto& b) { return SortItems(*a, *b) < 0; });
-    const auto limit = static_cast<size_t>(maxLeaderBoardSize());
-    while (items.size() > limit) {
-        // The row at the last place goes, so that an own alliance sorted last stays listed; the own alliance's
-        // row itself never goes.
-        size_t dropped = limit - 1;
-        if (items[dropped]->isCurrentItem) dropped = items.size() - 1;
-        items.erase(items.begin() + static_cast<std::ptrdiff_t>(dropped));
-    }
+    KeepRows(items, static_cast<size_t>(maxLeaderBoardSize()));
     const auto own = std::ranges::find_if(items, [](const auto& row) { return row->isCurrentItem; });
     bracket.position =
         own != items.end() ? static_cast<int32_t>(own - items.begin()) + 1 : static_cast<int32_t>(bracket.count);
+}
+
+void AlliancePowerFightCache::KeepRows(std::vector<Engine::Ref<PowerFightLeaderBoardAlliance>>& rows, size_t limit) {
+    while (limit > 0 && rows.size() > limit) {
+        size_t dropped = limit - 1;
+        if (rows[dropped]->isCurrentItem) dropped = rows.size() - 1;
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(dropped));
+    }
 }
 
 Engine::Ref<Tarnwick::Core::ServerAction> AlliancePowerFightCache::GetServerAction(const std::string& id) {

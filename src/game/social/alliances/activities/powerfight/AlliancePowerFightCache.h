@@ -41,6 +41,9 @@ public:
     void StopRefreshing() { StopUpdatingAlliances(); }
     /// Files a reply under its group.
     void StoreLeaderboard(const GetPowerFightLeaderboardAction& action);
+    /// Drops rows beyond `limit`, sorted: the row at the last place goes, so that an own alliance sorted last stays
+    /// listed, and the own alliance's row itself never goes.
+    static void KeepRows(std::vector<Engine::Ref<PowerFightLeaderBoardAlliance>>& rows, size_t limit);
     /// The row of the player's alliance with its points of the running fight; none outside an alliance.
     Engine::Ref<PowerFightLeaderBoardAlliance> CreateCurrentAllianceData() const;
 

@@ -104,7 +104,8 @@ Engine::Ref<AlliancePowerFightGroup> AlliancePowerFightData::GetGroup(int32_t gr
 }
 
 int64_t AlliancePowerFightData::now() const {
-    return static_cast<int64_t>(std::trunc(m_PlayerManager->serverTime()->currentTimeStamp()));
+    const auto& clock = m_ServerTime ? m_ServerTime : m_PlayerManager->serverTime();
+    return static_cast<int64_t>(std::trunc(clock->currentTimeStamp()));
 }
 
 int64_t AlliancePowerFightData::endTime() const { return m_Definition ? m_Definition->endTimestamp : 0; }

@@ -21,6 +21,7 @@ class GameReward;
 class GameRewardParsing;
 class HeroManager;
 class PlayerManager;
+class ServerTime;
 }  // namespace Kelvo
 
 namespace Kelvo::Alliances {
@@ -54,6 +55,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager);
     void UseLooks(PowerFightRank::Looks looks) { m_Looks = std::move(looks); }
+    /// The clock the days are counted on; the player manager's server time unless one is given.
+    void SetServerTime(Engine::Ref<ServerTime> serverTime) { m_ServerTime = std::move(serverTime); }
     /// The leaderboards live in the menu: the menu's cache attaches while it lives.
     void UseBoards(BoardCount count, GroupChanged changed);
 
@@ -114,6 +117,7 @@ private:
     int64_t now() const;
 
     Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<ServerTime> m_ServerTime;
     Engine::Ref<AllianceManager> m_AllianceManager;
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
