@@ -78,8 +78,8 @@ TEST_F(AlliancePowerFightDataTest, TheDaysRunFromTheStartAndEachDayHasOneEntry) 
     EXPECT_EQ(data->faction(), Faction::None) << "an empty faction is none, silently";
     EXPECT_EQ(data->currentPowerFightDay(), 1);
     ASSERT_EQ(data->submissions().size(), 7u);
-    EXPECT_EQ(States(), std::vector<State>({State::Waiting, State::Future, State::Future, State::Future,
-                                            State::Future, State::Future, State::Future}));
+    EXPECT_EQ(States(), std::vector<State>({State::Waiting, State::Future, State::Future, State::Future, State::Future,
+                                            State::Future, State::Future}));
     EXPECT_EQ(data->totalSubmissions(), -1) << "today's unsubmitted placeholder counts -1";
     EXPECT_EQ(data->secondsTillDayEnd(), kDay / 2);
     EXPECT_EQ(data->CalculatePowerFightDay(kStart + kDay), 2) << "a day's boundary belongs to the new day";
