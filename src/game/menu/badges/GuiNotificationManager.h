@@ -31,7 +31,7 @@ class OperationPacksManager;
 namespace Alliances {
 class AlliancePowerFightManager;
 class AllianceTasksManager;
-}
+}  // namespace Alliances
 namespace HelpShift {
 class HelpShiftManager;
 }

@@ -148,8 +148,9 @@ Engine::Task<> AlliancePowerFightManager::GetNewPowerFightDay() {
 }
 
 std::vector<Engine::Ref<LocalNotification>> AlliancePowerFightManager::GetNotificationRequests() {
-    const int32_t seconds =
-        m_Data && m_Data->hasDefinition() ? m_Data->secondsTillPowerFightEnd() - kReminderBeforeEnd : 0;
+    // Only a member has points to hand in before the end.
+    const bool member = isInAlliance() && m_Data && m_Data->hasDefinition();
+    const int32_t seconds = member ? m_Data->secondsTillPowerFightEnd() - kReminderBeforeEnd : 0;
     if (seconds <= 0) return {};
     const auto localNow = Engine::DateTime::FromSeconds(
         static_cast<double>(Engine::Calendar::gameSeconds() + Tarnwick::Core::TimeTools::GetUtcOffset()));
