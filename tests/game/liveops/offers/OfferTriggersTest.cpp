@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "../../model/cards/EconomyFixture.h"
+#include "engine/scene/GameObject.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/core/scenes/Scene.h"
 #include "game/liveops/offers/StoreOfferTemplate.h"
 #include "game/liveops/offers/triggers/DistrictUnlockedOfferTrigger.h"
 #include "game/liveops/offers/triggers/OfferTriggerFactory.h"
@@ -23,6 +26,9 @@ protected:
         EconomyTest::SetUp();
         detail->Construct(nullptr, nullptr, configs, {}, {});
         AtLevel(1);
+        sceneObject = Engine::GameObject::Create("Scene");
+        sceneObject->SetActive(false);
+        factory->GameManager::Construct(sceneObject->AddComponent<Tarnwick::Core::Scene>(), bus);
         factory->Construct({detail}, {wallet}, {energy});
         wallet->data()->AddCurrency(CurrencyType::Soft, 600);
     }
@@ -38,6 +44,8 @@ protected:
 
     Ref<PlayerDetailManager> detail = New<PlayerDetailManager>();
     Ref<OfferTriggerFactory> factory = New<OfferTriggerFactory>();
+    Ref<Tarnwick::Core::EventAggregator> bus = New<Tarnwick::Core::EventAggregator>();
+    Ref<Engine::GameObject> sceneObject;
 };
 
 TEST_F(OfferTriggersTest, TheFactoryMakesEachKindByItsExactIdAndAnUnknownOneFiresAtOnce) {

@@ -73,7 +73,8 @@ Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateTrigger(const OfferTrigger
     }
     if (info.id == LowCurrencyOfferTrigger::kId)
         return Engine::New<LowCurrencyOfferTrigger>(m_Wallet, m_PlayerDetail, info);
-    if (info.id == GoldOfferTrigger::kId) return Engine::New<GoldOfferTrigger>(m_Wallet, m_PlayerDetail, info);
+    if (info.id == GoldOfferTrigger::kId)
+        return Engine::New<GoldOfferTrigger>(m_Wallet, &eventAggregator(), m_PlayerDetail, info);
     if (info.id == LowEnergyOfferTrigger::kId)
         return Engine::New<LowEnergyOfferTrigger>(m_Energy, m_PlayerDetail, info);
     if (info.id == DistrictUnlockedOfferTrigger::kId)
