@@ -19,9 +19,9 @@ bool Setting(const char* name) {
 
 // kelvo-server [PORT] [DATABASE] [--listen ADDRESS]: the local game server alone, for several clients (--help
 // lists the options). The identity key is read from KELVO_IDENTITY_KEY and the store's receipt key from
-// KELVO_STORE_KEY, so that they are settings shared with the account service and the phone's store, not built-in
-// values; KELVO_SERVER_CONTROL=1 turns the control requests on, for developers, and KELVO_SERVER_JOURNAL=1 keeps
-// the balance journal that a kill run reads.
+// KELVO_STORE_KEY and the support desk's credential from KELVO_DESK_KEY, so that they are settings shared with the
+// account service, the phone's store and the desk's callers, not built-in values; KELVO_SERVER_CONTROL=1 turns the
+// control requests on, for developers, and KELVO_SERVER_JOURNAL=1 keeps the balance journal that a kill run reads.
 int main(int argc, char** argv) {
     Kelvo::Local::ServerOptions options;
     if (const auto exit = Kelvo::Local::ServerOptions::Parse(argc, argv, options)) return *exit;
@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     settings.databaseFile = options.database;
     if (const char* key = std::getenv("KELVO_IDENTITY_KEY")) settings.identityKey = key;
     if (const char* key = std::getenv("KELVO_STORE_KEY")) settings.storeKey = key;
+    if (const char* key = std::getenv("KELVO_DESK_KEY")) settings.deskKey = key;
     settings.control = Setting("KELVO_SERVER_CONTROL");
     settings.journal = Setting("KELVO_SERVER_JOURNAL");
     settings.remoteContent = Kelvo::Local::GameServer::RemoteContentBesideProgram();

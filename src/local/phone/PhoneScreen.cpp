@@ -11,6 +11,8 @@
 #include "local/phone/consent/PhoneConsent.h"
 #include "local/phone/notifications/PhoneNotifications.h"
 #include "local/phone/social/PhoneFacebookSdk.h"
+#include "local/phone/support/PhoneLinkOpener.h"
+#include "local/phone/support/PhoneSupportDesk.h"
 
 namespace Kelvo::Local {
 
@@ -18,7 +20,10 @@ KELVO_REGISTER(PhoneScreen);
 
 void PhoneScreen::Construct(Engine::Ref<PhoneBilling> billing, Engine::Ref<PhoneAds> ads,
                             Engine::Ref<PhoneNotifications> notifications, Engine::Ref<PhoneFacebookSdk> social,
-                            Engine::Ref<PhoneConsent> consent) {
+                            Engine::Ref<PhoneConsent> consent, Engine::Optional<Engine::Ref<PhoneSupportDesk>> support,
+                            Engine::Optional<Engine::Ref<PhoneLinkOpener>> opener) {
+    m_Support = std::move(support.value);
+    m_Opener = std::move(opener.value);
     m_Billing = std::move(billing);
     m_Ads = std::move(ads);
     m_Notifications = std::move(notifications);
@@ -41,6 +46,10 @@ void PhoneScreen::Update() {
         ShowLoginChooser();
     else if (m_Consent->formOpen())
         ShowConsentForm();
+    else if (m_Opener && m_Opener->openMail())
+        ShowMail();
+    else if (m_Support && m_Support->page())
+        ShowSupportPage();
     else
         ShowNotification();
 }
@@ -82,6 +91,23 @@ void PhoneScreen::ShowConsentForm() {
     sheet()->Present("Your privacy",
                      "Kelvo Orvands and its partners use your data to show ads that suit you and to measure them.",
                      {"Consent", "Do not consent"}, [this](size_t choice) { m_Consent->Answer(choice == 0); });
+}
+
+void PhoneScreen::ShowSupportPage() {
+    const auto& page = *m_Support->page();
+    if (!Show("support " + PhoneSupportDesk::Describe(page))) return;
+    sheet()->Present(page.title, PhoneSupportDesk::Describe(page), {"Close"},
+                     [this](size_t) { m_Support->ClosePage(); });
+}
+
+void PhoneScreen::ShowMail() {
+    const auto& mail = *m_Opener->openMail();
+    std::string body;
+    for (const char c : mail.body)
+        if (c != '\r') body += c;
+    if (!Show("mail " + std::to_string(m_Opener->mails().size()))) return;
+    sheet()->Present("New mail", "To: " + mail.to + "\nSubject: " + mail.subject + "\n\n" + body, {"Send", "Discard"},
+                     [this](size_t) { m_Opener->CloseMail(); });
 }
 
 void PhoneScreen::ShowNotification() {

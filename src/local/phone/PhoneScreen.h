@@ -10,12 +10,14 @@ class PhoneAds;
 class PhoneBilling;
 class PhoneConsent;
 class PhoneFacebookSdk;
+class PhoneLinkOpener;
 class PhoneNotifications;
 class PhoneSheet;
+class PhoneSupportDesk;
 
 /// Shows what the phone's stand-ins would put on the screen, above the game: the store's payment sheet (which
 /// then waits for the player's answer), a placeholder ad while it covers the screen, a notification that has just
-/// arrived, the social network's login chooser and the consent form.
+/// arrived, the social network's login chooser, the consent form, the support desk's pages and the mail page.
 class PhoneScreen : public Engine::Component {
 public:
     static void Describe(Engine::Type<PhoneScreen>& type) {
@@ -26,7 +28,8 @@ public:
     }
     void Construct(Engine::Ref<PhoneBilling> billing, Engine::Ref<PhoneAds> ads,
                    Engine::Ref<PhoneNotifications> notifications, Engine::Ref<PhoneFacebookSdk> social,
-                   Engine::Ref<PhoneConsent> consent);
+                   Engine::Ref<PhoneConsent> consent, Engine::Optional<Engine::Ref<PhoneSupportDesk>> support = {},
+                   Engine::Optional<Engine::Ref<PhoneLinkOpener>> opener = {});
 
 private:
     void Start() override;
@@ -36,6 +39,8 @@ private:
     void ShowNotification();
     void ShowLoginChooser();
     void ShowConsentForm();
+    void ShowSupportPage();
+    void ShowMail();
     /// Shows the sheet once for each new `key`; an empty key hides it.
     bool Show(const std::string& key);
     Engine::Ref<PhoneSheet> sheet();
@@ -45,6 +50,8 @@ private:
     Engine::Ref<PhoneNotifications> m_Notifications;
     Engine::Ref<PhoneFacebookSdk> m_Social;
     Engine::Ref<PhoneConsent> m_Consent;
+    Engine::Ref<PhoneSupportDesk> m_Support;
+    Engine::Ref<PhoneLinkOpener> m_Opener;
     std::string m_SheetPrefab = "prefabs/phone/Phone Sheet";
     float m_BannerSeconds = 4;
     Engine::Ref<PhoneSheet> m_Sheet;

@@ -25,6 +25,7 @@
 #include "local/server/relay/RelaySocket.h"
 #include "local/server/socket/ChatSocket.h"
 #include "local/server/store/BalanceJournal.h"
+#include "local/server/support/SupportDesk.h"
 
 namespace Kelvo::Local {
 
@@ -225,6 +226,7 @@ std::unique_ptr<GameServer> GameServer::StartForGame(Engine::AppOptions& options
     if (scratch && options.dataDir.empty()) {
         settings.identityKey = Engine::Hex::Encode(Engine::SecureRandom::Get(32));
         settings.storeKey = Engine::Hex::Encode(Engine::SecureRandom::Get(32));
+        settings.deskKey = Engine::Hex::Encode(Engine::SecureRandom::Get(32));
     } else {
         if (!options.dataDir.empty()) Engine::DataFolder::Set(options.dataDir);
         const std::filesystem::path folder = Engine::DataFolder::Path() / "server";
@@ -232,6 +234,7 @@ std::unique_ptr<GameServer> GameServer::StartForGame(Engine::AppOptions& options
         settings.databaseFile = folder / "game.db";
         settings.identityKey = KeyIn(folder, "KELVO_IDENTITY_KEY", "identity.key");
         settings.storeKey = KeyIn(folder, "KELVO_STORE_KEY", "store.key");
+        settings.deskKey = KeyIn(folder, "KELVO_DESK_KEY", "desk.key");
     }
     const char* control = std::getenv("KELVO_SERVER_CONTROL");
     settings.control = control && std::string(control) == "1";
@@ -262,12 +265,16 @@ std::unique_ptr<Engine::ServerProcess> GameServer::OwnProcess(const Engine::AppO
     // The phone's store signs its receipts with the key this server checks them with, as a setting both share.
     const std::string storeKey = Engine::Hex::Encode(Engine::SecureRandom::Get(32));
     ::setenv("KELVO_STORE_KEY", storeKey.c_str(), 1);
+    // So does the support desk's credential.
+    const std::string deskKey = Engine::Hex::Encode(Engine::SecureRandom::Get(32));
+    ::setenv("KELVO_DESK_KEY", deskKey.c_str(), 1);
     return std::make_unique<Engine::ServerProcess>(
         server.string(), std::vector<std::string>{"{port}", "{folder}/game.db"},
         Engine::ServerProcess::Environment{{"KELVO_SERVER_CONTROL", "1"},
                                            {"KELVO_SERVER_JOURNAL", "1"},
                                            {"KELVO_IDENTITY_KEY", Engine::Hex::Encode(Engine::SecureRandom::Get(32))},
-                                           {"KELVO_STORE_KEY", storeKey}});
+                                           {"KELVO_STORE_KEY", storeKey},
+                                           {"KELVO_DESK_KEY", deskKey}});
 }
 
 GameServer* GameServer::Current() { return g_Current.load(); }
@@ -413,6 +420,7 @@ FormReply GameServer::Handle(const FormPost& post) {
         if (auto reply = RelayRequest(m_Relay, post.path)) return *reply;
     if (post.method == "POST" && post.path.starts_with(kLobbyPrefix))
         return LobbyRequest(m_Lobbies, std::string_view(post.path).substr(kLobbyPrefix.size()), post.body);
+    if (post.method == "POST" && post.path.starts_with(SupportDesk::kPrefix)) return SupportDesk::Answer(*this, post);
     if (post.method != "POST") return FormReply{405, R"({"message":"only POST is served","path":""})"};
     const std::string prefix = "/" + PathVersion(m_Settings.version) + "/";
     if (!post.path.starts_with(prefix)) return FormReply{200, Envelope(ResultCode::OldClientVersion)};

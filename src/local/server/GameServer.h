@@ -44,6 +44,8 @@ struct GameServerSettings {
     std::string identityKey;
     /// Checks the phone store's purchase receipts.
     std::string storeKey;
+    /// The support desk's API credential, which its requests must bear; none refuses every request.
+    std::string deskKey;
     /// A developer setting: serves POST /control/<verb>, with which any program on the machine can move the
     /// clock, push commands and make the server fail.
     bool control = false;

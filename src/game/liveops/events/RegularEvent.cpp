@@ -12,7 +12,6 @@
 #include "game/liveops/events/EventsData.h"
 #include "game/liveops/events/EventsManager.h"
 #include "game/liveops/events/RegularEventRank.h"
-#include "game/liveops/events/SoloRegularEvent.h"
 #include "game/liveops/events/rules/EventRule.h"
 #include "game/liveops/events/rules/EventRulesFactory.h"
 #include "game/model/data/core/ServerTime.h"
@@ -27,7 +26,6 @@
 namespace Kelvo::RegularEvents {
 
 KELVO_REGISTER(RegularEvent);
-KELVO_REGISTER(SoloRegularEvent);
 
 namespace {
 
@@ -293,7 +291,12 @@ TierState RegularEvent::currentTierState() const {
     const auto tier = tierToShow();
     if (!tier) return TierState::Completed;
     if (tier->isClaimed()) return TierState::Completed;
-    return eventPoints() >= tier->eventPoints ? TierState::Claimable : TierState::InProgress;
+    return paysTiers() && eventPoints() >= tier->eventPoints ? TierState::Claimable : TierState::InProgress;
+}
+
+bool RegularEvent::paysTiers() const {
+    const State state = currentState();
+    return state == State::Active || state == State::Ended;
 }
 
 void RegularEvent::ClaimAllClaimableTiers() {
@@ -301,8 +304,9 @@ void RegularEvent::ClaimAllClaimableTiers() {
     auto lowest = static_cast<int32_t>(m_Tiers.size());
     int32_t highest = 0;
     const int32_t points = eventPoints();
+    const bool paying = paysTiers();
     for (const auto& tier : m_Tiers) {
-        if (tier->isClaimed() || tier->eventPoints > points) continue;
+        if (!paying || tier->isClaimed() || tier->eventPoints > points) continue;
         Engine::Log::Info("RegularEvent Claiming tier {} id:\"{}\" current points {} tier required points {}",
                           tier->tierNumber, tier->tierId, points, tier->eventPoints);
         SetTierClaimed(tier->tierId);

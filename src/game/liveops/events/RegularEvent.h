@@ -96,6 +96,8 @@ public:
     Engine::Ref<EventTier> tierForProgress() const;
     Engine::Ref<EventTier> maxTier() const;
     virtual TierState currentTierState() const;
+    /// Reached tiers pay from the start until the expiry, as the server takes their claims.
+    bool paysTiers() const;
     /// Claims every reached tier, highest first, shows their rewards and tells the events manager.
     virtual void ClaimAllClaimableTiers();
     /// The band of a place among `count` entrants; the last band for a place none takes.
@@ -105,9 +107,11 @@ public:
     virtual void ClaimEndedRewards(const RegularEventRank& rank);
     bool hasNotification() const;
 
+    /// The band of the player's (or the alliance's) place on the cached leaderboard; none without one.
+    virtual Engine::Ref<RegularEventRank> currentRank() const { return {}; }
+
 protected:
     void SetTierClaimed(int32_t tierId);
-    virtual Engine::Ref<RegularEventRank> currentRank() const { return {}; }
     /// Tells the server of one claimed tier; the solo and the alliance events claim through their own commands.
     virtual void BufferTierClaim(const EventTier& tier);
     virtual void BufferRankClaim(const RegularEventRank& rank);

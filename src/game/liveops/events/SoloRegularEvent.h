@@ -1,6 +1,10 @@
 #pragma once
 #include "game/liveops/events/RegularEvent.h"
 
+namespace Kelvo {
+class LeaderBoardClientCache;
+}
+
 namespace Kelvo::RegularEvents {
 
 /// A live event of the player's own points.
@@ -9,14 +13,17 @@ public:
     static void Describe(Engine::Type<SoloRegularEvent>& type) {
         type.Name("Kelvo::RegularEvents::SoloRegularEvent").Base<RegularEvent>();
     }
+    void Construct(Engine::Optional<Engine::Ref<LeaderBoardClientCache>> leaderBoardCache);
 
     bool hasParticipated() const { return eventPoints() > 0; }
     /// Only a player who scored takes an end reward.
     bool canClaimEndRewards() const override { return RegularEvent::canClaimEndRewards() && hasParticipated(); }
+    /// The band of the player's place in the leaderboard cache's bracket of this event; none without a bracket
+    /// with rows.
+    Engine::Ref<RegularEventRank> currentRank() const override;
 
-protected:
-    // TODO(arena): the band of the player's place in the solo leaderboard cache's bracket of this event.
-    Engine::Ref<RegularEventRank> currentRank() const override { return {}; }
+private:
+    Engine::Ref<LeaderBoardClientCache> m_LeaderBoardClientCache;
 };
 
 }  // namespace Kelvo::RegularEvents

@@ -13,11 +13,16 @@
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/operations/HeroAssemblyOperationManager.h"
 #include "game/liveops/operations/OperationPacksManager.h"
+#include "game/menu/badges/HelpShiftGuiNotification.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/hub/managers/LockedGuiManager.h"
+#include "game/menu/inbox/InboxManager.h"
+#include "game/menu/support/HelpShiftManager.h"
 #include "game/menu/tasks/DailyTaskGuiNotification.h"
+#include "game/menu/tasks/TaskBadgeGates.h"
 #include "game/model/calendars/CalendarsManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/dailytasks/DailyTasks.h"
@@ -52,6 +57,7 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
                                        Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks,
                                        Engine::Optional<Engine::Ref<InboxManager>> inboxManager,
+                                       Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager,
                                        Engine::Optional<Engine::Ref<CratesManager>> cratesManager,
                                        Engine::Optional<Engine::Ref<RaidManager>> raidManager,
                                        Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
@@ -63,7 +69,10 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks,
                                        Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
                                        Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly,
-                                       Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager) {
+                                       Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+                                       Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager) {
+    m_HelpShiftManager = std::move(helpShiftManager.value);
+    m_LockedGuiManager = std::move(lockedGuiManager.value);
     m_AllianceTasks = std::move(allianceTasks.value);
     m_OffersManager = std::move(offersManager.value);
     m_OperationPacksManager = std::move(operationPacksManager.value);
@@ -103,7 +112,8 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<AllianceStoreGuiNotification>());
     add(Engine::New<AllianceTasksGuiNotification>(m_AllianceTasks, self));
     add(Engine::New<ArenaGuiNotification>());
-    add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, self));
+    const TaskBadgeGates taskGates(m_TutorialManager, m_LockedGuiManager);
+    add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, taskGates, self));
     add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager, m_GameModesUnlockManager, self));
     add(Engine::New<CratesGuiNotification>(m_CratesManager, self));
     add(Engine::New<DealsGuiNotification>(m_DealsManager, self));
@@ -116,13 +126,13 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<ExchangeGuiNotification>(m_ExchangeManager, m_TutorialManager, self));
     add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, m_DailyGoldManager, self));
     add(Engine::New<GrowthFundGuiNotification>(m_GrowthFundsManager, m_TutorialManager, self));
-    add(Engine::New<HelpShiftGuiNotification>());
-    add(Engine::New<HeroAssemblyOperationGuiNotification>(m_HeroAssemblyOperationManager, m_TutorialManager, self));
+    add(Engine::New<HelpShiftGuiNotification>(m_HelpShiftManager, self));
+    add(Engine::New<HeroAssemblyOperationGuiNotification>(m_HeroAssemblyOperationManager, taskGates, self));
     add(Engine::New<HeroesGuiNotification>(m_HeroManager, m_CardInventory, self,
                                            Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));
     add(Engine::New<InboxGuiNotification>(m_InboxManager, m_TutorialManager, self));
     add(Engine::New<OffersGuiNotification>(m_OffersManager, self));
-    add(Engine::New<OperationsGuiNotification>(m_OperationPacksManager, m_TutorialManager, self));
+    add(Engine::New<OperationsGuiNotification>(m_OperationPacksManager, taskGates, self));
     add(Engine::New<PowerFightGuiNotification>());
     add(Engine::New<RaidGuiNotification>(m_RaidManager, m_GameModesUnlockManager, self));
     add(Engine::New<StoreGuiNotification>());

@@ -31,6 +31,9 @@ class OperationPacksManager;
 namespace Alliances {
 class AllianceTasksManager;
 }
+namespace HelpShift {
+class HelpShiftManager;
+}
 namespace Offers {
 class OffersManager;
 }
@@ -38,6 +41,7 @@ class SelectCampaignManager;
 class RaidManager;
 class SelectDailyOpsManager;
 class TutorialManager;
+class LockedGuiManager;
 
 /// The one place that answers whether a feature has a badge and how many things it counts. It owns a badge
 /// kind per feature, asks them afresh at every question, and passes on their change notices through
@@ -57,6 +61,7 @@ public:
                    Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager = {},
                    Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks = {},
                    Engine::Optional<Engine::Ref<InboxManager>> inboxManager = {},
+                   Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager = {},
                    Engine::Optional<Engine::Ref<CratesManager>> cratesManager = {},
                    Engine::Optional<Engine::Ref<RaidManager>> raidManager = {},
                    Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager = {},
@@ -68,7 +73,8 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks = {},
                    Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {},
                    Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {},
-                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {});
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
+                   Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -112,9 +118,11 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
     Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<LockedGuiManager> m_LockedGuiManager;
     Engine::Ref<DailyTasks> m_DailyTasks;
     Engine::Ref<SelectDailyOpsManager> m_SelectDailyOpsManager;
     Engine::Ref<InboxManager> m_InboxManager;
+    Engine::Ref<HelpShift::HelpShiftManager> m_HelpShiftManager;
     Engine::Ref<CratesManager> m_CratesManager;
     Engine::Ref<RaidManager> m_RaidManager;
     Engine::Ref<CalendarsManager> m_CalendarsManager;

@@ -17,7 +17,7 @@
 namespace Kelvo {
 
 // The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
-// TODO(alien-gift, alliances, arena, events, shop, support)
+// TODO(alien-gift, alliances, arena, events, shop)
 // TODO(titans, zones): each kind reads its feature once that feature is built.
 
 class AlienGiftGuiNotification final : public GuiNotificationOff {};
@@ -28,7 +28,6 @@ class AllianceStoreGuiNotification final : public GuiNotificationOff {};
 class ArenaGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
 class EventsGuiNotification final : public GuiNotificationOff {};
-class HelpShiftGuiNotification final : public GuiNotificationOff {};
 class PowerFightGuiNotification final : public GuiNotificationOff {};
 class StoreGuiNotification final : public GuiNotificationOff {};
 class TitanGuiNotification final : public GuiNotificationOff {};

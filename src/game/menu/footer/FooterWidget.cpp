@@ -215,7 +215,7 @@ void FooterWidget::Press(int index) {
     if (const auto shop = screen.As<ShopScreen>())
         shop->ShowScreen(ShopAccessFrom::Footer, true);
     else if (const auto tasks = screen.As<TasksScreen>())
-        tasks->ShowTasksScreenAfterDownload().Forget();
+        tasks->ShowFromFooterAfterDownload().Forget();
     else
         m_GuiModule->ShowScreen(screen);
     m_SelectedButton = index;

@@ -13,6 +13,7 @@
 #include "framework/gui/references/GUIReference.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/badges/HelpShiftGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/profile/ProfileDialog.h"

@@ -93,7 +93,6 @@ Engine::Ref<HolidayArenaGameModeButton> GameModesScreen::holidayArenaButton() co
 }
 
 void GameModesScreen::Update() {
-    GUIScreen::Update();
     // The holiday arena's banner comes and goes with its season.
     const auto holidayArena = holidayArenaButton();
     if (!holidayArena || holidayArena->isShown() == m_HolidayArenaShown) return;

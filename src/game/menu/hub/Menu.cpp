@@ -25,6 +25,7 @@
 #include "game/menu/shell/WaitingOverlay.h"
 #include "game/menu/shell/WaitingPointGui.h"
 #include "game/menu/shop/ShopScreen.h"
+#include "game/menu/tasks/TasksScreen.h"
 #include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/offline/OfflineEvents.h"
 #include "game/start/data/PlayerDataEvents.h"
@@ -186,7 +187,10 @@ void Menu::OpenScreenForKey(const std::string& screenData) {
         return !m_GameModesUnlockManager || (m_GameModesUnlockManager.get()->*lock)();
     };
     if (key == "dailytasks") {
-        ShowScreenNamed(kTasksScreen);
+        if (const auto tasks = FindScreen(kTasksScreen).As<TasksScreen>())
+            tasks->ShowDailyTasksAfterDownload().Forget();
+        else
+            ShowScreenNamed(kTasksScreen);
     } else if (key == "raids") {
         if (locked(&GameModesUnlockManager::isRaidsLocked))
             Engine::Log::Info("OpenCorrectScreen Raids are locked ATM.");

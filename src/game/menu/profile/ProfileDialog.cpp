@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/badges/HelpShiftGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/start/login/PlayerManager.h"

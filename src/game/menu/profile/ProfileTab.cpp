@@ -14,8 +14,10 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/profile/accounts/AccountsDialog.h"
 #include "game/menu/profile/name/ChangeNameDialog.h"
 #include "game/menu/profile/portrait/ChangePortraitDialog.h"
+#include "game/menu/support/HelpShiftManager.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/data/core/PortraitsData.h"
 #include "game/model/data/core/VipData.h"
@@ -46,13 +48,19 @@ void ProfileTab::Describe(Engine::Type<ProfileTab>& type) {
         .Field("m_VipLevelText", &T::m_VipLevelText)
         .Field("m_VipBar", &T::m_VipBar)
         .Field("m_VipIcon", &T::m_VipIcon)
-        .Field("m_VipProgressText", &T::m_VipProgressText);
+        .Field("m_VipProgressText", &T::m_VipProgressText)
+        .Field("m_AccountsButton", &T::m_AccountsButton)
+        .Field("m_SupportNotification", &T::m_SupportNotification);
 }
 
 void ProfileTab::Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
                            Engine::Ref<PlayerManager> playerManager,
                            Engine::Optional<Engine::Ref<VipManager>> vipManager, Engine::Ref<DialogCache> dialogCache,
-                           Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                           Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                           Engine::Optional<Engine::Ref<AccountsDialog>> accountsDialog,
+                           Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager) {
+    m_AccountsDialog = std::move(accountsDialog.value);
+    m_HelpShiftManager = std::move(helpShiftManager.value);
     m_PlayerDetailManager = std::move(playerDetailManager);
     m_PlayerManager = std::move(playerManager);
     m_VipManager = std::move(vipManager.value);
@@ -77,6 +85,9 @@ std::vector<float> ProfileTab::StripePositions(float width) {
 void ProfileTab::FirstInitialize() {
     if (m_ChangeAvatarButton) m_ChangeAvatarButton->onClick.Add(this, &ProfileTab::OnChangeAvatar);
     if (m_ChangeNameButton) m_ChangeNameButton->onClick.Add(this, &ProfileTab::OnChangeName);
+    if (m_AccountsButton) m_AccountsButton->onClick.Add(this, &ProfileTab::OnAccounts);
+    // A scene without the accounts dialog, as a test's, offers no way to it.
+    if (m_AccountsButton) m_AccountsButton->gameObject().SetActive(static_cast<bool>(m_AccountsDialog));
 }
 
 void ProfileTab::Initialize() {
@@ -84,6 +95,7 @@ void ProfileTab::Initialize() {
     ShowName();
     ShowPlayerLevel();
     ShowVip();
+    ShowSupportBadge();
 }
 
 void ProfileTab::ShowPortrait() {
@@ -157,6 +169,7 @@ void ProfileTab::ConnectEvents() {
         vip->DebugLevelChanged.Add(this, &ProfileTab::OnVipLevelChanged);
         vip->PointsChanged.Add(this, &ProfileTab::ShowVip);
     }
+    if (m_HelpShiftManager) m_HelpShiftManager->UnreadMessagesChanged.Add(this, &ProfileTab::ShowSupportBadge);
 }
 
 void ProfileTab::DisconnectEvents() {
@@ -167,6 +180,7 @@ void ProfileTab::DisconnectEvents() {
         vip->DebugLevelChanged.RemoveAll(this);
         vip->PointsChanged.RemoveAll(this);
     }
+    if (m_HelpShiftManager) m_HelpShiftManager->UnreadMessagesChanged.RemoveAll(this);
 }
 
 void ProfileTab::OnChangeAvatar() {
@@ -180,7 +194,17 @@ void ProfileTab::OnChangeName() {
     if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
+void ProfileTab::OnAccounts() {
+    if (m_AccountsDialog) m_AccountsDialog->ShowDialog();
+}
+
+void ProfileTab::ShowSupportBadge() {
+    if (m_SupportNotification)
+        m_SupportNotification->SetActive(m_HelpShiftManager && m_HelpShiftManager->numberOfUnreadMessages() > 0);
+}
+
 void ProfileTab::OnDestroy() {
+    if (m_AccountsButton) m_AccountsButton->onClick.RemoveAll(this);
     if (m_ChangeAvatarButton) m_ChangeAvatarButton->onClick.RemoveAll(this);
     if (m_ChangeNameButton) m_ChangeNameButton->onClick.RemoveAll(this);
 }

@@ -18,8 +18,13 @@ class GUIReference;
 class GUIMenu;
 }  // namespace Tarnwick::Core
 
+namespace Kelvo::HelpShift {
+class HelpShiftManager;
+}
+
 namespace Kelvo {
 
+class AccountsDialog;
 class ChangeNameDialog;
 class ChangePortraitDialog;
 class DialogCache;
@@ -28,13 +33,16 @@ class PlayerManager;
 class VipManager;
 
 /// The profile page of the player's own profile: the portrait and the name, each with the dialog that changes it,
-/// the player level with its experience and the VIP level with its points.
+/// the player level with its experience, the VIP level with its points, the accounts and the support desk (whose
+/// button opens it by itself) with the count of its unread answers.
 class ProfileTab : public Tarnwick::Core::GUIDialogTab {
 public:
     static void Describe(Engine::Type<ProfileTab>& type);
     void Construct(Engine::Ref<PlayerDetailManager> playerDetailManager, Engine::Ref<PlayerManager> playerManager,
                    Engine::Optional<Engine::Ref<VipManager>> vipManager, Engine::Ref<DialogCache> dialogCache,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<AccountsDialog>> accountsDialog = {},
+                   Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager = {});
 
     /// The width of one stripe over a full bar, and what the bar's ends keep free.
     static constexpr float kStripeWidth = 41.f;
@@ -61,6 +69,8 @@ private:
     void OnVipLevelChanged(int, int) { ShowVip(); }
     void OnChangeAvatar();
     void OnChangeName();
+    void OnAccounts();
+    void ShowSupportBadge();
 
     Engine::Ref<Engine::Button> m_ChangeAvatarButton;
     Engine::Ref<Engine::Image> m_HeroImage;
@@ -77,11 +87,15 @@ private:
     Engine::Ref<Engine::Slider> m_VipBar;
     Engine::Ref<Engine::GameObject> m_VipIcon;
     Engine::Ref<Engine::Text> m_VipProgressText;
+    Engine::Ref<Engine::Button> m_AccountsButton;
+    Engine::Ref<Engine::GameObject> m_SupportNotification;
 
     Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<AccountsDialog> m_AccountsDialog;
+    Engine::Ref<HelpShift::HelpShiftManager> m_HelpShiftManager;
     Engine::Ref<Tarnwick::Core::GUIReference<ChangePortraitDialog>> m_ChangePortraitDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ChangeNameDialog>> m_ChangeNameDialog;
 };

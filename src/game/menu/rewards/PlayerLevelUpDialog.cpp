@@ -196,7 +196,6 @@ void PlayerLevelUpDialog::HideEverything() {
 }
 
 void PlayerLevelUpDialog::Update() {
-    GuiDialogLaterClose::Update();
     if (m_ReadyToStart && !isBusy()) {
         m_ReadyToStart = false;
         StartLevelUpAnimation();

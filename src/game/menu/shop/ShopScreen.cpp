@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/gui/module/GUIModule.h"
@@ -12,6 +13,7 @@
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/hub/managers/LockedGuiManager.h"
 #include "game/menu/shop/ShopTopButton.h"
+#include "game/menu/shop/crates/CratesTabGui.h"
 #include "game/menu/shop/deals/DealsTabGui.h"
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/menu/tasks/TasksScreen.h"
@@ -90,6 +92,19 @@ void ShopScreen::ShowOnTab(int index, ShopAccessFrom accessedFrom) {
     // Also on an open shop: the tab shown before is switched off at once and the new one shown by the re-show.
     SetTabIndex(index);
     ShowScreen(accessedFrom, false);
+}
+
+Engine::Ref<CratesTabGui> ShopScreen::cratesTab() const {
+    return m_Tabs.size() > Crates ? m_Tabs[Crates].As<CratesTabGui>() : nullptr;
+}
+
+void ShopScreen::TutorialDisableCrateTabScroll() {
+    if (const auto crates = cratesTab()) crates->TutorialDisableScroll();
+}
+
+Engine::Ref<Engine::RectTransform> ShopScreen::tutorialHeroCrateOpenButton() const {
+    const auto crates = cratesTab();
+    return crates ? crates->tutorialFreeOpenButton() : nullptr;
 }
 
 void ShopScreen::ShowDealsShop(int dealsShopIndex, ShopAccessFrom accessedFrom) {

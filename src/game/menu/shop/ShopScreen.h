@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Engine
 
@@ -17,6 +18,7 @@ namespace Kelvo {
 class GuiNotification;
 class GuiNotificationManager;
 class LockedGuiManager;
+class CratesTabGui;
 class ShopTopButton;
 class ShortcutLocationManager;
 
@@ -57,6 +59,11 @@ public:
 
     const std::vector<Engine::Ref<ShopTopButton>>& topButtons() const { return m_TopButtons; }
 
+    /// The crates tab stops scrolling for as long as it lives.
+    void TutorialDisableCrateTabScroll();
+    /// The free-open button of the crates tab's first record; none without the tab or the record.
+    Engine::Ref<Engine::RectTransform> tutorialHeroCrateOpenButton() const;
+
 protected:
     void Show() override;
     void Initialize() override;
@@ -73,6 +80,7 @@ private:
     void FadeTitleTo(int index);
     void UpdateNotifications(Engine::Ref<GuiNotification> location);
     bool IsLocked(int index) const;
+    Engine::Ref<CratesTabGui> cratesTab() const;
 
     Engine::Ref<Engine::Image> m_GoldNotification;
     Engine::Ref<Engine::Image> m_BucksNotification;

@@ -16,7 +16,9 @@
 #include "game/menu/tasks/TasksTopButton.h"
 #include "game/menu/tasks/daily/DailyTasksTabGui.h"
 #include "game/model/calendars/CalendarsManager.h"
+#include "game/model/dailytasks/DailyTasks.h"
 #include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {
 
@@ -37,7 +39,11 @@ void TasksScreen::Construct(Engine::Ref<GuiNotificationManager> guiNotification,
                             Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                             Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
-                            Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssemblyOperationManager) {
+                            Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssemblyOperationManager,
+                            Engine::Optional<Engine::Ref<Kelvo::DailyTasks>> dailyTasks,
+                            Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager) {
+    m_DailyTasks = std::move(dailyTasks.value);
+    m_TutorialManager = std::move(tutorialManager.value);
     m_OperationPacksManager = std::move(operationPacksManager.value);
     m_HeroAssemblyOperationManager = std::move(heroAssemblyOperationManager.value);
     m_GuiNotification = std::move(guiNotification);
@@ -78,6 +84,18 @@ Engine::Task<> TasksScreen::ShowTasksScreenAfterDownload() {
     if (co_await PreDownloadGuiAssets()) ShowTasksScreen();
 }
 
+Engine::Task<> TasksScreen::ShowFromFooterAfterDownload() {
+    if (m_TutorialManager && !m_TutorialManager->allTutorialsComplete()) {
+        if (co_await PreDownloadTutorialGuiAssets()) ShowDailyTasks();
+        co_return;
+    }
+    co_await ShowTasksScreenAfterDownload();
+}
+
+Engine::Task<> TasksScreen::ShowDailyTasksAfterDownload() {
+    if (co_await PreDownloadGuiAssets()) ShowDailyTasks();
+}
+
 void TasksScreen::ShowFromTab(int index) {
     SetTabIndex(index);
     if (gameObject().activeInHierarchy())
@@ -92,12 +110,20 @@ Engine::Task<bool> TasksScreen::PreDownloadGuiAssets() {
     if (m_CalendarsManager) keys = m_CalendarsManager->GetDependencies();
     const auto add = [&keys](std::vector<std::string> more) { keys.insert(keys.end(), more.begin(), more.end()); };
     if (m_OperationPacksManager) add(m_OperationPacksManager->GetDependencies());
+    if (m_DailyTasks) add(m_DailyTasks->GetMainTaskDependencies());
     if (m_HeroAssemblyOperationManager) add(m_HeroAssemblyOperationManager->GetDependencies());
-    // TODO(daily-tasks): the main task's hero joins the list.
     auto args = Engine::New<Tarnwick::Core::DownloadArgs>();
     args->debugName = "tasks screen (calendar, daily tasks, operation packs)";
     args->dialogText = "ID_DownloadRequiredToOpenGui";
     co_return co_await m_AssetsLoader->PreDownloadAndQueueAsync(std::move(keys), args);
+}
+
+Engine::Task<bool> TasksScreen::PreDownloadTutorialGuiAssets() {
+    if (!m_AssetsLoader || !m_DailyTasks) co_return true;
+    auto args = Engine::New<Tarnwick::Core::DownloadArgs>();
+    args->debugName = "tasks screen - daily tasks - tutorial";
+    args->dialogText = "ID_DownloadRequiredToOpenGui";
+    co_return co_await m_AssetsLoader->PreDownloadAndQueueAsync(m_DailyTasks->GetMainTaskDependencies(), args);
 }
 
 void TasksScreen::Show() {
@@ -145,7 +171,6 @@ void TasksScreen::UpdateNotifications(Engine::Ref<GuiNotification> location) {
 }
 
 void TasksScreen::Update() {
-    GUIScreenWithTabs::Update();
     if (!m_AfterShowUp || isBusy()) return;
     m_AfterShowUp = false;
     const int index = currentIndex();

@@ -20,6 +20,8 @@ class GUIModule;
 namespace Kelvo {
 
 class CalendarsManager;
+class DailyTasks;
+class TutorialManager;
 class HeroAssemblyOperationManager;
 class OperationPacksManager;
 class DailyTasksTabGui;
@@ -39,7 +41,9 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {},
-                   Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssemblyOperationManager = {});
+                   Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssemblyOperationManager = {},
+                   Engine::Optional<Engine::Ref<Kelvo::DailyTasks>> dailyTasks = {},
+                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {});
 
     /// Shows the screen on the tab the badges choose.
     void ShowTasksScreen();
@@ -47,7 +51,14 @@ public:
     void ShowOperations() { ShowFromTab(Operations); }
     /// Shows the screen once its pictures are on the device; nothing when the player declines the download.
     Engine::Task<> ShowTasksScreenAfterDownload();
+    /// The footer's way in: while the tutorials run, the daily tasks once the main task's picture is there;
+    /// afterwards the whole screen on the tab the badges choose.
+    Engine::Task<> ShowFromFooterAfterDownload();
+    /// The daily tasks once the screen's pictures are on the device.
+    Engine::Task<> ShowDailyTasksAfterDownload();
     Engine::Task<bool> PreDownloadGuiAssets();
+    /// What the daily-task tutorials need: the main task's picture alone.
+    Engine::Task<bool> PreDownloadTutorialGuiAssets();
     Engine::Ref<DailyTasksTabGui> dailyTasksTab() const;
     static const std::string& TitleTextId(int index);
 
@@ -89,6 +100,8 @@ private:
     Engine::Ref<CalendarsManager> m_CalendarsManager;
     Engine::Ref<OperationPacksManager> m_OperationPacksManager;
     Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
+    Engine::Ref<Kelvo::DailyTasks> m_DailyTasks;
+    Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     TabTitleFade m_TitleFade;

@@ -23,9 +23,7 @@ namespace {
 /// The hero of a reward that gives a roster hero's cards; none for any other reward.
 Engine::Ref<Hero> HeroOf(const Engine::Ref<GameReward>& reward) {
     const auto card = reward.As<GameRewardCard>();
-    if (!card || !card->isHeroCard() || !card->card()) return nullptr;
-    const auto heroCard = card->card().As<HeroCard>();
-    return heroCard ? heroCard->hero() : nullptr;
+    return card ? card->hero() : nullptr;
 }
 
 bool IsCardOf(const Engine::Ref<GameReward>& reward, const std::string& cardId) {

@@ -16,9 +16,11 @@
 #include "game/model/dailytasks/kinds/DailyTaskLogin.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/data/progression/DailyTasksData.h"
+#include "game/model/heroes/Hero.h"
 #include "game/model/objectives/PostedValues.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/progression/DailyTasksDataRaw.h"
+#include "game/model/rewards/GameRewards.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/events/MenuEvents.h"
@@ -95,9 +97,20 @@ int32_t DailyTasks::claimableCount() const {
     int32_t count = 0;
     const auto& main = m_Data->mainTask();
     if (main && main->isCompleted() && !main->isClaimed()) ++count;
-    for (const Engine::Ref<DailyTask>& task : m_Data->GetGuiDailyTasks())
-        if (task->isCompleted()) ++count;
+    // Every task of the day's list counts, also one the screen does not show.
+    for (const Engine::Ref<DailyTask>& task : m_Data->dailyTasks())
+        if (task && task->isCompleted() && !task->isClaimed()) ++count;
     return count;
+}
+
+std::vector<std::string> DailyTasks::GetMainTaskDependencies() const {
+    const auto main = m_Data ? m_Data->mainTask() : nullptr;
+    if (!main) return {};
+    for (const Engine::Ref<GameReward>& reward : main->rewards()) {
+        const auto card = reward.As<GameRewardCard>();
+        if (const auto hero = card ? card->hero() : nullptr) return {hero->textureAsset().key};
+    }
+    return {};
 }
 
 void DailyTasks::OnMenuEntered(const Engine::Ref<MenuEntered>&) {

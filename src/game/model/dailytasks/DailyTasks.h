@@ -51,6 +51,8 @@ public:
     void FireNotificationUpdate() { NotificationUpdated.Raise(); }
     /// The tasks that can be claimed now, the main task among them.
     int32_t claimableCount() const;
+    /// The picture the main task's record shows: the hero of its first hero card; none when the roster lacks it.
+    std::vector<std::string> GetMainTaskDependencies() const;
 
     const Engine::Ref<DailyTasksData>& data() const { return m_Data; }
 

@@ -38,10 +38,15 @@ std::optional<int32_t> GameRewardCard::CardOrder(int32_t n) const {
     return std::nullopt;
 }
 
+Engine::Ref<Hero> GameRewardCard::hero() const {
+    const auto heroCard = m_Card.As<HeroCard>();
+    return heroCard ? heroCard->hero() : nullptr;
+}
+
 bool GameRewardCard::isAccessible() const {
     if (!m_IsHeroCard) return true;
-    Engine::Ref<Hero> hero = m_Card.As<HeroCard>()->hero();
-    return hero && hero->isAccessible();
+    const Engine::Ref<Hero> owner = hero();
+    return owner && owner->isAccessible();
 }
 
 void GameRewardCard::UpdatePossibilitySortingNumber() {

@@ -68,6 +68,8 @@ public:
     /// The card of `param`; none when the card table does not know it.
     const Engine::Ref<Card>& card() const { return m_Card; }
     bool isHeroCard() const { return m_IsHeroCard; }
+    /// The hero of a hero card; none for another card or a hero the roster lacks.
+    Engine::Ref<Hero> hero() const;
     bool isAccessible() const override;
     void UpdatePossibilitySortingNumber() override;
 

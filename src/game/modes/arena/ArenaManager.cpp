@@ -187,7 +187,6 @@ void ArenaManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
 Engine::Task<> ArenaManager::SendGameEndToServerAsync(Engine::Ref<ArenaMission> mission, bool won) {
     m_LastStats = m_LiveStats;
     m_LastWon = won;
-    m_LastStats.serverTime = static_cast<int32_t>(now());
     m_LastRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<ArenaLeaderBoardPlayer>>>();
     m_RewardsClaimed = true;

@@ -118,7 +118,6 @@ void HolidayArenaManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& e
 
 Engine::Task<> HolidayArenaManager::SendGameEndToServerAsync(Engine::Ref<HolidayArenaMission> mission, bool won) {
     m_LastStats = m_LiveStats;
-    m_LastStats.serverTime = static_cast<int32_t>(m_Data->now());
     m_LastRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<HolidayArenaLeaderBoardPlayer>>>();
     m_RewardsClaimed = true;
@@ -144,8 +143,8 @@ void HolidayArenaManager::ClaimLastRewardsLocal() {
     if (m_RewardsClaimed) return;
     for (const auto& reward : *m_LastRewards)
         if (reward && !reward->claimed()) reward->ClaimRewardLocally();
-    m_Data->UpdateLocalData(m_LastStats.waveReached, m_LastStats.bossDamage, m_LastStats.timeBetweenCheckPoints,
-                            m_LastStats.timeToFinishLastWave);
+    m_Data->UpdateLocalData(m_LastStats.waveReached, m_LastStats.bossDamage, m_LastStats.timeBetweenCheckPoints(),
+                            m_LastStats.timeToFinishLastWave());
     m_RewardsClaimed = true;
 }
 

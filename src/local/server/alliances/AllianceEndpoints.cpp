@@ -4,6 +4,7 @@
 
 #include "game/model/records/core/WalletDataRaw.h"
 #include "local/server/GameServer.h"
+#include "local/server/alliances/AllianceFields.h"
 #include "local/server/alliances/AllianceForm.h"
 #include "local/server/alliances/AllianceMembership.h"
 #include "local/server/alliances/GeneratedAlliances.h"
@@ -20,15 +21,6 @@ namespace {
 using Ids = AllianceConstantsConfig::Ids;
 
 namespace Code = AllianceCode;
-using AllianceForm::Length;
-
-bool NameFits(EndpointCall& call, const std::string& name, const std::string& tag) {
-    const int length = Length(name);
-    return length >= AllianceMembership::Constant(call, Ids::alianceNameMinChar, 3) &&
-           length <= AllianceMembership::Constant(call, Ids::alianceNameMaxChar, 20) && length > 0 &&
-           Length(tag) == AllianceMembership::Constant(call, Ids::alianceTagLength, 4);
-}
-
 /// A whole number of the form; -1 for anything else.
 int FormNumber(const EndpointCall& call, std::string_view field) {
     return AllianceForm::Number(call, field).value_or(-1);
@@ -61,7 +53,13 @@ int CreateAlliance(EndpointCall& call) {
     if (roster.MemberOf(call.playerId)) return RefuseMember(call, roster);
     const std::string name = call.Field("name");
     const std::string tag = call.Field("tag");
-    if (!NameFits(call, name, tag)) return Code::BadInput;
+    const std::string message = call.Field("recruitMessage");
+    const std::string country = call.Field("language");
+    const auto emblem = call.Field("icon").empty() ? std::optional<int>(1) : AllianceFields::Emblem(call, "icon");
+    // The record takes only what the settings would accept later.
+    if (!AllianceFields::NameFits(call, name, tag) || !AllianceFields::MessageFits(call, message) || !emblem ||
+        (!country.empty() && !AllianceFields::CountryFits(country)))
+        return Code::BadInput;
     if (roster.NameTaken(name)) return Code::NameTaken;
     // The prices are the server's; a form that states others is refused before anything is spent.
     const int hard = AllianceMembership::Constant(call, Ids::createGoldCost, 200);
@@ -83,9 +81,9 @@ int CreateAlliance(EndpointCall& call) {
     alliance["lvls"] = Engine::Json::Object();
     alliance["lvls"]["1"] = call.now;
     alliance["xp"] = static_cast<int64_t>(0);
-    alliance["icon"] = call.Field("icon").empty() ? std::string("1") : call.Field("icon");
-    alliance["country"] = call.Field("language");
-    alliance["recruitMessage"] = call.Field("recruitMessage");
+    alliance["icon"] = std::to_string(*emblem);
+    alliance["country"] = country;
+    alliance["recruitMessage"] = message;
     alliance["recruitMessageChanges"] = static_cast<int64_t>(0);
     alliance["autoJoin"] = call.Field("autoJoin") == "True";
     alliance["autoJoinThreshold"] = static_cast<int64_t>(std::max(0, FormNumber(call, "autoJoinThreshold")));
@@ -111,6 +109,11 @@ int SearchAlliance(EndpointCall& call) {
     }
     call.reply["alliances"] = std::move(found);
     return ResultCode::Success;
+}
+
+/// How long a join request stays open, in seconds.
+int64_t RequestLifetime(EndpointCall& call) {
+    return int64_t{86400} * AllianceMembership::Constant(call, Ids::joinRequestExpireDays, 7);
 }
 
 /// Whether the alliance has room for one more.
@@ -169,7 +172,7 @@ int AddPlayerToAlliance(EndpointCall& call) {
     return AsMember(call, AllianceRank::Deputy,
                     [&](AllianceRoster& roster, const AllianceMember&, const std::string& id) {
                         const std::string applicant = call.Field("playerId");
-                        if (!roster.HasRequest(id, applicant)) return Code::NotAMember;
+                        if (!roster.HasRequest(id, applicant, call.now, RequestLifetime(call))) return Code::NotAMember;
                         if (AllianceOf(call, applicant)) {
                             roster.RemoveRequest(id, applicant);
                             return Code::JoinedElsewhere;
@@ -255,6 +258,8 @@ int UpdateRank(EndpointCall& call) {
             const auto member = roster.MemberOf(target);
             if (!member || rank == member->rank) return Code::BadInput;
             if (!MayRank(caller, *member, rank)) return Code::RankTooLow;
+            // A promotion or a demotion moves one rank.
+            if (std::abs(rank - member->rank) != 1) return Code::BadInput;
             if (rank == AllianceRank::Officer && rank > member->rank &&
                 CountOfRank(roster, id, AllianceRank::Officer) >=
                     AllianceMembership::Constant(call, Ids::maxOfficers, 4))
@@ -279,6 +284,7 @@ int GetAllianceAndPlayerData(EndpointCall& call) {
     AllianceTaskBook::Settle(call);
     AllianceRoster roster(call.database);
     const auto id = AllianceOf(call, call.playerId);
+    if (id) AllianceMembership::AutoKick(call, *id);
     call.reply["alliance"] = id ? *roster.Alliance(*id) : Engine::Json();
     Engine::Json playerData = Engine::Json::Object();
     playerData["playerId"] = call.playerId;
@@ -292,6 +298,7 @@ int GetAllianceAndMembers(EndpointCall& call) {
     AllianceTaskBook::Settle(call);
     AllianceRoster roster(call.database);
     const std::string id = call.Field("allianceId");
+    AllianceMembership::AutoKick(call, id);
     const auto alliance = roster.Alliance(id);
     if (!alliance) return Code::BadInput;
     AllianceMembership::PlayerRecord(call);
@@ -303,15 +310,14 @@ int GetAllianceAndMembers(EndpointCall& call) {
 }
 
 int GetJoinRequests(EndpointCall& call) {
-    return AsMember(
-        call, AllianceRank::Deputy, [&](AllianceRoster& roster, const AllianceMember&, const std::string& id) {
-            const int64_t lifetime = int64_t{86400} * AllianceMembership::Constant(call, Ids::joinRequestExpireDays, 7);
-            Engine::Json requests = Engine::Json::Array();
-            for (Engine::Json& request : roster.Requests(id, call.now, lifetime))
-                requests.Add(AllianceMembership::RequestDetail(call, std::move(request)));
-            call.reply["allianceJoinRequests"] = std::move(requests);
-            return ResultCode::Success;
-        });
+    return AsMember(call, AllianceRank::Deputy,
+                    [&](AllianceRoster& roster, const AllianceMember&, const std::string& id) {
+                        Engine::Json requests = Engine::Json::Array();
+                        for (Engine::Json& request : roster.Requests(id, call.now, RequestLifetime(call)))
+                            requests.Add(AllianceMembership::RequestDetail(call, std::move(request)));
+                        call.reply["allianceJoinRequests"] = std::move(requests);
+                        return ResultCode::Success;
+                    });
 }
 
 const EndpointRegistration createAlliance("createalliance", CreateAlliance);

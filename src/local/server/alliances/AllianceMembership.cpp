@@ -204,4 +204,24 @@ void AllianceMembership::Remove(EndpointCall& call, const std::string& allianceI
     }
 }
 
+void AllianceMembership::AutoKick(EndpointCall& call, const std::string& allianceId) {
+    AllianceRoster roster(call.database);
+    const auto alliance = roster.Alliance(allianceId);
+    const Engine::Json* on = alliance ? alliance->Find("autoKick") : nullptr;
+    if (!on || !on->AsBool()) return;
+    const Engine::Json* days = alliance->Find("autoKickDays");
+    const int64_t limit = days ? days->AsInt() : Constant(call, AllianceConstantsConfig::Ids::minAutoKickDays, 14);
+    for (const AllianceMember& member : roster.Members(allianceId)) {
+        // A generated member's absence is made up; only players are removed.
+        if (!member.generated.empty() || member.playerId == call.playerId) continue;
+        const auto stored = PlayerSections::Read(call.database, member.playerId, kSection);
+        const Engine::Json* last = stored ? stored->Find("lastAction") : nullptr;
+        const int64_t since = last ? last->AsInt() : member.joined;
+        if ((call.now - since) / 86400 < limit) continue;
+        News(call, allianceId, AllianceNews::AutoKicked, member.playerId);
+        Remove(call, allianceId, member.playerId);
+        call.server.chat().Push(member.playerId, 1);
+    }
+}
+
 }  // namespace Kelvo::Local

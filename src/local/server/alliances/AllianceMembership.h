@@ -54,6 +54,9 @@ public:
     /// Ends a player's membership: the row, the subscriptions to the channel, and the lead handed on or the
     /// alliance dissolved when the player was its leader or last member.
     static void Remove(EndpointCall& call, const std::string& allianceId, const std::string& playerId);
+    /// With the alliance's auto-kick on, removes the players away for at least its auto-kick days (whole days
+    /// since their last request), each with its system message. Never the caller, who is here.
+    static void AutoKick(EndpointCall& call, const std::string& allianceId);
 };
 
 }  // namespace Kelvo::Local

@@ -141,9 +141,11 @@ std::vector<Engine::Json> AllianceRoster::Requests(const std::string& allianceId
     return requests;
 }
 
-bool AllianceRoster::HasRequest(const std::string& allianceId, const std::string& playerId) {
+bool AllianceRoster::HasRequest(const std::string& allianceId, const std::string& playerId, int64_t now,
+                                int64_t lifetime) {
     return m_Database
-        .Single("SELECT player FROM alliance_requests WHERE alliance = ? AND player = ?", {allianceId, playerId})
+        .Single("SELECT player FROM alliance_requests WHERE alliance = ? AND player = ? AND created > ?",
+                {allianceId, playerId, std::to_string(now - lifetime)})
         .has_value();
 }
 

@@ -53,7 +53,8 @@ public:
 
     /// Join requests, open ones only; expired ones are dropped first.
     std::vector<Engine::Json> Requests(const std::string& allianceId, int64_t now, int64_t lifetime);
-    bool HasRequest(const std::string& allianceId, const std::string& playerId);
+    /// Whether the player's request to the alliance is still open: made less than `lifetime` seconds ago.
+    bool HasRequest(const std::string& allianceId, const std::string& playerId, int64_t now, int64_t lifetime);
     void AddRequest(const std::string& allianceId, const std::string& playerId, int64_t now);
     void RemoveRequest(const std::string& allianceId, const std::string& playerId);
     void RemoveRequestsOf(const std::string& playerId);

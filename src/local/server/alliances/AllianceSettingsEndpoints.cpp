@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/model/records/core/WalletDataRaw.h"
+#include "local/server/alliances/AllianceFields.h"
 #include "local/server/alliances/AllianceForm.h"
 #include "local/server/alliances/AllianceMembership.h"
 #include "local/server/economy/PlayerRecord.h"
@@ -56,11 +57,7 @@ int ChangeName(EndpointCall& call) {
     return ChangeSetting(call, [&](Engine::Json& alliance) {
         const std::string name = call.Has("newName") ? call.Field("newName") : alliance.Find("name")->AsString();
         const std::string tag = call.Has("newTag") ? call.Field("newTag") : alliance.Find("tag")->AsString();
-        const int length = AllianceForm::Length(name);
-        if (length < AllianceMembership::Constant(call, SettingIds::alianceNameMinChar, 3) ||
-            length > AllianceMembership::Constant(call, SettingIds::alianceNameMaxChar, 20) ||
-            AllianceForm::Length(tag) != AllianceMembership::Constant(call, SettingIds::alianceTagLength, 4))
-            return kBadInput;
+        if (!AllianceFields::NameFits(call, name, tag)) return kBadInput;
         if (AllianceRoster(call.database).NameTaken(name, alliance.Find("id")->AsString())) return kNameTaken;
         const int changes = Counted(alliance, "nameChanges");
         const int price = changes == 0 ? 0 : AllianceMembership::Constant(call, SettingIds::changeNameGoldPrice, 300);
@@ -76,9 +73,7 @@ int ChangeName(EndpointCall& call) {
 int ChangeMessage(EndpointCall& call) {
     return ChangeSetting(call, [&](Engine::Json& alliance) {
         const std::string message = call.Field("newValue");
-        const int length = AllianceForm::Length(message);
-        if (length < 0 || length > AllianceMembership::Constant(call, SettingIds::allianceMessageMaxChar, 250))
-            return kBadInput;
+        if (!AllianceFields::MessageFits(call, message)) return kBadInput;
         const int changes = Counted(alliance, "recruitMessageChanges");
         const int price = changes == 0 ? 0 : AllianceMembership::Constant(call, SettingIds::changeMessageBuckPrice, 10);
         if (call.Field("softPrice") != std::to_string(price)) return ResultCode::BadRequest;
@@ -122,8 +117,8 @@ int ChangeAutoKickDays(EndpointCall& call) {
 
 int ChangeEmblem(EndpointCall& call) {
     return ChangeSetting(call, [&](Engine::Json& alliance) {
-        const auto value = AllianceForm::Number(call, "newValue");
-        if (!value || *value < 1 || *value > 999) return kBadInput;
+        const auto value = AllianceFields::Emblem(call, "newValue");
+        if (!value) return kBadInput;
         alliance["icon"] = std::to_string(*value);
         return ResultCode::Success;
     });
@@ -132,10 +127,7 @@ int ChangeEmblem(EndpointCall& call) {
 int ChangeCountry(EndpointCall& call) {
     return ChangeSetting(call, [&](Engine::Json& alliance) {
         const std::string code = call.Field("newValue");
-        const bool fits = !code.empty() && code.size() <= 8 && std::all_of(code.begin(), code.end(), [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c));
-        });
-        if (!fits) return kBadInput;
+        if (!AllianceFields::CountryFits(code)) return kBadInput;
         alliance["country"] = code;
         return ResultCode::Success;
     });

@@ -14,6 +14,7 @@
 #include "local/server/economy/VipLevel.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/RewardCredits.h"
+#include "local/server/store/AllOrNothing.h"
 
 // The alliance store, open to members: "buyalliancestoreitem" sells one of the day's slots for its own token price
 // within its limit and its alliance-level lock; "restockalliancestore" lays out fresh slots for the gold of the
@@ -104,6 +105,8 @@ int BuyAllianceStoreItem(EndpointCall& call, const Engine::Json& fields) {
         return StoreRefused(call, "the alliance's level is too low");
     if (MissionForms::Text(fields, "tokenCost") != std::to_string(slot.price))
         return StoreRefused(call, "the price is not the slot's");
+    // The tokens are spent only with the goods granted.
+    AllOrNothing purchase(call.database);
     PlayerRecord<WalletDataRaw> wallet(call, "wallet");
     if (!slot.item || wallet.record.allianceTokens < slot.price) return StoreRefused(call, "not enough tokens");
     wallet.record.allianceTokens -= slot.price;
@@ -117,6 +120,7 @@ int BuyAllianceStoreItem(EndpointCall& call, const Engine::Json& fields) {
         slot.purchases += 1;
     record["slots"] = Engine::JsonSerializer::Write(slots);
     AllianceMembership::StoreRecord(call, record);
+    purchase.Keep();
     return ResultCode::Success;
 }
 

@@ -25,11 +25,12 @@ int64_t Number(const std::optional<std::string>& cell) {
     }
 }
 
-/// The player level numbers a bracket holds.
+/// The player level numbers a bracket holds: each bound is the highest level of its bracket.
 std::pair<int32_t, int32_t> LevelsOf(const std::vector<int32_t>& levels, int32_t bracket) {
     const auto at = static_cast<size_t>(bracket);
-    const int32_t lowest = bracket == 0 ? 1 : levels[at - 1];
-    const int32_t highest = at < levels.size() ? levels[at] - 1 : levels.back() + kTopBracketSpan;
+    const int32_t lowest = bracket == 0 ? 1 : levels[at - 1] + 1;
+    const int32_t top = (levels.empty() ? 0 : levels.back()) + kTopBracketSpan;
+    const int32_t highest = at < levels.size() ? levels[at] : top;
     return {lowest, std::max(lowest, highest)};
 }
 

@@ -75,7 +75,7 @@ int32_t ArenaBoardKind::MaxLeaderBoardPlayers(GameDatabase& database) const {
 }
 
 int32_t ArenaBoardKind::BracketOf(const std::vector<int32_t>& bracketLevels, int32_t levelNumber) {
-    return static_cast<int32_t>(std::upper_bound(bracketLevels.begin(), bracketLevels.end(), levelNumber) -
+    return static_cast<int32_t>(std::lower_bound(bracketLevels.begin(), bracketLevels.end(), levelNumber) -
                                 bracketLevels.begin());
 }
 

@@ -26,7 +26,7 @@ struct ArenaBoardKind {
     std::vector<int32_t> BracketLevels(GameDatabase& database) const;
     /// Rows a leaderboard reply lists from the top.
     int32_t MaxLeaderBoardPlayers(GameDatabase& database) const;
-    /// The bracket of a player level number: how many bracket levels it has reached.
+    /// The bracket of a player level number: how many brackets' highest levels lie below it.
     static int32_t BracketOf(const std::vector<int32_t>& bracketLevels, int32_t levelNumber);
 };
 

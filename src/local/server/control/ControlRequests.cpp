@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include "local/server/support/SupportDesk.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
@@ -23,6 +24,7 @@
 #include "local/server/players/PlayerSections.h"
 #include "local/server/sales/ServerSales.h"
 #include "local/server/store/BalanceJournal.h"
+#include "local/server/support/SupportDesk.h"
 
 namespace Kelvo::Local {
 
@@ -411,6 +413,13 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
                  throw ControlError(error.what());
              }
              return Engine::Json::Object();
+         }},
+        {"deskissues",
+         [](GameServer& server, const ControlForm&) {
+             // The issues the support desk has filed, for a script that checks what the game sent it.
+             Engine::Json done = Engine::Json::Object();
+             server.Operate([&](GameDatabase& database) { done["issues"] = SupportDesk::Issues(database); });
+             return done;
          }},
         {"lobbies",
          [](GameServer& server, const ControlForm& form) {

@@ -32,6 +32,7 @@ constexpr std::string_view kControlPrefix = "/control/";
 ///           [type=N] [data=HERO] [player=ID]   leaves a message in the player's inbox and pushes the news
 ///   journal [after=SEQ] [player=ID]   the balance journal's rows after SEQ, the balances now and the player
 ///   sheet name=S row=R column=C value=V   sets one cell of the server's sheet S (R is the row's first cell)
+///   deskissues                   the issues the support desk has filed
 ///   lobbies [clear=1]            lists the matchmaking's lobbies; and ends them all
 ///   relay [drop=ID] [delay=MS] [lose=N] [region=R ping=MS] [keep=SECONDS] [clear=1]   drops the player's relay
 ///                                sockets, holds back or loses forwarded messages, sets a region's ping or how long

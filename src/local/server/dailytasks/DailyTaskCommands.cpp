@@ -42,12 +42,14 @@ int ClaimDailyTask(EndpointCall& call, const Engine::Json& fields) {
     DailyTaskDataRaw* task = NamedTask(*tasks, fields);
     if (!task || task->current < task->targetX) return ResultCode::BadRequest;
     if (task->claimed) return ResultCode::Success;
-    task->claimed = true;
+    // All or nothing: a reward that cannot be granted leaves the task unclaimed and the balance as it was, so a
+    // later claim is answered the same and nothing is lost.
     RewardCredits credits(call);
-    const bool granted = credits.CreditAll(task->rewards);
+    if (!credits.CreditAll(task->rewards)) return ResultCode::BadRequest;
+    task->claimed = true;
     PlayerRecords::Store(call, "dailyTasks", *tasks);
     credits.Save();
-    return granted ? ResultCode::Success : ResultCode::BadRequest;
+    return ResultCode::Success;
 }
 
 const bool registered = (ServerEndpoints::AddCommand("updatedailytask", UpdateDailyTask),

@@ -51,10 +51,12 @@ int AddAllianceEventPoints(EndpointCall& call, const Engine::Json& fields) {
 int ClaimAllianceEventTier(EndpointCall& call, const Engine::Json& fields) {
     const auto named = NamedAllianceEvent(call, fields);
     const auto tierId = MissionForms::Int(MissionForms::Text(fields, "eventTierId"));
-    if (!named || !tierId || *tierId < 0 || *tierId >= static_cast<int32_t>(named->found.event->tiers.size()))
+    if (!named || !tierId || *tierId < 0 || *tierId >= static_cast<int32_t>(named->found.event->tiers.size()) ||
+        !EventRules::PaysTiers(call, named->found))
         return ResultCode::BadRequest;
     const auto& event = *named->found.event;
     auto events = PlayerRecords::Load<EventsDataRaw>(call, "events");
+    if (!EventRules::JoinedEntry(*events, event.id)) return ResultCode::BadRequest;
     EventPlayerDataRaw& entry = EventRules::EntryOf(*events, event.id);
     const auto& tier = *event.tiers[static_cast<size_t>(*tierId)];
     const int64_t total = AllianceEventPoints(call.database).TotalOf(named->allianceId, event.id);

@@ -32,9 +32,11 @@ int AddEventPoints(EndpointCall& call, const Engine::Json& fields) {
 int ClaimEventTier(EndpointCall& call, const Engine::Json& fields) {
     const auto found = NamedSoloEvent(call, fields);
     const auto tierId = MissionForms::Int(MissionForms::Text(fields, "eventTierId"));
-    if (!found || !tierId || *tierId < 0 || *tierId >= static_cast<int32_t>(found->event->tiers.size()))
+    if (!found || !tierId || *tierId < 0 || *tierId >= static_cast<int32_t>(found->event->tiers.size()) ||
+        !EventRules::PaysTiers(call, *found))
         return ResultCode::BadRequest;
     auto events = PlayerRecords::Load<EventsDataRaw>(call, "events");
+    if (!EventRules::JoinedEntry(*events, found->event->id)) return ResultCode::BadRequest;
     EventPlayerDataRaw& entry = EventRules::EntryOf(*events, found->event->id);
     const auto& tier = *found->event->tiers[static_cast<size_t>(*tierId)];
     if (entry.eventPoints < tier.points) return ResultCode::BadRequest;

@@ -62,10 +62,22 @@ void EventRules::AddPoints(RegularEvents::EventPlayerDataRaw& entry, int32_t poi
 int EventRules::Grant(EndpointCall& call, const RegularEvents::EventsDataRaw& events,
                       const std::vector<Engine::Ref<DatabaseReward>>& rewards) {
     RewardCredits credits(call);
-    const bool granted = credits.CreditAll(rewards);
+    // All or nothing: a claim stored with part of its rewards would never pay the rest, so a grant that cannot
+    // credit everything stores neither the claim nor what it did credit, and a retry meets the same refusal.
+    if (!credits.CreditAll(rewards)) return ResultCode::BadRequest;
     PlayerRecords::Store(call, "events", events);
     credits.Save();
-    return granted ? ResultCode::Success : ResultCode::BadRequest;
+    return ResultCode::Success;
+}
+
+bool EventRules::PaysTiers(EndpointCall& call, const EventCalendar::Found& found) {
+    return call.now > found.event->startTimestamp && call.now <= ExpiryOf(call, found);
+}
+
+const RegularEvents::EventPlayerDataRaw* EventRules::JoinedEntry(const RegularEvents::EventsDataRaw& events,
+                                                                 const std::string& eventId) {
+    const auto entry = events.regularEvents.find(eventId);
+    return entry != events.regularEvents.end() && entry->second ? entry->second.get() : nullptr;
 }
 
 }  // namespace Kelvo::Local

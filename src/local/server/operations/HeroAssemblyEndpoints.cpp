@@ -59,15 +59,17 @@ int ClaimGauge(EndpointCall& call, const Engine::Json& fields) {
     if (!Running(call, *record)) return RefuseClaim(endpoint, "the operation ended");
     if (HeroAssemblyPlan::UnlockedHeroes(call, ConfigParsing::GetDamageType(name, false)) < gauge->heroesRequired)
         return RefuseClaim(endpoint, "the gauge of " + name + " is not full");
+    // All or nothing: gold that cannot be granted leaves the gauge unclaimed.
+    RewardCredits credits(call);
+    if (record->elementReward && !credits.Credit(*record->elementReward))
+        return RefuseClaim(endpoint, "the gauge's reward cannot be granted");
     gauge->claimed = true;
     const bool allClaimed =
         std::ranges::all_of(record->elementDefinitions, [](const auto& e) { return e.second->claimed; });
     if (allClaimed) record->endTime = 0;
-    RewardCredits credits(call);
-    const bool granted = !record->elementReward || credits.Credit(*record->elementReward);
     PlayerRecords::Store(call, kHeroAssemblySection, *record);
     credits.Save();
-    return granted ? ResultCode::Success : ResultCode::BadRequest;
+    return ResultCode::Success;
 }
 
 int ClaimGrandReward(EndpointCall& call) {
@@ -79,17 +81,17 @@ int ClaimGrandReward(EndpointCall& call) {
     const bool allClaimed =
         std::ranges::all_of(record->elementDefinitions, [](const auto& e) { return e.second->claimed; });
     if (!allClaimed) return RefuseClaim(endpoint, "a gauge is not claimed");
-    record->grandRewardClaimed = true;
     auto cards = Engine::New<DatabaseReward>();
     cards->type = RewardType::Card;
     cards->param = gauge->heroId;
     cards->amount = record->grandRewardCardAmount;
     RewardCredits credits(call);
-    const bool granted = credits.Credit(*cards);
+    if (!credits.Credit(*cards)) return RefuseClaim(endpoint, "cards not granted");
+    record->grandRewardClaimed = true;
     PlayerRecords::Store(call, kHeroAssemblySection, *record);
     credits.Save();
     call.reply["rewards"] = RecordJson(std::vector<Engine::Ref<DatabaseReward>>{cards});
-    return granted ? ResultCode::Success : RefuseClaim(endpoint, "cards not granted");
+    return ResultCode::Success;
 }
 
 int Shown(EndpointCall& call, const Engine::Json&) {

@@ -23,18 +23,26 @@ int Refuse(const std::string& endpoint, const std::string& why) {
     return ResultCode::BadRequest;
 }
 
-/// The active operation of the named pack when it is the named one; none otherwise.
-OperationDataRaw* NamedOperation(OperationPacksDataRaw& record, const std::string& packId,
-                                 const std::string& operationId) {
+/// The named pack while it holds an active operation; none otherwise.
+OperationPackDataRaw* NamedPack(OperationPacksDataRaw& record, const std::string& packId) {
     const auto pack = record.operationPacks.find(packId);
     if (pack == record.operationPacks.end() || !pack->second || !pack->second->activeOperation) return nullptr;
-    OperationDataRaw* operation = pack->second->activeOperation.get();
+    return pack->second.get();
+}
+
+bool Ended(const EndpointCall& call, const OperationPackDataRaw& pack) {
+    return pack.endTimeStamp > 0 && call.now >= pack.endTimeStamp;
+}
+
+/// The active operation of the pack when it is the named one; none otherwise.
+OperationDataRaw* NamedOperation(OperationPackDataRaw* pack, const std::string& operationId) {
+    if (!pack) return nullptr;
+    OperationDataRaw* operation = pack->activeOperation.get();
     return std::to_string(operation->operationId) == operationId ? operation : nullptr;
 }
 
-ObjectiveDataRaw* NamedObjective(OperationPacksDataRaw& record, const Engine::Json& fields) {
-    OperationDataRaw* operation =
-        NamedOperation(record, MissionForms::Text(fields, "packId"), MissionForms::Text(fields, "operationId"));
+ObjectiveDataRaw* NamedObjective(OperationPackDataRaw* pack, const Engine::Json& fields) {
+    OperationDataRaw* operation = NamedOperation(pack, MissionForms::Text(fields, "operationId"));
     const auto index = MissionForms::Int(MissionForms::Text(fields, "objectiveIndex"));
     if (!operation || !index || *index < 0 || *index >= static_cast<int32_t>(operation->objectives.size()))
         return nullptr;
@@ -43,9 +51,11 @@ ObjectiveDataRaw* NamedObjective(OperationPacksDataRaw& record, const Engine::Js
 
 int UpdateObjective(EndpointCall& call, const Engine::Json& fields) {
     auto record = PlayerRecords::Load<OperationPacksDataRaw>(call, kSection);
-    ObjectiveDataRaw* objective = NamedObjective(*record, fields);
+    OperationPackDataRaw* pack = NamedPack(*record, MissionForms::Text(fields, "packId"));
+    ObjectiveDataRaw* objective = NamedObjective(pack, fields);
     const auto value = MissionForms::Int(MissionForms::Text(fields, "value"));
     if (!value || *value < 0) return ResultCode::BadRequest;
+    if (pack && Ended(call, *pack)) return Refuse("updateobjective", "pack ended");
     // The value is the client's total: never lowered, never past the target.
     if (!objective || objective->claimed() || *value <= objective->current()) return ResultCode::Success;
     objective->SetCurrent(std::min(*value, objective->targetX()));
@@ -55,30 +65,32 @@ int UpdateObjective(EndpointCall& call, const Engine::Json& fields) {
 
 int ClaimObjective(EndpointCall& call, const Engine::Json& fields) {
     auto record = PlayerRecords::Load<OperationPacksDataRaw>(call, kSection);
-    ObjectiveDataRaw* objective = NamedObjective(*record, fields);
+    OperationPackDataRaw* pack = NamedPack(*record, MissionForms::Text(fields, "packId"));
+    ObjectiveDataRaw* objective = NamedObjective(pack, fields);
     if (!objective) return Refuse("claimobjective", "no such objective");
+    // A claim that came again is answered as the first one was, also once the pack has ended.
     if (objective->claimed()) return ResultCode::Success;
+    if (Ended(call, *pack)) return Refuse("claimobjective", "pack ended");
     if (objective->current() < objective->targetX()) return Refuse("claimobjective", "objective not reached");
-    objective->SetClaimed(true);
+    // All or nothing: a reward that cannot be granted leaves the objective unclaimed.
     RewardCredits credits(call);
-    const bool granted = credits.CreditAll(objective->rewards());
+    if (!credits.CreditAll(objective->rewards())) return Refuse("claimobjective", "rewards cannot be granted");
+    objective->SetClaimed(true);
     PlayerRecords::Store(call, kSection, *record);
     credits.Save();
-    return granted ? ResultCode::Success : ResultCode::BadRequest;
+    return ResultCode::Success;
 }
 
-enum class Payment { Paid, AlreadyPaid, NotClaimable };
-
-/// Pays the operation's rewards, or its bonus, once.
-Payment PayOperation(RewardCredits& credits, OperationDataRaw& operation, bool bonus) {
-    if (bonus ? operation.claimedBonusRewards : operation.claimed) return Payment::AlreadyPaid;
+/// Pays the operation's rewards, or its bonus, when they are due; all or nothing.
+bool PayOperation(RewardCredits& credits, OperationDataRaw& operation, bool bonus) {
     const bool allClaimed = std::ranges::all_of(operation.objectives, [](const auto& o) { return o && o->claimed(); });
     const bool claimable = bonus ? operation.claimed && !operation.bonusRewards.empty() : allClaimed;
-    if (!claimable) return Payment::NotClaimable;
-    (bonus ? operation.claimedBonusRewards : operation.claimed) = true;
+    if (!claimable) return false;
     const bool granted = credits.CreditAll(
         bonus ? operation.bonusRewards : operation.rewards.value_or(std::vector<Engine::Ref<DatabaseReward>>{}));
-    return granted ? Payment::Paid : Payment::NotClaimable;
+    if (!granted) return false;
+    (bonus ? operation.claimedBonusRewards : operation.claimed) = true;
+    return true;
 }
 
 /// What follows a paid operation: itself in its bonus phase, the pack's next operation, or none after the last.
@@ -94,26 +106,25 @@ Engine::Ref<OperationDataRaw> NextOf(EndpointCall& call, OperationPackDataRaw& p
 int ClaimOperation(EndpointCall& call) {
     auto record = PlayerRecords::Load<OperationPacksDataRaw>(call, kSection);
     const std::string packId = call.Field("packId");
-    const auto pack = record->operationPacks.find(packId);
-    if (pack == record->operationPacks.end() || !pack->second || !pack->second->activeOperation)
-        return Refuse("claimoperation", "no pack " + packId);
-    OperationPackDataRaw& stored = *pack->second;
-    if (stored.endTimeStamp > 0 && call.now >= stored.endTimeStamp) return Refuse("claimoperation", "pack ended");
-    OperationDataRaw* operation = NamedOperation(*record, packId, call.Field("operationId"));
-    // A claim that came again after the pack moved on pays nothing and answers where the pack stands.
+    OperationPackDataRaw* stored = NamedPack(*record, packId);
+    if (!stored) return Refuse("claimoperation", "no pack " + packId);
+    OperationDataRaw* operation = NamedOperation(stored, call.Field("operationId"));
+    // A claim that came again after the pack moved on pays nothing and answers where the pack stands, as the first
+    // answer did, also once the pack has ended.
     if (!operation) {
-        call.reply["operation"] = RecordJson(*stored.activeOperation);
+        call.reply["operation"] = RecordJson(*stored->activeOperation);
         return ResultCode::Success;
     }
+    const bool bonus = MissionForms::Flag(call.Field("isBonus"));
+    if (bonus ? operation->claimedBonusRewards : operation->claimed) {
+        call.reply["operation"] = RecordJson(*stored->activeOperation);
+        return ResultCode::Success;
+    }
+    if (Ended(call, *stored)) return Refuse("claimoperation", "pack ended");
     RewardCredits credits(call);
-    const Payment payment = PayOperation(credits, *operation, MissionForms::Flag(call.Field("isBonus")));
-    if (payment == Payment::NotClaimable)
+    if (!PayOperation(credits, *operation, bonus))
         return Refuse("claimoperation", "operation " + call.Field("operationId") + " cannot be claimed");
-    if (payment == Payment::AlreadyPaid) {
-        call.reply["operation"] = RecordJson(*stored.activeOperation);
-        return ResultCode::Success;
-    }
-    if (const auto next = NextOf(call, stored)) call.reply["operation"] = RecordJson(*next);
+    if (const auto next = NextOf(call, *stored)) call.reply["operation"] = RecordJson(*next);
     PlayerRecords::Store(call, kSection, *record);
     credits.Save();
     return ResultCode::Success;

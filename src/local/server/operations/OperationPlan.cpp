@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonSerializer.h"
+#include "game/model/objectives/ObjectiveFactory.h"
 #include "game/model/records/progression/OperationPacksDataRaw.h"
 #include "game/model/tables/promotions/OperationPackConfig.h"
 #include "game/model/tables/promotions/OperationPacksConfig.h"
@@ -21,7 +22,8 @@ constexpr const char* kPacksSheet = "OperationPacksConfig";
 /// The packs every player runs, in the order of their rows.
 constexpr std::array<std::string_view, 3> kStartingPacks{"RookiePack", "CampaignPack", "ProgressionPack"};
 
-/// How far an objective kind asks to go: `first` in the first operation, `step` more in each later one.
+/// How far an objective kind asks to go: `first` in the first operation, `step` more in each later one; the kinds
+/// whose counts run faster than one a play.
 struct Target {
     std::string_view kind;
     int32_t first;
@@ -38,9 +40,15 @@ constexpr std::array<Target, 6> kTargets{{
 /// Soft currency each objective pays, times the operation's number.
 constexpr int32_t kObjectiveSoft = 200;
 
+/// Any other kind the game counts asks for one more each operation.
+constexpr Target kOtherKind{"", 1, 1};
+
 std::optional<Target> TargetOf(std::string_view kind) {
     const auto found = std::ranges::find(kTargets, kind, &Target::kind);
-    return found == kTargets.end() ? std::nullopt : std::optional<Target>(*found);
+    if (found != kTargets.end()) return *found;
+    static const std::vector<std::string> known = ObjectiveFactory::ids();
+    if (std::ranges::find(known, kind) == known.end()) return std::nullopt;
+    return kOtherKind;
 }
 
 Engine::Ref<ObjectiveDataRaw> NewObjective(const std::string& kind, const Target& target, int32_t number) {
@@ -94,7 +102,7 @@ Engine::Ref<OperationDataRaw> OperationPlan::NewOperation(EndpointCall& call, co
         if (kind.empty()) continue;
         const auto target = TargetOf(kind);
         if (!target) {
-            Engine::Log::Warning("#LocalServer# {} names objective {} that the server has no target for", sheet, kind);
+            Engine::Log::Warning("#LocalServer# {} names objective {} that no kind counts", sheet, kind);
             continue;
         }
         operation->objectives.push_back(NewObjective(kind, *target, number));

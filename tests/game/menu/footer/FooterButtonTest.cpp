@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(FooterButtonTest, ALockTableRowLocksUntilItsMissionHasANormalWin) {
-    // The game's table: tasks 2, shop 4, gamemode 3.
+    // The game's table: tasks 2, shop 2, gamemode 3, alliance 15.
     campaign->won = {{2, true}, {3, false}};
     const struct {
         BottomButtonsConfig::Ids row;
@@ -64,7 +64,8 @@ TEST_F(FooterButtonTest, ALockTableRowLocksUntilItsMissionHasANormalWin) {
         int mission;
     } cases[] = {{BottomButtonsConfig::Ids::tasks, false, 2},
                  {BottomButtonsConfig::Ids::gamemode, true, 3},
-                 {BottomButtonsConfig::Ids::shop, true, 4}};  // no such mission yet
+                 {BottomButtonsConfig::Ids::shop, false, 2},
+                 {BottomButtonsConfig::Ids::aliance, true, 15}};  // no such mission yet
     for (const auto& item : cases) {
         button->Initialize(item.row);
         EXPECT_EQ(button->locked(), item.locked) << item.mission;
@@ -90,7 +91,7 @@ TEST_F(FooterButtonTest, AHighlightRaisesTheButtonAndALockedOneIgnoresIt) {
     EXPECT_FLOAT_EQ(Y("Selected"), FooterButton::kSelectedBottomY);
     EXPECT_TRUE(button->button->interactable());
 
-    button->Initialize(BottomButtonsConfig::Ids::shop);
+    button->Initialize(BottomButtonsConfig::Ids::gamemode);
     button->SetHighlight(true, true);
     EXPECT_FALSE(button->animating());
     EXPECT_FLOAT_EQ(Alpha("Fill Icon"), 0);

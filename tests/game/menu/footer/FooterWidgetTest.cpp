@@ -71,15 +71,15 @@ protected:
 
 TEST_F(FooterWidgetTest, ButtonsFollowTheLockTableAndPlayIsSelectedWithoutAScreen) {
     ASSERT_EQ(footer->buttons().size(), 5u);
-    EXPECT_FALSE(Locked(FooterWidget::kTasksIndex)) << "mission 2 is won";
-    for (int index : {FooterWidget::kHeroesIndex, FooterWidget::kShopIndex, FooterWidget::kAllianceIndex})
-        EXPECT_TRUE(Locked(index)) << index;
+    for (int index : {FooterWidget::kTasksIndex, FooterWidget::kShopIndex})
+        EXPECT_FALSE(Locked(index)) << index << ": mission 2 is won";
+    for (int index : {FooterWidget::kHeroesIndex, FooterWidget::kAllianceIndex}) EXPECT_TRUE(Locked(index)) << index;
     EXPECT_EQ(footer->selectedButton(), FooterWidget::kPlayIndex);
 }
 
 TEST_F(FooterWidgetTest, ALockedPressNamesItsMissionAndAMissingScreenChangesNothing) {
-    footer->Press(FooterWidget::kShopIndex);
-    EXPECT_EQ(CountLines("locked until campaign mission 4"), 1u);
+    footer->Press(FooterWidget::kHeroesIndex);
+    EXPECT_EQ(CountLines("locked until campaign mission 1"), 1u);
     footer->Press(FooterWidget::kTasksIndex);
     EXPECT_EQ(CountLines("Kelvo::TasksScreen is not available yet"), 1u);
     EXPECT_EQ(footer->selectedButton(), FooterWidget::kPlayIndex);

@@ -51,12 +51,15 @@ TEST_F(AlienGiftEndpointsTest, OpensAtTheTablesHoursAndGrantsEachOfferOnce) {
 TEST_F(AlienGiftEndpointsTest, AnAdOpensOnceADayAndLeavesTheHoursAlone) {
     const std::string token = SignIn("bo");
     ASSERT_EQ(Id(Open(token, false)), 1);
+    const int64_t adOpened = server->now();
     EXPECT_EQ(Id(Open(token, true)), 1);
     EXPECT_EQ(Id(Open(token, true)), 4000) << "one ad open a day";
     EXPECT_EQ(Id(Open(token, false)), 4000);
     const auto record = Data(token)->alienGiftData;
     EXPECT_LT(record->lastOpenedTimestamp, server->now() + 1);
-    EXPECT_EQ(record->lastAdTimestamp, server->now());
+    // The server's clock runs on while the requests are answered.
+    EXPECT_GE(record->lastAdTimestamp, adOpened);
+    EXPECT_LE(record->lastAdTimestamp, server->now());
     server->AddSeconds(PlayerClock::kDay);
     EXPECT_EQ(Id(Open(token, true)), 1) << "the next day";
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "../LocalServerFixture.h"
+#include "game/model/records/core/DatabaseReward.h"
+#include "game/model/records/store/StoreItemRaw.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace AllianceServerTests {
@@ -124,6 +127,9 @@ TEST_F(AllianceEndpointsTest, EachRankActsOnlyBelowItselfAndTheLeaderAloneHandsT
         EXPECT_EQ(c.rank < 0 ? Kick(c.actor, c.target) : Rank(c.actor, c.target, c.rank), 4104) << c.what;
     EXPECT_EQ(RankOf(officer), 1);
     EXPECT_EQ(RankOf(deputy), 2);
+    EXPECT_EQ(Rank(leader, member, 2), 4105) << "one rank at a time";
+    EXPECT_EQ(Rank(leader, deputy, 0), 4105);
+    EXPECT_EQ(RankOf(member), 0);
 
     EXPECT_EQ(Rank(leader, deputy, 3), 1) << "the lead goes to a deputy";
     EXPECT_EQ(RankOf(deputy), 3);
@@ -153,13 +159,13 @@ TEST_F(AllianceEndpointsTest, ApplicationsAreCountedADayAndExpire) {
     for (const char* key : {"playerName", "playerLevel", "vipLevel", "heroId", "heroPower"})
         EXPECT_TRUE(listed.Find(key)) << "the officers see the applicant's " << key;
     server->AddSeconds(8 * 86400);
-    EXPECT_EQ(requests(), 0u) << "expired after seven days";
     EXPECT_EQ(Code(Post("addplayertoalliance", {{"token", leader.token},
                                                 {"playerId", applicant.id},
                                                 {"allianceId", alliance},
                                                 {"isJoinRequest", "True"}})),
               4112)
-        << "an expired request admits nobody";
+        << "an expired request admits nobody, listed or not";
+    EXPECT_EQ(requests(), 0u) << "expired after seven days";
     for (int i = 0; i < 10; ++i)
         ASSERT_EQ(Code(Post("requestjoinalliance", {{"token", applicant.token}, {"allianceId", alliance}})), 1);
     EXPECT_EQ(Code(Post("requestjoinalliance", {{"token", applicant.token}, {"allianceId", alliance}})), 4114)
@@ -251,6 +257,91 @@ TEST_F(AllianceEndpointsTest, TheFirstRenameIsFreeAndALevelsRewardsArePaidOnceTo
     EXPECT_EQ(claim(leader, 2), 4105) << "once";
     EXPECT_EQ(claim(late, 2), 4105) << "reached before the join";
     EXPECT_EQ(claim(late, 1), 4105);
+}
+
+TEST_F(AllianceEndpointsTest, TheFoundingFormIsCheckedAsTheSettingsAreLater) {
+    const Player ann = Join("ann");
+    GiveHard(ann, 1000);
+    const auto create = [&](const std::string& icon, const std::string& language, const std::string& message) {
+        return Code(Post("createalliance", {{"token", ann.token},
+                                            {"hardPrice", "200"},
+                                            {"name", "Checked"},
+                                            {"tag", "CHEK"},
+                                            {"icon", icon},
+                                            {"autoJoin", "True"},
+                                            {"autoJoinThreshold", "0"},
+                                            {"language", language},
+                                            {"recruitMessage", message}}));
+    };
+    EXPECT_EQ(create("x<b>", "de", ""), 4105) << "an emblem is a number";
+    EXPECT_EQ(create("3", "de'; --", ""), 4105) << "a country is a code";
+    EXPECT_EQ(create("3", "de", std::string(251, 'a')), 4105) << "the message's length";
+    EXPECT_EQ(Hard(ann), 1000) << "nothing is spent on a refusal";
+    EXPECT_EQ(create("3", "de", "Welcome"), 1);
+}
+
+TEST_F(AllianceEndpointsTest, AStoreSlotsTokensAreSpentOnlyWithItsGoodsGranted) {
+    const Player buyer = Join("bea");
+    GiveHard(buyer, 500);
+    alliance = Create(buyer, "Store Room").Find("alliance")->Find("id")->AsString();
+    const auto slot = [](Kelvo::RewardType type, const std::string& param) {
+        auto item = Engine::New<Kelvo::Alliances::AllianceStoreItemRaw>();
+        item->item = Engine::New<Kelvo::DatabaseReward>();
+        item->item->type = type;
+        item->item->param = param;
+        item->item->amount = 50;
+        item->price = 30;
+        return item;
+    };
+    server->Operate([&](GameDatabase& database) {
+        Json record = *PlayerSections::Read(database, buyer.id, "alliancePlayerData");
+        // Experience for a hero the player lacks cannot be granted.
+        record["slots"] = Engine::JsonSerializer::Write(
+            std::vector{slot(Kelvo::RewardType::HeroExperience, "Nobody"), slot(Kelvo::RewardType::Soft, "")});
+        PlayerSections::Write(database, buyer.id, "alliancePlayerData", record);
+        Json wallet = *PlayerSections::Read(database, buyer.id, "wallet");
+        wallet["allianceTokens"] = 100;
+        wallet["soft"] = 0;
+        PlayerSections::Write(database, buyer.id, "wallet", wallet);
+    });
+    const auto buy = [&](int index) {
+        return SendCommand(buyer.token, "b" + std::to_string(index), "buyalliancestoreitem",
+                           Fields({{"itemIndex", std::to_string(index)}, {"tokenCost", "30"}}));
+    };
+    const auto wallet = [&] {
+        return *Post("getplayerdata", {{"token", buyer.token}}).Find("playerData")->Find("wallet");
+    };
+    EXPECT_NE(buy(0), 1);
+    EXPECT_EQ(wallet().Find("allianceTokens")->AsInt(), 100) << "no goods, no tokens taken";
+    EXPECT_EQ(buy(1), 1);
+    EXPECT_EQ(wallet().Find("allianceTokens")->AsInt(), 70);
+    EXPECT_EQ(wallet().Find("soft")->AsInt(), 50);
+}
+
+TEST_F(AllianceEndpointsTest, AutoKickRemovesOnlyThePlayersAwayForItsDays) {
+    const Player leader = Join("lea"), away = Join("ava"), active = Join("act");
+    GiveHard(leader, 500);
+    alliance = Create(leader, "Kick Off").Find("alliance")->Find("id")->AsString();
+    for (const Player& member : {away, active})
+        ASSERT_EQ(Code(Post("joinalliance", {{"token", member.token}, {"allianceId", alliance}})), 1);
+    const auto set = [&](const char* endpoint, const std::string& value, const std::string& old) {
+        return Code(Post(endpoint, {{"token", leader.token}, {"newValue", value}, {"oldValue", old}}));
+    };
+    ASSERT_EQ(set("changeallianceautokickdays", "14", "14"), 1);
+    const auto members = [&] {
+        std::set<std::string> ids;
+        const Json reply = Post("getallianceandmembers", {{"token", leader.token}, {"allianceId", alliance}});
+        for (const Json& member : reply.Find("allianceMembers")->items())
+            ids.insert(member.Find("playerId")->AsString());
+        return ids;
+    };
+    server->AddSeconds(10 * 86400);
+    Post("getplayerdata", {{"token", active.token}});
+    server->AddSeconds(5 * 86400);
+    EXPECT_EQ(members().size(), 3u) << "auto-kick is off";
+    ASSERT_EQ(set("changeallianceautokick", "True", "False"), 1);
+    EXPECT_EQ(members(), (std::set<std::string>{leader.id, active.id})) << "fifteen days away; five days away";
+    EXPECT_TRUE(Post("getallianceandplayerdata", {{"token", away.token}}).Find("alliance")->IsNull());
 }
 
 TEST_F(AllianceEndpointsTest, AGeneratedAllianceOutlivesTheLonePlayersLeave) {

@@ -4,11 +4,19 @@
 #include <string>
 
 #include "local/server/LocalServerFixture.h"
+#include "local/server/arena/ArenaBoardKind.h"
 
 namespace Kelvo::Local {
 namespace {
 
 using Engine::Json;
+
+TEST(ArenaBrackets, EachBoundIsTheHighestLevelOfItsBracket) {
+    const std::vector<int32_t> levels{10, 20};
+    for (const auto& [level, bracket] :
+         std::vector<std::pair<int32_t, int32_t>>{{1, 0}, {10, 0}, {11, 1}, {20, 1}, {21, 2}, {90, 2}})
+        EXPECT_EQ(ArenaBoardKind::BracketOf(levels, level), bracket) << "level " << level;
+}
 
 class ArenaLeaderboardTest : public LocalServerFixture {
 protected:
@@ -55,7 +63,7 @@ TEST_F(ArenaLeaderboardTest, ALonePlayerMeetsNamedRivalsRankedByWaveAndSeesTheRo
     for (const Json& row : top) {
         EXPECT_FALSE(row.Find("n")->AsString().empty());
         EXPECT_FALSE(row.Find("i")->AsString().empty());
-        EXPECT_LT(row.Find("l")->AsInt(), 9) << "bracket 0 holds levels 1 to 9";
+        EXPECT_LE(row.Find("l")->AsInt(), 9) << "bracket 0 holds levels 1 to 10";
         EXPECT_LE(row.Find("s")->AsInt(), lastWave);
         lastWave = row.Find("s")->AsInt();
     }

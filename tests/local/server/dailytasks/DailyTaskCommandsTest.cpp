@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../LocalServerFixture.h"
+#include "local/server/players/PlayerSections.h"
 
 namespace DailyTaskCommandTests {
 using namespace Kelvo::Local;
@@ -90,6 +91,27 @@ TEST_F(DailyTaskCommandsTest, TheMainTaskCountsUnderMinusOneAndTheNextDayDealsFr
     EXPECT_FALSE(Task(next, -1).Find("claimed")->AsBool());
     EXPECT_EQ(Task(next, -1).Find("val")->AsInt(), 0);
     EXPECT_EQ(Claim("-1", "main", "yesterday"), ResultCode::BadRequest);
+}
+
+TEST_F(DailyTaskCommandsTest, AClaimWhoseRewardsCannotAllBeGrantedGrantsNoneAndStaysUnclaimed) {
+    const Json data = PlayerData();
+    const int wins = IndexOf(data, "winCampaign");
+    const std::string id = std::to_string(wins);
+    const std::string playerId = data.Find("playerId")->AsString();
+    server->Operate([&](GameDatabase& database) {
+        Json tasks = *PlayerSections::Read(database, playerId, "dailyTasks");
+        Json& task = tasks["tasks"][static_cast<size_t>(wins)];
+        task["rewards"] = Json::Parse(
+            R"([{"type": "Soft", "amount": 70, "param": ""}, {"type": "HeroExperience", "amount": 5, "param": "Nobody"}])");
+        PlayerSections::Write(database, playerId, "dailyTasks", tasks);
+    });
+    const int64_t target = Task(data, wins).Find("tx")->AsInt();
+    ASSERT_EQ(Update(id, "winCampaign", std::to_string(target)), ResultCode::Success);
+    EXPECT_EQ(Claim(id, "winCampaign", "first"), ResultCode::BadRequest);
+    EXPECT_EQ(Claim(id, "winCampaign", "second"), ResultCode::BadRequest) << "a retry answers the same";
+    const Json after = PlayerData();
+    EXPECT_FALSE(Task(after, wins).Find("claimed")->AsBool());
+    EXPECT_EQ(Soft(after), Soft(data)) << "the soft currency was not granted alone";
 }
 
 }  // namespace DailyTaskCommandTests

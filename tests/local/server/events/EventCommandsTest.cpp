@@ -3,7 +3,11 @@
 #include <ctime>
 #include <string>
 
+#include "game/model/rewards/RewardSetRolls.h"
 #include "local/server/LocalServerFixture.h"
+#include "local/server/config/SheetStore.h"
+#include "local/server/events/EventRules.h"
+#include "local/server/store/GameDatabase.h"
 
 namespace Kelvo::Local {
 namespace {
@@ -97,6 +101,47 @@ TEST_F(EventCommandsTest, AReachedTierPaysItsRewardsOnceAndAnUnreachedOneNothing
     EXPECT_EQ(Soft(), soft + reward);
     const Json entry = *Reply().Find("playerData")->Find("events")->Find("regularEvents")->Find(id);
     EXPECT_TRUE(entry.Find("cT")->Find("0")->AsBool());
+}
+
+TEST_F(EventCommandsTest, AReachedTierPaysFromTheEventsStartUntilItsExpiryButNotAfter) {
+    const Json event = Running();
+    const std::string id = event.Find("id")->AsString();
+    int64_t each = 0;
+    const std::string rule = FirstRule(event, &each);
+    const int64_t needed = (*event.Find("tiers"))[1].Find("points")->AsInt();
+    ASSERT_EQ(AddPoints(id, rule, std::to_string(((needed + each - 1) / each) * each)), ResultCode::Success);
+    // Expiring an hour after its end, well inside its cycle.
+    {
+        GameDatabase database(file);
+        SheetStore(database).EditCell("RegularEventsConfig", "EventsExpiration", "Value", "1");
+    }
+    const int64_t toEnd = event.Find("endTimestamp")->AsInt() - std::time(nullptr) + 60;
+    ASSERT_EQ(PostRaw("/control/clock", {{"seconds", std::to_string(toEnd)}}).status, 200);
+    EXPECT_EQ(Send("claimeventtier", {{"eventId", id}, {"eventTierId", "0"}}), ResultCode::Success) << "ended";
+    ASSERT_EQ(PostRaw("/control/clock", {{"seconds", "3600"}}).status, 200);
+    const int64_t soft = Soft();
+    EXPECT_EQ(Send("claimeventtier", {{"eventId", id}, {"eventTierId", "1"}}), ResultCode::BadRequest) << "expired";
+    EXPECT_EQ(Soft(), soft);
+}
+
+TEST_F(EventCommandsTest, AGrantThatCannotCreditEveryRewardStoresNeitherTheClaimNorAnyReward) {
+    const Json event = Running();
+    const std::string id = event.Find("id")->AsString();
+    const std::string playerId = Reply().Find("playerData")->Find("playerId")->AsString();
+    const int64_t soft = Soft();
+    GameDatabase database(file);
+    EndpointCall call{*server, database, {}, playerId, server->now()};
+    RegularEvents::EventsDataRaw events;
+    EventRules::EntryOf(events, id).claimedTiers[0] = true;
+    const std::vector<Engine::Ref<DatabaseReward>> rewards{
+        RewardSetRolls::Record(RewardType::Soft, 500),
+        RewardSetRolls::Record(RewardType::HeroExperience, 10, "noSuchHero")};
+    EXPECT_EQ(EventRules::Grant(call, events, rewards), ResultCode::BadRequest);
+    EXPECT_EQ(Soft(), soft) << "the soft currency was not kept";
+    const Json* entry = Reply().Find("playerData")->Find("events")->Find("regularEvents")->Find(id);
+    EXPECT_TRUE(!entry || !entry->Find("cT") || !entry->Find("cT")->Find("0")) << "nor the claim";
+    EXPECT_EQ(EventRules::Grant(call, events, {rewards.front()}), ResultCode::Success);
+    EXPECT_EQ(Soft(), soft + 500);
 }
 
 TEST_F(EventCommandsTest, TheBoardRanksThePlayerAmongGrowingRivalsAndTheEndPaysTheServersBandOnce) {

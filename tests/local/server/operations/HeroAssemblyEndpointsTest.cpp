@@ -74,4 +74,18 @@ TEST_F(HeroAssemblyEndpointsTest, AfterEveryGaugeTheChosenHerosCardsArePaidOnceA
     EXPECT_TRUE(PlayerData().Find("heroAssemblyData")->Find("claimed")->AsBool());
 }
 
+TEST_F(HeroAssemblyEndpointsTest, AGaugeWhoseRewardCannotBeGrantedStaysUnclaimedAndIsRefusedAgain) {
+    const Json before = PlayerData();
+    const std::string playerId = before.Find("playerId")->AsString();
+    {
+        Kelvo::Local::GameDatabase database(file);
+        Json operation = *PlayerSections::Read(database, playerId, "heroAssemblyData");
+        operation["reward"] = Json::Parse(R"({"type": "HeroExperience", "amount": 5, "param": "Nobody"})");
+        PlayerSections::Write(database, playerId, "heroAssemblyData", operation);
+    }
+    EXPECT_EQ(ClaimGauge("Kinetic"), ResultCode::BadRequest);
+    EXPECT_EQ(ClaimGauge("Kinetic"), ResultCode::BadRequest) << "a retry answers the same";
+    EXPECT_FALSE(Gauge(PlayerData(), "Kinetic").Find("c")->AsBool());
+}
+
 }  // namespace HeroAssemblyEndpointsTests

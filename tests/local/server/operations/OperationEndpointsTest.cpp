@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../LocalServerFixture.h"
+#include "local/server/players/PlayerSections.h"
 
 namespace OperationEndpointsTests {
 using namespace Kelvo::Local;
@@ -116,6 +117,66 @@ TEST_F(OperationEndpointsTest, TheLastOperationAnswersNoneAndAnEndedPackIsRefuse
     FinishObjectives("RookiePack");
     server->AddSeconds(15 * 24 * 60 * 60);
     EXPECT_EQ(ClaimOperation("RookiePack", 1, false).Find("id")->AsInt(), ResultCode::BadRequest);
+}
+
+TEST_F(OperationEndpointsTest, AnEndedPackCountsAndPaysNothingNewButAnswersAClaimSentAgainAsBefore) {
+    ASSERT_EQ(Objective("updateobjective", "RookiePack", 1, 0, "99"), ResultCode::Success);
+    ASSERT_EQ(Objective("claimobjective", "RookiePack", 1, 0), ResultCode::Success);
+    ASSERT_EQ(Objective("updateobjective", "RookiePack", 1, 1, "99"), ResultCode::Success);
+    FinishObjectives("CampaignPack");
+    ASSERT_EQ(ClaimOperation("CampaignPack", 1, false).Find("id")->AsInt(), ResultCode::Success);
+    // The Rookie pack runs for two weeks.
+    server->AddSeconds(15 * 24 * 60 * 60);
+    const int64_t soft = Wallet(PlayerData(), "soft");
+    EXPECT_EQ(Objective("claimobjective", "RookiePack", 1, 0), ResultCode::Success) << "claimed before the end";
+    EXPECT_EQ(Objective("claimobjective", "RookiePack", 1, 1), ResultCode::BadRequest) << "reached, not claimed";
+    EXPECT_EQ(Objective("updateobjective", "RookiePack", 1, 2, "99"), ResultCode::BadRequest);
+    EXPECT_EQ((*Operation(PlayerData(), "RookiePack").Find("o"))[2].Find("val")->AsInt(), 0);
+    EXPECT_EQ(Wallet(PlayerData(), "soft"), soft);
+    // A pack without an end answers a claim sent again with the operation it moved on to.
+    const Json again = ClaimOperation("CampaignPack", 1, false);
+    EXPECT_EQ(again.Find("id")->AsInt(), ResultCode::Success);
+    EXPECT_EQ(again.Find("operation")->Find("i")->AsInt(), Operation(PlayerData(), "CampaignPack").Find("i")->AsInt());
+}
+
+TEST_F(OperationEndpointsTest, AnOperationClaimSentAgainAfterThePacksEndAnswersAsTheFirstDid) {
+    FinishObjectives("RookiePack");
+    const Json first = ClaimOperation("RookiePack", 1, false);
+    ASSERT_EQ(first.Find("id")->AsInt(), ResultCode::Success);
+    server->AddSeconds(15 * 24 * 60 * 60);
+    const Json again = ClaimOperation("RookiePack", 1, false);
+    EXPECT_EQ(again.Find("id")->AsInt(), ResultCode::Success);
+    EXPECT_EQ(again.Find("operation")->Dump(), first.Find("operation")->Dump());
+    EXPECT_EQ(ClaimOperation("RookiePack", 1, true).Find("id")->AsInt(), ResultCode::BadRequest)
+        << "the bonus was never paid";
+}
+
+TEST_F(OperationEndpointsTest, AnObjectiveWhoseRewardCannotBeGrantedStaysUnclaimed) {
+    const std::string playerId = PlayerData().Find("playerId")->AsString();
+    ASSERT_EQ(Objective("updateobjective", "RookiePack", 1, 1, "99"), ResultCode::Success);
+    server->Operate([&](GameDatabase& database) {
+        Json packs = *PlayerSections::Read(database, playerId, "operationPacks");
+        packs["operationPacks"]["RookiePack"]["op"]["o"][size_t{1}]["r"] =
+            Json::Parse(R"([{"type": "HeroExperience", "amount": 5, "param": "Nobody"}])");
+        PlayerSections::Write(database, playerId, "operationPacks", packs);
+    });
+    EXPECT_EQ(Objective("claimobjective", "RookiePack", 1, 1), ResultCode::BadRequest);
+    EXPECT_EQ(Objective("claimobjective", "RookiePack", 1, 1), ResultCode::BadRequest) << "a retry answers the same";
+    EXPECT_FALSE((*Operation(PlayerData(), "RookiePack").Find("o"))[1].Find("c")->AsBool());
+}
+
+TEST_F(OperationEndpointsTest, AnyKindTheGameCountsIsDealtFromTheSheets) {
+    for (int op = 1; op <= 3; ++op) {
+        FinishObjectives("CampaignPack");
+        ASSERT_EQ(ClaimOperation("CampaignPack", op, false).Find("id")->AsInt(), ResultCode::Success);
+        if (Operation(PlayerData(), "CampaignPack").Find("i")->AsInt() == op)
+            ASSERT_EQ(ClaimOperation("CampaignPack", op, true).Find("id")->AsInt(), ResultCode::Success);
+    }
+    const Json data = PlayerData();
+    const Json& objectives = *Operation(data, "CampaignPack").Find("o");
+    ASSERT_EQ(objectives.size(), 4u);
+    EXPECT_EQ(objectives[3].Find("id")->AsString(), "openCrates");
+    EXPECT_EQ(objectives[3].Find("x")->AsInt(), 4);
 }
 
 }  // namespace OperationEndpointsTests

@@ -8,6 +8,7 @@
 #include "game/liveops/events/EventsData.h"
 #include "game/liveops/events/EventsManager.h"
 #include "game/liveops/events/RegularEvent.h"
+#include "game/liveops/events/alliance/AllianceEventCommands.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/modes/campaign/endscreen/CampaignEndScreen.h"
 #include "game/start/server/commands/events/EventCommands.h"
@@ -27,7 +28,9 @@ void EventProgressCoreManager::Construct(Engine::Optional<Engine::Ref<GameModesU
 Engine::Task<> EventProgressCoreManager::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::CommandAdded<AddEventPointsCommand>>(
         this, [this](const auto& added) { PointsAdded(added->command()->eventId); }));
-    // TODO(alliances): the alliance events' points command is heard here too, once alliance events reach the game.
+    disposables().Add(
+        eventAggregator().Subscribe<Tarnwick::Core::CommandAdded<Alliances::AddAllianceEventPointsCommand>>(
+            this, [this](const auto& added) { PointsAdded(added->command()->allianceEventId); }));
     if (m_GameModesUnlockManager)
         m_GameModesUnlockManager->ModeUnlocked.Add(this, &EventProgressCoreManager::OnModeUnlocked);
     co_await GameManager::InitAsync();

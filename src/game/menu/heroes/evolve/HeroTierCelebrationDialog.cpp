@@ -195,7 +195,6 @@ void HeroTierCelebrationDialog::PlayChangeText() {
 }
 
 void HeroTierCelebrationDialog::Update() {
-    HeroCelebrationDialog::Update();
     if (!isBusy() && m_Animating && FirstTouchEnded()) Skip();
 }
 

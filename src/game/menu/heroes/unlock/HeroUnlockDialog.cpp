@@ -23,10 +23,14 @@
 #include "game/menu/heroes/unlock/AfterHeroUnlocked.h"
 #include "game/menu/heroes/upgrade/HeroUpgradeScreenParts.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/tutorial/chain/GuiTutorialUnlockHero.h"
 #include "game/menu/widgets/Sunburst.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/presets/TypeGui.h"
+#include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
+#include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/settings/SettingsManager.h"
 
 namespace Kelvo {
@@ -71,7 +75,9 @@ void HeroUnlockDialog::Describe(Engine::Type<HeroUnlockDialog>& type) {
         .Field("m_FactionIconCurve", &D::m_FactionIconCurve);
 }
 
-void HeroUnlockDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+void HeroUnlockDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                 Engine::Optional<Engine::Ref<GuiTutorialUnlockHero>> unlockHeroTutorial) {
+    m_UnlockHeroTutorial = std::move(unlockHeroTutorial.value);
     if (menu.value) m_HeroUpgradeScreen = menu.value->Reference<HeroUpgradeScreen>();
 }
 
@@ -115,9 +121,11 @@ void HeroUnlockDialog::Initialize() {
     InitializeTags();
     InitializeStars();
     EnableButtons(false);
-    // TODO(tutorial): the unlock-hero menu tutorial also asks for the single button while it runs.
+    // The hero-unlock lesson leads on from here, so the hero's details are not offered meanwhile.
     const auto upgradeScreen = m_HeroUpgradeScreen ? m_HeroUpgradeScreen->Value() : nullptr;
-    const bool single = upgradeScreen && m_GuiModule->currentScreen() == upgradeScreen.As<Tarnwick::Core::GUIScreen>();
+    const bool single =
+        (m_UnlockHeroTutorial && m_UnlockHeroTutorial->isRunning()) ||
+        (upgradeScreen && m_GuiModule->currentScreen() == upgradeScreen.As<Tarnwick::Core::GUIScreen>());
     if (m_ContinueButton) m_ContinueButton->gameObject().SetActive(single);
     if (m_TwoButtonsPart) m_TwoButtonsPart->SetActive(!single);
     HideEverything();

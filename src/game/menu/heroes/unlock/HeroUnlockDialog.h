@@ -17,6 +17,7 @@ namespace Kelvo {
 class HeroCardSimplified;
 class HeroEvolveStarGUIRecord;
 class HeroTagRecord;
+class GuiTutorialUnlockHero;
 class HeroUpgradeScreen;
 class Sunburst;
 
@@ -26,7 +27,8 @@ class Sunburst;
 class HeroUnlockDialog : public HeroCelebrationDialog {
 public:
     static void Describe(Engine::Type<HeroUnlockDialog>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<GuiTutorialUnlockHero>> unlockHeroTutorial = {});
 
     const Engine::Ref<Engine::RectTransform>& continueButtonRectTransform() const { return m_ContinueRect; }
 
@@ -78,6 +80,7 @@ private:
     Engine::AnimationCurve m_FactionIconCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
 
     Engine::Ref<Tarnwick::Core::GUIReference<HeroUpgradeScreen>> m_HeroUpgradeScreen;
+    Engine::Ref<GuiTutorialUnlockHero> m_UnlockHeroTutorial;
     float m_LeftWingX = 0;
     float m_RightWingX = 0;
 };

@@ -189,7 +189,6 @@ void CrateInfoDialog::ChooseButtonPart() {
 }
 
 void CrateInfoDialog::Update() {
-    GUIDialog::Update();
     if (m_GuiModule && m_GuiModule->isDialogInIdleState()) ChooseButtonPart();
 }
 

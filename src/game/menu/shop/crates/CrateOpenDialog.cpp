@@ -31,12 +31,19 @@
 #include "game/menu/shop/crates/CrateOpenButton.h"
 #include "game/menu/shop/crates/preview/CrateCamera.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+#include "game/menu/tutorial/chain/GuiTutorialUnlockHero.h"
+#include "game/model/cards/Card.h"
 #include "game/model/data/core/WalletData.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/rewards/CrateReward.h"
 #include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewards.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/ads/AdvertisementManager.h"
+#include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/server/crates/CrateActions.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
@@ -97,7 +104,9 @@ void CrateOpenDialog::Construct(Engine::Ref<CrateCamera> crateCamera, Engine::Re
                                 Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager,
                                 Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
                                 Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
-                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                Engine::Optional<Engine::Ref<GuiTutorialUnlockHero>> unlockHeroTutorial) {
+    m_UnlockHeroTutorial = std::move(unlockHeroTutorial.value);
     m_CrateCamera = std::move(crateCamera);
     m_DialogCache = std::move(dialogCache);
     m_CratesManager = std::move(cratesManager);
@@ -342,6 +351,7 @@ void CrateOpenDialog::Reveal() {
 
 void CrateOpenDialog::FinishReveal() {
     ClaimRewardsLocally();
+    UnlockTutorialHero();
     m_IsAnimating = false;
     if (m_MiddleCanvasGroup) m_MiddleCanvasGroup->SetInteractable(true);
     if (!m_BottomCanvasGroup) return;
@@ -402,6 +412,32 @@ void CrateOpenDialog::OnHeroChanged() {
     for (const auto& [index, card] : LiveCards()) card->Initialize(card->crateReward());
 }
 
+void CrateOpenDialog::OnHeroUnlocked() {
+    OnHeroChanged();
+    // A new player goes on from the hero's celebration, not back to the crate.
+    const bool lessonRuns = m_UnlockHeroTutorial && m_UnlockHeroTutorial->isRunning();
+    if (lessonRuns || (m_TutorialManager && !m_TutorialManager->allTutorialsComplete()))
+        m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+}
+
+void CrateOpenDialog::UnlockTutorialHero() {
+    if (!m_UnlockHeroTutorial || !m_UnlockHeroTutorial->isRunning() || !m_HeroUnlockManager || !m_CrateRewards ||
+        m_CrateRewards->empty())
+        return;
+    const auto& first = m_CrateRewards->front();
+    const auto reward = first ? first->gameReward.As<GameRewardCard>() : nullptr;
+    const auto card = reward && reward->isHeroCard() ? reward->card().As<HeroCard>() : nullptr;
+    if (const auto hero = card ? card->hero() : nullptr) {
+        m_UnlockingHero = true;
+        StartRoutine(UnlockHeroAsync(hero));
+    }
+}
+
+Engine::Task<> CrateOpenDialog::UnlockHeroAsync(Engine::Ref<Hero> hero) {
+    co_await m_HeroUnlockManager->UnlockHero(std::move(hero));
+    m_UnlockingHero = false;
+}
+
 void CrateOpenDialog::ConnectEvents() {
     GUIDialog::ConnectEvents();
     m_CratesManager->CrateRequestFinished.Add(this, &CrateOpenDialog::OnCrateRequestFinished);
@@ -412,7 +448,7 @@ void CrateOpenDialog::ConnectEvents() {
         m_CrateCamera->CrateMovingDown.Add(this, &CrateOpenDialog::OnCrateMovingDown);
     }
     if (m_HeroEvolveManager) m_HeroEvolveManager->HeroEvolved.Add(this, &CrateOpenDialog::OnHeroChanged);
-    if (m_HeroUnlockManager) m_HeroUnlockManager->HeroUnlocked.Add(this, &CrateOpenDialog::OnHeroChanged);
+    if (m_HeroUnlockManager) m_HeroUnlockManager->HeroUnlocked.Add(this, &CrateOpenDialog::OnHeroUnlocked);
     if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.Add(this, &CrateOpenDialog::UpdateButtons);
 }
 
@@ -434,6 +470,7 @@ void CrateOpenDialog::OnDisable() {
     GUIDialog::OnDisable();
     ClaimRewardsLocally();
     m_IsAnimating = false;
+    m_UnlockingHero = false;
     m_Request.Reset();
     if (m_RawImage) m_RawImage->SetTexture(nullptr);
     if (m_CrateCamera) m_CrateCamera->Hide();

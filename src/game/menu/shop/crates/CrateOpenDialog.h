@@ -40,6 +40,8 @@ class CratesManager;
 class DialogCache;
 class FindCurrencyDialog;
 class HeroEvolveManager;
+class GuiTutorialUnlockHero;
+class Hero;
 class HeroUnlockManager;
 class SettingsManager;
 class TutorialManager;
@@ -66,7 +68,8 @@ public:
                    Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager = {},
                    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
                    Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
+                   Engine::Optional<Engine::Ref<GuiTutorialUnlockHero>> unlockHeroTutorial = {});
 
     static constexpr float kFrame = 1.f / 60.f;
     static constexpr int kStaggerFrames = 13;
@@ -76,6 +79,8 @@ public:
     void ShowDialog();
     /// The opening plays, from the show until the last card has come in.
     bool isAnimating() const { return m_IsAnimating; }
+    /// The hero of the first card is being unlocked for the hero-unlock lesson; its dialog is on its way.
+    bool unlockingHero() const { return m_UnlockingHero; }
     Engine::Ref<Engine::RectTransform> continueButtonRectTransform;
 
 protected:
@@ -109,6 +114,9 @@ private:
     void OnAdWatched();
     void OnContinue();
     void OnHeroChanged();
+    void OnHeroUnlocked();
+    void UnlockTutorialHero();
+    Engine::Task<> UnlockHeroAsync(Engine::Ref<Hero> hero);
     std::vector<std::pair<int, Engine::Ref<CrateBigReward>>> LiveCards() const;
 
     Engine::Ref<Engine::RawImage> m_RawImage;
@@ -142,6 +150,7 @@ private:
     Engine::Ref<SettingsManager> m_SettingsManager;
     Engine::Ref<Sales::SalesManager> m_SalesManager;
     Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<GuiTutorialUnlockHero> m_UnlockHeroTutorial;
     Engine::Ref<AdvertisementManager> m_AdvertisementManager;
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
 
@@ -152,6 +161,7 @@ private:
     Engine::Ref<CrateData> m_Crate;
     int32_t m_Row = 1;
     bool m_IsAnimating = false;
+    bool m_UnlockingHero = false;
     Engine::RealTimeTweens m_TweenList;
 };
 

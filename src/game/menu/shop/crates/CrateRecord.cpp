@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -100,6 +101,10 @@ void CrateRecord::OnBuyOne() {
 
 void CrateRecord::OnBuyMultiple() {
     if (m_CrateData && m_Actions.buy) m_Actions.buy(*m_CrateData, 2, m_CrateSale);
+}
+
+Engine::Ref<Engine::RectTransform> CrateRecord::openFreeCrateButtonRectTransform() const {
+    return m_FreeOpenButton ? Engine::RectTransform::Of(m_FreeOpenButton->gameObject()) : nullptr;
 }
 
 }  // namespace Kelvo

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class RectTransform;
 class Button;
 class GameObject;
 class Image;
@@ -57,6 +58,7 @@ public:
     void BeforeHide();
     const Engine::Ref<CrateData>& crate() const { return m_CrateData; }
     const Engine::Ref<CrateOpenButton>& openOneCrateButton() const { return m_OpenOneCrateButton; }
+    Engine::Ref<Engine::RectTransform> openFreeCrateButtonRectTransform() const;
 
 private:
     void Connect();

@@ -2,7 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/core/pools/GuiPool.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/liveops/crates/CratesManager.h"
 #include "game/liveops/sales/SalesManager.h"
@@ -11,16 +14,32 @@
 #include "game/menu/shop/crates/CrateOpenDialog.h"
 #include "game/menu/shop/crates/CrateRecord.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+#include "game/menu/tutorial/chain/GuiTutorialOpenCrate.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
+#include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(CratesTabGui);
 
+void CratesTabGui::Describe(Engine::Type<CratesTabGui>& type) {
+    type.Name("Kelvo::CratesTabGui")
+        .Base<Tarnwick::Core::GUIScreenTab>()
+        .Field("m_List", &CratesTabGui::m_List)
+        .Field("m_NoCrates", &CratesTabGui::m_NoCrates)
+        .Field("m_ScrollRect", &CratesTabGui::m_ScrollRect)
+        .Field("isTutorial", &CratesTabGui::isTutorial);
+}
+
 void CratesTabGui::Construct(Engine::Ref<CratesManager> cratesManager, Engine::Ref<DialogCache> dialogCache,
                              Engine::Ref<Wallet> wallet, Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                              Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                             Engine::Optional<Engine::Ref<GuiTutorialOpenCrate>> openCrateTutorial) {
+    m_OpenCrateTutorial = std::move(openCrateTutorial.value);
     m_CratesManager = std::move(cratesManager);
     m_DialogCache = std::move(dialogCache);
     m_Wallet = std::move(wallet);
@@ -37,6 +56,7 @@ void CratesTabGui::Initialize() {
     GUIScreenTab::Initialize();
     FreeRecords();
     m_Stale = false;
+    isTutorial = m_OpenCrateTutorial && m_OpenCrateTutorial->isRunning();
     const auto crates = m_CratesManager->data()->GetCrates(isTutorial);
     const auto sale =
         m_SalesManager ? m_SalesManager->GetSale(Sales::SaleBonusType::HeroCrateDiscount) : Engine::Ref<Sales::Sale>();
@@ -63,7 +83,6 @@ void CratesTabGui::FreeRecords() {
 }
 
 void CratesTabGui::Update() {
-    GUIScreenTab::Update();
     // A purchase or claim changes counters, prices and the list; refresh once the dialogs have settled.
     if (m_Stale && m_GuiModule->isDialogInIdleState()) {
         Initialize();
@@ -76,6 +95,16 @@ void CratesTabGui::Update() {
 void CratesTabGui::OnCrateRequestFinished(const Engine::Ref<Tarnwick::Core::ServerAction>&) { m_Stale = true; }
 
 void CratesTabGui::OnFreeCratesChanged() { m_Stale = true; }
+
+void CratesTabGui::OnTutorialUpdate() { Initialize(); }
+
+void CratesTabGui::TutorialDisableScroll() {
+    if (m_ScrollRect) m_ScrollRect->SetEnabled(false);
+}
+
+Engine::Ref<Engine::RectTransform> CratesTabGui::tutorialFreeOpenButton() const {
+    return m_Records.empty() ? nullptr : m_Records.front()->openFreeCrateButtonRectTransform();
+}
 
 void CratesTabGui::ShowInfo(CrateData& crate) {
     m_DialogCache->SetCrate(Engine::Ref<CrateData>(&crate));
@@ -96,11 +125,13 @@ void CratesTabGui::ConnectEvents() {
     GUIScreenTab::ConnectEvents();
     m_CratesManager->CrateRequestFinished.Add(this, &CratesTabGui::OnCrateRequestFinished);
     m_CratesManager->NotificationUpdated.Add(this, &CratesTabGui::OnFreeCratesChanged);
+    if (m_OpenCrateTutorial) m_OpenCrateTutorial->UpdateShopScreen.Add(this, &CratesTabGui::OnTutorialUpdate);
 }
 
 void CratesTabGui::DisconnectEvents() {
     m_CratesManager->CrateRequestFinished.RemoveAll(this);
     m_CratesManager->NotificationUpdated.RemoveAll(this);
+    if (m_OpenCrateTutorial) m_OpenCrateTutorial->UpdateShopScreen.RemoveAll(this);
     GUIScreenTab::DisconnectEvents();
 }
 

@@ -8,6 +8,7 @@
 namespace Engine {
 class GameObject;
 class RectTransform;
+class ScrollRect;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
@@ -24,6 +25,7 @@ class CrateRecord;
 class CratesManager;
 class DialogCache;
 class FindCurrencyDialog;
+class GuiTutorialOpenCrate;
 class Wallet;
 namespace Sales {
 class Sale;
@@ -34,17 +36,17 @@ class SalesManager;
 /// crate's info dialog; its buttons buy crates or open the free one, and show the crate open dialog.
 class CratesTabGui : public Tarnwick::Core::GUIScreenTab {
 public:
-    static void Describe(Engine::Type<CratesTabGui>& type) {
-        type.Name("Kelvo::CratesTabGui")
-            .Base<Tarnwick::Core::GUIScreenTab>()
-            .Field("m_List", &CratesTabGui::m_List)
-            .Field("m_NoCrates", &CratesTabGui::m_NoCrates)
-            .Field("isTutorial", &CratesTabGui::isTutorial);
-    }
+    static void Describe(Engine::Type<CratesTabGui>& type);
     void Construct(Engine::Ref<CratesManager> cratesManager, Engine::Ref<DialogCache> dialogCache,
                    Engine::Ref<Wallet> wallet, Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {},
                    Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
+                   Engine::Optional<Engine::Ref<GuiTutorialOpenCrate>> openCrateTutorial = {});
+
+    /// Stops the list scrolling for as long as the tab lives.
+    void TutorialDisableScroll();
+    /// The free-open button of the first record; none without one.
+    Engine::Ref<Engine::RectTransform> tutorialFreeOpenButton() const;
 
     /// While the open-crate lesson runs the hero crate is not listed.
     bool isTutorial = false;
@@ -60,12 +62,15 @@ private:
     void FreeRecords();
     void OnCrateRequestFinished(const Engine::Ref<Tarnwick::Core::ServerAction>& action);
     void OnFreeCratesChanged();
+    void OnTutorialUpdate();
     void ShowInfo(CrateData& crate);
     void OpenFree(CrateData& crate);
     void Buy(CrateData& crate, int32_t row, const Engine::Ref<Sales::Sale>& sale);
 
     Engine::Ref<Engine::RectTransform> m_List;
     Engine::Ref<Engine::GameObject> m_NoCrates;
+    Engine::Ref<Engine::ScrollRect> m_ScrollRect;
+    Engine::Ref<GuiTutorialOpenCrate> m_OpenCrateTutorial;
     Engine::Ref<CratesManager> m_CratesManager;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Wallet> m_Wallet;

@@ -212,7 +212,6 @@ void ExchangeTabGui::UpdateFreeSpinTime(int seconds, bool forced) {
 }
 
 void ExchangeTabGui::Update() {
-    GUIScreenTab::Update();
     const auto& data = *m_ExchangeManager->data();
     UpdateTime(data.timeTillMidnight(), false);
     UpdateFreeSpinTime(data.secondsTillNextFreeSpin(), false);

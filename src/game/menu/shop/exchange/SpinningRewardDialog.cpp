@@ -88,7 +88,6 @@ void SpinningRewardDialog::SetGlowHeights(float t) {
 }
 
 void SpinningRewardDialog::Update() {
-    GUIDialog::Update();
     if (m_GlowTime < 0 || m_GlowTime > kGlowSeconds) return;
     m_GlowTime += Engine::Time::unscaledDeltaTime();
     SetGlowHeights(m_GlowTime / kGlowSeconds);

@@ -313,7 +313,6 @@ void StoreDialog::DisconnectEvents() {
 }
 
 void StoreDialog::Update() {
-    GUIDialog::Update();
     if (const auto store = shownStore()) UpdateTime(*store, false);
 }
 

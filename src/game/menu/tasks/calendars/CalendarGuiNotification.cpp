@@ -9,7 +9,7 @@ namespace Kelvo {
 
 int CalendarGuiNotification::GetNotifications() const {
     const auto data = m_Calendars ? m_Calendars->data() : nullptr;
-    if (!data) return 0;
+    if (!data || !m_Gates.tutorialsComplete()) return 0;
     int count = 0;
     for (const auto& calendar : data->calendars())
         if (calendar->hasNotification()) ++count;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/menu/badges/GuiNotification.h"
+#include "game/menu/tasks/TaskBadgeGates.h"
 
 namespace Kelvo {
 
@@ -12,9 +13,11 @@ class GuiNotificationManager;
 /// The login calendars whose day can be claimed today.
 class CalendarGuiNotification final : public GuiNotification {
 public:
-    CalendarGuiNotification(Engine::Ref<CalendarsManager> calendars, Engine::Weak<GuiNotificationManager> manager)
-        : m_Calendars(std::move(calendars)), m_Manager(std::move(manager)) {}
-    bool HasNotifications() const override { return GetNotifications() > 0; }
+    CalendarGuiNotification(Engine::Ref<CalendarsManager> calendars, TaskBadgeGates gates,
+                            Engine::Weak<GuiNotificationManager> manager)
+        : m_Calendars(std::move(calendars)), m_Gates(std::move(gates)), m_Manager(std::move(manager)) {}
+    /// Also off while the calendars' badges are locked; the count does not ask that gate.
+    bool HasNotifications() const override { return m_Gates.calendarBadgesOpen() && GetNotifications() > 0; }
     int GetNotifications() const override;
     void ConnectEvents() override;
     void Dispose() override;
@@ -24,6 +27,7 @@ private:
     void OnChanged();
 
     Engine::Ref<CalendarsManager> m_Calendars;
+    TaskBadgeGates m_Gates;
     Engine::Weak<GuiNotificationManager> m_Manager;
     bool m_Connected = false;
 };

@@ -26,6 +26,7 @@
 #include "game/model/data/progression/DailyTasksData.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
+#include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
 

@@ -2,7 +2,6 @@
 
 #include "game/liveops/operations/HeroAssemblyOperationManager.h"
 #include "game/model/data/progression/HeroAssemblyOperationData.h"
-#include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {
 
@@ -12,8 +11,7 @@ int HeroAssemblyOperationGuiNotification::GetNotifications() const {
 }
 
 bool HeroAssemblyOperationGuiNotification::HasNotifications() const {
-    if (m_Tutorials && !m_Tutorials->allTutorialsComplete()) return false;
-    return GetNotifications() > 0;
+    return m_Gates.operationBadgesOpen() && GetNotifications() > 0;
 }
 
 template <class F>

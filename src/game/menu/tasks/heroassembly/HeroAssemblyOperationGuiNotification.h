@@ -1,21 +1,18 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "game/menu/badges/GuiNotification.h"
+#include "game/menu/tasks/TaskBadgeGates.h"
 
 namespace Kelvo {
 
 class HeroAssemblyOperationManager;
-class TutorialManager;
 
 /// The hero-assembly operation's news: not seen yet, a full gauge to claim, or the hero to choose.
 class HeroAssemblyOperationGuiNotification final : public CountedGuiNotification {
 public:
-    HeroAssemblyOperationGuiNotification(Engine::Ref<HeroAssemblyOperationManager> manager,
-                                         Engine::Ref<TutorialManager> tutorials,
+    HeroAssemblyOperationGuiNotification(Engine::Ref<HeroAssemblyOperationManager> manager, TaskBadgeGates gates,
                                          Engine::Weak<GuiNotificationManager> notifications)
-        : CountedGuiNotification(std::move(notifications)),
-          m_Manager(std::move(manager)),
-          m_Tutorials(std::move(tutorials)) {}
+        : CountedGuiNotification(std::move(notifications)), m_Manager(std::move(manager)), m_Gates(std::move(gates)) {}
     bool HasNotifications() const override;
     int GetNotifications() const override;
     void ConnectEvents() override;
@@ -26,7 +23,7 @@ private:
     void EachEvent(F follow);
 
     Engine::Ref<HeroAssemblyOperationManager> m_Manager;
-    Engine::Ref<TutorialManager> m_Tutorials;
+    TaskBadgeGates m_Gates;
     bool m_Connected = false;
 };
 

@@ -3,13 +3,16 @@
 #include "game/liveops/operations/OperationPack.h"
 #include "game/liveops/operations/OperationPacksManager.h"
 #include "game/model/data/progression/OperationPacksData.h"
-#include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {
 
+bool OperationsGuiNotification::HasNotifications() const {
+    return m_Gates.operationBadgesOpen() && GetNotifications() > 0;
+}
+
 int OperationsGuiNotification::GetNotifications() const {
     const auto data = m_Packs ? m_Packs->data() : nullptr;
-    if (!data || (m_Tutorials && !m_Tutorials->allTutorialsComplete())) return 0;
+    if (!data || !m_Gates.tutorialsComplete()) return 0;
     int count = 0;
     for (const auto& [id, pack] : data->operationPacks()) count += pack->numberOfNotifications();
     return count;

@@ -23,7 +23,6 @@ void GuiTutorialClaimDailyTasks::Construct(Engine::Optional<Engine::Ref<Tarnwick
     if (!menu.value) return;
     m_TasksScreen = menu.value->Reference<TasksScreen>();
     m_EndScreen = menu.value->Reference<CampaignEndScreen>();
-    m_FooterWidget = menu.value->Reference<FooterWidget>();
     m_RewardDialog = menu.value->Reference<RewardDialog>();
 }
 
@@ -42,31 +41,11 @@ Engine::Task<> GuiTutorialClaimDailyTasks::Script() {
     GuiTutorial::StartTutorial();
     co_await UntilScreenSet();
     if (isRunning() && CurrentScreenIs<CampaignEndScreen>()) co_await LeaveEndScreenAsync(WindowOf(m_EndScreen));
-    if (isRunning())
-        co_await Until([this] {
-            const auto modes = WindowOf(m_GameModesScreen);
-            return modes && modes->gameObject().activeInHierarchy();
-        });
-    if (isRunning()) co_await NavigateToDailyTasksAsync();
+    if (isRunning()) co_await UntilGameModesActive();
+    if (isRunning()) co_await UnlockFooterButtonAsync(FooterWidget::kTasksIndex, false);
     if (isRunning()) co_await ClaimDailyTasksAsync();
     if (skipped()) m_Overlays->InstantHideAll();
     EndTutorial();
-}
-
-Engine::Task<> GuiTutorialClaimDailyTasks::NavigateToDailyTasksAsync() {
-    const auto footer = WindowOf(m_FooterWidget);
-    if (!footer) co_return;
-    co_await Until([footer] { return footer->gameObject().activeInHierarchy(); });
-    footer->TutorialLockButton(FooterWidget::kTasksIndex);
-    co_await While([footer] { return footer->isBusy(); });
-    if (isRunning()) co_await Engine::Wait::NextFrame();
-    m_Overlays->ShowBlocker();
-    co_await While([footer] { return footer->animatingShow(); });
-    co_await footer->AnimateButtonUnlockAsync(FooterWidget::kTasksIndex);
-    m_Overlays->HideBlocker();
-    m_Overlays->PointAt(footer->ButtonRectTransform(FooterWidget::kTasksIndex));
-    co_await Until([this] { return CurrentScreenBusy(); });
-    m_Overlays->HidePointer();
 }
 
 Engine::Task<> GuiTutorialClaimDailyTasks::ClaimDailyTasksAsync() {

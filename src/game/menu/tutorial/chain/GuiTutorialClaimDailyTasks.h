@@ -6,7 +6,6 @@
 namespace Kelvo {
 
 class CampaignEndScreen;
-class FooterWidget;
 class RewardDialog;
 class TasksScreen;
 
@@ -28,13 +27,11 @@ protected:
 
 private:
     Engine::Task<> Script();
-    Engine::Task<> NavigateToDailyTasksAsync();
     Engine::Task<> ClaimDailyTasksAsync();
     bool RewardDialogActive() const;
 
     Engine::Ref<Tarnwick::Core::GUIReference<TasksScreen>> m_TasksScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<CampaignEndScreen>> m_EndScreen;
-    Engine::Ref<Tarnwick::Core::GUIReference<FooterWidget>> m_FooterWidget;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
 };
 

@@ -39,6 +39,9 @@ wait no LoadingOverlay 30s
 
 const Engine::KillRoundRegistration g_DailyTasksTutorial{
     {"daily tasks tutorial", kDailyTasksTutorialRound, {"endtutorial"}, kDailyTasksTutorialRecovery}};
+// A game killed, or restarted after its server was killed, while a step runs tears the menu down under the step,
+// which says so; the step starts again from its first line with the next menu.
+const bool g_Allowed = (Engine::KillRun::Allow("GuiTutorial Paused"), true);
 
 }  // namespace
 

@@ -22,27 +22,13 @@ constexpr double kPointerDelaySeconds = 0.6;
 
 }  // namespace
 
-void GuiTutorialLevelUp::Construct(Engine::Ref<PlayerDetailManager> playerDetailManager) {
-    m_PlayerDetailManager = std::move(playerDetailManager);
-}
-
 std::string GuiTutorialLevelUp::m_Id() const { return TutorialData::TUTORIAL_GUI_LEVEL_UP_ID; }
 
 void GuiTutorialLevelUp::StartTutorial() { StartRoutine(Script()); }
 
-bool GuiTutorialLevelUp::LevelUpDialogActive() const {
-    const auto dialog = WindowOf(m_PlayerLevelUpDialog);
-    return dialog && dialog->gameObject().activeInHierarchy();
-}
-
 bool GuiTutorialLevelUp::LevelUpDialogBusy() const {
     const auto dialog = WindowOf(m_PlayerLevelUpDialog);
     return dialog && dialog->isBusy();
-}
-
-bool GuiTutorialLevelUp::LevelUpPending() const {
-    const auto details = m_PlayerDetailManager ? m_PlayerDetailManager->data() : Engine::Ref<PlayerDetailData>();
-    return details && details->hasUncelebratedLevelUp();
 }
 
 bool GuiTutorialLevelUp::ScreenAtRest() const {

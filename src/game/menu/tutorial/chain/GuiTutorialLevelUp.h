@@ -5,8 +5,6 @@
 
 namespace Kelvo {
 
-class PlayerDetailManager;
-
 /// The first rise of the player's level, on the first campaign mission's end screen: every touch is held until the
 /// level-up dialog has played its animation, then the guide tells what playing the campaign brings and the
 /// pointer frames the dialog's continue. The end screen has no header to celebrate the level, so the step brings
@@ -17,8 +15,6 @@ public:
     static void Describe(Engine::Type<GuiTutorialLevelUp>& type) {
         type.Name("Kelvo::GuiTutorialLevelUp").Base<GuiTutorialToMission>();
     }
-    void Construct(Engine::Ref<PlayerDetailManager> playerDetailManager);
-
     void StartTutorial() override;
 
 protected:
@@ -29,12 +25,8 @@ private:
     Engine::Task<> IsPlayerLevelUpAsync();
     Engine::Task<> LevelUpTutorialAsync();
     Engine::Task<> CelebrateMissedLevelUpAsync();
-    bool LevelUpDialogActive() const;
     bool LevelUpDialogBusy() const;
-    bool LevelUpPending() const;
     bool ScreenAtRest() const;
-
-    Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
 };
 
 }  // namespace Kelvo

@@ -25,10 +25,10 @@ protected:
     virtual Engine::Task<> IsInMissionScreenAsync();
     bool IsMissionFinished() const;
     Engine::Task<> NavigateToMissionScreenFromGameModeAsync();
+    Engine::Task<> SelectNextMissionAsync();
 
 private:
     Engine::Task<> Script();
-    Engine::Task<> SelectNextMissionAsync();
 
     Engine::Ref<Tarnwick::Core::GUIReference<CampaignEndScreen>> m_EndScreen;
 };

@@ -6,6 +6,7 @@
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/header/HeaderWidget.h"
 #include "game/menu/tutorial/overlays/TutorialClickOverlay.h"
+#include "game/menu/tutorial/overlays/TutorialHighlightOverlay.h"
 #include "game/menu/tutorial/overlays/TutorialOverlay.h"
 #include "game/menu/tutorial/overlays/TutorialPreventClickOverlay.h"
 
@@ -28,6 +29,7 @@ GuiTutorialOverlays::GuiTutorialOverlays(Engine::Ref<Tarnwick::Core::GUIModule> 
     m_TutorialPreventClickOverlay = menu->Reference<TutorialPreventClickOverlay>();
     m_HeaderWidget = menu->Reference<HeaderWidget>();
     m_TutorialOverlay = menu->Reference<TutorialOverlay>();
+    m_TutorialHighlightOverlay = menu->Reference<TutorialHighlightOverlay>();
 }
 
 Engine::Ref<TutorialClickOverlay> GuiTutorialOverlays::Pointer() const { return WindowOf(m_TutorialClickOverlay); }
@@ -37,6 +39,18 @@ Engine::Ref<TutorialPreventClickOverlay> GuiTutorialOverlays::Blocker() const {
 }
 
 Engine::Ref<TutorialOverlay> GuiTutorialOverlays::Guide() const { return WindowOf(m_TutorialOverlay); }
+
+Engine::Ref<TutorialHighlightOverlay> GuiTutorialOverlays::HighlightOverlay() const {
+    return WindowOf(m_TutorialHighlightOverlay);
+}
+
+Engine::Ref<TutorialHighlightOverlay> GuiTutorialOverlays::Highlight(const Engine::Ref<Engine::RectTransform>& target) {
+    const auto highlight = HighlightOverlay();
+    if (!highlight || !m_GuiModule) return nullptr;
+    m_GuiModule->ShowOverlay(highlight.As<Tarnwick::Core::GUIOverlay>());
+    highlight->SetHighlight(target);
+    return highlight;
+}
 
 void GuiTutorialOverlays::ShowBlocker() {
     if (auto blocker = Blocker(); blocker && m_GuiModule)
@@ -110,6 +124,8 @@ void GuiTutorialOverlays::InstantHideAll() {
     if (!m_GuiModule) return;
     if (auto guide = Guide()) m_GuiModule->InstantHideOverlay(guide.As<Tarnwick::Core::GUIOverlay>());
     InstantHidePointer();
+    if (auto highlight = HighlightOverlay(); highlight && highlight->isOverlayShown())
+        m_GuiModule->InstantHideOverlay(highlight.As<Tarnwick::Core::GUIOverlay>());
     if (auto blocker = Blocker()) m_GuiModule->InstantHideOverlay(blocker.As<Tarnwick::Core::GUIOverlay>());
 }
 

@@ -20,6 +20,7 @@ namespace Kelvo {
 
 class HeaderWidget;
 class TutorialClickOverlay;
+class TutorialHighlightOverlay;
 class TutorialOverlay;
 class TutorialPreventClickOverlay;
 
@@ -57,6 +58,8 @@ public:
     void HideText();
     /// The guide's bubble is coming in or going.
     bool textBusy() const;
+    /// Lights one window and dims the rest; none when the menu has no highlight overlay.
+    Engine::Ref<TutorialHighlightOverlay> Highlight(const Engine::Ref<Engine::RectTransform>& target);
     /// What a step that was skipped leaves: nothing of its own on the screen.
     void InstantHideAll();
 
@@ -64,6 +67,7 @@ private:
     Engine::Ref<TutorialClickOverlay> Pointer() const;
     Engine::Ref<TutorialPreventClickOverlay> Blocker() const;
     Engine::Ref<TutorialOverlay> Guide() const;
+    Engine::Ref<TutorialHighlightOverlay> HighlightOverlay() const;
     void SetHeaderEscape(TutorialClickOverlay& pointer) const;
 
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
@@ -72,6 +76,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<TutorialPreventClickOverlay>> m_TutorialPreventClickOverlay;
     Engine::Ref<Tarnwick::Core::GUIReference<HeaderWidget>> m_HeaderWidget;
     Engine::Ref<Tarnwick::Core::GUIReference<TutorialOverlay>> m_TutorialOverlay;
+    Engine::Ref<Tarnwick::Core::GUIReference<TutorialHighlightOverlay>> m_TutorialHighlightOverlay;
 };
 
 }  // namespace Kelvo

@@ -17,7 +17,9 @@ class CampaignEndScreen;
 class CampaignGuiRecord;
 class CampaignManager;
 class CampaignScreen;
+class FooterWidget;
 class GameModesScreen;
+class PlayerDetailManager;
 
 /// What the steps that lead the player to a campaign mission's Play share: the game modes' campaign button, a
 /// pulsing map record, the mission dialog's Play, and the level-up dialog that may stand in the way.
@@ -28,7 +30,8 @@ public:
     }
     void Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<CampaignManager> campaignManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager = {});
 
 protected:
     template <class T>
@@ -39,6 +42,11 @@ protected:
     Engine::Task<> UntilScreenSet();
     /// The level-up interlude, when its dialog is up.
     Engine::Task<> LevelUpIfShownAsync();
+    /// The same for a level the last rewards raised: the header celebrates it a moment after the screen came.
+    Engine::Task<> LevelUpIfPendingAsync();
+    bool LevelUpDialogActive() const;
+    /// A level reached that its dialog has not celebrated yet.
+    bool LevelUpPending() const;
     /// Holds every touch while a campaign end screen presents the mission, then points at its CONTINUE, after the
     /// level-up interlude when one stands over it, until the screen is left.
     Engine::Task<> LeaveEndScreenAsync(Engine::Ref<CampaignEndScreen> end);
@@ -47,16 +55,26 @@ protected:
     /// Frames a map record once its pulse runs and waits for the mission dialog.
     Engine::Task<> PointAtRecordAsync(Engine::Ref<CampaignGuiRecord> record);
     Engine::Task<> PlayButtonTutorialAsync(bool instantHide);
+    /// Holds every touch until the mission dialog has opened.
+    Engine::Task<> UntilMissionDialogIdleAsync();
+    /// Points at the mission dialog's Play until the mission starts: no dialog left and the dialogs on the move.
+    Engine::Task<> PointAtPlayAsync(bool instantHide);
     Engine::Task<> UntilMapActive();
+    Engine::Task<> UntilGameModesActive();
+    /// The footer's button shows locked, then plays its unlock under the blocker, and the pointer frames it until
+    /// the screen is left. With `blockerFirst` the blocker goes up before the lock is shown.
+    Engine::Task<> UnlockFooterButtonAsync(int index, bool blockerFirst);
 
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<CampaignManager> m_CampaignManager;
+    Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
     Engine::Ref<GuiTutorialOverlays> m_Overlays;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<CampaignScreen>> m_MissionScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<CampaignDialog>> m_CampaignDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<PlayerLevelUpDialog>> m_PlayerLevelUpDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<FooterWidget>> m_FooterWidget;
 };
 
 }  // namespace Kelvo

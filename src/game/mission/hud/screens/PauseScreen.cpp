@@ -9,6 +9,7 @@
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/consent/GdprConsent.h"
+#include "game/menu/profile/accounts/AccountsDialog.h"
 #include "game/menu/settings/SettingValueData.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/mission/hud/screens/GameChallengeGuiRecord.h"
@@ -69,7 +70,9 @@ void PauseScreen::Construct(Engine::Ref<GameController> gameController, Engine::
                             Engine::Ref<PlayerManager> playerManager,
                             Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
                             Engine::Ref<VipManager> vipManager, Engine::Ref<Tarnwick::Core::IGDPRModule> gdprManager,
-                            Engine::Optional<Engine::Ref<AutoPlay>> autoPlay) {
+                            Engine::Optional<Engine::Ref<AutoPlay>> autoPlay,
+                            Engine::Optional<Engine::Ref<AccountsDialog>> accountsDialog) {
+    m_AccountsDialog = std::move(accountsDialog.value);
     m_GameController = std::move(gameController);
     m_PauseManager = std::move(pauseManager);
     m_GameManager = std::move(gameManager);
@@ -259,7 +262,7 @@ void PauseScreen::OnResumeClicked() {
 
 void PauseScreen::OnAccountsClicked() {
     Engine::Log::Info("PauseScreen Accounts clicked");
-    // TODO(accounts): shows the accounts dialog once it exists.
+    if (m_AccountsDialog) m_AccountsDialog->ShowDialog();
 }
 
 void PauseScreen::OnQuitClicked() {

@@ -28,6 +28,7 @@ class SettingValueData;
 class SettingsManager;
 class TutorialManager;
 class VipManager;
+class AccountsDialog;
 
 /// The screen shown while a mission is paused: the mission's name and description, the settings that matter during
 /// play, the player's id with the app and configuration versions, and buttons to resume or to quit the mission; during
@@ -41,7 +42,8 @@ public:
                    Engine::Ref<PlayerManager> playerManager,
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
                    Engine::Ref<VipManager> vipManager, Engine::Ref<Tarnwick::Core::IGDPRModule> gdprManager,
-                   Engine::Optional<Engine::Ref<AutoPlay>> autoPlay);
+                   Engine::Optional<Engine::Ref<AutoPlay>> autoPlay,
+                   Engine::Optional<Engine::Ref<AccountsDialog>> accountsDialog = {});
 
     const std::vector<Engine::Ref<SettingValueData>>& settingsList() const { return m_Data; }
     const std::vector<Engine::Ref<PauseSettingRecordGui>>& rows() const { return m_Rows; }
@@ -75,6 +77,7 @@ private:
     Engine::Ref<ButtonInGame> m_ResumeButton;
     Engine::Ref<ButtonInGame> m_QuitButton;
     Engine::Ref<ButtonInGame> m_AccountsButton;
+    Engine::Ref<AccountsDialog> m_AccountsDialog;
     Engine::Ref<Engine::Text> m_PlayerIdText;
     Engine::Ref<Engine::Text> m_VersionText;
     Engine::Ref<Engine::Text> m_ConfigurationText;

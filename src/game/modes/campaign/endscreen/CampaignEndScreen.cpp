@@ -17,6 +17,8 @@
 #include "game/menu/dialogs/MissionBuffAdDialog.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/tutorial/chain/GuiTutorialClaimDailyTasks.h"
+#include "game/menu/tutorial/chain/GuiTutorialOpenCrate.h"
+#include "game/menu/tutorial/chain/GuiTutorialReceivingItemCard.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/hints/PowerHints.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -64,9 +66,13 @@ void CampaignEndScreen::Describe(Engine::Type<CampaignEndScreen>& type) {
 }
 
 void CampaignEndScreen::Construct(Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager,
-                                  Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial) {
+                                  Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial,
+                                  Engine::Optional<Engine::Ref<GuiTutorialOpenCrate>> crateTutorial,
+                                  Engine::Optional<Engine::Ref<GuiTutorialReceivingItemCard>> itemCardTutorial) {
     m_PlayerDetailManager = std::move(playerDetailManager.value);
-    m_ClaimTutorial = std::move(claimTutorial.value);
+    for (Engine::Ref<GuiTutorial> step : {claimTutorial.value.As<GuiTutorial>(), crateTutorial.value.As<GuiTutorial>(),
+                                          itemCardTutorial.value.As<GuiTutorial>()})
+        if (step) m_GameModesTutorials.push_back(std::move(step));
 }
 
 // Showing and filling.
@@ -330,9 +336,10 @@ void CampaignEndScreen::OnContinueClicked() {
     ShowInterstitialOnce();
     if (m_CampaignManager) m_CampaignManager->ClaimLastCampaignRewardsLocal();
     if (ReturnToCardSearch()) return;
-    // TODO(tutorial): the crate and item-card tutorials lead to the game-modes screen as well.
-    // The tasks are reached through the footer of the game modes, where the claiming tutorial leads.
-    ShowScreenNamed(m_ClaimTutorial && m_ClaimTutorial->isRunning() ? kGameModesScreen : kCampaignScreen);
+    // The shop, the heroes and the tasks are reached through the footer of the game modes, where those steps lead.
+    const bool toGameModes =
+        std::ranges::any_of(m_GameModesTutorials, [](const auto& step) { return step->isRunning(); });
+    ShowScreenNamed(toGameModes ? kGameModesScreen : kCampaignScreen);
 }
 
 void CampaignEndScreen::OnReplayClicked() {

@@ -14,7 +14,10 @@ class ChallengeGuiRecord;
 class EndGameReward;
 class GameReward;
 class HeroExperienceRewardGUI;
+class GuiTutorial;
 class GuiTutorialClaimDailyTasks;
+class GuiTutorialOpenCrate;
+class GuiTutorialReceivingItemCard;
 class PlayerDetailManager;
 class PowerHint;
 class PowerHintGui;
@@ -28,7 +31,9 @@ class CampaignEndScreen : public CampaignEndScreenBase {
 public:
     static void Describe(Engine::Type<CampaignEndScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager,
-                   Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial);
+                   Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial,
+                   Engine::Optional<Engine::Ref<GuiTutorialOpenCrate>> crateTutorial = {},
+                   Engine::Optional<Engine::Ref<GuiTutorialReceivingItemCard>> itemCardTutorial = {});
 
     bool animating() const { return m_Animating; }
     bool animatingRewards() const { return m_AnimatingRewards; }
@@ -94,7 +99,8 @@ private:
     Engine::Ref<Engine::Button> m_WatchAdForBuffReplayButton;
 
     Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
-    Engine::Ref<GuiTutorialClaimDailyTasks> m_ClaimTutorial;
+    /// The menu steps that lead on from here through the footer of the game modes.
+    std::vector<Engine::Ref<GuiTutorial>> m_GameModesTutorials;
 
     std::vector<Engine::Ref<EndGameReward>> m_Rewards;
     std::vector<Engine::Ref<ChallengeGuiRecord>> m_Challenges;

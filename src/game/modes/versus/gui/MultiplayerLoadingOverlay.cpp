@@ -88,7 +88,6 @@ void MultiplayerLoadingOverlay::ShowState() {
 }
 
 void MultiplayerLoadingOverlay::Update() {
-    GUIOverlay::Update();
     if (isOverlayShown() && m_CurrentState == State::Searching) ShowEstimate();
 }
 

@@ -303,7 +303,6 @@ void MultiplayerScreen::ShowTimers(bool force) {
 }
 
 void MultiplayerScreen::Update() {
-    GUIScreen::Update();
     if (!m_Versus) return;
     if (m_Versus->isMultiplayerDataLoading() != m_IsLoadingMultiplayer) Initialize();
     ShowTimers(false);

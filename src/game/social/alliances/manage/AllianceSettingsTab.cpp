@@ -180,10 +180,7 @@ void AllianceSettingsTab::InitializeSwitches() {
                                  [this](bool on) { OnAutoKickToggleClick(on); });
 }
 
-void AllianceSettingsTab::Update() {
-    GUIScreenTab::Update();
-    ShowPlaceholders();
-}
+void AllianceSettingsTab::Update() { ShowPlaceholders(); }
 
 void AllianceSettingsTab::ShowPlaceholders() {
     m_AllianceSettingNameAndTagGui->ShowPlaceholders();

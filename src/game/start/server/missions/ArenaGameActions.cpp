@@ -71,11 +71,11 @@ EndArenaGameActionOf<TResult, TCache>::EndArenaGameActionOf(Engine::Ref<PlayerMa
       m_LeaderboardCache(std::move(leaderboardCache)),
       m_Leaderboard(std::move(leaderboard)) {
     auto& form = this->postData;
-    form["arenaTime"] = CommandText::Int(stats.serverTime);
+    form["arenaTime"] = CommandText::Int(stats.serverTime());
     form["bossDamage"] = ArenaBossDamageText(stats.waveReached, data.maxWave, stats.bossDamage);
     form["waveReached"] = CommandText::Int(stats.waveReached);
-    form["checkPointsTime"] = CommandText::Int(stats.timeBetweenCheckPoints);
-    form["lastWaveTime"] = CommandText::Int(stats.timeToFinishLastWave);
+    form["checkPointsTime"] = CommandText::Int(stats.timeBetweenCheckPoints());
+    form["lastWaveTime"] = CommandText::Int(stats.timeToFinishLastWave());
     form["requestNewData"] = CommandText::Flag(this->m_PlayerManager->shouldGetNewData());
     form["heroes"] = EndGameActionBase<TResult>::GetHeroesStats(mission);
     form["heroId"] = mission.leader() ? mission.leader()->heroId() : std::string();

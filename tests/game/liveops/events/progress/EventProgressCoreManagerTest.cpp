@@ -3,7 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/core/scenes/Scene.h"
+#include "framework/server/buffer/ServerActionsBuffer.h"
+#include "game/liveops/events/alliance/AllianceEventCommands.h"
 #include "game/liveops/events/progress/EventProgressCoreManager.h"
+#include "game/start/server/commands/events/EventCommands.h"
 
 namespace EventProgressCoreManagerTests {
 
@@ -49,6 +55,22 @@ TEST(EventProgressCoreManagerTest, TheEventsUnlockHoldsThePopUpsBackWithoutLosin
     EXPECT_TRUE(f.manager->isSpecialMode());
     EXPECT_TRUE(f.manager->GetList().empty());
     EXPECT_EQ(f.manager->waiting(), 1u) << "the held id stays queued";
+}
+
+TEST(EventProgressCoreManagerTest, SoloAndAlliancePointsCommandsBothQueueTheirEvent) {
+    auto holder = Engine::GameObject::Create("EventProgress");
+    auto manager = holder->AddComponent<EventProgressCoreManager>();
+    auto bus = Engine::New<Tarnwick::Core::EventAggregator>();
+    manager->Construct({}, {}, nullptr);
+    manager->GameManager::Construct(holder->AddComponent<Tarnwick::Core::Scene>(), bus);
+    ASSERT_TRUE(manager->InitAsync().IsDone());
+    using Tarnwick::Core::CommandAdded;
+    bus->Publish(Engine::New<CommandAdded<Kelvo::AddEventPointsCommand>>(
+        Engine::New<Kelvo::AddEventPointsCommand>("starHunt", 10, "zombieHunt", "")));
+    bus->Publish(Engine::New<CommandAdded<Kelvo::Alliances::AddAllianceEventPointsCommand>>(
+        Engine::New<Kelvo::Alliances::AddAllianceEventPointsCommand>("allianceHunt", 10, "zombieHunt", "")));
+    EXPECT_EQ(manager->GetList(), (Ids{"starHunt", "allianceHunt"}));
+    manager->Dispose();
 }
 
 }  // namespace EventProgressCoreManagerTests

@@ -36,10 +36,15 @@ TEST(ArenaRaidActions, EachPostsItsFieldsInOrderUnderItsEndpoint) {
     const HolidayArena::HolidayArenaData holiday;
     auto noManager = Engine::GameObject::Create("Player")->AddComponent<PlayerManager>();
     auto rewards = std::make_shared<std::vector<Ref<GameReward>>>();
-    ArenaGameStats stats{1767000000, 12, 4521.9, 40, 75};
+    ArenaGameStats stats;
+    stats.startWave = 5;
+    stats.time = 12.5f;
+    stats.waveReached = 12;
+    stats.bossDamage = 4521.9;
+    stats.waveTimes = {{10, 4.0f}, {12, 11.5f}};
     const Fields arenaEnd = {
-        {"arenaTime", "1767000000"}, {"bossDamage", "4521"},      {"waveReached", "12"}, {"checkPointsTime", "40"},
-        {"lastWaveTime", "75"},      {"requestNewData", "False"}, {"heroes", "{}"},      {"heroId", ""}};
+        {"arenaTime", "12500"},   {"bossDamage", "4521"},      {"waveReached", "12"}, {"checkPointsTime", "4000"},
+        {"lastWaveTime", "7500"}, {"requestNewData", "False"}, {"heroes", "{}"},      {"heroId", ""}};
     FinishRaidAction::Raid raid{"r2", {"Nolan", "Gray"}, 7300, 7400, false};
     const std::vector<Case> cases = {
         // A free attempt posts no ticket.
