@@ -22,6 +22,8 @@
 #include "game/analytics/client/ErrorAnalytics.h"
 #include "game/analytics/client/MissionPerformanceAnalytics.h"
 #include "game/analytics/client/ServerRequestsAnalytics.h"
+#include "game/analytics/features/AssetDownloadingAnalytics.h"
+#include "game/analytics/features/MenuTutorialAnalytics.h"
 #include "game/analytics/session/SessionAnalytics.h"
 #include "game/analytics/session/SessionCurrencyAnalytics.h"
 #include "game/model/data/core/PlayerData.h"
@@ -155,9 +157,11 @@ void AnalyticsManager::CreateReporters() {
     m_Reporters.push_back(Engine::New<RewardsEventAnalytics::Reporter>(*this, m_SessionAnalytics, events));
     m_Reporters.push_back(Engine::New<GeneralEventAnalytics::Relay>(*this, events, m_SessionAnalytics));
     m_Reporters.push_back(Engine::New<ErrorAnalytics>(*this, m_SessionAnalytics, events));
+    m_Reporters.push_back(Engine::New<AssetDownloadingAnalytics>(*this, m_SessionAnalytics, events));
     m_Reporters.push_back(Engine::New<ClientAnalytics>(*this, Find<Wallet>(), m_SessionAnalytics));
     m_Reporters.push_back(Engine::New<SessionCurrencyAnalytics>(*this, m_SessionAnalytics, Find<Wallet>()));
     m_Reporters.push_back(Engine::New<CommonAnalytics::Relay>(*this, events));
+    m_Reporters.push_back(Engine::New<MenuTutorialAnalytics::Reporter>(*this, events));
 }
 
 Engine::Task<> AnalyticsManager::StartFirebaseAsync() {
