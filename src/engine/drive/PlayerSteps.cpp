@@ -163,7 +163,8 @@ void DragStep(DriveSession& session, const ScenarioStep& step) {
 }
 
 /// "frames 12": the device draws 12 frames a second from now on, so each frame lasts longer in game and real
-/// time; "frames normal" brings back 60.
+/// time; "frames normal" brings back 60, "frames paced" lets no more game time pass than real time does, as games
+/// that play each other through the server need.
 void FramesStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 1);
     VirtualClock* clock = session.app().virtualClock();
@@ -171,11 +172,13 @@ void FramesStep(DriveSession& session, const ScenarioStep& step) {
     const std::string& rate = step.Word(0).text;
     if (rate == "normal") {
         clock->SetStep(VirtualClock::kStep);
+        clock->SetPaced(false);
         return;
     }
+    if (rate == "paced") return clock->SetPaced(true);
     const int perSecond = std::atoi(rate.c_str());
     if (perSecond < 1 || perSecond > 60 || std::to_string(perSecond) != rate)
-        throw DriveFailure("frames takes a rate from 1 to 60 a second, or normal: " + rate);
+        throw DriveFailure("frames takes a rate from 1 to 60 a second, normal or paced: " + rate);
     clock->SetStep(1.0f / static_cast<float>(perSecond));
 }
 

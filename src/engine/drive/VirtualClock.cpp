@@ -43,8 +43,22 @@ bool VirtualClock::inFlight() const {
     return std::ranges::any_of(m_Probes, [](const InFlight& probe) { return probe(); });
 }
 
+void VirtualClock::SetPaced(bool paced) {
+    m_Paced = paced;
+    m_PacedGameSeconds = 0;
+    m_PacedSince = std::chrono::steady_clock::now();
+}
+
+void VirtualClock::Pace() {
+    m_PacedGameSeconds += m_Step;
+    const std::chrono::duration<double> real = std::chrono::steady_clock::now() - m_PacedSince;
+    if (m_PacedGameSeconds > real.count())
+        std::this_thread::sleep_for(std::chrono::duration<double>(m_PacedGameSeconds - real.count()));
+}
+
 void VirtualClock::RunFrame(bool draw) {
     if (!inFlight()) {
+        if (m_Paced) Pace();
         m_Loop.RunFrame(draw);
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     float step() const { return m_Step; }
     /// Makes every following frame last `seconds`, as on a device that draws fewer frames a second.
     void SetStep(float seconds);
+    /// From now on a frame waits while the game's time is ahead of the real time since pacing began, so that the
+    /// game keeps time with other programs; frames that stood still are made up without waiting.
+    void SetPaced(bool paced);
     /// Frames run so far in which the clock stood still.
     int stillFrames() const { return m_StillFrames; }
     const std::shared_ptr<RunCalendar>& calendar() const { return m_Calendar; }
@@ -45,12 +49,16 @@ public:
 private:
     FrameLoop& m_Loop;
     bool Settled();
+    void Pace();
 
     std::shared_ptr<RunCalendar> m_Calendar;
     std::vector<InFlight> m_Probes;
     std::vector<Settler> m_Settlers;
     int m_StillFrames = 0;
     float m_Step = kStep;
+    bool m_Paced = false;
+    double m_PacedGameSeconds = 0;
+    std::chrono::steady_clock::time_point m_PacedSince;
 };
 
 }  // namespace Engine

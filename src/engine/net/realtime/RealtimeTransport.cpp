@@ -94,6 +94,7 @@ void RealtimeTransport::Open(bool comeBack) {
     if (!comeBack) {
         m_Peers.clear();
         m_Away.clear();
+        m_Reported.clear();
         m_ClockAt = -1;
     }
     m_Socket->Close();
@@ -173,6 +174,8 @@ void RealtimeTransport::Handle(const std::string& op, const Json& message) {
         Forget(m_Peers, id);
         Forget(m_Away, id);
         PeerDisconnected.Raise(id);
+    } else if (op == "told") {
+        if (std::ranges::find(m_Reported, id) == m_Reported.end()) m_Reported.push_back(id);
     } else if (op == "time") {
         const Json* now = message.Find("now");
         if (!now || !now->IsNumber() || m_ClockAsked < 0) return;
@@ -206,6 +209,7 @@ void RealtimeTransport::Shutdown() {
     m_Socket->Close();
     m_Peers.clear();
     m_Away.clear();
+    m_Reported.clear();
 }
 
 void RealtimeTransport::DropWithError() {

@@ -78,6 +78,8 @@ public:
     const std::vector<uint64_t>& connectedPeers() const { return m_Peers; }
     /// The other seats whose player dropped and may come back.
     const std::vector<uint64_t>& awayPeers() const { return m_Away; }
+    /// The other seats that have told the room how the match ended for them.
+    const std::vector<uint64_t>& reportedPeers() const { return m_Reported; }
     /// The room's clock in seconds, as the last answer of the service and the real time since tell it; 0 before.
     double serverTime() const;
 
@@ -116,6 +118,7 @@ private:
     std::deque<std::string> m_Queue;
     std::vector<uint64_t> m_Peers;
     std::vector<uint64_t> m_Away;
+    std::vector<uint64_t> m_Reported;
     uint64_t m_ClientId = 0;
     bool m_Host = false;
     bool m_Running = false;

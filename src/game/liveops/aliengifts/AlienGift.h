@@ -7,12 +7,16 @@
 #include "engine/core/Type.h"
 #include "game/model/rewards/GameRewardParsing.h"
 
+namespace Tarnwick::Core {
+class ProductMetadata;
+}
+
 namespace Kelvo {
 
 class DatabaseReward;
+class KelvoIAPManager;
 
 /// A gift from the visitors that the player opens: its id and the rewards inside, in the reply's order.
-// TODO(aliengift): the alien gift dialog shows the offered gift and its one way to claim it.
 class AlienGift : public Engine::Object {
 public:
     static void Describe(Engine::Type<AlienGift>& type) { type.Name("Kelvo::AlienGift"); }
@@ -40,7 +44,8 @@ public:
     using AlienGift::AlienGift;
 };
 
-/// Sold in the store, as the in-app configuration it refers to prices it.
+/// Sold in the store, as the in-app configuration it refers to prices it: its product, and a dearer one whose price
+/// is shown struck through.
 class InAppAlienGift : public AlienGift {
 public:
     static void Describe(Engine::Type<InAppAlienGift>& type) { type.Name("Kelvo::InAppAlienGift").Base<AlienGift>(); }
@@ -49,7 +54,23 @@ public:
                    std::string inAppReference, std::string id)
         : AlienGift(rewardParsing, serverRewards, std::move(id)), inAppConfigReference(std::move(inAppReference)) {}
 
+    /// Names the two store products of its row and the store that prices them.
+    void SetStore(Engine::Ref<KelvoIAPManager> store, std::string sold, std::string previous);
+    Engine::Ref<Tarnwick::Core::ProductMetadata> metadata() const;
+    Engine::Ref<Tarnwick::Core::ProductMetadata> previousMetadata() const;
+    bool isProductInfoLoaded() const { return metadata() && previousMetadata(); }
+    /// The store's price texts; "?" while the store has not told them.
+    std::string formattedPrice() const;
+    std::string previousFormattedPrice() const;
+    /// The saving over the previous price, to the nearest five per cent; 0 without both prices.
+    float discount() const;
+
     std::string inAppConfigReference;
+    std::string storeId;
+    std::string previousStoreId;
+
+private:
+    Engine::Ref<KelvoIAPManager> m_Store;
 };
 
 /// Paid with hard currency; the previous price is shown struck through.
@@ -60,6 +81,12 @@ public:
     GoldAlienGift(const Engine::Ref<GameRewardParsing>& rewardParsing, const GameRewardParsing::Records& serverRewards,
                   int32_t price, int32_t previousPrice, std::string id)
         : AlienGift(rewardParsing, serverRewards, std::move(id)), hardPrice(price), previousHardPrice(previousPrice) {}
+
+    /// The saving over the previous price; 0 without one.
+    float discount() const {
+        return previousHardPrice > 0 ? 1.0f - static_cast<float>(hardPrice) / static_cast<float>(previousHardPrice)
+                                     : 0.0f;
+    }
 
     int32_t hardPrice = 0;
     int32_t previousHardPrice = 0;

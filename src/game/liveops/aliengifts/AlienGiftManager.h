@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
+#include "game/liveops/store/IIAPProductManager.h"
 #include "game/menu/notifications/INotificationScheduler.h"
 #include "game/model/data/store/AlienGiftData.h"
 #include "game/start/data/IKelvoDataManager.h"
@@ -23,14 +24,22 @@ namespace Kelvo {
 
 class AdvertisementManager;
 class AlienGift;
+class AlienGiftInapps;
+class InAppAlienGift;
+class KelvoAnalyticsManager;
+class KelvoIAPManager;
 class NotificationManager;
 class PlayerManager;
 class Wallet;
 
 /// The alien gift: opened once every few hours, and once a server day more for a watched ad. Opening asks the
 /// server which gift it offers; claiming sends the claim in the way the gift's kind asks. Announces when the state
-/// changes and schedules a notification for the next open.
-class AlienGiftManager : public Tarnwick::Core::GameManager, public INotificationScheduler, public IKelvoDataManager {
+/// changes and schedules a notification for the next open. Sells the in-app gifts' store products and redeems a
+/// delivered purchase with the server.
+class AlienGiftManager : public Tarnwick::Core::GameManager,
+                         public INotificationScheduler,
+                         public IKelvoDataManager,
+                         public IIAPProductManager {
 public:
     enum class State { Open = 0, Time = 1, WatchAd = 2 };
 
@@ -42,7 +51,9 @@ public:
                    Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<PlayerManager> playerManager,
                    Engine::Ref<Wallet> wallet, Engine::Optional<Engine::Ref<AdvertisementManager>> advertisements,
                    Engine::Optional<Engine::Ref<NotificationManager>> notifications,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager = {},
+                   Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics = {});
 
     Engine::Task<> InitAsync() override;
     void DoUpdate() override;
@@ -60,6 +71,15 @@ public:
     /// Raises `StateChanged` at the next frame.
     void ScheduleCheckNow();
 
+    bool areProductIdsReady() const override { return m_AreProductIdsReady; }
+    void SetProductIdsReady(bool ready) override { m_AreProductIdsReady = ready; }
+    std::vector<Tarnwick::Core::IAPModuleSettingsID> GetManagedProductIds() const override {
+        return m_ManagedProductIds;
+    }
+    void OnPurchaseSucceeded(const std::string& baseId,
+                             Engine::Ref<Tarnwick::Core::PurchaseSucceededEvent> purchase) override;
+    void OnPurchaseFailed(const std::string& productId, int32_t reason) override;
+
     Engine::Event<> StateChanged;
     /// The offered gift; none when the reply named no known kind.
     Engine::Event<Engine::Ref<AlienGift>> GiftReceive;
@@ -67,6 +87,10 @@ public:
 
 private:
     void FetchConfig();
+    void LoadManagedProductIds();
+    /// Names the store products of an in-app gift's row; a row the table lacks gives way to the first.
+    void BindStore(InAppAlienGift& gift) const;
+    Engine::Task<> CompletePurchase(std::string configId, Engine::Ref<Tarnwick::Core::PurchaseSucceededEvent> purchase);
     void OnGetPlayerData();
     double now() const;
 
@@ -78,6 +102,11 @@ private:
     Engine::Ref<AdvertisementManager> m_Advertisements;
     Engine::Ref<NotificationManager> m_NotificationManager;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<KelvoIAPManager> m_IapManager;
+    Engine::Ref<KelvoAnalyticsManager> m_Analytics;
+    Engine::Ref<AlienGiftInapps> m_InAppsConfig;
+    std::vector<Tarnwick::Core::IAPModuleSettingsID> m_ManagedProductIds;
+    bool m_AreProductIdsReady = false;
     Engine::Ref<AlienGiftData> m_Data = Engine::New<AlienGiftData>();
     /// Server seconds of the next state check.
     double m_NextUpdateTime = 0;

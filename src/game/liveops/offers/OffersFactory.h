@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 
 namespace Kelvo {
+class CampaignManager;
 class GameRewardParsing;
 class KelvoIAPManager;
 }  // namespace Kelvo
@@ -16,11 +17,12 @@ class OffersManager;
 class StoreOffer;
 
 /// Wraps each running store offer in the kind its record's type names.
-// TODO(offers): the hero, upgraded hero, event, faction month, starter, district, event token and first-purchase
-// kinds; until then every type is a plain pack of rewards.
+// TODO(offers): the hero, upgraded hero, event, faction month, starter, event token and first-purchase kinds; until
+// then those types are plain packs of rewards.
 class OffersFactory : public Engine::Object {
 public:
-    OffersFactory(Engine::Ref<GameRewardParsing> rewardParsing, Engine::Ref<KelvoIAPManager> iapManager);
+    OffersFactory(Engine::Ref<GameRewardParsing> rewardParsing, Engine::Ref<KelvoIAPManager> iapManager,
+                  Engine::Ref<CampaignManager> campaignManager = {});
 
     Engine::Ref<Offer> Create(const Engine::Ref<StoreOffer>& offer, const Engine::Ref<OffersManager>& manager) const;
 
@@ -33,6 +35,7 @@ public:
 private:
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<KelvoIAPManager> m_IapManager;
+    Engine::Ref<CampaignManager> m_CampaignManager;
 };
 
 }  // namespace Kelvo::Offers

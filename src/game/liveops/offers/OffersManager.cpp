@@ -7,6 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/tasks/Wait.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/windows/GUIDialog.h"
+#include "framework/gui/windows/GUIScreen.h"
 #include "framework/server/errors/ServerError.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
@@ -22,6 +25,9 @@
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/tables/store/OfferConfig.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/campaign/CampaignDistrictBase.h"
+#include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/events/MenuEvents.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/server/commands/offers/OfferCommands.h"
@@ -39,15 +45,20 @@ void OffersManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
                               Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
                               Engine::Optional<Engine::Ref<Wallet>> wallet,
                               Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-                              Engine::Optional<Engine::Ref<OfferTriggerFactory>> triggerFactory) {
+                              Engine::Optional<Engine::Ref<OfferTriggerFactory>> triggerFactory,
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                              Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
+                              Engine::Optional<Engine::Ref<CampaignManager>> campaignManager) {
     m_ServerModule = std::move(serverModule);
     m_Configurations = std::move(configurations);
     m_IapManager = std::move(iapManager.value);
     m_PlayerManager = std::move(playerManager.value);
     m_Wallet = std::move(wallet.value);
     m_RewardParsing = std::move(rewardParsing.value);
-    m_Factory = Engine::New<OffersFactory>(m_RewardParsing, m_IapManager);
+    m_Factory = Engine::New<OffersFactory>(m_RewardParsing, m_IapManager, std::move(campaignManager.value));
     m_TriggerFactory = std::move(triggerFactory.value);
+    m_GuiModule = std::move(guiModule.value);
+    m_TutorialManager = std::move(tutorialManager.value);
 }
 
 Engine::Task<> OffersManager::InitAsync() {
@@ -179,8 +190,6 @@ void OffersManager::CreateOfferTemplate(const Engine::Ref<IOfferBuilder>& builde
                 return;
             }
             // Without a factory the offer waits, as for triggers nothing raises.
-            // TODO(offers): the trigger factory joins the core scene once the scenarios have been played against the
-            // offers it fires (the starter pack at level 3, the currency and energy packs past level 6).
             if (!m_TriggerFactory && !triggers.empty()) break;
             waiting->Arm(std::move(live), [this](Engine::Ref<StoreOfferTemplate> fired) { OnOfferTriggered(fired); });
             break;
@@ -215,16 +224,55 @@ void OffersManager::OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTempla
     // TODO(offers): a fired hero pack expires the running hero offers of its hero.
     GenerateOffersList();
     if (!m_WaitingForMenuCancellation) m_WaitingForMenuCancellation.emplace();
-    ShowWhenInMenu(offer, m_WaitingForMenuCancellation->Token()).Forget();
+    ShowWhenInMenu(offer, offerTemplate->showAfterGuiWindow(), offerTemplate->showBeforeGuiWindow(),
+                   m_WaitingForMenuCancellation->Token())
+        .Forget();
 }
 
-Engine::Task<> OffersManager::ShowWhenInMenu(Engine::Ref<StoreOffer> offer, Engine::CancellationToken token) {
+Engine::Task<> OffersManager::ShowWhenInMenu(Engine::Ref<StoreOffer> offer, std::string showAfter,
+                                             std::string showBefore, Engine::CancellationToken token) {
     // A cancelled wait ends as a fulfilled one; a disposed manager shows nothing.
     if (!m_IsInMenu) co_await Engine::Wait::Until([this] { return m_IsInMenu; }, token);
     if (token.IsCancellationRequested()) co_return;
-    // TODO(offers): the screen or dialog before or after which a trigger wants its offer shown.
+    if (!showAfter.empty() || !showBefore.empty()) co_await WaitForWindows(showAfter, showBefore, token);
+    if (token.IsCancellationRequested()) co_return;
     Log::Info("Offers Offer {} gui update triggered", offer->id());
     OfferTriggered.Raise(offer);
+}
+
+Engine::Task<> OffersManager::WaitForWindows(std::string showAfter, std::string showBefore,
+                                             Engine::CancellationToken token) {
+    if (!m_GuiModule) co_return;
+    if (m_TutorialManager && m_TutorialManager->isSpecialMissionFlow()) {
+        Log::Info("Offers Offer is waiting for tutorial special flow finish");
+        co_await Engine::Wait::Until([this] { return !m_TutorialManager->isSpecialMissionFlow(); }, token);
+    }
+    co_await Engine::Wait::NextFrame();
+    // The window after which it shows must be seen first, then gone; the screen before which it shows ends the wait
+    // at once.
+    bool afterSeen = false;
+    co_await Engine::Wait::Until(
+        [&] {
+            if (!showBefore.empty() && IsScreenShown(showBefore)) return true;
+            if (showAfter.empty()) return false;
+            const bool shown = IsWindowShown(showAfter);
+            if (shown) afterSeen = true;
+            return afterSeen && !shown;
+        },
+        token);
+}
+
+bool OffersManager::IsScreenShown(const std::string& window) const {
+    const auto screen = m_GuiModule->currentScreen();
+    return screen && screen->GetType().fullName == window;
+}
+
+bool OffersManager::IsWindowShown(const std::string& window) const {
+    if (IsScreenShown(window)) return true;
+    return std::ranges::any_of(m_GuiModule->visibleDialogs, [&window](const auto& weak) {
+        const auto dialog = weak.Lock();
+        return dialog && dialog->GetType().fullName == window;
+    });
 }
 
 void OffersManager::LoadManagedInAppIds() {
@@ -257,6 +305,14 @@ std::vector<Engine::Ref<Offer>> OffersManager::GetOffers() const {
     for (const auto& offer : m_Offers)
         if (offer->isActive()) active.push_back(offer);
     return active;
+}
+
+Engine::Ref<DistrictPackOffer> OffersManager::GetOfferForDistrict(const CampaignDistrict& district,
+                                                                  CampaignMissionBase::Difficulty difficulty) const {
+    for (const auto& offer : GetOffers())
+        if (const auto pack = offer.As<DistrictPackOffer>(); pack && pack->IsForDistrict(district, difficulty))
+            return pack;
+    return {};
 }
 
 int32_t OffersManager::OfferBoughtCount(const std::string& offerId) const {

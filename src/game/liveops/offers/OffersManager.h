@@ -13,6 +13,7 @@
 #include "game/liveops/offers/OffersFactory.h"
 #include "game/liveops/offers/StoreOffer.h"
 #include "game/liveops/offers/StoreOfferTemplate.h"
+#include "game/liveops/offers/kinds/DistrictPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/liveops/offers/triggers/OfferTriggerFactory.h"
 #include "game/liveops/store/IIAPProductManager.h"
@@ -21,14 +22,17 @@
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
+class GUIModule;
 class ServerModule;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 class BuyOfferAction;
+class CampaignManager;
 class GameRewardParsing;
 class KelvoIAPManager;
 class PlayerManager;
+class TutorialManager;
 class Wallet;
 }  // namespace Kelvo
 
@@ -48,7 +52,10 @@ public:
                    Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
                    Engine::Optional<Engine::Ref<Wallet>> wallet,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-                   Engine::Optional<Engine::Ref<OfferTriggerFactory>> triggerFactory = {});
+                   Engine::Optional<Engine::Ref<OfferTriggerFactory>> triggerFactory = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
+                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
+                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -58,6 +65,9 @@ public:
     const std::vector<Engine::Ref<StoreOfferTemplate>>& offerTemplates() const { return m_OfferTemplates; }
     /// The kinds of the running offers, the one ending first first.
     std::vector<Engine::Ref<Offer>> GetOffers() const;
+    /// The running district pack of a district, or none.
+    Engine::Ref<DistrictPackOffer> GetOfferForDistrict(const CampaignDistrict& district,
+                                                       CampaignMissionBase::Difficulty difficulty) const;
     int32_t OfferBoughtCount(const std::string& offerId) const;
     int32_t OfferBoughtCountAfterTriggered(const std::string& offerId) const;
     int64_t OfferTriggeredTime(const std::string& offerId) const;
@@ -99,7 +109,11 @@ private:
     void OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTemplate);
     void LoadManagedInAppIds();
     void GenerateOffersList();
-    Engine::Task<> ShowWhenInMenu(Engine::Ref<StoreOffer> offer, Engine::CancellationToken token);
+    Engine::Task<> ShowWhenInMenu(Engine::Ref<StoreOffer> offer, std::string showAfter, std::string showBefore,
+                                  Engine::CancellationToken token);
+    Engine::Task<> WaitForWindows(std::string showAfter, std::string showBefore, Engine::CancellationToken token);
+    bool IsScreenShown(const std::string& window) const;
+    bool IsWindowShown(const std::string& window) const;
     Engine::Task<> BuyForGold(Engine::Ref<StoreOffer> offer, int store, bool freeClaim,
                               std::optional<std::string> titleId, std::optional<std::string> descriptionId);
     Engine::Task<> CompleteStorePurchase(Engine::Ref<IOfferBuilder> builder, std::string productId,
@@ -114,6 +128,8 @@ private:
     Engine::Ref<KelvoIAPManager> m_IapManager;
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<PlayerOffersData> m_PlayerOfferData;
     std::vector<Engine::Ref<OfferDataRaw>> m_OffersData;

@@ -18,8 +18,18 @@ void StoreOfferTemplate::OnTriggered() {
     if (std::exchange(m_Fired, true)) return;
     // The one told may let go of this template while it is told.
     const Engine::Ref<StoreOfferTemplate> self(this);
+    TakeWindows();
     DisposeTriggers();
     if (m_Available) m_Available(self);
+}
+
+void StoreOfferTemplate::TakeWindows() {
+    const auto named = std::ranges::find_if(m_LiveTriggers, [](const auto& trigger) {
+        return !trigger->showAfterGuiWindow().empty() || !trigger->showBeforeGuiWindow().empty();
+    });
+    if (named == m_LiveTriggers.end()) return;
+    m_ShowAfter = (*named)->showAfterGuiWindow();
+    m_ShowBefore = (*named)->showBeforeGuiWindow();
 }
 
 void StoreOfferTemplate::DisposeTriggers() {

@@ -34,15 +34,21 @@ public:
     bool didExpire() const { return !m_OfferBuilder->canGenerateNow(); }
     const std::vector<OfferTriggerInfo>& triggers() const { return m_Triggers; }
     std::string ToString() const { return m_OfferBuilder->ToString(); }
+    /// The windows of the first trigger that names one, whichever fired; empty for none.
+    const std::string& showAfterGuiWindow() const { return m_ShowAfter; }
+    const std::string& showBeforeGuiWindow() const { return m_ShowBefore; }
 
 private:
     void OnTriggered();
+    void TakeWindows();
 
     Engine::Ref<IOfferBuilder> m_OfferBuilder;
     std::vector<OfferTriggerInfo> m_Triggers;
     std::vector<Engine::Ref<IOfferTrigger>> m_LiveTriggers;
     Available m_Available;
     bool m_Fired = false;
+    std::string m_ShowAfter;
+    std::string m_ShowBefore;
 };
 
 }  // namespace Kelvo

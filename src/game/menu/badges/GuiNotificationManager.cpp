@@ -4,6 +4,7 @@
 
 #include "framework/core/events/EventAggregator.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/liveops/aliengifts/AlienGiftManager.h"
 #include "game/liveops/crates/CratesManager.h"
 #include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/liveops/deals/DealsManager.h"
@@ -13,6 +14,7 @@
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/operations/HeroAssemblyOperationManager.h"
 #include "game/liveops/operations/OperationPacksManager.h"
+#include "game/menu/aliengifts/AlienGiftGuiNotification.h"
 #include "game/menu/badges/HelpShiftGuiNotification.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
@@ -70,7 +72,9 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
                                        Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly,
                                        Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
-                                       Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager) {
+                                       Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager,
+                                       Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager) {
+    m_AlienGiftManager = std::move(alienGiftManager.value);
     m_HelpShiftManager = std::move(helpShiftManager.value);
     m_LockedGuiManager = std::move(lockedGuiManager.value);
     m_AllianceTasks = std::move(allianceTasks.value);
@@ -106,7 +110,7 @@ void GuiNotificationManager::CreateNotifications() {
     m_GuiNotifications.clear();
     const Engine::Weak<GuiNotificationManager> self(this);
     auto add = [this](Engine::Ref<GuiNotification> notification) { m_GuiNotifications.push_back(notification); };
-    add(Engine::New<AlienGiftGuiNotification>());
+    add(Engine::New<AlienGiftGuiNotification>(m_AlienGiftManager, m_TutorialManager, m_LockedGuiManager, self));
     add(Engine::New<AllianceJoinRequestGuiNotification>());
     add(Engine::New<AllianceLevelGuiNotification>());
     add(Engine::New<AllianceStoreGuiNotification>());

@@ -42,6 +42,7 @@ class RaidManager;
 class SelectDailyOpsManager;
 class TutorialManager;
 class LockedGuiManager;
+class AlienGiftManager;
 
 /// The one place that answers whether a feature has a badge and how many things it counts. It owns a badge
 /// kind per feature, asks them afresh at every question, and passes on their change notices through
@@ -74,7 +75,8 @@ public:
                    Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {},
                    Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {},
                    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
-                   Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager = {});
+                   Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager = {},
+                   Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -119,6 +121,7 @@ private:
     Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
     Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<LockedGuiManager> m_LockedGuiManager;
+    Engine::Ref<AlienGiftManager> m_AlienGiftManager;
     Engine::Ref<DailyTasks> m_DailyTasks;
     Engine::Ref<SelectDailyOpsManager> m_SelectDailyOpsManager;
     Engine::Ref<InboxManager> m_InboxManager;

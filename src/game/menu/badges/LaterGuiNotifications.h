@@ -20,7 +20,6 @@ namespace Kelvo {
 // TODO(alien-gift, alliances, arena, events, shop)
 // TODO(titans, zones): each kind reads its feature once that feature is built.
 
-class AlienGiftGuiNotification final : public GuiNotificationOff {};
 class AllianceJoinRequestGuiNotification final : public GuiNotificationOff {};
 class AllianceLevelGuiNotification final : public GuiNotificationOff {};
 class AllianceStoreGuiNotification final : public GuiNotificationOff {};

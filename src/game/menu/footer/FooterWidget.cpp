@@ -18,6 +18,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/menu/aliengifts/AlienGiftGuiNotification.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/footer/FooterButton.h"

@@ -16,7 +16,7 @@ bool OfferCountdown::Write(Engine::Text& text, const Tarnwick::Core::Localizatio
             m_TextId, {Tarnwick::Core::NumberFormatting::FormatTime(remainingSeconds, localization)}));
     }
     if (active) return true;
-    text.SetText(localization.Localize("ID_OfferExpired"));
+    text.SetText(localization.Localize(m_ExpiredId));
     return false;
 }
 

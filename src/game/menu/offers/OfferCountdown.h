@@ -14,7 +14,8 @@ namespace Kelvo {
 /// in its last day and once an hour before, then "expired" once it has ended.
 class OfferCountdown {
 public:
-    explicit OfferCountdown(const char* textId) : m_TextId(textId) {}
+    explicit OfferCountdown(const char* textId, const char* expiredId = "ID_OfferExpired")
+        : m_TextId(textId), m_ExpiredId(expiredId) {}
 
     /// Writes the time left when the shown value changed, or when forced; false once the offer has ended.
     bool Write(Engine::Text& text, const Tarnwick::Core::LocalizationModule& localization, int32_t remainingSeconds,
@@ -22,6 +23,7 @@ public:
 
 private:
     const char* m_TextId;
+    const char* m_ExpiredId;
     int32_t m_ShownTime = -1;
 };
 

@@ -13,12 +13,20 @@ constexpr const char* kDealt =
     "offers open galleryDeal\nwait OfferPackDialog 30s\npass 2s\n---\nserver offer galleryDeal energyOffer1_Tier1 0\n"
     "tap OfferPackDialog.m_CloseButton\npass 1s\n";
 
+// A district's pack, dealt as the page's own offer: a dealt offer has no trigger to name its district, so the
+// dialog stands for the first district and says so in the log.
+constexpr const char* kDistrict =
+    "allow \"is missing trigger\"\nserver offer galleryDistrict districtPackN_1_3 2\nwait GameModesScreen 60s\n"
+    "pass 2s\noffers open galleryDistrict\nwait OfferDistrictPackDialog 30s\npass 2s\n---\n"
+    "server offer galleryDistrict districtPackN_1_3 0\ntap OfferDistrictPackDialog.m_CloseButton\npass 1s\n";
+
 // The growth fund's dialog as its record opens it, before the fund is bought.
 constexpr const char* kGrowthFund =
     "growth-fund open\nwait GrowthFundDialog\npass 2s\n---\ntap GrowthFundDialog.m_CloseButton\npass 1s\n";
 
 const WindowPageRegistration g_OfferPages[] = {
     {"window-offer-pack", "windows-menu", kDealt, WindowPage::From::Start},
+    {"window-offer-district-pack", "windows-menu", kDistrict, WindowPage::From::Start},
     {"window-growth-fund", "windows-menu", kGrowthFund},
 };
 

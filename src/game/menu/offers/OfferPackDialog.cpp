@@ -86,7 +86,7 @@ void OfferPackDialog::Initialize() {
         // Without VIP among the rewards, the points stand in their own line below the cards.
         if (!vip || m_Offer->showVipInRewards()) m_Rewards.push_back(reward);
     }
-    if (m_Title && localization) m_Title->SetText(localization->Localize(m_Offer->offerName()));
+    if (m_Title && localization) m_Title->SetText(m_Offer->Title(*localization));
     if (m_Description && localization) m_Description->SetText(localization->Localize(m_Offer->offerDescription()));
     if (m_ValueStickerInOfferGui) {
         m_ValueStickerInOfferGui->gameObject().SetActive(m_Offer->isValueLook());

@@ -53,6 +53,8 @@ public:
     static constexpr float kRewardsWidth = 990;
 
 protected:
+    /// The texts of the time left and of the end, for the kinds that sell once.
+    void SetCountdownTexts(const char* endsIn, const char* expired) { m_Countdown = OfferCountdown(endsIn, expired); }
     void Show() override;
     void FirstInitialize() override;
     void Initialize() override;

@@ -41,7 +41,7 @@ void OfferRecord::Initialize(Engine::Ref<Offers::Offer> offer, bool showOfferNot
     m_IsActive = m_Offer->isActive();
     if (m_Badge) m_Badge->SetActive(showOfferNotification && m_Offer->hasNotification());
     const auto localization = m_OffersGuiManager->localization();
-    if (m_OfferName && localization) m_OfferName->SetText(localization->Localize(m_Offer->offerName()));
+    if (m_OfferName && localization) m_OfferName->SetText(m_Offer->Title(*localization));
     if (m_ValueSticker) {
         m_ValueSticker->gameObject().SetActive(m_Offer->isValueLook());
         if (localization) m_ValueSticker->Initialize(m_Offer->valuePercent(), *localization);

@@ -21,4 +21,7 @@ public:
 /// The growth fund's record, after the offers.
 class GrowthFundOfferTabRecordData : public OfferTabRecordData {};
 
+/// The alien gift's record, last.
+class AlienGiftOfferTabRecordData : public OfferTabRecordData {};
+
 }  // namespace Kelvo

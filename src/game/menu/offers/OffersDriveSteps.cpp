@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "framework/gui/module/GUIModule.h"
@@ -8,8 +9,10 @@
 #include "game/menu/offers/OfferPackDialog.h"
 #include "game/menu/offers/OffersGuiManager.h"
 
-// The scenario step that opens an offer as its record in the shop's offers tab does:
+// The scenario steps that open an offer as its record in the shop's offers tab does, and that close the offers that
+// fired on their own as a player not buying closes them, once their close control has come:
 //   offers open ID     the running offer's dialog, its close control shown at once
+//   offers dismiss     every offer dialog on screen, one after the other; nothing when none is
 namespace Kelvo {
 
 namespace {
@@ -31,12 +34,41 @@ void OpenOffer(const std::string& offerId) {
     throw DriveFailure("offers open: no running offer " + offerId);
 }
 
-void OffersStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
-    if (step.Word(0).text == "open") return OpenOffer(step.Word(1).text);
-    throw DriveFailure("offers takes open ID");
+Engine::Ref<OfferPackDialog> ShownOfferDialog() {
+    const auto module = Engine::DriveSteps::FromLoadedScenes<Tarnwick::Core::GUIModule>();
+    if (!module) return {};
+    for (const auto& weak : module->visibleDialogs)
+        if (auto shown = weak.Lock().As<OfferPackDialog>()) return shown;
+    return {};
 }
 
-const Engine::DriveStepRegistration g_Step{"offers", "offers open ID", OffersStep};
+// The delay of a triggered offer's close control, with room to spare.
+constexpr double kCloseControlDelay = 3;
+// More offers than fire together in any run.
+constexpr int kMostOffers = 8;
+
+void DismissOffers(Engine::DriveSession& session) {
+    for (int dismissed = 0; dismissed < kMostOffers; ++dismissed) {
+        // A dialog that another offer waited for follows the one closed within a moment.
+        session.Pass(1);
+        const auto shown = ShownOfferDialog();
+        if (!shown) return;
+        session.Pass(kCloseControlDelay);
+        Engine::ScenarioStep tap;
+        tap.verb = "tap";
+        tap.words.push_back({shown->GetType().name + ".m_CloseButton", false});
+        Engine::DriveSteps::Find("tap")->run(session, tap);
+    }
+    throw DriveFailure("offers dismiss: the offers' dialogs keep coming");
+}
+
+void OffersStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.Word(0).text == "open") return OpenOffer(step.Word(1).text);
+    if (step.Word(0).text == "dismiss") return DismissOffers(session);
+    throw DriveFailure("offers takes open ID or dismiss");
+}
+
+const Engine::DriveStepRegistration g_Step{"offers", "offers open ID | offers dismiss", OffersStep};
 
 }  // namespace
 

@@ -10,11 +10,13 @@
 #include "framework/gui/references/GUIReference.h"
 #include "game/liveops/offers/OfferStartUpShowManager.h"
 #include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/kinds/DistrictPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/offers/OfferPackDialog.h"
+#include "game/menu/offers/district/OfferDistrictPackDialog.h"
 #include "game/menu/shop/purchases/PurchaseFailedDialog.h"
 #include "game/menu/shop/purchases/PurchaseSuccessfulDialog.h"
 #include "game/model/rewards/GameReward.h"
@@ -39,7 +41,10 @@ void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManage
     m_DialogCache = std::move(dialogCache);
     m_TutorialManager = std::move(tutorialManager.value);
     m_StartUpShowManager = std::move(startUpShowManager.value);
-    if (menu.value) m_PackDialog = menu.value->Reference<OfferPackDialog>();
+    if (menu.value) {
+        m_PackDialog = menu.value->Reference<OfferPackDialog>();
+        m_DistrictPackDialog = menu.value->Reference<OfferDistrictPackDialog>();
+    }
 }
 
 Engine::Task<> OffersGuiManager::InitAsync() {
@@ -97,8 +102,10 @@ void OffersGuiManager::ShowDialogFor(Engine::Ref<Offers::Offer> offer, bool from
 
 Engine::Ref<Tarnwick::Core::GUIDialog> OffersGuiManager::PrepareDialog(Engine::Ref<Offers::Offer> offer,
                                                                        bool showCloseButtonInstantForOffer) {
+    const bool district = static_cast<bool>(offer.As<Offers::DistrictPackOffer>());
     m_DialogCache->SetOffer(std::move(offer));
     m_DialogCache->SetShowCloseButtonInstantForOffer(showCloseButtonInstantForOffer);
+    if (district && m_DistrictPackDialog) return m_DistrictPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
     return m_PackDialog ? m_PackDialog->Value().As<Tarnwick::Core::GUIDialog>() : nullptr;
 }
 

@@ -17,6 +17,7 @@ namespace Kelvo {
 
 class BuyOfferAction;
 class DialogCache;
+class OfferDistrictPackDialog;
 class OfferPackDialog;
 class TutorialManager;
 namespace Offers {
@@ -43,8 +44,8 @@ public:
     void Dispose() override;
 
     /// Hands the offer to its dialog through the dialog cache; the dialog is not shown.
-    // TODO(offers): the hero, starter, upgraded hero, district, event token, faction month and first-purchase pack
-    // dialogs of their kinds; every offer is a plain pack until they exist.
+    // TODO(offers): the hero, starter, upgraded hero, event token, faction month and first-purchase pack dialogs of
+    // their kinds; those offers are plain packs until they exist.
     Engine::Ref<Tarnwick::Core::GUIDialog> PrepareDialog(Engine::Ref<Offers::Offer> offer,
                                                          bool showCloseButtonInstantForOffer);
     /// Shows an offer's dialog once no offer or purchase dialog is on screen.
@@ -74,6 +75,7 @@ private:
     bool m_TriggeredThisRun = false;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferPackDialog>> m_PackDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<OfferDistrictPackDialog>> m_DistrictPackDialog;
 };
 
 }  // namespace Kelvo

@@ -1,4 +1,8 @@
 #include "game/menu/offers/OffersTabGui.h"
+#include "game/liveops/aliengifts/AlienGiftManager.h"
+#include "game/menu/aliengifts/AlienGiftDialog.h"
+#include "game/menu/aliengifts/AlienGiftRecord.h"
+#include "game/start/ads/AdvertisementManager.h"
 
 #include "engine/scene/GameObject.h"
 #include "framework/core/pools/GuiPool.h"
@@ -44,9 +48,10 @@ std::vector<Engine::Ref<OfferTabRecordData>> OffersTabGui::CreateData() const {
     std::vector<Engine::Ref<OfferTabRecordData>> data;
     for (const auto& offer : m_OffersManager->GetOffers())
         if (offer) data.push_back(Engine::New<OfferOfferTabRecordData>(offer));
-    // TODO(alien-gift): the alien gift's record follows the growth fund's once the gift exists.
-    if (!m_TutorialManager || m_TutorialManager->allTutorialsComplete())
+    if (!m_TutorialManager || m_TutorialManager->allTutorialsComplete()) {
         data.push_back(Engine::New<GrowthFundOfferTabRecordData>());
+        data.push_back(Engine::New<AlienGiftOfferTabRecordData>());
+    }
     return data;
 }
 
@@ -96,10 +101,17 @@ void OffersTabGui::UpdateRecords() {
             if (auto data = m_Data[static_cast<size_t>(index)].As<OfferOfferTabRecordData>())
                 record->Initialize(data->offer, true);
     for (const auto& [index, record] : m_PooledGrid->GetActiveRecords<GrowthFundOfferRecord>()) record->Initialize();
+    for (const auto& [index, record] : m_PooledGrid->GetActiveRecords<AlienGiftRecord>()) record->Initialize();
 }
 
 Engine::Ref<Engine::GameObject> OffersTabGui::GetItem(int index) {
     if (index < 0 || index >= static_cast<int>(m_Data.size()) || !m_Pool || !m_PooledGrid) return {};
+    if (m_Data[static_cast<size_t>(index)].As<AlienGiftOfferTabRecordData>()) {
+        auto gift = m_Pool->Rent<AlienGiftRecord>(&m_PooledGrid->transform());
+        if (!gift) return {};
+        gift->Initialize();
+        return Engine::Ref<Engine::GameObject>(&gift->gameObject());
+    }
     if (m_Data[static_cast<size_t>(index)].As<GrowthFundOfferTabRecordData>()) {
         auto fund = m_Pool->Rent<GrowthFundOfferRecord>(&m_PooledGrid->transform());
         if (!fund) return {};
@@ -115,6 +127,11 @@ Engine::Ref<Engine::GameObject> OffersTabGui::GetItem(int index) {
 }
 
 void OffersTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
+    if (auto gift = item ? item->GetComponent<AlienGiftRecord>() : nullptr) {
+        gift->BeforeHide();
+        if (m_Pool) m_Pool->Return(gift.As<Engine::Component>());
+        return;
+    }
     if (auto fund = item ? item->GetComponent<GrowthFundOfferRecord>() : nullptr) {
         fund->BeforeHide();
         if (m_Pool) m_Pool->Return(fund.As<Engine::Component>());

@@ -28,7 +28,6 @@ class VirtualButtonInGame;
 /// pause screen while the game is paused, as long as the mission runs. The mission's start takes the loading
 /// overlays away.
 /// The mission takes no touch while a loading cover is up, while the screens change, or under a dialog.
-// TODO(versus): the versus disconnection overlay.
 class InGameMenu : public Tarnwick::Core::GUIMenu {
 public:
     static void Describe(Engine::Type<InGameMenu>& type) {

@@ -9,6 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "game/menu/aliengifts/AlienGiftGuiNotification.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/hub/managers/LockedGuiManager.h"

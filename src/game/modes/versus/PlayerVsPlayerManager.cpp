@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/inject/Container.h"
+#include "engine/net/objects/NetworkManager.h"
+#include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/server/module/ServerModule.h"
@@ -21,7 +23,10 @@
 #include "game/model/vip/VipManager.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
+#include "game/modes/versus/lobby/PlayerVsPlayerLobbyManager.h"
+#include "game/modes/versus/match/PersonSearch.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
+#include "game/modes/versus/network/DravikService.h"
 #include "game/modes/versus/players/INetworkedPlayer.h"
 #include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
@@ -65,6 +70,9 @@ Engine::Task<> PlayerVsPlayerManager::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<HeroUnlockedEvent>(this, &PlayerVsPlayerManager::OnHeroUnlocked));
     disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &PlayerVsPlayerManager::OnMissionEnded));
     m_RoomManager = m_Container->Resolve<PlayerVsPlayerRoomManager>();
+    m_LobbyManager = m_Container->Resolve<PlayerVsPlayerLobbyManager>();
+    m_Dravik = m_Container->Resolve<DravikService>();
+    if (m_RoomManager) m_RoomManager->LobbyStateChanged.Add(this, &PlayerVsPlayerManager::OnLobbyStateChanged);
     m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
     m_BackgroundUpdater = Engine::New<BackgroundDataUpdater>(m_PlayerManager, eventAggregator(), m_Data.get(),
                                                              [this] { return GetNewMultiplayerDay(); });
@@ -73,6 +81,9 @@ Engine::Task<> PlayerVsPlayerManager::InitAsync() {
 
 void PlayerVsPlayerManager::Dispose() {
     if (m_BackgroundUpdater) m_BackgroundUpdater->Dispose();
+    if (m_RoomManager) m_RoomManager->LobbyStateChanged.RemoveAll(this);
+    m_SearchCancel.Cancel();
+    m_BotTimer.Cancel();
     GameManager::Dispose();
 }
 
@@ -120,6 +131,15 @@ namespace {
 using Ids = PlayerVsPlayerConstantsIds;
 // The countdown the players see before the match starts, in seconds.
 constexpr double kStartDelay = 4;
+// The day of the year, 1 for the first of January.
+int32_t DayOfYear(const Engine::DateTime& date) {
+    static constexpr int32_t kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const int32_t year = date.year(), month = std::clamp(date.month(), 1, 12);
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return kDaysBefore[month - 1] + date.day() + (leap && month > 2 ? 1 : 0);
+}
+// How long a winner of a match against a person waits for the opponent's word before it asks for its reward.
+constexpr double kOpponentResultSeconds = 10;
 }  // namespace
 
 bool PlayerVsPlayerManager::CanPlay(const Hero& hero) {
@@ -133,10 +153,18 @@ std::vector<Engine::Ref<Hero>> PlayerVsPlayerManager::GetPreviousHeroes() const 
     return m_PreviousHeroes;
 }
 
+bool PlayerVsPlayerManager::isFirstMatch() const { return !m_Data->played() && m_Data->trophies() == 0; }
+
+float PlayerVsPlayerManager::maxBotTime() const {
+    const auto settings = m_Container->Resolve<SettingsManager>();
+    const bool ranked = settings && settings->data() && settings->data()->isRankedMatch();
+    return m_Data->Constant(ranked ? Ids::searchForOpponentMaxTimeRanked : Ids::searchForOpponentMaxTime);
+}
+
 float PlayerVsPlayerManager::botSearchTime() const {
-    if (!m_Data->played()) return m_Data->Constant(Ids::botSearchTimeFTUE);
+    if (isFirstMatch()) return m_Data->Constant(Ids::botSearchTimeFTUE);
     const float low = m_Data->Constant(Ids::searchForOpponentMinTime);
-    const float high = m_Data->Constant(Ids::searchForOpponentMaxTime);
+    const float high = maxBotTime();
     // Crossed bounds in the table give the lower one.
     return high > low ? Engine::Random::Shared().Range(low, high) : low;
 }
@@ -156,12 +184,25 @@ Engine::Ref<PlayerVsPlayerMissionsConfigRow> PlayerVsPlayerManager::missionRow()
     return table->rows.empty() ? nullptr : table->rows.front();
 }
 
-bool PlayerVsPlayerManager::IsCurrent(int32_t search) const { return search == m_Search && !m_Starting; }
+bool PlayerVsPlayerManager::IsCurrent(int32_t search, bool person) const {
+    if (search != m_Search || m_Starting) return false;
+    return !person || (!m_RoomManager->isLocal() && m_RoomManager->lobbyState() == LobbySearchState::Ready);
+}
+
+int32_t PlayerVsPlayerManager::teamPower() const {
+    int32_t power = 0;
+    for (const auto& hero : m_SelectedHeroes)
+        if (hero) power += hero->totalPower();
+    return power;
+}
 
 void PlayerVsPlayerManager::SearchForOpponent(bool restart) {
     if (!m_RoomManager) return;
-    const int32_t search = ++m_Search;
+    ++m_Search;
     m_Starting = false;
+    m_SearchCancel.Cancel();
+    m_SearchCancel = Engine::CancellationSource();
+    if (m_LobbyManager) m_LobbyManager->Reset();
     m_RoomManager->Reset();
     auto local = Engine::New<PlayerLobbyData>();
     if (const auto details = m_Container->Resolve<PlayerDetailManager>(); details && details->data()) {
@@ -178,15 +219,73 @@ void PlayerVsPlayerManager::SearchForOpponent(bool restart) {
     }
     if (!m_SelectedHeroes.empty() && m_SelectedHeroes.front()) local->heroId = m_SelectedHeroes.front()->heroId();
     m_RoomManager->StartSearch(local);
+    if (m_LobbyManager) m_LobbyManager->SetLocalData(local);
     Engine::Log::Info("#PVP# Searching for an opponent{}", restart ? " again" : "");
-    AssignBotAfter(search, botSearchTime()).Forget();
+    if (isFirstMatch()) {
+        Engine::Log::Info("#PVP# FTUE PvP play versus bot with fast search");
+        return StartBotTimer(botSearchTime());
+    }
+    if (!restart || !m_BotTimerArmed) StartBotTimer(botSearchTime());
+    if (CanSearchPerson()) SearchPerson(m_SearchCancel.Token()).Forget();
 }
 
-Engine::Task<> PlayerVsPlayerManager::AssignBotAfter(int32_t search, float seconds) {
-    co_await Engine::Wait::RealSeconds(seconds);
-    if (!IsCurrent(search) || m_RoomManager->lobbyState() != LobbySearchState::Searching) co_return;
+bool PlayerVsPlayerManager::CanSearchPerson() const {
+    if (!m_LobbyManager || !m_Dravik || !m_Dravik->isEnabled() || m_Dravik->regions().empty()) return false;
+    return m_Data->handicap() < static_cast<int32_t>(m_Data->Constant(Ids::HandicapHigh)) &&
+           m_Data->matchMakingEnabled();
+}
+
+void PlayerVsPlayerManager::StartBotTimer(float seconds) {
+    m_BotTimer.Cancel();
+    m_BotTimer = Engine::CancellationSource();
+    m_BotTimerArmed = true;
+    AssignBotAfter(seconds, m_BotTimer.Token()).Forget();
+}
+
+Engine::Task<> PlayerVsPlayerManager::AssignBotAfter(float seconds, Engine::CancellationToken token) {
+    try {
+        co_await Engine::Wait::RealSeconds(seconds, token);
+    } catch (const Engine::TaskCanceled&) {
+        co_return;
+    }
+    if (token.IsCancellationRequested()) co_return;
+    m_BotTimerArmed = false;
+    // A match against a person that has reached its start keeps its seat.
+    if (m_Starting || m_RoomManager->lobbyState() >= LobbySearchState::Ready) co_return;
+    StopPersonSearch();
+    Engine::Log::Info("#PVP# Assigning bot");
     m_RoomManager->AssignBot();
-    co_await LoadMission(search);
+    co_await LoadMission(m_Search);
+}
+
+Engine::Task<> PlayerVsPlayerManager::SearchPerson(Engine::CancellationToken token) {
+    const auto row = GetCurrentBracketRow(teamPower());
+    const auto mission = missionRow();
+    const auto midnight = m_Data->midnight();
+    PersonSearch::Terms terms{teamPower(), row ? row->ID() : 0, DayOfYear(midnight), mission ? mission->missionId() : 0,
+                              mission ? mission->sceneName() : std::string()};
+    try {
+        co_await Engine::New<PersonSearch>(m_LobbyManager, m_Dravik)->Run(std::move(terms), token);
+    } catch (const Engine::TaskCanceled&) {
+        // The search was closed or a bot took the seat.
+    } catch (const std::exception& error) {
+        // The bot timer still runs and ends the search.
+        Engine::Log::Exception(error, "#PVP# the search for a person failed");
+    }
+}
+
+void PlayerVsPlayerManager::OnLobbyStateChanged(LobbySearchState state) {
+    if (m_RoomManager->isLocal()) return;
+    if (state == LobbySearchState::Disconnected && !m_Starting) {
+        // The opponent was lost before the match loaded: look again, the bot timer going on.
+        StopPersonSearch();
+        return SearchForOpponent(true);
+    }
+    if (state != LobbySearchState::Ready || m_Starting) return;
+    // The person's match takes the search: no bot follows.
+    m_BotTimer.Cancel();
+    m_BotTimerArmed = false;
+    LoadMission(m_Search).Forget();
 }
 
 Engine::Ref<PlayerVsPlayerMission> PlayerVsPlayerManager::CreateMission() const {
@@ -204,6 +303,7 @@ Engine::Ref<PlayerVsPlayerMission> PlayerVsPlayerManager::CreateMission() const 
 Engine::Task<> PlayerVsPlayerManager::LoadMission(int32_t search) {
     const auto mission = CreateMission();
     const auto missions = m_Container->Resolve<MissionManager>();
+    const bool person = !m_RoomManager->isLocal();
     if (!mission || !missions || !m_ServerModule) co_return Quit();
     std::vector<std::string> heroIds;
     for (const auto& hero : m_SelectedHeroes)
@@ -218,16 +318,22 @@ Engine::Task<> PlayerVsPlayerManager::LoadMission(int32_t search) {
     // The server has spent the dog tags: the device follows, even when the search was closed meanwhile.
     for (const auto& hero : m_SelectedHeroes)
         if (hero) hero->SpendDogTag();
-    if (!IsCurrent(search)) co_return;
+    // A room that lost its opponent meanwhile, or a newer search, drops this match.
+    if (!IsCurrent(search, person)) co_return;
     m_Starting = true;
     m_RoomManager->SetLobbyState(LobbySearchState::Ready);
+    m_RoomManager->StartMissionLoading();
     if (!co_await missions->PreDownloadMissionAssets(mission.As<IMission>())) {
         m_Starting = false;
         co_return Quit();
     }
     m_PreviousHeroes = m_SelectedHeroes;
-    for (const auto& player : m_RoomManager->players()) player->SetMatchStartTime(m_RoomManager->time() + kStartDelay);
-    m_RoomManager->SetLobbyState(LobbySearchState::Playing);
+    // Against a person the host agrees the start once both games have loaded.
+    if (!person) {
+        for (const auto& player : m_RoomManager->players())
+            player->SetMatchStartTime(m_RoomManager->time() + kStartDelay);
+        m_RoomManager->SetLobbyState(LobbySearchState::Playing);
+    }
     missions->StartMission(mission.As<IMission>());
 }
 
@@ -237,7 +343,16 @@ void PlayerVsPlayerManager::QuitSearching() {
     Quit();
 }
 
+void PlayerVsPlayerManager::StopPersonSearch() {
+    if (m_Dravik) m_Dravik->Quit();
+    if (m_LobbyManager) m_LobbyManager->Quit();
+    m_SearchCancel.Cancel();
+}
+
 void PlayerVsPlayerManager::Quit() {
+    StopPersonSearch();
+    m_BotTimer.Cancel();
+    m_BotTimerArmed = false;
     if (m_RoomManager) m_RoomManager->Quit();
     Quited.Raise();
 }
@@ -263,6 +378,8 @@ Engine::Task<> PlayerVsPlayerManager::SendMatchEnd(Engine::Ref<PlayerVsPlayerMis
     m_EndTokens = {};
     m_LastRanked = mission->isRanked();
     m_UnclaimedRewards.clear();
+    const bool person = !mission->isBot();
+    if (person) co_await TellRoomTheResult(won);
     auto rewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     const EndVersusGameAction::Outcome outcome{won, mission->isBot(), forfeit, mission->isRanked()};
     auto action = Engine::New<EndVersusGameAction>(m_PlayerManager, m_RewardParsing, rewards, outcome, *mission);
@@ -277,10 +394,19 @@ Engine::Task<> PlayerVsPlayerManager::SendMatchEnd(Engine::Ref<PlayerVsPlayerMis
     } else {
         m_PlayerManager->ScheduleDataUpdate();
     }
+    // The room has served its match.
+    if (person) StopPersonSearch();
     m_RoomManager->Reset();
     auto onServer = Engine::New<MissionEndedOnServerEvent>();
     onServer->mission = mission.As<IMission>();
     eventAggregator().Publish(onServer);
+}
+
+Engine::Task<> PlayerVsPlayerManager::TellRoomTheResult(bool won) {
+    if (!m_Dravik) co_return;
+    m_Dravik->ReportResult(won);
+    // A loser's word is all the server needs against it; a winner's counts once the opponent has spoken or left.
+    if (won) co_await m_Dravik->WaitForOpponentResult(kOpponentResultSeconds);
 }
 
 void PlayerVsPlayerManager::ClaimRewardsLocal() {

@@ -6,9 +6,11 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
 #include "game/model/data/competition/PlayerVsPlayerData.h"
+#include "game/modes/versus/room/LobbySearchState.h"
 #include "game/start/data/IKelvoDataManager.h"
 
 namespace Engine {
@@ -21,6 +23,7 @@ class ServerModule;
 
 namespace Kelvo {
 class BackgroundDataUpdater;
+class DravikService;
 class GameRewardParsing;
 class Hero;
 class HeroManager;
@@ -37,11 +40,14 @@ class VipManager;
 namespace Kelvo::PVP {
 
 class INetworkedPlayer;
+class PersonSearch;
+class PlayerVsPlayerLobbyManager;
 class PlayerVsPlayerRoomManager;
 
 /// The versus service: it owns the versus data, feeds it from every player-data reply, reloads the versus day
-/// once it has ended, and holds the rules the versus screens and matches share.
-// TODO(versus): the search for a person through the lobby and the relay; today every search ends with a bot.
+/// once it has ended, and holds the rules the versus screens and matches share. A search looks for another
+/// person through the lobbies while a bot timer runs beside it; whichever brings the room to `Ready` first
+/// starts the match, which the server opens, and whose end it judges and pays.
 class PlayerVsPlayerManager : public Tarnwick::Core::GameManager, public IKelvoDataManager {
 public:
     static void Describe(Engine::Type<PlayerVsPlayerManager>& type) {
@@ -83,12 +89,16 @@ public:
     /// A hero may join a versus team: unlocked, with a dog tag left.
     static bool CanPlay(const Hero& hero);
     /// Starts looking for an opponent for the selected team; a bot takes the seat once the search has lasted its
-    /// time.
+    /// time. A restart after a lost opponent keeps a bot timer that still runs.
     void SearchForOpponent(bool restart);
     /// Ends the search, or the start of a match that the server has not taken yet.
     void QuitSearching();
     /// Seconds the search lasts before a bot is assigned.
     float botSearchTime() const;
+    /// The longest the bot timer runs for a player past the first match, as the searching overlay estimates it.
+    float maxBotTime() const;
+    /// The player's first match ever, which is always against a bot found fast.
+    bool isFirstMatch() const;
     /// The versus mission of the day's map, or none without its row.
     Engine::Ref<PlayerVsPlayerMissionsConfigRow> missionRow() const;
     /// The day's match for the selected team against the room's opponent; none without the day's row.
@@ -108,15 +118,31 @@ private:
     /// Takes the new versus day once the last one has ended.
     Engine::Task<> GetNewMultiplayerDay();
     void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
-    Engine::Task<> AssignBotAfter(int32_t search, float seconds);
+    void StartBotTimer(float seconds);
+    Engine::Task<> AssignBotAfter(float seconds, Engine::CancellationToken token);
+    bool CanSearchPerson() const;
+    Engine::Task<> SearchPerson(Engine::CancellationToken token);
+    void OnLobbyStateChanged(LobbySearchState state);
     Engine::Task<> LoadMission(int32_t search);
-    bool IsCurrent(int32_t search) const;
+    /// The match of the search is still to start: no other search began and its room stayed as it was.
+    bool IsCurrent(int32_t search, bool person) const;
+    int32_t teamPower() const;
+    /// Ends the person search: the room connection, the lobby and the search's flows.
+    void StopPersonSearch();
     void Quit();
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     Engine::Task<> SendMatchEnd(Engine::Ref<PlayerVsPlayerMission> mission, bool won, bool forfeit);
+    /// A match against a person: the room hears the local result, and a winner waits for the opponent's word, so
+    /// that the server judges both.
+    Engine::Task<> TellRoomTheResult(bool won);
 
     Engine::Ref<Engine::Container> m_Container;
     Engine::Ref<PlayerVsPlayerRoomManager> m_RoomManager;
+    Engine::Ref<PlayerVsPlayerLobbyManager> m_LobbyManager;
+    Engine::Ref<DravikService> m_Dravik;
+    Engine::CancellationSource m_SearchCancel;
+    Engine::CancellationSource m_BotTimer;
+    bool m_BotTimerArmed = false;
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;

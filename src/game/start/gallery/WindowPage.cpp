@@ -16,7 +16,8 @@ namespace {
 
 // The first minutes of a new player, and what a returning one has gathered since: the heroes button open, cards,
 // nanobots and catalysts, so that the hero windows have something to show (and a hero whose unlock tells a story),
-// and the tutorial mission that lets the offline mode open.
+// and the tutorial mission that lets the offline mode open. The offers that levels and spending fire wait beyond
+// its reach, or each page's spending would bring their dialogs over the pages after it.
 constexpr const char* kReturningPlayer = R"(
 wait "Your privacy"
 tap "Consent"
@@ -35,6 +36,11 @@ server give cards cards.CatalystTier1Kinetic 30
 server give cards cards.CatalystTier2Kinetic 4
 server give heroes heroes.Nolan.slots.4 1
 server give nanoBots nanoBots.nanobot2 4
+sheet OfferConfig starterPack minTeamLevel 99
+sheet OfferConfig starterPack2 minTeamLevel 99
+sheet OfferConfig goldBucksOffer1_Tier1 minTeamLevel 99
+sheet OfferConfig bucksPack1_Tier1 minTeamLevel 99
+sheet OfferConfig goldOffer1_Tier1 minTeamLevel 99
 )";
 
 constexpr const char* kAtTheMenu = "wait GameModesScreen 30s\npass 1s\n";

@@ -23,6 +23,9 @@ namespace {
 
 constexpr const char* kRecordKey = "alienGiftData";
 constexpr const char* kOfferKey = "alienGiftOffer";
+/// An operator's draw for the player's next opens: a count for each kind ("premium": 1), taken before the roll.
+constexpr const char* kDrawKey = "alienGiftDraw";
+constexpr const char* kKinds[] = {"free", "ad", "premium", "inApp"};
 constexpr int32_t kGoldPrice = 80;
 constexpr int32_t kPreviousGoldPrice = 100;
 
@@ -81,9 +84,24 @@ std::string PickType(EndpointCall& call, bool adAvailable, std::mt19937& roll) {
     return "free";
 }
 
+/// The kind an operator drew for this open, taken from the draw; empty when none is left.
+std::string DrawnType(EndpointCall& call) {
+    auto draw = PlayerSections::Read(call.database, call.playerId, kDrawKey);
+    if (!draw || draw->kind() != Engine::JsonKind::Object) return {};
+    for (const char* kind : kKinds) {
+        Engine::Json* count = draw->Find(kind);
+        if (!count || !count->IsNumber() || count->AsInt() < 1) continue;
+        *count = count->AsInt() - 1;
+        PlayerSections::Write(call.database, call.playerId, kDrawKey, *draw);
+        return kind;
+    }
+    return {};
+}
+
 Engine::Json MakeOffer(EndpointCall& call, bool adAvailable) {
     std::mt19937 roll(call.server.NextRollSeed("aliengift"));
-    const std::string type = PickType(call, adAvailable, roll);
+    const std::string drawn = DrawnType(call);
+    const std::string type = drawn.empty() ? PickType(call, adAvailable, roll) : drawn;
     Engine::Json offer = Engine::Json::Object();
     offer["giftId"] = "gift-" + std::to_string(call.now);
     offer["type"] = type;

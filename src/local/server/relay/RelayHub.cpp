@@ -94,8 +94,10 @@ void RelayHub::Receive(const Connection& connection, const std::string& playerId
     if (op == "result") {
         const Engine::Json* won = message.Find("won");
         // The first word counts: a seat cannot turn its loss into a win afterwards.
-        if (won && won->kind() == Engine::JsonKind::Bool && !seat.won) seat.won = won->AsBool();
-        return;
+        if (!won || won->kind() != Engine::JsonKind::Bool || seat.won) return;
+        seat.won = won->AsBool();
+        // The other seat learns that this one has told, so that it asks for its reward only once both have.
+        return Tell(room, place->seat, "told", place->seat);
     }
     if (op == "leave") return Leave(*place);
     Refuse(connection, "no such relay message");

@@ -22,7 +22,7 @@ class SocketConnection;
 ///
 /// Messages are JSON texts with an "op":
 ///   client: open {room, region, host, [client]} | send {to: [client ids], data} | time | result {won} | leave
-///   relay:  opened {room, region, client, now, peers} | joined/away/back/left {client} | data {from, data}
+///   relay:  opened {room, region, client, now, peers} | joined/away/back/left/told {client} | data {from, data}
 ///           | time {now} | refused {reason}
 /// Thread-safe; each socket's thread calls in with its own connection.
 class RelayHub {

@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "../../model/cards/EconomyFixture.h"
+#include "engine/scene/GameObject.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/core/scenes/Scene.h"
 #include "game/liveops/offers/StoreOfferTemplate.h"
+#include "game/liveops/offers/triggers/DistrictUnlockedOfferTrigger.h"
 #include "game/liveops/offers/triggers/OfferTriggerFactory.h"
 #include "game/model/data/core/EnergyData.h"
 #include "game/model/data/core/PlayerDetailData.h"
@@ -22,6 +26,9 @@ protected:
         EconomyTest::SetUp();
         detail->Construct(nullptr, nullptr, configs, {}, {});
         AtLevel(1);
+        sceneObject = Engine::GameObject::Create("Scene");
+        sceneObject->SetActive(false);
+        factory->GameManager::Construct(sceneObject->AddComponent<Tarnwick::Core::Scene>(), bus);
         factory->Construct({detail}, {wallet}, {energy});
         wallet->data()->AddCurrency(CurrencyType::Soft, 600);
     }
@@ -37,6 +44,8 @@ protected:
 
     Ref<PlayerDetailManager> detail = New<PlayerDetailManager>();
     Ref<OfferTriggerFactory> factory = New<OfferTriggerFactory>();
+    Ref<Tarnwick::Core::EventAggregator> bus = New<Tarnwick::Core::EventAggregator>();
+    Ref<Engine::GameObject> sceneObject;
 };
 
 TEST_F(OfferTriggersTest, TheFactoryMakesEachKindByItsExactIdAndAnUnknownOneFiresAtOnce) {
@@ -61,6 +70,10 @@ TEST_F(OfferTriggersTest, ABalanceFiresWhenItCrossesBelowTheLimitOnceThePlayerHa
     EXPECT_TRUE(soft->didTrigger());
     EXPECT_FALSE(gated->didTrigger()) << "level 1 is below the trigger's level";
     EXPECT_FALSE(gold->didTrigger()) << "another currency";
+    wallet->data()->AddCurrency(CurrencyType::Hard, 500 - wallet->data()->GetCurrency(CurrencyType::Hard));
+    wallet->data()->SpendCurrency(CurrencyType::Hard, 1, TransactionTag::None);
+    ASSERT_TRUE(gold->didTrigger());
+    EXPECT_EQ(gold->showAfterGuiWindow(), "Kelvo::FindCurrencyDialog") << "short of gold while finding some";
     Spend(100);
     EXPECT_EQ(fired, 1) << "a fired trigger is not told again";
     AtLevel(5);
@@ -91,6 +104,8 @@ TEST_F(OfferTriggersTest, ATemplateIsAvailableOnceAtItsFirstTriggerAndStopsWatch
     Spend(200);
     EXPECT_TRUE(waiting->isAvailable());
     EXPECT_EQ(told, 1);
+    EXPECT_EQ(waiting->showBeforeGuiWindow(), "Kelvo::GameModesScreen") << "the bucks wait for the game modes";
+    EXPECT_EQ(waiting->showAfterGuiWindow(), "");
     detail->data()->LevelUp.Raise(3);
     EXPECT_FALSE(level->didTrigger()) << "disposed with its template";
     EXPECT_EQ(told, 1);
@@ -98,10 +113,34 @@ TEST_F(OfferTriggersTest, ATemplateIsAvailableOnceAtItsFirstTriggerAndStopsWatch
     auto atOnce = New<StoreOfferTemplate>(nullptr, std::vector<OfferTriggerInfo>{});
     atOnce->Arm({Make("heroOffer", "{}"), Make("immediate")}, [&told](const Ref<StoreOfferTemplate>&) { ++told; });
     EXPECT_EQ(told, 2) << "a trigger fired while it was made";
+    EXPECT_EQ(atOnce->showBeforeGuiWindow(), "") << "neither kind names a window";
     auto without = New<StoreOfferTemplate>(nullptr, std::vector<OfferTriggerInfo>{});
     without->Arm({}, [&told](const Ref<StoreOfferTemplate>&) { ++told; });
     EXPECT_EQ(told, 3) << "without triggers it is available at once";
     EXPECT_TRUE(without->isAvailable());
+}
+
+TEST(DistrictUnlockedOfferTriggerTest, TheParameterNamesTheDistrictAndItsDifficulty) {
+    using Difficulty = DistrictUnlockedOfferTrigger::Difficulty;
+    const auto parse = [](const std::string& param) {
+        return DistrictUnlockedOfferTrigger::Parse(OfferTriggerInfo{"UnlockedDistrict", param, std::nullopt, 0});
+    };
+    struct Case {
+        const char* param;
+        int32_t world, district;
+        Difficulty difficulty;
+    };
+    for (const Case& c :
+         {Case{R"({"world":2,"district":3,"difficulty":"Hard"})", 2, 3, Difficulty::Hard},
+          Case{R"({"world":1,"district":3,"difficulty":"hard"})", 1, 3, Difficulty::Normal},
+          Case{R"({"district":4})", 0, 4, Difficulty::Normal}, Case{R"({})", 0, 0, Difficulty::Normal}}) {
+        const auto district = parse(c.param);
+        EXPECT_EQ(district.world, c.world) << c.param;
+        EXPECT_EQ(district.district, c.district) << c.param;
+        EXPECT_EQ(district.difficulty, c.difficulty) << c.param;
+    }
+    EXPECT_THROW(parse("1-3"), std::exception) << "the old text form is no object";
+    EXPECT_THROW(parse(R"({"world":"one"})"), std::exception);
 }
 
 }  // namespace OfferTriggerTests

@@ -4,6 +4,7 @@
 #include "engine/data/JsonSerializer.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "local/server/players/PlayerClock.h"
+#include "local/server/players/PlayerSections.h"
 
 namespace AlienGiftEndpointsTests {
 using namespace Kelvo::Local;
@@ -67,6 +68,23 @@ TEST_F(AlienGiftEndpointsTest, AnAdOpensOnceADayAndLeavesTheHoursAlone) {
 TEST_F(AlienGiftEndpointsTest, ClaimsNothingWithoutAnOffer) {
     const std::string token = SignIn("cy");
     EXPECT_EQ(Id(Claim(token, "free")), 4000);
+}
+
+TEST_F(AlienGiftEndpointsTest, AnOperatorsDrawPicksTheNextKindsBeforeTheRoll) {
+    const std::string token = SignIn("cy");
+    const std::string player =
+        Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("playerId")->AsString();
+    server->Operate([&](GameDatabase& database) {
+        PlayerSections::Write(database, player, "alienGiftDraw", Engine::Json::Parse(R"({"premium": 1, "free": 1})"));
+    });
+    for (const char* expected : {"free", "premium"}) {
+        const Engine::Json opened = Open(token, false);
+        ASSERT_EQ(Id(opened), 1);
+        EXPECT_EQ(opened.Find("type")->AsString(), expected);
+        server->AddSeconds(4 * kHour);
+    }
+    // The draw is used up: the sheet's weights pick again.
+    ASSERT_EQ(Id(Open(token, false)), 1);
 }
 
 }  // namespace AlienGiftEndpointsTests

@@ -128,6 +128,10 @@ TEST_F(RelayMatchTest, ADroppedGuestTakesItsSeatAgainAndTheRelayJudgesTheMatchFr
                 ->AsInt(),
             1);
     bea.transport->ReportResult(false);
+    ASSERT_TRUE(RunUntil([&] { return !ann.transport->reportedPeers().empty(); }))
+        << "the winner hears that the other seat has told, before it asks for its reward";
+    EXPECT_EQ(ann.transport->reportedPeers(), (std::vector<uint64_t>{1}));
+    EXPECT_TRUE(bea.transport->reportedPeers().empty());
     ann.transport->ReportResult(true);
     ASSERT_TRUE(RunUntil([&] { return server->relay().Verdict(ann.playerId) == true; }));
     EXPECT_EQ(server->relay().Verdict(bea.playerId), false);

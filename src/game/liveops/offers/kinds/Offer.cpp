@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/purchases/IBillingService.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/store/KelvoIAPManager.h"
@@ -15,6 +16,10 @@ Offer::Offer(Engine::Ref<StoreOffer> offer, std::vector<Engine::Ref<GameReward>>
       m_Rewards(std::move(rewards)),
       m_IapManager(std::move(iapManager)),
       m_OffersManager(offersManager) {}
+
+std::string Offer::Title(const Tarnwick::Core::LocalizationModule& localization) const {
+    return localization.Localize(offerName());
+}
 
 bool Offer::isProductInfoLoaded() const { return !formattedPrice().empty(); }
 

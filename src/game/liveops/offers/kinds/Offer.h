@@ -7,6 +7,9 @@
 #include "engine/core/Ref.h"
 #include "game/liveops/offers/StoreOffer.h"
 
+namespace Tarnwick::Core {
+class LocalizationModule;
+}
 namespace Kelvo {
 class GameReward;
 class KelvoIAPManager;
@@ -27,6 +30,8 @@ public:
     const Engine::Ref<StoreOffer>& offer() const { return m_Offer; }
     virtual const std::string& offerName() const { return m_Offer->offerName(); }
     virtual const std::string& offerDescription() const { return m_Offer->offerDescription(); }
+    /// The name as the screens show it; the kinds that fill their name with a district or a faction override it.
+    virtual std::string Title(const Tarnwick::Core::LocalizationModule& localization) const;
     /// Running and not shown yet: the offers badge counts it.
     virtual bool hasNotification() const { return isActive() && !wasShowed(); }
     virtual bool isValueLook() const { return m_Offer->record().valuePercent > 0; }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
@@ -9,6 +11,10 @@ namespace Kelvo {
 class IOfferTrigger : public Engine::Object {
 public:
     virtual bool didTrigger() const = 0;
+    /// The full type name of the window after which the fired offer is to be shown; empty for none.
+    virtual const std::string& showAfterGuiWindow() const = 0;
+    /// The full type name of the screen before which the fired offer is to be shown; empty for none.
+    virtual const std::string& showBeforeGuiWindow() const = 0;
     /// Ends every subscription it holds; harmless twice.
     virtual void Dispose() = 0;
 

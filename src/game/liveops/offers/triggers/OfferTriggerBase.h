@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "game/liveops/offers/OfferTriggerInfo.h"
@@ -14,6 +15,8 @@ class OfferTriggerBase : public IOfferTrigger {
 public:
     bool didTrigger() const override { return m_DidTrigger; }
     void Dispose() override {}
+    const std::string& showAfterGuiWindow() const override { return m_ShowAfter; }
+    const std::string& showBeforeGuiWindow() const override { return m_ShowBefore; }
     /// The kinds that fire once in a game, whichever offer they belong to.
     virtual bool isOncePerGame() const { return false; }
 
@@ -28,11 +31,16 @@ protected:
     void SetFired() { m_DidTrigger = true; }
     /// The first parameter as a whole number; 0 when absent. Throws for a parameter that is not one.
     static int32_t IntParameter(const OfferTriggerInfo& info);
+    /// Set by a kind just before it fires, so that the windows are in place for those told.
+    void ShowAfter(std::string window) { m_ShowAfter = std::move(window); }
+    void ShowBefore(std::string window) { m_ShowBefore = std::move(window); }
 
 private:
     Engine::Ref<PlayerDetailManager> m_PlayerDetail;
     int32_t m_MinPlayerLevel = 0;
     bool m_DidTrigger = false;
+    std::string m_ShowAfter;
+    std::string m_ShowBefore;
 };
 
 }  // namespace Kelvo

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "game/liveops/offers/triggers/DistrictUnlockedOfferTrigger.h"
 #include "game/liveops/offers/triggers/DormantOfferTrigger.h"
 #include "game/liveops/offers/triggers/GoldOfferTrigger.h"
 #include "game/liveops/offers/triggers/ImmediateOfferTrigger.h"
@@ -23,7 +24,7 @@ KELVO_REGISTER(OfferTriggerFactory);
 namespace {
 
 /// The kinds whose events the game does not raise yet.
-constexpr std::array<std::string_view, 28> kDormant{"starterPack",
+constexpr std::array<std::string_view, 27> kDormant{"starterPack",
                                                     "conversionPack",
                                                     "currencyPack",
                                                     "bucksTrackingOffer",
@@ -38,7 +39,6 @@ constexpr std::array<std::string_view, 28> kDormant{"starterPack",
                                                     "LoseStreak",
                                                     "ItemCapsuleRequirement",
                                                     "TimeSinceAccountRegistrer",
-                                                    "UnlockedDistrict",
                                                     "EventTokenBelowThreshold",
                                                     "DarkZoneStimPack",
                                                     "RaidStimPack",
@@ -73,9 +73,12 @@ Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateTrigger(const OfferTrigger
     }
     if (info.id == LowCurrencyOfferTrigger::kId)
         return Engine::New<LowCurrencyOfferTrigger>(m_Wallet, m_PlayerDetail, info);
-    if (info.id == GoldOfferTrigger::kId) return Engine::New<GoldOfferTrigger>(m_Wallet, m_PlayerDetail, info);
+    if (info.id == GoldOfferTrigger::kId)
+        return Engine::New<GoldOfferTrigger>(m_Wallet, &eventAggregator(), m_PlayerDetail, info);
     if (info.id == LowEnergyOfferTrigger::kId)
         return Engine::New<LowEnergyOfferTrigger>(m_Energy, m_PlayerDetail, info);
+    if (info.id == DistrictUnlockedOfferTrigger::kId)
+        return Engine::New<DistrictUnlockedOfferTrigger>(&eventAggregator(), m_PlayerDetail, info);
     if (info.id == TeamLevelReachedOfferTrigger::kId)
         return Engine::New<TeamLevelReachedOfferTrigger>(m_PlayerDetail, info);
     if (std::ranges::find(kDormant, info.id) != kDormant.end())

@@ -1,4 +1,5 @@
 #include "game/menu/shop/purchases/PurchaseGuiManager.h"
+#include "game/menu/aliengifts/AlienGiftDialog.h"
 
 #include "engine/core/Log.h"
 #include "framework/core/events/EventAggregator.h"
@@ -94,13 +95,12 @@ void PurchaseGuiManager::OnPurchaseFailed(const Engine::Ref<Tarnwick::Core::Purc
 }
 
 std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> PurchaseGuiManager::GetShownRelevantDialogs() const {
-    // TODO(alien-gift): the alien gift's dialog gives way to the result too once it exists; the daily gold plans
-    // close themselves at any store purchase.
+    // The daily gold plans close themselves at any store purchase.
     std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> shown;
     if (!m_GuiModule || !m_OffersGuiManager) return shown;
     for (const auto& weak : m_GuiModule->visibleDialogs)
-        if (auto dialog = weak.Lock();
-            dialog && (m_OffersGuiManager->IsOfferDialog(dialog) || dialog.As<GrowthFundDialog>()))
+        if (auto dialog = weak.Lock(); dialog && (m_OffersGuiManager->IsOfferDialog(dialog) ||
+                                                  dialog.As<GrowthFundDialog>() || dialog.As<AlienGiftDialog>()))
             shown.push_back(dialog);
     return shown;
 }

@@ -98,6 +98,12 @@ bool FindCurrencyDialog::HasEnoughOrShow(const Engine::Ref<FindCurrencyDialog>& 
     return false;
 }
 
+std::optional<CurrencyType> FindCurrencyDialog::missingCurrency() const {
+    const auto& missing = m_DialogCache ? m_DialogCache->notEnoughCurrency() : nullptr;
+    if (!missing) return std::nullopt;
+    return missing->currencyType();
+}
+
 void FindCurrencyDialog::FirstInitialize() {
     GUIDialog::FirstInitialize();
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &FindCurrencyDialog::Close);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -70,6 +71,8 @@ public:
 
     void OnShortcutClicked(const Engine::Ref<CurrencyShortcutLocation>& location);
     const std::vector<Engine::Ref<CurrencyShortcutLocation>>& locations() const { return m_Locations; }
+    /// The currency the dialog is asked to find, as the dialog cache holds it; none before the first ask.
+    std::optional<CurrencyType> missingCurrency() const;
 
 protected:
     void FirstInitialize() override;

@@ -21,6 +21,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/widgets/GUISwipeDetection.h"
+#include "game/liveops/offers/OffersManager.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockData.h"
@@ -34,6 +35,7 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/offers/OffersGuiManager.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/CampaignMission.h"
@@ -215,7 +217,6 @@ void CampaignScreen::ConnectEvents() {
     m_SelectCampaignManager->WorldChanged.Add(this, &CampaignScreen::OnWorldChanged);
     if (m_GuiNotificationManager)
         m_GuiNotificationManager->UpdateNotification.Add(this, &CampaignScreen::UpdateNotification);
-    // TODO(offers): follow the offers' changes with the district pack once offers exist.
     disposables().Add(m_EventAggregator->Subscribe<ClaimDistrictCrateAction>(
         this, [this](const Engine::Ref<ClaimDistrictCrateAction>&) { InitializeDistrictCrate(m_District); }));
 }

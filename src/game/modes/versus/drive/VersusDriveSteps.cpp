@@ -2,14 +2,17 @@
 
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
+#include "engine/net/objects/NetworkManager.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
+#include "game/modes/versus/network/DravikService.h"
 
-// The scenario steps that read what a versus match left on the device, as its screens would show it:
-//   versus tokens N          versus dogtags HERO N          versus trophies N
+// The scenario steps that read what a versus match left on the device, as its screens would show it, and the one
+// that loses the match's connection as a dropped network would:
+//   versus tokens N          versus dogtags HERO N          versus trophies N          versus drop
 namespace Kelvo::PVP {
 
 namespace {
@@ -49,11 +52,17 @@ void VersusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
         if (!versus) throw DriveFailure("versus trophies: the game has no versus service");
         return Check("trophies", versus->data()->trophies(), Expected(step, 1));
     }
-    throw DriveFailure("versus: give tokens N, dogtags HERO N or trophies N");
+    if (what == "drop" && step.words.size() == 1) {
+        const auto dravik = Engine::DriveSteps::FromLoadedScenes<DravikService>();
+        const auto network = dravik ? dravik->networkManager() : nullptr;
+        if (!network || !network->isListening()) throw DriveFailure("versus drop: no match connection");
+        return dravik->DisconnectWithError();
+    }
+    throw DriveFailure("versus: give tokens N, dogtags HERO N, trophies N or drop");
 }
 
-const Engine::DriveStepRegistration g_Step{"versus", "versus tokens N | versus dogtags HERO N | versus trophies N",
-                                           VersusStep};
+const Engine::DriveStepRegistration g_Step{
+    "versus", "versus tokens N | versus dogtags HERO N | versus trophies N | versus drop", VersusStep};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/net/objects/NetworkManager.h"
 #include "framework/core/events/EventAggregator.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
@@ -17,6 +18,7 @@
 #include "game/modes/versus/bots/PlayerVsBotProgressData.h"
 #include "game/modes/versus/ingame/InGameBotBehaviour.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
+#include "game/modes/versus/network/DravikService.h"
 #include "game/modes/versus/players/INetworkedPlayer.h"
 #include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 #include "game/start/events/MissionEndEvents.h"
@@ -36,8 +38,10 @@ void PlayerVsPlayerInGameManager::Construct(Engine::Optional<Engine::Ref<PlayerV
                                             Engine::Optional<Engine::Ref<PlayerVsBotManager>> botManager,
                                             Engine::Optional<Engine::Ref<TimeScaler>> timeScaler,
                                             Engine::Optional<Engine::Ref<GameController>> gameController,
-                                            Engine::Optional<Engine::Ref<PlayerVsPlayerManager>> versus) {
+                                            Engine::Optional<Engine::Ref<PlayerVsPlayerManager>> versus,
+                                            Engine::Optional<Engine::Ref<DravikService>> dravikService) {
     m_Versus = std::move(versus.value);
+    m_Dravik = std::move(dravikService.value);
     m_RoomManager = std::move(roomManager.value);
     m_BotManager = std::move(botManager.value);
     m_TimeScaler = std::move(timeScaler.value);
@@ -62,7 +66,8 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
     const int32_t required = requirement ? requirement->requiredKills : 0;
     if (!requirement) Engine::Log::Error("#PVP# The versus mission has no KillCountRequirement");
     m_RoomManager->localPlayerProgress()->SetRemainingKills(required);
-    m_RoomManager->opponentPlayerProgress()->SetRemainingKills(required);
+    // A person's record is its own game's to write.
+    if (m_RoomManager->isLocal()) m_RoomManager->opponentPlayerProgress()->SetRemainingKills(required);
     const auto progress = m_BotManager ? m_BotManager->botProgressData() : nullptr;
     auto killTimes = progress ? progress->GenerateKillTimesFor(m_Mission->missionId(), required) : std::nullopt;
     m_Bot = Engine::New<InGameBotBehaviour>(killTimes.value_or(std::vector<float>{}), required, kFallbackKillSeconds);
@@ -79,10 +84,10 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
     m_Ended = false;
     m_WaitingForStart = true;
     // The game stands still under the countdown; both sides start at the agreed moment.
-    if (m_TimeScaler) {
-        m_TimeScaler->SetPaused();
-        m_HoldsPause = true;
-    }
+    Pause(true);
+    m_HoldsPause = true;
+    // The kills to clear have gone out before the host hears that this game has loaded.
+    m_RoomManager->FinishMissionLoading();
 }
 
 PlayerVsBotProgressData* PlayerVsPlayerInGameManager::recordings() const {
@@ -99,8 +104,15 @@ void PlayerVsPlayerInGameManager::StartMatch() {
 }
 
 void PlayerVsPlayerInGameManager::ReleasePause() {
-    if (!std::exchange(m_HoldsPause, false) || !m_TimeScaler) return;
-    m_TimeScaler->UnPause();
+    if (std::exchange(m_HoldsPause, false)) Pause(false);
+}
+
+void PlayerVsPlayerInGameManager::Pause(bool paused) {
+    if (paused) {
+        if (m_Pauses++ == 0 && m_TimeScaler) m_TimeScaler->SetPaused();
+        return;
+    }
+    if (m_Pauses > 0 && --m_Pauses == 0 && m_TimeScaler) m_TimeScaler->UnPause();
 }
 
 void PlayerVsPlayerInGameManager::DoUpdate() {
@@ -110,14 +122,32 @@ void PlayerVsPlayerInGameManager::DoUpdate() {
         if (left <= 0) StartMatch();
         return;
     }
-    if (!m_Bot || !m_RoomManager->isLocal()) return;
+    if (m_RoomManager->isNetworked()) return FollowPerson();
+    if (m_Bot && m_RoomManager->isLocal()) FollowBot(-left);
+}
+
+void PlayerVsPlayerInGameManager::FollowBot(double played) {
     const auto& opponent = m_RoomManager->opponentPlayerProgress();
-    OfferSendAtTriggers(m_Bot->KillsAt(-left));
-    opponent->SetRemainingKills(m_Bot->RemainingKillsAt(-left));
+    OfferSendAtTriggers(m_Bot->KillsAt(played));
+    opponent->SetRemainingKills(m_Bot->RemainingKillsAt(played));
     if (opponent->remainingKills() > 0 || m_RoomManager->localPlayerProgress()->remainingKills() <= 0) return;
     // The bot has cleared its kills first.
+    End(GameFinishState::Lost);
+}
+
+void PlayerVsPlayerInGameManager::FollowPerson() {
+    const auto& opponent = m_RoomManager->opponentPlayerProgress();
+    // A player who stayed away too long gives up, on both games.
+    if (m_RoomManager->localPlayerProgress()->forfeit()) return End(GameFinishState::Forfeit);
+    if (opponent->forfeit() || (m_Dravik && m_Dravik->opponentLeft())) return End(GameFinishState::Win);
+    if (opponent->remainingKills() > 0 || m_RoomManager->localPlayerProgress()->remainingKills() <= 0) return;
+    // The opponent has cleared its kills first.
+    End(GameFinishState::Lost);
+}
+
+void PlayerVsPlayerInGameManager::End(GameFinishState state) {
     m_Ended = true;
-    if (m_GameController) m_GameController->EndGame(GameFinishState::Lost, true);
+    if (m_GameController) m_GameController->EndGame(state, true);
 }
 
 void PlayerVsPlayerInGameManager::OfferSendAtTriggers(int32_t botKills) {
@@ -148,6 +178,9 @@ void PlayerVsPlayerInGameManager::OnMissionEnded(const Engine::Ref<MissionEndedE
     if (!m_Mission || ended->mission.get() != static_cast<IMission*>(m_Mission.get())) return;
     m_Mission->SetPlayerWasKilled(ended->finishState == GameFinishState::Die);
     m_Ended = true;
+    // The opponent's game learns that this player gave up.
+    if (ended->finishState == GameFinishState::Forfeit && m_RoomManager)
+        m_RoomManager->localPlayerProgress()->SetForfeit();
     if (auto* progress = recordings()) {
         // Only a won run that cleared exactly the required kills is kept; the data itself checks the count.
         if (ended->playerWon) {

@@ -5,12 +5,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 #include "framework/core/scenes/GameManager.h"
+#include "game/mission/runtime/GameFinishState.h"
 
 namespace Kelvo {
 class GameController;
 class MissionEndedEvent;
 class MissionStartedEvent;
 class PlayerVsPlayerMission;
+class DravikService;
 class TimeScaler;
 class Zombie;
 class ZombieSpawner;
@@ -27,8 +29,8 @@ class PlayerVsPlayerRoomManager;
 /// Runs a versus match in the game scene: holds the game still until the agreed start, counts the kills the
 /// player still needs into the local player's record, moves the bot's record along its kill times, and ends the
 /// match lost once the opponent has cleared its kills first. Clearing the player's own kills wins by the
-/// mission's own condition.
-// TODO(versus): a match against a person, whose opponent record comes over the relay.
+/// mission's own condition. Against a person the opponent's record comes through the room, and an opponent who
+/// gave up or left the room for good loses.
 class PlayerVsPlayerInGameManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<PlayerVsPlayerInGameManager>& type) {
@@ -38,7 +40,8 @@ public:
                    Engine::Optional<Engine::Ref<PlayerVsBotManager>> botManager,
                    Engine::Optional<Engine::Ref<TimeScaler>> timeScaler,
                    Engine::Optional<Engine::Ref<GameController>> gameController,
-                   Engine::Optional<Engine::Ref<PlayerVsPlayerManager>> versus);
+                   Engine::Optional<Engine::Ref<PlayerVsPlayerManager>> versus,
+                   Engine::Optional<Engine::Ref<DravikService>> dravikService);
 
     /// Seconds the send button stays at each of the bot's trigger points.
     static constexpr double kSendSeconds = 3;
@@ -54,6 +57,8 @@ public:
     bool canSendSurprise() const;
     /// One zombie more for the bot to kill; nothing outside a send's moment.
     void SendSurprise();
+    /// A counted pause of the match: the game stands still while any is held.
+    void Pause(bool paused);
 
 private:
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
@@ -62,6 +67,9 @@ private:
     PlayerVsBotProgressData* recordings() const;
     void StartMatch();
     void OfferSendAtTriggers(int32_t botKills);
+    void FollowBot(double played);
+    void FollowPerson();
+    void End(GameFinishState state);
     void ReleasePause();
     void Stop();
 
@@ -70,6 +78,7 @@ private:
     Engine::Ref<TimeScaler> m_TimeScaler;
     Engine::Ref<GameController> m_GameController;
     Engine::Ref<PlayerVsPlayerManager> m_Versus;
+    Engine::Ref<DravikService> m_Dravik;
     Engine::Ref<PlayerVsPlayerMission> m_Mission;
     Engine::Ref<ZombieSpawner> m_Spawner;
     Engine::Ref<InGameBotBehaviour> m_Bot;
@@ -78,6 +87,7 @@ private:
     double m_SendUntil = 0;
     bool m_WaitingForStart = false;
     bool m_HoldsPause = false;
+    int32_t m_Pauses = 0;
     bool m_Ended = false;
 };
 

@@ -109,7 +109,8 @@ void PlayerVsPlayerLobbyManager::Dispose() {
 Engine::Task<> PlayerVsPlayerLobbyManager::KeepAlive(Engine::CancellationToken alive) {
     try {
         while (!alive.IsCancellationRequested()) {
-            if (const std::string id = lobbyId(); !id.empty() && m_Client->isSignedIn()) {
+            // Only the host keeps its lobby alive; a joiner's lobby is the host's to keep.
+            if (const std::string id = lobbyId(); !id.empty() && m_Client->isSignedIn() && isHosting()) {
                 // Not awaited: a failed heartbeat is of no consequence.
                 m_Client->SendHeartbeatAsync(id).Forget();
             }
@@ -310,8 +311,12 @@ Engine::Task<> PlayerVsPlayerLobbyManager::UpdatePlayerAsync(std::string lobbyId
     m_CurrentLobby = co_await m_Client->UpdatePlayerAsync(std::move(request));
 }
 
+bool PlayerVsPlayerLobbyManager::isHosting() const {
+    return !m_CurrentLobby.IsNull() && Text(m_CurrentLobby, "hostId") == playerId();
+}
+
 void PlayerVsPlayerLobbyManager::Quit() {
-    const bool hosting = !m_CurrentLobby.IsNull() && Text(m_CurrentLobby, "hostId") == playerId();
+    const bool hosting = isHosting();
     const std::string id = lobbyId();
     m_CurrentLobby = Engine::Json();
     if (hosting) DeleteHosted(id).Forget();

@@ -76,6 +76,8 @@ public:
 
     const Engine::Json& currentLobby() const { return m_CurrentLobby; }
     std::string lobbyId() const;
+    /// The current lobby is this player's own.
+    bool isHosting() const;
     const std::string& playerId() const;
     int32_t seed() const { return m_Seed; }
     const Engine::Ref<Engine::LobbyClient>& client() const { return m_Client; }

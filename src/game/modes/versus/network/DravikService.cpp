@@ -46,6 +46,10 @@ void DravikService::Construct(Engine::Ref<PlayerManager> playerManager,
     m_Transport = Engine::New<Engine::RealtimeTransport>();
     m_Transport->JoinFrame();
     m_Transport->Reconnecting.Add(this, &DravikService::OnReconnect);
+    m_Transport->PeerDisconnected.Add(this, [this](uint64_t client) {
+        Engine::Log::Info("#PVP# player {} left the room", client);
+        m_OpponentLeft = true;
+    });
 }
 
 void DravikService::SetNetworkManager(Engine::Ref<Engine::NetworkManager> manager) {
@@ -58,12 +62,16 @@ Engine::Task<> DravikService::InitAsync() {
     disposables().Add(
         eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &DravikService::OnPlayerData));
     // The consent holder tells only the services bound before it: a decision made already is read here.
-    if (m_GdprModule && m_GdprModule->hasConsent()) AcceptConsent(m_GdprModule->consent());
+    if (m_GdprModule && m_GdprModule->hasConsent())
+        AcceptConsent(m_GdprModule->consent());
+    else if (m_GdprModule)
+        TakeConsentWhenGiven().Forget();
     co_await GameManager::InitAsync();
 }
 
 void DravikService::Dispose() {
     m_Transport->Reconnecting.RemoveAll(this);
+    m_Transport->PeerDisconnected.RemoveAll(this);
     m_Connection.Cancel();
     GameManager::Dispose();
 }
@@ -92,6 +100,12 @@ Engine::Task<> DravikService::MeasurePings() {
     m_Regions = std::move(measured);
 }
 
+Engine::Task<> DravikService::TakeConsentWhenGiven() {
+    // A first start's decision comes after the service was made; the consent holder does not tell it.
+    // The regions are measured at the next player-data load.
+    AcceptConsent(co_await m_GdprModule->WaitForConsent());
+}
+
 void DravikService::AcceptConsent(Engine::Ref<Tarnwick::Core::GdprConsent> consent) {
     m_Enabled = GDPRExtensions::HasGameServices(consent);
 }
@@ -114,6 +128,7 @@ void DravikService::Identify() {
 void DravikService::StartConnection(const std::string& region) {
     m_Transport->SetFixedRegion(region);
     m_Connection = Engine::CancellationSource();
+    m_OpponentLeft = false;
 }
 
 Engine::Task<> DravikService::Disconnect() {
@@ -190,6 +205,19 @@ void DravikService::Quit() {
         m_Transport->ClearQueue();
     }
     m_Connection.Cancel();
+}
+
+void DravikService::ReportResult(bool won) {
+    Engine::Log::Info("#PVP# the match ended for this player with a {}", won ? "win" : "loss");
+    m_Transport->ReportResult(won);
+}
+
+Engine::Task<> DravikService::WaitForOpponentResult(double seconds) {
+    const double until = Engine::Time::realtimeSinceStartup() + seconds;
+    co_await Engine::Wait::Until([this, until] {
+        return !m_Transport->reportedPeers().empty() || m_OpponentLeft || !m_Transport->isRunning() ||
+               Engine::Time::realtimeSinceStartup() > until;
+    });
 }
 
 }  // namespace Kelvo

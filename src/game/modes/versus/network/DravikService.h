@@ -60,6 +60,12 @@ public:
     /// Drops the connection as a network error would, so that the reconnection path runs.
     void DisconnectWithError();
     void Quit();
+    /// Tells the room how the match ended for the local player; the server pays as the room judged both words.
+    void ReportResult(bool won);
+    /// Ends once the opponent has told the room its result or left it, the connection is gone, or `seconds` passed.
+    Engine::Task<> WaitForOpponentResult(double seconds);
+    /// The opponent left the room for good, or stayed away past the reconnect time, since the last connection.
+    bool opponentLeft() const { return m_OpponentLeft; }
 
     void AcceptConsent(Engine::Ref<Tarnwick::Core::GdprConsent> consent) override;
     void UpdateConsent(Engine::Ref<Tarnwick::Core::GdprConsent> consent) override;
@@ -76,6 +82,7 @@ public:
 private:
     void OnPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
     Engine::Task<> MeasurePings();
+    Engine::Task<> TakeConsentWhenGiven();
     Engine::Task<> Disconnect();
     void StartConnection(const std::string& region);
     void OnReconnect(int64_t networkId, bool reconnecting);
@@ -92,6 +99,7 @@ private:
     std::vector<Engine::RegionPing> m_Regions{{"eu", 40}};
     Engine::CancellationSource m_Connection;
     bool m_Enabled = false;
+    bool m_OpponentLeft = false;
 };
 
 }  // namespace Kelvo

@@ -60,6 +60,11 @@ void NetworkedPlayer::ChangeState(PlayerState state) {
     StateChanged.Raise(state);
 }
 
+void NetworkedPlayer::SetReconnectState(const ReconnectState& state) {
+    m_Reconnect = state;
+    ReconnectStateChanged.Raise();
+}
+
 bool NetworkedPlayer::won() const {
     const auto behaviour = networkBehaviour();
     if (!behaviour || !behaviour->missionCleared().confirmed.IsDone()) return false;
@@ -129,7 +134,8 @@ void NetworkedPlayer::ReSync() {
 void NetworkedPlayer::Tick() {
     const auto behaviour = networkBehaviour();
     if (!behaviour) return;
-    m_Forfeit = behaviour->forfeit.value();
+    // A forfeit never goes back, also one told while the host could not hear it.
+    m_Forfeit = m_Forfeit || behaviour->forfeit.value();
     if (behaviour->isOwner()) return;
     ChangeState(behaviour->state());
     if (behaviour->remainingKills.value() != m_RemainingKills) {

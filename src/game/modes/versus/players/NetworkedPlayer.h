@@ -8,6 +8,7 @@
 #include "engine/tasks/Task.h"
 #include "game/modes/versus/players/INetworkedPlayer.h"
 #include "game/modes/versus/players/PlayerState.h"
+#include "game/modes/versus/players/ReconnectState.h"
 
 namespace Kelvo::PVP {
 
@@ -59,12 +60,17 @@ public:
     /// Copies what the host synchronised; for the opponent, all of it, for the local player its forfeit.
     void Tick();
 
+    const ReconnectState& reconnectState() const { return m_Reconnect; }
+    /// Stores the whole state at once and tells of it.
+    void SetReconnectState(const ReconnectState& state);
+
     int32_t zombiesSent = 0;
     int32_t zombiesReceived = 0;
 
     Engine::Event<> SpawnSurpriseFromTheOpponent;
     Engine::Event<> TriggerVersusMinigame;
     Engine::Event<PlayerState> StateChanged;
+    Engine::Event<> ReconnectStateChanged;
 
 private:
     Engine::Task<bool> Claim(bool win);
@@ -80,6 +86,7 @@ private:
     bool m_WinRequested = false;
     bool m_DeathRequested = false;
     PlayerState m_State = PlayerState::None;
+    ReconnectState m_Reconnect;
 };
 
 }  // namespace Kelvo::PVP

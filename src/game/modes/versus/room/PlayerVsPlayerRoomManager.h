@@ -1,15 +1,23 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
 #include "game/modes/versus/room/LobbySearchState.h"
 
 namespace Engine {
+class GameObject;
 class NetworkManager;
-}
+}  // namespace Engine
+
+namespace Kelvo {
+class DravikService;
+class NetworkPrefabFactory;
+}  // namespace Kelvo
 
 namespace Kelvo::PVP {
 
@@ -19,19 +27,32 @@ class NetworkedPlayer;
 class PlayerNetworkBehaviour;
 class PlayerLobbyData;
 class PlayerVsBotManager;
+class PlayerVsPlayerLobbyManager;
 
 /// Holds the two players of a versus match and how far the search for it has come. A match against a bot is
 /// played on this device alone: both players are local records and the room's clock is the real time since
-/// start-up.
-// TODO(versus): the search for a person, the players' connection states and reconnects; today only the
-// spawned behaviours bind to the players.
+/// start-up. In a match between two people the host spawns a networked player for each game; both become ready
+/// once both are bound, the host agrees the start once both have loaded, and drops and returns are followed on
+/// the players' reconnect states.
 class PlayerVsPlayerRoomManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<PlayerVsPlayerRoomManager>& type) {
-        type.Name("Kelvo::PVP::PlayerVsPlayerRoomManager").Base<Tarnwick::Core::GameManager>();
+        type.Name("Kelvo::PVP::PlayerVsPlayerRoomManager")
+            .Base<Tarnwick::Core::GameManager>()
+            .Field("playerNetworkBehaviour", &PlayerVsPlayerRoomManager::m_PlayerNetworkBehaviour);
     }
     void Construct(Engine::Ref<PlayerVsBotManager> botManager,
-                   Engine::Optional<Engine::Ref<Engine::NetworkManager>> networkManager);
+                   Engine::Optional<Engine::Ref<Engine::NetworkManager>> networkManager,
+                   Engine::Optional<Engine::Ref<DravikService>> dravikService,
+                   Engine::Optional<Engine::Ref<PlayerVsPlayerLobbyManager>> lobbyManager,
+                   Engine::Optional<Engine::Ref<NetworkPrefabFactory>> prefabFactory);
+
+    /// Seconds between both players having loaded and the match's start.
+    static constexpr double kStartDelay = 3;
+
+    Engine::Task<> InitAsync() override;
+    void DoUpdate() override;
+    void Dispose() override;
 
     /// Fresh players and a new search.
     void Reset();
@@ -39,6 +60,10 @@ public:
     void StartSearch(Engine::Ref<PlayerLobbyData> localData);
     /// A match against a new bot: both players live here, and the opponent is found.
     void AssignBot();
+    /// The match starts loading on this device.
+    void StartMissionLoading();
+    /// The mission scene of a match between two people is ready on this device.
+    void FinishMissionLoading();
     void Quit();
     /// A spawned player behaviour of a match against a person: the players become networked ones, and it binds
     /// to the local player when this game owns it, else to the opponent.
@@ -49,6 +74,12 @@ public:
 
     LobbySearchState lobbyState() const { return m_LobbyState; }
     bool isLocal() const { return m_IsLocal; }
+    /// The match is between two people and its networked players are bound.
+    bool isNetworked() const { return m_NetworkedLocal != nullptr; }
+    /// The local player and the opponent of a match between two people; none otherwise.
+    std::vector<Engine::Ref<NetworkedPlayer>> networkedPlayers() const;
+    /// Some player of a match between two people has lost the connection and may come back.
+    bool isSomeoneReconnecting() const;
     /// The room's clock: for a match against a person the networked layer's estimate of the host's, else the
     /// real time since start-up.
     double time() const;
@@ -63,12 +94,27 @@ public:
     Engine::Event<LobbySearchState> LobbyStateChanged;
 
 private:
+    void OnClientConnected(uint64_t client);
+    void OnOpponentFound();
+    void BindNetworkedPlayers();
+    void CheckReady();
+    void CheckLoaded();
+    Engine::Task<> SyncStartTime();
+    void OnPlayerReconnected(uint64_t client, bool reconnecting);
+    void HandlePlayerReconnect(NetworkedPlayer& player, bool reconnecting);
+    Engine::Task<> Resync();
+
     Engine::Ref<PlayerVsBotManager> m_BotManager;
     Engine::Ref<Engine::NetworkManager> m_NetworkManager;
+    Engine::Ref<DravikService> m_Dravik;
+    Engine::Ref<PlayerVsPlayerLobbyManager> m_LobbyManager;
+    Engine::Ref<NetworkPrefabFactory> m_PrefabFactory;
+    Engine::Ref<Engine::GameObject> m_PlayerNetworkBehaviour;
     Engine::Ref<INetworkedPlayer> m_Local;
     Engine::Ref<INetworkedPlayer> m_Opponent;
     Engine::Ref<NetworkedPlayer> m_NetworkedLocal;
     Engine::Ref<NetworkedPlayer> m_NetworkedOpponent;
+    std::vector<Engine::Weak<PlayerNetworkBehaviour>> m_PlayerProgressHolders;
     LobbySearchState m_LobbyState = LobbySearchState::Searching;
     bool m_IsLocal = false;
 };
