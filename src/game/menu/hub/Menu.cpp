@@ -113,7 +113,6 @@ bool Menu::ShouldOpenScreenAtStart() const {
 }
 
 void Menu::ShowGameModesScreenIfAsked() {
-    // TODO(accounts): the account switch's re-login sets the flag once switching accounts exists.
     if (!m_ScreenCache || !m_ScreenCache->showGameModeScreen) return;
     ShowGameModesScreen();
     m_ScreenCache->showGameModeScreen = false;
