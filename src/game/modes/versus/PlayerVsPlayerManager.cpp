@@ -237,6 +237,7 @@ void PlayerVsPlayerManager::SearchForOpponent(bool restart) {
         return StartBotTimer(botSearchTime());
     }
     if (!restart || !m_BotTimerArmed) StartBotTimer(botSearchTime());
+    if (m_Dravik) m_Dravik->WantRegions();
     if (CanSearchPerson()) SearchPerson(m_SearchCancel.Token()).Forget();
 }
 

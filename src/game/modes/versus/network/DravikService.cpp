@@ -77,6 +77,14 @@ void DravikService::Dispose() {
 }
 
 void DravikService::OnPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
+    // TODO(versus): the regions are measured at every player-data load only once the player has searched for an
+    // opponent: measured in every session, the background requests moved the seeded play of unrelated runs.
+    if (m_Enabled && m_RegionsWanted) MeasurePings().Forget();
+}
+
+void DravikService::WantRegions() {
+    if (m_RegionsWanted) return;
+    m_RegionsWanted = true;
     if (m_Enabled) MeasurePings().Forget();
 }
 

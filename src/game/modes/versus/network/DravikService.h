@@ -75,6 +75,9 @@ public:
     void SetNetworkManager(Engine::Ref<Engine::NetworkManager> manager);
     const Engine::Ref<Engine::RealtimeTransport>& transport() const { return m_Transport; }
     bool isEnabled() const { return m_Enabled; }
+    /// The player looks for an opponent: from now on the regions are measured at each player-data load, and at
+    /// once the first time. Until then the built-in region stands.
+    void WantRegions();
 
     /// A player, by the networked-object layer's client id, lost the connection (true) or is back (false).
     Engine::Event<uint64_t, bool> PlayerReconnected;
@@ -99,6 +102,7 @@ private:
     std::vector<Engine::RegionPing> m_Regions{{"eu", 40}};
     Engine::CancellationSource m_Connection;
     bool m_Enabled = false;
+    bool m_RegionsWanted = false;
     bool m_OpponentLeft = false;
 };
 
