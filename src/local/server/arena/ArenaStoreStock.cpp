@@ -22,10 +22,10 @@ struct Good {
 constexpr std::array<Good, 6> kGoods{{
     {RewardType::Soft, 2000, 30, 3, 0},
     {RewardType::ArenaTicket, 1, 50, 3, 0},
-    {RewardType::Energy, 30, 60, 2, 0},
+    {RewardType::Energy, 25, 60, 2, 0},
     {RewardType::SkillPoint, 40, 120, 2, 20},
-    {RewardType::Intel, 30, 150, 1, 0},
-    {RewardType::Hard, 60, 400, 1, 50},
+    {RewardType::Intel, 20, 150, 1, 0},
+    {RewardType::Hard, 80, 400, 1, 50},
 }};
 
 }  // namespace
