@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/menu/dialogs/DialogCache.h"
@@ -15,10 +13,7 @@ namespace Kelvo {
 KELVO_REGISTER(ArenaStoreButton);
 
 void ArenaStoreButton::Describe(Engine::Type<ArenaStoreButton>& type) {
-    type.Name("Kelvo::ArenaStoreButton")
-        .Base<OpenStoreButton>()
-        .Field("m_TokenAmount", &ArenaStoreButton::m_TokenAmount)
-        .Field("m_TokenIcon", &ArenaStoreButton::m_TokenIcon);
+    type.Name("Kelvo::ArenaStoreButton").Base<TokenStoreButton>();
 }
 
 void ArenaStoreButton::Construct(Engine::Optional<Engine::Ref<ArenaStore>> store,
@@ -36,7 +31,5 @@ Engine::Ref<IStoreData> ArenaStoreButton::storeData() const {
 }
 
 bool ArenaStoreButton::IsClosed() const { return !m_Store || !m_Store->isAccessible(); }
-
-void ArenaStoreButton::ShowBalances() { ShowBalance(m_TokenIcon.get(), m_TokenAmount.get(), CurrencyType::ArenaToken); }
 
 }  // namespace Kelvo

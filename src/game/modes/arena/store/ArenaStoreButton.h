@@ -1,10 +1,5 @@
 #pragma once
-#include "game/menu/shop/stores/OpenStoreButton.h"
-
-namespace Engine {
-class Image;
-class Text;
-}  // namespace Engine
+#include "game/menu/shop/stores/TokenStoreButton.h"
 
 namespace Kelvo {
 
@@ -12,7 +7,7 @@ class ArenaStore;
 
 /// The arena store's button of the stores tab: the player's arena tokens and a badge while the day's slots are
 /// unseen. Locked until the arena mode opens.
-class ArenaStoreButton : public OpenStoreButton {
+class ArenaStoreButton : public TokenStoreButton {
 public:
     static void Describe(Engine::Type<ArenaStoreButton>& type);
     void Construct(Engine::Optional<Engine::Ref<ArenaStore>> store, Engine::Optional<Engine::Ref<Wallet>> wallet,
@@ -24,11 +19,7 @@ public:
 
 private:
     bool IsClosed() const override;
-    bool PaidIn(CurrencyType type) const override { return type == CurrencyType::ArenaToken; }
-    void ShowBalances() override;
-
-    Engine::Ref<Engine::Text> m_TokenAmount;
-    Engine::Ref<Engine::Image> m_TokenIcon;
+    CurrencyType token() const override { return CurrencyType::ArenaToken; }
 
     Engine::Ref<ArenaStore> m_Store;
 };
