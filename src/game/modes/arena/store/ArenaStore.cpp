@@ -1,15 +1,13 @@
 #include "game/modes/arena/store/ArenaStore.h"
 
-#include <algorithm>
 #include <exception>
 #include <utility>
 
-#include "engine/core/Log.h"
-#include "engine/data/JsonSerializer.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/formatting/NumberTools.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
+#include "game/liveops/store/RestockPrices.h"
 #include "game/liveops/store/StoresManager.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/model/data/competition/ArenaData.h"
@@ -85,17 +83,6 @@ std::string ArenaStore::ConstantText(ArenaStringConstants::Ids id) const {
     return row ? row->value() : std::string();
 }
 
-std::vector<int32_t> ArenaStore::restockPrices() const {
-    const std::string prices = ConstantText(ArenaStringConstants::Ids::storeRestockPrice);
-    if (prices.empty()) return {};
-    try {
-        return Engine::JsonSerializer::FromText<std::vector<int32_t>>(prices);
-    } catch (const std::exception& error) {
-        Engine::Log::Exception(error, "the arena store's restock prices");
-        return {};
-    }
-}
-
 int32_t ArenaStore::adsPerDay() const {
     const std::string text = ConstantText(ArenaStringConstants::Ids::adsPerDay);
     try {
@@ -105,13 +92,11 @@ int32_t ArenaStore::adsPerDay() const {
     }
 }
 
-int32_t ArenaStore::RestockPrice(const std::vector<int32_t>& prices, int32_t done) {
-    if (prices.empty()) return 0;
-    const int32_t last = static_cast<int32_t>(prices.size()) - 1;
-    return prices[static_cast<size_t>(std::clamp(done, 0, last))];
+int32_t ArenaStore::storeRestockCost() const {
+    const auto prices =
+        RestockPrices::Parse(ConstantText(ArenaStringConstants::Ids::storeRestockPrice), "the arena store");
+    return RestockPrices::After(prices, restocksDoneCount());
 }
-
-int32_t ArenaStore::storeRestockCost() const { return RestockPrice(restockPrices(), restocksDoneCount()); }
 
 int32_t ArenaStore::storeRestocksWithAdRemaining() const { return adsPerDay() - data().raw().adCount; }
 

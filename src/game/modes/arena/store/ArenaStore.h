@@ -42,10 +42,6 @@ public:
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
-    /// The gold price of a restock after `done` restocks of the day: the list's entry, its last one past its end;
-    /// 0 for an empty list.
-    static int32_t RestockPrice(const std::vector<int32_t>& prices, int32_t done);
-
     const std::vector<Engine::Ref<StoreItem>>& storeItems() const override { return m_StoreItems; }
     int32_t storeRestockCost() const override;
     bool canRestockWithAdv() const override;
@@ -76,7 +72,6 @@ private:
     void OnAdClosed(const std::string& source, bool earnedReward);
     void SendRestock(bool byAd, int32_t price);
     std::string ConstantText(ArenaStringConstants::Ids id) const;
-    std::vector<int32_t> restockPrices() const;
     int32_t adsPerDay() const;
     ArenaData& data() const;
 
