@@ -6,6 +6,8 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/rewards/GameReward.h"
+#include "game/modes/raids/Raid.h"
+#include "game/modes/raids/RaidSlot.h"
 
 namespace Kelvo::AnalyticsEventFormating {
 
@@ -88,6 +90,41 @@ AnalyticPairs GetFpsFormattedData(const std::vector<int32_t>& samples) {
     }
     if (!chunk.items().empty()) emit();
     return chunks;
+}
+
+std::string GetRepeatStructureFormat(const std::vector<Engine::Ref<Hero>>& heroes, const Engine::Ref<Hero>& leader) {
+    Engine::Json list = Engine::Json::Array();
+    for (const auto& hero : heroes) {
+        if (!hero) continue;
+        Engine::Json entry = Engine::Json::Object();
+        entry["leader"] = hero == leader ? "True" : "False";
+        entry["name"] = hero->analyticId();
+        entry["power"] = hero->totalPower();
+        list.Add(std::move(entry));
+    }
+    return list.Dump();
+}
+
+std::string GetRaidFormat(const Raid& raid) {
+    std::string id = raid.raidNameId();
+    for (size_t at = id.find("ID_"); at != std::string::npos; at = id.find("ID_", at)) id.erase(at, 3);
+    std::string slots;
+    for (const auto& slot : raid.heroSlots()) {
+        if (!slot) continue;
+        const auto type = slot->type();
+        slots += type == RaidSlot::RaidSlotType::Any ? 'E' : type == RaidSlot::RaidSlotType::Hero ? 'H' : 'M';
+    }
+    return GetStructureFormat({{"id", Engine::Json(id)},
+                               {"slots", Engine::Json(slots)},
+                               {"duration", Engine::Json(static_cast<int64_t>(raid.duration() / 3600))}});
+}
+
+AnalyticPairs GetRaidsStructureFormat(const std::vector<Engine::Ref<Raid>>& raids, const std::string& prefix) {
+    AnalyticPairs pairs;
+    for (size_t index = 0; index < raids.size(); ++index)
+        if (raids[index] && raids[index]->state() == Raid::State::NotStarted)
+            pairs.emplace_back(prefix + std::to_string(index + 1), GetRaidFormat(*raids[index]));
+    return pairs;
 }
 
 std::string GetItemId(const std::string& param, int32_t amount) {

@@ -12,6 +12,7 @@ namespace Kelvo {
 class DatabaseReward;
 class GameReward;
 class Hero;
+class Raid;
 }  // namespace Kelvo
 
 /// Formatters that flatten game objects into analytics parameter values, mostly compact JSON texts so that a
@@ -35,6 +36,13 @@ std::string RewardValueFormat(const AnalyticValue& value);
 
 /// The frame-rate samples in chunks "fps1", "fps2"... whose JSON texts stay under 100 characters.
 AnalyticPairs GetFpsFormattedData(const std::vector<int32_t>& samples);
+/// One object a hero in order, skipping none: "leader" "True" for the leader, the hero's analytics id and power.
+std::string GetRepeatStructureFormat(const std::vector<Engine::Ref<Hero>>& heroes, const Engine::Ref<Hero>& leader);
+/// A raid's id without "ID_", its slots as letters (E any, M a faction, element or class, H a hero) and its
+/// whole hours.
+std::string GetRaidFormat(const Raid& raid);
+/// The raids not started yet, under the prefix and their place in the whole list from one.
+AnalyticPairs GetRaidsStructureFormat(const std::vector<Engine::Ref<Raid>>& raids, const std::string& prefix);
 /// An item's id and an amount.
 std::string GetItemId(const std::string& param, int32_t amount);
 /// Milliseconds since `startTime` on the unscaled clock, truncated.

@@ -22,12 +22,16 @@
 #include "game/analytics/client/ErrorAnalytics.h"
 #include "game/analytics/client/MissionPerformanceAnalytics.h"
 #include "game/analytics/client/ServerRequestsAnalytics.h"
+#include "game/analytics/features/AssetDownloadingAnalytics.h"
+#include "game/analytics/features/MenuTutorialAnalytics.h"
+#include "game/analytics/missions/MissionInfoAnalytics.h"
 #include "game/analytics/session/SessionAnalytics.h"
 #include "game/analytics/session/SessionCurrencyAnalytics.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/nanobots/NanobotManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/missions/MissionManager.h"
 #include "game/start/consent/GDPRExtensions.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/quality/PerformanceManager.h"
@@ -152,12 +156,19 @@ void AnalyticsManager::CreateReporters() {
     m_Reporters.push_back(Engine::New<MissionPerformanceAnalytics>(*this, events, Find<Tarnwick::Core::FPSModule>(),
                                                                    Find<PerformanceManager>()));
     m_Reporters.push_back(Engine::New<ServerRequestsAnalytics>(*this, events));
+    m_Reporters.push_back(Engine::New<MissionInfoAnalytics>(
+        *this, m_SessionAnalytics, events,
+        MissionInfoAnalytics::Collaborators{Find<Wallet>(), Find<EnergyManager>(), Find<MissionManager>(),
+                                            m_PlayerManager, Find<Tarnwick::Core::FPSModule>(),
+                                            Find<PerformanceManager>()}));
     m_Reporters.push_back(Engine::New<RewardsEventAnalytics::Reporter>(*this, m_SessionAnalytics, events));
     m_Reporters.push_back(Engine::New<GeneralEventAnalytics::Relay>(*this, events, m_SessionAnalytics));
     m_Reporters.push_back(Engine::New<ErrorAnalytics>(*this, m_SessionAnalytics, events));
+    m_Reporters.push_back(Engine::New<AssetDownloadingAnalytics>(*this, m_SessionAnalytics, events));
     m_Reporters.push_back(Engine::New<ClientAnalytics>(*this, Find<Wallet>(), m_SessionAnalytics));
     m_Reporters.push_back(Engine::New<SessionCurrencyAnalytics>(*this, m_SessionAnalytics, Find<Wallet>()));
     m_Reporters.push_back(Engine::New<CommonAnalytics::Relay>(*this, events));
+    m_Reporters.push_back(Engine::New<MenuTutorialAnalytics::Reporter>(*this, events));
 }
 
 Engine::Task<> AnalyticsManager::StartFirebaseAsync() {

@@ -12,16 +12,20 @@
 #include "framework/server/errors/ServerError.h"
 #include "game/analytics/AnalyticsEventFormating.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/AnalyticsPlayerLevel.h"
 #include "game/analytics/GeneralEventAnalytics.h"
 #include "game/analytics/RewardsAnalyticsData.h"
 #include "game/analytics/game/PurchaseAnalytics.h"
+#include "game/analytics/game/RaidAnalytics.h"
 #include "game/analytics/game/RosterAnalytics.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/data/core/VipData.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/vip/VipManager.h"
+#include "game/modes/raids/RaidManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneRequests.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/start/ads/AdvertisementManager.h"
@@ -53,11 +57,13 @@ void KelvoAnalyticsManager::Construct(Engine::Optional<Engine::Ref<PlayerManager
                                       Engine::Optional<Engine::Ref<AdvertisementManager>> advertisements,
                                       Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail,
                                       Engine::Optional<Engine::Ref<VipManager>> vip,
-                                      Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances) {
+                                      Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
+                                      Engine::Optional<Engine::Ref<RaidManager>> raids,
+                                      Engine::Optional<Engine::Ref<HeroManager>> heroes) {
     m_PlayerManager = std::move(playerManager.value);
     m_Collaborators = {std::move(persistence.value),    std::move(analytics.value),    std::move(consent.value),
                        std::move(advertisements.value), std::move(playerDetail.value), std::move(vip.value),
-                       std::move(alliances.value)};
+                       std::move(alliances.value),      std::move(raids.value),        std::move(heroes.value)};
 }
 
 Engine::Task<> KelvoAnalyticsManager::InitAsync() {
@@ -82,6 +88,8 @@ void KelvoAnalyticsManager::LoadLocalAnalytics() {
 void KelvoAnalyticsManager::CreateSources() {
     m_Sources.push_back(Engine::New<RosterAnalytics>(eventAggregator(), m_PlayerManager));
     m_Sources.push_back(Engine::New<PurchaseAnalytics>(eventAggregator(), m_PlayerManager, m_Data));
+    m_Sources.push_back(Engine::New<RaidAnalytics>(eventAggregator(), m_PlayerManager, m_Collaborators.raids,
+                                                   m_Collaborators.heroes, m_Data));
 }
 
 void KelvoAnalyticsManager::AttachHandlers() {
@@ -113,9 +121,7 @@ void KelvoAnalyticsManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> re
     if (reply && reply->playerData) m_Data->Load(reply->playerData->analyticsData);
 }
 
-int32_t KelvoAnalyticsManager::PlayerLevel() const {
-    return m_PlayerManager && m_PlayerManager->data() ? m_PlayerManager->data()->levelIndex() + 1 : 1;
-}
+int32_t KelvoAnalyticsManager::PlayerLevel() const { return AnalyticsPlayerLevel(m_PlayerManager); }
 
 void KelvoAnalyticsManager::ListenToGameEnds() {
     // The local counters count a game as the server does; a reply that brought the server's counters holds it.

@@ -19,6 +19,8 @@ namespace Kelvo {
 class AdvertisementManager;
 class AnalyticsManager;
 class AnalyticsSource;
+class HeroManager;
+class RaidManager;
 class PlayerDetailManager;
 class PlayerManager;
 class VipManager;
@@ -41,6 +43,8 @@ public:
         Engine::Ref<PlayerDetailManager> playerDetail;
         Engine::Ref<VipManager> vip;
         Engine::Ref<Alliances::AllianceManager> alliances;
+        Engine::Ref<RaidManager> raids;
+        Engine::Ref<HeroManager> heroes;
     };
     void Construct(Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence = {},
@@ -49,7 +53,9 @@ public:
                    Engine::Optional<Engine::Ref<AdvertisementManager>> advertisements = {},
                    Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail = {},
                    Engine::Optional<Engine::Ref<VipManager>> vip = {},
-                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {});
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {},
+                   Engine::Optional<Engine::Ref<RaidManager>> raids = {},
+                   Engine::Optional<Engine::Ref<HeroManager>> heroes = {});
 
     Engine::Task<> InitAsync() override;
     /// Reports the terms agreed to once, the frame after the player's consent is known.

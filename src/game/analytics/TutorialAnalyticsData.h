@@ -8,7 +8,6 @@
 namespace Kelvo::MenuTutorialAnalytics {
 
 /// A menu tutorial's start ("start") or end ("end"), reported as "tutorial_step".
-// TODO(analytics): the menu-tutorial reporter that sends these payloads on.
 class TutorialAnalyticsData : public Engine::Object {
 public:
     static void Describe(Engine::Type<TutorialAnalyticsData>& type) {

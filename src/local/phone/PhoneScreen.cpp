@@ -46,6 +46,8 @@ void PhoneScreen::Update() {
         ShowLoginChooser();
     else if (m_Consent->formOpen())
         ShowConsentForm();
+    else if (m_Opener && !m_Opener->openStore().empty())
+        ShowStore();
     else if (m_Opener && m_Opener->openMail())
         ShowMail();
     else if (m_Support && m_Support->page())
@@ -98,6 +100,12 @@ void PhoneScreen::ShowSupportPage() {
     if (!Show("support " + PhoneSupportDesk::Describe(page))) return;
     sheet()->Present(page.title, PhoneSupportDesk::Describe(page), {"Close"},
                      [this](size_t) { m_Support->ClosePage(); });
+}
+
+void PhoneScreen::ShowStore() {
+    if (!Show("store " + m_Opener->openStore())) return;
+    sheet()->Present("Pretend store", "Kelvo Orvands\nRate the game: tap a star.", {"Rate 5 stars", "Back to the game"},
+                     [this](size_t) { m_Opener->CloseStore(); });
 }
 
 void PhoneScreen::ShowMail() {

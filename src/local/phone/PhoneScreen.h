@@ -17,7 +17,8 @@ class PhoneSupportDesk;
 
 /// Shows what the phone's stand-ins would put on the screen, above the game: the store's payment sheet (which
 /// then waits for the player's answer), a placeholder ad while it covers the screen, a notification that has just
-/// arrived, the social network's login chooser, the consent form, the support desk's pages and the mail page.
+/// arrived, the social network's login chooser, the consent form, the store's page, the support desk's pages and the
+/// mail page.
 class PhoneScreen : public Engine::Component {
 public:
     static void Describe(Engine::Type<PhoneScreen>& type) {
@@ -41,6 +42,7 @@ private:
     void ShowConsentForm();
     void ShowSupportPage();
     void ShowMail();
+    void ShowStore();
     /// Shows the sheet once for each new `key`; an empty key hides it.
     bool Show(const std::string& key);
     Engine::Ref<PhoneSheet> sheet();

@@ -49,9 +49,6 @@ struct GameServerSettings {
     /// A developer setting: serves POST /control/<verb>, with which any program on the machine can move the
     /// clock, push commands and make the server fail.
     bool control = false;
-    /// New players start with the lessons and menu steps after the first mission done, so that only the first
-    /// mission is taught. The first mission itself is never marked: it would end as soon as it began.
-    bool laterTutorialsDone = true;
     /// Seeds the server's reward rolls, so that a driver's run with one seed rolls the same rewards; none draws
     /// the seed from the system, as a real server's rolls would.
     std::optional<uint32_t> rollSeed;

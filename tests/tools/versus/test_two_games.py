@@ -6,6 +6,7 @@ import pathlib
 import subprocess
 import time
 import unittest
+import urllib.error
 
 from tests.tools.games import BUILT, DRIVE, GamesOnOneServer
 
@@ -48,6 +49,35 @@ class VersusTwoGamesTest(GamesOnOneServer):
         self.assertEqual(len(rooms), 1, "one room for the one match, the dropped seat taken again")
         self.assertEqual([seat["won"] for seat in rooms[0]["seats"]], [True, False],
                          "the host told a win and the guest a loss, which the server paid as it judged them")
+
+
+    def wait_until_both_started(self, games):
+        """Until the server has started the match of both players."""
+        deadline = time.monotonic() + 300
+        while time.monotonic() < deadline:
+            for player, game in games.items():
+                self.assertIsNone(game.poll(), (self.root / f"{player}.log").read_text()[-4000:])
+            try:
+                self.control("heard", how="order", endpoints="createversusgame createversusgame")
+                return
+            except urllib.error.HTTPError:
+                time.sleep(0.5)
+        self.fail("the server started no match for both players")
+
+    def test_a_player_away_past_the_reconnect_time_gives_up_and_the_other_wins(self):
+        ann = self.start("ann", "host-forfeit.drive")
+        self.wait_for_lobby(ann)
+        bea = self.start("bea", "guest-forfeit.drive")
+        self.wait_until_both_started({"ann": ann, "bea": bea})
+        # Both games load the map and count down before the match runs.
+        time.sleep(15)
+        guest = json.loads(self.control("relay"))["rooms"][0]["seats"][1]["player"]
+        self.assertEqual(json.loads(self.control("relay", drop=guest, hold=600))["dropped"], 1)
+        self.finish("bea", bea)
+        self.finish("ann", ann)
+        seats = json.loads(self.control("relay"))["rooms"][0]["seats"]
+        self.assertEqual([seat["won"] for seat in seats], [True, None], "the absent player never told")
+        self.assertTrue(seats[1]["given"], "the seat was given up once its time had passed")
 
 
 if __name__ == "__main__":

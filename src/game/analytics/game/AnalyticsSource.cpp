@@ -1,8 +1,7 @@
 #include "game/analytics/game/AnalyticsSource.h"
 
+#include "game/analytics/AnalyticsPlayerLevel.h"
 #include "game/analytics/RewardsAnalyticsData.h"
-#include "game/model/data/core/PlayerData.h"
-#include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {
 
@@ -10,8 +9,6 @@ void AnalyticsSource::SentRewardsEvent(const std::string& source, AnalyticPairs 
     Publish<RewardsEventAnalytics::RewardsAnalyticsData>(source, std::move(rewards));
 }
 
-int32_t AnalyticsSource::PlayerLevel() const {
-    return m_PlayerManager && m_PlayerManager->data() ? m_PlayerManager->data()->levelIndex() + 1 : 1;
-}
+int32_t AnalyticsSource::PlayerLevel() const { return AnalyticsPlayerLevel(m_PlayerManager); }
 
 }  // namespace Kelvo

@@ -17,11 +17,13 @@
 #include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/profile/ProfileDialog.h"
+#include "game/menu/profile/accounts/AccountsDialog.h"
 #include "game/menu/rewards/PlayerLevelUpDialog.h"
 #include "game/menu/settings/SettingsDialog.h"
 #include "game/model/data/core/PortraitsData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/vip/VipManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
@@ -38,7 +40,11 @@ void HeaderWidget::Construct(Engine::Ref<PlayerDetailManager> playerDetailManage
                              Engine::Ref<GuiNotificationManager> notificationManager,
                              Engine::Ref<VipManager> vipManager,
                              Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                             Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
+                             Engine::Optional<Engine::Ref<AccountsDialog>> accountsDialog) {
+    m_TutorialManager = std::move(tutorialManager.value);
+    m_AccountsDialog = std::move(accountsDialog.value);
     m_PlayerDetailManager = std::move(playerDetailManager);
     m_PlayerManager = std::move(playerManager.value);
     m_NotificationManager = std::move(notificationManager);
@@ -222,7 +228,11 @@ void HeaderWidget::ShowBar() {
 void HeaderWidget::TutorialClickThrough() { OnProfileClicked(); }
 
 void HeaderWidget::OnProfileClicked() {
-    // TODO(accounts): the accounts dialog during the tutorials.
+    // Before the tutorials are done the profile has little to show; the accounts let a player recover another one.
+    if (m_AccountsDialog && m_TutorialManager && !m_TutorialManager->allTutorialsComplete()) {
+        m_AccountsDialog->ShowDialog();
+        return;
+    }
     const auto dialog = m_ProfileDialog ? m_ProfileDialog->Value() : Engine::Ref<ProfileDialog>();
     if (!dialog) {
         Engine::Log::Error("The profile dialog could not be loaded");

@@ -22,8 +22,10 @@ class IGetDataServerAction;
 
 namespace Kelvo {
 
+class AccountsDialog;
 class GuiNotification;
 class ProfileDialog;
+class TutorialManager;
 class SettingsDialog;
 class GuiNotificationManager;
 class PlayerDetailManager;
@@ -60,7 +62,9 @@ public:
     void Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
                    Engine::Ref<GuiNotificationManager> notificationManager, Engine::Ref<VipManager> vipManager,
                    Engine::Optional<Engine::Ref<PlayerManager>> playerManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
+                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
+                   Engine::Optional<Engine::Ref<AccountsDialog>> accountsDialog = {});
 
     /// The rectangle a tutorial lets the player tap through.
     const Engine::Ref<Engine::RectTransform>& tutorialProfileButtonTransform() const {
@@ -115,6 +119,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<PlayerLevelUpDialog>> m_LevelUpDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<SettingsDialog>> m_SettingsDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ProfileDialog>> m_ProfileDialog;
+    Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<AccountsDialog> m_AccountsDialog;
 
     int32_t m_Level = 0;
     int64_t m_Experience = 0;

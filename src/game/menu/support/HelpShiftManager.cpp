@@ -104,10 +104,19 @@ Engine::Task<> HelpShiftManager::InitAsync() {
     return GameManager::InitAsync();
 }
 
-Engine::Task<> HelpShiftManager::TakeConsentWhenGiven() { AcceptConsent(co_await m_GdprModule->WaitForConsent()); }
+Engine::Task<> HelpShiftManager::TakeConsentWhenGiven() {
+    auto consent = m_GdprModule->WaitForConsent();
+    try {
+        co_await Engine::Wait::Until([&consent] { return consent.IsDone(); }, m_Lifetime.Token());
+    } catch (const Engine::TaskCanceled&) {
+        co_return;
+    }
+    AcceptConsent(co_await consent);
+}
 
 void HelpShiftManager::Dispose() {
     GameManager::Dispose();
+    m_Lifetime.Cancel();
     if (!m_Listener) return;
     m_Listener->Detach();
     if (m_Sdk) m_Sdk->SetListener(nullptr);
@@ -149,8 +158,13 @@ Engine::Task<> HelpShiftManager::RegisterTokenWhenReady() {
         return service ? service->initializationStatus() : InitializationStatus::Idle;
     };
     // A service that failed to start never gives a token: the wait ends there, and the next load tries again.
-    co_await Engine::Wait::Until(
-        [status] { return status() == InitializationStatus::Success || status() == InitializationStatus::Failed; });
+    try {
+        co_await Engine::Wait::Until(
+            [status] { return status() == InitializationStatus::Success || status() == InitializationStatus::Failed; },
+            m_Lifetime.Token());
+    } catch (const Engine::TaskCanceled&) {
+        co_return;
+    }
     m_WaitingForToken = false;
     if (status() != InitializationStatus::Success) co_return;
     const auto token = co_await m_NotificationManager->service()->GetDeviceTokenAsync();

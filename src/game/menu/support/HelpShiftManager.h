@@ -101,6 +101,8 @@ private:
     Engine::Ref<Tarnwick::Core::SupportDeskSettings> m_Settings;
     Engine::Ref<Tarnwick::Core::IGDPRModule> m_GdprModule;
     std::shared_ptr<Listener> m_Listener;
+    /// Ends the waits that outlive a frame (for the consent, for the notification service) when the manager goes.
+    Engine::CancellationSource m_Lifetime;
     int32_t m_NumberOfUnreadMessages = 0;
     bool m_IsLoggedIn = false;
     bool m_Initialized = false;

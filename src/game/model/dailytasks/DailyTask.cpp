@@ -6,6 +6,8 @@
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/analytics/AnalyticsEventFormating.h"
+#include "game/analytics/GeneralEventAnalytics.h"
 #include "game/model/dailytasks/DailyTasks.h"
 #include "game/model/dailytasks/kinds/DailyTaskMain.h"
 #include "game/model/data/progression/DailyTasksData.h"
@@ -57,7 +59,10 @@ void DailyTask::Increment(int32_t value) {
     m_DailyTasks->Increment(*this, value);
     if (!isCompleted()) return;
     m_DailyTasks->FireNotificationUpdate();
-    // TODO(analytics): "daily_task_finished" with the task's name and target, once the game's analytics exist.
+    const std::string task = AnalyticsEventFormating::GetStructureFormat(
+        {{"id", Engine::Json(taskName())}, {"target", Engine::Json(target())}});
+    m_DailyTasks->Publish(Engine::New<GeneralEventAnalytics::GeneralSessionAnalyticsData>(
+        "daily_task_finished", AnalyticPairs{{"daily_task_id", task}}));
 }
 
 void DailyTask::Claim() {

@@ -49,6 +49,8 @@ public:
     void Increment(DailyTask& task, int32_t value);
     void Claim(DailyTask& task);
     void FireNotificationUpdate() { NotificationUpdated.Raise(); }
+    /// Tells the bus of a task's deed, for those who watch the tasks, analytics among them.
+    void Publish(const Engine::Ref<Engine::Object>& event) { eventAggregator().Publish(event); }
     /// The tasks that can be claimed now, the main task among them.
     int32_t claimableCount() const;
     /// The picture the main task's record shows: the hero of its first hero card; none when the roster lacks it.

@@ -6,6 +6,8 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
+#include "game/analytics/AnalyticsPlayerLevel.h"
+#include "game/analytics/GeneralEventAnalytics.h"
 #include "game/menu/notifications/NotificationManager.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/data/core/ServerTime.h"
@@ -91,7 +93,10 @@ void EnergyManager::BuyEnergyPack(int32_t price, const std::optional<std::string
     m_Wallet->data()->SpendCurrency(CurrencyType::Hard, price, TransactionTag::EnergyPurchase);
     m_Data->CountPackBought();
     AddEnergy(m_Data->energyWithBonusAmount());
-    // TODO(analytics): the "energy_buy" and feature-use events once analytics exist.
+    eventAggregator().Publish(Engine::New<GeneralEventAnalytics::GeneralAnalyticsData>(
+        "energy_buy", AnalyticPairs{{"gold_spent", price}, {"energy_gained", m_Data->energyWithBonusAmount()}}));
+    eventAggregator().Publish(Engine::New<GeneralEventAnalytics::GeneralMetaAnalyticsData>(
+        "energy_buy", AnalyticsPlayerLevel(m_PlayerManager), price));
     SendBuy(price, saleId);
 }
 
@@ -99,7 +104,8 @@ void EnergyManager::OnAdClosed(const std::string& placement, bool rewarded) {
     if (placement != kAdPlacement || !rewarded) return;
     m_Data->CountAdWatched();
     AddEnergy(m_Data->energyWithBonusAmount());
-    // TODO(analytics): the "energy_buy" event for nothing spent once analytics exist.
+    eventAggregator().Publish(Engine::New<GeneralEventAnalytics::GeneralAnalyticsData>(
+        "energy_buy", AnalyticPairs{{"gold_spent", 0}, {"energy_gained", m_Data->energyWithBonusAmount()}}));
     SendBuy(0, std::nullopt);
     EnergyFromAdvertisementAdd.Raise();
 }

@@ -7,6 +7,8 @@
 #include "engine/core/Rounding.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/server/module/ServerModule.h"
+#include "game/analytics/CommonAnalyticsData.h"
+#include "game/analytics/GeneralEventAnalytics.h"
 #include "game/mission/abilities/AbilitySetup.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardInventory.h"
@@ -417,6 +419,11 @@ void Hero::Buffer(const Engine::Ref<T>& command) const {
 
 void Hero::Publish(Engine::Ref<Engine::Object> event) const { manager().PublishEvent(std::move(event)); }
 
+bool Hero::IsFirstEvolution() const {
+    return std::ranges::none_of(manager().heroes(),
+                                [](const Engine::Ref<Hero>& hero) { return hero && hero->tier() > hero->startTier(); });
+}
+
 int64_t Hero::serverTimeStamp() const { return manager().serverTimeStamp(); }
 
 Engine::Ref<Hero> Hero::self() const { return Engine::Ref<Hero>(const_cast<Hero*>(this)); }
@@ -454,7 +461,8 @@ bool Hero::AddXp(int32_t amount) {
         return false;
     }
     data().AddXpAndLevelToHero(m_Id, endLevel, newExperience);
-    // TODO(analytics): "hero_level_upgraded" with the hero id and the level once analytics exist.
+    Publish(Engine::New<CommonAnalytics::CommonAnalyticsData>("hero_level_upgraded",
+                                                              AnalyticPairs{{"hero_id", m_Id}, {"level", endLevel}}));
     Publish(Engine::New<HeroLeveledUpEvent>(self(), previousPower));
     return true;
 }
@@ -468,7 +476,7 @@ void Hero::UnlockHero(bool silent) {
 }
 
 void Hero::Evolve(int32_t price, const std::optional<std::string>& saleId) {
-    // TODO(analytics): "hero_tiered_up" on the account's first evolution once analytics exist.
+    if (IsFirstEvolution()) Publish(Engine::New<GeneralEventAnalytics::GeneralAnalyticsData>("hero_tiered_up"));
     const int32_t cards = cardsForNextTier();
     const int32_t tierBefore = tier();
     const int32_t previousPower = totalPower();

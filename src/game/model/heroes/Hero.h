@@ -264,6 +264,8 @@ private:
     template <class T>
     void Buffer(const Engine::Ref<T>& command) const;
     void Publish(Engine::Ref<Engine::Object> event) const;
+    /// No hero of the roster has yet gone above its first tier.
+    bool IsFirstEvolution() const;
     int64_t serverTimeStamp() const;
     /// A handle on this hero for the events, which share it.
     Engine::Ref<Hero> self() const;

@@ -8,6 +8,8 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
+#include "game/analytics/AnalyticsPlayerLevel.h"
+#include "game/analytics/GeneralEventAnalytics.h"
 #include "game/menu/notifications/NotificationManager.h"
 #include "game/model/data/core/HeroSkillPointsData.h"
 #include "game/model/data/core/ServerTime.h"
@@ -97,7 +99,8 @@ void HeroSkillPointsManager::BuySkillPointsPack(int32_t price, const std::option
     m_Wallet->data()->SpendCurrency(CurrencyType::Hard, price, TransactionTag::SkillPointsPurchase);
     m_Data->CountPackBought();
     m_Data->AddSkillPoints(m_Data->maxSkillPoints());
-    // TODO(analytics): the "skillpoints_buy" meta event once analytics exist.
+    eventAggregator().Publish(Engine::New<GeneralEventAnalytics::GeneralMetaAnalyticsData>(
+        "skillpoints_buy", AnalyticsPlayerLevel(m_PlayerManager), price));
     SendRefill(price, saleId);
 }
 

@@ -7,6 +7,8 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
+#include "game/analytics/AnalyticsPlayerLevel.h"
+#include "game/analytics/GeneralEventAnalytics.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/data/core/VipData.h"
@@ -212,7 +214,9 @@ void RaidData::MotivateHero(const Engine::Ref<Hero>& hero, int32_t hardPrice, in
         rawData().motivationCount += 1;
         if (wallet) wallet->SpendCurrency(CurrencyType::Hard, hardPrice, TransactionTag::RaidMotivateHero);
     }
-    // TODO(analytics): "meta_use" with the feature "raid_stimpack" for the packs spent.
+    if (stimulationPackPrice > 0 && manager->heroManager())
+        manager->heroManager()->PublishEvent(Engine::New<GeneralEventAnalytics::GeneralMetaAnalyticsData>(
+            "raid_stimpack", AnalyticsPlayerLevel(manager->playerManager()), stimulationPackPrice));
     if (stimulationPackPrice > 0 && wallet)
         wallet->SpendCurrency(CurrencyType::RaidStimulationPack, stimulationPackPrice,
                               TransactionTag::RaidMotivateHero);

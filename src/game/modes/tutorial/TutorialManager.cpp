@@ -243,10 +243,6 @@ Engine::Task<> TutorialManager::OnMissionEndedAsync(Engine::Ref<MissionEndedEven
     onServer->showEndScreen = true;
     eventAggregator().Publish(onServer);
     TutorialStepEnded.Raise(TutorialData::TUT_MISSION_ID);
-    // The menu chain that would raise the end after its last step is not here yet; the server already counts
-    // those steps done, so the end is raised once here.
-    // TODO(tutorial): the menu tutorials' chain raises it through `EndGuiTutorialStep`.
-    if (allTutorialsComplete() && !std::exchange(m_TutorialEndedRaised, true)) TutorialEnded.Raise();
 }
 
 void TutorialManager::CheckPendingGuiTutorial() {
@@ -279,7 +275,6 @@ void TutorialManager::GuiTutorialDone(const std::string& id, const std::string& 
 void TutorialManager::EndGuiTutorialStep(const std::string& id, const std::string& rewardSetId) {
     if (!m_Data->GetTutorialValue(id)) GuiTutorialDone(id, rewardSetId);
     if (allTutorialsComplete()) {
-        m_TutorialEndedRaised = true;
         TutorialEnded.Raise();
     }
 }

@@ -137,7 +137,6 @@ private:
     std::vector<Engine::Ref<GameReward>> m_DailyTaskRewards;
     float m_TutorialStartTime = 0;
     bool m_RewardsClaimedLocal = false;
-    bool m_TutorialEndedRaised = false;
     bool m_IsSpecialMissionFlow = false;
     bool m_ListeningToScreens = false;
     std::optional<std::string> m_GuiTutorialId;

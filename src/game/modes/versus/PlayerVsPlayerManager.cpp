@@ -72,6 +72,8 @@ Engine::Task<> PlayerVsPlayerManager::InitAsync() {
     m_RoomManager = m_Container->Resolve<PlayerVsPlayerRoomManager>();
     m_LobbyManager = m_Container->Resolve<PlayerVsPlayerLobbyManager>();
     m_Dravik = m_Container->Resolve<DravikService>();
+    // No search runs until the player asks for one.
+    m_SearchCancel.Cancel();
     if (m_RoomManager) m_RoomManager->LobbyStateChanged.Add(this, &PlayerVsPlayerManager::OnLobbyStateChanged);
     m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
     m_BackgroundUpdater = Engine::New<BackgroundDataUpdater>(m_PlayerManager, eventAggregator(), m_Data.get(),
@@ -85,6 +87,15 @@ void PlayerVsPlayerManager::Dispose() {
     m_SearchCancel.Cancel();
     m_BotTimer.Cancel();
     GameManager::Dispose();
+}
+
+void PlayerVsPlayerManager::OnApplicationPause(bool paused) {
+    if (!paused || !m_RoomManager || m_Starting || m_SearchCancel.IsCancellationRequested()) return;
+    // Only a search under way: a match that loads or plays reconnects instead.
+    if (m_RoomManager->lobbyState() >= LobbySearchState::Ready || m_RoomManager->isLocal()) return;
+    Engine::Log::Info("#PVP# The game was sent away while searching");
+    ++m_Search;
+    Quit();
 }
 
 bool PlayerVsPlayerManager::isMultiplayerDataLoading() const {

@@ -69,6 +69,8 @@ public:
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
+    /// A game sent away while it still searches, before the match loads, ends the search.
+    void OnApplicationPause(bool paused) override;
     /// Takes the reply's versus day first, then the player's versus record; a reply without them changes nothing.
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
 

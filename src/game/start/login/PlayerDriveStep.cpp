@@ -1,4 +1,6 @@
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
@@ -14,15 +16,27 @@
 // The scenario step that makes the device's player one who has played through the first tutorial, as a returning
 // player's device remembers, or a fresh one again; it takes effect at the next start:
 //   player veteran        player new
-// A veteran's account also counts the first mission done, as its end would have reported it, so that every
-// tutorial reads as complete and the menus treat the player as a returning one.
+// A veteran's account also counts the first mission done, as its end would have reported it, and has the server
+// mark every other tutorial done, so that every tutorial reads as complete and the menus treat the player as a
+// returning one.
 namespace Kelvo {
 
 namespace {
 
 using Engine::DriveFailure;
 
-/// Reports the first mission done to the server, as the mission's end does, and waits for the answer.
+/// Reports a tutorial done to the server, as the tutorial's end does, and waits for the answer.
+void SendEndTutorial(Engine::DriveSession& session, Tarnwick::Core::ServerModule& server, std::string_view id) {
+    auto action = Engine::New<EndTutorialAction>(std::string(id), std::nullopt);
+    auto request =
+        server.LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
+    if (!session.WaitUntil([&request] { return request.IsDone(); }))
+        throw DriveFailure(fmt::format("player veteran: the server did not answer the end of {}", id));
+    if (!request.Result()->isSuccess())
+        throw DriveFailure(fmt::format("player veteran: the server refused the end of {}", id));
+}
+
+/// Reports the first mission done to the server, as the mission's end does.
 void ReportFirstMissionDone(Engine::DriveSession& session, PlayerManager& players) {
     const auto tutorials = Engine::DriveSteps::FromLoadedScenes<TutorialManager>();
     const auto server = Engine::DriveSteps::FromLoadedScenes<Tarnwick::Core::ServerModule>();
@@ -30,14 +44,31 @@ void ReportFirstMissionDone(Engine::DriveSession& session, PlayerManager& player
     const auto login = players.playerLoginInfo();
     if (!login || !login->isAlreadyRegistered() || !tutorials || !tutorials->data() || !server) return;
     if (tutorials->data()->completedTutorialMission()) return;
-    auto action = Engine::New<EndTutorialAction>(TutorialData::TUT_MISSION_ID, std::nullopt);
-    auto request =
-        server->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
-    if (!session.WaitUntil([&request] { return request.IsDone(); }))
-        throw DriveFailure("player veteran: the server did not answer the first mission's end");
-    if (!request.Result()->isSuccess())
-        throw DriveFailure("player veteran: the server refused the first mission's end");
+    SendEndTutorial(session, *server, TutorialData::TUT_MISSION_ID);
     tutorials->data()->completedTutorialMission(true);
+}
+
+/// The menu steps and the later lessons, all but the first mission.
+std::vector<std::string_view> OtherTutorials() {
+    std::vector<std::string_view> ids(TutorialData::m_TutorialOrder.begin() + 1, TutorialData::m_TutorialOrder.end());
+    ids.insert(ids.end(), TutorialData::m_OtherTutorials.begin(), TutorialData::m_OtherTutorials.end());
+    return ids;
+}
+
+/// Has the game's server mark the menu steps and the later lessons done, as an operator would; the device reads
+/// them with its next player data. A server that takes no operator's requests hears each end as the game sends it
+/// (no reward set goes with them, so nothing is granted).
+void MarkOtherTutorialsDone(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    const auto* control = Engine::DriveSteps::Find("server");
+    const auto server = Engine::DriveSteps::FromLoadedScenes<Tarnwick::Core::ServerModule>();
+    try {
+        if (!control) throw DriveFailure("player veteran: no operator's step");
+        for (const std::string_view id : OtherTutorials())
+            control->run(session, {step.line, "server", {{"tutorial"}, {std::string(id)}}, step.source});
+    } catch (const DriveFailure&) {
+        if (!server) throw;
+        for (const std::string_view id : OtherTutorials()) SendEndTutorial(session, *server, id);
+    }
 }
 
 void PlayerStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
@@ -45,7 +76,10 @@ void PlayerStep(Engine::DriveSession& session, const Engine::ScenarioStep& step)
     if (kind != "veteran" && kind != "new") throw DriveFailure("player takes \"veteran\" or \"new\"");
     const auto manager = Engine::DriveSteps::FromLoadedScenes<PlayerManager>();
     if (!manager) throw DriveFailure("player: the game has no player manager");
-    if (kind == "veteran") ReportFirstMissionDone(session, *manager);
+    if (kind == "veteran") {
+        ReportFirstMissionDone(session, *manager);
+        MarkOtherTutorialsDone(session, step);
+    }
     manager->playerLoginInfo()->mainTutorialFininshed = kind == "veteran";
     manager->SaveLoginData();
 }

@@ -13,7 +13,8 @@
 //   analytics sent [vantor|firebase] NAME [KEY=VALUE...] | analytics not-sent NAME | analytics count NAME N
 //   analytics property NAME VALUE | analytics forget | analytics consent with|without
 //   analytics keys NAME KEY...       the first logged NAME holds exactly these keys, in this order
-//   analytics same|changed NAME KEY  the last two logged NAME hold the same value under KEY, or different ones
+//   analytics same|changed NAME KEY [OTHER]  the last two logged NAME hold the same value under KEY, or different
+//                                            ones; with OTHER, the last NAME and the last OTHER
 namespace Kelvo::Local {
 
 namespace {
@@ -134,11 +135,15 @@ void Keys(const Engine::ScenarioStep& step) {
 void Compare(const Engine::ScenarioStep& step) {
     const bool same = step.Word(0).text == "same";
     const auto events = EventsOf(step.Word(1).text);
-    if (events.size() < 2)
+    // With a third name, the last of the first against the last of the other.
+    const bool other = step.words.size() > 3;
+    const auto others = other ? EventsOf(step.Word(3).text) : events;
+    const size_t needed = other ? 1 : 2;
+    if (events.size() < needed || others.size() < needed)
         throw DriveFailure(fmt::format("analytics {}: \"{}\" was logged {} times", step.Word(0).text, step.Word(1).text,
                                        events.size()));
     const auto last = Parameter(events.back(), step.Word(2).text);
-    const auto before = Parameter(events[events.size() - 2], step.Word(2).text);
+    const auto before = Parameter(others[others.size() - needed], step.Word(2).text);
     if (!last || !before || (*last == *before) != same)
         throw DriveFailure(fmt::format("analytics {}: \"{}\" was \"{}\", then \"{}\"", step.Word(0).text,
                                        step.Word(2).text, before.value_or(""), last.value_or("")));
@@ -186,7 +191,7 @@ const Engine::DriveStepRegistration g_AnalyticsStep{
     "analytics",
     "analytics sent [vantor|firebase] NAME [KEY=VALUE...] | analytics not-sent NAME | analytics count NAME N | "
     "analytics property NAME VALUE | analytics forget | analytics consent with|without | analytics keys NAME KEY... | "
-    "analytics same|changed NAME KEY",
+    "analytics same|changed NAME KEY [OTHER]",
     AnalyticsStep};
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "local/phone/support/PhoneLinkOpener.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Kelvo::Local {
 
 namespace {
 
 constexpr std::string_view kMailTo = "mailto:";
+constexpr std::string_view kStore = "market://";
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -34,12 +36,25 @@ std::string Unescape(std::string_view text) {
 }  // namespace
 
 void PhoneLinkOpener::OpenLink(std::string_view url) {
+    if (url.starts_with(kStore)) {
+        DevicePlatform::OpenLink(url);
+        // The store takes the screen: the game goes into the background at once.
+        if (m_OpenStore.empty()) Engine::SceneManager::BroadcastPause(true);
+        m_OpenStore = std::string(url);
+        return;
+    }
     auto mail = ParseMail(url);
     if (!mail) return DevicePlatform::OpenLink(url);
     // The mail's body names the player: only its address goes into the log.
     Engine::Log::Info("#PhoneMail# a mail to {} opened", mail->to);
     m_Mails.push_back(*mail);
     m_OpenMail = std::move(mail);
+}
+
+void PhoneLinkOpener::CloseStore() {
+    if (m_OpenStore.empty()) return;
+    m_OpenStore.clear();
+    Engine::SceneManager::BroadcastPause(false);
 }
 
 std::optional<PhoneLinkOpener::Mail> PhoneLinkOpener::ParseMail(std::string_view url) {

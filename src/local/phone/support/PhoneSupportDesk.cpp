@@ -27,8 +27,9 @@ void PhoneSupportDesk::SetUnreadCount(int count) {
 }
 
 PhoneSupportDesk::~PhoneSupportDesk() {
-    SetListener(nullptr);
+    // A count already asked for is still answered; the listener detaches itself when it goes.
     JoinWorker();
+    SetListener(nullptr);
 }
 
 void PhoneSupportDesk::Install(const std::string& platformId, const std::string& domain,

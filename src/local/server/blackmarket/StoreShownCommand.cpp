@@ -2,6 +2,7 @@
 #include "game/model/records/progression/DarkZoneDataRaw.h"
 #include "game/model/records/store/BlackMarketDataRaw.h"
 #include "local/server/alliances/AllianceMembership.h"
+#include "local/server/events/EventCycleStock.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 
@@ -36,7 +37,9 @@ int StoreShown(EndpointCall& call, const Engine::Json& fields) {
     if (store == "darkzone") return DarkZoneStoreShown(call);
     if (store == "alliancestore") return AllianceStoreShown(call);
     if (store == "arena") return ArenaStoreShown(call);
-    // TODO(store): the versus and event stores once the server keeps their slots.
+    if (store == "eventstore" || store == "secondaryeventstore")
+        return EventCycleStock::MarkStoreShown(call, store == "secondaryeventstore");
+    // TODO(store): the versus store once the server keeps its slots.
     if (store != "blackmarket") return ResultCode::BadRequest;
     auto market = PlayerRecords::Load<BlackMarketDataRaw>(call, "blackMarket");
     market->shown = true;

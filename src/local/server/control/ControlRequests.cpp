@@ -431,12 +431,12 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
          }},
         {"relay",
          [](GameServer& server, const ControlForm& form) {
-             // The realtime relay: drop a player's sockets as a lost network would, hold back or lose the
-             // forwarded messages, set a region's ping or the time a dropped seat is kept; answers the rooms.
+             // The realtime relay: drop a player's sockets as a lost network would (for `hold` seconds), hold back or
+             // lose the forwarded messages, set a region's ping or the time a dropped seat is kept; answers the rooms.
              RelayHub& relay = server.relay();
              Engine::Json done = Engine::Json::Object();
              if (const std::string player = form.Text("drop", ""); !player.empty())
-                 done["dropped"] = relay.Drop(player);
+                 done["dropped"] = relay.Drop(player, static_cast<double>(form.Number("hold", 0)));
              if (const std::string delay = form.Text("delay", ""); !delay.empty())
                  relay.DelayFrames(static_cast<int>(form.Number("delay")));
              if (const std::string lose = form.Text("lose", ""); !lose.empty())

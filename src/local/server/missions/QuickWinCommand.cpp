@@ -1,8 +1,10 @@
 #include "engine/core/Rounding.h"
 #include "engine/data/JsonSerializer.h"
+#include "game/model/data/core/TutorialData.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/core/EnergyDataRaw.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
+#include "game/model/records/core/TutorialDataRaw.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/records/progression/MissionManagerDataRaw.h"
 #include "game/model/tables/missions/MissionsConfig.h"
@@ -19,7 +21,8 @@
 // "quickwin": a won campaign mission won again without playing. The client rolls the rewards and has already
 // added them; the server grants them only when the mission's reward set could have given them, and takes the
 // tickets and the energy at its own price: the posted "ticketCost" is only what the client believes it paid. A
-// quick win for an ad costs neither and counts no Hard play, but uses up the day's ad quick wins.
+// quick win for an ad costs neither and counts no Hard play, but uses up the day's ad quick wins. The quick-win
+// lesson's free quick win is taken once: while its lesson is not done, which the win itself marks.
 namespace Kelvo::Local {
 
 namespace {
@@ -71,6 +74,17 @@ bool CountAd(EndpointCall& call, MissionManagerDataRaw& missions, int32_t missio
     return true;
 }
 
+/// Marks the difficulty's quick-win lesson done for its free quick win; false when it was done before.
+bool TakeTutorialQuickWin(EndpointCall& call, bool hard) {
+    auto tutorials = PlayerRecords::Load<TutorialDataRaw>(call, "tutorial");
+    bool& done = tutorials->completedTutorials[hard ? TutorialData::TUTORIAL_MENU_QUICK_WIN_HARD
+                                                    : TutorialData::TUTORIAL_MENU_QUICK_WIN];
+    if (done) return false;
+    done = true;
+    PlayerRecords::Store(call, "tutorial", *tutorials);
+    return true;
+}
+
 /// Takes the energy of `wins` plays; false, taking nothing, when there is less.
 bool SpendEnergy(EndpointCall& call, const MissionsConfigRow& mission, int32_t wins, bool hard) {
     int32_t perPlay = mission.energyCost();
@@ -118,6 +132,7 @@ int QuickWin(EndpointCall& call, const Engine::Json& fields) {
     const auto cost = TicketCost(call, fields, *wins, hard);
     auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
     if (!cost || wallet->quickWinTickets < *cost) return ResultCode::BadRequest;
+    if (tutorial && (forAd || *wins != 1 || !TakeTutorialQuickWin(call, hard))) return ResultCode::BadRequest;
     if (!forAd && !tutorial && !SpendEnergy(call, *mission, *wins, hard)) return ResultCode::BadRequest;
     wallet->quickWinTickets -= static_cast<int32_t>(*cost);
     PlayerRecords::Store(call, "wallet", *wallet);

@@ -118,6 +118,8 @@ void RelayHub::Open(const Connection& connection, const std::string& playerId, c
             return Refuse(connection, "no such seat");
         Seat& seat = found->second.seats[static_cast<size_t>(number)];
         if (seat.playerId != playerId || seat.given) return Refuse(connection, "the seat is not kept for the player");
+        if (const auto held = m_HeldUntil.find(playerId); held != m_HeldUntil.end() && m_Clock() < held->second)
+            return Refuse(connection, "the player's network is down");
         if (seat.connection) seat.connection->Close();
         seat.connection = connection;
         seat.awaySince.reset();
@@ -255,8 +257,9 @@ Engine::Json RelayHub::Opened(const std::string& name, const Room& room, size_t 
     return opened;
 }
 
-int RelayHub::Drop(const std::string& playerId) {
+int RelayHub::Drop(const std::string& playerId, double holdSeconds) {
     std::lock_guard lock(m_Mutex);
+    if (holdSeconds > 0) m_HeldUntil[playerId] = m_Clock() + holdSeconds;
     int dropped = 0;
     for (auto& [name, room] : m_Rooms)
         for (Seat& seat : room.seats)

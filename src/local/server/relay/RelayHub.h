@@ -51,8 +51,9 @@ public:
     /// The socket ended: its seat is kept for the reconnect time.
     void Dropped(const Connection& connection);
 
-    /// Closes the player's sockets as a lost network would; gives how many.
-    int Drop(const std::string& playerId);
+    /// Closes the player's sockets as a lost network would, and keeps the player from coming back for
+    /// `holdSeconds`; gives how many.
+    int Drop(const std::string& playerId, double holdSeconds = 0);
     /// Forwarded messages are held back this long from now on (0 ends it).
     void DelayFrames(int milliseconds);
     /// The next `count` forwarded messages are lost.
@@ -110,6 +111,8 @@ private:
     std::set<Connection> m_Connections;
     bool m_Shut = false;
     std::map<std::string, int> m_Pings;
+    /// Players whose network is down until then.
+    std::map<std::string, double> m_HeldUntil;
     double m_SeatKeeping = 20;
     int m_Delay = 0;
     int m_Lost = 0;

@@ -12,9 +12,11 @@
 #include "game/menu/ChromeFixture.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/header/HeaderWidget.h"
+#include "game/menu/profile/accounts/AccountsDialog.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/vip/VipManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 

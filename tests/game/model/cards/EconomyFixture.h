@@ -1,5 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
+#include "engine/scene/GameObject.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/core/scenes/Scene.h"
 
 #include <filesystem>
 #include <fstream>
@@ -54,6 +57,11 @@ protected:
         inventory = New<CardInventory>();
         inventory->Construct(configs);
         energy = New<EnergyManager>();
+        // A purchase tells the bus of itself, so the manager has a scene's bus as in the game.
+        sceneObject = Engine::GameObject::Create("Scene");
+        sceneObject->SetActive(false);
+        energy->GameManager::Construct(sceneObject->AddComponent<Tarnwick::Core::Scene>(),
+                                       New<Tarnwick::Core::EventAggregator>());
         energy->Construct(configs, wallet, module);
         parsing = New<GameRewardParsing>();
         parsing->Construct(wallet, inventory, energy);
@@ -116,6 +124,7 @@ protected:
     Ref<Wallet> wallet;
     Ref<CardInventory> inventory;
     Ref<EnergyManager> energy;
+    Ref<Engine::GameObject> sceneObject;
     Ref<GameRewardParsing> parsing;
 };
 

@@ -102,7 +102,7 @@ constexpr const char* kEveryKey = R"json(
     "missedSubmissionShown":true},
   "alienGiftData":{"openedGiftTs":1767000302,"watchedAdTs":1767000303},
   "growthFundsData":{"funds":{"k304":{"t":306,"b":true,"s":true,"ts":307}}},
-  "eventCyclesData":{"primaryCycleData":{"cycleShown":true,"shown":true,"slots":[{"item":{},"n":308,"p":309,
+  "eventCyclesData":{"primaryCycleData":{"id":"p1","cycleShown":true,"shown":true,"slots":[{"item":{},"n":308,"p":309,
     "tReq":310,"vReq":311,"aReq":312,"gVal":313,"costH":314,"tokens":315}]},"secondaryCycleData":{}},
   "versusData":{"trophies":316,"soloIndex":317,"matchMakingDisabled":true,"handicap":318,"usedFromPool":319,
     "poolResetTimestamp":1767000320,"slots":[{"item":{},"n":321,"p":322,"tReq":323,"vReq":324,"aReq":325,"gVal":326,

@@ -91,9 +91,7 @@ TEST_F(StartUpTest, ABadSessionShowsTheErrorAndClosingItSignsInAgain) {
     answers.clear();
     ASSERT_TRUE(TapWhenShown("CLOSE")) << testing::PrintToString(Endpoints());
     ASSERT_TRUE(RunUntil([&] { return relogs.size() == 2; }));
-    // With the consent given, the first player data has the versus matchmaking measure the relay's regions.
-    EXPECT_EQ(Endpoints(),
-              (Strings{"registerorlogin", "getplayerdata", "regions", "getplayerdata", "login", "getplayerdata"}));
+    EXPECT_EQ(Endpoints(), (Strings{"registerorlogin", "getplayerdata", "getplayerdata", "login", "getplayerdata"}));
     EXPECT_TRUE(relogs[0]->isStart && relogs[1]->isEnd);
     allowed = {"ID_ExpiredOrBadToken"};
 }

@@ -234,6 +234,16 @@ TEST_F(MissionEndpointsTest, AQuickWinGrantsOnlyWhatTheMissionsRewardSetCouldGiv
     EXPECT_EQ(PlayerData()->wallet->quickWinTickets, after->wallet->quickWinTickets);
     EXPECT_EQ(Command("many", "quickwin", QuickWin("[]", "40")), 4000);
     EXPECT_EQ(PlayerData()->wallet->quickWinTickets, after->wallet->quickWinTickets);
+
+    // The quick-win lesson's free win is taken once, while its lesson is not done, and it marks the lesson.
+    Json lesson = QuickWin(R"([{"type":1,"amount":175}])");
+    lesson["isTutorial"] = "True";
+    EXPECT_EQ(Command("t1", "quickwin", lesson), 1);
+    EXPECT_EQ(PlayerData()->wallet->quickWinTickets, after->wallet->quickWinTickets) << "the lesson's win is free";
+    EXPECT_TRUE(PlayerData()->tutorial->completedTutorials.at("quickWin"));
+    const int64_t soft = PlayerData()->wallet->soft;
+    EXPECT_EQ(Command("t2", "quickwin", lesson), 4000) << "a second free win";
+    EXPECT_EQ(PlayerData()->wallet->soft, soft);
 }
 
 }  // namespace MissionEndpointTests

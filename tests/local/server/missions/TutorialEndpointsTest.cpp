@@ -40,20 +40,7 @@ protected:
     std::string token;
 };
 
-TEST_F(TutorialEndpointsTest, ANewPlayerHasEverythingButTheFirstMissionDone) {
-    const auto flags = PlayerData()->tutorial->completedTutorials;
-    EXPECT_EQ(flags.size(), 20u);
-    EXPECT_FALSE(flags.contains("tutMission"));
-    for (const char* id : {"campaignIntroduction", "mainDailyTasks", "sniper", "reload", "autoplayHint", "catalystLab"})
-        EXPECT_TRUE(flags.contains(id) && flags.at(id)) << id;
-}
-
-class TutorialEndpointsAllTaughtTest : public TutorialEndpointsTest {
-protected:
-    void Configure(GameServerSettings& settings) override { settings.laterTutorialsDone = false; }
-};
-
-TEST_F(TutorialEndpointsAllTaughtTest, WithTheSettingOffANewPlayerHasNoneDone) {
+TEST_F(TutorialEndpointsTest, ANewPlayerHasNoneDone) {
     EXPECT_TRUE(PlayerData()->tutorial->completedTutorials.empty());
 }
 
@@ -92,7 +79,7 @@ TEST_F(TutorialEndpointsTest, AMenuStepIsGrantedOnlyTheDailyTaskSetAndOnlyOnce) 
     EXPECT_EQ(PlayerData()->wallet->soft, start);
 }
 
-TEST_F(TutorialEndpointsAllTaughtTest, TheDailyTaskStepGrantsItsSetWithItsFirstEnd) {
+TEST_F(TutorialEndpointsTest, TheDailyTaskStepGrantsItsSetWithItsFirstEnd) {
     const int64_t start = PlayerData()->wallet->soft;
     const Engine::HttpFields fields{{"token", token}, {"tutId", "claimDailyTasks"}, {"rewardSetId", "reward0"}};
     EXPECT_EQ(Post("endtutorial", fields).Find("id")->AsInt(), 1);
@@ -103,7 +90,7 @@ TEST_F(TutorialEndpointsAllTaughtTest, TheDailyTaskStepGrantsItsSetWithItsFirstE
     EXPECT_TRUE(Done("claimDailyTasks"));
 }
 
-TEST_F(TutorialEndpointsAllTaughtTest, AMissionEndAddsTheFinishedTutorialsAndClearsNone) {
+TEST_F(TutorialEndpointsTest, AMissionEndAddsTheFinishedTutorialsAndClearsNone) {
     ASSERT_EQ(EndFirstMission().Find("id")->AsInt(), 1);
     Post("creategame", {{"token", token}, {"missionId", "1"}, {"isHard", "False"}});
     const Json end = Post("endgame", {{"token", token},

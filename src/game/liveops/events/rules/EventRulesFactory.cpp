@@ -24,8 +24,7 @@ struct Entry {
     Maker make;
 };
 
-// TODO(events): the arena, versus, titan, dark-zone, raid, card, crate, nanobot, skill-point, spin-wheel and other
-// currency rules.
+// TODO(events): the arena, versus, titan, dark-zone, raid, card, crate, nanobot, skill-point and spin-wheel rules.
 const std::vector<Entry>& Table() {
     static const std::vector<Entry> table = {
         {"campaignStar", &Make<EventRuleCampaignStars>},
@@ -44,7 +43,13 @@ const std::vector<Entry>& Table() {
         {"zombieHuntAbyssalZone", &Make<EventZombieHuntAbyssalZone>},
         {"zombieHuntCampaignNormal", &Make<EventZombieHuntCampaignNormal>},
         {"zombieHuntCampaignHard", &Make<EventZombieHuntCampaignHard>},
+        {"arenaTicket", &Make<EventRuleArenaTickets>},
+        {"arenaToken", &Make<EventRuleArenaToken>},
+        {"darkZoneToken", &Make<EventRuleDarkZoneToken>},
+        {"gold", &Make<EventRuleGold>},
+        {"ticket", &Make<EventRuleQuickWinTickets>},
         {"bucks", &Make<EventRuleBucks>},
+        {"titanIntel", &Make<EventRuleTitanIntel>},
     };
     return table;
 }

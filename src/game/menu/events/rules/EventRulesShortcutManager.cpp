@@ -29,17 +29,23 @@ void EventRulesShortcutManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule>
 void EventRulesShortcutManager::ShowGui(const Engine::Ref<RegularEvents::EventRule>& rule) {
     if (!rule || !rule->hasShortcut()) return;
     if (rule.As<RegularEvents::EventRuleBucks>()) return ShowExchangeShop();
+    if (rule.As<RegularEvents::EventRuleGold>()) return ShowGoldShop();
     const Difficulty difficulty =
         rule->gameMode() == GameModesGui::GameMode::HardMode ? Difficulty::Hard : Difficulty::Normal;
     if (rule.As<RegularEvents::EventRuleCampaignStars>()) return ShowCampaign(difficulty, true);
     if (rule.As<RegularEvents::EventRuleCampaignEnergy>()) return ShowCampaign(difficulty, false);
-    // TODO(events): the shop's gold and crate rules, the crate, hard campaign, zone, raid, arena, versus and titan
+    // TODO(events): the shop's crate rules, the crate, hard campaign, zone, raid, arena, versus and titan
     // rules lead to their places once those rules score events in the game.
 }
 
 void EventRulesShortcutManager::ShowExchangeShop() {
     m_GuiModule->HideAllDialogs();
     if (m_ShopScreen) m_ShopScreen->ShowExchangeShop(ShopAccessFrom::Rest);
+}
+
+void EventRulesShortcutManager::ShowGoldShop() {
+    m_GuiModule->HideAllDialogs();
+    if (m_ShopScreen) m_ShopScreen->ShowGoldShop(ShopAccessFrom::Rest);
 }
 
 void EventRulesShortcutManager::ShowCampaign(Difficulty difficulty, bool frontier) {

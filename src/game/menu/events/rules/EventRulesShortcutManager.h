@@ -35,6 +35,7 @@ public:
 
 private:
     void ShowExchangeShop();
+    void ShowGoldShop();
     /// The campaign map at the difficulty, on its frontier mission when asked, else on the mission it had.
     void ShowCampaign(Difficulty difficulty, bool frontier);
 

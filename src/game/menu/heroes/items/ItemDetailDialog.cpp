@@ -425,4 +425,8 @@ void ItemDetailDialog::OnDestroy() {
         if (button) button->onClick.RemoveAll(this);
 }
 
+Engine::Ref<Engine::RectTransform> ItemDetailDialog::closeButtonRectTransform() const {
+    return m_CloseButton ? Engine::RectTransform::Of(m_CloseButton->gameObject()) : nullptr;
+}
+
 }  // namespace Kelvo

@@ -74,6 +74,7 @@ public:
     static int32_t ChargedPrice(float modifier, int32_t softPrice);
 
     const Engine::Ref<Engine::RectTransform>& upgradeRectTransform() const { return m_UpgradeRect; }
+    Engine::Ref<Engine::RectTransform> closeButtonRectTransform() const;
     bool refreshQueued() const { return m_InitializeAlreadyInQueue; }
     void Animate();
     void OnUpgradeClicked();

@@ -107,8 +107,16 @@ Engine::Task<> GuiTutorial::IsLevelUpAsync(Engine::Ref<PlayerLevelUpDialog> dial
     co_await While([dialog] { return dialog->isBusy(); });
 }
 
+void GuiTutorial::OnApplicationQuit() {
+    m_Quitting = true;
+    GameManager::OnApplicationQuit();
+}
+
 void GuiTutorial::OnDestroy() {
-    if (m_IsRunning) Engine::Log::Error("GuiTutorial Paused {} - shouldn't happen", m_Id());
+    if (m_IsRunning && m_Quitting)
+        Engine::Log::Info("GuiTutorial {} stops with the game", m_Id());
+    else if (m_IsRunning)
+        Engine::Log::Error("GuiTutorial Paused {} - shouldn't happen", m_Id());
     m_IsRunning = false;
     Disconnect();
     GameManager::OnDestroy();

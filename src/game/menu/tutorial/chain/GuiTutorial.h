@@ -56,6 +56,7 @@ protected:
     /// wait until it has closed.
     Engine::Task<> IsLevelUpAsync(Engine::Ref<PlayerLevelUpDialog> dialog, Engine::Ref<GuiTutorialOverlays> overlays);
 
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:
@@ -73,6 +74,8 @@ private:
     bool m_Skipped = false;
     float m_GuiTutorialStartTime = 0;
     bool m_ConnectedEvent = false;
+    /// The game is closing: a step it ends mid-way is taken up again from its first line at the next start.
+    bool m_Quitting = false;
 };
 
 }  // namespace Kelvo

@@ -119,6 +119,7 @@ constexpr int kFooterGameModes = 2;
 void GuiTutorialNavigateToFourthMission::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     if (!menu.value) return;
     m_ItemUpgradeDialog = menu.value->Reference<ItemUpgradeDialog>();
+    m_ItemDetailDialog = menu.value->Reference<ItemDetailDialog>();
     m_HeroUpgradeScreen = menu.value->Reference<HeroUpgradeScreen>();
     m_FooterWidget = menu.value->Reference<FooterWidget>();
 }
@@ -156,11 +157,21 @@ Engine::Task<> GuiTutorialNavigateToFourthMission::ItemUpgradeDialogHideAsync() 
     m_Overlays->ShowBlocker();
     co_await While([dialog] { return dialog->isBusy(); });
     m_Overlays->HideBlocker();
+    co_await CloseItemDetailAsync();
     if (const auto heroes = WindowOf(m_HeroUpgradeScreen)) m_Overlays->PointAt(heroes->closeButtonRectTransform);
     co_await Until([this] { return CurrentScreenBusy(); });
     m_Overlays->HidePointer();
     m_Overlays->ShowBlocker();
     co_await While([this] { return CurrentScreenBusy(); });
+}
+
+Engine::Task<> GuiTutorialNavigateToFourthMission::CloseItemDetailAsync() {
+    const auto detail = WindowOf(m_ItemDetailDialog);
+    if (!isRunning() || !IsActive(detail)) co_return;
+    co_await While([detail] { return detail->isBusy(); });
+    m_Overlays->PointAt(detail->closeButtonRectTransform());
+    co_await Until([detail] { return !detail->gameObject().activeInHierarchy(); });
+    m_Overlays->HidePointer();
 }
 
 Engine::Task<> GuiTutorialNavigateToFourthMission::GoToGameModeScreenAsync() {

@@ -7,6 +7,7 @@ namespace Kelvo {
 
 class FooterWidget;
 class HeroUpgradeScreen;
+class ItemDetailDialog;
 class ItemUpgradeDialog;
 
 /// Right after the item upgrade, with its dialog still open over the hero screen: closes both, goes to the game
@@ -27,8 +28,11 @@ protected:
 private:
     Engine::Task<> ItemUpgradeDialogHideAsync();
     Engine::Task<> GoToGameModeScreenAsync();
+    /// The item's dialog stays up while its item can rise again: its close is framed first.
+    Engine::Task<> CloseItemDetailAsync();
 
     Engine::Ref<Tarnwick::Core::GUIReference<ItemUpgradeDialog>> m_ItemUpgradeDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<ItemDetailDialog>> m_ItemDetailDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroUpgradeScreen>> m_HeroUpgradeScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<FooterWidget>> m_FooterWidget;
 };

@@ -9,6 +9,10 @@ namespace Kelvo {
 class StoreRatingData : public Tarnwick::Core::DataAccessObject<StoreRatingData, StoreRatingDataRaw> {
 public:
     static void Describe(Engine::Type<StoreRatingData>& type) { type.Name("Kelvo::StoreRatingData"); }
+
+    /// The player was sent to the store's rating page at least once.
+    bool hasRatedBefore() const { return raw().hasRatedBefore; }
+    void hasRatedBefore(bool value) { rawData().hasRatedBefore = value; }
 };
 
 }  // namespace Kelvo

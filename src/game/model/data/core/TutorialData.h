@@ -54,6 +54,12 @@ public:
         TUTORIAL_GUI_CLAIM_DAILY_TASKS_MISSION_ID,
         TUTORIAL_GUI_MAIN_DAILY_TASKS_MISSION_ID,
     };
+    /// The lessons of later missions and the menu tutorials, which run on conditions of their own.
+    static constexpr std::array<std::string_view, 9> m_OtherTutorials = {
+        TUT_SNIPER_TUTORIAL_ID,       TUT_RELOAD_TUTORIAL_ID,        TUT_BOSS_TUTORIAL_ID,
+        TUT_AUTOPLAY_TUTORIAL_ID,     TUT_AUTOPLAY_HINT_TUTORIAL_ID, TUTORIAL_MENU_QUICK_WIN,
+        TUTORIAL_MENU_QUICK_WIN_HARD, TUTORIAL_MENU_QUICK_WIN_SHORT, TUTORIAL_MENU_CATALYST_LAB_ID,
+    };
 
     bool GetTutorialValue(std::string_view tutorialId) const;
     /// Stores the flag on the device only; a new key or a changed value marks the list for the next end request.

@@ -2,7 +2,6 @@
 #include "game/model/data/store/BlackMarketData.h"
 #include "game/model/data/store/CalendarsData.h"
 #include "game/model/data/store/DailyGoldData.h"
-#include "game/model/data/store/EventCyclesData.h"
 #include "game/model/data/store/FreeGoldData.h"
 #include "game/model/data/store/MysteriousCalendarData.h"
 #include "game/model/data/store/OfferStartUpData.h"
@@ -12,7 +11,6 @@
 KELVO_REGISTER(Kelvo::AlienGiftData);
 KELVO_REGISTER(Kelvo::BlackMarketData);
 KELVO_REGISTER(Kelvo::DailyGoldData);
-KELVO_REGISTER(Kelvo::EventCyclesData);
 KELVO_REGISTER(Kelvo::FreeGoldData);
 KELVO_REGISTER(Kelvo::MysteriousCalendar::MysteriousCalendarData);
 KELVO_REGISTER(Kelvo::OfferStartUpData);

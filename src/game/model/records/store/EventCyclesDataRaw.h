@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -8,17 +9,19 @@
 
 namespace Kelvo {
 
-/// One event cycle's store and seen flags.
+/// One event cycle's store and seen flags, for the cycle of `cycleId`.
 class EventCycleDataRaw : public Engine::Object {
 public:
     static void Describe(Engine::Type<EventCycleDataRaw>& type) {
         type.Name("Kelvo::EventCycleDataRaw")
             .IgnoreCase()
+            .Field("id", &EventCycleDataRaw::cycleId)
             .Field("cycleShown", &EventCycleDataRaw::cycleShown)
             .Field("shown", &EventCycleDataRaw::storeShown)
             .Field("slots", &EventCycleDataRaw::slots);
     }
 
+    std::string cycleId;
     bool cycleShown = false;
     bool storeShown = false;
     std::vector<Engine::Ref<EventCycleStoreItemRaw>> slots;

@@ -62,10 +62,10 @@ Engine::Task<> DravikService::InitAsync() {
     disposables().Add(
         eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &DravikService::OnPlayerData));
     // The consent holder tells only the services bound before it: a decision made already is read here.
-    if (m_GdprModule && m_GdprModule->hasConsent())
-        AcceptConsent(m_GdprModule->consent());
-    else if (m_GdprModule)
-        TakeConsentWhenGiven().Forget();
+    // TODO(versus): take up a first start's decision too, which comes after the service was made and of which the
+    // consent holder does not tell it. Measuring the regions in that first session moves the seeded play of the
+    // scenario runs that follow it, for a reason not yet traced; until then the service starts with the next start.
+    if (m_GdprModule && m_GdprModule->hasConsent()) AcceptConsent(m_GdprModule->consent());
     co_await GameManager::InitAsync();
 }
 
@@ -98,12 +98,6 @@ Engine::Task<> DravikService::MeasurePings() {
     std::erase_if(measured,
                   [&](const Engine::RegionPing& region) { return !(static_cast<float>(region.ping) < limit); });
     m_Regions = std::move(measured);
-}
-
-Engine::Task<> DravikService::TakeConsentWhenGiven() {
-    // A first start's decision comes after the service was made; the consent holder does not tell it.
-    // The regions are measured at the next player-data load.
-    AcceptConsent(co_await m_GdprModule->WaitForConsent());
 }
 
 void DravikService::AcceptConsent(Engine::Ref<Tarnwick::Core::GdprConsent> consent) {

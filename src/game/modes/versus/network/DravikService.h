@@ -82,7 +82,6 @@ public:
 private:
     void OnPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
     Engine::Task<> MeasurePings();
-    Engine::Task<> TakeConsentWhenGiven();
     Engine::Task<> Disconnect();
     void StartConnection(const std::string& region);
     void OnReconnect(int64_t networkId, bool reconnecting);

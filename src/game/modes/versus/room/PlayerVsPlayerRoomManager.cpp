@@ -85,6 +85,12 @@ void PlayerVsPlayerRoomManager::DoUpdate() {
     for (const auto& player : networkedPlayers()) player->Tick();
 }
 
+void PlayerVsPlayerRoomManager::OnApplicationPause(bool paused) {
+    if (!paused || m_IsLocal || !m_Dravik || !m_NetworkManager || !m_NetworkManager->isListening()) return;
+    Engine::Log::Info("PVP game minimized");
+    m_Dravik->DisconnectWithError();
+}
+
 void PlayerVsPlayerRoomManager::Reset() {
     const auto localData = m_Local ? m_Local->data() : Engine::Ref<PlayerLobbyData>();
     for (const auto& player : networkedPlayers()) {

@@ -53,6 +53,8 @@ public:
     Engine::Task<> InitAsync() override;
     void DoUpdate() override;
     void Dispose() override;
+    /// A match between two people loses its connection when the game is sent away, and reconnects as any drop.
+    void OnApplicationPause(bool paused) override;
 
     /// Fresh players and a new search.
     void Reset();

@@ -9,6 +9,8 @@
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/analytics/AnalyticsPlayerLevel.h"
+#include "game/analytics/GeneralEventAnalytics.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/mission/enemies/introductions/EnemyIntroductionManager.h"
@@ -178,7 +180,8 @@ void DailyOpsManager::ActivateCategoryForToday(ElementType type, int32_t goldCos
     m_Data->ActivateForToday(type, static_cast<int64_t>(std::llround(now())) + timeRemaining());
     if (m_Wallet && m_Wallet->data())
         m_Wallet->data()->SpendCurrency(CurrencyType::Hard, goldCost, TransactionTag::DailyOpsUnlocked);
-    // TODO(analytics): "meta_use" with the feature "daily_ops_unlock".
+    eventAggregator().Publish(Engine::New<GeneralEventAnalytics::GeneralMetaAnalyticsData>(
+        "daily_ops_unlock", AnalyticsPlayerLevel(m_PlayerManager), goldCost));
     if (m_ServerModule)
         m_ServerModule->BufferAction(Engine::New<BuyDailyOpsTypeUnlockCommand>(
             std::string(Engine::TypeOf<ElementType>().EnumName(static_cast<int64_t>(type))), goldCost));
@@ -200,7 +203,8 @@ void DailyOpsManager::BuyRemainingWinsReset(ElementType type, int32_t price, con
         m_Wallet->data()->SpendCurrency(CurrencyType::Hard, price, TransactionTag::DailyOpsReset);
     m_Data->ResetWins(type);
     if (m_ServerModule) m_ServerModule->BufferAction(Engine::New<ResetDailyOpsWinsCommand>(type, price, saleId));
-    // TODO(analytics): "meta_use" with the feature "daily_ops_refresh".
+    eventAggregator().Publish(Engine::New<GeneralEventAnalytics::GeneralMetaAnalyticsData>(
+        "daily_ops_refresh", AnalyticsPlayerLevel(m_PlayerManager), price));
     m_Data->ExtraWinsPurchased.Raise();
 }
 

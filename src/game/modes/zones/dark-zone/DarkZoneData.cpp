@@ -6,6 +6,8 @@
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
+#include "game/analytics/AnalyticsPlayerLevel.h"
+#include "game/analytics/GeneralEventAnalytics.h"
 #include "game/liveops/store/StoresManager.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/data/core/VipData.h"
@@ -337,7 +339,9 @@ void DarkZoneData::MotivateHero(const Engine::Ref<Hero>& hero) {
     if (const auto& wallet = m_Collaborators.wallet; wallet && wallet->data())
         wallet->data()->SpendCurrency(CurrencyType::DarkZoneStimulationPack, stimulationPackCost(),
                                       TransactionTag::None);
-    // TODO(analytics): "meta_use" with the location "darkzone_stimpack".
+    if (const auto& heroes = m_Collaborators.heroManager)
+        heroes->PublishEvent(Engine::New<GeneralEventAnalytics::GeneralMetaAnalyticsData>(
+            "darkzone_stimpack", AnalyticsPlayerLevel(m_Collaborators.playerManager), stimulationPackCost()));
     if (const auto& server = m_Collaborators.serverModule)
         server->BufferAction(Engine::New<MotivateDarkZoneHeroCommand>(hero->heroId()));
     HeroStatusChanged.Raise();

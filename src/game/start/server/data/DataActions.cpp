@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/analytics/AnalyticsEventFormating.h"
 #include "game/model/data/competition/HolidayArenaData.h"
 #include "game/model/rewards/GameRewardParsing.h"
+#include "game/modes/raids/Raid.h"
 #include "game/modes/raids/RaidData.h"
 #include "game/start/server/commands/CommandText.h"
 
@@ -74,8 +76,10 @@ RefreshRaidsAction::RefreshRaidsAction(int32_t cost, Engine::Ref<RaidData> raidD
 }
 
 void RefreshRaidsAction::OnSuccess() {
-    // TODO(analytics): the replaced and the new raids are listed for the analytics.
+    refreshedRaidsData = AnalyticsEventFormating::GetRaidsStructureFormat(m_RaidData->raids(), "raids_refreshed");
     m_RaidData->Load(serverResult()->raidsData);
+    const AnalyticPairs offered = AnalyticsEventFormating::GetRaidsStructureFormat(m_RaidData->raids(), "raids_new");
+    refreshedRaidsData.insert(refreshedRaidsData.end(), offered.begin(), offered.end());
     Engine::Log::Info("#Server# raids refreshed, resets purchased = {}", m_RaidData->raw().resetsPurchased);
 }
 

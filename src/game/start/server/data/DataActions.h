@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/server/actions/ServerAction.h"
+#include "game/analytics/AnalyticValue.h"
 #include "game/model/records/alliances/AlliancePowerFightDataRaw.h"
 #include "game/model/records/alliances/AlliancePowerFightDefinitionDataRaw.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
@@ -242,6 +243,8 @@ public:
 
     float startActionTime = 0;
     int32_t cost = 0;
+    /// The raids offered before the refresh and after it, as analytics list them.
+    AnalyticPairs refreshedRaidsData;
 
 private:
     Engine::Ref<RaidData> m_RaidData;

@@ -1,0 +1,50 @@
+#include <string>
+
+#include "engine/drive/KillRun.h"
+#include "engine/drive/Monkey.h"
+#include "game/start/login/ReturningPlayerScript.h"
+
+// What a kill run plays of the event cycles: a slot of the faction month's store bought for the month's tokens on
+// the shop's stores tab. A kill before the batch reaches the server leaves the purchase in the command batch, which
+// the next start sends again; the server sells the slot once. A monkey run's account holds tokens of both cycles.
+namespace Kelvo {
+
+namespace {
+
+constexpr const char* kCycleStoreRound = R"(server win 1 14
+server give wallet primaryEventTokens 300
+restart
+wait GameModesScreen 30s
+pass 2s
+tap "SHOP"
+wait ShopScreen
+pass 1s
+tap "STORES"
+pass 1s
+tap "300"
+wait StoreDialog
+pass 1s
+tap "20"
+wait ConfirmStorePurchaseDialog
+pass 1s
+tap ConfirmStorePurchaseDialog.m_BuyButton
+pass 3s
+)";
+
+const Engine::KillRoundRegistration g_CycleStore{{"event cycle store", kCycleStoreRound, {"buyeventstoretitem"}}};
+
+constexpr const char* kCycleTokens = R"(server win 1 14
+server give wallet primaryEventTokens 400
+server give wallet secondaryEventTokens 400
+restart
+wait GameModesScreen 30s
+)";
+
+const bool g_CycleTokens =
+    (Engine::Monkey::AddAccount(
+         "event cycle tokens", std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) + kCycleTokens),
+     true);
+
+}  // namespace
+
+}  // namespace Kelvo

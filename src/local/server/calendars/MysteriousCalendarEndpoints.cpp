@@ -1,0 +1,97 @@
+#include <random>
+
+#include "engine/core/Log.h"
+#include "game/model/records/store/MysteriousCalendarDataRaw.h"
+#include "local/server/GameServer.h"
+#include "local/server/calendars/MysteriousCalendarRun.h"
+#include "local/server/missions/MissionForms.h"
+#include "local/server/missions/PlayerRecords.h"
+#include "local/server/missions/RewardCredits.h"
+#include "local/server/players/PlayerSections.h"
+
+// "mysteriousCalendarData": the mysterious calendar, without a run (day -1) until the menu tutorials are over, then
+// on the run's day (see `MysteriousCalendarRun`). "rollmysteriouscalendar" draws today's three rewards, each of at
+// least the day's rarity, within the table's rolls a day; the buffered "claimmysteriouscalendarreward" credits the
+// rolled reward at "id" once and closes the day.
+namespace Kelvo::Local {
+
+namespace {
+
+using MysteriousCalendar::MysteriousCalendarDataRaw;
+
+constexpr const char* kMysteriousSection = "mysteriousCalendarData";
+constexpr int kSlots = 3;
+
+int RefuseMysterious(const char* endpoint, const std::string& why) {
+    Engine::Log::Warning("#LocalServer# refused {}: {}", endpoint, why);
+    return ResultCode::BadRequest;
+}
+
+Engine::Json StartingRecord(const EndpointCall&) {
+    MysteriousCalendarDataRaw record;
+    record.dayIndex = -1;
+    return RecordJson(record);
+}
+
+/// The record brought to today, and stored so when that changed it.
+Engine::Ref<MysteriousCalendarDataRaw> CalendarOfToday(EndpointCall& call) {
+    auto record = PlayerRecords::Load<MysteriousCalendarDataRaw>(call, kMysteriousSection);
+    if (MysteriousCalendarRun::Advance(call, *record)) PlayerRecords::Store(call, kMysteriousSection, *record);
+    return record;
+}
+
+int32_t TodaysRarity(const MysteriousCalendarDataRaw& record) {
+    const auto day = static_cast<size_t>(record.dayIndex);
+    return day < record.rarityDays.size() ? record.rarityDays[day] : 0;
+}
+
+int RollMysterious(EndpointCall& call) {
+    constexpr const char* endpoint = "rollmysteriouscalendar";
+    auto record = CalendarOfToday(call);
+    if (record->dayIndex < 0) return RefuseMysterious(endpoint, "no run");
+    if (record->isDayClaimed) return RefuseMysterious(endpoint, "today is claimed");
+    if (record->rollsToday >= MysteriousCalendarRun::RollLimit(call))
+        return RefuseMysterious(endpoint, "no rolls left today");
+    std::mt19937 roll(call.server.NextRollSeed("mysteriouscalendar"));
+    decltype(record->lastRolledRewards) drawn;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (auto reward = MysteriousCalendarRun::Draw(call, TodaysRarity(*record), roll)) drawn.push_back(reward);
+    if (drawn.size() != kSlots) return RefuseMysterious(endpoint, "the pools are empty");
+    ++record->rollsToday;
+    record->lastRolledRewards = drawn;
+    PlayerRecords::Store(call, kMysteriousSection, *record);
+    call.reply["rewards"] = RecordJson(drawn);
+    return ResultCode::Success;
+}
+
+int ClaimMysterious(EndpointCall& call, const Engine::Json& fields) {
+    constexpr const char* endpoint = "claimmysteriouscalendarreward";
+    auto record = CalendarOfToday(call);
+    const auto index = MissionForms::Int(MissionForms::Text(fields, "id"));
+    if (record->isDayClaimed) return ResultCode::Success;
+    if (!index || *index < 0 || *index >= static_cast<int32_t>(record->lastRolledRewards.size()) ||
+        !record->lastRolledRewards[static_cast<size_t>(*index)])
+        return RefuseMysterious(endpoint, "no such rolled reward");
+    const auto& chosen = record->lastRolledRewards[static_cast<size_t>(*index)];
+    // All or nothing: a reward that cannot be granted leaves the day open.
+    RewardCredits credits(call);
+    if (!chosen->reward || !credits.Credit(*chosen->reward))
+        return RefuseMysterious(endpoint, "the reward cannot be granted");
+    while (static_cast<int32_t>(record->claimedRewards.size()) < record->dayIndex)
+        record->claimedRewards.push_back(nullptr);
+    record->claimedRewards.push_back(chosen);
+    record->isDayClaimed = true;
+    PlayerRecords::Store(call, kMysteriousSection, *record);
+    credits.Save();
+    return ResultCode::Success;
+}
+
+const AmendedSection<MysteriousCalendarDataRaw> mysteriousCalendarSection(kMysteriousSection, StartingRecord,
+                                                                          MysteriousCalendarRun::Advance);
+const EndpointRegistration rollMysteriousCalendar("rollmysteriouscalendar", RollMysterious);
+const bool claimMysteriousCalendar =
+    (ServerEndpoints::AddCommand("claimmysteriouscalendarreward", ClaimMysterious), true);
+
+}  // namespace
+
+}  // namespace Kelvo::Local

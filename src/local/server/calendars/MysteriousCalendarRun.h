@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <random>
+
+#include "engine/core/Ref.h"
+
+namespace Kelvo::MysteriousCalendar {
+class CalendarDatabaseReward;
+class MysteriousCalendarDataRaw;
+}  // namespace Kelvo::MysteriousCalendar
+
+namespace Kelvo::Local {
+
+struct EndpointCall;
+
+/// The mysterious calendar's run of seven days on the server's clock: it starts once the player's menu tutorials
+/// are over, moves on a day at each of the player's midnights (a day gone by unclaimed stays empty), and starts
+/// again after its seventh day. The day the run stands on is kept in a section of its own.
+class MysteriousCalendarRun {
+public:
+    static constexpr int32_t kDays = 7;
+
+    /// Brings the record to today; true when it changed.
+    static bool Advance(EndpointCall& call, MysteriousCalendar::MysteriousCalendarDataRaw& record);
+    /// A reward of the constants' pools of at least `minimum` rarity, the rarity drawn by the table's weights.
+    static Engine::Ref<MysteriousCalendar::CalendarDatabaseReward> Draw(EndpointCall& call, int32_t minimum,
+                                                                        std::mt19937& roll);
+    /// How many rolls a day allows, the first one included.
+    static int32_t RollLimit(EndpointCall& call);
+
+private:
+    static void Start(EndpointCall& call, MysteriousCalendar::MysteriousCalendarDataRaw& record);
+};
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,127 @@
+#include "local/server/events/EventCycleStock.h"
+
+#include <array>
+#include <string>
+
+#include "game/model/records/core/DatabaseReward.h"
+#include "game/model/records/core/WalletDataRaw.h"
+#include "local/server/economy/PlayerRecord.h"
+#include "local/server/events/EventCalendar.h"
+#include "local/server/missions/MissionForms.h"
+#include "local/server/missions/PlayerRecords.h"
+#include "local/server/players/PlayerSections.h"
+
+namespace Kelvo::Local {
+
+namespace {
+
+struct Good {
+    RewardType type;
+    int32_t amount;
+    int32_t tokens;
+    int32_t costHard;
+    int32_t maxPurchases;
+    int32_t guiValue;
+};
+
+// Everyday goods for a few tokens, the scarcer ones for more, and a large purse of soft currency for gold.
+constexpr std::array<Good, 6> kPrimaryGoods{{
+    {RewardType::Soft, 2000, 20, 0, 5, 0},
+    {RewardType::Energy, 40, 30, 0, 3, 0},
+    {RewardType::SkillPoint, 30, 50, 0, 2, 20},
+    {RewardType::Intel, 30, 80, 0, 2, 0},
+    {RewardType::Hard, 50, 150, 0, 1, 50},
+    {RewardType::Soft, 20000, 0, 100, 1, 30},
+}};
+constexpr std::array<Good, 5> kSecondaryGoods{{
+    {RewardType::Soft, 1500, 15, 0, 5, 0},
+    {RewardType::Energy, 30, 25, 0, 3, 0},
+    {RewardType::RaidStimulationPack, 2, 60, 0, 1, 0},
+    {RewardType::Hard, 30, 100, 0, 1, 50},
+    {RewardType::Energy, 120, 0, 80, 1, 30},
+}};
+
+template <size_t N>
+std::vector<Engine::Ref<EventCycleStoreItemRaw>> SlotsOf(const std::array<Good, N>& goods) {
+    std::vector<Engine::Ref<EventCycleStoreItemRaw>> slots;
+    for (const Good& good : goods) {
+        auto slot = Engine::New<EventCycleStoreItemRaw>();
+        slot->item = Engine::New<DatabaseReward>();
+        slot->item->type = good.type;
+        slot->item->amount = good.amount;
+        slot->tokens = good.tokens;
+        slot->costHard = good.costHard;
+        slot->maxPurchases = good.maxPurchases;
+        slot->guiValue = good.guiValue;
+        slots.push_back(slot);
+    }
+    return slots;
+}
+
+/// Turns the tokens of an ended cycle into soft currency; none to turn leaves the wallet untouched.
+void ConvertTokens(EndpointCall& call, bool secondary, Engine::Json& playerData) {
+    PlayerRecord<WalletDataRaw> wallet(call, "wallet");
+    int32_t& tokens = secondary ? wallet.record.secondaryEventTokens : wallet.record.primaryEventTokens;
+    if (tokens <= 0) return;
+    const char* row = secondary ? "convertSecondaryEventTokenToBucks" : "convertPrimaryEventTokenToBucks";
+    const int64_t ratio = MissionForms::Int(PlayerRecords::Cell(call, "PlayerConstants", row, "value")).value_or(0);
+    const int64_t soft =
+        static_cast<int64_t>(wallet.record.soft) + static_cast<int64_t>(tokens) * std::max<int64_t>(ratio, 0);
+    wallet.record.soft = static_cast<int32_t>(std::min<int64_t>(soft, INT32_MAX));
+    tokens = 0;
+    wallet.Write();
+    if (playerData.Find("wallet")) playerData["wallet"] = wallet.Json();
+}
+
+/// A fresh record for the cycle `id`, or the kept one when it is that cycle's already.
+bool RenewCycle(EndpointCall& call, Engine::Ref<EventCycleDataRaw>& data, const std::string& id, bool secondary,
+                Engine::Json& playerData) {
+    if (data && data->cycleId == id) return false;
+    ConvertTokens(call, secondary, playerData);
+    data = Engine::New<EventCycleDataRaw>();
+    data->cycleId = id;
+    data->slots = EventCycleStock::Slots(secondary);
+    return true;
+}
+
+}  // namespace
+
+std::vector<Engine::Ref<EventCycleStoreItemRaw>> EventCycleStock::Slots(bool secondary) {
+    return secondary ? SlotsOf(kSecondaryGoods) : SlotsOf(kPrimaryGoods);
+}
+
+bool EventCycleStock::Renew(EndpointCall& call, EventCyclesDataRaw& record, Engine::Json& playerData) {
+    const EventCyclesDefinition cycles = EventCalendar::At(call.now);
+    const bool primary = RenewCycle(call, record.primaryCycleData, cycles.primaryCycle->id, false, playerData);
+    const bool secondary = cycles.secondaryCycle &&
+                           RenewCycle(call, record.secondaryCycleData, cycles.secondaryCycle->id, true, playerData);
+    return primary || secondary;
+}
+
+EventCyclesDataRaw EventCycleStock::Load(EndpointCall& call, Engine::Json& playerData) {
+    const auto stored = PlayerSections::Read(call.database, call.playerId, EventCycleStock::kSection);
+    EventCyclesDataRaw record;
+    if (stored) Engine::JsonSerializer::ReadInto(*stored, record);
+    if (Renew(call, record, playerData) || !stored) Store(call, record);
+    return record;
+}
+
+EventCyclesDataRaw EventCycleStock::Load(EndpointCall& call) {
+    Engine::Json none = Engine::Json::Object();
+    return Load(call, none);
+}
+
+void EventCycleStock::Store(EndpointCall& call, const EventCyclesDataRaw& record) {
+    PlayerSections::Write(call.database, call.playerId, EventCycleStock::kSection, RecordJson(record));
+}
+
+int EventCycleStock::MarkStoreShown(EndpointCall& call, bool secondary) {
+    EventCyclesDataRaw record = Load(call);
+    auto& cycle = secondary ? record.secondaryCycleData : record.primaryCycleData;
+    if (!cycle) return ResultCode::BadRequest;
+    cycle->storeShown = true;
+    Store(call, record);
+    return ResultCode::Success;
+}
+
+}  // namespace Kelvo::Local
