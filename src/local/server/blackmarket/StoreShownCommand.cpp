@@ -1,3 +1,4 @@
+#include "game/model/records/competition/ArenaPlayerDataRaw.h"
 #include "game/model/records/progression/DarkZoneDataRaw.h"
 #include "game/model/records/store/BlackMarketDataRaw.h"
 #include "local/server/alliances/AllianceMembership.h"
@@ -24,13 +25,21 @@ int DarkZoneStoreShown(EndpointCall& call) {
     return ResultCode::Success;
 }
 
+int ArenaStoreShown(EndpointCall& call) {
+    auto arena = PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
+    arena->shown = true;
+    PlayerRecords::Store(call, "arenaData", *arena);
+    return ResultCode::Success;
+}
+
 int StoreShown(EndpointCall& call, const Engine::Json& fields) {
     const std::string store = MissionForms::Text(fields, "storeId");
     if (store == "darkzone") return DarkZoneStoreShown(call);
     if (store == "alliancestore") return AllianceStoreShown(call);
+    if (store == "arena") return ArenaStoreShown(call);
     if (store == "eventstore" || store == "secondaryeventstore")
         return EventCycleStock::MarkStoreShown(call, store == "secondaryeventstore");
-    // TODO(store): the arena and versus stores once the server keeps their slots.
+    // TODO(store): the versus store once the server keeps its slots.
     if (store != "blackmarket") return ResultCode::BadRequest;
     auto market = PlayerRecords::Load<BlackMarketDataRaw>(call, "blackMarket");
     market->shown = true;

@@ -1,9 +1,10 @@
 #include "game/model/records/competition/ArenaPlayerDataRaw.h"
 #include "game/model/records/competition/TimeRechargingCurrency.h"
 #include "local/server/arena/ArenaBoard.h"
+#include "local/server/arena/ArenaStoreStock.h"
 #include "local/server/players/PlayerSections.h"
 
-// The arena: free entries, the day's results, and the bracket of the player's level.
+// The arena: free entries, the day's results, the bracket of the player's level and the store's slots of the day.
 namespace Kelvo::Local {
 
 namespace {
@@ -24,7 +25,12 @@ bool KeepBracket(EndpointCall& call, ArenaPlayerDataRaw& record) {
     return true;
 }
 
-const AmendedSection<ArenaPlayerDataRaw> arenaDataSection("arenaData", StartingArena, KeepBracket);
+bool AmendArena(EndpointCall& call, ArenaPlayerDataRaw& record) {
+    const bool moved = KeepBracket(call, record);
+    return ArenaStoreStock::RefillForTheDay(call, record) || moved;
+}
+
+const AmendedSection<ArenaPlayerDataRaw> arenaDataSection("arenaData", StartingArena, AmendArena);
 
 }  // namespace
 

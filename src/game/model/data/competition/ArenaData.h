@@ -22,9 +22,6 @@ class ArenaData : public Tarnwick::Core::DataAccessObject<ArenaData, ArenaPlayer
 public:
     static void Describe(Engine::Type<ArenaData>& type) { type.Name("Kelvo::ArenaData"); }
 
-    // TODO(store): the arena store's items, restocks and first sight, as a store of the store registry, once the
-    // stores' interface exists; the server's "restockarenastore", "restockarenastorewithad", "buyarenastoreitem"
-    // and "storeshown" for "arena" come with it.
     /// The boss's wave in the player's bracket; 0 while no arena runs.
     int32_t maxWave() const {
         const auto bracket = currentBracket();
@@ -117,6 +114,13 @@ public:
     bool SpendFreeEntry(const FreeEntries& rule, int64_t now) {
         return raw().freeEntries && rule.Spend(*rawData().freeEntries, now);
     }
+
+    /// A restock of the store asked for, counted at once as the server counts it; an ad's counts among the ads too.
+    void CountStoreRestock(bool byAd) {
+        ++rawData().restockCount;
+        if (byAd) ++rawData().adCount;
+    }
+    void MarkStoreShown() { rawData().shown = true; }
 
     static constexpr int32_t kCheckpointWaves = 5;
 

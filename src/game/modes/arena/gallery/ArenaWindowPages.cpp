@@ -26,6 +26,7 @@ const WindowPageRegistration g_ArenaPages[] = {
      Page("tap ArenaScreen.m_LeaderboardButton\nwait ArenaLeaderBoardDialog\npass 1s\n"), kStart},
     {"window-arena-rewards", "windows-menu",
      Page("tap ArenaScreen.m_RewardsButton\nwait ArenaRewardsDialog\npass 1s\n"), kStart},
+    {"window-arena-store", "windows-menu", Page("tap ArenaScreen.m_StoreButton\nwait StoreDialog\npass 1s\n"), kStart},
     {"window-arena-end", "windows-menu",
      Page("tap ArenaScreen.m_PlayButtonGui\npass 3s\nmission kill enemies\npass 15s\nmission kill player\n"
           "wait ArenaEndScreen 60s\npass 5s\n"),

@@ -1,12 +1,15 @@
 #include "game/modes/arena/gui/ArenaScreen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/shop/stores/StoreDialog.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
@@ -18,6 +21,7 @@
 #include "game/modes/arena/gui/ArenaRankRewardsDialog.h"
 #include "game/modes/arena/gui/ArenaRequirementGui.h"
 #include "game/modes/arena/gui/ArenaRewardsDialog.h"
+#include "game/modes/arena/store/ArenaStore.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
 
 namespace Kelvo {
@@ -36,11 +40,17 @@ void ArenaScreen::Describe(Engine::Type<ArenaScreen>& type) {
         .Field("m_BestWaveText", &S::m_BestWaveText)
         .Field("m_StartWaveText", &S::m_StartWaveText)
         .Field("m_BracketText", &S::m_BracketText)
+        .Field("m_StoreButton", &S::m_StoreButton)
         .Injection(&S::ConstructDialogs);
 }
 
-void ArenaScreen::ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+void ArenaScreen::ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                                   Engine::Optional<Engine::Ref<ArenaStore>> store) {
+    m_DialogCache = std::move(dialogCache.value);
+    m_Store = std::move(store.value);
     if (!menu.value) return;
+    m_StoreDialog = menu.value->Reference<StoreDialog>();
     m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
     m_InfoDialog = menu.value->Reference<ArenaInfoDialog>();
     m_RanksDialog = menu.value->Reference<ArenaRankRewardsDialog>();
@@ -49,6 +59,16 @@ void ArenaScreen::ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::
 
 std::string ArenaScreen::Format(const char* id, const std::string& value) const {
     return localization ? localization->LocalizeFormat(id, {value}) : value;
+}
+
+void ArenaScreen::FirstInitialize() {
+    ArenaScreenOf::FirstInitialize();
+    if (m_StoreButton) m_StoreButton->onClick.Add(this, &ArenaScreen::OnStoreClicked);
+}
+
+void ArenaScreen::OnDestroy() {
+    if (m_StoreButton) m_StoreButton->onClick.RemoveAll(this);
+    ArenaScreenOf::OnDestroy();
 }
 
 void ArenaScreen::Initialize() {
@@ -117,5 +137,13 @@ void ArenaScreen::OnInfoClicked() { Open(m_InfoDialog); }
 void ArenaScreen::OnRanksClicked() { Open(m_RanksDialog); }
 
 void ArenaScreen::OnRewardsClicked() { Open(m_RewardsDialog); }
+
+void ArenaScreen::OnStoreClicked() {
+    if (!m_Store || !m_DialogCache) return;
+    // Opened from the arena, the store shows the arena's slots alone.
+    m_DialogCache->SetStoreData(Engine::Ref<IStoreData>(m_Store.get()));
+    m_DialogCache->SetCanChangeStore(false);
+    Open(m_StoreDialog);
+}
 
 }  // namespace Kelvo

@@ -7,6 +7,9 @@
 namespace Kelvo {
 
 class ArenaInfoDialog;
+class ArenaStore;
+class DialogCache;
+class StoreDialog;
 class ArenaLeaderBoardClientCache;
 class ArenaLeaderBoardDialog;
 class ArenaRankRewardsDialog;
@@ -20,13 +23,16 @@ class FindCurrencyDialog;
 /// team filled in with the heroes the arena asks for, the bracket's leaderboard with the player's row pinned
 /// under it, and the play button with its entry, free or the server's ticket price. A team that lacks a hero the
 /// arena asks for cannot start.
-// TODO(store): the arena store's button.
 class ArenaScreen : public ArenaScreenOf<ArenaManager, ArenaLeaderBoardClientCache, ArenaLeaderBoardDialog> {
 public:
     static void Describe(Engine::Type<ArenaScreen>& type);
-    void ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+    void ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                          Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                          Engine::Optional<Engine::Ref<ArenaStore>> store);
 
 private:
+    void FirstInitialize() override;
+    void OnDestroy() override;
     void Initialize() override;
     void Update() override;
     const Engine::Ref<Engine::Button>& PlayButton() const override;
@@ -36,6 +42,7 @@ private:
     void OnRanksClicked() override;
     void OnRewardsClicked() override;
     GameModesGui::GameMode hubMode() const override { return GameModesGui::GameMode::Arena; }
+    void OnStoreClicked();
     void ShowCountdown();
     std::string Format(const char* id, const std::string& value) const;
 
@@ -45,6 +52,10 @@ private:
     Engine::Ref<Engine::Text> m_BestWaveText;
     Engine::Ref<Engine::Text> m_StartWaveText;
     Engine::Ref<Engine::Text> m_BracketText;
+    Engine::Ref<Engine::Button> m_StoreButton;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<ArenaStore> m_Store;
+    Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
 
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ArenaInfoDialog>> m_InfoDialog;

@@ -1,12 +1,10 @@
 #include "game/social/alliances/store/AllianceStore.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "engine/core/Log.h"
-#include "engine/data/JsonSerializer.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
+#include "game/liveops/store/RestockPrices.h"
 #include "game/liveops/store/StoresManager.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
@@ -84,24 +82,11 @@ int32_t AllianceStore::allianceLevel() const {
     return level ? level->number : 0;
 }
 
-std::vector<int32_t> AllianceStore::restockPrices() const {
-    const std::string prices = m_Alliances->ConstantText(AllianceManager::Ids::storeRestockPrice);
-    if (prices.empty()) return {};
-    try {
-        return Engine::JsonSerializer::FromText<std::vector<int32_t>>(prices);
-    } catch (const std::exception& error) {
-        Engine::Log::Exception(error, "the alliance store's restock prices");
-        return {};
-    }
+int32_t AllianceStore::storeRestockCost() const {
+    const auto prices =
+        RestockPrices::Parse(m_Alliances->ConstantText(AllianceManager::Ids::storeRestockPrice), "the alliance store");
+    return RestockPrices::After(prices, restocksDoneCount());
 }
-
-int32_t AllianceStore::RestockPrice(const std::vector<int32_t>& prices, int32_t done) {
-    if (prices.empty()) return 0;
-    const int32_t last = static_cast<int32_t>(prices.size()) - 1;
-    return prices[static_cast<size_t>(std::clamp(done, 0, last))];
-}
-
-int32_t AllianceStore::storeRestockCost() const { return RestockPrice(restockPrices(), restocksDoneCount()); }
 
 int32_t AllianceStore::maxAdRestock() const { return m_Alliances->Constant(AllianceManager::Ids::adsPerDay); }
 

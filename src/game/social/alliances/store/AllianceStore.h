@@ -42,9 +42,6 @@ public:
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
-    /// The gold price of a restock after `done` restocks of the day: the list's entry, its last one past its end.
-    static int32_t RestockPrice(const std::vector<int32_t>& prices, int32_t done);
-
     const std::vector<Engine::Ref<StoreItem>>& storeItems() const override { return m_StoreItems; }
     int32_t storeRestockCost() const override;
     bool canRestockWithAdv() const override;
@@ -72,7 +69,6 @@ public:
 private:
     void Rebuild();
     void OnAdClosed(const std::string& source, bool earnedReward);
-    std::vector<int32_t> restockPrices() const;
     int32_t allianceLevel() const;
 
     Engine::Ref<PlayerManager> m_PlayerManager;

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/menu/dialogs/DialogCache.h"
@@ -15,10 +13,7 @@ namespace Kelvo::Alliances {
 KELVO_REGISTER(AllianceStoreButton);
 
 void AllianceStoreButton::Describe(Engine::Type<AllianceStoreButton>& type) {
-    type.Name("Kelvo::Alliances::AllianceStoreButton")
-        .Base<OpenStoreButton>()
-        .Field("m_TokenAmount", &AllianceStoreButton::m_TokenAmount)
-        .Field("m_TokenIcon", &AllianceStoreButton::m_TokenIcon);
+    type.Name("Kelvo::Alliances::AllianceStoreButton").Base<TokenStoreButton>();
 }
 
 void AllianceStoreButton::Construct(Engine::Optional<Engine::Ref<AllianceStore>> store,
@@ -36,9 +31,5 @@ Engine::Ref<IStoreData> AllianceStoreButton::storeData() const {
 }
 
 bool AllianceStoreButton::IsClosed() const { return !m_Store || !m_Store->isAccessible(); }
-
-void AllianceStoreButton::ShowBalances() {
-    ShowBalance(m_TokenIcon.get(), m_TokenAmount.get(), CurrencyType::AllianceToken);
-}
 
 }  // namespace Kelvo::Alliances

@@ -1,10 +1,5 @@
 #pragma once
-#include "game/menu/shop/stores/OpenStoreButton.h"
-
-namespace Engine {
-class Image;
-class Text;
-}  // namespace Engine
+#include "game/menu/shop/stores/TokenStoreButton.h"
 
 namespace Kelvo::Alliances {
 
@@ -12,7 +7,7 @@ class AllianceStore;
 
 /// The alliance store's button of the stores tab: the player's alliance tokens and a badge while the day's slots
 /// are unseen. Outside an alliance it is locked and says that a member shops here.
-class AllianceStoreButton : public OpenStoreButton {
+class AllianceStoreButton : public TokenStoreButton {
 public:
     static void Describe(Engine::Type<AllianceStoreButton>& type);
     void Construct(Engine::Optional<Engine::Ref<AllianceStore>> store, Engine::Optional<Engine::Ref<Wallet>> wallet,
@@ -24,11 +19,7 @@ public:
 
 private:
     bool IsClosed() const override;
-    bool PaidIn(CurrencyType type) const override { return type == CurrencyType::AllianceToken; }
-    void ShowBalances() override;
-
-    Engine::Ref<Engine::Text> m_TokenAmount;
-    Engine::Ref<Engine::Image> m_TokenIcon;
+    CurrencyType token() const override { return CurrencyType::AllianceToken; }
 
     Engine::Ref<AllianceStore> m_Store;
 };
