@@ -10,7 +10,6 @@
 #include "local/server/alliances/GeneratedAlliances.h"
 #include "local/server/alliancetasks/AllianceTaskBook.h"
 #include "local/server/economy/PlayerRecord.h"
-#include "local/server/powerfight/PowerFightBook.h"
 #include "local/server/titans/TitanBook.h"
 
 // Founding, finding, joining and leaving alliances, and the reads of an alliance and its members. The server
@@ -44,7 +43,6 @@ int RefuseMember(EndpointCall& call, AllianceRoster& roster) {
 int AnswerMembership(EndpointCall& call, AllianceRoster& roster, const std::string& allianceId, const char* recordKey) {
     TitanBook::Settle(call);
     AllianceTaskBook::Settle(call);
-    PowerFightBook::Settle(call);
     call.reply[recordKey] = AllianceMembership::PlayerRecord(call);
     call.reply["alliance"] = *roster.Alliance(allianceId);
     return ResultCode::Success;
@@ -284,7 +282,6 @@ int UpdateRank(EndpointCall& call) {
 int GetAllianceAndPlayerData(EndpointCall& call) {
     TitanBook::Settle(call);
     AllianceTaskBook::Settle(call);
-    PowerFightBook::Settle(call);
     AllianceRoster roster(call.database);
     const auto id = AllianceOf(call, call.playerId);
     if (id) AllianceMembership::AutoKick(call, *id);
@@ -299,7 +296,6 @@ int GetAllianceAndPlayerData(EndpointCall& call) {
 int GetAllianceAndMembers(EndpointCall& call) {
     TitanBook::Settle(call);
     AllianceTaskBook::Settle(call);
-    PowerFightBook::Settle(call);
     AllianceRoster roster(call.database);
     const std::string id = call.Field("allianceId");
     AllianceMembership::AutoKick(call, id);

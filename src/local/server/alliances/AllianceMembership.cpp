@@ -17,7 +17,6 @@
 #include "local/server/players/FirstHero.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
-#include "local/server/powerfight/PowerFightBook.h"
 #include "local/server/titans/TitanBook.h"
 
 namespace Kelvo::Local {
@@ -123,7 +122,6 @@ Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const Alliance
     record["joinedTs"] = member.joined;
     AllianceTaskBook::DescribeMember(call, member, record);
     TitanBook::DescribeMember(call, member, record);
-    PowerFightBook::DescribeMember(call, member, record);
     // Other members' stores and titan states are theirs alone.
     record.Remove("slots");
     Engine::Json detail = Engine::Json::Object();

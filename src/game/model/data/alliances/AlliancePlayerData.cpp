@@ -58,9 +58,4 @@ std::vector<std::string> AlliancePlayerData::ParseHeroList(const std::string& te
     return heroes;
 }
 
-void AlliancePlayerData::SubmitPowerFightPoints(int32_t points) {
-    rawData().powerFightPoints += points;
-    if (m_Alliance) m_Alliance->SetPowerFightPoints(m_Alliance->powerFightPoints() + points);
-}
-
 }  // namespace Kelvo::Alliances
