@@ -1,5 +1,6 @@
 """Two real games against one kelvo-server: Ann founds an alliance and finds its normal titan, each of Ann and Bea
-breaks two of its hearts in a fight of her own, and each sees the hearts the other broke."""
+breaks two of its hearts in a fight of her own, and each sees the hearts the other broke; each then submits her pool
+to the power fight, and Ann finds the alliance on the group's board with both submissions."""
 import pathlib
 import sqlite3
 import unittest
@@ -19,11 +20,19 @@ class TitanTwoGamesTest(GamesOnOneServer):
         finally:
             database.close()
 
+    def submitted(self):
+        database = sqlite3.connect(self.database)
+        try:
+            return sorted(points for (points,) in database.execute("SELECT points FROM power_fight_points"))
+        finally:
+            database.close()
+
     def test_two_members_break_hearts_of_one_titan_and_each_sees_the_others(self):
         self.play("ann", "founder-fight.drive")
         self.play("bea", "member-fight.drive")
         self.play("ann", "founder-sees.drive")
         self.assertEqual(self.given(), [2, 2], "each fight's hearts are counted once, for its own member")
+        self.assertEqual(self.submitted(), [500, 700], "each member's pool is submitted once, the server's own")
 
 
 if __name__ == "__main__":

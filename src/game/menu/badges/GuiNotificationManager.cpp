@@ -33,6 +33,8 @@
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
+#include "game/social/alliances/activities/powerfight/gui/PowerFightGuiNotification.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
 
 namespace Kelvo {
@@ -69,6 +71,7 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
                                        Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
                                        Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks,
+                                       Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight,
                                        Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
                                        Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly,
                                        Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
@@ -78,6 +81,7 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
     m_HelpShiftManager = std::move(helpShiftManager.value);
     m_LockedGuiManager = std::move(lockedGuiManager.value);
     m_AllianceTasks = std::move(allianceTasks.value);
+    m_PowerFight = std::move(powerFight.value);
     m_OffersManager = std::move(offersManager.value);
     m_OperationPacksManager = std::move(operationPacksManager.value);
     m_HeroAssemblyOperationManager = std::move(heroAssembly.value);
@@ -137,7 +141,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<InboxGuiNotification>(m_InboxManager, m_TutorialManager, self));
     add(Engine::New<OffersGuiNotification>(m_OffersManager, self));
     add(Engine::New<OperationsGuiNotification>(m_OperationPacksManager, taskGates, self));
-    add(Engine::New<PowerFightGuiNotification>());
+    add(Engine::New<PowerFightGuiNotification>(m_PowerFight, m_GameModesUnlockManager, self));
     add(Engine::New<RaidGuiNotification>(m_RaidManager, m_GameModesUnlockManager, self));
     add(Engine::New<StoreGuiNotification>());
     add(Engine::New<TitanGuiNotification>());

@@ -29,8 +29,9 @@ class HeroAssemblyOperationManager;
 class InboxManager;
 class OperationPacksManager;
 namespace Alliances {
+class AlliancePowerFightManager;
 class AllianceTasksManager;
-}
+}  // namespace Alliances
 namespace HelpShift {
 class HelpShiftManager;
 }
@@ -72,6 +73,7 @@ public:
                    Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {},
                    Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks = {},
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight = {},
                    Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager = {},
                    Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {},
                    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
@@ -136,6 +138,7 @@ private:
     Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
     Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
     Engine::Ref<Alliances::AllianceTasksManager> m_AllianceTasks;
+    Engine::Ref<Alliances::AlliancePowerFightManager> m_PowerFight;
     Engine::Ref<ExchangeManager> m_ExchangeManager;
     Engine::Ref<Offers::OffersManager> m_OffersManager;
     // The record whose notices are connected; the unlocks make it at their start.

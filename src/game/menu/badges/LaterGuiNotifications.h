@@ -12,6 +12,7 @@
 #include "game/menu/tasks/calendars/CalendarGuiNotification.h"
 #include "game/menu/tasks/heroassembly/HeroAssemblyOperationGuiNotification.h"
 #include "game/menu/tasks/operations/OperationsGuiNotification.h"
+#include "game/social/alliances/activities/powerfight/gui/PowerFightGuiNotification.h"
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksGuiNotification.h"
 
 namespace Kelvo {
@@ -27,7 +28,6 @@ class AllianceStoreGuiNotification final : public GuiNotificationOff {};
 class ArenaGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
 class EventsGuiNotification final : public GuiNotificationOff {};
-class PowerFightGuiNotification final : public GuiNotificationOff {};
 class StoreGuiNotification final : public GuiNotificationOff {};
 class TitanGuiNotification final : public GuiNotificationOff {};
 

@@ -28,6 +28,7 @@
 #include "game/menu/tasks/TasksScreen.h"
 #include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/offline/OfflineEvents.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 #include "game/start/data/PlayerDataEvents.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/launcher/GameLauncher.h"
@@ -47,6 +48,7 @@ constexpr std::string_view kTasksScreen = "Kelvo::TasksScreen";
 constexpr std::string_view kShopScreen = "Kelvo::ShopScreen";
 constexpr std::string_view kRaidScreen = "Kelvo::RaidScreen";
 constexpr std::string_view kHolidayArenaScreen = "Kelvo::HolidayArenaScreen";
+constexpr std::string_view kPowerFightScreen = "Kelvo::AlliancePowerFightScreen";
 constexpr std::string_view kDarkZoneScreen = "Kelvo::DarkZoneScreen";
 constexpr std::string_view kDailyOpsScreen = "Kelvo::DailyOpsScreen";
 constexpr std::string_view kHeroSelectScreen = "Kelvo::HeroSelectScreen";
@@ -70,8 +72,10 @@ void Menu::Construct(Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher,
                      Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                      Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
                      Engine::Optional<Engine::Ref<NotificationManager>> notificationManager,
-                     Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> holidayArenaManager) {
+                     Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> holidayArenaManager,
+                     Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight) {
     m_HolidayArenaManager = std::move(holidayArenaManager.value);
+    m_PowerFight = std::move(powerFight.value);
     m_ChatChannel = std::move(chatChannel.value);
     m_DialogCache = std::move(dialogCache.value);
     m_ScreenCache = std::move(screenCache.value);
@@ -204,8 +208,10 @@ void Menu::OpenScreenForKey(const std::string& screenData) {
         else
             ShowScreenNamed(kHolidayArenaScreen);
     } else if (key == "powerfight") {
-        // TODO(alliances): alliance membership; nobody is in an alliance yet.
-        Engine::Log::Info("Power Fight not available, because player is not in Alliance.");
+        if (!m_PowerFight || !m_PowerFight->isInAlliance())
+            Engine::Log::Info("Power Fight not available, because player is not in Alliance.");
+        else
+            ShowScreenNamed(kPowerFightScreen);
     } else if (key == "darkzone") {
         if (locked(&GameModesUnlockManager::isDarkZoneLocked))
             Engine::Log::Info("OpenCorrectScreen Dark Zone is locked ATM.");

@@ -34,6 +34,9 @@ class NotificationManager;
 namespace HolidayArena {
 class HolidayArenaManager;
 }
+namespace Alliances {
+class AlliancePowerFightManager;
+}
 class PlayerDataRefresh;
 class RelogEvent;
 class ScreenCache;
@@ -61,7 +64,8 @@ public:
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
                    Engine::Optional<Engine::Ref<NotificationManager>> notificationManager,
-                   Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> holidayArenaManager);
+                   Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> holidayArenaManager,
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight = {});
 
     /// Resets the flags that outlive the scene; runs once when the application loads.
     static void Init();
@@ -124,6 +128,7 @@ private:
     Engine::Ref<ScreenCache> m_ScreenCache;
     Engine::Ref<NotificationManager> m_NotificationManager;
     Engine::Ref<HolidayArena::HolidayArenaManager> m_HolidayArenaManager;
+    Engine::Ref<Alliances::AlliancePowerFightManager> m_PowerFight;
     Engine::Ref<Tarnwick::Core::GUIReference<LoadingOverlay>> m_LoadingOverlay;
     Engine::Ref<Tarnwick::Core::GUIReference<WaitingOverlay>> m_WaitingOverlay;
     bool m_ConnectedEvents = false;

@@ -10,6 +10,7 @@
 #include "local/server/alliances/GeneratedAlliances.h"
 #include "local/server/alliancetasks/AllianceTaskBook.h"
 #include "local/server/economy/PlayerRecord.h"
+#include "local/server/powerfight/PowerFightBook.h"
 #include "local/server/titans/TitanBook.h"
 
 // Founding, finding, joining and leaving alliances, and the reads of an alliance and its members. The server
@@ -43,6 +44,7 @@ int RefuseMember(EndpointCall& call, AllianceRoster& roster) {
 int AnswerMembership(EndpointCall& call, AllianceRoster& roster, const std::string& allianceId, const char* recordKey) {
     TitanBook::Settle(call);
     AllianceTaskBook::Settle(call);
+    PowerFightBook::Settle(call);
     call.reply[recordKey] = AllianceMembership::PlayerRecord(call);
     call.reply["alliance"] = *roster.Alliance(allianceId);
     return ResultCode::Success;
@@ -282,6 +284,7 @@ int UpdateRank(EndpointCall& call) {
 int GetAllianceAndPlayerData(EndpointCall& call) {
     TitanBook::Settle(call);
     AllianceTaskBook::Settle(call);
+    PowerFightBook::Settle(call);
     AllianceRoster roster(call.database);
     const auto id = AllianceOf(call, call.playerId);
     if (id) AllianceMembership::AutoKick(call, *id);
@@ -296,6 +299,7 @@ int GetAllianceAndPlayerData(EndpointCall& call) {
 int GetAllianceAndMembers(EndpointCall& call) {
     TitanBook::Settle(call);
     AllianceTaskBook::Settle(call);
+    PowerFightBook::Settle(call);
     AllianceRoster roster(call.database);
     const std::string id = call.Field("allianceId");
     AllianceMembership::AutoKick(call, id);

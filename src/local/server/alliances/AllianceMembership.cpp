@@ -17,6 +17,7 @@
 #include "local/server/players/FirstHero.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
+#include "local/server/powerfight/PowerFightBook.h"
 #include "local/server/titans/TitanBook.h"
 
 namespace Kelvo::Local {
@@ -122,6 +123,7 @@ Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const Alliance
     record["joinedTs"] = member.joined;
     AllianceTaskBook::DescribeMember(call, member, record);
     TitanBook::DescribeMember(call, member, record);
+    PowerFightBook::DescribeMember(call, member, record);
     // Other members' stores and titan states are theirs alone.
     record.Remove("slots");
     Engine::Json detail = Engine::Json::Object();

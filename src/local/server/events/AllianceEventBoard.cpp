@@ -1,49 +1,17 @@
 #include "local/server/events/AllianceEventBoard.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <tuple>
 
+#include "local/server/alliances/AllianceBoardRows.h"
 #include "local/server/alliances/AllianceRoster.h"
 #include "local/server/arena/GeneratedRivals.h"
 #include "local/server/events/AllianceEventPoints.h"
 #include "local/server/events/EventBoard.h"
 
 namespace Kelvo::Local {
-
-namespace {
-
-constexpr std::array<const char*, 12> kFirstWords{"Iron",  "Crimson", "Silent", "Grim",  "Ashen", "Frost",
-                                                  "Rogue", "Hollow",  "Storm",  "Amber", "Feral", "Pale"};
-constexpr std::array<const char*, 12> kSecondWords{"Wolves", "Sentinels", "Ravens",  "Reapers", "Vanguard", "Hounds",
-                                                   "Watch",  "Legion",    "Hunters", "Embers",  "Marshals", "Spears"};
-/// The emblems every game has.
-constexpr int32_t kEmblems = 8;
-constexpr std::array<const char*, 8> kCountries{"us", "de", "fr", "br", "gb", "es", "it", "pl"};
-
-template <size_t N>
-const char* Pick(std::mt19937& random, const std::array<const char*, N>& words) {
-    return words[std::uniform_int_distribution<size_t>(0, N - 1)(random)];
-}
-
-std::string Tag(const std::string& first, const std::string& second) {
-    std::string tag = first.substr(0, 2) + second.substr(0, 2);
-    for (char& c : tag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return tag;
-}
-
-/// The emblem's number; 1 for a text that is no small whole number.
-int32_t EmblemOf(const std::string& icon) {
-    const bool number =
-        !icon.empty() && icon.size() < 6 &&
-        std::all_of(icon.begin(), icon.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-    return number ? std::stoi(icon) : 1;
-}
-
-}  // namespace
 
 AllianceEventBoard AllianceEventBoard::Build(EndpointCall& call, const RegularEvents::EventDefinitionDataRaw& event) {
     AllianceEventBoard board;
@@ -62,14 +30,8 @@ void AllianceEventBoard::AddRivals(const RegularEvents::EventDefinitionDataRaw& 
     const double top = event.tiers.empty() ? 5000.0 : static_cast<double>(event.tiers.back()->points) * 1.3;
     const double elapsed = EventBoard::Elapsed(event, now);
     for (int32_t i = 0; i < count; ++i) {
-        AllianceLeaderBoardItemDataRaw row;
-        const std::string first = Pick(random, kFirstWords);
-        const std::string second = Pick(random, kSecondWords);
-        row.allianceId = std::string(GeneratedRivals::kIdPrefix) + "a" + std::to_string(i);
-        row.name = first + " " + second;
-        row.tag = Tag(first, second);
-        row.emblem = std::uniform_int_distribution<int32_t>(1, kEmblems)(random);
-        row.country = Pick(random, kCountries);
+        AllianceLeaderBoardItemDataRaw row =
+            AllianceBoardRows::Rival(random, std::string(GeneratedRivals::kIdPrefix) + "a" + std::to_string(i));
         const double skill = std::pow(std::uniform_real_distribution<double>(0.0, 1.0)(random), 1.5);
         row.score = static_cast<int32_t>(std::floor(top * skill * elapsed));
         if (row.score > 0) m_Rows.push_back(std::move(row));
@@ -82,17 +44,8 @@ void AllianceEventBoard::AddAlliances(EndpointCall& call, const std::string& eve
         if (total <= 0) continue;
         const auto alliance = roster.Alliance(allianceId);
         if (!alliance) continue;
-        AllianceLeaderBoardItemDataRaw row;
-        row.allianceId = allianceId;
+        AllianceLeaderBoardItemDataRaw row = AllianceBoardRows::FromRecord(*alliance, allianceId);
         row.score = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
-        const auto text = [&](const char* key) {
-            const Engine::Json* value = alliance->Find(key);
-            return value && value->kind() == Engine::JsonKind::String ? value->AsString() : std::string();
-        };
-        row.name = text("name");
-        row.tag = text("tag");
-        row.country = text("country");
-        row.emblem = EmblemOf(text("icon"));
         m_Rows.push_back(std::move(row));
     }
 }

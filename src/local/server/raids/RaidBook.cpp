@@ -25,7 +25,7 @@ void StartDayOver(EndpointCall& call) {
     raids->reduceTimeWithAdCount = 0;
     raids->raidsReducedWithAd.clear();
     raids->watchedAdsForBucks = 0;
-    RaidDeal::Deal(call, *raids, call.server.NextRollSeed());
+    RaidDeal::Deal(call, *raids, call.server.NextRollSeed("raids"));
     PlayerRecords::Store(call, "raidsData", *raids);
     auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
     for (auto& [id, hero] : heroes->heroes) {
@@ -101,7 +101,7 @@ bool RaidBook::StartedBeforeToday(const RaidRaw& raid) const {
     return started <= todayStarted;
 }
 
-void RaidBook::Deal() { RaidDeal::Deal(m_Call, *raids, m_Call.server.NextRollSeed()); }
+void RaidBook::Deal() { RaidDeal::Deal(m_Call, *raids, m_Call.server.NextRollSeed("raids")); }
 
 void RaidBook::Save() {
     PlayerRecords::Store(m_Call, "raidsData", *raids);

@@ -56,7 +56,7 @@ int FinishRaid(EndpointCall& call) {
         if (book.wallet->hard < *cost) return Refuse(call, "not enough hard currency");
         book.wallet->hard -= *cost;
     }
-    std::mt19937 random(call.server.NextRollSeed());
+    std::mt19937 random(call.server.NextRollSeed("raids"));
     const float chance = RaidRules::Chance(TeamPower(book, *raid), raid->requiredPower);
     const bool success = std::uniform_real_distribution<float>(0.0f, 1.0f)(random) < chance;
     raid->isClaimed = true;

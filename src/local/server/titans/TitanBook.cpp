@@ -21,6 +21,9 @@ constexpr const char* kSection = "alliancePlayerData";
 constexpr const char* kCreateGiven =
     "CREATE TABLE IF NOT EXISTS titan_given (alliance TEXT NOT NULL, rarity INTEGER NOT NULL, player TEXT NOT NULL, "
     "intel INTEGER NOT NULL DEFAULT 0, hearts INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (alliance, rarity, player))";
+constexpr const char* kCreateFights =
+    "CREATE TABLE IF NOT EXISTS titan_fights (player TEXT PRIMARY KEY, alliance TEXT NOT NULL, rarity INTEGER NOT "
+    "NULL, spawned INTEGER NOT NULL, started INTEGER NOT NULL)";
 constexpr const char* kCreateCycles =
     "CREATE TABLE IF NOT EXISTS titan_cycles (alliance TEXT NOT NULL, rarity INTEGER NOT NULL, spawns INTEGER NOT "
     "NULL DEFAULT 0, opened INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (alliance, rarity))";
@@ -30,6 +33,8 @@ constexpr const char* kCreateCycles =
 constexpr int64_t kGeneratedSubmitEvery = 1200;
 constexpr int64_t kGeneratedHeartEvery = 7200;
 constexpr int32_t kHeartsLeftToPlayers = 2;
+// A fight begun before the titan's time ran out holds its escape off this long, so that its hearts still count.
+constexpr int64_t kFightOvertime = 30 * 60;
 
 // The chat's system messages of titans.
 constexpr int kTitanSpawned = 12;
@@ -46,6 +51,7 @@ TitanBook::TitanBook(EndpointCall& call, std::string allianceId, Engine::Json al
     : m_Call(call), m_AllianceId(std::move(allianceId)), m_Alliance(std::move(alliance)) {
     m_Call.database.Execute(kCreateGiven);
     m_Call.database.Execute(kCreateCycles);
+    m_Call.database.Execute(kCreateFights);
     if (const Engine::Json* stored = m_Alliance.Find("titansData"); stored && !stored->IsNull())
         Engine::JsonSerializer::ReadInto(*stored, m_Titans);
     for (int rarity = 0; rarity < TitanRarities::kCount; ++rarity) {
@@ -119,7 +125,7 @@ void TitanBook::Advance(int rarity, Alliances::TitanDataRaw& titan) {
     const int64_t end = titan.spawnedTime + int64_t{60} * rules.liveTime;
     if (titan.actualHearts <= 0) {
         Finish(rarity, titan, true);
-    } else if (m_Call.now > end) {
+    } else if (m_Call.now > end && !FightUnderWay(rarity, titan, end)) {
         Finish(rarity, titan, false);
         titan.finishedTime = end;
         // A titan that escaped long ago may have rested already.
@@ -178,12 +184,42 @@ void TitanBook::AddIntel(int rarity, const std::string& playerId, int32_t intel)
 
 int32_t TitanBook::BreakHearts(int rarity, const std::string& playerId, int32_t hearts) {
     Alliances::TitanDataRaw& titan = *Titan(rarity);
-    if (!IsAlive(titan)) return 0;
+    if (titan.spawnedTime < 1 || titan.finishedTime != 0 || titan.actualHearts <= 0) return 0;
     const int32_t counted = std::clamp(hearts, 0, titan.actualHearts);
     titan.actualHearts -= counted;
     if (counted > 0) Give(rarity, playerId, "hearts", counted);
-    if (titan.actualHearts <= 0) Finish(rarity, titan, true);
+    // A titan out of time escapes once its last fight has ended.
+    Advance(rarity, titan);
     return counted;
+}
+
+bool TitanBook::FightUnderWay(int rarity, const Alliances::TitanDataRaw& titan, int64_t end) {
+    if (m_Call.now > end + kFightOvertime) return false;
+    return m_Call.database
+               .Single(
+                   "SELECT COUNT(*) FROM titan_fights WHERE alliance = ? AND rarity = ? AND spawned = ? AND started <= "
+                   "?",
+                   {m_AllianceId, std::to_string(rarity), std::to_string(titan.spawnedTime), std::to_string(end)})
+               .value_or("0") != "0";
+}
+
+void TitanBook::StartFight(EndpointCall& call, const TitanFight& fight) {
+    call.database.Execute(kCreateFights);
+    call.database.Execute(
+        "INSERT OR REPLACE INTO titan_fights (player, alliance, rarity, spawned, started) VALUES (?, ?, ?, ?, ?)",
+        {call.playerId, fight.alliance, std::to_string(fight.rarity), std::to_string(fight.spawned),
+         std::to_string(fight.started)});
+}
+
+std::optional<TitanFight> TitanBook::TakeFight(EndpointCall& call) {
+    call.database.Execute(kCreateFights);
+    const auto rows = call.database.Query(
+        "SELECT alliance, rarity, spawned, started FROM titan_fights WHERE player = ?", {call.playerId});
+    if (rows.empty()) return std::nullopt;
+    call.database.Execute("DELETE FROM titan_fights WHERE player = ?", {call.playerId});
+    const auto& row = rows.front();
+    return TitanFight{row.at(0).value_or(""), std::stoi(row.at(1).value_or("-1")), std::stoll(row.at(2).value_or("0")),
+                      std::stoll(row.at(3).value_or("0"))};
 }
 
 void TitanBook::Spawn(int rarity, Alliances::TitanDataRaw& titan) {
@@ -215,7 +251,13 @@ void TitanBook::Finish(int rarity, Alliances::TitanDataRaw& titan, bool killed) 
         for (const auto& each : base)
             if (each) reward->playerRewards.push_back(DatabaseReward::GetPercentReward(*each, percent / 100.0f));
         EditPlayer(m_Call, player, [&](Alliances::PlayerTitansDataRaw& titans) {
-            (killed ? PlayerTitan(titans, rarity).titanReward : PlayerTitan(titans, rarity).titanFailedReward) = reward;
+            auto& own = PlayerTitan(titans, rarity);
+            auto& pending = killed ? own.titanReward : own.titanFailedReward;
+            // An unclaimed share of an earlier titan of this rarity is kept beside the new one.
+            if (pending)
+                reward->playerRewards.insert(reward->playerRewards.begin(), pending->playerRewards.begin(),
+                                             pending->playerRewards.end());
+            pending = reward;
         });
     }
     News(killed ? kTitanKilled : kTitanEscaped, rarity);

@@ -15,6 +15,15 @@ namespace Kelvo::Local {
 struct AllianceMember;
 struct EndpointCall;
 
+/// A member's titan fight from "createtitangame" to "endtitangame".
+struct TitanFight {
+    std::string alliance;
+    int rarity = -1;
+    /// The spawn of the titan the fight began on.
+    int64_t spawned = 0;
+    int64_t started = 0;
+};
+
 /// One alliance's titans as one request changes them, kept in the alliance's record under "titansData", and what
 /// each member gave to the current cycle of each titan. Every read advances them to the server's now: the
 /// generated members submit intel and break hearts as time passes, a titan spawns once the intel is in, is
@@ -31,6 +40,10 @@ public:
                            const std::function<void(Alliances::PlayerTitansDataRaw&)>& edit);
     /// A generated member's hearts and intel of every titan's cycle, into the member's record as others read it.
     static void DescribeMember(EndpointCall& call, const AllianceMember& member, Engine::Json& record);
+    /// Keeps the player's fight against the titan until it ends; a new fight replaces an unfinished one.
+    static void StartFight(EndpointCall& call, const TitanFight& fight);
+    /// The player's started fight, which ends with this call; none when no fight was started or it has ended.
+    static std::optional<TitanFight> TakeFight(EndpointCall& call);
     /// The player's own record of a rarity, created empty when missing.
     static Alliances::PlayerTitanRarityDataRaw& PlayerTitan(Alliances::PlayerTitansDataRaw& titans, int rarity);
 
@@ -47,8 +60,8 @@ public:
 
     /// Counts a member's intel towards the titan and spawns it once the requirement is met.
     void AddIntel(int rarity, const std::string& playerId, int32_t intel);
-    /// Takes up to the hearts the titan has left from a member's fight; gives the hearts counted. The last heart
-    /// finishes the titan.
+    /// Takes up to the hearts the titan has left from a member's fight begun while it was out, also when the fight
+    /// ran past the titan's time; gives the hearts counted. The last heart finishes the titan.
     int32_t BreakHearts(int rarity, const std::string& playerId, int32_t hearts);
     /// The titan's base rewards, from the server's table.
     std::vector<Engine::Ref<DatabaseReward>> BaseRewards(int rarity);
@@ -62,6 +75,8 @@ private:
     void GeneratedHearts(int rarity, Alliances::TitanDataRaw& titan);
     void Spawn(int rarity, Alliances::TitanDataRaw& titan);
     void Finish(int rarity, Alliances::TitanDataRaw& titan, bool killed);
+    /// A member's fight against this spawn began before its time ran out and may still end.
+    bool FightUnderWay(int rarity, const Alliances::TitanDataRaw& titan, int64_t end);
     void News(int kind, int rarity);
     int32_t Given(int rarity, const std::string& playerId, const char* column);
     void Give(int rarity, const std::string& playerId, const char* column, int32_t amount);

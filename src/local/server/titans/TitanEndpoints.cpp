@@ -12,6 +12,7 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
+#include "local/server/players/PlayerClock.h"
 #include "local/server/titans/TitanBook.h"
 #include "local/server/versus/VersusRules.h"
 
@@ -23,9 +24,6 @@ namespace Kelvo::Local {
 
 namespace {
 
-constexpr const char* kCreateGames =
-    "CREATE TABLE IF NOT EXISTS titan_games (player TEXT PRIMARY KEY, alliance TEXT NOT NULL, rarity INTEGER NOT "
-    "NULL, spawned INTEGER NOT NULL)";
 constexpr size_t kTeamSize = 3;
 /// Each heart a fight breaks pays this share of the titan's base rewards at once.
 constexpr int32_t kFightPercentPerHeart = 5;
@@ -103,10 +101,7 @@ int CreateTitanGame(EndpointCall& call) {
     }
     for (const std::string& id : heroIds) heroes->heroes.at(id)->usedTitanStamina += 1;
     PlayerRecords::Store(call, "heroes", *heroes);
-    call.database.Execute(kCreateGames);
-    call.database.Execute(
-        "INSERT OR REPLACE INTO titan_games (player, alliance, rarity, spawned) VALUES (?, ?, ?, ?)",
-        {call.playerId, book->allianceId(), std::to_string(rarity), std::to_string(titan->spawnedTime)});
+    TitanBook::StartFight(call, {book->allianceId(), rarity, titan->spawnedTime, call.now});
     book->Save();
     return ResultCode::Success;
 }
@@ -125,28 +120,23 @@ Engine::Json PayFight(EndpointCall& call, TitanBook& book, int rarity, int32_t h
     return Engine::JsonSerializer::Write(rewards);
 }
 
-struct StartedFight {
-    std::string alliance;
-    int rarity = -1;
-    int64_t spawned = 0;
-};
-
-/// The player's started fight, which ends with this call; none when no fight was started or it has ended.
-std::optional<StartedFight> TakeFight(EndpointCall& call) {
-    call.database.Execute(kCreateGames);
-    const auto rows =
-        call.database.Query("SELECT alliance, rarity, spawned FROM titan_games WHERE player = ?", {call.playerId});
-    if (rows.empty()) return std::nullopt;
-    call.database.Execute("DELETE FROM titan_games WHERE player = ?", {call.playerId});
-    const auto& row = rows.front();
-    return StartedFight{row.at(0).value_or(""), std::stoi(row.at(1).value_or("-1")),
-                        std::stoll(row.at(2).value_or("0"))};
+/// A fight that crossed the player's midnight brings the new day's player data, which holds its rewards already.
+void AnswerDayChange(EndpointCall& call, const TitanFight& fight) {
+    const bool dayChanged = PlayerClock::NextMidnight(fight.started, PlayerClock::UtcOffsetOf(call)) <= call.now;
+    call.reply["midnightPassed"] = dayChanged;
+    if (!dayChanged) return;
+    Engine::Json data = Engine::Json::Object();
+    data["playerId"] = call.playerId;
+    ServerEndpoints::FillSections(call, data);
+    if (const Engine::Json* time = data.Find("time")) call.reply["timeData"] = *time;
+    call.reply["playerData"] = std::move(data);
 }
 
 int EndTitanGame(EndpointCall& call) {
-    const auto fight = TakeFight(call);
-    if (!fight) return Refuse(call, "no titan fight was started, or it has ended");
+    // The book is opened while the fight still holds off the escape of a titan whose time ran out meanwhile.
     auto book = TitanBook::Open(call);
+    const auto fight = TitanBook::TakeFight(call);
+    if (!fight) return Refuse(call, "no titan fight was started, or it has ended");
     const int32_t hearts = std::max(MissionForms::Int(call.Field("destroyedHearts")).value_or(0), 0);
     Alliances::TitanDataRaw* titan = book ? book->Titan(fight->rarity) : nullptr;
     int32_t counted = 0;
@@ -162,8 +152,8 @@ int EndTitanGame(EndpointCall& call) {
         });
     }
     call.reply["rewards"] = book ? PayFight(call, *book, fight->rarity, counted) : Engine::Json::Array();
-    call.reply["midnightPassed"] = false;
     if (book) AnswerTitans(call, *book);
+    AnswerDayChange(call, *fight);
     return ResultCode::Success;
 }
 
@@ -199,6 +189,8 @@ int MotivateTitanHero(EndpointCall& call, const Engine::Json& fields) {
     auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
     const auto found = heroes->heroes.find(MissionForms::Text(fields, "heroId"));
     if (found == heroes->heroes.end() || !found->second) return ResultCode::BadRequest;
+    // A rested hero has nothing to restore, and is not charged for it.
+    if (found->second->usedTitanStamina <= 0) return ResultCode::BadRequest;
     const int32_t price = Constant(call, TitanConstantsConfig::Ids::StimpackPrice, 15);
     auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
     if (wallet->titanStimpacks < price) return ResultCode::BadRequest;

@@ -125,6 +125,7 @@ TEST_F(TitanEndpointsTest, AFightsHeartsAreClampedCountedOnceAndTheKillPaysItsSh
     const auto killed = Titan(0);
     EXPECT_EQ(killed->actualHearts, 0) << "the hearts a fight breaks stop at the hearts left";
     EXPECT_NE(killed->finishedTime, 0) << "the last heart finishes the titan";
+    EXPECT_FALSE(ended.Find("midnightPassed")->AsBool());
     EXPECT_EQ(Code(End("3")), 4000) << "a fight ends once";
     const auto own = Own(0);
     EXPECT_EQ(own->hearts, 20);
@@ -158,9 +159,47 @@ TEST_F(TitanEndpointsTest, ATitanOutOfTimeEscapesRestsAndOpensAgain) {
     EXPECT_NE(reopened->titanId, escaped->titanId) << "the next cycle brings the next titan";
 }
 
+TEST_F(TitanEndpointsTest, AFightPastTheTitansTimeCountsItsHeartsAndTellsOfTheMidnightItCrossed) {
+    Found();
+    Spawn();
+    ASSERT_EQ(Create(), 1);
+    server->AddSeconds(24 * 3600 + 60);
+    EXPECT_EQ(Titan(0)->finishedTime, 0) << "a fight under way holds the escape off";
+    const Json ended = End("3");
+    ASSERT_EQ(Code(ended), 1) << ended.Dump();
+    EXPECT_NEAR(ended.Find("rewards")->items().front().Find("amount")->AsInt(), 60, 1) << "5 % of 400 for a heart";
+    EXPECT_TRUE(ended.Find("midnightPassed")->AsBool());
+    EXPECT_TRUE(ended.Find("playerData")->Find("wallet")) << "a new day's reply brings the player data";
+    const auto escaped = Titan(0);
+    EXPECT_EQ(escaped->actualHearts, 17);
+    EXPECT_NE(escaped->finishedTime, 0) << "the titan escapes once its last fight has ended";
+    EXPECT_EQ(Own(0)->hearts, 3);
+}
+
+TEST_F(TitanEndpointsTest, AnUnclaimedShareIsKeptWhenTheNextTitanOfItsRarityFalls) {
+    Found();
+    size_t firstShare = 0;
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        Spawn();
+        ASSERT_EQ(Create(), 1);
+        ASSERT_EQ(Code(End("99")), 1);
+        if (cycle == 0) firstShare = Own(0)->titanReward->playerRewards.size();
+        server->AddSeconds(2 * 3600);
+    }
+    const auto own = Own(0);
+    ASSERT_TRUE(own->titanReward);
+    ASSERT_EQ(own->titanReward->playerRewards.size(), 2 * firstShare);
+    const int64_t soft = Wallet("soft");
+    EXPECT_EQ(SendCommand(token, "claim-1", "claimtitanreward", Fields({{"titanIndex", "0"}})), 1);
+    EXPECT_EQ(Wallet("soft"), soft + 2 * 540) << "both titans' shares are paid";
+}
+
 TEST_F(TitanEndpointsTest, AScaredHeroFightsAgainForTheTablesStimulationPacksAndOnlyThen) {
     Found();
     Spawn();
+    SetWallet("titanStimpacks", 15);
+    SendCommand(token, "motivate-0", "motivatetitanhero", Fields({{"heroId", "Gray"}}));
+    EXPECT_EQ(Wallet("titanStimpacks"), 15) << "a rested hero is not charged for";
     for (int fight = 0; fight < 3; ++fight) {
         ASSERT_EQ(Create(), 1);
         ASSERT_EQ(Code(End("0")), 1);

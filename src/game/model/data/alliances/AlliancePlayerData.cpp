@@ -58,4 +58,9 @@ std::vector<std::string> AlliancePlayerData::ParseHeroList(const std::string& te
     return heroes;
 }
 
+void AlliancePlayerData::SubmitPowerFightPoints(int32_t points) {
+    rawData().powerFightPoints += points;
+    if (m_Alliance) m_Alliance->SetPowerFightPoints(m_Alliance->powerFightPoints() + points);
+}
+
 }  // namespace Kelvo::Alliances

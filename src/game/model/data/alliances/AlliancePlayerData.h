@@ -44,6 +44,9 @@ public:
     bool canAccessSettings() const { return rank() >= AllianceRank::Deputy; }
     const std::string& name() const { return raw().playerName; }
     int64_t joinedTimestamp() const { return raw().joinedTs; }
+    int32_t powerFightPoints() const { return raw().powerFightPoints; }
+    /// A power-fight submission counts for the player and the alliance at once; the server's next record holds it.
+    void SubmitPowerFightPoints(int32_t points);
     int32_t requestSendToday() const { return raw().requestCount; }
     void IncreaseNumberOfSendRequests() { ++rawData().requestCount; }
     /// The store's counts of the day, raised at once; the next record from the server confirms them.

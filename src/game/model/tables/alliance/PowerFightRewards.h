@@ -41,7 +41,7 @@ private:
     std::optional<std::string> m_Rank9;
 };
 
-/// The power fight rewards by group and rank; kept for the server's sheets, read by nothing.
+/// The power fight's rank rewards by group, best rank first, as the server pays them.
 class PowerFightRewards : public Tarnwick::Core::KeyedConfigurationOf<PowerFightRewardsRow> {
 public:
     static void Describe(Engine::Type<PowerFightRewards>& type) {

@@ -14,6 +14,10 @@
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/energy/EnergyManager.h"
+#include "game/modes/titans/gui/TitanScreen.h"
+#include "game/modes/titans/gui/TitansScreen.h"
+#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightScreen.h"
+#include "game/social/alliances/activities/tasks/gui/AllianceTasksScreen.h"
 #include "game/social/alliances/dialogs/AllianceMemberManageDialog.h"
 #include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
 #include "game/social/alliances/gui/AllianceScreen.h"
@@ -116,9 +120,11 @@ void AllianceErrorGuiManager::OnTooManyJoinRequests() {
 }
 
 bool AllianceErrorGuiManager::IsOnAllianceScreen() const {
-    // TODO(raids): the power fight, tasks and titan screens belong to the alliance too.
+    // The screens of the alliance's activities are the alliance's too: a removed member leaves them.
     const auto current = m_GuiModule->currentScreen();
-    return current && (current.As<AllianceScreen>() || current.As<AllianceManageScreen>());
+    return current &&
+           (current.As<AllianceScreen>() || current.As<AllianceManageScreen>() || current.As<AllianceTasksScreen>() ||
+            current.As<AlliancePowerFightScreen>() || current.As<TitansScreen>() || current.As<TitanScreen>());
 }
 
 void AllianceErrorGuiManager::OnLeftAlliance(bool wasKicked, const std::optional<std::string>&) {

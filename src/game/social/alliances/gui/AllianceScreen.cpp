@@ -31,6 +31,7 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
 #include "game/modes/titans/gui/TitansScreen.h"
+#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightScreen.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksScreen.h"
 #include "game/social/alliances/detail/AllianceDetailScreen.h"
@@ -87,6 +88,7 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_MembersStatus", &AllianceScreen::m_MembersStatus)
         .Field("m_TitansButton", &AllianceScreen::m_TitansButton)
         .Field("m_TasksButton", &AllianceScreen::m_TasksButton)
+        .Field("m_PowerFightButton", &AllianceScreen::m_PowerFightButton)
         .Field("m_TasksNotification", &AllianceScreen::m_TasksNotification)
         .Field("m_AllianceShopButton", &AllianceScreen::m_AllianceShopButton)
         .Field("m_ManageButton", &AllianceScreen::m_ManageButton)
@@ -121,6 +123,7 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
         m_TitansScreen = guiMenu->Reference<TitansScreen>();
         m_TasksScreen = guiMenu->Reference<AllianceTasksScreen>();
+        m_PowerFightScreen = guiMenu->Reference<AlliancePowerFightScreen>();
         m_StoreDialog = guiMenu->Reference<StoreDialog>();
         m_ManageScreen = guiMenu->Reference<AllianceManageScreen>();
         m_DetailScreen = guiMenu->Reference<AllianceDetailScreen>();
@@ -139,6 +142,7 @@ void AllianceScreen::FirstInitialize() {
     m_MembersButton->onClick.Add(this, &AllianceScreen::OnMembersButton);
     if (m_TitansButton) m_TitansButton->onClick.Add(this, &AllianceScreen::OnTitansButton);
     if (m_TasksButton) m_TasksButton->onClick.Add(this, &AllianceScreen::OnTasksButton);
+    if (m_PowerFightButton) m_PowerFightButton->onClick.Add(this, &AllianceScreen::OnPowerFightButton);
     if (m_AllianceShopButton) m_AllianceShopButton->onClick.Add(this, &AllianceScreen::OnShopButton);
     m_ManageButton->onClick.Add(this, &AllianceScreen::OnManage);
     m_LevelButton->onClick.Add(this, &AllianceScreen::OnLevel);
@@ -309,6 +313,10 @@ void AllianceScreen::OnTasksButton() {
     if (const auto tasks = m_TasksScreen ? m_TasksScreen->Value() : nullptr) m_GuiModule->ShowScreen(tasks);
 }
 
+void AllianceScreen::OnPowerFightButton() {
+    if (const auto screen = m_PowerFightScreen ? m_PowerFightScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
+}
+
 void AllianceScreen::ShowTasksBadge() {
     if (m_TasksNotification) m_TasksNotification->SetActive(m_TasksManager && m_TasksManager->notificationCount() > 0);
 }
@@ -337,6 +345,7 @@ void AllianceScreen::OnDestroy() {
         m_MembersButton->onClick.RemoveAll(this);
         if (m_TitansButton) m_TitansButton->onClick.RemoveAll(this);
         if (m_TasksButton) m_TasksButton->onClick.RemoveAll(this);
+        if (m_PowerFightButton) m_PowerFightButton->onClick.RemoveAll(this);
         if (m_AllianceShopButton) m_AllianceShopButton->onClick.RemoveAll(this);
         m_ManageButton->onClick.RemoveAll(this);
         m_LevelButton->onClick.RemoveAll(this);

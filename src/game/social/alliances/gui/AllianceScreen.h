@@ -45,6 +45,7 @@ class GameModesScreen;
 class StoreDialog;
 class TitansScreen;
 class AllianceTasksScreen;
+class AlliancePowerFightScreen;
 
 /// The player's alliance: its name and tag, its level (opening the levels and their rewards), its members out of the
 /// room the level gives, and the way out of it (once confirmed), and the alliance's chat: its latest lines and a button
@@ -80,6 +81,7 @@ private:
     void OnMembersButton();
     void OnTitansButton();
     void OnTasksButton();
+    void OnPowerFightButton();
     void ShowTasksBadge();
     void OnShopButton();
     void ShowMembersPanel(bool shown);
@@ -108,6 +110,7 @@ private:
     Engine::Ref<Engine::Button> m_MembersButton;
     Engine::Ref<Engine::Button> m_TitansButton;
     Engine::Ref<Engine::Button> m_TasksButton;
+    Engine::Ref<Engine::Button> m_PowerFightButton;
     Engine::Ref<Engine::GameObject> m_TasksNotification;
     Engine::Ref<Engine::Button> m_AllianceShopButton;
     Engine::Ref<Engine::Text> m_MembersButtonLabel;
@@ -141,6 +144,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksScreen>> m_TasksScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightScreen>> m_PowerFightScreen;
     Engine::Ref<Alliances::AllianceTasksManager> m_TasksManager;
     Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
     Engine::Ref<Alliances::AllianceStore> m_Store;

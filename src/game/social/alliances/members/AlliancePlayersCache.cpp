@@ -15,6 +15,10 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/records/alliances/KelvoAllianceDataRaw.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
+#include "game/modes/titans/gui/TitanScreen.h"
+#include "game/modes/titans/gui/TitansScreen.h"
+#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightScreen.h"
+#include "game/social/alliances/activities/tasks/gui/AllianceTasksScreen.h"
 #include "game/social/alliances/gui/AllianceScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/model/Alliance.h"
@@ -118,6 +122,16 @@ std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::GetAllianceTa
     std::sort(members->begin(), members->end(), [](const auto& a, const auto& b) {
         if (a->allianceTaskPoints() != b->allianceTaskPoints())
             return a->allianceTaskPoints() > b->allianceTaskPoints();
+        return a->name() < b->name();
+    });
+    return members;
+}
+
+std::optional<AlliancePlayersCache::Members> AlliancePlayersCache::GetPowerFightLeaderBoard(bool ignoreCache) {
+    auto members = OwnMembers(ignoreCache);
+    if (!members) return members;
+    std::sort(members->begin(), members->end(), [](const auto& a, const auto& b) {
+        if (a->powerFightPoints() != b->powerFightPoints()) return a->powerFightPoints() > b->powerFightPoints();
         return a->name() < b->name();
     });
     return members;
@@ -247,10 +261,11 @@ Engine::Task<> AlliancePlayersCache::FollowWindows() {
 
 bool AlliancePlayersCache::isNeeded() const {
     if (!m_GuiModule) return false;
-    // TODO(raids, events): the alliance detail, power fight and titan screens, and the titan reward, tasks
-    // contribution and alliance event dialogs keep the list fresh too.
+    // TODO(events): the alliance detail screen and the alliance event dialogs keep the list fresh too.
+    // The power fight's and the titans' screens rank the members, and the tasks' contributions list them.
     const auto screen = m_GuiModule->currentScreen();
-    return screen && screen.As<AllianceScreen>();
+    return screen && (screen.As<AllianceScreen>() || screen.As<AlliancePowerFightScreen>() ||
+                      screen.As<AllianceTasksScreen>() || screen.As<TitansScreen>() || screen.As<TitanScreen>());
 }
 
 void AlliancePlayersCache::StartUpdatingMembers() {

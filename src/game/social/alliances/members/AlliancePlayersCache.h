@@ -45,6 +45,9 @@ public:
     /// The player's alliance's members by their alliance-task points, the most first, equal points by name; none
     /// while they are not loaded.
     std::optional<Members> GetAllianceTasksLeaderBoard(bool ignoreCache);
+    /// The player's alliance's members by their points in the running power fight, the most first, equal points
+    /// by name; none while they are not loaded.
+    std::optional<Members> GetPowerFightLeaderBoard(bool ignoreCache);
     /// The player's alliance's members by the hearts they broke of the titan's cycle, then by the intel they
     /// handed in, the most first, then by name; none while they are not loaded.
     std::optional<Members> GetTitanLeaderBoard(const TitanData& titan, bool ignoreCache);

@@ -98,6 +98,10 @@ int32_t AlliancePlayer::allianceTaskPoints() const {
     return tasks ? tasks->points : 0;
 }
 
+int32_t AlliancePlayer::powerFightPoints() const {
+    return m_Record->alliancePlayerData ? m_Record->alliancePlayerData->powerFightPoints : 0;
+}
+
 std::vector<Engine::Ref<Hero>> AlliancePlayer::GetTopHeroes() const {
     std::vector<Engine::Ref<Hero>> top;
     if (!m_Heroes) return top;

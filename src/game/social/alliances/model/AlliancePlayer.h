@@ -36,6 +36,7 @@ public:
     int32_t vipLevel() const override;
     int32_t playerLevel() const override;
     int32_t allianceTaskPoints() const override;
+    int32_t powerFightPoints() const override;
     int32_t GetTitanHearts(const TitanData& titan) const override;
     int32_t GetTitanIntel(const TitanData& titan) const override;
     const Engine::Ref<Alliance>& alliance() const override { return m_Alliance; }

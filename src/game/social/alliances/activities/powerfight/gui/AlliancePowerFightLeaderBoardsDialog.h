@@ -1,0 +1,91 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/tasks/Disposable.h"
+#include "framework/gui/windows/GUIDialog.h"
+#include "game/social/alliances/activities/powerfight/gui/PowerFightAllianceRows.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+class GuiPool;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class AlliancePowerFightRewardsDialog;
+class EventRewardCardsGui;
+class PowerFightAllianceLeaderBoardRecordGui;
+
+namespace Alliances {
+class AlliancePowerFightCache;
+class AlliancePowerFightManager;
+}  // namespace Alliances
+
+/// Where the alliance stands in the power fight: the rank its place earns now with the rewards of the next better
+/// rank, and the alliances of any group, browsed group by group, the own alliance pinned below its group's list.
+class AlliancePowerFightLeaderBoardsDialog : public Tarnwick::Core::GUIDialog {
+public:
+    static void Describe(Engine::Type<AlliancePowerFightLeaderBoardsDialog>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightCache>> cache,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+protected:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
+    void OnBack() override { OnClose(); }
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void ShowRank();
+    void ShowGroup();
+    void ShowPinned(const std::vector<Engine::Ref<PowerFightLeaderBoardAlliance>>& alliances, int32_t position);
+    void ShowStepButtons();
+    void Step(int32_t by);
+    void OnDataUpdated(const std::string& id);
+    void OnRankRewards();
+    void OnClose();
+
+    Engine::Ref<Engine::GameObject> m_Loading;
+    Engine::Ref<Engine::GameObject> m_RankPart;
+    Engine::Ref<Engine::Image> m_RankIcon;
+    Engine::Ref<Engine::Text> m_RankName;
+    Engine::Ref<Engine::Text> m_RewardsTitle;
+    Engine::Ref<EventRewardCardsGui> m_Rewards;
+    Engine::Ref<Engine::Button> m_RankRewardsButton;
+    Engine::Ref<Engine::Text> m_GroupText;
+    Engine::Ref<Engine::GameObject> m_GroupLoading;
+    Engine::Ref<Engine::GameObject> m_EmptyText;
+    Engine::Ref<Engine::RectTransform> m_Grid;
+    Engine::Ref<PowerFightAllianceLeaderBoardRecordGui> m_Pinned;
+    Engine::Ref<Engine::Button> m_LeftButton;
+    Engine::Ref<Engine::Text> m_LeftText;
+    Engine::Ref<Engine::Button> m_RightButton;
+    Engine::Ref<Engine::Text> m_RightText;
+    Engine::Ref<Engine::Button> m_CloseButton;
+
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    Engine::Ref<Alliances::AlliancePowerFightManager> m_Manager;
+    Engine::Ref<Alliances::AlliancePowerFightCache> m_Cache;
+    Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightRewardsDialog>> m_RankRewardsDialog;
+    PowerFightAllianceRows m_Rows;
+    Engine::Disposable m_LoadingSubscription;
+    int32_t m_ShownGroup = -1;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,141 @@
+#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightResultDialog.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/events/rewards/EventRewardCardsGui.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/menu/rewards/RewardDialog.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/RewardManagerGui.h"
+#include "game/modes/leaderboards/LeaderBoardItemAlliance.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightData.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
+#include "game/social/alliances/activities/powerfight/PowerFightRankVisualDefinition.h"
+#include "game/social/alliances/activities/powerfight/PowerFightResultData.h"
+#include "game/social/alliances/activities/powerfight/gui/PowerFightAllianceLeaderBoardRecordGui.h"
+#include "game/social/alliances/activities/powerfight/gui/PowerFightRankLabel.h"
+#include "game/social/alliances/model/IAlliancePlayer.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(AlliancePowerFightResultDialog);
+
+using Tarnwick::Core::NumberFormatting;
+
+void AlliancePowerFightResultDialog::Describe(Engine::Type<AlliancePowerFightResultDialog>& type) {
+    using D = AlliancePowerFightResultDialog;
+    type.Name("Kelvo::AlliancePowerFightResultDialog")
+        .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_PositionRecord", &D::m_PositionRecord)
+        .Field("m_TopMemberText", &D::m_TopMemberText)
+        .Field("m_RankIcon", &D::m_RankIcon)
+        .Field("m_RankName", &D::m_RankName)
+        .Field("m_LowContributionText", &D::m_LowContributionText)
+        .Field("m_RewardsTitle", &D::m_RewardsTitle)
+        .Field("m_RewardsGroup", &D::m_RewardsGroup)
+        .Field("m_Rewards", &D::m_Rewards)
+        .Field("m_AlliancesGrid", &D::m_AlliancesGrid)
+        .Field("m_EmptyText", &D::m_EmptyText)
+        .Field("m_ClaimButton", &D::m_ClaimButton)
+        .Field("m_CloseButton", &D::m_CloseButton);
+}
+
+void AlliancePowerFightResultDialog::Construct(
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
+    Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_Pool = std::move(pool.value);
+    m_Manager = std::move(manager.value);
+    m_RewardManager = std::move(rewardManager.value);
+    if (menu.value) m_RewardDialog = menu.value->Reference<RewardDialog>();
+}
+
+void AlliancePowerFightResultDialog::FirstInitialize() {
+    GUIDialog::FirstInitialize();
+    m_ClaimButton->onClick.Add(this, &AlliancePowerFightResultDialog::OnClaim);
+    m_CloseButton->onClick.Add(this, &AlliancePowerFightResultDialog::OnClose);
+}
+
+void AlliancePowerFightResultDialog::Initialize() {
+    GUIDialog::Initialize();
+    const auto result = m_Manager ? m_Manager->data()->resultData() : nullptr;
+    if (!result) return;
+    const auto rank = result->GetRank(result->yourAlliancePosition(), result->alliancesCount());
+    if (result->yourAlliance())
+        m_PositionRecord->Initialize(result->yourAlliancePosition(), result->yourAlliance(), rank);
+    const bool hasMembers = !result->members().empty();
+    m_TopMemberText->gameObject().SetActive(hasMembers);
+    if (hasMembers) {
+        const auto& top = result->members().front();
+        m_TopMemberText->SetText(top->name() + "  " + NumberFormatting::Format(top->powerFightPoints()));
+    }
+    ShowRank();
+    ShowContribution();
+    m_Rewards->Show(result->rewards());
+    m_EmptyText->SetActive(result->alliances().empty());
+    m_Rows.Show(result->alliances(), m_Pool.get(), *m_AlliancesGrid,
+                [result](int32_t position) { return result->GetRank(position, result->alliancesCount()); });
+}
+
+void AlliancePowerFightResultDialog::ShowRank() {
+    const auto& result = m_Manager->data()->resultData();
+    const auto rank = result->GetRank(result->yourAlliancePosition(), result->alliancesCount());
+    PowerFightRankLabel::Show(*m_RankIcon, *m_RankName, rank.get(), localization.get());
+}
+
+void AlliancePowerFightResultDialog::ShowContribution() {
+    const bool enough = m_Manager->data()->resultData()->enoughContribution();
+    m_LowContributionText->gameObject().SetActive(!enough);
+    if (localization) {
+        m_LowContributionText->SetText(localization->LocalizeFormat(
+            "ID_ExcludedFromRewardsForLowContribution", {NumberFormatting::Format(m_Manager->requiredContribution())}));
+        m_RewardsTitle->SetText(localization->Localize(enough ? "ID_RewardsToBeClaimed" : "ID_MissedRewards"));
+    }
+    m_RewardsTitle->SetColor(enough ? KelvoColors::azure() : KelvoColors::redLowContribution());
+    m_RewardsGroup->SetAlpha(enough ? 1.0f : 0.5f);
+    m_ClaimButton->gameObject().SetActive(enough);
+    m_CloseButton->gameObject().SetActive(!enough);
+}
+
+void AlliancePowerFightResultDialog::OnClaim() {
+    const auto result = m_Manager ? m_Manager->data()->resultData() : nullptr;
+    if (!result || !m_Manager->data()->hasResult()) return;
+    const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
+    m_Manager->data()->ProcessResult(true);
+    if (dialog && m_RewardManager && localization) {
+        m_RewardManager->SetRewards(result->rewards(), localization->Localize("ID_PowerFightRewards"));
+        m_GuiModule->SwitchDialog(dialog.As<Tarnwick::Core::GUIDialog>(), Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+        return;
+    }
+    OnClose();
+}
+
+void AlliancePowerFightResultDialog::OnClose() {
+    if (m_Manager && m_Manager->data()->hasResult()) m_Manager->data()->ProcessResult(false);
+    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+}
+
+void AlliancePowerFightResultDialog::OnDisable() {
+    m_Rows.Clear(m_Pool.get());
+    if (m_Rewards) m_Rewards->Clear();
+    GUIDialog::OnDisable();
+}
+
+void AlliancePowerFightResultDialog::OnDestroy() {
+    if (m_ClaimButton) m_ClaimButton->onClick.RemoveAll(this);
+    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+    GUIDialog::OnDestroy();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,78 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "framework/gui/windows/GUIDialog.h"
+#include "game/social/alliances/activities/powerfight/gui/PowerFightAllianceRows.h"
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+class GuiPool;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class EventRewardCardsGui;
+class PowerFightAllianceLeaderBoardRecordGui;
+class RewardDialog;
+class RewardManagerGui;
+
+namespace Alliances {
+class AlliancePowerFightManager;
+}
+
+/// The end of the alliance's last power fight: its place and rank, the member who submitted most, the group's
+/// final board, and the member's rewards, claimed here; a member who contributed too little is told so and only
+/// closes it. Either way the result is consumed.
+class AlliancePowerFightResultDialog : public Tarnwick::Core::GUIDialog {
+public:
+    static void Describe(Engine::Type<AlliancePowerFightResultDialog>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
+                   Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+protected:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void OnBack() override { OnClose(); }
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void ShowRank();
+    void ShowContribution();
+    void OnClaim();
+    void OnClose();
+
+    Engine::Ref<PowerFightAllianceLeaderBoardRecordGui> m_PositionRecord;
+    Engine::Ref<Engine::Text> m_TopMemberText;
+    Engine::Ref<Engine::Image> m_RankIcon;
+    Engine::Ref<Engine::Text> m_RankName;
+    Engine::Ref<Engine::Text> m_LowContributionText;
+    Engine::Ref<Engine::Text> m_RewardsTitle;
+    Engine::Ref<Engine::CanvasGroup> m_RewardsGroup;
+    Engine::Ref<EventRewardCardsGui> m_Rewards;
+    Engine::Ref<Engine::RectTransform> m_AlliancesGrid;
+    Engine::Ref<Engine::GameObject> m_EmptyText;
+    Engine::Ref<Engine::Button> m_ClaimButton;
+    Engine::Ref<Engine::Button> m_CloseButton;
+
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    Engine::Ref<Alliances::AlliancePowerFightManager> m_Manager;
+    Engine::Ref<RewardManagerGui> m_RewardManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
+    PowerFightAllianceRows m_Rows;
+};
+
+}  // namespace Kelvo

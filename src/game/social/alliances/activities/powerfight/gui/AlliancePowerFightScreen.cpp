@@ -1,0 +1,345 @@
+#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightScreen.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/formatting/TimeTools.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockData.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/heroes/cards/SmallCards.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/menu/rewards/RewardDialog.h"
+#include "game/menu/shell/WaitingGui.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/presets/TypeGui.h"
+#include "game/model/records/core/DatabaseReward.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/rewards/RewardManagerGui.h"
+#include "game/modes/leaderboards/LeaderBoardItemAlliance.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightCache.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightData.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightGroup.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightSubmission.h"
+#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightInfoDialog.h"
+#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightLeaderBoardsDialog.h"
+#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightMissedSubmissionsDialog.h"
+#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightResultDialog.h"
+#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightRewardsDialog.h"
+#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightSubmissionRecord.h"
+#include "game/social/alliances/activities/powerfight/gui/PowerFightAllianceLeaderBoardRecordGui.h"
+#include "game/social/alliances/gui/AllianceScreen.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(AlliancePowerFightScreen);
+
+using Tarnwick::Core::NumberFormatting;
+
+namespace {
+
+/// Seconds between the carousel's heroes, and of each half of its fade.
+constexpr double kCarouselDuration = 2.0;
+constexpr double kCarouselFade = 0.2;
+
+}  // namespace
+
+void AlliancePowerFightScreen::Describe(Engine::Type<AlliancePowerFightScreen>& type) {
+    using S = AlliancePowerFightScreen;
+    type.Name("Kelvo::AlliancePowerFightScreen")
+        .Base<Tarnwick::Core::GUIScreen>()
+        .Field("m_LoadingPart", &S::m_LoadingPart)
+        .Field("m_PowerFightPart", &S::m_PowerFightPart)
+        .Field("m_Waiting", &S::m_Waiting)
+        .Field("m_InfoButton", &S::m_InfoButton)
+        .Field("m_RewardsButton", &S::m_RewardsButton)
+        .Field("m_LeaderboardButton", &S::m_LeaderboardButton)
+        .Field("m_SubmitButton", &S::m_SubmitButton)
+        .Field("m_CloseButton", &S::m_CloseButton)
+        .Field("m_EndsInText", &S::m_EndsInText)
+        .Field("m_MiddleBackground", &S::m_MiddleBackground)
+        .Field("m_Glows", &S::m_Glows)
+        .Field("m_ThemeText", &S::m_ThemeText)
+        .Field("m_ThemeIcon", &S::m_ThemeIcon)
+        .Field("m_CarouselGroup", &S::m_CarouselGroup)
+        .Field("m_HeroCard", &S::m_HeroCard)
+        .Field("m_HeroName", &S::m_HeroName)
+        .Field("m_TopWaiting", &S::m_TopWaiting)
+        .Field("m_TopLeaderboards", &S::m_TopLeaderboards)
+        .Field("m_TopRecords", &S::m_TopRecords)
+        .Field("m_DayGrid", &S::m_DayGrid)
+        .Field("m_SubmitBadge", &S::m_SubmitBadge)
+        .Field("m_SubmitValue", &S::m_SubmitValue)
+        .Field("m_DayResetText", &S::m_DayResetText);
+}
+
+void AlliancePowerFightScreen::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                                         Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
+                                         Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightCache>> cache,
+                                         Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                                         Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                                         Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
+                                         Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_Pool = std::move(pool.value);
+    m_Manager = std::move(manager.value);
+    m_Cache = std::move(cache.value);
+    m_Unlocks = std::move(unlocks.value);
+    m_RewardParsing = std::move(rewardParsing.value);
+    m_RewardManager = std::move(rewardManager.value);
+    const auto& guiMenu = menu.value;
+    if (!guiMenu) return;
+    m_AllianceScreen = guiMenu->Reference<AllianceScreen>();
+    m_InfoDialog = guiMenu->Reference<AlliancePowerFightInfoDialog>();
+    m_RewardsDialog = guiMenu->Reference<AlliancePowerFightRewardsDialog>();
+    m_LeaderboardDialog = guiMenu->Reference<AlliancePowerFightLeaderBoardsDialog>();
+    m_ResultDialog = guiMenu->Reference<AlliancePowerFightResultDialog>();
+    m_MissedDialog = guiMenu->Reference<AlliancePowerFightMissedSubmissionsDialog>();
+    m_RewardDialog = guiMenu->Reference<RewardDialog>();
+}
+
+const char* AlliancePowerFightScreen::DayResetKey(bool submittedToday, bool lastDay, int32_t pool) {
+    if (submittedToday) return lastDay ? "" : "ID_NextSubmissionInX";
+    return pool > 0 ? "ID_PowerResetsInX" : "ID_UpgradeRelevantHeroes";
+}
+
+void AlliancePowerFightScreen::FirstInitialize() {
+    GUIScreen::FirstInitialize();
+    if (std::exchange(m_Connected, true)) return;
+    m_InfoButton->onClick.Add(this, [this] { Open(m_InfoDialog); });
+    m_RewardsButton->onClick.Add(this, [this] { Open(m_RewardsDialog); });
+    m_LeaderboardButton->onClick.Add(this, [this] { Open(m_LeaderboardDialog); });
+    m_SubmitButton->onClick.Add(this, &AlliancePowerFightScreen::Submit);
+    m_CloseButton->onClick.Add(this, &AlliancePowerFightScreen::OnClose);
+}
+
+void AlliancePowerFightScreen::Initialize() {
+    GUIScreen::Initialize();
+    if (!m_Manager || !m_Manager->data()->hasDefinition()) return;
+    const auto& data = *m_Manager->data();
+    m_WasLoading = m_Manager->dataLoading();
+    m_LoadingPart->SetActive(m_WasLoading);
+    m_PowerFightPart->SetActive(!m_WasLoading);
+    if (m_Waiting) m_Waiting->Initialize(m_WasLoading);
+    DrawTopTimer(true);
+    SetTheme();
+    StartCarousel();
+    DrawTopAlliances(Alliances::AlliancePowerFightCache::IdOf(data.currentGroupNumber()));
+    DrawDays();
+    const bool canSubmit = data.canSubmitToday();
+    m_SubmitButton->SetInteractable(canSubmit);
+    m_SubmitBadge->SetActive(canSubmit);
+    m_SubmitValue->SetText(NumberFormatting::Format(data.poolToSubmit()));
+    DrawBottomTimer(true);
+    if (!m_WasLoading) OpenArrivalDialog();
+}
+
+void AlliancePowerFightScreen::Update() {
+    if (!m_Manager || !m_Manager->data()->hasDefinition()) return;
+    DrawTopTimer(false);
+    DrawBottomTimer(false);
+    if (m_CarouselIndex >= 0) StepCarousel();
+}
+
+namespace {
+
+/// The value a countdown shows in its steps: seconds in the last hour, minutes in the last day, hours before.
+int32_t Steps(int32_t seconds) { return seconds / std::max(Tarnwick::Core::TimeTools::GetRelevantSeconds(seconds), 1); }
+
+}  // namespace
+
+void AlliancePowerFightScreen::DrawTopTimer(bool forced) {
+    const int32_t seconds = std::max(m_Manager->data()->secondsTillPowerFightEnd(), 0);
+    if (!forced && Steps(seconds) == m_TopTime) return;
+    m_TopTime = Steps(seconds);
+    if (localization)
+        m_EndsInText->SetText(localization->LocalizeFormat("ID_PowerFightEndsIn",
+                                                           {NumberFormatting::FormatTime(seconds, *localization)}));
+}
+
+void AlliancePowerFightScreen::DrawBottomTimer(bool forced) {
+    const auto& data = *m_Manager->data();
+    const int32_t seconds = std::max(data.secondsTillDayEnd(), 0);
+    if (!forced && Steps(seconds) == m_BottomTime) return;
+    m_BottomTime = Steps(seconds);
+    const std::string key = DayResetKey(data.hasSubmittedToday(), data.isLastDay(), data.poolToSubmit());
+    if (!localization || key.empty()) return m_DayResetText->SetText("");
+    m_DayResetText->SetText(localization->LocalizeFormat(key, {NumberFormatting::FormatTime(seconds, *localization)}));
+}
+
+void AlliancePowerFightScreen::SetTheme() {
+    const auto& data = *m_Manager->data();
+    Engine::Color color{1, 1, 1, 1};
+    std::string name;
+    std::string icon;
+    if (data.element() != ElementType::None) {
+        name = ElementTypeGui::GetLocalizationName(data.element());
+        icon = ElementTypeGui::GetIconSpriteName(data.element());
+        color = ElementTypeGui::GetColor(data.element());
+    } else if (data.faction() != Faction::None) {
+        name = FactionGui::GetLocalizationName(data.faction());
+        icon = FactionGui::GetIconSpriteName(data.faction());
+        color = KelvoColors::blueFaction();
+    }
+    m_ThemeText->SetText(localization && !name.empty() ? localization->Localize(name) : std::string());
+    m_ThemeIcon->gameObject().SetActive(!icon.empty());
+    if (!icon.empty()) m_ThemeIcon->SetSprite(icon);
+    // The pictures take the theme's colour and keep their own alpha.
+    for (const auto& picture : m_Glows)
+        if (picture) picture->SetColor({color.r, color.g, color.b, picture->color().a});
+    if (m_MiddleBackground) m_MiddleBackground->SetColor({color.r, color.g, color.b, m_MiddleBackground->color().a});
+}
+
+void AlliancePowerFightScreen::StartCarousel() {
+    m_Heroes = m_Manager->GetRelatedHeroes();
+    m_CarouselIndex = m_Heroes.empty() ? -1 : 0;
+    m_CarouselGroup->SetAlpha(m_Heroes.empty() ? 0.0f : 1.0f);
+    if (m_Heroes.empty()) return;
+    m_HeroCard->Initialize(m_Heroes.front().get());
+    m_HeroName->SetText(m_Heroes.front()->name());
+    m_NextCarouselChange = Engine::Time::unscaledTime() + kCarouselDuration;
+}
+
+void AlliancePowerFightScreen::StepCarousel() {
+    // Fades out before the change and in after it, each over a fifth of a second.
+    const double left = m_NextCarouselChange - Engine::Time::unscaledTime();
+    if (left > kCarouselFade) {
+        const double since = kCarouselDuration - left;
+        m_CarouselGroup->SetAlpha(static_cast<float>(std::clamp(since / kCarouselFade, 0.0, 1.0)));
+        return;
+    }
+    m_CarouselGroup->SetAlpha(static_cast<float>(std::clamp(left / kCarouselFade, 0.0, 1.0)));
+    if (left > 0) return;
+    m_CarouselIndex = (m_CarouselIndex + 1) % static_cast<int32_t>(m_Heroes.size());
+    const auto& hero = m_Heroes[static_cast<size_t>(m_CarouselIndex)];
+    m_HeroCard->Initialize(hero.get());
+    m_HeroName->SetText(hero->name());
+    m_NextCarouselChange = Engine::Time::unscaledTime() + kCarouselDuration;
+}
+
+void AlliancePowerFightScreen::DrawTopAlliances(const std::string& id) {
+    const auto& data = *m_Manager->data();
+    const int32_t group = data.currentGroupNumber();
+    if (id != Alliances::AlliancePowerFightCache::IdOf(group) || !m_Cache) return;
+    const auto alliances = m_Cache->GetAlliances(group);
+    m_TopWaiting->SetActive(alliances.empty());
+    m_TopLeaderboards->SetActive(!alliances.empty());
+    const auto current = data.groups().empty() ? nullptr : data.currentGroup();
+    for (size_t i = 0; i < m_TopRecords.size(); ++i) {
+        const bool shown = i < alliances.size();
+        m_TopRecords[i]->gameObject().SetActive(shown);
+        if (!shown) continue;
+        const auto position = static_cast<int32_t>(i + 1);
+        m_TopRecords[i]->Initialize(position, alliances[i], current ? current->GetRankFromPosition(position) : nullptr);
+    }
+}
+
+void AlliancePowerFightScreen::DrawDays() {
+    ClearDays();
+    if (!m_Pool) return;
+    for (const auto& entry : m_Manager->data()->submissions()) {
+        auto record = m_Pool->Rent<AlliancePowerFightSubmissionRecord>(&m_DayGrid->transform());
+        if (!record) return;
+        record->Initialize(*entry);
+        m_Days.push_back(std::move(record));
+    }
+}
+
+void AlliancePowerFightScreen::ClearDays() {
+    for (const auto& record : std::exchange(m_Days, {}))
+        if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+}
+
+void AlliancePowerFightScreen::OpenArrivalDialog() {
+    const auto& data = *m_Manager->data();
+    const auto unlocks = m_Unlocks ? m_Unlocks->data() : nullptr;
+    if (data.hasResult()) {
+        Open(m_ResultDialog);
+    } else if (unlocks && !unlocks->powerFightInfoShown()) {
+        unlocks->powerFightInfoShown(true);
+        Open(m_InfoDialog);
+    } else if (data.showMissedSubmit()) {
+        Open(m_MissedDialog);
+        m_Manager->data()->SetShown();
+    }
+}
+
+void AlliancePowerFightScreen::Submit() {
+    // A second tap before the screen redraws submits nothing, and so is paid nothing.
+    if (!m_Manager || !m_Manager->data()->Submit()) return;
+    const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
+    if (dialog && m_RewardParsing && m_RewardManager && localization) {
+        auto reward = Engine::New<DatabaseReward>();
+        reward->type = RewardType::Soft;
+        reward->amount = m_Manager->softPriceForSubmission();
+        m_RewardManager->SetRewards({m_RewardParsing->ConvertToGameReward(reward)},
+                                    localization->Localize("ID_SubmissionReward"));
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+    }
+    Initialize();
+}
+
+template <class Dialog>
+void AlliancePowerFightScreen::Open(const Engine::Ref<Tarnwick::Core::GUIReference<Dialog>>& reference) {
+    if (const auto dialog = reference ? reference->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.template As<Tarnwick::Core::GUIDialog>());
+}
+
+void AlliancePowerFightScreen::OnLoadingChanged(bool loading) {
+    if (loading != m_WasLoading) Initialize();
+}
+
+void AlliancePowerFightScreen::ConnectEvents() {
+    GUIScreen::ConnectEvents();
+    if (m_Cache) {
+        m_Cache->DataUpdated.Add(this, &AlliancePowerFightScreen::DrawTopAlliances);
+        m_Cache->StartRefreshing();
+    }
+    if (m_Manager)
+        m_LoadingSubscription =
+            m_Manager->isDataLoading().Subscribe([this](const bool& loading) { OnLoadingChanged(loading); });
+}
+
+void AlliancePowerFightScreen::DisconnectEvents() {
+    if (m_Cache) {
+        m_Cache->DataUpdated.RemoveAll(this);
+        m_Cache->StopRefreshing();
+    }
+    m_LoadingSubscription.Dispose();
+    GUIScreen::DisconnectEvents();
+}
+
+void AlliancePowerFightScreen::OnClose() {
+    if (const auto screen = m_AllianceScreen ? m_AllianceScreen->Value() : nullptr)
+        m_GuiModule->ShowScreen(screen.As<Tarnwick::Core::GUIScreen>());
+}
+
+void AlliancePowerFightScreen::OnDisable() {
+    ClearDays();
+    for (const auto& record : m_TopRecords)
+        if (record) record->BeforeHide();
+    m_CarouselIndex = -1;
+    GUIScreen::OnDisable();
+}
+
+void AlliancePowerFightScreen::OnDestroy() {
+    if (std::exchange(m_Connected, false)) {
+        for (const auto& button : {m_InfoButton, m_RewardsButton, m_LeaderboardButton, m_SubmitButton, m_CloseButton})
+            if (button) button->onClick.RemoveAll(this);
+    }
+    GUIScreen::OnDestroy();
+}
+
+}  // namespace Kelvo
