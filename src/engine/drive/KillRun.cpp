@@ -74,7 +74,9 @@ public:
                                  ParsedKillScript(round.name + " recovery", round.recover)});
         while (m_Outcome.clientKills + m_Outcome.serverKills < kills) {
             const size_t pick = static_cast<size_t>(m_Random.Range(0, static_cast<int>(m_Scripts.size())));
-            KillDuring(KillSetupOf().rounds[pick], m_Scripts[pick]);
+            const KillRound& round = KillSetupOf().rounds[pick];
+            if (!round.repeatable && m_Outcome.rounds.contains(round.name)) continue;
+            KillDuring(round, m_Scripts[pick]);
         }
     }
 

@@ -18,6 +18,8 @@ struct KillRound {
     std::string script;
     std::vector<std::string> once;
     std::string recover = {};
+    /// False for a round whose purchase the account can make only once: a run plays it once.
+    bool repeatable = true;
 };
 
 /// A feature's check of what a kill must leave whole. `Mark` runs with the game settled before each round, `AtKill`

@@ -2,7 +2,8 @@
 
 // What a kill run plays of the growth funds: the first fund, paid at the phone's store from its dialog. A kill
 // before the server's reply leaves the purchase open; the next start sends it again, and the server sells the fund
-// once. The recovery restarts past the thank-you dialog and any VIP celebration the purchase brought.
+// once. The recovery restarts past the thank-you dialog and any VIP celebration the purchase brought. The fund is
+// bought once an account, so a run plays the round once.
 namespace Kelvo {
 
 namespace {
@@ -27,7 +28,7 @@ wait GameModesScreen 30s
 )";
 
 const Engine::KillRoundRegistration g_GrowthFundRound{
-    {"growth-fund", kGrowthFundRound, {"purchasegrowthfund"}, kGrowthFundRecovery}};
+    {"growth-fund", kGrowthFundRound, {"purchasegrowthfund"}, kGrowthFundRecovery, false}};
 
 }  // namespace
 

@@ -23,13 +23,15 @@ constexpr const char* kWonBefore = R"(server win 1 {last} rewards
 constexpr int kEnergyPerMission = 20;
 
 // One mission: energy from the operator, the fight, and the end screen left as a player leaves it, once the
-// advertisement that may follow its rewards has played and the offers that its levels fired are closed.
+// advertisement that may follow its rewards has played and the offers and the rating prompt that its levels
+// brought are closed.
 constexpr const char* kMission = R"(server give energy amount {energy}
 play campaign {mission}
 wait CampaignEndScreen 60s
 pass 8s
 wait no "Advertisement" 10s
 offers dismiss
+rating dismiss
 tap "CONTINUE"
 pass 3s
 census {census}
