@@ -11,6 +11,7 @@
 #include "local/server/GameServer.h"
 #include "local/server/accounts/IdentityToken.h"
 #include "local/server/alliances/AllianceRoster.h"
+#include "local/server/players/PlayerSections.h"
 #include "local/server/tls/ServerCertificate.h"
 #include "local/server/tls/TlsGate.h"
 
@@ -231,6 +232,23 @@ TEST_F(ChatSocketTest, ABadTokenIsRefusedAndAnotherPlayersTopicIsNeitherHeardNor
     RunFrames(20);
     EXPECT_EQ(bea.commands, std::vector<int32_t>{1});
     EXPECT_TRUE(ann.commands.empty());
+}
+
+TEST_F(ChatSocketTest, OnlyAPlayerWhoseVipLevelGrantsItHearsAndWritesTheVipChannel) {
+    Client& vip = SignIn("vip", true, false);
+    Client& plain = SignIn("plain", true, false);
+    local->Operate([&](GameDatabase& database) {
+        PlayerSections::Write(database, vip.playerId, "vipData", Json::Parse(R"({"points":100000000})"));
+    });
+    ASSERT_TRUE(Open(vip));
+    ASSERT_TRUE(Open(plain));
+    EXPECT_FALSE(Await(plain.socket->JoinChannelAsync("vip", "0")));
+    EXPECT_FALSE(Await(plain.socket->SendChatMessageAsync("vip", Say("let me in"))));
+    EXPECT_TRUE(Await(vip.socket->JoinChannelAsync("vip", "0")));
+    EXPECT_TRUE(Await(vip.socket->SendChatMessageAsync("vip", Say("hello, vips"))));
+    ASSERT_TRUE(RunUntil([&] { return vip.live.size() == 1; }));
+    EXPECT_EQ(vip.live[0]->message->data->at("text"), "hello, vips");
+    EXPECT_TRUE(plain.live.empty());
 }
 
 TEST_F(ChatSocketTest, DisconnectReportsNoStatusAndTheStateFollowsOnTheMainLoop) {
