@@ -25,6 +25,17 @@ public:
     void SetMatchStartTime(double time) override { m_MatchStartTime = time; }
     bool forfeit() const override { return m_Forfeit; }
     void SetForfeit() override { m_Forfeit = true; }
+    bool won() const override { return m_Won; }
+    bool dead() const override { return m_Dead; }
+    /// A player of this device is its own judge: its claims are granted at once.
+    Engine::Task<bool> RequestWin() override {
+        m_Won = true;
+        co_return true;
+    }
+    Engine::Task<bool> RequestDeath() override {
+        m_Dead = true;
+        co_return true;
+    }
 
 private:
     Engine::Ref<PlayerLobbyData> m_Data;
@@ -32,6 +43,8 @@ private:
     // No start agreed yet: the match stays before its start.
     double m_MatchStartTime = std::numeric_limits<double>::max();
     bool m_Forfeit = false;
+    bool m_Won = false;
+    bool m_Dead = false;
 };
 
 }  // namespace Kelvo::PVP

@@ -3,6 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
 
 namespace Kelvo::PVP {
 
@@ -24,6 +25,12 @@ public:
     /// The player gave up.
     virtual bool forfeit() const = 0;
     virtual void SetForfeit() = 0;
+    /// The player's win or death claim was granted.
+    virtual bool won() const = 0;
+    virtual bool dead() const = 0;
+    /// The claims: each ends with whether it was granted.
+    virtual Engine::Task<bool> RequestWin() = 0;
+    virtual Engine::Task<bool> RequestDeath() = 0;
 
     /// Raised with the new count whenever the remaining kills change.
     Engine::Event<int32_t> RemainingKillsChanged;

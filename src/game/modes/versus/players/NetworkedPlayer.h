@@ -44,12 +44,12 @@ public:
     PlayerState state() const { return m_State; }
     void SetState(PlayerState state);
     /// The verdicts of this player's claims; false until they came.
-    bool won() const;
-    bool dead() const;
+    bool won() const override;
+    bool dead() const override;
 
     /// The claims: ends once the verdict came, which `won` and `dead` then read.
-    Engine::Task<bool> RequestWin();
-    Engine::Task<bool> RequestDeath();
+    Engine::Task<bool> RequestWin() override;
+    Engine::Task<bool> RequestDeath() override;
     /// Called on the opponent's object: the opponent's own game spawns the surprise or starts the mini-game.
     void SendSurpriseToOpponent();
     void TriggerVersusMinigameToOpponent();
