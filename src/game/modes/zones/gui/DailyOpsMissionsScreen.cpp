@@ -167,7 +167,8 @@ void DailyOpsMissionsScreen::FillPage() {
                                                 opened->newOpenedDailyOp->dailyOpId() == op->dailyOpId());
         const int32_t stars = earned && earned->dailyOpId == op->dailyOpId() ? earned->beforeMissionStars : op->stars();
         record->Initialize(
-            op, [this](const Engine::Ref<DailyOpMission>& chosen) { OnDailyOpSelected(chosen); }, stars, lockShown);
+            op, [this](const Engine::Ref<DailyOpMission>& chosen) { OnDailyOpSelected(chosen); }, stars, lockShown,
+            open && !lockShown && stars == 0);
         if (auto rect = Engine::RectTransform::Of(record->gameObject())) {
             const DailyOpLook look = DailyOpLook::GetDefaultPosition(static_cast<int32_t>(i));
             rect->SetAnchorMin({look.positionX, look.positionY});
