@@ -2,19 +2,17 @@
 
 #include <string>
 
-#include "local/server/LocalServerFixture.h"
+#include "local/server/arena/ArenaRunFixture.h"
 
 namespace Kelvo::Local {
 namespace {
 
 using Engine::Json;
 
-class ArenaRunTest : public LocalServerFixture {
+class ArenaRunTest : public ArenaRunFixture {
 protected:
-    void Configure(GameServerSettings& settings) override { settings.control = true; }
     void SetUp() override {
-        LocalServerFixture::SetUp();
-        token = SignIn("ann");
+        ArenaRunFixture::SetUp();
         const Json data = Post("getplayerdata", {{"token", token}});
         arenaId = data.Find("arena")->Find("arenaId")->AsString();
     }
@@ -25,29 +23,14 @@ protected:
             ->AsInt();
     }
     Json End(const std::string& waves, const std::string& damage = "0") {
-        return Post("endarenagame", {{"token", token},
-                                     {"arenaTime", "90000"},
-                                     {"bossDamage", damage},
-                                     {"waveReached", waves},
-                                     {"checkPointsTime", "40000"},
-                                     {"lastWaveTime", "12000"},
-                                     {"requestNewData", "False"},
-                                     {"heroes", "{}"},
-                                     {"heroId", "Gray"}});
+        return EndRun("endarenagame", waves, damage);
     }
     Json Arena() { return *Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("arenaData"); }
     int64_t Tickets() {
         const Json data = Post("getplayerdata", {{"token", token}});
         return data.Find("playerData")->Find("wallet")->Find("arenaTickets")->AsInt();
     }
-    static int64_t Soft(const Json& rewards) {
-        int64_t soft = 0;
-        for (const Json& reward : rewards.items())
-            if (reward.Find("type")->AsInt() == 1) soft += reward.Find("amount")->AsInt();
-        return soft;
-    }
 
-    std::string token;
     std::string arenaId;
 };
 
