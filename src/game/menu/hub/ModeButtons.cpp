@@ -1,6 +1,7 @@
 #include "game/menu/hub/ModeButtons.h"
 
 #include <algorithm>
+#include <ranges>
 #include <string>
 
 #include "framework/core/formatting/NumberFormatting.h"
@@ -13,6 +14,7 @@
 #include "game/modes/raids/RaidData.h"
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
+#include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 
 namespace Kelvo {
@@ -74,7 +76,20 @@ std::string ArenaGameModeButton::UnlockedText() const {
            m_Localization->LocalizeFormat("ID_WaveX", {std::to_string(data.reachedWave())});
 }
 
-// TODO(zones): the element icons of the day's open categories beside the line.
+void DailyOpsGameModeButton::SetLook(bool locked) {
+    LockAbleGameModeButton::SetLook(locked);
+    if (m_ElementTypesParent) m_ElementTypesParent->SetActive(!locked);
+    if (locked || !m_Manager) return;
+    const auto open = m_Manager->GetAvailableElementCategories();
+    const auto& categories = SelectDailyOpsManager::categories;
+    for (size_t i = 0; i < m_ElementIcons.size(); ++i) {
+        if (!m_ElementIcons[i]) continue;
+        m_ElementIcons[i]->gameObject().SetActive(i < categories.size());
+        if (i < categories.size())
+            m_ElementIcons[i]->Initialize(categories[i], std::ranges::find(open, categories[i]) != open.end());
+    }
+}
+
 std::string DailyOpsGameModeButton::UnlockedText() const {
     int32_t wins = 0;
     if (m_Manager)

@@ -1,4 +1,5 @@
 #include "game/menu/shortcuts/FindCardDialog.h"
+#include "game/modes/zones/daily-ops/DailyOpsManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -44,8 +45,10 @@ void FindCardDialog::Construct(Engine::Ref<CampaignManager> campaignManager, Eng
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                                Engine::Ref<SelectCampaignManager> selectCampaignManager,
                                Engine::Ref<ShortcutLocationManager> shortcutLocationManager,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                               Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager) {
     m_CampaignManager = std::move(campaignManager);
+    m_DailyOpsManager = std::move(dailyOpsManager.value);
     m_CardInventory = std::move(cardInventory);
     m_DialogCache = std::move(dialogCache);
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
@@ -67,13 +70,15 @@ void FindCardDialog::ConnectEvents() {
     GUIDialog::ConnectEvents();
     m_SubscribedCards = m_CardInventory ? m_CardInventory->data() : Engine::Ref<CardsData>();
     if (m_SubscribedCards) m_SubscribedCards->InventoryChanged.Add(this, &FindCardDialog::OnInventoryChanged);
-    // TODO(zones): a daily-op category opened for today rebuilds the item dialog's list once daily ops exist.
+    // A daily-op category opened for today turns its shortcuts from closed to open.
+    if (m_DailyOpsManager) m_DailyOpsManager->CategoryUnlocked.Add(this, &FindCardDialog::OnCategoryUnlocked);
 }
 
 void FindCardDialog::DisconnectEvents() {
     GUIDialog::DisconnectEvents();
     if (m_SubscribedCards) m_SubscribedCards->InventoryChanged.Remove(this, &FindCardDialog::OnInventoryChanged);
     m_SubscribedCards = {};
+    if (m_DailyOpsManager) m_DailyOpsManager->CategoryUnlocked.RemoveAll(this);
 }
 
 void FindCardDialog::InitializeLocationShortcuts(const std::string& cardId) {

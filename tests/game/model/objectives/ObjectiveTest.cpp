@@ -20,6 +20,7 @@
 #include "game/model/rewards/GameReward.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/zones/dark-zone/DarkZoneRequests.h"
 #include "game/start/events/HeroUpgradeEvents.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/profile/PlayerDetailManager.h"
@@ -196,6 +197,49 @@ TEST_F(ObjectiveEngineTest, KillKindsCountTheKillsOfTheirOwnModesMissionsAtItsEn
         EXPECT_EQ(manager->increments, step.reported) << step.kind;
         objective->Dispose();
     }
+}
+
+TEST_F(ObjectiveEngineTest, ZoneKindsCountTheWinsOfTheirOwnModeAndTheStagesOfTheirClass) {
+    auto dailyOps = Make("dailyOps", Record(10, 0));
+    auto darkZones = Make("darkZones", Record(10, 0));
+    auto bucks = Make("darkZoneEarnBucks", Record(1000, 0));
+    auto snipers = Make("darkZoneExactClass", Record(5, 0, "Sniper"));
+    auto unreadable = Make("darkZoneExactClass", Record(5, 0, "Catapult"));
+    auto done = Make("darkZones", Record(2, 2));
+    const auto darkZoneEnd = [this](bool won, int32_t missionNumber, WeaponType leader) {
+        auto action = New<EndDarkZoneGameAction>();
+        action->gameWon = won;
+        action->data = {1, missionNumber, leader};
+        bus->Publish(action);
+    };
+    const auto darkZoneQuickWin = [this](int32_t missionNumber, WeaponType leader, int32_t bucksEarned) {
+        auto command = New<QuickWinDarkZoneCommand>();
+        command->missionNumber = missionNumber;
+        command->weaponType = leader;
+        command->bucksEarned = bucksEarned;
+        bus->Publish(New<Tarnwick::Core::CommandAdded<QuickWinDarkZoneCommand>>(command));
+    };
+    darkZoneEnd(true, 3, WeaponType::SniperRifle);
+    darkZoneEnd(false, 3, WeaponType::SniperRifle);
+    darkZoneEnd(true, 2, WeaponType::SniperRifle);
+    darkZoneQuickWin(3, WeaponType::Shotgun, 25);
+    darkZoneQuickWin(3, WeaponType::SniperRifle, 0);
+    EXPECT_EQ(darkZones->current(), 4) << "every win, played or quick";
+    EXPECT_EQ(snipers->current(), 2) << "the won last missions of a sniper stage";
+    EXPECT_EQ(bucks->current(), 25) << "a lost end and an end without rewards bring none";
+    EXPECT_EQ(unreadable->current(), 0);
+    EXPECT_TRUE(Logged("Failed to read weapon type from (Catapult) parameter ."));
+    EXPECT_EQ(done->current(), 2);
+
+    auto won = New<EndDailyOpGameAction>();
+    won->hasWon = true;
+    bus->Publish(won);
+    bus->Publish(New<EndDailyOpGameAction>());
+    auto quickWin = New<QuickWinDailyOpCommand>();
+    quickWin->wins = 2;
+    bus->Publish(New<Tarnwick::Core::CommandAdded<QuickWinDailyOpCommand>>(quickWin));
+    EXPECT_EQ(dailyOps->current(), 3);
+    EXPECT_EQ(darkZones->current(), 4) << "a daily op is no dark-zone win";
 }
 
 TEST_F(ObjectiveEngineTest, StateSortingProgressAndTheTargetParameter) {
