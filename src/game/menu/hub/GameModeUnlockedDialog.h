@@ -1,16 +1,25 @@
 #pragma once
 #include "framework/core/sound/SoundsManager.h"
+#include "framework/gui/references/GUIReference.h"
 #include "game/menu/hub/GameModeDialog.h"
 #include "game/menu/hub/GameModeUnlockedParts.h"
 #include "game/model/parsing/ConfigEnums.h"
 
+namespace Tarnwick::Core {
+class GUIMenu;
+}
+
 namespace Kelvo {
+
+class EventCycleManager;
+class PrimaryEventCycleDialog;
+class SecondaryEventCycleDialog;
 
 /// Celebrates a mode the campaign has just opened and takes the player to the mode's screen. Eight modes have a
 /// part of their own, four of them with a row of heroes that suit the mode; every other mode shows the classic
 /// part, with the texts and icon of its preset. The campaign map sets the unlock manager's `unlockedMode` first;
-/// the notice counts as seen at the show.
-// TODO(events): the event cycle dialogs after an events unlock.
+/// the notice counts as seen at the show. Closing the events' notice hands over to the event cycles' dialogs that
+/// have not been presented yet.
 // TODO(tutorial): hide the close button two frames after the show while the hard-mode menu tutorial runs.
 class GameModeUnlockedDialog : public GameModeDialog {
 public:
@@ -32,9 +41,9 @@ public:
             .Field("m_ButtonTitle", &GameModeUnlockedDialog::m_ButtonTitle)
             .Field("m_DialogShowSound", &GameModeUnlockedDialog::m_DialogShowSound);
     }
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager) {
-        m_SoundsManager = std::move(soundsManager.value);
-    }
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
+                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     static constexpr const char* kHardBackground = "kelvo-menu-bg-hard";
     static constexpr const char* kBackground = "kelvo-menu-shortcuts-background";
@@ -60,6 +69,7 @@ protected:
     void Initialize() override;
     void OnDestroy() override;
     void OnMainButton() override { GoToMode(); }
+    void Close() override;
     Engine::Ref<Engine::Button> mainButton() const override { return m_Button; }
 
 private:
@@ -81,6 +91,9 @@ private:
     Engine::Ref<Engine::Text> m_ButtonTitle;
     Tarnwick::Core::SoundsManager::Sound m_DialogShowSound;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
+    Engine::Ref<EventCycleManager> m_EventCycleManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<PrimaryEventCycleDialog>> m_PrimaryEventCycleDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<SecondaryEventCycleDialog>> m_SecondaryEventCycleDialog;
     GameModesGui::GameMode m_Mode = GameModesGui::GameMode::Undefined;
 };
 
