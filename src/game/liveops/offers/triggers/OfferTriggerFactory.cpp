@@ -7,6 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "game/analytics/KelvoAnalyticsManager.h"
+#include "game/liveops/offers/HeroOfferTriggerExecutionTournament.h"
+#include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/triggers/ConversionVipAvailabilityTrigger.h"
 #include "game/liveops/offers/triggers/DarkZoneMotivationTrigger.h"
 #include "game/liveops/offers/triggers/DistrictUnlockedOfferTrigger.h"
@@ -14,6 +16,7 @@
 #include "game/liveops/offers/triggers/FactionMonthPackOfferTrigger.h"
 #include "game/liveops/offers/triggers/GoldOfferTrigger.h"
 #include "game/liveops/offers/triggers/HeroCardsCollectedOfferTrigger.h"
+#include "game/liveops/offers/triggers/HeroOfferTrigger.h"
 #include "game/liveops/offers/triggers/HeroUnlockedOfferTrigger.h"
 #include "game/liveops/offers/triggers/ImmediateOfferTrigger.h"
 #include "game/liveops/offers/triggers/ItemCardsCollectedTrigger.h"
@@ -35,6 +38,7 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
@@ -44,9 +48,8 @@ KELVO_REGISTER(OfferTriggerFactory);
 namespace {
 
 /// The kinds whose events the game does not raise yet.
-constexpr std::array<std::string_view, 11> kDormant{"currencyPack",
+constexpr std::array<std::string_view, 10> kDormant{"currencyPack",
                                                     "bucksTrackingOffer",
-                                                    "heroOffer",
                                                     "ReachedEventProgression",
                                                     "ItemCapsuleRequirement",
                                                     "TimeSinceAccountRegistrer",
@@ -62,17 +65,17 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
-void OfferTriggerFactory::Construct(Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail,
-                                    Engine::Optional<Engine::Ref<Wallet>> wallet,
-                                    Engine::Optional<Engine::Ref<EnergyManager>> energy,
-                                    Engine::Optional<Engine::Ref<HeroManager>> heroes,
-                                    Engine::Optional<Engine::Ref<CardInventory>> cards,
-                                    Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics,
-                                    Engine::Optional<Engine::Ref<VipManager>> vip) {
+void OfferTriggerFactory::Construct(
+    Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail, Engine::Optional<Engine::Ref<Wallet>> wallet,
+    Engine::Optional<Engine::Ref<EnergyManager>> energy, Engine::Optional<Engine::Ref<HeroManager>> heroes,
+    Engine::Optional<Engine::Ref<CardInventory>> cards, Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics,
+    Engine::Optional<Engine::Ref<VipManager>> vip, Engine::Optional<Engine::Ref<PlayerManager>> players,
+    Engine::Optional<Engine::Ref<Offers::HeroOfferTriggerExecutionTournament>> tournament) {
     m_PlayerDetail = std::move(playerDetail.value);
     m_Wallet = std::move(wallet.value);
     m_Energy = std::move(energy.value);
-    m_Sources = {std::move(heroes.value), std::move(cards.value), std::move(analytics.value), std::move(vip.value)};
+    m_Sources = {std::move(heroes.value), std::move(cards.value),   std::move(analytics.value),
+                 std::move(vip.value),    std::move(players.value), std::move(tournament.value)};
 }
 
 Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateTrigger(const OfferTriggerInfo& info) const {
@@ -105,6 +108,10 @@ Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateModelTrigger(const OfferTr
 Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateEventTrigger(const OfferTriggerInfo& info) const {
     const std::string& id = info.id;
     auto* bus = &eventAggregator();
+    if (id == HeroOfferTrigger::kId)
+        return Engine::New<HeroOfferTrigger>(
+            bus, HeroOfferTrigger::Collaborators{m_Sources.heroes, m_Sources.players, m_Offers, m_Sources.tournament},
+            m_PlayerDetail, info);
     if (id == GoldOfferTrigger::kId) return Engine::New<GoldOfferTrigger>(m_Wallet, bus, m_PlayerDetail, info);
     if (id == QuickWinTicketsOfferTrigger::kId)
         return Engine::New<QuickWinTicketsOfferTrigger>(m_Wallet, bus, m_PlayerDetail, info);

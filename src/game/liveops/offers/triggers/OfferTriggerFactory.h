@@ -13,6 +13,11 @@ class KelvoAnalyticsManager;
 class PlayerDetailManager;
 class VipManager;
 class Wallet;
+class PlayerManager;
+namespace Offers {
+class HeroOfferTriggerExecutionTournament;
+class OffersManager;
+}  // namespace Offers
 
 /// The models the trigger kinds watch; each may be missing where its feature is not loaded.
 struct OfferTriggerSources {
@@ -20,6 +25,8 @@ struct OfferTriggerSources {
     Engine::Ref<CardInventory> cards;
     Engine::Ref<KelvoAnalyticsManager> analytics;
     Engine::Ref<VipManager> vip;
+    Engine::Ref<PlayerManager> players;
+    Engine::Ref<Offers::HeroOfferTriggerExecutionTournament> tournament;
 };
 
 /// Makes the live trigger of an offer's trigger description, by its id.
@@ -33,7 +40,11 @@ public:
                    Engine::Optional<Engine::Ref<HeroManager>> heroes = {},
                    Engine::Optional<Engine::Ref<CardInventory>> cards = {},
                    Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics = {},
-                   Engine::Optional<Engine::Ref<VipManager>> vip = {});
+                   Engine::Optional<Engine::Ref<VipManager>> vip = {},
+                   Engine::Optional<Engine::Ref<PlayerManager>> players = {},
+                   Engine::Optional<Engine::Ref<Offers::HeroOfferTriggerExecutionTournament>> tournament = {});
+    /// The manager whose hero packs the hero triggers count.
+    void SetOffersManager(Engine::Weak<Offers::OffersManager> offers) { m_Offers = std::move(offers); }
 
     /// None, logged, for a description without an id; an id no kind has gives a trigger fired at once. Throws for
     /// a parameter its kind cannot read.
@@ -49,6 +60,7 @@ private:
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<EnergyManager> m_Energy;
     OfferTriggerSources m_Sources;
+    Engine::Weak<Offers::OffersManager> m_Offers;
 };
 
 }  // namespace Kelvo

@@ -21,6 +21,7 @@
 #include "game/modes/versus/ingame/InGameBotBehaviour.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/modes/versus/network/DravikService.h"
+#include "game/modes/versus/players/FakeNetworkedPlayer.h"
 #include "game/modes/versus/players/INetworkedPlayer.h"
 #include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 #include "game/start/events/MissionEndEvents.h"
@@ -65,6 +66,7 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
                                  ? started->map->missionSetting()->GetComponent<KillCountRequirement>()
                                  : Engine::Ref<KillCountRequirement>();
     const int32_t required = requirement ? requirement->requiredKills : 0;
+    m_RequiredKills = required;
     if (!requirement) Engine::Log::Error("#PVP# The versus mission has no KillCountRequirement");
     m_RoomManager->localPlayerProgress()->SetRemainingKills(required);
     // A person's record is its own game's to write.
@@ -72,6 +74,10 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
     const auto progress = m_BotManager ? m_BotManager->botProgressData() : nullptr;
     auto killTimes = progress ? progress->GenerateKillTimesFor(m_Mission->missionId(), required) : std::nullopt;
     m_Bot = Engine::New<InGameBotBehaviour>(killTimes.value_or(std::vector<float>{}), required, kFallbackKillSeconds);
+    if (auto bot = m_RoomManager->opponentPlayerProgress().As<FakeNetworkedPlayer>())
+        bot->FakedSurprise.Add(this, [bot = Engine::Weak<InGameBotBehaviour>(m_Bot.get())] {
+            if (const auto behaviour = bot.Lock()) behaviour->AddSurprise();
+        });
     m_TriggerKills.clear();
     m_NextTrigger = 0;
     m_SendUntil = 0;
@@ -179,10 +185,18 @@ bool PlayerVsPlayerInGameManager::canSendSurprise() const {
 }
 
 void PlayerVsPlayerInGameManager::SendSurprise() {
-    if (!canSendSurprise() || !m_Bot) return;
+    if (!canSendSurprise()) return;
     m_SendUntil = 0;
-    m_Bot->AddSurprise();
+    m_RoomManager->opponentPlayerProgress()->SendSurpriseToOpponent();
+    ++m_RoomManager->localPlayerProgress()->zombiesSent;
     Engine::Log::Info("#PVP# A zombie was sent to the opponent");
+}
+
+void PlayerVsPlayerInGameManager::OnZombieSent() {
+    if (!m_Mission || m_Ended || !m_RoomManager) return;
+    const auto& local = m_RoomManager->localPlayerProgress();
+    local->SetRemainingKills(local->remainingKills() + 1);
+    if (auto* progress = recordings()) progress->RemoveKillTimeAfterZombieSurprise();
 }
 
 void PlayerVsPlayerInGameManager::OnAlienKilled(const Engine::Ref<Zombie>&) {

@@ -58,6 +58,13 @@ public:
     bool isWaitingForStart() const { return m_WaitingForStart; }
     /// The kills the local player still needs; 0 outside a match.
     int32_t killsRemaining() const;
+    /// The match's required kills; 0 outside a match.
+    int32_t requiredKills() const { return m_Mission ? m_RequiredKills : 0; }
+    /// Past the agreed start and not yet ended.
+    bool isMatchRunning() const { return m_Mission && !m_WaitingForStart && !m_Ended; }
+    /// A surprise the opponent sent has come out near the player: one kill more to make, and the kill it costs
+    /// is no kill of the mission's own in the recording.
+    void OnZombieSent();
     /// The player may send the bot a zombie now: the bot has just passed one of its trigger points.
     bool canSendSurprise() const;
     /// One zombie more for the bot to kill; nothing outside a send's moment.
@@ -97,6 +104,7 @@ private:
     bool m_WaitingForStart = false;
     bool m_HoldsPause = false;
     int32_t m_Pauses = 0;
+    int32_t m_RequiredKills = 0;
     bool m_Ended = false;
 };
 

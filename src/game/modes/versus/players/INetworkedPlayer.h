@@ -31,9 +31,19 @@ public:
     /// The claims: each ends with whether it was granted.
     virtual Engine::Task<bool> RequestWin() = 0;
     virtual Engine::Task<bool> RequestDeath() = 0;
+    /// Called on the opponent's object: sends it a surprise from the local player.
+    virtual void SendSurpriseToOpponent() = 0;
+    /// Called on the opponent's object: the opponent may now send the local player a surprise.
+    virtual void TriggerVersusMinigameToOpponent() = 0;
 
     /// Raised with the new count whenever the remaining kills change.
     Engine::Event<int32_t> RemainingKillsChanged;
+    /// Raised on the local player: a surprise the opponent sent is to appear.
+    Engine::Event<> SpawnSurpriseFromTheOpponent;
+    /// Raised on the local player: it may send the opponent a surprise now.
+    Engine::Event<> TriggerVersusMinigame;
+    int32_t zombiesSent = 0;
+    int32_t zombiesReceived = 0;
 };
 
 }  // namespace Kelvo::PVP

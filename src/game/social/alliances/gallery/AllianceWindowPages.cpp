@@ -1,25 +1,14 @@
 #include <string>
 
+#include "game/social/alliances/gallery/AllianceGallerySteps.h"
 #include "game/start/gallery/WindowPage.h"
 
-// The gallery's pages of the alliance windows. The operators open alliances with the first mission for the page
-// and close them again after; the page of the alliance's own screen leaves the alliance it joined, so that the
-// account stays as it was made.
+// The gallery's pages of the alliance windows.
 namespace Kelvo {
 
 namespace {
 
-constexpr const char* kOpen =
-    "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"
-    "tap \"ALLIANCE\"\nwait AllianceSearchScreen\npass 2s\n";
-constexpr const char* kClose = "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 15\n";
-/// A join now is welcomed in a dialog, closed here.
-constexpr const char* kJoin =
-    "tap \"JOIN\"\nwait AllianceScreen\nwait AllianceJoinedDialog\npass 1s\ntap AllianceJoinedDialog.m_CloseButton\n"
-    "pass 1s\n";
-/// Leaving is confirmed.
-constexpr const char* kLeave =
-    "tap \"LEAVE\"\nwait AllianceLeaveConfirmDialog\npass 1s\ntap AllianceLeaveConfirmDialog.m_LeaveButton\npass 2s\n";
+using namespace AllianceGallerySteps;
 
 constexpr auto kStart = WindowPage::From::Start;
 
