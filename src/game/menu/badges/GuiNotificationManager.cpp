@@ -28,6 +28,7 @@
 #include "game/model/calendars/CalendarsManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/dailytasks/DailyTasks.h"
+#include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/modes/raids/RaidManager.h"

@@ -1,5 +1,6 @@
 #include "game/social/alliances/badges/AllianceStoreGuiNotification.h"
 
+#include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/social/alliances/store/AllianceStore.h"
 
 namespace Kelvo {
