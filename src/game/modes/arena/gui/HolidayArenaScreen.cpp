@@ -34,8 +34,11 @@
 #include "game/modes/arena/gui/HolidayArenaPlayButtonGui.h"
 #include "game/modes/arena/gui/HolidayArenaRanksDialog.h"
 #include "game/modes/arena/gui/HolidayArenaRewardsDialog.h"
+#include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
+#include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
+#include "game/modes/raids/RaidManager.h"
 
 namespace Kelvo {
 
@@ -120,7 +123,11 @@ void HolidayArenaScreen::PickTeam() {
         std::erase(m_Team, nullptr);
         if (m_Team.size() > 3) m_Team.resize(3);
     }
-    ShowTeam(localization->Localize("ID_NoHeroesForHolidayArena"));
+    ShowPickedTeam(localization->Localize("ID_NoHeroesForHolidayArena"));
+}
+
+bool HolidayArenaScreen::AllowsHero(const Hero& hero) const {
+    return m_Manager && m_Manager->FilterHeroForThisMode(hero, true);
 }
 
 const Engine::Ref<Engine::Button>& HolidayArenaScreen::PlayButton() const {

@@ -41,6 +41,8 @@ private:
     void OnRanksClicked() override;
     void OnRewardsClicked() override;
     GameModesGui::GameMode hubMode() const override { return GameModesGui::GameMode::NormalMode; }
+    GameModesGui::GameMode teamMode() const override { return GameModesGui::GameMode::HolidayArena; }
+    bool AllowsHero(const Hero& hero) const override;
     void ShowTheme();
     void ShowProgress();
     void PickTeam();
