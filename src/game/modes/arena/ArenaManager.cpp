@@ -132,6 +132,10 @@ int64_t ArenaManager::secondsTillMidnight() const {
     return definition ? std::max<int64_t>(0, definition->midnight - now()) : 0;
 }
 
+int64_t ArenaManager::secondsTillNextArena() const {
+    return std::max<int64_t>(0, m_Data->nextArenaTimeStamp() - now());
+}
+
 Engine::Ref<ArenaMission> ArenaManager::CreateMission(const std::vector<Engine::Ref<Hero>>& team) const {
     const auto bracket = m_Data->currentBracket();
     if (!bracket) return {};

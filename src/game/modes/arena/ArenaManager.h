@@ -69,6 +69,8 @@ public:
     float autoLaunchSeconds() const;
     /// Seconds left of the arena day.
     int64_t secondsTillMidnight() const;
+    /// Seconds to the next arena's start between two arenas; 0 with none announced.
+    int64_t secondsTillNextArena() const;
 
     /// Starts a run once the server has taken its entry; false, spending nothing, when it refused or the map
     /// could not be had.

@@ -15,7 +15,7 @@ HolidayArenaLink HolidayArenaLink::Of(const EventCyclesData* cycles) {
     if (!cycles) return link;
     if (cycles->isSecondaryCycleActive() && cycles->secondaryCycle()) {
         const auto& cycle = cycles->secondaryCycle();
-        link.connection = Connection::Secondary;
+        link.connectionType = Connection::Secondary;
         link.store = cycle.As<IStoreData>();
         if (const auto preset = SecondaryEventCycleGui::GetDefinition(cycle->theme())) {
             link.tokenSprite = preset->menuCurrencySpriteName;
@@ -26,7 +26,7 @@ HolidayArenaLink HolidayArenaLink::Of(const EventCyclesData* cycles) {
     }
     const auto& cycle = cycles->primaryCycle();
     if (!cycle) return link;
-    link.connection = Connection::Primary;
+    link.connectionType = Connection::Primary;
     link.store = cycle.As<IStoreData>();
     if (const auto preset = FactionGui::GetDefinition(cycle->faction())) {
         link.tokenSprite = preset->iconSpriteName;

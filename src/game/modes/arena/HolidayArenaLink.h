@@ -8,12 +8,17 @@ namespace Kelvo {
 class EventCyclesData;
 class IStoreData;
 
+namespace HolidayArena {
+/// The live-event cycle the holiday arena is tied to.
+enum class HolidayArenaConnection { Secondary = 0, Primary = 1, None = 2 };
+}  // namespace HolidayArena
+
 /// Which live-event cycle the holiday arena leads to: its boss pays that cycle's tokens, and its screen opens that
 /// cycle's store. The seasonal cycle while one runs, else the faction month; none without the event cycles.
 struct HolidayArenaLink {
-    enum class Connection { Secondary = 0, Primary = 1, None = 2 };
+    using Connection = HolidayArena::HolidayArenaConnection;
 
-    Connection connection = Connection::None;
+    Connection connectionType = Connection::None;
     /// The token's menu sprite and the translation id of its name.
     std::string tokenSprite;
     std::string tokenNameId;

@@ -82,7 +82,7 @@ void HolidayArenaGameModeButton::OnEnable() {
 
 void HolidayArenaGameModeButton::ShowToken() {
     const auto link = HolidayArenaLink::Of(m_Cycles ? m_Cycles->data().get() : nullptr);
-    const bool shown = link.connection != HolidayArenaLink::Connection::None && !link.tokenSprite.empty();
+    const bool shown = link.connectionType != HolidayArenaLink::Connection::None && !link.tokenSprite.empty();
     if (m_BottomTokenIcon) {
         m_BottomTokenIcon->gameObject().SetActive(shown);
         if (shown) m_BottomTokenIcon->SetSprite(link.tokenSprite);

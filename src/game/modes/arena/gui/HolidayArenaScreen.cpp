@@ -93,7 +93,7 @@ void HolidayArenaScreen::OnDestroy() {
 
 void HolidayArenaScreen::ShowShop() {
     const auto link = HolidayArenaLink::Of(m_Cycles ? m_Cycles->data().get() : nullptr);
-    const bool shown = link.connection != HolidayArenaLink::Connection::None && link.store;
+    const bool shown = link.connectionType != HolidayArenaLink::Connection::None && link.store;
     if (m_ShopButton) m_ShopButton->gameObject().SetActive(shown);
     if (!shown) return;
     if (m_ShopTokenIcon && !link.tokenSprite.empty()) m_ShopTokenIcon->SetSprite(link.tokenSprite);
