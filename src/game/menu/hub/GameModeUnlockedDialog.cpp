@@ -2,9 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
+#include "engine/ui/Button.h"
 #include "game/menu/chrome/unlocks/GameModePresets.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/hub/Menu.h"
+#include "game/menu/tutorial/menu/MenuTutorialHardMode.h"
 
 namespace Kelvo {
 
@@ -37,6 +40,14 @@ GameModeUnlockedDialog::ModeScreen GameModeUnlockedDialog::ScreenOf(GameModesGui
 void GameModeUnlockedDialog::Show() {
     GameModeDialog::Show();
     if (m_SoundsManager && m_DialogShowSound) m_SoundsManager->PlayMenuSound(m_DialogShowSound);
+    if (m_CloseButton) m_CloseButton->gameObject().SetActive(true);
+    if (m_HardModeTutorial && m_Mode == GameModesGui::GameMode::HardMode) StartRoutine(HideCloseWhileTutorialRuns());
+}
+
+Engine::Task<> GameModeUnlockedDialog::HideCloseWhileTutorialRuns() {
+    co_await Engine::Wait::NextFrame();
+    co_await Engine::Wait::NextFrame();
+    if (m_CloseButton && m_HardModeTutorial->isRunning()) m_CloseButton->gameObject().SetActive(false);
 }
 
 std::vector<Engine::Ref<GameModeUnlockedPartGui>> GameModeUnlockedDialog::parts() const {

@@ -1,7 +1,9 @@
 #pragma once
+#include "engine/tasks/Task.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/menu/hub/GameModeDialog.h"
 #include "game/menu/hub/GameModeUnlockedParts.h"
+#include "game/menu/tutorial/menu/MenuTutorialHardMode.h"
 #include "game/model/parsing/ConfigEnums.h"
 
 namespace Kelvo {
@@ -9,9 +11,8 @@ namespace Kelvo {
 /// Celebrates a mode the campaign has just opened and takes the player to the mode's screen. Eight modes have a
 /// part of their own, four of them with a row of heroes that suit the mode; every other mode shows the classic
 /// part, with the texts and icon of its preset. The campaign map sets the unlock manager's `unlockedMode` first;
-/// the notice counts as seen at the show.
+/// the notice counts as seen at the show. While the hard-mode lesson leads on from it, it has no close button.
 // TODO(events): the event cycle dialogs after an events unlock.
-// TODO(tutorial): hide the close button two frames after the show while the hard-mode menu tutorial runs.
 class GameModeUnlockedDialog : public GameModeDialog {
 public:
     static void Describe(Engine::Type<GameModeUnlockedDialog>& type) {
@@ -32,8 +33,10 @@ public:
             .Field("m_ButtonTitle", &GameModeUnlockedDialog::m_ButtonTitle)
             .Field("m_DialogShowSound", &GameModeUnlockedDialog::m_DialogShowSound);
     }
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager) {
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
+                   Engine::Optional<Engine::Ref<MenuTutorialHardMode>> hardModeTutorial = {}) {
         m_SoundsManager = std::move(soundsManager.value);
+        m_HardModeTutorial = std::move(hardModeTutorial.value);
     }
 
     static constexpr const char* kHardBackground = "kelvo-menu-bg-hard";
@@ -65,6 +68,9 @@ protected:
 private:
     /// The mode parts, in the order they are set up.
     std::vector<Engine::Ref<GameModeUnlockedPartGui>> parts() const;
+    /// The lesson starts once the dialog has come, so its close button is looked at a little later.
+    Engine::Task<> HideCloseWhileTutorialRuns();
+    Engine::Ref<MenuTutorialHardMode> m_HardModeTutorial;
 
     Engine::Ref<Engine::Image> m_BackgroundImage;
     Engine::Ref<GameModeUnlockedVersusGui> m_VersusPart;

@@ -1,5 +1,7 @@
 #include "game/menu/shortcuts/FindCardDialog.h"
 
+#include "game/menu/tutorial/menu/MenuTutorialCatalystLab.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -44,7 +46,9 @@ void FindCardDialog::Construct(Engine::Ref<CampaignManager> campaignManager, Eng
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                                Engine::Ref<SelectCampaignManager> selectCampaignManager,
                                Engine::Ref<ShortcutLocationManager> shortcutLocationManager,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                               Engine::Optional<Engine::Ref<MenuTutorialCatalystLab>> catalystLabTutorial) {
+    m_CatalystLabTutorial = std::move(catalystLabTutorial.value);
     m_CampaignManager = std::move(campaignManager);
     m_CardInventory = std::move(cardInventory);
     m_DialogCache = std::move(dialogCache);
@@ -128,8 +132,8 @@ void FindCardDialog::PressCampaign(const CampaignShortcutLocation& location) {
 }
 
 void FindCardDialog::PressCatalystLab() {
-    // TODO(tutorial): the catalyst-lab menu tutorial, while it runs, starts no search.
-    SetSearching();
+    // The lab's lesson picks its own catalyst: no search of the shortcut's card then.
+    if (!m_CatalystLabTutorial || !m_CatalystLabTutorial->isRunning()) SetSearching();
     if (const auto lab = m_CatalystLabDialog ? m_CatalystLabDialog->Value() : Engine::Ref<CatalystLabDialog>())
         m_GuiModule->ShowDialog(lab);
 }
