@@ -7,7 +7,7 @@
 namespace Kelvo::Local {
 
 /// The catalyst lab's lesson hands the player the first-tier catalysts of one fusion, so that the lesson's
-/// fusion can be made. The server grants them with the player's first fusion while the lesson is not done, once
+/// fusion can be made. The server grants them with the fusion the lesson marks, while the lesson is not done, once
 /// for each account, and only catalysts of the first tier, which are all the lesson ever hands out.
 class CatalystLessonCredit {
 public:

@@ -85,7 +85,7 @@ int FuseCatalyst(EndpointCall& call, const Engine::Json& fields) {
         static_cast<int>(AscensionConstants::Ids::fuseAmountT1) + target->tier - 2));
     const int64_t price = static_cast<int64_t>(ratioRow ? ratioRow->floatValue() : 0) * *crafted;
     PlayerRecord<CardsDataRaw> owned(call, "cards");
-    const int32_t lesson = CatalystLessonCredit::Due(call, source);
+    const int32_t lesson = TextField(fields, "isTutorial") == "True" ? CatalystLessonCredit::Due(call, source) : 0;
     const auto held = owned.record.cards.find(source);
     const int64_t have = (held == owned.record.cards.end() ? 0 : held->second) + lesson;
     if (price < 1 || have < price) return Refuse("fusecatalyst", "not enough " + source);

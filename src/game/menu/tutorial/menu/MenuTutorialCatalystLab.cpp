@@ -93,8 +93,8 @@ Engine::Task<> MenuTutorialCatalystLab::ShortcutDialogPart() {
     m_Overlays->Say(kLabTextPosition, "ID_CatalystLabTutorialFindDialog");
     const auto hero = m_HeroManager->heroToShow();
     const auto catalyst = hero ? hero->ascension().convertedCatalyst() : nullptr;
-    if (catalyst && m_CardInventory->data())
-        m_CardInventory->data()->AddCard(
+    if (catalyst)
+        m_CatalystLabManager->AddLessonCatalysts(
             catalyst->id(), m_CatalystLabManager->GetConversionRatio(kFusedTier) * m_CatalystLabManager->leftAmount());
     co_await While([this] { return m_GuiModule->isDialogInIdleState(); });
     m_Overlays->HideText();
