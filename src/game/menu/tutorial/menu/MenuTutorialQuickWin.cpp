@@ -75,7 +75,7 @@ void MenuTutorialQuickWin::StartCheck() {
 }
 
 void MenuTutorialQuickWin::Dispose() {
-    MenuTutorialWithFlag::Dispose();
+    MenuTutorialQuickWinBase::Dispose();
     if (!std::exchange(m_Listening, false)) return;
     m_GuiModule->dialogStateMachine.StateChanged.Remove(this, &MenuTutorialQuickWin::OnStateChanged);
     m_GuiModule->screenStateMachine.StateChanged.Remove(this, &MenuTutorialQuickWin::OnStateChanged);
@@ -123,7 +123,7 @@ Engine::Ref<CampaignMission> MenuTutorialQuickWin::MissionWithCard(const std::st
 // The script.
 
 void MenuTutorialQuickWin::StartTutorial() {
-    MenuTutorialWithFlag::StartTutorial();
+    MenuTutorialQuickWinBase::StartTutorial();
     StartRoutine(Run());
 }
 
@@ -175,28 +175,11 @@ Engine::Task<> MenuTutorialQuickWin::ShortcutDialogPart() {
 
 Engine::Task<> MenuTutorialQuickWin::MissionDialogPart() {
     co_await Until([this] { return m_GuiModule->isDialogInIdleState(); });
-    const auto dialog = WindowOf(m_CampaignDialog);
-    if (!dialog || !isRunning()) co_return;
-    const auto highlight = m_Overlays->Highlight(dialog->quickWinButtonRectTransform());
-    if (highlight) highlight->SetTapToContinue(true, false, 0);
-    m_Overlays->Say(kQuickWinTextPosition, "ID_SaveTimeQuickWin");
-    m_Overlays->PointAt(dialog->quickWinButtonRectTransform());
-    dialog->SetQuickWinTutorial();
-    if (highlight) co_await While([highlight] { return highlight->isOverlayShown(); });
-    if (!isRunning()) co_return;
-    dialog->TutorialClickQuickWin();
-    m_Overlays->HideText();
-    m_Overlays->HidePointer();
-    m_Overlays->HideHighlight();
+    co_await QuickWinButtonAsync(WindowOf(m_CampaignDialog), m_Overlays, kQuickWinTextPosition, "ID_SaveTimeQuickWin");
 }
 
 Engine::Task<> MenuTutorialQuickWin::QuickPlayEndScreenPart() {
-    m_Overlays->ShowBlocker();
-    co_await Until([this] { return static_cast<bool>(m_GuiModule->currentScreen().As<CampaignQuickPlayEndScreen>()); });
-    const auto end = m_GuiModule->currentScreen().As<CampaignQuickPlayEndScreen>();
-    if (end) co_await While([end] { return end->isAnimating(); });
-    m_Overlays->HideBlocker();
-    co_await LevelUpIfShownAsync(WindowOf(m_PlayerLevelUpDialog), m_Overlays);
+    const auto end = co_await UntilQuickPlayEndScreenAsync(m_GuiModule, m_Overlays, WindowOf(m_PlayerLevelUpDialog));
     if (!end || !isRunning()) co_return;
     const auto highlight = m_Overlays->Highlight(end->continueButtonRectTransform());
     m_Overlays->PointAt(end->continueButtonRectTransform());

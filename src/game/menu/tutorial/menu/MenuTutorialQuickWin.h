@@ -3,7 +3,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/menu/tutorial/chain/GuiTutorialOverlays.h"
-#include "game/menu/tutorial/menu/MenuTutorialWithFlag.h"
+#include "game/menu/tutorial/menu/MenuTutorialQuickWinBase.h"
 #include "game/model/data/progression/MissionManagerData.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/wallet/Wallet.h"
@@ -30,10 +30,10 @@ using CampaignMissionDifficulty = MissionManagerData::Difficulty;
 /// On the hero upgrade screen, when one of the hero's items lacks the cards of its next level and a mission won
 /// with three stars drops them, the player is led from the item's find-card button to that mission, takes one
 /// free quick win that brings the missing cards and bucks, and comes back to upgrade the item.
-class MenuTutorialQuickWin : public MenuTutorialWithFlag {
+class MenuTutorialQuickWin : public MenuTutorialQuickWinBase {
 public:
     static void Describe(Engine::Type<MenuTutorialQuickWin>& type) {
-        type.Name("Kelvo::MenuTutorialQuickWin").Base<MenuTutorialWithFlag>();
+        type.Name("Kelvo::MenuTutorialQuickWin").Base<MenuTutorialQuickWinBase>();
     }
     void Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<CampaignManager> campaignManager,
                    Engine::Ref<SelectCampaignManager> selectCampaignManager, Engine::Ref<HeroManager> heroManager,

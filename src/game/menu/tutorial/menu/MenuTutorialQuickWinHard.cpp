@@ -71,7 +71,7 @@ void MenuTutorialQuickWinHard::StartCheck() {
 }
 
 void MenuTutorialQuickWinHard::Dispose() {
-    MenuTutorialWithFlag::Dispose();
+    MenuTutorialQuickWinBase::Dispose();
     if (std::exchange(m_Listening, false))
         m_GuiModule->screenStateMachine.StateChanged.Remove(this, &MenuTutorialQuickWinHard::OnScreenStateChanged);
 }
@@ -79,7 +79,7 @@ void MenuTutorialQuickWinHard::Dispose() {
 bool MenuTutorialQuickWinHard::Check() { return willRun() && m_GuiModule->currentScreen().As<CampaignEndScreen>(); }
 
 void MenuTutorialQuickWinHard::StartTutorial() {
-    MenuTutorialWithFlag::StartTutorial();
+    MenuTutorialQuickWinBase::StartTutorial();
     StartRoutine(Run());
 }
 
@@ -138,27 +138,12 @@ Engine::Task<> MenuTutorialQuickWinHard::CampaignDialogPart() {
     m_Overlays->ShowBlocker();
     co_await Until([this] { return m_GuiModule->isDialogInIdleState(); });
     m_Overlays->HideBlocker();
-    const auto dialog = WindowOf(m_CampaignDialog);
-    if (!dialog || !isRunning()) co_return;
-    const auto highlight = m_Overlays->Highlight(dialog->quickWinButtonRectTransform());
-    if (highlight) highlight->SetTapToContinue(true, false, 0);
-    m_Overlays->Say(kHardTextPosition, "ID_HardCampaignUseQuickWin");
-    m_Overlays->PointAt(dialog->quickWinButtonRectTransform());
-    dialog->SetQuickWinTutorial();
-    if (highlight) co_await While([highlight] { return highlight->isOverlayShown(); });
-    if (!isRunning()) co_return;
-    dialog->TutorialClickQuickWin();
-    m_Overlays->HideText();
-    m_Overlays->HidePointer();
+    co_await QuickWinButtonAsync(WindowOf(m_CampaignDialog), m_Overlays, kHardTextPosition,
+                                 "ID_HardCampaignUseQuickWin");
 }
 
 Engine::Task<> MenuTutorialQuickWinHard::QuickWinEndPart() {
-    m_Overlays->ShowBlocker();
-    co_await Until([this] { return static_cast<bool>(m_GuiModule->currentScreen().As<CampaignQuickPlayEndScreen>()); });
-    const auto end = m_GuiModule->currentScreen().As<CampaignQuickPlayEndScreen>();
-    if (end) co_await While([end] { return end->isAnimating(); });
-    m_Overlays->HideBlocker();
-    co_await LevelUpIfShownAsync(WindowOf(m_PlayerLevelUpDialog), m_Overlays);
+    const auto end = co_await UntilQuickPlayEndScreenAsync(m_GuiModule, m_Overlays, WindowOf(m_PlayerLevelUpDialog));
     if (!end || !isRunning()) co_return;
     m_Overlays->PointAt(end->continueButtonRectTransform());
     m_Overlays->Say(kHardTextPosition, "ID_HardCampaignReturnTomorrow");

@@ -3,7 +3,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/menu/tutorial/chain/GuiTutorialOverlays.h"
-#include "game/menu/tutorial/menu/MenuTutorialWithFlag.h"
+#include "game/menu/tutorial/menu/MenuTutorialQuickWinBase.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 
@@ -16,10 +16,10 @@ class PlayerLevelUpDialog;
 /// After the first three-star win of a Hard mission whose Hard rewards hold hero cards, the player is led from the
 /// end screen back to that mission on the map, takes one free quick win that brings at least two of its hero
 /// cards, and hears that the Hard missions' daily wins come back tomorrow.
-class MenuTutorialQuickWinHard : public MenuTutorialWithFlag {
+class MenuTutorialQuickWinHard : public MenuTutorialQuickWinBase {
 public:
     static void Describe(Engine::Type<MenuTutorialQuickWinHard>& type) {
-        type.Name("Kelvo::MenuTutorialQuickWinHard").Base<MenuTutorialWithFlag>();
+        type.Name("Kelvo::MenuTutorialQuickWinHard").Base<MenuTutorialQuickWinBase>();
     }
     void Construct(Engine::Ref<CampaignManager> campaignManager, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                    Engine::Ref<SelectCampaignManager> selectCampaignManager,
