@@ -1,5 +1,4 @@
 #include "game/menu/shortcuts/FindCardDialog.h"
-#include "game/modes/zones/daily-ops/DailyOpsManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -20,11 +19,13 @@
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/menu/shortcuts/locations/CampaignShortcutLocation.h"
 #include "game/menu/shortcuts/locations/CatalystLabShortcutLocation.h"
+#include "game/menu/tutorial/menu/MenuTutorialCatalystLab.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/CardsData.h"
 #include "game/model/items/ItemsGui.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
+#include "game/modes/zones/daily-ops/DailyOpsManager.h"
 
 namespace Kelvo {
 
@@ -46,7 +47,9 @@ void FindCardDialog::Construct(Engine::Ref<CampaignManager> campaignManager, Eng
                                Engine::Ref<SelectCampaignManager> selectCampaignManager,
                                Engine::Ref<ShortcutLocationManager> shortcutLocationManager,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                               Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager) {
+                               Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager,
+                               Engine::Optional<Engine::Ref<MenuTutorialCatalystLab>> catalystLabTutorial) {
+    m_CatalystLabTutorial = std::move(catalystLabTutorial.value);
     m_CampaignManager = std::move(campaignManager);
     m_DailyOpsManager = std::move(dailyOpsManager.value);
     m_CardInventory = std::move(cardInventory);
@@ -133,8 +136,8 @@ void FindCardDialog::PressCampaign(const CampaignShortcutLocation& location) {
 }
 
 void FindCardDialog::PressCatalystLab() {
-    // TODO(tutorial): the catalyst-lab menu tutorial, while it runs, starts no search.
-    SetSearching();
+    // The lab's lesson picks its own catalyst: no search of the shortcut's card then.
+    if (!m_CatalystLabTutorial || !m_CatalystLabTutorial->isRunning()) SetSearching();
     if (const auto lab = m_CatalystLabDialog ? m_CatalystLabDialog->Value() : Engine::Ref<CatalystLabDialog>())
         m_GuiModule->ShowDialog(lab);
 }

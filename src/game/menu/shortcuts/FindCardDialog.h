@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "game/menu/tutorial/menu/MenuTutorialCatalystLab.h"
 
 #include "engine/core/Ref.h"
 #include "framework/gui/windows/GUIDialog.h"
@@ -50,7 +51,8 @@ public:
                    Engine::Ref<SelectCampaignManager> selectCampaignManager,
                    Engine::Ref<ShortcutLocationManager> shortcutLocationManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager = {});
+                   Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager = {},
+                   Engine::Optional<Engine::Ref<MenuTutorialCatalystLab>> catalystLabTutorial = {});
 
     void ShortcutLocationOnPressed(const Engine::Ref<ShortcutLocation>& location);
     const std::vector<Engine::Ref<ShortcutLocation>>& locations() const { return m_Locations; }
@@ -73,6 +75,7 @@ protected:
                              const Engine::Ref<Engine::Image>& bar, const Engine::Ref<Engine::Image>& arrow,
                              int32_t current, int32_t target, float progress);
     Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<MenuTutorialCatalystLab> m_CatalystLabTutorial;
     Engine::Ref<CardInventory> m_CardInventory;
     Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
 

@@ -25,6 +25,7 @@
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/server/commands/missions/MissionCommands.h"
+#include "game/start/server/missions/ArenaGameActions.h"
 #include "game/start/server/missions/EndGameActions.h"
 #include "game/start/server/missions/FinishRaidAction.h"
 
@@ -163,6 +164,38 @@ TEST_F(ObjectiveEngineTest, RaidKindsCountTheFinishedRaidsHoursRushesAndTeams) {
     EXPECT_EQ(hours->current(), 10);
     EXPECT_EQ(rushes->current(), 1);
     EXPECT_EQ(teams->current(), 1) << "only the raid of two heroes";
+}
+
+TEST_F(ObjectiveEngineTest, ArenaKindsCountTheStartedRunsTheirWavesBossKillsAndTeamsThatMadeProgress) {
+    auto attempts = Make("arenaAttempts", Record(5, 0));
+    auto waves = Make("arenaWaves", Record(50, 0));
+    auto kills = Make("arenaDefeatBoss", Record(5, 0));
+    auto pairs = Make("arenaProgressExactTeamSize", Record(5, 0, "2"));
+    bus->Publish(New<CreateArenaGameAction>());
+    EXPECT_EQ(attempts->current(), 1);
+    const auto end = [this](int32_t start, int32_t reached, int32_t best, double damage, int32_t killed, int32_t team) {
+        auto action = New<EndArenaGameAction>();
+        action->arenaGameStats.startWave = start;
+        action->arenaGameStats.waveReached = reached;
+        action->arenaGameStats.bossDamage = damage;
+        action->arenaGameStats.bossKilledTimes = killed;
+        action->dataSnapshot.reachedWaveNumber = best;
+        action->missionSnapshot.leader = New<Hero>();
+        if (team > 1) action->missionSnapshot.wingMan1 = New<Hero>();
+        if (team > 2) action->missionSnapshot.wingMan2 = New<Hero>();
+        bus->Publish(action);
+    };
+    end(5, 8, 7, 0, 0, 2);
+    EXPECT_EQ(waves->current(), 3) << "from wave 5 to 8";
+    EXPECT_EQ(pairs->current(), 1) << "two heroes past the best wave";
+    end(5, 5, 8, 0, 0, 3);
+    EXPECT_EQ(waves->current(), 3) << "no wave gained";
+    EXPECT_EQ(pairs->current(), 1) << "no progress";
+    end(10, 11, 11, 4000, 2, 1);
+    EXPECT_EQ(kills->current(), 2);
+    EXPECT_EQ(pairs->current(), 1) << "the leader alone never counts";
+    end(10, 11, 11, 0, 1, 3);
+    EXPECT_EQ(kills->current(), 2) << "a kill without damage counts nothing";
 }
 
 TEST_F(ObjectiveEngineTest, HeroUpgradeKindsCountWhatTheirEventCarriesAndAnyUpgradeOnce) {
