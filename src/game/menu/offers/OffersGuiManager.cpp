@@ -1,4 +1,6 @@
 #include "game/menu/offers/OffersGuiManager.h"
+#include "game/liveops/offers/kinds/HeroOffer.h"
+#include "game/model/heroes/Hero.h"
 
 #include "engine/core/Log.h"
 #include "engine/tasks/Wait.h"
@@ -138,11 +140,22 @@ Engine::Task<> OffersGuiManager::ShowDialog(Engine::Ref<Offers::Offer> offer, bo
     if (auto dialog = PrepareDialog(offer, showCloseButtonInstantForOffer)) m_GuiModule->ShowDialog(dialog);
 }
 
-Engine::Task<> OffersGuiManager::OnBuyOfferAction(Engine::Ref<BuyOfferAction>) {
+Engine::Task<> OffersGuiManager::OnBuyOfferAction(Engine::Ref<BuyOfferAction> action) {
+    // The hero of a bought hero pack is unlocked with the cards the pack brought, before the lists are rebuilt.
+    if (action->postData.contains("offerId")) UnlockBoughtHero(action->postData.at("offerId"));
     // The purchase's own dialogs present what was bought; the offers' screens refresh once the lists are rebuilt.
     co_await Engine::Wait::NextFrame();
     OffersChanged.Raise();
-    // TODO(offers): a bought hero pack unlocks its hero once the hero kinds exist.
+}
+
+void OffersGuiManager::UnlockBoughtHero(const std::string& offerId) const {
+    for (const auto& offer : m_OffersManager->kinds()) {
+        const auto heroOffer = offer.As<Offers::HeroOffer>();
+        if (!heroOffer || !heroOffer->canAutoUnlockHero() || !heroOffer->IsOffer(offerId)) continue;
+        const auto hero = heroOffer->GetAutoUnlockHero(offerId);
+        if (hero && hero->canBeUnlocked()) hero->UnlockHero(false);
+        return;
+    }
 }
 
 }  // namespace Kelvo

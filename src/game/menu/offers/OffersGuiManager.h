@@ -66,6 +66,8 @@ private:
     bool IsOfferRelatedDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const;
     bool AnyOfferRelatedDialog() const;
     Engine::Task<> OnBuyOfferAction(Engine::Ref<BuyOfferAction> action);
+    /// Unlocks the hero of the hero offer bought, when its cards now allow.
+    void UnlockBoughtHero(const std::string& offerId) const;
 
     Engine::Ref<Offers::OffersManager> m_OffersManager;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;

@@ -82,6 +82,8 @@ int CreateArenaGame(EndpointCall& call) {
     }
     arena->attempts += 1;
     PlayerRecords::Store(call, "arenaData", *arena);
+    // A new run gives up one left open across the midnight.
+    ArenaDay::SettleEarlierDay(call);
     ArenaDay::OpenRun(call, ArenaBoardKind::Regular(), day.arenaId, arena->leaderBoardIndex);
     return ResultCode::Success;
 }
@@ -102,9 +104,12 @@ int EndArenaGame(EndpointCall& call) {
         ArenaRun::Refuse(call, "the run's figures are not whole numbers");
         return ResultCode::BadRequest;
     }
-    ArenaDay::CloseRun(call, ArenaBoardKind::Regular());
     AnalyticsCounters::CountArenaWave(call, run->waves);
-    auto arena = PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
+    // When the new day has started while the run was open, the run adds to the results of the arena it was
+    // started in, kept beside it, and the ranks of that arena are paid with it.
+    const auto earlier = ArenaDay::EarlierDayRecord(call);
+    auto arena = earlier ? Engine::New<ArenaPlayerDataRaw>(*earlier)
+                         : PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
     const auto rewards = run->NewCheckpointRewards(bracketData, arena->reachedWave);
     run->KeepBest(*arena);
     ArenaResults::Store(
@@ -113,10 +118,17 @@ int EndArenaGame(EndpointCall& call) {
     RewardCredits credits(call);
     credits.CreditAll(rewards);
     credits.Save();
-    // Past the midnight the ended arena's ranks are paid and the new day starts at once: the game takes the day,
-    // the record and the wallet from the reply instead of applying the run itself.
-    const bool dayPassed = arenaId != day.arenaId && ArenaDay::StartNewDay(call, *arena);
-    PlayerRecords::Store(call, "arenaData", *arena);
+    bool dayPassed = earlier.has_value();
+    if (earlier) {
+        ArenaDay::SettleEarlierDay(call);
+        arena = PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
+    } else {
+        ArenaDay::CloseRun(call, ArenaBoardKind::Regular());
+        // Past the midnight the ended arena's ranks are paid and the new day starts at once: the game takes the
+        // day, the record and the wallet from the reply instead of applying the run itself.
+        dayPassed = arenaId != day.arenaId && ArenaDay::StartNewDay(call, *arena);
+        PlayerRecords::Store(call, "arenaData", *arena);
+    }
     ArenaRun::Reply(call, ArenaBoardKind::Regular(), bracket, rewards, arenaId);
     if (dayPassed) {
         call.reply["midnightPassed"] = true;

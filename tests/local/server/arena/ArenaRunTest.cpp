@@ -122,6 +122,60 @@ TEST_F(ArenaRunTest, ARunEndingAfterItsArenasMidnightCountsForItsArenaAndBringsT
     EXPECT_EQ(End("3").Find("id")->AsInt(), 4000) << "the run has ended";
 }
 
+TEST_F(ArenaRunTest, ARunLeftOpenWhileTheNewDayLoadsStillEndsForItsArenaAndItsRanksArePaidOnceWithIt) {
+    const auto tokens = [this] {
+        return Post("getplayerdata", {{"token", token}})
+            .Find("playerData")
+            ->Find("wallet")
+            ->Find("arenaTokens")
+            ->AsInt();
+    };
+    ASSERT_EQ(Create(), 1);
+    ASSERT_EQ(End("5").Find("id")->AsInt(), 1) << "wave 5's checkpoint is paid on the first day";
+    ASSERT_EQ(Create(), 1);
+    const int64_t before = tokens();
+    ASSERT_EQ(PostRaw("/control/clock", {{"seconds", "86400"}}).status, 200);
+    ASSERT_NE(Post("getarenadata", {{"token", token}}).Find("arena")->Find("arenaId")->AsString(), arenaId);
+    EXPECT_EQ(Arena().Find("wave")->AsInt(), 0) << "the new day shows fresh results while the run goes on";
+    EXPECT_EQ(tokens(), before) << "the ended arena's ranks wait for the open run";
+
+    const Json end = End("11", "990000");
+    ASSERT_EQ(end.Find("id")->AsInt(), 1) << end.Dump();
+    EXPECT_TRUE(end.Find("arenaMidnightPassed")->AsBool());
+    EXPECT_EQ(Soft(*end.Find("rewards")), 1000) << "only the checkpoint not passed on its day";
+    EXPECT_EQ(end.Find("position")->AsInt(), 1) << "on the board of the arena it was played in";
+    EXPECT_EQ(end.Find("playerData")->Find("arenaData")->Find("wave")->AsInt(), 0);
+    EXPECT_EQ(tokens(), before + 20 + 300) << "the run's checkpoint tokens, and the first place once";
+    EXPECT_EQ(tokens(), before + 20 + 300);
+    EXPECT_EQ(End("3").Find("id")->AsInt(), 4000) << "the run has ended";
+    EXPECT_EQ(Arena().Find("wave")->AsInt(), 0) << "the late run stays out of the new day's results";
+}
+
+TEST_F(ArenaRunTest, ARunLeftOpenIsGivenUpByTheNextRunOrTheNextMidnightAndTheEndedArenaIsPaid) {
+    for (const bool nextRun : {true, false}) {
+        token = SignIn(nextRun ? "bea" : "cid");
+        arenaId = Post("getplayerdata", {{"token", token}}).Find("arena")->Find("arenaId")->AsString();
+        ASSERT_EQ(Create(), 1);
+        ASSERT_EQ(End("11", "990000").Find("position")->AsInt(), 1);
+        ASSERT_EQ(Create(), 1);
+        ASSERT_EQ(PostRaw("/control/clock", {{"seconds", "86400"}}).status, 200);
+        const auto tokens = [this] {
+            const Json data = Post("getplayerdata", {{"token", token}});
+            return data.Find("playerData")->Find("wallet")->Find("arenaTokens")->AsInt();
+        };
+        const int64_t held = tokens();
+        if (nextRun) {
+            const std::string today =
+                Post("getarenadata", {{"token", token}}).Find("arena")->Find("arenaId")->AsString();
+            ASSERT_EQ(Create(today), 1);
+        } else {
+            ASSERT_EQ(PostRaw("/control/clock", {{"seconds", "86400"}}).status, 200);
+        }
+        EXPECT_EQ(tokens(), held + 300) << (nextRun ? "a new run" : "a second midnight");
+        EXPECT_EQ(tokens(), held + 300) << "paid once";
+    }
+}
+
 TEST_F(ArenaRunTest, FiguresThatAreNoWholeNumbersAreRefusedAndKeepTheRunOpen) {
     ASSERT_EQ(Create(), 1);
     for (const char* waves : {"seven", "", "-", "7.5", "99999999999999999999"})

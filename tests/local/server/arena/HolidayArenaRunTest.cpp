@@ -110,6 +110,10 @@ TEST_F(HolidayArenaRunTest, TheSeasonsRankIsPaidOnceAfterItEndsAndTheNextSeasonS
     EXPECT_EQ(record.Find("wave")->AsInt(), 0);
     EXPECT_EQ(record.Find("bossDmg")->AsFloat(), 0);
     EXPECT_EQ(record.Find("attempts")->AsInt(), 0);
+    const Json message = Post("getholidayarenamessage", {{"token", token}});
+    ASSERT_NE(message.Find("messageArchive"), nullptr) << "the end message brings the inbox's archive";
+    EXPECT_NE(message.Find("messageArchive")->Find("messages"), nullptr) << message.Dump();
+    EXPECT_EQ(Hard(), before + 60) << "the message pays nothing more";
 }
 
 TEST_F(HolidayArenaRunTest, TheOperatorsOpenASeasonWhateverTheCalendarSays) {

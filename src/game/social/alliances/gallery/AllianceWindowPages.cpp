@@ -37,6 +37,19 @@ const WindowPageRegistration g_AlliancePages[] = {
          kClose,
      kStart},
     {"window-alliance-search", "windows-menu", std::string(kOpen) + "---\n" + kClose, kStart},
+    {"window-alliance-search-apply", "windows-menu",
+     std::string(kOpen) +
+         "tap AllianceSearchScreen.m_JoinTypeRightButton\ntap AllianceSearchScreen.m_Search\n"
+         "wait \"Last Light [LSTL]\" 10s\npass 1s\n---\n" +
+         kClose,
+     kStart},
+    {"window-alliance-full", "windows-menu",
+     std::string(kOpen) +
+         "tap \"Night Shift [NGHT]\"\nwait AllianceDialog\nwait \"Jens Ott\" 10s\nserver fail joinalliance 4110\n"
+         "allow \"4110\"\ntap AllianceDialog.m_Button\nwait \"The alliance is full.\" 10s\nwait \"Jens Ott\" 10s\n"
+         "pass 1s\n---\nserver clear\ntap AllianceDialog.m_CloseButton\npass 1s\n" +
+         kClose,
+     kStart},
     {"window-alliance-detail", "windows-menu",
      std::string(kOpen) +
          "tap \"Night Shift [NGHT]\"\nwait AllianceDialog\nwait \"Jens Ott\" 10s\npass 1s\n---\n"
