@@ -60,6 +60,23 @@ TEST_F(ArenaRunTest, TheServerTakesAFreeEntryWhileOneIsHeldThenTicketsAndRefuses
     EXPECT_EQ(Create("arena-1"), 4000) << "an arena that has ended";
 }
 
+TEST_F(ArenaRunTest, AnAdRunSpendsNoEntryAndTheServerGrantsOnlyTheDaysFewAdRuns) {
+    const auto adRun = [this](const std::string& arena) {
+        return Post("createarenagame", {{"token", token}, {"arenaId", arena}, {"isAd", "1"}, {"isFree", "1"}})
+            .Find("id")
+            ->AsInt();
+    };
+    const int64_t tickets = Tickets();
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(adRun(arenaId), 1) << "the ads' mission-buff limit is 3 a day";
+    EXPECT_EQ(adRun(arenaId), 4000) << "no more ad runs today";
+    ASSERT_EQ(End("3").Find("id")->AsInt(), 1) << "an ad run ends as any run";
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(Create(), 1) << "the three free entries are all still held";
+    EXPECT_EQ(Tickets(), tickets);
+    ASSERT_EQ(PostRaw("/control/clock", {{"seconds", "86400"}}).status, 200);
+    const std::string today = Post("getarenadata", {{"token", token}}).Find("arena")->Find("arenaId")->AsString();
+    EXPECT_EQ(adRun(today), 1) << "a new day brings its own ad runs";
+}
+
 TEST_F(ArenaRunTest, AnEndCountsOnlyForACreatedRunAndPaysEachCheckpointOnce) {
     EXPECT_EQ(End("7").Find("id")->AsInt(), 4000) << "no run was created";
     ASSERT_EQ(Create(), 1);
