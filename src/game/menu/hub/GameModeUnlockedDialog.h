@@ -1,8 +1,10 @@
 #pragma once
+#include "engine/tasks/Task.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/hub/GameModeDialog.h"
 #include "game/menu/hub/GameModeUnlockedParts.h"
+#include "game/menu/tutorial/menu/MenuTutorialHardMode.h"
 #include "game/model/parsing/ConfigEnums.h"
 
 namespace Tarnwick::Core {
@@ -19,8 +21,7 @@ class SecondaryEventCycleDialog;
 /// part of their own, four of them with a row of heroes that suit the mode; every other mode shows the classic
 /// part, with the texts and icon of its preset. The campaign map sets the unlock manager's `unlockedMode` first;
 /// the notice counts as seen at the show. Closing the events' notice hands over to the event cycles' dialogs that
-/// have not been presented yet.
-// TODO(tutorial): hide the close button two frames after the show while the hard-mode menu tutorial runs.
+/// have not been presented yet. While the hard-mode lesson leads on from it, it has no close button.
 class GameModeUnlockedDialog : public GameModeDialog {
 public:
     static void Describe(Engine::Type<GameModeUnlockedDialog>& type) {
@@ -43,7 +44,8 @@ public:
     }
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<MenuTutorialHardMode>> hardModeTutorial);
 
     static constexpr const char* kHardBackground = "kelvo-menu-bg-hard";
     static constexpr const char* kBackground = "kelvo-menu-shortcuts-background";
@@ -75,6 +77,9 @@ protected:
 private:
     /// The mode parts, in the order they are set up.
     std::vector<Engine::Ref<GameModeUnlockedPartGui>> parts() const;
+    /// The lesson starts once the dialog has come, so its close button is looked at a little later.
+    Engine::Task<> HideCloseWhileTutorialRuns();
+    Engine::Ref<MenuTutorialHardMode> m_HardModeTutorial;
 
     Engine::Ref<Engine::Image> m_BackgroundImage;
     Engine::Ref<GameModeUnlockedVersusGui> m_VersusPart;

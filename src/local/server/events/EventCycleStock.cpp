@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/events/EventCalendar.h"
@@ -11,6 +10,7 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/PlayerSections.h"
+#include "local/server/store/StoreSlotTable.h"
 
 namespace Kelvo::Local {
 
@@ -48,19 +48,11 @@ constexpr int32_t kSeasonCardPurchases = 3;
 
 template <size_t N>
 std::vector<Engine::Ref<EventCycleStoreItemRaw>> SlotsOf(const std::array<Good, N>& goods) {
-    std::vector<Engine::Ref<EventCycleStoreItemRaw>> slots;
-    for (const Good& good : goods) {
-        auto slot = Engine::New<EventCycleStoreItemRaw>();
-        slot->item = Engine::New<DatabaseReward>();
-        slot->item->type = good.type;
-        slot->item->amount = good.amount;
-        slot->tokens = good.tokens;
-        slot->costHard = good.costHard;
-        slot->maxPurchases = good.maxPurchases;
-        slot->guiValue = good.guiValue;
-        slots.push_back(slot);
-    }
-    return slots;
+    return LaySlots<EventCycleStoreItemRaw>(goods, [](EventCycleStoreItemRaw& slot, const Good& good) {
+        slot.tokens = good.tokens;
+        slot.costHard = good.costHard;
+        slot.guiValue = good.guiValue;
+    });
 }
 
 /// Turns the tokens of an ended cycle into soft currency; none to turn leaves the wallet untouched.
