@@ -8,10 +8,10 @@
 
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
-#include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/liveops/events/EventsData.h"
 #include "game/liveops/events/EventsManager.h"
 #include "game/liveops/events/RegularEvent.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/model/heroes/Hero.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/raids/RaidData.h"
