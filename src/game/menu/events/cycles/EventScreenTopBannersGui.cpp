@@ -96,7 +96,6 @@ void EventScreenTopBannersGui::InitializeIndicators(int count) {
 }
 
 void EventScreenTopBannersGui::ShowFeature(int featureIndex) {
-    m_ShownIndex = featureIndex;
     if (m_HasIndicators)
         for (size_t i = 0; i < m_FeatureIndicators.size(); ++i)
             m_FeatureIndicators[i]->SetHighlight(static_cast<int>(i) == featureIndex);

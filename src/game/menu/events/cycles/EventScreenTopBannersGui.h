@@ -38,7 +38,6 @@ public:
     void FirstInitialize();
     void Initialize();
     int count() const { return m_Count; }
-    int shownIndex() const { return m_ShownIndex; }
     void ShowFeature(int featureIndex);
     void NextFeature();
     void PreviousFeature();
@@ -64,7 +63,6 @@ private:
     std::vector<Engine::Ref<FeatureIndicatorGui>> m_FeatureIndicators;
     int m_Count = 0;
     int m_CurrentIndex = 0;
-    int m_ShownIndex = 0;
     bool m_HasPrimary = false;
     bool m_HasSecondary = false;
     bool m_HasIndicators = false;

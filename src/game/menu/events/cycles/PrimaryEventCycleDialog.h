@@ -58,7 +58,6 @@ public:
         return others;
     }
 
-    const std::vector<Engine::Ref<Hero>>& heroes() const { return m_Heroes; }
     void OnButtonHint1Clicked();
     void OnButtonHint2Clicked();
     void OnButtonHint3Clicked();

@@ -45,7 +45,6 @@ public:
 
     void ButtonClicked(ReminderFor location);
     ReminderFor GetReminderLocation() const;
-    bool shownReminder() const { return m_ShownReminder; }
 
 private:
     void OnStateChanged();
