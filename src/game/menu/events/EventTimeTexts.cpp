@@ -1,13 +1,12 @@
 #include "game/menu/events/EventTimeTexts.h"
 
-#include "game/liveops/events/cycles/SecondaryEventCyclePreset.h"
-
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/liveops/events/RegularEvent.h"
+#include "game/liveops/events/cycles/SecondaryEventCyclePreset.h"
 #include "game/menu/presets/KelvoColors.h"
 
 namespace Kelvo {
