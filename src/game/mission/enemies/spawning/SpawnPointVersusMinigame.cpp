@@ -1,5 +1,10 @@
 #include "game/mission/enemies/spawning/SpawnPointVersusMinigame.h"
 
+#include "engine/core/Log.h"
+#include "game/mission/checkpoints/CheckPoint.h"
+#include "game/mission/enemies/ArmorProtection.h"
+#include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieType.h"
 
 namespace Kelvo {
@@ -19,7 +24,31 @@ void SpawnPointSingleZombieConfig::Describe(Engine::Type<SpawnPointSingleZombieC
 void SpawnPointVersusMinigame::Describe(Engine::Type<SpawnPointVersusMinigame>& type) {
     type.Name("Kelvo::SpawnPointVersusMinigame")
         .Base<SpawnPointBase>()
-        .Field("config", &SpawnPointVersusMinigame::config);
+        .Field("config", &SpawnPointVersusMinigame::config)
+        .Field("playerVsPlayerTriggerPoint", &SpawnPointVersusMinigame::playerVsPlayerTriggerPoint);
+}
+
+void SpawnPointVersusMinigame::AssignRandomZombieType(int32_t randomValue) {
+    const bool inPool = randomValue >= 0 && static_cast<size_t>(randomValue) < poolSize();
+    m_SelectedZombie = inPool ? config.versusZombiePool->zombiePool[static_cast<size_t>(randomValue)] : nullptr;
+    Engine::Log::Info("#SpawnPointVersusMinigame# assigned zombie to {} is {}", gameObject().name(),
+                      m_SelectedZombie ? m_SelectedZombie->name() : std::string("none"));
+}
+
+void SpawnPointVersusMinigame::Spawn(Engine::Ref<ZombieSpawner> spawner) {
+    if (!m_SelectedZombie) return;
+    const Engine::Ref<Zombie> zombie = SpawnAlien(spawner, m_SelectedZombie, false, nullptr);
+    if (!zombie) return;
+    // The skins are made at their kind's size: the sent one grows from nothing to a larger one.
+    zombie->ScaleToZero();
+    zombie->ScaleTo(kSpawnedAlienScale, kAlienScaleTime, kAlienScaleDelay);
+    if (const auto health = zombie->destroyableObject()) {
+        health->maxHP(health->maxHP() * m_HealthMultiplier);
+        health->Refill(1);
+        if (const auto armour = zombie->GetComponent<ArmorProtection>(); armour && armour->maxArmor() > 0)
+            armour->Preset(health, armour->maxArmor() * m_ArmourMultiplier);
+    }
+    // TODO(versus): the sender's name over the sent enemy.
 }
 
 std::vector<Engine::Ref<ZombieType>> SpawnPointVersusMinigame::GetUsedAlienTypes() const {

@@ -7,6 +7,8 @@
 
 namespace Kelvo {
 
+class CheckPoint;
+
 /// The enemy kinds a versus mini-game spawn point may send, in order, repeats allowed.
 class VersusSpawnPool : public Engine::DataAsset {
 public:
@@ -24,19 +26,43 @@ struct SpawnPointSingleZombieConfig : ISpawnPointConfig {
 };
 
 /// Sends one enemy of its pool near the player when the versus mini-game tells it to, reserving no room under
-/// the limit. Providers never start it, and it counts in no estimate of the mission's enemies.
+/// the limit: a reinforced one that grows in larger than its kind. Providers never start it, and it counts in no
+/// estimate of the mission's enemies. On a route it belongs to the checkpoint after which the opponent may send.
 class SpawnPointVersusMinigame : public SpawnPointBaseOf<SpawnPointSingleZombieConfig> {
 public:
     static void Describe(Engine::Type<SpawnPointVersusMinigame>& type);
 
+    /// The sent enemy's size against its kind's, and how it grows in.
+    static constexpr float kSpawnedAlienScale = 1.3f;
+    static constexpr float kAlienScaleTime = 0.4f;
+    static constexpr float kAlienScaleDelay = 0.25f;
+
     bool isSpawning() const override { return false; }
     bool depleted() const override { return false; }
     bool isUsedAtMissionStart() const override { return false; }
-    // TODO(versus): the versus mini-game picks the enemy of the pool and has this point place it.
-    void Spawn(Engine::Ref<ZombieSpawner> /*spawner*/) override {}
+    void Spawn(Engine::Ref<ZombieSpawner> spawner) override;
     void StopSpawning() override {}
     std::vector<Engine::Ref<ZombieType>> GetUsedAlienTypes() const override;
+    // TODO(versus): kinds the player has not met are put out of a per-match copy of the pool.
     void SwapNonIntroducedEnemies() override {}
+
+    /// The kind this point sends in this match: entry `randomValue` of its pool; none outside the pool.
+    void AssignRandomZombieType(int32_t randomValue);
+    const Engine::Ref<ZombieType>& selectedZombie() const { return m_SelectedZombie; }
+    size_t poolSize() const { return config.versusZombiePool ? config.versusZombiePool->zombiePool.size() : 0; }
+    /// How much a sent enemy's health and armour are raised, as the match's constants say.
+    void SetMultipliers(float health, float armour) {
+        m_HealthMultiplier = health;
+        m_ArmourMultiplier = armour;
+    }
+
+    /// The checkpoint after which the opponent may send; none on a map held from one post.
+    Engine::Ref<CheckPoint> playerVsPlayerTriggerPoint;
+
+private:
+    Engine::Ref<ZombieType> m_SelectedZombie;
+    float m_HealthMultiplier = 1;
+    float m_ArmourMultiplier = 1;
 };
 
 }  // namespace Kelvo

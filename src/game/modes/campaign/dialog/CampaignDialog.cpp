@@ -1,5 +1,7 @@
 #include "game/modes/campaign/dialog/CampaignDialog.h"
 
+#include "game/menu/tutorial/menu/MenuTutorialQuickWinShort.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -140,7 +142,9 @@ void CampaignDialog::Construct(Engine::Ref<HeroManager> heroManager, Engine::Ref
                                Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
                                Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
                                Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
-                               Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
+                               Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+                               Engine::Optional<Engine::Ref<MenuTutorialQuickWinShort>> quickWinShortTutorial) {
+    m_QuickWinShortTutorial = std::move(quickWinShortTutorial.value);
     m_HeroManager = std::move(heroManager);
     m_EnergyManager = std::move(energyManager);
     m_CampaignManager = std::move(campaignManager);
@@ -493,8 +497,12 @@ void CampaignDialog::OnPlayClicked() {
         OpenOverlay(0);
         return;
     }
-    // TODO(tutorial): the short quick-win tutorial may take the first press after a show; none runs yet.
-    m_CheckForQuickWinShortTutorial = false;
+    // The short quick-win lesson takes the first press after a show, and plays nothing then.
+    if (std::exchange(m_CheckForQuickWinShortTutorial, false) && m_QuickWinShortTutorial &&
+        m_QuickWinShortTutorial->shouldRun()) {
+        m_QuickWinShortTutorial->StartFromButtonClick();
+        return;
+    }
     const bool hard = m_Difficulty == Difficulty::Hard;
     if (hard && m_CurrentCampaign->hasHardLimit() && !m_CurrentCampaign->canPlayHard()) {
         m_Windows->ShowHardCampaignReset(m_CurrentCampaign);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+#include "game/menu/tutorial/menu/MenuTutorialQuickWinShort.h"
 
 #include "engine/tween/Tween.h"
 #include "framework/gui/windows/GUIDialog.h"
@@ -79,7 +80,8 @@ public:
                    Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager = {},
                    Engine::Optional<Engine::Ref<ScreenCache>> screenCache = {},
                    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
-                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
+                   Engine::Optional<Engine::Ref<MenuTutorialQuickWinShort>> quickWinShortTutorial = {});
 
     /// How the team measures up to the mission's power.
     enum class PowerState { Recommended, Enough, TooLow };
@@ -242,6 +244,7 @@ private:
     int32_t m_AnimationValue = 0;
     Engine::Tween m_PowerAnimation;
     bool m_CheckForQuickWinShortTutorial = false;
+    Engine::Ref<MenuTutorialQuickWinShort> m_QuickWinShortTutorial;
     bool m_Launching = false;
 };
 

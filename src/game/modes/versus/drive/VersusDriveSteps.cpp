@@ -9,10 +9,13 @@
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/versus/network/DravikService.h"
+#include "game/modes/versus/players/FakeNetworkedPlayer.h"
+#include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 
-// The scenario steps that read what a versus match left on the device, as its screens would show it, and the one
-// that loses the match's connection as a dropped network would:
+// The scenario steps that read what a versus match left on the device, as its screens would show it, the one
+// that loses the match's connection as a dropped network would, and the bot's send chance of a running match:
 //   versus tokens N          versus dogtags HERO N          versus trophies N          versus drop
+//   versus botchance P       versus received N
 namespace Kelvo::PVP {
 
 namespace {
@@ -32,6 +35,20 @@ void Check(const char* what, int32_t held, int32_t expected) {
     if (held != expected)
         throw DriveFailure(std::string("versus ") + what + ": " + std::to_string(held) + ", not " +
                            std::to_string(expected));
+}
+
+// The bot's chance to send when given one, or the surprises the player has received from it.
+void BotStep(const Engine::ScenarioStep& step) {
+    const auto room = Engine::DriveSteps::FromLoadedScenes<PlayerVsPlayerRoomManager>();
+    const auto bot = room ? room->opponentPlayerProgress().As<FakeNetworkedPlayer>() : nullptr;
+    if (!bot) throw DriveFailure("versus " + step.Word(0).text + ": no match against a bot");
+    if (step.Word(0).text == "received")
+        return Check("received", room->localPlayerProgress()->zombiesReceived, Expected(step, 1));
+    try {
+        bot->minigameChance = std::stof(step.Word(1).text);
+    } catch (const std::exception&) {
+        throw DriveFailure("versus botchance: \"" + step.Word(1).text + "\" is no number");
+    }
 }
 
 void VersusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
@@ -58,11 +75,14 @@ void VersusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
         if (!network || !network->isListening()) throw DriveFailure("versus drop: no match connection");
         return dravik->DisconnectWithError();
     }
-    throw DriveFailure("versus: give tokens N, dogtags HERO N, trophies N or drop");
+    if ((what == "botchance" || what == "received") && step.words.size() == 2) return BotStep(step);
+    throw DriveFailure("versus: give tokens N, dogtags HERO N, trophies N, drop, botchance P or received N");
 }
 
-const Engine::DriveStepRegistration g_Step{
-    "versus", "versus tokens N | versus dogtags HERO N | versus trophies N | versus drop", VersusStep};
+const Engine::DriveStepRegistration g_Step{"versus",
+                                           "versus tokens N | versus dogtags HERO N | versus trophies N | versus drop "
+                                           "| versus botchance P | versus received N",
+                                           VersusStep};
 
 }  // namespace
 

@@ -9,7 +9,6 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/mission/player/input/ButtonInGame.h"
 #include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
-#include "game/modes/versus/lobby/PlayerLobbyData.h"
 #include "game/modes/versus/players/INetworkedPlayer.h"
 #include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 
@@ -22,12 +21,6 @@ void MultiplayerProgressGui::Describe(Engine::Type<MultiplayerProgressGui>& type
     type.Name("Kelvo::PVP::MultiplayerProgressGui")
         .Base<Engine::Component>()
         .Field("m_CanvasGroup", &S::m_CanvasGroup)
-        .Field("m_RacePart", &S::m_RacePart)
-        .Field("m_YouName", &S::m_YouName)
-        .Field("m_YouKills", &S::m_YouKills)
-        .Field("m_OpponentName", &S::m_OpponentName)
-        .Field("m_OpponentKills", &S::m_OpponentKills)
-        .Field("m_LeadText", &S::m_LeadText)
         .Field("m_FinalStretchPart", &S::m_FinalStretchPart)
         .Field("m_FinalStretchText", &S::m_FinalStretchText)
         .Field("m_CountdownText", &S::m_CountdownText)
@@ -71,7 +64,7 @@ void MultiplayerProgressGui::Update() {
     if (m_SendPart && m_SendPart->activeSelf() != canSend) m_SendPart->SetActive(canSend);
     if (!shown) return;
     ShowCountdown(m_RoomManager->timeLeftBeforeMatchStarts());
-    ShowRace();
+    ShowFinalStretch();
 }
 
 void MultiplayerProgressGui::ShowCountdown(double secondsLeft) {
@@ -87,18 +80,9 @@ void MultiplayerProgressGui::ShowCountdown(double secondsLeft) {
     m_CountdownText->SetText(shown);
 }
 
-void MultiplayerProgressGui::ShowRace() {
-    const auto& you = m_RoomManager->localPlayerProgress();
-    const auto& opponent = m_RoomManager->opponentPlayerProgress();
-    const int32_t mine = you->remainingKills(), theirs = opponent->remainingKills();
-    if (m_YouName) m_YouName->SetText(Text("ID_You"));
-    if (m_OpponentName) m_OpponentName->SetText(opponent->data() ? opponent->data()->name : std::string());
-    if (m_YouKills) m_YouKills->SetText(std::to_string(mine));
-    if (m_OpponentKills) m_OpponentKills->SetText(std::to_string(theirs));
-    if (m_LeadText)
-        m_LeadText->SetText(mine == theirs ? std::string()
-                                           : Text(mine < theirs ? "ID_YouAreInLead" : "ID_OpponentIsInLead"));
-    const int32_t closest = std::min(mine, theirs);
+void MultiplayerProgressGui::ShowFinalStretch() {
+    const int32_t closest = std::min(m_RoomManager->localPlayerProgress()->remainingKills(),
+                                     m_RoomManager->opponentPlayerProgress()->remainingKills());
     const bool finalStretch = closest > 0 && closest <= kFinalStretch;
     if (m_FinalStretchPart) m_FinalStretchPart->SetActive(finalStretch);
     if (finalStretch && m_FinalStretchText)

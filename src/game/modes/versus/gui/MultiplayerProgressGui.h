@@ -22,9 +22,8 @@ namespace Kelvo::PVP {
 class PlayerVsPlayerInGameManager;
 class PlayerVsPlayerRoomManager;
 
-/// The HUD's race of a versus match: the countdown to the start, the kills each side still needs beside its
-/// name, the banner of who leads, the final stretch once either side is close to the end, and the button that sends
-/// the opponent a zombie at its trigger points.
+/// The HUD's parts of a versus match below its progress panel: the countdown to the start, the final stretch once
+/// either side is close to the end, and the button that sends the opponent a zombie at its trigger points.
 class MultiplayerProgressGui : public Engine::Component {
 public:
     static void Describe(Engine::Type<MultiplayerProgressGui>& type);
@@ -41,17 +40,11 @@ private:
     void Update() override;
     void OnSendClicked();
     void ShowCountdown(double secondsLeft);
-    void ShowRace();
+    void ShowFinalStretch();
     std::string Text(const char* id) const;
     std::string Format(const char* id, const std::string& value) const;
 
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
-    Engine::Ref<Engine::GameObject> m_RacePart;
-    Engine::Ref<Engine::Text> m_YouName;
-    Engine::Ref<Engine::Text> m_YouKills;
-    Engine::Ref<Engine::Text> m_OpponentName;
-    Engine::Ref<Engine::Text> m_OpponentKills;
-    Engine::Ref<Engine::Text> m_LeadText;
     Engine::Ref<Engine::GameObject> m_FinalStretchPart;
     Engine::Ref<Engine::Text> m_FinalStretchText;
     Engine::Ref<Engine::Text> m_CountdownText;

@@ -5,8 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/net/objects/NetworkManager.h"
 #include "framework/core/events/EventAggregator.h"
+#include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/player/PlayerController.h"
 #include "game/mission/player/TimeScaler.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
@@ -19,11 +21,11 @@
 #include "game/modes/versus/ingame/InGameBotBehaviour.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/modes/versus/network/DravikService.h"
+#include "game/modes/versus/players/FakeNetworkedPlayer.h"
 #include "game/modes/versus/players/INetworkedPlayer.h"
 #include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionStartEvents.h"
-#include "game/start/missionend/GameController.h"
 
 namespace Kelvo::PVP {
 
@@ -37,7 +39,7 @@ constexpr float kFallbackKillSeconds = 4;
 void PlayerVsPlayerInGameManager::Construct(Engine::Optional<Engine::Ref<PlayerVsPlayerRoomManager>> roomManager,
                                             Engine::Optional<Engine::Ref<PlayerVsBotManager>> botManager,
                                             Engine::Optional<Engine::Ref<TimeScaler>> timeScaler,
-                                            Engine::Optional<Engine::Ref<GameController>> gameController,
+                                            Engine::Optional<Engine::Ref<PlayerController>> playerController,
                                             Engine::Optional<Engine::Ref<PlayerVsPlayerManager>> versus,
                                             Engine::Optional<Engine::Ref<DravikService>> dravikService) {
     m_Versus = std::move(versus.value);
@@ -45,7 +47,7 @@ void PlayerVsPlayerInGameManager::Construct(Engine::Optional<Engine::Ref<PlayerV
     m_RoomManager = std::move(roomManager.value);
     m_BotManager = std::move(botManager.value);
     m_TimeScaler = std::move(timeScaler.value);
-    m_GameController = std::move(gameController.value);
+    m_PlayerController = std::move(playerController.value);
 }
 
 Engine::Task<> PlayerVsPlayerInGameManager::InitAsync() {
@@ -64,6 +66,7 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
                                  ? started->map->missionSetting()->GetComponent<KillCountRequirement>()
                                  : Engine::Ref<KillCountRequirement>();
     const int32_t required = requirement ? requirement->requiredKills : 0;
+    m_RequiredKills = required;
     if (!requirement) Engine::Log::Error("#PVP# The versus mission has no KillCountRequirement");
     m_RoomManager->localPlayerProgress()->SetRemainingKills(required);
     // A person's record is its own game's to write.
@@ -71,6 +74,10 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
     const auto progress = m_BotManager ? m_BotManager->botProgressData() : nullptr;
     auto killTimes = progress ? progress->GenerateKillTimesFor(m_Mission->missionId(), required) : std::nullopt;
     m_Bot = Engine::New<InGameBotBehaviour>(killTimes.value_or(std::vector<float>{}), required, kFallbackKillSeconds);
+    if (auto bot = m_RoomManager->opponentPlayerProgress().As<FakeNetworkedPlayer>())
+        bot->FakedSurprise.Add(this, [bot = Engine::Weak<InGameBotBehaviour>(m_Bot.get())] {
+            if (const auto behaviour = bot.Lock()) behaviour->AddSurprise();
+        });
     m_TriggerKills.clear();
     m_NextTrigger = 0;
     m_SendUntil = 0;
@@ -81,6 +88,8 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
                 m_TriggerKills.push_back(static_cast<int32_t>(std::ceil(share * static_cast<float>(required))));
     m_Spawner = started->zombieSpawner;
     if (m_Spawner) m_Spawner->AlienKilled.Add(this, &PlayerVsPlayerInGameManager::OnAlienKilled);
+    m_Health = m_PlayerController ? m_PlayerController->destroyableObject() : nullptr;
+    if (m_Health) m_Health->Dead.Add(this, &PlayerVsPlayerInGameManager::OnPlayerDead);
     m_Ended = false;
     m_WaitingForStart = true;
     // The game stands still under the countdown; both sides start at the agreed moment.
@@ -130,24 +139,34 @@ void PlayerVsPlayerInGameManager::FollowBot(double played) {
     const auto& opponent = m_RoomManager->opponentPlayerProgress();
     OfferSendAtTriggers(m_Bot->KillsAt(played));
     opponent->SetRemainingKills(m_Bot->RemainingKillsAt(played));
-    if (opponent->remainingKills() > 0 || m_RoomManager->localPlayerProgress()->remainingKills() <= 0) return;
-    // The bot has cleared its kills first.
-    End(GameFinishState::Lost);
+    const auto& local = m_RoomManager->localPlayerProgress();
+    if (opponent->remainingKills() > 0 || opponent->won() || local->won() || local->remainingKills() <= 0) return;
+    // The bot has cleared its kills first: its claim is granted on this device, and the match is lost.
+    opponent->RequestWin().Forget();
 }
 
 void PlayerVsPlayerInGameManager::FollowPerson() {
+    // An opponent who left the room for good has given up.
     const auto& opponent = m_RoomManager->opponentPlayerProgress();
-    // A player who stayed away too long gives up, on both games.
-    if (m_RoomManager->localPlayerProgress()->forfeit()) return End(GameFinishState::Forfeit);
-    if (opponent->forfeit() || (m_Dravik && m_Dravik->opponentLeft())) return End(GameFinishState::Win);
-    if (opponent->remainingKills() > 0 || m_RoomManager->localPlayerProgress()->remainingKills() <= 0) return;
-    // The opponent has cleared its kills first.
-    End(GameFinishState::Lost);
+    if (m_Dravik && m_Dravik->opponentLeft() && !opponent->forfeit()) opponent->SetForfeit();
 }
 
-void PlayerVsPlayerInGameManager::End(GameFinishState state) {
-    m_Ended = true;
-    if (m_GameController) m_GameController->EndGame(state, true);
+Engine::Task<bool> PlayerVsPlayerInGameManager::ConfirmWinner() {
+    const auto local = m_RoomManager ? m_RoomManager->localPlayerProgress() : nullptr;
+    if (!local) co_return false;
+    co_return co_await local->RequestWin();
+}
+
+Engine::Task<bool> PlayerVsPlayerInGameManager::ConfirmDeath() {
+    const auto local = m_RoomManager ? m_RoomManager->localPlayerProgress() : nullptr;
+    if (!local) co_return false;
+    co_return co_await local->RequestDeath();
+}
+
+void PlayerVsPlayerInGameManager::OnPlayerDead(const Engine::Ref<DestroyableObject>&, const DamageInfo&) {
+    if (!m_Mission || m_Ended) return;
+    m_Mission->SetPlayerWasKilled(true);
+    ConfirmDeath().Forget();
 }
 
 void PlayerVsPlayerInGameManager::OfferSendAtTriggers(int32_t botKills) {
@@ -156,15 +175,28 @@ void PlayerVsPlayerInGameManager::OfferSendAtTriggers(int32_t botKills) {
     m_SendUntil = m_RoomManager->time() + kSendSeconds;
 }
 
+int32_t PlayerVsPlayerInGameManager::killsRemaining() const {
+    const auto& local = m_RoomManager ? m_RoomManager->localPlayerProgress() : nullptr;
+    return m_Mission && local ? local->remainingKills() : 0;
+}
+
 bool PlayerVsPlayerInGameManager::canSendSurprise() const {
     return m_Mission && !m_Ended && m_RoomManager && m_RoomManager->time() < m_SendUntil;
 }
 
 void PlayerVsPlayerInGameManager::SendSurprise() {
-    if (!canSendSurprise() || !m_Bot) return;
+    if (!canSendSurprise()) return;
     m_SendUntil = 0;
-    m_Bot->AddSurprise();
+    m_RoomManager->opponentPlayerProgress()->SendSurpriseToOpponent();
+    ++m_RoomManager->localPlayerProgress()->zombiesSent;
     Engine::Log::Info("#PVP# A zombie was sent to the opponent");
+}
+
+void PlayerVsPlayerInGameManager::OnZombieSent() {
+    if (!m_Mission || m_Ended || !m_RoomManager) return;
+    const auto& local = m_RoomManager->localPlayerProgress();
+    local->SetRemainingKills(local->remainingKills() + 1);
+    if (auto* progress = recordings()) progress->RemoveKillTimeAfterZombieSurprise();
 }
 
 void PlayerVsPlayerInGameManager::OnAlienKilled(const Engine::Ref<Zombie>&) {
@@ -172,6 +204,8 @@ void PlayerVsPlayerInGameManager::OnAlienKilled(const Engine::Ref<Zombie>&) {
     const auto& local = m_RoomManager->localPlayerProgress();
     local->SetRemainingKills(std::max(0, local->remainingKills() - 1));
     if (auto* progress = recordings(); progress && !m_WaitingForStart) progress->MarkKillTimeForCurrentRecording();
+    // Every kill with none left claims the win again; the verdict is the end conditions' to act on.
+    if (local->remainingKills() < 1) ConfirmWinner().Forget();
 }
 
 void PlayerVsPlayerInGameManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
@@ -197,6 +231,8 @@ void PlayerVsPlayerInGameManager::OnMissionEnded(const Engine::Ref<MissionEndedE
 void PlayerVsPlayerInGameManager::Stop() {
     if (m_Spawner) m_Spawner->AlienKilled.Remove(this, &PlayerVsPlayerInGameManager::OnAlienKilled);
     m_Spawner = {};
+    if (m_Health) m_Health->Dead.Remove(this, &PlayerVsPlayerInGameManager::OnPlayerDead);
+    m_Health = {};
     ReleasePause();
     m_WaitingForStart = false;
 }

@@ -8,8 +8,10 @@
 #include "game/mission/runtime/GameFinishState.h"
 
 namespace Kelvo {
-class GameController;
+struct DamageInfo;
+class DestroyableObject;
 class MissionEndedEvent;
+class PlayerController;
 class MissionStartedEvent;
 class PlayerVsPlayerMission;
 class DravikService;
@@ -27,10 +29,11 @@ class PlayerVsBotProgressData;
 class PlayerVsPlayerRoomManager;
 
 /// Runs a versus match in the game scene: holds the game still until the agreed start, counts the kills the
-/// player still needs into the local player's record, moves the bot's record along its kill times, and ends the
-/// match lost once the opponent has cleared its kills first. Clearing the player's own kills wins by the
-/// mission's own condition. Against a person the opponent's record comes through the room, and an opponent who
-/// gave up or left the room for good loses.
+/// player still needs into the local player's record, and moves the bot's record along its kill times. It only
+/// claims: the local player's win once its kills are cleared, its death when it dies, and the bot's win once the
+/// bot has cleared its own; the versus end conditions of the mission end the match from the granted claims and
+/// the forfeits. Against a person the opponent's record comes through the room, and an opponent who left the room
+/// for good has given up.
 class PlayerVsPlayerInGameManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<PlayerVsPlayerInGameManager>& type) {
@@ -39,7 +42,7 @@ public:
     void Construct(Engine::Optional<Engine::Ref<PlayerVsPlayerRoomManager>> roomManager,
                    Engine::Optional<Engine::Ref<PlayerVsBotManager>> botManager,
                    Engine::Optional<Engine::Ref<TimeScaler>> timeScaler,
-                   Engine::Optional<Engine::Ref<GameController>> gameController,
+                   Engine::Optional<Engine::Ref<PlayerController>> playerController,
                    Engine::Optional<Engine::Ref<PlayerVsPlayerManager>> versus,
                    Engine::Optional<Engine::Ref<DravikService>> dravikService);
 
@@ -53,30 +56,43 @@ public:
     /// The running match, or none.
     const Engine::Ref<PlayerVsPlayerMission>& mission() const { return m_Mission; }
     bool isWaitingForStart() const { return m_WaitingForStart; }
+    /// The kills the local player still needs; 0 outside a match.
+    int32_t killsRemaining() const;
+    /// The match's required kills; 0 outside a match.
+    int32_t requiredKills() const { return m_Mission ? m_RequiredKills : 0; }
+    /// Past the agreed start and not yet ended.
+    bool isMatchRunning() const { return m_Mission && !m_WaitingForStart && !m_Ended; }
+    /// A surprise the opponent sent has come out near the player: one kill more to make, and the kill it costs
+    /// is no kill of the mission's own in the recording.
+    void OnZombieSent();
     /// The player may send the bot a zombie now: the bot has just passed one of its trigger points.
     bool canSendSurprise() const;
     /// One zombie more for the bot to kill; nothing outside a send's moment.
     void SendSurprise();
     /// A counted pause of the match: the game stands still while any is held.
     void Pause(bool paused);
+    /// The local player's claims; each ends with whether it was granted.
+    Engine::Task<bool> ConfirmWinner();
+    Engine::Task<bool> ConfirmDeath();
 
 private:
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnAlienKilled(const Engine::Ref<Zombie>& alien);
+    void OnPlayerDead(const Engine::Ref<DestroyableObject>& health, const DamageInfo& damage);
     PlayerVsBotProgressData* recordings() const;
     void StartMatch();
     void OfferSendAtTriggers(int32_t botKills);
     void FollowBot(double played);
     void FollowPerson();
-    void End(GameFinishState state);
     void ReleasePause();
     void Stop();
 
     Engine::Ref<PlayerVsPlayerRoomManager> m_RoomManager;
     Engine::Ref<PlayerVsBotManager> m_BotManager;
     Engine::Ref<TimeScaler> m_TimeScaler;
-    Engine::Ref<GameController> m_GameController;
+    Engine::Ref<PlayerController> m_PlayerController;
+    Engine::Ref<DestroyableObject> m_Health;
     Engine::Ref<PlayerVsPlayerManager> m_Versus;
     Engine::Ref<DravikService> m_Dravik;
     Engine::Ref<PlayerVsPlayerMission> m_Mission;
@@ -88,6 +104,7 @@ private:
     bool m_WaitingForStart = false;
     bool m_HoldsPause = false;
     int32_t m_Pauses = 0;
+    int32_t m_RequiredKills = 0;
     bool m_Ended = false;
 };
 

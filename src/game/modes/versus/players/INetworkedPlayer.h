@@ -3,6 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
 
 namespace Kelvo::PVP {
 
@@ -24,9 +25,25 @@ public:
     /// The player gave up.
     virtual bool forfeit() const = 0;
     virtual void SetForfeit() = 0;
+    /// The player's win or death claim was granted.
+    virtual bool won() const = 0;
+    virtual bool dead() const = 0;
+    /// The claims: each ends with whether it was granted.
+    virtual Engine::Task<bool> RequestWin() = 0;
+    virtual Engine::Task<bool> RequestDeath() = 0;
+    /// Called on the opponent's object: sends it a surprise from the local player.
+    virtual void SendSurpriseToOpponent() = 0;
+    /// Called on the opponent's object: the opponent may now send the local player a surprise.
+    virtual void TriggerVersusMinigameToOpponent() = 0;
 
     /// Raised with the new count whenever the remaining kills change.
     Engine::Event<int32_t> RemainingKillsChanged;
+    /// Raised on the local player: a surprise the opponent sent is to appear.
+    Engine::Event<> SpawnSurpriseFromTheOpponent;
+    /// Raised on the local player: it may send the opponent a surprise now.
+    Engine::Event<> TriggerVersusMinigame;
+    int32_t zombiesSent = 0;
+    int32_t zombiesReceived = 0;
 };
 
 }  // namespace Kelvo::PVP

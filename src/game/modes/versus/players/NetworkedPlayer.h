@@ -44,15 +44,15 @@ public:
     PlayerState state() const { return m_State; }
     void SetState(PlayerState state);
     /// The verdicts of this player's claims; false until they came.
-    bool won() const;
-    bool dead() const;
+    bool won() const override;
+    bool dead() const override;
 
     /// The claims: ends once the verdict came, which `won` and `dead` then read.
-    Engine::Task<bool> RequestWin();
-    Engine::Task<bool> RequestDeath();
+    Engine::Task<bool> RequestWin() override;
+    Engine::Task<bool> RequestDeath() override;
     /// Called on the opponent's object: the opponent's own game spawns the surprise or starts the mini-game.
-    void SendSurpriseToOpponent();
-    void TriggerVersusMinigameToOpponent();
+    void SendSurpriseToOpponent() override;
+    void TriggerVersusMinigameToOpponent() override;
     void RaiseSpawnSurpriseEvent();
     void RaiseSendZombieTrigger();
     /// Sends the owned player's values and claims again, after a reconnect.
@@ -64,11 +64,6 @@ public:
     /// Stores the whole state at once and tells of it.
     void SetReconnectState(const ReconnectState& state);
 
-    int32_t zombiesSent = 0;
-    int32_t zombiesReceived = 0;
-
-    Engine::Event<> SpawnSurpriseFromTheOpponent;
-    Engine::Event<> TriggerVersusMinigame;
     Engine::Event<PlayerState> StateChanged;
     Engine::Event<> ReconnectStateChanged;
 

@@ -113,8 +113,12 @@ void PlayerVsPlayerRoomManager::StartSearch(Engine::Ref<PlayerLobbyData> localDa
 void PlayerVsPlayerRoomManager::AssignBot() {
     const auto generator = m_BotManager ? m_BotManager->botGenerator() : nullptr;
     auto bot = generator ? generator->CreateLobbyData() : Engine::New<PlayerLobbyData>();
-    m_Local = Engine::New<FakeNetworkedPlayer>(m_Local ? m_Local->data() : nullptr).As<INetworkedPlayer>();
-    m_Opponent = Engine::New<FakeNetworkedPlayer>(std::move(bot)).As<INetworkedPlayer>();
+    auto local = Engine::New<FakeNetworkedPlayer>(m_Local ? m_Local->data() : nullptr);
+    auto opponent = Engine::New<FakeNetworkedPlayer>(std::move(bot));
+    local->SetOther(opponent, false);
+    opponent->SetOther(local, true);
+    m_Local = local.As<INetworkedPlayer>();
+    m_Opponent = opponent.As<INetworkedPlayer>();
     m_IsLocal = true;
     SetLobbyState(LobbySearchState::OpponentFound);
 }

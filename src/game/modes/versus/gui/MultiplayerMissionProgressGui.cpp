@@ -1,0 +1,63 @@
+#include "game/modes/versus/gui/MultiplayerMissionProgressGui.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/localization/LocalizationModule.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(MultiplayerMissionProgressGui);
+
+void MultiplayerMissionProgressGui::Describe(Engine::Type<MultiplayerMissionProgressGui>& type) {
+    using S = MultiplayerMissionProgressGui;
+    type.Name("Kelvo::MultiplayerMissionProgressGui")
+        .Base<BaseMissionProgressGui>()
+        .Field("m_MyProgress", &S::m_MyProgress)
+        .Field("m_EnemyProgress", &S::m_EnemyProgress)
+        .Field("m_MyKills", &S::m_MyKills)
+        .Field("m_EnemyKills", &S::m_EnemyKills)
+        .Field("m_MyName", &S::m_MyName)
+        .Field("m_EnemyName", &S::m_EnemyName)
+        .Field("m_BlueGlow", &S::m_BlueGlow)
+        .Field("m_RedGlow", &S::m_RedGlow);
+}
+
+void MultiplayerMissionProgressGui::Construct(
+    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+    m_Localization = std::move(localization.value);
+}
+
+void MultiplayerMissionProgressGui::Initialize() {
+    if (!isActive()) return;
+    if (m_MyName) m_MyName->SetText(m_Localization ? m_Localization->Localize("ID_You") : m_Reporter->myName());
+    if (m_EnemyName) m_EnemyName->SetText(m_Reporter->opponentName());
+    m_MyKillsCount = m_EnemyKillsCount = -1;
+    DoUpdate();
+}
+
+void MultiplayerMissionProgressGui::DoUpdate() {
+    // The player's share first: it refreshes the opponent's.
+    const float mine = m_Reporter->myProgress();
+    const float theirs = m_Reporter->opponentProgress();
+    if (m_MyProgress) m_MyProgress->SetFillAmount(std::clamp(mine, 0.0f, 1.0f));
+    if (m_EnemyProgress) m_EnemyProgress->SetFillAmount(std::clamp(theirs, 0.0f, 1.0f));
+    ShowKills(m_Reporter->myKillsRemaining(), m_Reporter->opponentKillsRemaining());
+    const bool close = m_Reporter->remainKillsCounterCanBeShown();
+    if (m_BlueGlow && m_BlueGlow->activeSelf() != close) m_BlueGlow->SetActive(close);
+    if (m_RedGlow && m_RedGlow->activeSelf() != close) m_RedGlow->SetActive(close);
+}
+
+void MultiplayerMissionProgressGui::ShowKills(int32_t mine, int32_t theirs) {
+    using Tarnwick::Core::NumberFormatting;
+    if (mine != m_MyKillsCount && m_MyKills) m_MyKills->SetText(NumberFormatting::Format(std::max(mine, 0)));
+    if (theirs != m_EnemyKillsCount && m_EnemyKills)
+        m_EnemyKills->SetText(NumberFormatting::Format(std::max(theirs, 0)));
+    m_MyKillsCount = mine;
+    m_EnemyKillsCount = theirs;
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "../../../../framework/core/FrameworkFixture.h"
+#include "engine/scene/GameObject.h"
+#include "framework/core/events/EventAggregator.h"
+#include "game/mission/runtime/Map.h"
+#include "game/mission/runtime/MissionSetting.h"
+#include "game/mission/runtime/TimedMission.h"
+#include "game/modes/versus/lobby/PlayerLobbyData.h"
+#include "game/modes/versus/players/INetworkedPlayer.h"
+#include "game/modes/versus/progress/MultiPlayerProgressReporter.h"
+#include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
+#include "game/start/events/MissionStartEvents.h"
+
+namespace Kelvo::PVP {
+namespace {
+
+using Engine::Ref;
+
+class MultiPlayerProgressReporterTest : public FrameworkTests::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        room = Engine::GameObject::Create("Room")->AddComponent<PlayerVsPlayerRoomManager>();
+        room->Construct(nullptr, {}, {}, {}, {});
+        room->AssignBot();
+        reporter->Construct(bus, {room}, {});
+    }
+    /// The mission starts on a map whose setting requires `kills`, or has no requirement at all.
+    void Start(std::optional<int32_t> kills) {
+        auto setting = Engine::GameObject::Create("Mission")->AddComponent<MissionSetting>();
+        if (kills) setting->gameObject().AddComponent<KillCountRequirement>()->requiredKills = *kills;
+        auto map = Engine::GameObject::Create("Managers")->AddComponent<Map>();
+        *static_cast<Ref<MissionSetting>*>(Engine::TypeOf<Map>().FindField("missionSetting")->At(map.get())) = setting;
+        auto started = Engine::New<MissionStartedEvent>();
+        started->map = map;
+        bus->Publish(started);
+    }
+    INetworkedPlayer& opponent() { return *room->opponentPlayerProgress(); }
+
+    Ref<Tarnwick::Core::EventAggregator> bus = Engine::New<Tarnwick::Core::EventAggregator>();
+    Ref<PlayerVsPlayerRoomManager> room;
+    Ref<MultiPlayerProgressReporter> reporter = Engine::New<MultiPlayerProgressReporter>();
+};
+
+TEST_F(MultiPlayerProgressReporterTest, TheOpponentsShareLagsOneReadBehindItsCount) {
+    opponent().data()->name = "Vesper";
+    opponent().SetRemainingKills(40);
+    Start(40);
+    // Before any read the opponent's count is 0, which the first read turns into a full share.
+    EXPECT_FLOAT_EQ(reporter->myProgress(), 1.0f);
+    EXPECT_FLOAT_EQ(reporter->opponentProgress(), 1.0f);
+    EXPECT_EQ(reporter->opponentKillsRemaining(), 40);
+    opponent().SetRemainingKills(30);
+    reporter->myProgress();
+    EXPECT_FLOAT_EQ(reporter->opponentProgress(), 0.0f);
+    reporter->myProgress();
+    EXPECT_FLOAT_EQ(reporter->opponentProgress(), 0.25f);
+    EXPECT_EQ(reporter->opponentKills(), 10);
+    EXPECT_EQ(reporter->opponentName(), "Vesper");
+    // Only the first start after an injection takes the total.
+    Start(10);
+    reporter->myProgress();
+    EXPECT_FLOAT_EQ(reporter->opponentProgress(), 0.25f);
+}
+
+TEST_F(MultiPlayerProgressReporterTest, TheCounterShowsFromOneToFifteenLeftAndNothingCountsWithoutARequirement) {
+    Start(40);
+    for (const auto& [left, shown] :
+         std::vector<std::pair<int32_t, bool>>{{0, false}, {1, true}, {15, true}, {16, false}, {40, false}}) {
+        SCOPED_TRACE(left);
+        opponent().SetRemainingKills(left);
+        reporter->myProgress();
+        EXPECT_EQ(reporter->remainKillsCounterCanBeShown(), shown);
+    }
+    reporter->Construct(bus, {room}, {});
+    Start(std::nullopt);
+    opponent().SetRemainingKills(5);
+    EXPECT_FLOAT_EQ(reporter->myProgress(), 0.0f);
+    EXPECT_FLOAT_EQ(reporter->opponentProgress(), 0.0f);
+    EXPECT_EQ(reporter->opponentKillsRemaining(), 0);
+    EXPECT_EQ(reporter->opponentKills(), 0);
+}
+
+}  // namespace
+}  // namespace Kelvo::PVP
