@@ -28,13 +28,20 @@ constexpr const char* kWin =
     "mission kill enemies\npass 4s\nmission kill enemies\npass 4s\nmission kill enemies\npass 4s\n"
     "mission kill enemies\nwait MultiplayerEndScreen 120s\npass 5s\n";
 
-std::string Page(const std::string& steps) { return kOpen + steps + kClose; }
+// Gray spends his dog tags after the lobby has begun the versus day, and gets them back after the page.
+constexpr const char* kResting =
+    "server give heroes heroes.Gray.usDt 10\nrestart\nwait GameModesScreen 30s\npass 2s\ntap \"VERSUS\"\n"
+    "wait MultiplayerScreen\npass 2s\ntap \"SELECT A WINGMAN\"\npass 2s\ntap \"Gray\"\n"
+    "wait MultiplayerRestingDialog\npass 1s\n";
+
+std::string Page(const std::string& steps, const std::string& after = "") { return kOpen + steps + kClose + after; }
 constexpr auto kStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_VersusPages[] = {
     {"window-versus-lobby", "windows-menu", Page(""), kStart},
     {"window-versus-info", "windows-menu",
      Page("tap MultiplayerScreen.m_InfoButton\nwait MultiplayerInfoDialog\npass 1s\n"), kStart},
+    {"window-versus-resting", "windows-menu", Page(kResting, "server give heroes heroes.Gray.usDt -10\n"), kStart},
     {"window-versus-search", "windows-menu", Page(kSearch), kStart},
     {"window-versus-found", "windows-menu", Page(std::string(kSearch) + "wait \"OPPONENT FOUND\" 10s\n"), kStart},
     {"window-versus-race", "windows-mission", Page(std::string(kSearch) + kRace), kStart},
