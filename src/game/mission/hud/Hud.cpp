@@ -24,6 +24,8 @@
 #include "game/mission/hud/progress/MissionProgressGui.h"
 #include "game/mission/hud/reloading/ReloadingMinigameGui.h"
 #include "game/mission/hud/weapon/WeaponInfoGui.h"
+// The weapon part takes the versus match, which its description needs whole.
+#include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
 #include "game/mission/hud/zoom/SniperScopeGui.h"
 #include "game/mission/hud/zoom/ZoomButtonGui.h"
 #include "game/mission/player/PlayerController.h"

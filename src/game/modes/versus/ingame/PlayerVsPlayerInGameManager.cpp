@@ -19,6 +19,7 @@
 #include "game/modes/versus/bots/PlayerVsBotManager.h"
 #include "game/modes/versus/bots/PlayerVsBotProgressData.h"
 #include "game/modes/versus/ingame/InGameBotBehaviour.h"
+#include "game/modes/versus/lobby/PlayerLobbyData.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/modes/versus/network/DravikService.h"
 #include "game/modes/versus/players/FakeNetworkedPlayer.h"
@@ -51,11 +52,24 @@ void PlayerVsPlayerInGameManager::Construct(Engine::Optional<Engine::Ref<PlayerV
 }
 
 Engine::Task<> PlayerVsPlayerInGameManager::InitAsync() {
+    disposables().Add(eventAggregator().Subscribe<LoadingMissionComponentsEvent>(
+        this, &PlayerVsPlayerInGameManager::OnMissionLoading));
     disposables().Add(
         eventAggregator().Subscribe<MissionStartedEvent>(this, &PlayerVsPlayerInGameManager::OnMissionStarted));
     disposables().Add(
         eventAggregator().Subscribe<MissionEndedEvent>(this, &PlayerVsPlayerInGameManager::OnMissionEnded));
     co_await GameManager::InitAsync();
+}
+
+void PlayerVsPlayerInGameManager::OnMissionLoading(const Engine::Ref<LoadingMissionComponentsEvent>& loading) {
+    if (!loading->mission.As<PlayerVsPlayerMission>() || !m_RoomManager || !loading->map) return;
+    const auto& setting = loading->map->missionSetting();
+    if (!setting) return;
+    // Both games add the same two seeds, so both draw the same enemy elements in the same order.
+    int32_t seed = 0;
+    for (const auto& player : m_RoomManager->players())
+        if (player && player->data()) seed += player->data()->randomSeed;
+    setting->SetRandomElementSeed(static_cast<uint32_t>(seed));
 }
 
 void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started) {

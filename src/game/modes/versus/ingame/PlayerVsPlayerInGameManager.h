@@ -10,6 +10,7 @@
 namespace Kelvo {
 struct DamageInfo;
 class DestroyableObject;
+class LoadingMissionComponentsEvent;
 class MissionEndedEvent;
 class PlayerController;
 class MissionStartedEvent;
@@ -76,6 +77,7 @@ public:
     Engine::Task<bool> ConfirmDeath();
 
 private:
+    void OnMissionLoading(const Engine::Ref<LoadingMissionComponentsEvent>& loading);
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnAlienKilled(const Engine::Ref<Zombie>& alien);
