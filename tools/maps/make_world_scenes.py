@@ -610,6 +610,22 @@ VERSUS_SPAWNS = [
 ]
 
 
+# Where the zombies a versus opponent sends come out: (name, x offset, z, yaw), one each side before the post.
+SURPRISE_SPAWNS = [("Surprise Left", -1.5, 28.0, 170.0), ("Surprise Right", 1.5, 29.0, 190.0)]
+SURPRISE_POOL = "definitions/Game/Versus/VersusSurprisePool"
+
+
+def surprise_lines(x):
+    out = ["      <!-- Where the zombies the opponent sends come out, one on each side of the street before the post. -->"]
+    for name, dx, z, yaw in SURPRISE_SPAWNS:
+        out += ['      <Object name="%s">' % name, "        " + transform(x + dx, z, yaw),
+                '        <SpawnPointArea m_Shape="Radial" m_Radius="1"/>',
+                '        <SpawnPointVersusMinigame><config versusZombiePool="%s"/></SpawnPointVersusMinigame>'
+                % SURPRISE_POOL,
+                "      </Object>"]
+    return out
+
+
 def versus_lines(n, x, about):
     out = []
     text = wrap("<!-- %s -->" % about, "  ")
@@ -634,6 +650,7 @@ def versus_lines(n, x, about):
             '    <Object name="Spawn Points">',
             '      <SpawnPoints id="versusSpawns" path="#versusRoute"/>']
     out += SPAWN_EFFECTS
+    out += surprise_lines(x)
     for name, dx, z, yaw, radius, location, groups in VERSUS_SPAWNS:
         out += ['      <Object name="%s">' % name, "        " + transform(x + dx, z, yaw),
                 '        <SpawnPointArea m_Shape="Radial" m_Radius="%s"/>' % num(radius),

@@ -31,6 +31,7 @@ constexpr const char* kWin =
 // Gray has spent his dog tags on the device, which the next start forgets: the lobby leaves him out, and choosing
 // him tells that he rests. It comes last of the versus pages: the later ones play a match with a full team.
 constexpr const char* kResting =
+    "wait GameModesScreen 30s\npass 2s\nversus rest Gray\ntap \"VERSUS\"\nwait MultiplayerScreen\npass 2s\n"
     "tap \"SELECT A WINGMAN\"\npass 2s\ntap \"Gray\"\nwait MultiplayerRestingDialog\npass 1s\n";
 
 std::string Page(const std::string& steps) { return std::string(kSetUp) + kEnter + steps + kClose; }
@@ -44,8 +45,7 @@ const WindowPageRegistration g_VersusPages[] = {
     {"window-versus-found", "windows-menu", Page(std::string(kSearch) + "wait \"OPPONENT FOUND\" 10s\n"), kStart},
     {"window-versus-race", "windows-mission", Page(std::string(kSearch) + kRace), kStart},
     {"window-versus-end", "windows-menu", Page(std::string(kSearch) + kRace + kWin), kStart},
-    {"window-versus-resting", "windows-menu", std::string(kSetUp) + "versus rest Gray\n" + kEnter + kResting + kClose,
-     kStart},
+    {"window-versus-resting", "windows-menu", std::string(kSetUp) + kResting + kClose, kStart},
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ class ZombieSpawner;
 
 namespace Kelvo::PVP {
 
+class INetworkedPlayer;
 class InGameBotBehaviour;
 class PlayerVsBotManager;
 class PlayerVsPlayerManager;
@@ -85,6 +86,8 @@ private:
     PlayerVsBotProgressData* recordings() const;
     void StartMatch();
     void OfferSendAtTriggers(int32_t botKills);
+    /// The send button shows for a few seconds.
+    void OfferSend();
     void FollowBot(double played);
     void FollowPerson();
     void ReleasePause();
@@ -95,6 +98,7 @@ private:
     Engine::Ref<TimeScaler> m_TimeScaler;
     Engine::Ref<PlayerController> m_PlayerController;
     Engine::Ref<DestroyableObject> m_Health;
+    Engine::Ref<INetworkedPlayer> m_Local;
     Engine::Ref<PlayerVsPlayerManager> m_Versus;
     Engine::Ref<DravikService> m_Dravik;
     Engine::Ref<PlayerVsPlayerMission> m_Mission;
