@@ -8,11 +8,7 @@
 // bring the sheets that changed, none here. KELVO_BENCH_ALL_SHEETS=1 posts 0 each time, as a fresh install does,
 // and so times replies that bring all sheets.
 //   bench-server [CLIENTS] [REQUESTS_EACH] [PACE_MS] [DATABASE]
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+// `bench-server alliances ...` runs the crowd of AllianceLoad.h instead.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,76 +19,33 @@
 #include <thread>
 #include <vector>
 
+#include "AllianceLoad.h"
+#include "BenchHttp.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "engine/net/HttpRequest.h"
 #include "local/server/GameServer.h"
-#include "local/server/accounts/IdentityToken.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr const char* kKey = "bench identity key";
-
-/// One POST on a new connection; gives the reply's body, empty when none came.
-std::string Post(uint16_t port, const std::string& path, const std::string& body) {
-    const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(port);
-    if (::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(connection);
-        return {};
-    }
-    const std::string request = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " +
-                                "application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(body.size()) +
-                                "\r\nConnection: close\r\n\r\n" + body;
-    ::send(connection, request.data(), request.size(), MSG_NOSIGNAL);
-    std::string reply;
-    char chunk[16384];
-    for (ssize_t got; (got = ::recv(connection, chunk, sizeof chunk, 0)) > 0;)
-        reply.append(chunk, static_cast<size_t>(got));
-    ::close(connection);
-    const size_t head = reply.find("\r\n\r\n");
-    return head == std::string::npos ? std::string() : reply.substr(head + 4);
-}
-
-std::string Batch(const std::string& id) {
-    Engine::Json batch = Engine::Json::Array();
-    Engine::Json info = Engine::Json::Object();
-    info["Item1"] = "bufferInfo";
-    info["Item2"]["bufferId"] = id;
-    batch.Add(info);
-    return batch.Dump();
-}
+namespace Bench = Kelvo::Bench;
+using Bench::Percentile;
+using Bench::Post;
 
 bool AllSheets() {
     const char* all = std::getenv("KELVO_BENCH_ALL_SHEETS");
     return all && std::string(all) == "1";
 }
 
-/// The configuration version a player-data reply names, as the game caches it.
-std::string ConfigurationOf(const std::string& reply) {
-    const Engine::Json json = Engine::Json::Parse(reply);
-    const Engine::Json* configuration = json.Find("configuration");
-    const Engine::Json* timestamp = configuration ? configuration->Find("timestamp") : nullptr;
-    return timestamp ? std::to_string(timestamp->AsInt()) : "0";
-}
-
 /// Signs in as its own account and then times each request.
 void RunClient(uint16_t port, int index, int requests, int pace, std::vector<double>& latencies) {
-    const std::string version = "/0-1-0/";
-    const Engine::Json signedIn = Engine::Json::Parse(
-        Post(port, version + "registerorlogin",
-             Engine::UrlForm::Encode(
-                 {{"password", Kelvo::Local::GameServerSettings().registrationPass},
-                  {"firebaseToken", Kelvo::Local::IdentityToken::Issue(kKey, "bench" + std::to_string(index))}})));
-    const std::string token = signedIn.Find("token")->AsString();
+    const std::string version = Bench::kVersionPath;
+    const std::string token = Bench::SignIn(port, "bench" + std::to_string(index)).token;
     std::string configuration = "0";
     if (!AllSheets())
-        configuration = ConfigurationOf(Post(port, version + "getplayerdata",
-                                             Engine::UrlForm::Encode({{"token", token}, {"clientVersion", "0.1.0"}})));
+        configuration = Bench::ConfigurationOf(Post(
+            port, version + "getplayerdata", Engine::UrlForm::Encode({{"token", token}, {"clientVersion", "0.1.0"}})));
     // Clients start out of step, as players do.
     auto next = Clock::now() + std::chrono::microseconds(pace * 1000 * index / 50);
     for (int i = 0; i < requests; ++i) {
@@ -104,28 +57,23 @@ void RunClient(uint16_t port, int index, int requests, int pace, std::vector<dou
         const bool buffered = i % 2 == 1;
         Engine::HttpFields form{{"token", token}, {"uid", uid}, {"variant", "base"}, {"timestamp", configuration}};
         if (buffered)
-            form.emplace_back("buffer0", Batch("b" + uid));
+            form.emplace_back("buffer0", Bench::BufferBatch("b" + uid));
         else
             form.insert(form.end(), {{"clientVersion", "0.1.0"}, {"sendOnlyDiffSheets", "True"}});
         const auto start = Clock::now();
         const std::string reply =
             Post(port, version + (buffered ? "processbuffer" : "getplayerdata"), Engine::UrlForm::Encode(form));
         const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        if (reply.find("\"id\":1") == std::string::npos) std::fprintf(stderr, "a failed reply: %s\n", reply.c_str());
+        if (!Bench::Succeeded(reply)) std::fprintf(stderr, "a failed reply: %s\n", reply.c_str());
         latencies.push_back(elapsed);
     }
-}
-
-double Percentile(std::vector<double>& values, double share) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
+    if (argc > 1 && std::string(argv[1]) == "alliances") return Bench::RunAllianceLoad(argc - 1, argv + 1);
     const int clients = argc > 1 ? std::atoi(argv[1]) : 50;
     const int requests = argc > 2 ? std::atoi(argv[2]) : 200;
     const int pace = argc > 3 ? std::atoi(argv[3]) : 0;
@@ -135,7 +83,7 @@ int main(int argc, char** argv) {
 
     Kelvo::Local::GameServerSettings settings;
     settings.databaseFile = file;
-    settings.identityKey = kKey;
+    settings.identityKey = Bench::kIdentityKey;
     Kelvo::Local::GameServer server(settings);
     if (!server.Start()) return 1;
     const uint16_t port = static_cast<uint16_t>(std::stoi(server.address().substr(server.address().rfind(':') + 1)));

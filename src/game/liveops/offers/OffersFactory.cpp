@@ -4,6 +4,7 @@
 #include "game/liveops/offers/StoreOffer.h"
 #include "game/liveops/offers/kinds/DistrictPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
+#include "game/liveops/offers/kinds/UpgradedHeroPackOffer.h"
 #include "game/liveops/store/KelvoIAPManager.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -11,10 +12,11 @@
 namespace Kelvo::Offers {
 
 OffersFactory::OffersFactory(Engine::Ref<GameRewardParsing> rewardParsing, Engine::Ref<KelvoIAPManager> iapManager,
-                             Engine::Ref<CampaignManager> campaignManager)
+                             Engine::Ref<CampaignManager> campaignManager, HeroPackOffer::Sources heroSources)
     : m_RewardParsing(std::move(rewardParsing)),
       m_IapManager(std::move(iapManager)),
-      m_CampaignManager(std::move(campaignManager)) {}
+      m_CampaignManager(std::move(campaignManager)),
+      m_HeroSources(std::move(heroSources)) {}
 
 Engine::Ref<Offer> OffersFactory::Create(const Engine::Ref<StoreOffer>& offer,
                                          const Engine::Ref<OffersManager>& manager) const {
@@ -22,8 +24,13 @@ Engine::Ref<Offer> OffersFactory::Create(const Engine::Ref<StoreOffer>& offer,
     if (m_RewardParsing)
         for (const auto& record : offer->rewards())
             if (auto reward = m_RewardParsing->ConvertToGameReward(record)) rewards.push_back(reward);
-    if (offer->record().type == DistrictPackOffer::kType)
+    const std::string& type = offer->record().type;
+    if (type == DistrictPackOffer::kType)
         return Engine::New<DistrictPackOffer>(offer, std::move(rewards), m_IapManager, manager, m_CampaignManager);
+    if (type == HeroPackOffer::kType)
+        return Engine::New<HeroPackOffer>(offer, std::move(rewards), m_IapManager, manager, m_HeroSources);
+    if (type == UpgradedHeroPackOffer::kType)
+        return Engine::New<UpgradedHeroPackOffer>(offer, std::move(rewards), m_IapManager, manager, m_HeroSources);
     return Engine::New<Offer>(offer, std::move(rewards), m_IapManager, manager);
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/liveops/offers/kinds/HeroPackOffer.h"
 
 namespace Kelvo {
 class CampaignManager;
@@ -17,25 +18,29 @@ class OffersManager;
 class StoreOffer;
 
 /// Wraps each running store offer in the kind its record's type names.
-// TODO(offers): the hero, upgraded hero, event, faction month, starter, event token and first-purchase kinds; until
-// then those types are plain packs of rewards.
+// TODO(offers): the event hero, faction month, starter, event token and first-purchase kinds; until then those types
+// are plain packs of rewards.
 class OffersFactory : public Engine::Object {
 public:
     OffersFactory(Engine::Ref<GameRewardParsing> rewardParsing, Engine::Ref<KelvoIAPManager> iapManager,
-                  Engine::Ref<CampaignManager> campaignManager = {});
+                  Engine::Ref<CampaignManager> campaignManager = {}, HeroPackOffer::Sources heroSources = {});
 
     Engine::Ref<Offer> Create(const Engine::Ref<StoreOffer>& offer, const Engine::Ref<OffersManager>& manager) const;
 
     static bool IsStarterPack(const std::string& type) { return type == "StarterPackOffer"; }
+    /// The hero packs of the offers table, as the hero trigger counts them.
+    static bool IsConfigHeroPack(const std::string& type) {
+        return type == "HeroPackOffer" || type == "UpgradedHeroPackOffer";
+    }
     static bool IsHeroPack(const std::string& type) {
-        return type == "HeroPackOffer" || type == "EventHeroPackOffer" || type == "UpgradedHeroPackOffer" ||
-               type == "UpgradedEventHeroPackOffer";
+        return IsConfigHeroPack(type) || type == "EventHeroPackOffer" || type == "UpgradedEventHeroPackOffer";
     }
 
 private:
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<KelvoIAPManager> m_IapManager;
     Engine::Ref<CampaignManager> m_CampaignManager;
+    HeroPackOffer::Sources m_HeroSources;
 };
 
 }  // namespace Kelvo::Offers

@@ -1,4 +1,6 @@
 #include "game/liveops/offers/OffersManager.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,15 +50,21 @@ void OffersManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
                               Engine::Optional<Engine::Ref<OfferTriggerFactory>> triggerFactory,
                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
                               Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
-                              Engine::Optional<Engine::Ref<CampaignManager>> campaignManager) {
+                              Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
+                              Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                              Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight) {
     m_ServerModule = std::move(serverModule);
     m_Configurations = std::move(configurations);
     m_IapManager = std::move(iapManager.value);
     m_PlayerManager = std::move(playerManager.value);
     m_Wallet = std::move(wallet.value);
     m_RewardParsing = std::move(rewardParsing.value);
-    m_Factory = Engine::New<OffersFactory>(m_RewardParsing, m_IapManager, std::move(campaignManager.value));
+    m_Factory =
+        Engine::New<OffersFactory>(m_RewardParsing, m_IapManager, std::move(campaignManager.value),
+                                   HeroPackOffer::Sources{std::move(heroManager.value), std::move(powerFight.value)});
     m_TriggerFactory = std::move(triggerFactory.value);
+    // The hero trigger counts the hero packs bought and offered here.
+    if (m_TriggerFactory) m_TriggerFactory->SetOffersManager(Engine::Weak<OffersManager>(this));
     m_GuiModule = std::move(guiModule.value);
     m_TutorialManager = std::move(tutorialManager.value);
 }
@@ -313,6 +321,43 @@ Engine::Ref<DistrictPackOffer> OffersManager::GetOfferForDistrict(const Campaign
         if (const auto pack = offer.As<DistrictPackOffer>(); pack && pack->IsForDistrict(district, difficulty))
             return pack;
     return {};
+}
+
+Engine::Ref<HeroOffer> OffersManager::BestHeroOffer(const std::function<bool(const HeroOffer&)>& fits) const {
+    Engine::Ref<HeroOffer> best;
+    int32_t bestPriority = -1;
+    for (const auto& offer : GetOffers())
+        if (const auto hero = offer.As<HeroOffer>(); hero && hero->priority() > bestPriority && fits(*hero)) {
+            best = hero;
+            bestPriority = hero->priority();
+        }
+    return best;
+}
+
+Engine::Ref<HeroOffer> OffersManager::GetOfferForMission(const IMission* mission) const {
+    return BestHeroOffer([mission](const HeroOffer& offer) { return offer.IsForMission(mission); });
+}
+
+Engine::Ref<HeroOffer> OffersManager::GetOfferForMultiplayer(WeaponType weaponType) const {
+    return BestHeroOffer([weaponType](const HeroOffer& offer) { return offer.IsForMultiplayer(weaponType); });
+}
+
+Engine::Ref<HeroOffer> OffersManager::GetOfferForPowerFight() const {
+    return BestHeroOffer([](const HeroOffer& offer) { return offer.IsForPowerFight(); });
+}
+
+int64_t OffersManager::GetLastTriggeredOfferFromAllOffers(const BuilderTest& test) const {
+    int64_t last = 0;
+    for (const auto& builder : m_OfferBuilders)
+        if (test(*builder)) last = std::max(last, m_PlayerOfferData->GetOfferLastTriggerTimestamp(builder->id()));
+    return last;
+}
+
+int32_t OffersManager::GetAllOffersBoughtTime(const BuilderTest& test) const {
+    int32_t bought = 0;
+    for (const auto& builder : m_OfferBuilders)
+        if (test(*builder)) bought += m_PlayerOfferData->GetOfferPurchaseCount(builder->id());
+    return bought;
 }
 
 int32_t OffersManager::OfferBoughtCount(const std::string& offerId) const {

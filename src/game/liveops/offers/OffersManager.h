@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/liveops/offers/StoreOffer.h"
 #include "game/liveops/offers/StoreOfferTemplate.h"
 #include "game/liveops/offers/kinds/DistrictPackOffer.h"
+#include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/liveops/offers/triggers/OfferTriggerFactory.h"
 #include "game/liveops/store/IIAPProductManager.h"
@@ -30,10 +32,15 @@ namespace Kelvo {
 class BuyOfferAction;
 class CampaignManager;
 class GameRewardParsing;
+class HeroManager;
+class IMission;
 class KelvoIAPManager;
 class PlayerManager;
 class TutorialManager;
 class Wallet;
+namespace Alliances {
+class AlliancePowerFightManager;
+}
 }  // namespace Kelvo
 
 namespace Kelvo::Offers {
@@ -55,7 +62,9 @@ public:
                    Engine::Optional<Engine::Ref<OfferTriggerFactory>> triggerFactory = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
                    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
-                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {});
+                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {},
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -65,9 +74,21 @@ public:
     const std::vector<Engine::Ref<StoreOfferTemplate>>& offerTemplates() const { return m_OfferTemplates; }
     /// The kinds of the running offers, the one ending first first.
     std::vector<Engine::Ref<Offer>> GetOffers() const;
+    /// The kinds of every offer fired since the last load, also those no longer running.
+    const std::vector<Engine::Ref<Offer>>& kinds() const { return m_Offers; }
     /// The running district pack of a district, or none.
     Engine::Ref<DistrictPackOffer> GetOfferForDistrict(const CampaignDistrict& district,
                                                        CampaignMissionBase::Difficulty difficulty) const;
+    /// The running hero offer of the highest priority whose hero would lead the mission; the one ending first among
+    /// equals. None without one.
+    Engine::Ref<HeroOffer> GetOfferForMission(const IMission* mission) const;
+    Engine::Ref<HeroOffer> GetOfferForMultiplayer(WeaponType weaponType) const;
+    Engine::Ref<HeroOffer> GetOfferForPowerFight() const;
+    using BuilderTest = std::function<bool(const IOfferBuilder&)>;
+    /// The latest trigger time among the offers that pass the test; 0 for none.
+    int64_t GetLastTriggeredOfferFromAllOffers(const BuilderTest& test) const;
+    /// The purchases ever made of the offers that pass the test.
+    int32_t GetAllOffersBoughtTime(const BuilderTest& test) const;
     int32_t OfferBoughtCount(const std::string& offerId) const;
     int32_t OfferBoughtCountAfterTriggered(const std::string& offerId) const;
     int64_t OfferTriggeredTime(const std::string& offerId) const;
@@ -109,6 +130,7 @@ private:
     void OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTemplate);
     void LoadManagedInAppIds();
     void GenerateOffersList();
+    Engine::Ref<HeroOffer> BestHeroOffer(const std::function<bool(const HeroOffer&)>& fits) const;
     Engine::Task<> ShowWhenInMenu(Engine::Ref<StoreOffer> offer, std::string showAfter, std::string showBefore,
                                   Engine::CancellationToken token);
     Engine::Task<> WaitForWindows(std::string showAfter, std::string showBefore, Engine::CancellationToken token);

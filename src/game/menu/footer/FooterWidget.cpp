@@ -1,5 +1,7 @@
 #include "game/menu/footer/FooterWidget.h"
 
+#include "game/menu/tutorial/menu/MenuTutorialHelperAfterGuiTutorials.h"
+
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/NotAvailableNotice.h"
 #include "game/menu/shell/LoadingOverlay.h"
@@ -69,7 +71,9 @@ void FooterWidget::Construct(Engine::Ref<GuiNotificationManager> guiNotification
                              Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                              Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog,
                              Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                             Engine::Optional<Engine::Ref<LoadingOverlay>> loadingOverlay) {
+                             Engine::Optional<Engine::Ref<LoadingOverlay>> loadingOverlay,
+                             Engine::Optional<Engine::Ref<MenuTutorialHelperAfterGuiTutorials>> afterTutorials) {
+    m_AfterTutorials = std::move(afterTutorials.value);
     m_LoadingOverlay = std::move(loadingOverlay.value);
     m_ConfirmDialog = std::move(confirmDialog.value);
     m_GuiNotification = std::move(guiNotification);
@@ -103,8 +107,10 @@ void FooterWidget::Initialize() {
     for (size_t i = 0; i < m_Buttons.size() && i < std::size(kRows); ++i) m_Buttons[i]->Initialize(kRows[i]);
     HighlightAll(false);
     RefreshBadges({});
-    // TODO(tutorial): the after-tutorial guide's sixth-mission hint starts the frame pulse.
-    StopHighlight();
+    if (m_AfterTutorials && m_AfterTutorials->navigateToSixthMission())
+        StartHighlight();
+    else
+        StopHighlight();
 }
 
 void FooterWidget::ConnectEvents() {
@@ -114,12 +120,14 @@ void FooterWidget::ConnectEvents() {
     disposables().Add(
         m_EventAggregator->Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &FooterWidget::OnDataLoaded));
     m_GuiNotification->UpdateNotification.Add(this, &FooterWidget::RefreshBadges);
+    if (m_AfterTutorials) m_AfterTutorials->StartHighlight.Add(this, &FooterWidget::StartHighlight);
 }
 
 void FooterWidget::DisconnectEvents() {
     // The GUI module and the badges outlive the menu, except at the game's end.
     if (m_GuiModule) m_GuiModule->screenStateMachine.StateChanged.Remove(this, &FooterWidget::OnScreenStateChanged);
     if (m_GuiNotification) m_GuiNotification->UpdateNotification.Remove(this, &FooterWidget::RefreshBadges);
+    if (m_AfterTutorials) m_AfterTutorials->StartHighlight.Remove(this, &FooterWidget::StartHighlight);
 }
 
 void FooterWidget::Show() {

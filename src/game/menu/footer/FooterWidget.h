@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "game/menu/tutorial/menu/MenuTutorialHelperAfterGuiTutorials.h"
 
 #include "engine/core/Curve.h"
 #include "engine/tasks/Task.h"
@@ -61,7 +62,8 @@ public:
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager = {},
                    Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog = {},
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {},
-                   Engine::Optional<Engine::Ref<LoadingOverlay>> loadingOverlay = {});
+                   Engine::Optional<Engine::Ref<LoadingOverlay>> loadingOverlay = {},
+                   Engine::Optional<Engine::Ref<MenuTutorialHelperAfterGuiTutorials>> afterTutorials = {});
 
     /// The locked look for a button a tutorial is about to point at.
     void TutorialLockButton(int index);
@@ -111,6 +113,7 @@ private:
     Engine::Ref<Engine::Image> m_AllianceNotification;
     Engine::Ref<Engine::Image> m_InnerBorder;
     Engine::Ref<Engine::Image> m_OuterBorder;
+    Engine::Ref<MenuTutorialHelperAfterGuiTutorials> m_AfterTutorials;
     Engine::AnimationCurve m_InnerHighlightAlphaCurve;
     Engine::AnimationCurve m_OuterHighlightAlphaCurve;
     std::vector<Engine::Ref<FooterButton>> m_Buttons;

@@ -8,6 +8,7 @@
 #include "game/menu/badges/CampaignGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/hub/Menu.h"
+#include "game/menu/tutorial/menu/MenuTutorialHelperAfterGuiTutorials.h"
 #include "game/model/energy/EnergyManager.h"
 
 namespace Kelvo {
@@ -20,10 +21,13 @@ constexpr float kEnergySpacing = 16;
 
 }  // namespace
 
-void CampaignGameModeButton::Construct(Engine::Optional<Engine::Ref<EnergyManager>> energyManager,
-                                       Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                                       Engine::Optional<Engine::Ref<Menu>> menu,
-                                       Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager) {
+void CampaignGameModeButton::Construct(
+    Engine::Optional<Engine::Ref<EnergyManager>> energyManager,
+    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
+    Engine::Optional<Engine::Ref<Menu>> menu,
+    Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager,
+    Engine::Optional<Engine::Ref<MenuTutorialHelperAfterGuiTutorials>> afterTutorials) {
+    m_AfterTutorials = std::move(afterTutorials.value);
     m_GuiNotificationManager = std::move(guiNotificationManager.value);
     m_EnergyManager = std::move(energyManager.value);
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
@@ -40,8 +44,10 @@ void CampaignGameModeButton::Initialize() {
     }
     WriteEnergy(m_CurrentEnergy);
     FollowBadge(m_GuiNotificationManager, {&typeid(CampaignGuiNotification), &typeid(DistrictGuiNotification)});
-    SetHighlight(m_GameModesUnlockManager && m_GameModesUnlockManager->data() &&
-                 m_GameModesUnlockManager->data()->IsScreenUnlockNotification(GameModesGui::GameMode::HardMode));
+    const bool sixthMission = m_AfterTutorials && m_AfterTutorials->navigateToSixthMission();
+    SetHighlight(sixthMission ||
+                 (m_GameModesUnlockManager && m_GameModesUnlockManager->data() &&
+                  m_GameModesUnlockManager->data()->IsScreenUnlockNotification(GameModesGui::GameMode::HardMode)));
     if (!m_EventsConnected && energy) {
         energy->EnergyChanged.Add(this, &CampaignGameModeButton::OnEnergyChanged);
         m_EventsConnected = true;

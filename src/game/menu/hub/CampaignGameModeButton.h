@@ -1,13 +1,15 @@
 #pragma once
 #include "engine/tween/Tween.h"
 #include "game/menu/hub/GameModeButton.h"
+#include "game/menu/tutorial/menu/MenuTutorialHelperAfterGuiTutorials.h"
 
 namespace Kelvo {
 
 class EnergyManager;
 
 /// The hub's campaign button: never locked, it shows the energy and opens the campaign map. It pulses while the
-/// hard campaign is open and its map not visited yet.
+/// hard campaign is open and its map not visited yet, and while a
+/// player fresh from the guided chain is to play the sixth mission.
 class CampaignGameModeButton : public GameModeButton {
 public:
     static void Describe(Engine::Type<CampaignGameModeButton>& type) {
@@ -22,7 +24,8 @@ public:
     void Construct(Engine::Optional<Engine::Ref<EnergyManager>> energyManager,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                    Engine::Optional<Engine::Ref<Menu>> menu,
-                   Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager = {});
+                   Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager = {},
+                   Engine::Optional<Engine::Ref<MenuTutorialHelperAfterGuiTutorials>> afterTutorials = {});
     void Initialize() override;
     int32_t shownEnergy() const { return m_CurrentEnergy; }
 
@@ -40,6 +43,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<Menu> m_Menu;
     Engine::Ref<GuiNotificationManager> m_GuiNotificationManager;
+    Engine::Ref<MenuTutorialHelperAfterGuiTutorials> m_AfterTutorials;
     Engine::Tween m_Count;
     int32_t m_CurrentEnergy = 0;
     int32_t m_MaxEnergy = 0;

@@ -1,5 +1,7 @@
 #include "game/menu/lab/CatalystLabDialog.h"
 
+#include "game/menu/tutorial/menu/MenuTutorialCatalystLab.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
@@ -51,7 +53,9 @@ void CatalystLabDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::G
                                   Engine::Ref<CatalystLabManager> catalystLabManager,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
                                   Engine::Ref<CardInventory> cardInventory,
-                                  Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager) {
+                                  Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager,
+                                  Engine::Optional<Engine::Ref<MenuTutorialCatalystLab>> catalystLabTutorial) {
+    m_CatalystLabTutorial = std::move(catalystLabTutorial.value);
     m_GuiPool = std::move(guiPool.value);
     m_CatalystLabManager = std::move(catalystLabManager);
     m_TexturesLoader = std::move(texturesLoader.value);
@@ -73,7 +77,10 @@ void CatalystLabDialog::Show() {
     const auto search = m_ShortcutLocationManager
                             ? m_ShortcutLocationManager->searchForItem().As<SearchForCatalystCard>()
                             : Engine::Ref<SearchForCatalystCard>();
-    if (search) m_SelectedCatalyst = PreselectionFor(search->id());
+    if (lessonRuns())
+        m_SelectedCatalyst = nullptr;
+    else if (search)
+        m_SelectedCatalyst = PreselectionFor(search->id());
     GUIDialog::Show();
     if (!m_SelectedCatalyst) return;
     const int index = SetIndexOf(*m_SelectedCatalyst);
@@ -125,9 +132,11 @@ std::vector<std::pair<int, Engine::Ref<CatalystSetRecordGui>>> CatalystLabDialog
 void CatalystLabDialog::OnCatalystClicked(const Engine::Ref<CatalystCard>& catalyst) {
     m_SelectedCatalyst = catalyst;
     if (m_FusionChamberGui) m_FusionChamberGui->SelectCatalyst(catalyst);
-    SetDefaultHint();
+    if (!lessonRuns()) SetDefaultHint();
     for (const auto& [index, row] : LiveRows()) row->UpdateCatalysts(m_SelectedCatalyst);
 }
+
+bool CatalystLabDialog::lessonRuns() const { return m_CatalystLabTutorial && m_CatalystLabTutorial->isRunning(); }
 
 void CatalystLabDialog::SetDefaultHint() {
     if (!m_HintText) return;

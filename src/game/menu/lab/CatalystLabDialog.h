@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 #include <vector>
+#include "game/menu/tutorial/menu/MenuTutorialCatalystLab.h"
 
 #include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
@@ -34,7 +35,7 @@ class ShortcutLocationManager;
 
 /// The catalyst lab: a row of catalysts for each element, by tier, and the chamber that fuses catalysts of one
 /// tier into the next. The player picks the catalyst to create; the fused ones come through the reward dialog.
-// TODO(tutorial): the lab's menu tutorial keeps its own hint and a fixed selection, once it exists.
+/// While the lab's lesson runs, the lesson's hint stays and no search picks a catalyst.
 class CatalystLabDialog : public Tarnwick::Core::GUIDialog {
 public:
     static void Describe(Engine::Type<CatalystLabDialog>& type);
@@ -42,7 +43,8 @@ public:
                    Engine::Ref<CatalystLabManager> catalystLabManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
                    Engine::Ref<CardInventory> cardInventory,
-                   Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager = {});
+                   Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager = {},
+                   Engine::Optional<Engine::Ref<MenuTutorialCatalystLab>> catalystLabTutorial = {});
 
     static constexpr float kBackgroundFadeSeconds = 0.2f;
 
@@ -74,6 +76,7 @@ private:
     float rowHeight() const;
     Engine::Task<> ScrollTo(float y, int extraFrames);
     void SetDefaultHint();
+    bool lessonRuns() const;
     Engine::Ref<Engine::GameObject> GetRow(int index);
     void ReleaseRow(const Engine::Ref<Engine::GameObject>& item);
     void OnCardsChanged(const Engine::Ref<Card>& card, int32_t change);
@@ -95,6 +98,7 @@ private:
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_TexturesLoader;
     Engine::Ref<CardInventory> m_CardInventory;
     Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
+    Engine::Ref<MenuTutorialCatalystLab> m_CatalystLabTutorial;
     Engine::Ref<CardsData> m_WatchedCards;
 
     std::array<std::vector<Engine::Ref<CatalystCard>>, 5> m_Groups;

@@ -1,4 +1,8 @@
 #include "game/menu/offers/OffersGuiManager.h"
+#include "game/liveops/offers/kinds/HeroOffer.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/start/events/InterfaceSignalEvents.h"
 
 #include "engine/core/Log.h"
 #include "engine/tasks/Wait.h"
@@ -34,8 +38,10 @@ void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManage
                                  Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
                                  Engine::Optional<Engine::Ref<Offers::OfferStartUpShowManager>> startUpShowManager,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                 Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                                 Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
     m_Localization = std::move(localization.value);
+    m_HeroManager = std::move(heroManager.value);
     m_OffersManager = std::move(offersManager);
     m_GuiModule = std::move(guiModule);
     m_DialogCache = std::move(dialogCache);
@@ -55,6 +61,8 @@ Engine::Task<> OffersGuiManager::InitAsync() {
     }
     disposables().Add(eventAggregator().Subscribe<BuyOfferAction>(
         this, [this](const Engine::Ref<BuyOfferAction>& action) { OnBuyOfferAction(action).Forget(); }));
+    disposables().Add(eventAggregator().Subscribe<AfterThankYouForPurchaseEvent>(
+        this, [this](const Engine::Ref<AfterThankYouForPurchaseEvent>&) { UnlockBoughtHero(); }));
     co_await GameManager::InitAsync();
 }
 
@@ -138,11 +146,32 @@ Engine::Task<> OffersGuiManager::ShowDialog(Engine::Ref<Offers::Offer> offer, bo
     if (auto dialog = PrepareDialog(offer, showCloseButtonInstantForOffer)) m_GuiModule->ShowDialog(dialog);
 }
 
-Engine::Task<> OffersGuiManager::OnBuyOfferAction(Engine::Ref<BuyOfferAction>) {
+Engine::Task<> OffersGuiManager::OnBuyOfferAction(Engine::Ref<BuyOfferAction> action) {
+    // The hero of a bought hero pack is unlocked once the purchase's dialog has handed over the pack's cards.
+    if (action->postData.contains("offerId")) RememberBoughtHero(action->postData.at("offerId"));
     // The purchase's own dialogs present what was bought; the offers' screens refresh once the lists are rebuilt.
     co_await Engine::Wait::NextFrame();
     OffersChanged.Raise();
-    // TODO(offers): a bought hero pack unlocks its hero once the hero kinds exist.
+}
+
+void OffersGuiManager::RememberBoughtHero(const std::string& offerId) {
+    // The reply reloads the offers first, and a pack bought out leaves the list: the dialog that sold it holds it.
+    std::vector<Engine::Ref<Offers::Offer>> candidates = m_OffersManager->kinds();
+    if (m_DialogCache && m_DialogCache->offer()) candidates.push_back(m_DialogCache->offer());
+    for (const auto& offer : candidates) {
+        const auto heroOffer = offer.As<Offers::HeroOffer>();
+        if (!heroOffer || !heroOffer->canAutoUnlockHero() || !heroOffer->IsOffer(offerId)) continue;
+        if (const auto hero = heroOffer->GetAutoUnlockHero(offerId)) m_BoughtHeroId = hero->heroId();
+        return;
+    }
+}
+
+void OffersGuiManager::UnlockBoughtHero() {
+    const std::string heroId = std::exchange(m_BoughtHeroId, {});
+    if (heroId.empty() || !m_HeroManager) return;
+    // The roster of now, which holds the cards the purchase's dialog has just handed over.
+    const auto hero = m_HeroManager->GetHero(heroId);
+    if (hero && hero->canBeUnlocked()) hero->UnlockHero(false);
 }
 
 }  // namespace Kelvo

@@ -17,6 +17,7 @@ namespace Kelvo {
 
 class BuyOfferAction;
 class DialogCache;
+class HeroManager;
 class OfferDistrictPackDialog;
 class OfferPackDialog;
 class TutorialManager;
@@ -38,7 +39,8 @@ public:
                    Engine::Ref<DialogCache> dialogCache, Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
                    Engine::Optional<Engine::Ref<Offers::OfferStartUpShowManager>> startUpShowManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -66,8 +68,14 @@ private:
     bool IsOfferRelatedDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const;
     bool AnyOfferRelatedDialog() const;
     Engine::Task<> OnBuyOfferAction(Engine::Ref<BuyOfferAction> action);
+    /// Keeps the hero of a bought hero offer that unlocks its hero.
+    void RememberBoughtHero(const std::string& offerId);
+    /// Unlocks the kept hero, when its cards now allow.
+    void UnlockBoughtHero();
 
     Engine::Ref<Offers::OffersManager> m_OffersManager;
+    Engine::Ref<HeroManager> m_HeroManager;
+    std::string m_BoughtHeroId;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<TutorialManager> m_TutorialManager;

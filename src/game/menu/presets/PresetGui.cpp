@@ -47,7 +47,6 @@ Engine::Ref<DataPresets::RewardTypePreset> RewardTypeGui::GetPreset(RewardType t
 KELVO_REGISTER(Kelvo::DataPresets::TitanPreset);
 KELVO_REGISTER(Kelvo::DataPresets::TitanRarityPreset);
 KELVO_REGISTER(Kelvo::DataPresets::DayOfWeekPreset);
-KELVO_REGISTER(Kelvo::DataPresets::SecondaryEventCyclePreset);
 KELVO_REGISTER(Kelvo::DataPresets::NanobotPreset);
 KELVO_REGISTER(Kelvo::DataPresets::MultiplayerEnvironmentPreset);
 KELVO_REGISTER(Kelvo::DataPresets::RewardTypePreset);

@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "game/menu/tutorial/menu/MenuTutorialCatalystLab.h"
 
 #include "engine/core/Ref.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/model/records/core/Enums.h"
 
 namespace Engine {
 class Button;
@@ -28,6 +30,7 @@ class CampaignShortcutOpener;
 class CardInventory;
 class CardsData;
 class CatalystLabDialog;
+class DailyOpsManager;
 class DialogCache;
 class GameModesUnlockManager;
 class HeroManager;
@@ -47,7 +50,9 @@ public:
                    Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                    Engine::Ref<SelectCampaignManager> selectCampaignManager,
                    Engine::Ref<ShortcutLocationManager> shortcutLocationManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager = {},
+                   Engine::Optional<Engine::Ref<MenuTutorialCatalystLab>> catalystLabTutorial = {});
 
     void ShortcutLocationOnPressed(const Engine::Ref<ShortcutLocation>& location);
     const std::vector<Engine::Ref<ShortcutLocation>>& locations() const { return m_Locations; }
@@ -70,6 +75,7 @@ protected:
                              const Engine::Ref<Engine::Image>& bar, const Engine::Ref<Engine::Image>& arrow,
                              int32_t current, int32_t target, float progress);
     Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<MenuTutorialCatalystLab> m_CatalystLabTutorial;
     Engine::Ref<CardInventory> m_CardInventory;
     Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
 
@@ -79,6 +85,7 @@ private:
     Engine::Ref<Engine::GameObject> RentButton(int index);
     void ReleaseButton(const Engine::Ref<Engine::GameObject>& item);
     void OnInventoryChanged() { Initialize(); }
+    void OnCategoryUnlocked(ElementType) { Initialize(); }
 
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
     Engine::Ref<Engine::GameObject> m_EmptyShortcutsText;
@@ -92,6 +99,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<CatalystLabDialog>> m_CatalystLabDialog;
     Engine::Ref<CampaignShortcutOpener> m_CampaignOpener;
     Engine::Ref<CardsData> m_SubscribedCards;
+    Engine::Ref<DailyOpsManager> m_DailyOpsManager;
     std::vector<Engine::Ref<ShortcutLocation>> m_Locations;
 };
 

@@ -477,10 +477,10 @@ void LaunchCampaignMission(Engine::DriveSession& session, const Engine::Scenario
 }
 
 /// A thrower's projectile still in its hand ("held"), one in flight ("flying"), or a bottle in flight ("molotov");
-/// none while there is no such.
+/// none while there is no such, or no mission yet: a mission still loading has its throwers to come.
 Ref<DestroyableObject> ThrownProjectile(const std::string& what) {
     auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
-    if (!spawner) throw DriveFailure("mission shoot: no mission is running");
+    if (!spawner) return {};
     if (what == "held") {
         for (const Ref<Zombie>& alien : spawner->aliens()) {
             auto thrower = alien && alien->isAlive() ? alien->behaviour().As<ThrowerZombieBehaviour>() : nullptr;
@@ -596,6 +596,8 @@ void Shoot(Engine::DriveSession& session, const std::string& what) {
     Ref<DestroyableObject> target;
     if (IsThrown(what)) {
         session.WaitUntil([&] { return static_cast<bool>(target = ThrownProjectile(what)); }, 30);
+        if (!target && !DriveSteps::FromLoadedScenes<ZombieSpawner>())
+            throw DriveFailure("mission shoot: no mission is running");
         if (!target) throw DriveFailure("mission shoot: no projectile was " + what + " within 30 s");
     } else if (!(target = NamedTarget(what))) {
         throw DriveFailure("mission shoot: nothing destroyable is named \"" + what + "\"");

@@ -41,7 +41,12 @@ public:
     Engine::Ref<GameReward> ConvertCatalysts(const CatalystCard& fromCatalyst, int32_t fromAmount,
                                              const CatalystCard& toCatalyst, int32_t toAmount);
 
+    /// The catalyst lab's lesson hands the player the catalysts of one fusion; the next fusion tells the server,
+    /// which grants them with it.
+    void AddLessonCatalysts(const std::string& catalystId, int32_t amount);
+
 private:
+    bool m_LessonCatalystsGiven = false;
     int32_t Truncated(int index) const;
 
     Engine::Ref<CardInventory> m_CardInventory;

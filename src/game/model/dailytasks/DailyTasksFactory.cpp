@@ -1,9 +1,8 @@
 #include "game/model/dailytasks/DailyTasksFactory.h"
 
-#include <unordered_map>
-
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
+#include "engine/inject/KindsOf.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/model/dailytasks/DailyTaskServices.h"
 #include "game/model/dailytasks/kinds/DailyTaskCampaignWins.h"
@@ -22,66 +21,43 @@ KELVO_REGISTER(DailyTasksFactory);
 
 namespace {
 
-using Maker = Engine::Ref<DailyTask> (*)(Engine::Container& container);
-
-template <class Kind>
-Engine::Ref<DailyTask> Make(Engine::Container& container) {
-    return container.Create<Kind>();
-}
-
-struct Entry {
-    const char* type;
-    Maker make;
-};
+using Kinds = Engine::KindsOf<DailyTask>;
 
 /// The kinds by the server's type; "tradeGold" counts nothing on the device.
-const std::vector<Entry>& Table() {
-    static const std::vector<Entry> table = {
-        {"main", &Make<DailyTaskMain>},
-        {"login", &Make<DailyTaskLogin>},
-        {"winCampaign", &Make<DailyTaskWinCampaign>},
-        {"winHardCampaign", &Make<DailyTaskWinHardCampaign>},
-        {"completeRaid", &Make<DailyTaskFinishRaid>},
-        {"completeDarkZone", &Make<DailyTaskWinDarkZone>},
-        {"completeDailyOps", &Make<DailyTaskWinDailyOps>},
-        {"upgradeItem", &Make<DailyTaskUpgradeItem>},
-        {"upgradeHeroSkill", &Make<DailyTaskUpgradeHeroSkill>},
-        {"openCrates", &Make<DailyTaskOpenCrate>},
-        {"tradeGold", &Make<DailyTask>},
-        {"watchAd", &Make<DailyTaskWatchAd>},
-        {"progressArena", &Make<DailyTaskArenaProgress>},
-        {"spinWheel", &Make<DailyTaskSpinWheel>},
-        {"powerFight", &Make<DailyTaskPowerFight>},
-        {"alienGift", &Make<DailyTaskAlienGift>},
-        {"playVersus", &Make<DailyTaskPlayerVsPlayer>},
+const Kinds& Table() {
+    static const Kinds table = {
+        {"main", &Kinds::Make<DailyTaskMain>},
+        {"login", &Kinds::Make<DailyTaskLogin>},
+        {"winCampaign", &Kinds::Make<DailyTaskWinCampaign>},
+        {"winHardCampaign", &Kinds::Make<DailyTaskWinHardCampaign>},
+        {"completeRaid", &Kinds::Make<DailyTaskFinishRaid>},
+        {"completeDarkZone", &Kinds::Make<DailyTaskWinDarkZone>},
+        {"completeDailyOps", &Kinds::Make<DailyTaskWinDailyOps>},
+        {"upgradeItem", &Kinds::Make<DailyTaskUpgradeItem>},
+        {"upgradeHeroSkill", &Kinds::Make<DailyTaskUpgradeHeroSkill>},
+        {"openCrates", &Kinds::Make<DailyTaskOpenCrate>},
+        {"tradeGold", &Kinds::Make<DailyTask>},
+        {"watchAd", &Kinds::Make<DailyTaskWatchAd>},
+        {"progressArena", &Kinds::Make<DailyTaskArenaProgress>},
+        {"spinWheel", &Kinds::Make<DailyTaskSpinWheel>},
+        {"powerFight", &Kinds::Make<DailyTaskPowerFight>},
+        {"alienGift", &Kinds::Make<DailyTaskAlienGift>},
+        {"playVersus", &Kinds::Make<DailyTaskPlayerVsPlayer>},
     };
     return table;
-}
-
-const std::unordered_map<std::string_view, Maker>& Cache() {
-    static const std::unordered_map<std::string_view, Maker> cache = [] {
-        std::unordered_map<std::string_view, Maker> byType;
-        for (const Entry& entry : Table()) byType.emplace(entry.type, entry.make);
-        return byType;
-    }();
-    return cache;
 }
 
 }  // namespace
 
 Engine::Ref<DailyTask> DailyTasksFactory::Create(std::string_view taskType) const {
-    const auto found = Cache().find(taskType);
-    if (found == Cache().end()) {
+    const auto make = Table().Find(taskType);
+    if (!make) {
         Engine::Log::Error("Can not find {}", taskType);
         return {};
     }
-    return found->second(*m_Container);
+    return make(*m_Container);
 }
 
-std::vector<std::string> DailyTasksFactory::types() {
-    std::vector<std::string> all;
-    for (const Entry& entry : Table()) all.emplace_back(entry.type);
-    return all;
-}
+std::vector<std::string> DailyTasksFactory::types() { return Table().ids(); }
 
 }  // namespace Kelvo

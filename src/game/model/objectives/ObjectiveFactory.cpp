@@ -1,9 +1,8 @@
 #include "game/model/objectives/ObjectiveFactory.h"
 
-#include <unordered_map>
-
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
+#include "engine/inject/KindsOf.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/heroes/HeroManager.h"
@@ -30,121 +29,98 @@ KELVO_REGISTER(ObjectiveFactory);
 
 namespace {
 
-using Maker = Engine::Ref<Objective> (*)(Engine::Container& container);
-
-template <class Kind>
-Engine::Ref<Objective> Make(Engine::Container& container) {
-    return container.Create<Kind>();
-}
-
-struct Entry {
-    const char* id;
-    Maker make;
-};
+using Kinds = Engine::KindsOf<Objective>;
 
 /// The kinds by the server's id, in the order the ids were introduced.
-const std::vector<Entry>& Table() {
-    static const std::vector<Entry> table = {
-        {"login", &Make<ObjectiveLogin>},
-        {"loginConsecutive", &Make<ObjectiveLoginConsecutive>},
-        {"evolveHeroes", &Make<ObjectiveEvolveHeroes>},
-        {"consumeEnergy", &Make<ObjectiveConsumeEnergy>},
-        {"dailyOps", &Make<ObjectiveDailyOps>},
-        {"darkZoneStages", &Make<ObjectiveDarkZoneStage>},
-        {"finishRaid", &Make<ObjectiveFinishRaid>},
-        {"finishRaids", &Make<ObjectiveFinishRaids>},
-        {"rushRaids", &Make<ObjectiveRushRaid>},
-        {"openCrates", &Make<ObjectiveOpenCrates>},
-        {"spinWheel", &Make<ObjectiveSpinWheel>},
-        {"teamLevel", &Make<ObjectiveTeamLevel>},
-        {"unlockHeroes", &Make<ObjectiveHeroesUnlocked>},
-        {"heroLevel", &Make<ObjectiveHeroesLevel>},
-        {"upgradeSkills", &Make<ObjectiveUpgradedSkills>},
-        {"upgradeItems", &Make<ObjectiveUpgradedItems>},
-        {"upgradeItemsLevel", &Make<ObjectiveUpgradedItemLevels>},
-        {"finishCampaign", &Make<ObjectiveFinishCampaign>},
-        {"finishHardCampaign", &Make<ObjectiveFinishHardCampaign>},
-        {"reachDailyOps", &Make<ObjectiveReachDailyOps>},
-        {"reachDarkZone", &Make<ObjectiveReachDarkZone>},
-        {"arenaAttempts", &Make<ObjectiveArenaAttempts>},
-        {"dailyOpExact", &Make<ObjectiveDailyOpExact>},
-        {"unlockHeroesEachElement", &Make<ObjectiveUnlockHeroesEachElement>},
-        {"unlockHeroesEachClass", &Make<ObjectiveUnlockHeroesEachClass>},
-        {"unlockHeroesExactElement", &Make<ObjectiveUnlockHeroesExactElement>},
-        {"unlockHeroesExactGrade", &Make<ObjectiveUnlockHeroesExactGrade>},
-        {"unlockHeroesSomeFactions", &Make<ObjectiveUnlockHeroesSomeFactions>},
-        {"darkZones", &Make<ObjectiveDarkZones>},
-        {"darkZoneEarnBucks", &Make<ObjectiveDarkZoneEarnBucks>},
-        {"darkZoneExactClass", &Make<ObjectiveDarkZoneExactClass>},
-        {"arenaDefeatBoss", &Make<ObjectiveArenaBossDefeat>},
-        {"arenaProgressExactTeamSize", &Make<ObjectiveArenaProgressExactTeamSize>},
-        {"arenaWaves", &Make<ObjectiveArenaWaves>},
-        {"arenaExactWave", &Make<ObjectiveArenaExactWave>},
-        {"reachTotalHeroPower", &Make<ObjectiveReachTotalHeroPower>},
-        {"reachSomeHeroPower", &Make<ObjectiveReachSomeHeroesPower>},
-        {"finishRaidExactTeamSize", &Make<ObjectiveFinishRaidExactTeamSize>},
-        {"finishRaidExactTeamElement", &Make<ObjectiveFinishRaidExactTeamElement>},
-        {"finishRaidExactTeamFaction", &Make<ObjectiveFinishRaidExactTeamFaction>},
-        {"finishRaidExactTeamWeapon", &Make<ObjectiveFinishRaidExactTeamWeapon>},
-        {"completeOperation", &Make<ObjectiveCompleteOperation>},
-        {"unlockHeroesFromFactions", &Make<ObjectiveUnlockHeroesFromFactions>},
-        {"openEventCrates", &Make<ObjectiveOpenEventCrates>},
-        {"collectEventPoints", &Make<ObjectiveCollectEventPoints>},
-        {"claimEventTier", &Make<ObjectiveClaimEventTier>},
-        {"collectEventTokens", &Make<ObjectiveCollectEventTokens>},
-        {"objectiveAddHeroPower", &Make<ObjectiveAddHeroPower>},
-        {"objectiveAddFactionHeroPower", &Make<ObjectiveAddFactionHeroPower>},
-        {"objectiveAddTotalHeroPower", &Make<ObjectiveAddTotalHeroPower>},
-        {"objectiveAddTotalFactionHeroPower", &Make<ObjectiveAddTotalFactionHeroPower>},
-        {"collectFactionHeroCards", &Make<ObjectiveCollectFactionHeroCards>},
-        {"playVersus", &Make<ObjectivePlayVersus>},
-        {"upgradeHeroSkill", &Make<ObjectiveUpgradeHeroSkill>},
-        {"upgradeItem", &Make<ObjectiveUpgradeItem>},
-        {"winCampaign", &Make<ObjectiveWinCampaign>},
-        {"winHardCampaign", &Make<ObjectiveWinHardCampaign>},
-        {"submitIntel", &Make<ObjectiveSubmitIntel>},
-        {"submitIntelRarity", &Make<ObjectiveSubmitIntelRarity>},
-        {"breakHearts", &Make<ObjectiveBreakHearts>},
-        {"breakHeartsRarity", &Make<ObjectiveBreakHeartsRarity>},
-        {"consumeQWTs", &Make<ObjectiveConsumeQuickWinTickets>},
-        {"killZombiesCampaign", &Make<ObjectiveKillZombiesCampaign>},
-        {"killZombiesDarkZone", &Make<ObjectiveKillZombiesDarkZone>},
-        {"killZombiesArena", &Make<ObjectiveKillZombiesArena>},
-        {"killZombiesVersus", &Make<ObjectiveKillZombiesVersus>},
-        {"killZombies", &Make<ObjectiveKillZombies>},
-        {"destroyBarrels", &Make<ObjectiveDestroyBarrels>},
-        {"addClassHeroPower", &Make<ObjectiveAddClassHeroPower>},
-        {"addElementHeroPower", &Make<ObjectiveAddElementHeroPower>},
-        {"collectClassHeroCards", &Make<ObjectiveCollectClassHeroCards>},
-        {"collectElementHeroCards", &Make<ObjectiveCollectElementHeroCards>},
+const Kinds& Table() {
+    static const Kinds table = {
+        {"login", &Kinds::Make<ObjectiveLogin>},
+        {"loginConsecutive", &Kinds::Make<ObjectiveLoginConsecutive>},
+        {"evolveHeroes", &Kinds::Make<ObjectiveEvolveHeroes>},
+        {"consumeEnergy", &Kinds::Make<ObjectiveConsumeEnergy>},
+        {"dailyOps", &Kinds::Make<ObjectiveDailyOps>},
+        {"darkZoneStages", &Kinds::Make<ObjectiveDarkZoneStage>},
+        {"finishRaid", &Kinds::Make<ObjectiveFinishRaid>},
+        {"finishRaids", &Kinds::Make<ObjectiveFinishRaids>},
+        {"rushRaids", &Kinds::Make<ObjectiveRushRaid>},
+        {"openCrates", &Kinds::Make<ObjectiveOpenCrates>},
+        {"spinWheel", &Kinds::Make<ObjectiveSpinWheel>},
+        {"teamLevel", &Kinds::Make<ObjectiveTeamLevel>},
+        {"unlockHeroes", &Kinds::Make<ObjectiveHeroesUnlocked>},
+        {"heroLevel", &Kinds::Make<ObjectiveHeroesLevel>},
+        {"upgradeSkills", &Kinds::Make<ObjectiveUpgradedSkills>},
+        {"upgradeItems", &Kinds::Make<ObjectiveUpgradedItems>},
+        {"upgradeItemsLevel", &Kinds::Make<ObjectiveUpgradedItemLevels>},
+        {"finishCampaign", &Kinds::Make<ObjectiveFinishCampaign>},
+        {"finishHardCampaign", &Kinds::Make<ObjectiveFinishHardCampaign>},
+        {"reachDailyOps", &Kinds::Make<ObjectiveReachDailyOps>},
+        {"reachDarkZone", &Kinds::Make<ObjectiveReachDarkZone>},
+        {"arenaAttempts", &Kinds::Make<ObjectiveArenaAttempts>},
+        {"dailyOpExact", &Kinds::Make<ObjectiveDailyOpExact>},
+        {"unlockHeroesEachElement", &Kinds::Make<ObjectiveUnlockHeroesEachElement>},
+        {"unlockHeroesEachClass", &Kinds::Make<ObjectiveUnlockHeroesEachClass>},
+        {"unlockHeroesExactElement", &Kinds::Make<ObjectiveUnlockHeroesExactElement>},
+        {"unlockHeroesExactGrade", &Kinds::Make<ObjectiveUnlockHeroesExactGrade>},
+        {"unlockHeroesSomeFactions", &Kinds::Make<ObjectiveUnlockHeroesSomeFactions>},
+        {"darkZones", &Kinds::Make<ObjectiveDarkZones>},
+        {"darkZoneEarnBucks", &Kinds::Make<ObjectiveDarkZoneEarnBucks>},
+        {"darkZoneExactClass", &Kinds::Make<ObjectiveDarkZoneExactClass>},
+        {"arenaDefeatBoss", &Kinds::Make<ObjectiveArenaBossDefeat>},
+        {"arenaProgressExactTeamSize", &Kinds::Make<ObjectiveArenaProgressExactTeamSize>},
+        {"arenaWaves", &Kinds::Make<ObjectiveArenaWaves>},
+        {"arenaExactWave", &Kinds::Make<ObjectiveArenaExactWave>},
+        {"reachTotalHeroPower", &Kinds::Make<ObjectiveReachTotalHeroPower>},
+        {"reachSomeHeroPower", &Kinds::Make<ObjectiveReachSomeHeroesPower>},
+        {"finishRaidExactTeamSize", &Kinds::Make<ObjectiveFinishRaidExactTeamSize>},
+        {"finishRaidExactTeamElement", &Kinds::Make<ObjectiveFinishRaidExactTeamElement>},
+        {"finishRaidExactTeamFaction", &Kinds::Make<ObjectiveFinishRaidExactTeamFaction>},
+        {"finishRaidExactTeamWeapon", &Kinds::Make<ObjectiveFinishRaidExactTeamWeapon>},
+        {"completeOperation", &Kinds::Make<ObjectiveCompleteOperation>},
+        {"unlockHeroesFromFactions", &Kinds::Make<ObjectiveUnlockHeroesFromFactions>},
+        {"openEventCrates", &Kinds::Make<ObjectiveOpenEventCrates>},
+        {"collectEventPoints", &Kinds::Make<ObjectiveCollectEventPoints>},
+        {"claimEventTier", &Kinds::Make<ObjectiveClaimEventTier>},
+        {"collectEventTokens", &Kinds::Make<ObjectiveCollectEventTokens>},
+        {"objectiveAddHeroPower", &Kinds::Make<ObjectiveAddHeroPower>},
+        {"objectiveAddFactionHeroPower", &Kinds::Make<ObjectiveAddFactionHeroPower>},
+        {"objectiveAddTotalHeroPower", &Kinds::Make<ObjectiveAddTotalHeroPower>},
+        {"objectiveAddTotalFactionHeroPower", &Kinds::Make<ObjectiveAddTotalFactionHeroPower>},
+        {"collectFactionHeroCards", &Kinds::Make<ObjectiveCollectFactionHeroCards>},
+        {"playVersus", &Kinds::Make<ObjectivePlayVersus>},
+        {"upgradeHeroSkill", &Kinds::Make<ObjectiveUpgradeHeroSkill>},
+        {"upgradeItem", &Kinds::Make<ObjectiveUpgradeItem>},
+        {"winCampaign", &Kinds::Make<ObjectiveWinCampaign>},
+        {"winHardCampaign", &Kinds::Make<ObjectiveWinHardCampaign>},
+        {"submitIntel", &Kinds::Make<ObjectiveSubmitIntel>},
+        {"submitIntelRarity", &Kinds::Make<ObjectiveSubmitIntelRarity>},
+        {"breakHearts", &Kinds::Make<ObjectiveBreakHearts>},
+        {"breakHeartsRarity", &Kinds::Make<ObjectiveBreakHeartsRarity>},
+        {"consumeQWTs", &Kinds::Make<ObjectiveConsumeQuickWinTickets>},
+        {"killZombiesCampaign", &Kinds::Make<ObjectiveKillZombiesCampaign>},
+        {"killZombiesDarkZone", &Kinds::Make<ObjectiveKillZombiesDarkZone>},
+        {"killZombiesArena", &Kinds::Make<ObjectiveKillZombiesArena>},
+        {"killZombiesVersus", &Kinds::Make<ObjectiveKillZombiesVersus>},
+        {"killZombies", &Kinds::Make<ObjectiveKillZombies>},
+        {"destroyBarrels", &Kinds::Make<ObjectiveDestroyBarrels>},
+        {"addClassHeroPower", &Kinds::Make<ObjectiveAddClassHeroPower>},
+        {"addElementHeroPower", &Kinds::Make<ObjectiveAddElementHeroPower>},
+        {"collectClassHeroCards", &Kinds::Make<ObjectiveCollectClassHeroCards>},
+        {"collectElementHeroCards", &Kinds::Make<ObjectiveCollectElementHeroCards>},
     };
     return table;
-}
-
-const std::unordered_map<std::string_view, Maker>& Cache() {
-    static const std::unordered_map<std::string_view, Maker> cache = [] {
-        std::unordered_map<std::string_view, Maker> byId;
-        for (const Entry& entry : Table()) byId.emplace(entry.id, entry.make);
-        return byId;
-    }();
-    return cache;
 }
 
 }  // namespace
 
 Engine::Ref<Objective> ObjectiveFactory::Create(std::string_view objectiveId) const {
-    const auto found = Cache().find(objectiveId);
-    if (found == Cache().end()) {
+    const auto make = Table().Find(objectiveId);
+    if (!make) {
         Engine::Log::Error("Can not find objective: {}", objectiveId);
         return {};
     }
-    return found->second(*m_Container);
+    return make(*m_Container);
 }
 
-std::vector<std::string> ObjectiveFactory::ids() {
-    std::vector<std::string> all;
-    for (const Entry& entry : Table()) all.emplace_back(entry.id);
-    return all;
-}
+std::vector<std::string> ObjectiveFactory::ids() { return Table().ids(); }
 
 }  // namespace Kelvo

@@ -10,12 +10,11 @@
 #include "game/liveops/events/EventsData.h"
 #include "game/liveops/events/EventsManager.h"
 #include "game/liveops/events/rules/EventRulesFactory.h"
-#include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/rewards/RewardManagerGui.h"
 #include "game/model/tables/events/RegularEventsConfig.h"
+#include "game/modes/leaderboards/OwnAlliance.h"
 #include "game/social/alliances/manager/AllianceManager.h"
-#include "game/social/alliances/model/Alliance.h"
 #include "game/start/server/leaderboards/LeaderboardActions.h"
 
 namespace Kelvo {
@@ -75,15 +74,10 @@ int32_t AllianceEventLeaderBoardClientCache::maxLeaderBoardAlliances() const {
 }
 
 std::optional<AllianceLook> AllianceEventLeaderBoardClientCache::OwnLook() const {
-    if (allianceId().empty()) return std::nullopt;
-    const auto& alliance = *m_AllianceManager->data()->alliance();
-    return AllianceLook{alliance.id(), alliance.icon(), alliance.country(), alliance.name(), alliance.tag()};
+    return OwnAlliance::LookOf(m_AllianceManager);
 }
 
-std::string AllianceEventLeaderBoardClientCache::allianceId() const {
-    return m_AllianceManager && m_AllianceManager->isInAlliance() ? m_AllianceManager->data()->alliance()->id()
-                                                                  : std::string();
-}
+std::string AllianceEventLeaderBoardClientCache::allianceId() const { return OwnAlliance::IdOf(m_AllianceManager); }
 
 int32_t AllianceEventLeaderBoardClientCache::PointsIn(const std::string& eventId) const {
     const auto& data = m_EventsManager->data();
@@ -94,16 +88,7 @@ int32_t AllianceEventLeaderBoardClientCache::PointsIn(const std::string& eventId
 Engine::Ref<EventLeaderBoardAlliance> AllianceEventLeaderBoardClientCache::CreateCurrentAllianceData(
     const std::string& eventId) const {
     const auto look = OwnLook();
-    if (!look) return {};
-    AllianceLeaderBoardItemDataRaw raw;
-    raw.allianceId = look->allianceId;
-    raw.name = look->name;
-    raw.tag = look->tag;
-    raw.emblem = look->emblem;
-    raw.country = look->country;
-    raw.score = PointsIn(eventId);
-    raw.updateTime = currentServerTimeStamp();
-    return Engine::New<EventLeaderBoardAlliance>(raw, raw.allianceId);
+    return look ? OwnRow(*look, PointsIn(eventId)) : nullptr;
 }
 
 void AllianceEventLeaderBoardClientCache::OnLeaderboard(const Engine::Ref<GetAllianceEventLeaderboardAction>& action) {
@@ -119,20 +104,7 @@ void AllianceEventLeaderBoardClientCache::StoreLeaderboard(const GetAllianceEven
     ServerResponded(id);
     const auto& reply = action.serverResult();
     if (!reply) return;
-    auto bracket = Engine::New<Bracket>();
-    bracket->position = reply->currentAlliancePosition;
-    bracket->count = reply->size;
-    bracket->time = currentServerTimeStamp();
-    const std::string own = allianceId();
-    const auto n = static_cast<int64_t>(reply->alliances.size());
-    for (int64_t i = 0; i < n; ++i) {
-        const auto& raw = reply->alliances[static_cast<size_t>(i)];
-        if (!raw) continue;
-        // Rows of equal points keep the server's order.
-        raw->updateTime = bracket->time - (n + 1) + i;
-        bracket->items.push_back(Engine::New<EventLeaderBoardAlliance>(*raw, own));
-    }
-    AddToCache(bracket, id);
+    AddToCache(BracketOf(reply->currentAlliancePosition, reply->size, reply->alliances, allianceId()), id);
     UpdateCurrentItem(id);
     InvokeDataUpdatedAction(id);
 }

@@ -1,10 +1,14 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Wait.h"
+#include "game/model/records/competition/AllianceLeaderBoardItemDataRaw.h"
 #include "game/modes/leaderboards/LeaderBoardCache.h"
+#include "game/modes/leaderboards/LeaderBoardItemAlliance.h"
 
 namespace Kelvo {
 
@@ -22,8 +26,42 @@ public:
     const std::string& updatingLeaderboardId() const { return m_UpdatingLeaderboardId; }
 
 protected:
+    using Bracket = typename LeaderBoardCache<T>::Bracket;
+
     /// The alliances' refresh period, read once when a loop starts.
     virtual double reloadSeconds() const = 0;
+
+    /// A board of the server's rows, stored now; the row of `ownAllianceId` is the player's.
+    Engine::Ref<Bracket> BracketOf(int32_t position, int64_t count,
+                                   const std::vector<Engine::Ref<AllianceLeaderBoardItemDataRaw>>& rows,
+                                   const std::string& ownAllianceId) const {
+        auto bracket = Engine::New<Bracket>();
+        bracket->position = position;
+        bracket->count = count;
+        bracket->time = this->currentServerTimeStamp();
+        const auto n = static_cast<int64_t>(rows.size());
+        for (int64_t i = 0; i < n; ++i) {
+            const auto& raw = rows[static_cast<size_t>(i)];
+            if (!raw) continue;
+            // Rows of equal points keep the server's order.
+            raw->updateTime = bracket->time - (n + 1) + i;
+            bracket->items.push_back(Engine::New<T>(*raw, ownAllianceId));
+        }
+        return bracket;
+    }
+
+    /// The row of the player's alliance with `points`, dated now.
+    Engine::Ref<T> OwnRow(const AllianceLook& look, int32_t points) const {
+        AllianceLeaderBoardItemDataRaw raw;
+        raw.allianceId = look.allianceId;
+        raw.name = look.name;
+        raw.tag = look.tag;
+        raw.emblem = look.emblem;
+        raw.country = look.country;
+        raw.score = points;
+        raw.updateTime = this->currentServerTimeStamp();
+        return Engine::New<T>(raw, raw.allianceId);
+    }
 
     /// Reading a leaderboard not stored yet moves the loop to it.
     void StartScheduledUpdater(const std::string& id) override {

@@ -10,6 +10,8 @@
 #include "framework/server/socket/WebSocketModule.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/core/PlayerData.h"
+#include "game/model/data/core/VipData.h"
+#include "game/model/vip/VipManager.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/model/Alliance.h"
 #include "game/start/events/MenuEvents.h"
@@ -23,10 +25,11 @@ using Tarnwick::Core::ChatMessageReceivedEvent;
 KELVO_REGISTER(Chat);
 
 void Chat::Construct(Engine::Ref<Tarnwick::Core::WebSocketModule> socket, Engine::Ref<PlayerManager> players,
-                     Engine::Ref<Alliances::AllianceManager> alliances) {
+                     Engine::Ref<Alliances::AllianceManager> alliances, Engine::Optional<Engine::Ref<VipManager>> vip) {
     m_Socket = std::move(socket);
     m_Players = std::move(players);
     m_Alliances = std::move(alliances);
+    m_Vip = std::move(vip.value);
 }
 
 Engine::Task<> Chat::InitAsync() {
@@ -44,12 +47,25 @@ Engine::Task<> Chat::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<ChatMessageReceivedEvent<Message>>(this, &Chat::OnMessage));
     disposables().Add(eventAggregator().Subscribe<ChatHistoryReceivedEvent<Message>>(this, &Chat::OnHistory));
     co_await m_Alliances->waitForInit();
-    m_Alliances->data()->JoinedAlliance.Add(this, [this](const std::string&) { JoinAllianceChannel().Forget(); });
+    m_Alliances->data()->JoinedAlliance.Add(this, [this](const std::string&) { JoinChannels().Forget(); });
+    m_Alliances->data()->LeftAlliance.Add(this,
+                                          [this](bool, const std::optional<std::string>&) { JoinChannels().Forget(); });
+    if (!m_Vip) co_return;
+    // A level that grants the VIP chat joins its channel; one taken away by the developer options leaves it.
+    m_Vip->data()->VipLevelUp.Add(this, [this](int, int) { JoinChannels().Forget(); });
+    m_Vip->data()->DebugLevelChanged.Add(this, [this](int, int) { JoinChannels().Forget(); });
 }
 
 void Chat::Dispose() {
     StopRejoining();
-    if (m_Alliances && m_Alliances->data()) m_Alliances->data()->JoinedAlliance.RemoveAll(this);
+    if (m_Alliances && m_Alliances->data()) {
+        m_Alliances->data()->JoinedAlliance.RemoveAll(this);
+        m_Alliances->data()->LeftAlliance.RemoveAll(this);
+    }
+    if (m_Vip && m_Vip->data()) {
+        m_Vip->data()->VipLevelUp.RemoveAll(this);
+        m_Vip->data()->DebugLevelChanged.RemoveAll(this);
+    }
     GameManager::Dispose();
 }
 
@@ -61,28 +77,52 @@ const std::vector<Engine::Ref<Chat::Message>>& Chat::messages(const std::string&
 
 void Chat::OnMenuEntered(const Engine::Ref<MenuEntered>&) {
     m_InMenus = true;
-    JoinAllianceChannel().Forget();
+    JoinChannels().Forget();
 }
 
-Engine::Task<> Chat::JoinAllianceChannel() {
-    // The channel is joined only in the menus; a mission keeps no socket open.
+std::set<std::string> Chat::WantedChannels() const {
+    std::set<std::string> wanted;
+    const auto data = m_Alliances->data();
+    if (data && data->alliance()) wanted.insert(data->alliance()->id());
+    if (m_Vip && m_Vip->data() && m_Vip->data()->hasVipChat()) wanted.insert(VIP_CHANNEL_NAME);
+    return wanted;
+}
+
+Engine::Task<> Chat::JoinChannels() {
+    // Channels are joined only in the menus; a mission keeps no socket open.
     if (m_Joining || !m_InMenus || m_Background) co_return;
     co_await m_Players->waitForPlayerData();
-    const auto data = m_Alliances->data();
-    const std::string channel = data && data->alliance() ? data->alliance()->id() : std::string();
-    if (channel == m_Joined && (channel.empty() || m_Socket->isConnected())) co_return;
+    const std::set<std::string> wanted = WantedChannels();
+    if (wanted == m_Joined && (wanted.empty() || m_Socket->isConnected())) co_return;
     m_Joining = true;
-    if (!m_Joined.empty() && m_Socket->isConnected()) co_await m_Socket->LeaveChannelAsync(m_Joined);
-    m_Joined.clear();
+    std::set<std::string> gone;
+    for (const std::string& channel : m_Joined)
+        if (!wanted.contains(channel)) gone.insert(channel);
+    co_await LeaveChannels(std::move(gone));
+    if (!m_Socket->isConnected()) m_Joined.clear();
     const auto login = m_Players->playerLoginInfo();
-    if (!channel.empty() && login && co_await m_Socket->ConnectAsync(m_Players->data()->raw().playerId, login->token) &&
-        co_await m_Socket->SubscribeAsync()) {
-        const auto& heard = messages(channel);
-        const std::string newest = heard.empty() ? "0" : std::to_string(heard.back()->timestamp);
-        if (co_await m_Socket->JoinChannelAsync(channel, newest)) m_Joined = channel;
+    const bool fresh = m_Joined.empty();
+    if (!wanted.empty() && login && co_await m_Socket->ConnectAsync(m_Players->data()->raw().playerId, login->token) &&
+        (!fresh || co_await m_Socket->SubscribeAsync())) {
+        // The set is a copy: a leave that comes meanwhile changes the joined ones, not this list.
+        for (const std::string& channel : wanted) {
+            if (m_Joined.contains(channel)) continue;
+            const auto& heard = messages(channel);
+            const std::string newest = heard.empty() ? "0" : std::to_string(heard.back()->timestamp);
+            if (co_await m_Socket->JoinChannelAsync(channel, newest)) m_Joined.insert(channel);
+        }
     }
     if (!m_Joined.empty()) m_Backoff = kFirstBackoff;
     m_Joining = false;
+    // What changed while this run waited is taken up by the next one.
+    if (WantedChannels() != wanted) JoinChannels().Forget();
+}
+
+Engine::Task<> Chat::LeaveChannels(std::set<std::string> channels) {
+    for (const std::string& channel : channels) {
+        m_Joined.erase(channel);
+        if (m_Socket->isConnected()) co_await m_Socket->LeaveChannelAsync(channel);
+    }
 }
 
 void Chat::OnApplicationFocus(bool focused) {
@@ -94,7 +134,7 @@ void Chat::OnApplicationFocus(bool focused) {
         if (m_Socket && (m_Socket->isConnected() || m_Socket->isConnecting())) m_Socket->Disconnect();
     } else if (m_InMenus) {
         m_Backoff = kFirstBackoff;
-        JoinAllianceChannel().Forget();
+        JoinChannels().Forget();
     }
 }
 
@@ -114,7 +154,7 @@ Engine::Task<> Chat::RejoinAfter(double seconds, Engine::CancellationToken token
     }
     // The wait ended by itself: its source is still this run's.
     m_Rejoin.reset();
-    co_await JoinAllianceChannel();
+    co_await JoinChannels();
 }
 
 void Chat::StopRejoining() {

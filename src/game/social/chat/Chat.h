@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,20 +22,25 @@ namespace Kelvo {
 
 class MenuEntered;
 class PlayerManager;
+class VipManager;
 namespace Alliances {
 class AllianceManager;
 }  // namespace Alliances
 
-/// The player's chat over the push channel: once the menus are entered and the player is in an alliance, it
-/// connects, joins the alliance's channel and keeps its lines in the server's order, each once; a line typed is
-/// sent there. The server writes the author's name and rank on every post.
+/// The player's chat over the push channel: once the menus are entered it connects and joins the alliance's channel
+/// while the player is in an alliance, and the VIP channel while the player's VIP level grants it, and keeps each
+/// channel's lines in the server's order, each once; a line typed is sent to its channel. The server writes the
+/// author's name and rank on every post.
 class Chat : public Tarnwick::Core::GameManager {
 public:
     using Message = KelvoChatMessage;
 
+    static constexpr const char* VIP_CHANNEL_NAME = "vip";
+
     static void Describe(Engine::Type<Chat>& type) { type.Name("Kelvo::Chat").Base<Tarnwick::Core::GameManager>(); }
     void Construct(Engine::Ref<Tarnwick::Core::WebSocketModule> socket, Engine::Ref<PlayerManager> players,
-                   Engine::Ref<Alliances::AllianceManager> alliances);
+                   Engine::Ref<Alliances::AllianceManager> alliances,
+                   Engine::Optional<Engine::Ref<VipManager>> vip = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -42,8 +48,8 @@ public:
     void OnApplicationFocus(bool focused) override;
     /// The lines of a channel heard so far, oldest first; a kind of message this game does not know is left out.
     const std::vector<Engine::Ref<Message>>& messages(const std::string& channel) const;
-    /// Whether the alliance's channel is joined, so that a line can be sent.
-    bool isJoined(const std::string& channel) const { return channel == m_Joined && !channel.empty(); }
+    /// Whether the channel is joined, so that a line can be sent.
+    bool isJoined(const std::string& channel) const { return m_Joined.contains(channel); }
     void SendChatMessage(const std::string& channel, const std::string& text);
     /// Whether the player wrote the line.
     bool IsOwnMessage(const Message& message) const;
@@ -55,7 +61,11 @@ private:
     void OnMessage(const Engine::Ref<Tarnwick::Core::ChatMessageReceivedEvent<Message>>& event);
     void OnHistory(const Engine::Ref<Tarnwick::Core::ChatHistoryReceivedEvent<Message>>& event);
     void Add(const std::string& channel, Engine::Ref<Message> message);
-    Engine::Task<> JoinAllianceChannel();
+    /// The channels the player belongs to now: the alliance's and the VIP one, each while it is the player's.
+    std::set<std::string> WantedChannels() const;
+    /// Leaves the channels no longer the player's and joins the new ones, connecting first.
+    Engine::Task<> JoinChannels();
+    Engine::Task<> LeaveChannels(std::set<std::string> channels);
     /// A lost link takes the channel away; it is joined again after a wait that doubles with each failure.
     void OnClosed(const Engine::Ref<Tarnwick::Core::WebsocketClosedEvent>& event);
     Engine::Task<> RejoinAfter(double seconds, Engine::CancellationToken token);
@@ -64,8 +74,9 @@ private:
     Engine::Ref<Tarnwick::Core::WebSocketModule> m_Socket;
     Engine::Ref<PlayerManager> m_Players;
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
+    Engine::Ref<VipManager> m_Vip;
     std::map<std::string, std::vector<Engine::Ref<Message>>> m_Messages;
-    std::string m_Joined;
+    std::set<std::string> m_Joined;
     bool m_Joining = false;
     bool m_InMenus = false;
     bool m_Background = false;

@@ -7,6 +7,7 @@
 #include "local/server/alliances/AllianceFields.h"
 #include "local/server/alliances/AllianceForm.h"
 #include "local/server/alliances/AllianceMembership.h"
+#include "local/server/alliances/AllianceTeam.h"
 #include "local/server/alliances/GeneratedAlliances.h"
 #include "local/server/alliancetasks/AllianceTaskBook.h"
 #include "local/server/economy/PlayerRecord.h"
@@ -131,6 +132,11 @@ int JoinAlliance(EndpointCall& call) {
     const auto alliance = roster.Alliance(id);
     if (!alliance) return Code::BadInput;
     if (!alliance->Find("autoJoin")->AsBool()) return Code::BadInput;
+    // Only a player as strong as the alliance asks joins at once, by the power the server keeps; a weaker one
+    // applies instead, as the game offers.
+    const Engine::Json* threshold = alliance->Find("autoJoinThreshold");
+    if (threshold && AllianceTeam::PlayerPower(call.database, call.playerId) < threshold->AsInt())
+        return Code::BadInput;
     if (!HasRoom(call, roster, *alliance)) return Code::Full;
     roster.AddMember(id, AllianceMember{call.playerId, AllianceRank::Member, call.now, {}});
     roster.RemoveRequestsOf(call.playerId);

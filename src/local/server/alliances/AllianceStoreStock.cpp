@@ -4,6 +4,7 @@
 
 #include "engine/data/JsonSerializer.h"
 #include "game/model/records/store/StoreItemRaw.h"
+#include "local/server/store/StoreSlotTable.h"
 
 namespace Kelvo::Local {
 
@@ -31,19 +32,12 @@ constexpr std::array<Good, 6> kGoods{{
 }  // namespace
 
 Engine::Json AllianceStoreStock::Slots() {
-    std::vector<Engine::Ref<Alliances::AllianceStoreItemRaw>> slots;
-    for (const Good& good : kGoods) {
-        auto slot = Engine::New<Alliances::AllianceStoreItemRaw>();
-        slot->item = Engine::New<DatabaseReward>();
-        slot->item->type = good.type;
-        slot->item->amount = good.amount;
-        slot->price = good.tokens;
-        slot->maxPurchases = good.maxPurchases;
-        slot->allianceLevelRequirement = good.allianceLevel;
-        slot->guiValue = good.guiValue;
-        slots.push_back(slot);
-    }
-    return Engine::JsonSerializer::Write(slots);
+    using Slot = Alliances::AllianceStoreItemRaw;
+    return Engine::JsonSerializer::Write(LaySlots<Slot>(kGoods, [](Slot& slot, const Good& good) {
+        slot.price = good.tokens;
+        slot.allianceLevelRequirement = good.allianceLevel;
+        slot.guiValue = good.guiValue;
+    }));
 }
 
 }  // namespace Kelvo::Local

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/model/records/progression/HeroesDataRaw.h"
+#include "game/model/tables/heroes/HeroesConfig.h"
+#include "local/server/config/ServerTables.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
@@ -38,7 +41,16 @@ AllianceTeam GeneratedTeam(const Engine::Json& record) {
     return team;
 }
 
-AllianceTeam PlayerTeam(GameDatabase& database, const std::string& playerId) {
+/// The heroes every player owns from the start, whose records need not say so: the client counts them as unlocked.
+std::set<std::string> StartingHeroes(GameDatabase& database) {
+    std::set<std::string> owned;
+    if (const auto config = ServerTables(database).Get<HeroesConfig>("HeroesConfig"))
+        for (const auto& row : config->rows)
+            if (row && row->unlocked()) owned.insert(row->heroId());
+    return owned;
+}
+
+AllianceTeam PlayerTeam(GameDatabase& database, const std::string& playerId, const std::set<std::string>& starting) {
     HeroesDataRaw heroes;
     if (auto stored = PlayerSections::Read(database, playerId, "heroes"))
         Engine::JsonSerializer::ReadInto(*stored, heroes);
@@ -46,7 +58,7 @@ AllianceTeam PlayerTeam(GameDatabase& database, const std::string& playerId) {
     AllianceTeam team;
     team.heroes = Engine::Json::Object();
     for (const auto& [id, hero] : heroes.heroes) {
-        if (!hero || !hero->isUnlocked()) continue;
+        if (!hero || (!hero->isUnlocked() && !starting.contains(id))) continue;
         team.power += std::max<int64_t>(hero->power, 0);
         unlocked.emplace_back(id, hero);
     }
@@ -64,13 +76,20 @@ AllianceTeam PlayerTeam(GameDatabase& database, const std::string& playerId) {
 }  // namespace
 
 AllianceTeam AllianceTeam::Of(GameDatabase& database, const AllianceMember& member) {
-    return member.generated.empty() ? PlayerTeam(database, member.playerId)
+    return member.generated.empty() ? PlayerTeam(database, member.playerId, StartingHeroes(database))
                                     : GeneratedTeam(Engine::Json::Parse(member.generated));
 }
 
+int64_t AllianceTeam::PlayerPower(GameDatabase& database, const std::string& playerId) {
+    return PlayerTeam(database, playerId, StartingHeroes(database)).power;
+}
+
 int64_t AllianceTeam::PowerOf(GameDatabase& database, const std::vector<AllianceMember>& members) {
+    const std::set<std::string> starting = StartingHeroes(database);
     int64_t power = 0;
-    for (const AllianceMember& member : members) power += Of(database, member).power;
+    for (const AllianceMember& member : members)
+        power += member.generated.empty() ? PlayerTeam(database, member.playerId, starting).power
+                                          : GeneratedTeam(Engine::Json::Parse(member.generated)).power;
     return power;
 }
 

@@ -14,6 +14,10 @@ namespace Kelvo::Local {
 
 namespace {
 
+/// Beside a run left open at a new day: the arena it was started in, and the player's results of that arena.
+constexpr const char* kEarlierArena = "earlierArenaId";
+constexpr const char* kEarlierRecord = "earlierRecord";
+
 Engine::Ref<DatabaseReward> Reward(RewardType type, int32_t amount) {
     auto reward = Engine::New<DatabaseReward>();
     reward->type = type;
@@ -127,7 +131,8 @@ std::optional<int32_t> ArenaDay::OpenRunBracket(EndpointCall& call, const ArenaB
 
 std::optional<std::pair<std::string, int32_t>> ArenaDay::FindOpenRun(EndpointCall& call, const ArenaBoardKind& kind) {
     const auto run = PlayerSections::Read(call.database, call.playerId, kind.runSection);
-    const Engine::Json* id = run ? run->Find("arenaId") : nullptr;
+    const Engine::Json* earlier = run ? run->Find(kEarlierArena) : nullptr;
+    const Engine::Json* id = earlier ? earlier : run ? run->Find("arenaId") : nullptr;
     const Engine::Json* open = run ? run->Find("open") : nullptr;
     const Engine::Json* bracket = run ? run->Find("bracket") : nullptr;
     if (!id || id->IsNull() || !open || !open->AsBool() || !bracket || !bracket->IsNumber()) return {};
@@ -142,18 +147,51 @@ void ArenaDay::CloseRun(EndpointCall& call, const ArenaBoardKind& kind) {
 }
 
 bool ArenaDay::StartNewDay(EndpointCall& call, ArenaPlayerDataRaw& record) {
-    const auto run = PlayerSections::Read(call.database, call.playerId, ArenaBoardKind::Regular().runSection);
+    const ArenaBoardKind& kind = ArenaBoardKind::Regular();
+    const std::string today = kind.ArenaId(call);
+    const auto run = PlayerSections::Read(call.database, call.playerId, kind.runSection);
     const Engine::Json* id = run ? run->Find("arenaId") : nullptr;
-    if (!id || id->IsNull() || id->AsString().empty() || id->AsString() == ArenaBoardKind::Regular().ArenaId(call))
-        return false;
-    PayRanks(call, ArenaBoardKind::Regular(), id->AsString(), Definition(call).brackets);
+    if (!id || id->IsNull() || id->AsString().empty() || id->AsString() == today) return false;
+    if (FindOpenRun(call, kind) && !run->Find(kEarlierArena)) {
+        // The run may still end: its arena's results wait beside it, and its ranks are paid with its end.
+        Engine::Json kept = *run;
+        kept[kEarlierArena] = id->AsString();
+        kept[kEarlierRecord] = RecordJson(record);
+        kept["arenaId"] = today;
+        PlayerSections::Write(call.database, call.playerId, kind.runSection, kept);
+    } else {
+        // A run open across a second midnight is given up.
+        SettleEarlierDay(call);
+        PayRanks(call, kind, id->AsString(), Definition(call).brackets);
+        PlayerSections::Write(call.database, call.playerId, kind.runSection, Engine::Json::Object());
+    }
     record.reachedWave = 0;
     record.timeToFinishLastWave = 0;
     record.bossDamage = 0;
     record.timeToReachMaxCheckPoint = 0;
     record.attempts = 0;
-    PlayerSections::Write(call.database, call.playerId, ArenaBoardKind::Regular().runSection, Engine::Json::Object());
     return true;
+}
+
+std::optional<ArenaPlayerDataRaw> ArenaDay::EarlierDayRecord(EndpointCall& call) {
+    const auto run = PlayerSections::Read(call.database, call.playerId, ArenaBoardKind::Regular().runSection);
+    const Engine::Json* stored = run ? run->Find(kEarlierRecord) : nullptr;
+    if (!stored || stored->kind() != Engine::JsonKind::Object) return {};
+    ArenaPlayerDataRaw record;
+    Engine::JsonSerializer::ReadInto(*stored, record);
+    return record;
+}
+
+void ArenaDay::SettleEarlierDay(EndpointCall& call) {
+    const ArenaBoardKind& kind = ArenaBoardKind::Regular();
+    auto run = PlayerSections::Read(call.database, call.playerId, kind.runSection);
+    const Engine::Json* earlier = run ? run->Find(kEarlierArena) : nullptr;
+    if (!earlier || earlier->kind() != Engine::JsonKind::String) return;
+    PayRanks(call, kind, earlier->AsString(), Definition(call).brackets);
+    Engine::Json settled = Engine::Json::Object();
+    settled["arenaId"] = kind.ArenaId(call);
+    settled["open"] = false;
+    PlayerSections::Write(call.database, call.playerId, kind.runSection, settled);
 }
 
 std::vector<Engine::Ref<DatabaseReward>> ArenaDay::CheckpointRewards(const ArenaBracketDataRaw& bracket, int32_t wave) {

@@ -33,8 +33,13 @@ public:
     /// The open run's arena and bracket, whichever arena it was started in; none when no run is open.
     static std::optional<std::pair<std::string, int32_t>> FindOpenRun(EndpointCall& call, const ArenaBoardKind& kind);
     /// Pays the ranks of an earlier arena the player ran in and clears the player's results of it; true when it
-    /// did.
+    /// did. A run still open from that arena stays open: the arena's results are kept beside it, and its ranks
+    /// wait for the run's end.
     static bool StartNewDay(EndpointCall& call, ArenaPlayerDataRaw& record);
+    /// The player's results of the ended arena whose run is still open; none when the new day found no run open.
+    static std::optional<ArenaPlayerDataRaw> EarlierDayRecord(EndpointCall& call);
+    /// Pays the ranks of the ended arena kept for a run still open, and forgets that run.
+    static void SettleEarlierDay(EndpointCall& call);
 
     /// The rewards of the checkpoint at `wave` (5, 10, ...) of a bracket; none past the last.
     static std::vector<Engine::Ref<DatabaseReward>> CheckpointRewards(const ArenaBracketDataRaw& bracket, int32_t wave);

@@ -9,6 +9,7 @@
 #include "game/model/records/competition/ArenaPlayerDataRaw.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/tables/arena/ArenaConstants.h"
+#include "game/model/tables/promotions/AdsConfig.h"
 #include "local/server/arena/ArenaBoard.h"
 #include "local/server/arena/ArenaDay.h"
 #include "local/server/arena/ArenaResults.h"
@@ -20,12 +21,15 @@
 #include "local/server/players/PlayerSections.h"
 
 // The daily arena's runs. "getarenadata" and every player-data reply carry the arena of the day. "createarenagame"
-// takes the entry the server decides (a free entry while one is held, else the day's ticket price) whatever the
-// client claims; "endarenagame" accepts the run it created, once, keeps the player's best, and pays each checkpoint
-// the first time the player passes it that day.
+// takes the entry the server decides (a free entry while one is held, else the day's ticket price, or one of the
+// day's few ad runs) whatever the client claims; "endarenagame" accepts the run it created, once, keeps the player's
+// best, and pays each checkpoint the first time the player passes it that day.
 namespace Kelvo::Local {
 
 namespace {
+
+/// The server's own count of the ad runs of the arena day, never sent.
+constexpr const char* kAdRunsSection = "arenaAdRuns";
 
 FreeEntries FreeEntryRule(EndpointCall& call) {
     ServerTables tables(call.database);
@@ -68,6 +72,24 @@ bool PayEntry(EndpointCall& call, ArenaPlayerDataRaw& arena) {
     return true;
 }
 
+/// A run granted by a watched mission-buff ad costs no entry, but the server grants no more of them an arena day
+/// than the ads' mission-buff limit: the device's word that an ad was watched is all there is to go by.
+bool TakeAdRun(EndpointCall& call, const std::string& arenaId) {
+    const auto limit = ServerTables(call.database).Row<AdsConfig>(AdsConfig::Ids::missionBuffAdLimit);
+    if (!limit) return false;
+    const auto stored = PlayerSections::Read(call.database, call.playerId, kAdRunsSection);
+    const Engine::Json* day = stored ? stored->Find("arenaId") : nullptr;
+    const Engine::Json* count = stored ? stored->Find("count") : nullptr;
+    const bool today = day && day->kind() == Engine::JsonKind::String && day->AsString() == arenaId;
+    const int64_t used = today && count && count->IsNumber() ? count->AsInt() : 0;
+    if (used >= Engine::CheckedCast<int32_t>(limit->floatValue())) return false;
+    Engine::Json record = Engine::Json::Object();
+    record["arenaId"] = arenaId;
+    record["count"] = used + 1;
+    PlayerSections::Write(call.database, call.playerId, kAdRunsSection, record);
+    return true;
+}
+
 int CreateArenaGame(EndpointCall& call) {
     const ArenaDataRaw day = ArenaDay::Definition(call);
     if (call.Field("arenaId") != day.arenaId) {
@@ -76,12 +98,19 @@ int CreateArenaGame(EndpointCall& call) {
     }
     auto arena = PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
     ArenaDay::StartNewDay(call, *arena);
-    if (!PayEntry(call, *arena)) {
+    if (call.Field("isAd") == "1") {
+        if (!TakeAdRun(call, day.arenaId)) {
+            ArenaRun::Refuse(call, "no ad runs left today");
+            return ResultCode::BadRequest;
+        }
+    } else if (!PayEntry(call, *arena)) {
         ArenaRun::Refuse(call, "no free entry and too few tickets");
         return ResultCode::BadRequest;
     }
     arena->attempts += 1;
     PlayerRecords::Store(call, "arenaData", *arena);
+    // A new run gives up one left open across the midnight.
+    ArenaDay::SettleEarlierDay(call);
     ArenaDay::OpenRun(call, ArenaBoardKind::Regular(), day.arenaId, arena->leaderBoardIndex);
     return ResultCode::Success;
 }
@@ -102,9 +131,12 @@ int EndArenaGame(EndpointCall& call) {
         ArenaRun::Refuse(call, "the run's figures are not whole numbers");
         return ResultCode::BadRequest;
     }
-    ArenaDay::CloseRun(call, ArenaBoardKind::Regular());
     AnalyticsCounters::CountArenaWave(call, run->waves);
-    auto arena = PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
+    // When the new day has started while the run was open, the run adds to the results of the arena it was
+    // started in, kept beside it, and the ranks of that arena are paid with it.
+    const auto earlier = ArenaDay::EarlierDayRecord(call);
+    auto arena = earlier ? Engine::New<ArenaPlayerDataRaw>(*earlier)
+                         : PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
     const auto rewards = run->NewCheckpointRewards(bracketData, arena->reachedWave);
     run->KeepBest(*arena);
     ArenaResults::Store(
@@ -113,10 +145,17 @@ int EndArenaGame(EndpointCall& call) {
     RewardCredits credits(call);
     credits.CreditAll(rewards);
     credits.Save();
-    // Past the midnight the ended arena's ranks are paid and the new day starts at once: the game takes the day,
-    // the record and the wallet from the reply instead of applying the run itself.
-    const bool dayPassed = arenaId != day.arenaId && ArenaDay::StartNewDay(call, *arena);
-    PlayerRecords::Store(call, "arenaData", *arena);
+    bool dayPassed = earlier.has_value();
+    if (earlier) {
+        ArenaDay::SettleEarlierDay(call);
+        arena = PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
+    } else {
+        ArenaDay::CloseRun(call, ArenaBoardKind::Regular());
+        // Past the midnight the ended arena's ranks are paid and the new day starts at once: the game takes the
+        // day, the record and the wallet from the reply instead of applying the run itself.
+        dayPassed = arenaId != day.arenaId && ArenaDay::StartNewDay(call, *arena);
+        PlayerRecords::Store(call, "arenaData", *arena);
+    }
     ArenaRun::Reply(call, ArenaBoardKind::Regular(), bracket, rewards, arenaId);
     if (dayPassed) {
         call.reply["midnightPassed"] = true;

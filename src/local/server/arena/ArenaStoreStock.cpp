@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/store/StoreItemRaw.h"
 #include "local/server/players/PlayerClock.h"
+#include "local/server/store/StoreSlotTable.h"
 
 namespace Kelvo::Local {
 
@@ -31,18 +31,10 @@ constexpr std::array<Good, 6> kGoods{{
 }  // namespace
 
 std::vector<Engine::Ref<ArenaStoreItemRaw>> ArenaStoreStock::Slots() {
-    std::vector<Engine::Ref<ArenaStoreItemRaw>> slots;
-    for (const Good& good : kGoods) {
-        auto slot = Engine::New<ArenaStoreItemRaw>();
-        slot->item = Engine::New<DatabaseReward>();
-        slot->item->type = good.type;
-        slot->item->amount = good.amount;
-        slot->price = good.tokens;
-        slot->maxPurchases = good.maxPurchases;
-        slot->guiValue = good.guiValue;
-        slots.push_back(slot);
-    }
-    return slots;
+    return LaySlots<ArenaStoreItemRaw>(kGoods, [](ArenaStoreItemRaw& slot, const Good& good) {
+        slot.price = good.tokens;
+        slot.guiValue = good.guiValue;
+    });
 }
 
 bool ArenaStoreStock::RefillForTheDay(EndpointCall& call, ArenaPlayerDataRaw& record) {

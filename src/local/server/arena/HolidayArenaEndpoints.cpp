@@ -8,14 +8,15 @@
 #include "local/server/arena/ArenaRun.h"
 #include "local/server/arena/HolidaySeason.h"
 #include "local/server/config/ServerTables.h"
+#include "local/server/inbox/ServerInbox.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
 
 // The holiday arena's runs. While the server's clock lies inside a season, and for a week after it, every player-data
 // reply carries its definition. "createholidayarenagame" takes a free entry, the only entry there is, whatever the
 // client claims; "endholidayarenagame" accepts the run it created, once, keeps the player's best of the season, and
-// pays each checkpoint the first time the player passes it that season. "getholidayarenamessage" answers once a season
-// has ended.
+// pays each checkpoint the first time the player passes it that season. "getholidayarenamessage" answers the inbox's
+// archive once a season has ended.
 namespace Kelvo::Local {
 
 namespace {
@@ -96,10 +97,12 @@ int EndHolidayArenaGame(EndpointCall& call) {
     return ResultCode::Success;
 }
 
-/// The season's ranks are paid at the player's next load after it ended; there is no message of its own.
+/// Pays the ended season's ranks, when the player's load has not yet, and answers the inbox's archive as it
+/// then stands, for the game to show.
 int GetHolidayArenaMessage(EndpointCall& call) {
     auto record = PlayerRecords::Load<HolidayArenaPlayerDataRaw>(call, kSection);
     if (HolidaySeason::StartNewSeason(call, *record)) PlayerRecords::Store(call, kSection, *record);
+    call.reply["messageArchive"] = ServerInbox::Archive(call.database, call.playerId, call.now);
     return ResultCode::Success;
 }
 

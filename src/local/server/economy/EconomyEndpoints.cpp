@@ -15,6 +15,7 @@
 #include "game/model/tables/store/EnergyStringConfig.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/CatalystIds.h"
+#include "local/server/economy/CatalystLessonCredit.h"
 #include "local/server/economy/EnergyDay.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/economy/VipLevel.h"
@@ -24,6 +25,7 @@
 
 // Catalyst fusion and energy packs. The client posts less than it spends: the server finds the crafted catalyst,
 // the price and the pack's energy in its own tables, and refuses what the player cannot afford, changing nothing.
+// The catalyst lab's lesson hands out the catalysts of its fusion on the device; the first fusion brings them here.
 namespace Kelvo::Local {
 
 namespace {
@@ -83,12 +85,14 @@ int FuseCatalyst(EndpointCall& call, const Engine::Json& fields) {
         static_cast<int>(AscensionConstants::Ids::fuseAmountT1) + target->tier - 2));
     const int64_t price = static_cast<int64_t>(ratioRow ? ratioRow->floatValue() : 0) * *crafted;
     PlayerRecord<CardsDataRaw> owned(call, "cards");
+    const int32_t lesson = TextField(fields, "isTutorial") == "True" ? CatalystLessonCredit::Due(call, source) : 0;
     const auto held = owned.record.cards.find(source);
-    if (price < 1 || held == owned.record.cards.end() || held->second < price)
-        return Refuse("fusecatalyst", "not enough " + source);
-    held->second -= static_cast<int32_t>(price);
+    const int64_t have = (held == owned.record.cards.end() ? 0 : held->second) + lesson;
+    if (price < 1 || have < price) return Refuse("fusecatalyst", "not enough " + source);
+    owned.record.cards[source] = static_cast<int32_t>(have - price);
     owned.record.cards[target->id] += *crafted;
     owned.Write();
+    if (lesson > 0) CatalystLessonCredit::Granted(call);
     return ResultCode::Success;
 }
 

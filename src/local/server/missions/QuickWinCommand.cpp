@@ -17,12 +17,14 @@
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/missions/RewardSetCheck.h"
 #include "local/server/missions/ServerEnergy.h"
+#include "local/server/missions/TutorialQuickWinAllowance.h"
 
 // "quickwin": a won campaign mission won again without playing. The client rolls the rewards and has already
 // added them; the server grants them only when the mission's reward set could have given them, and takes the
 // tickets and the energy at its own price: the posted "ticketCost" is only what the client believes it paid. A
 // quick win for an ad costs neither and counts no Hard play, but uses up the day's ad quick wins. The quick-win
-// lesson's free quick win is taken once: while its lesson is not done, which the win itself marks.
+// lesson's free quick win is taken once: while its lesson is not done, which the win itself marks; it may bring
+// what the lesson promised beyond the set's range.
 namespace Kelvo::Local {
 
 namespace {
@@ -74,6 +76,9 @@ bool CountAd(EndpointCall& call, MissionManagerDataRaw& missions, int32_t missio
     return true;
 }
 
+/// The lesson's quick win is its mission dialog's second button: three wins on Normal, two on Hard.
+int32_t TutorialWins(bool hard) { return hard ? 2 : 3; }
+
 /// Marks the difficulty's quick-win lesson done for its free quick win; false when it was done before.
 bool TakeTutorialQuickWin(EndpointCall& call, bool hard) {
     auto tutorials = PlayerRecords::Load<TutorialDataRaw>(call, "tutorial");
@@ -123,7 +128,8 @@ int QuickWin(EndpointCall& call, const Engine::Json& fields) {
 
     const std::optional<RewardSetsRow> set = PlayerRecords::Find<RewardSetsRow>(
         call, "RewardSets", hard ? mission->hardmodeRewardSet() : mission->rewardSet(), &RewardSetsRow::id);
-    if (!set || !RewardSetCheck::Fits(*set, *wins, *rewards)) {
+    const auto allowance = tutorial ? TutorialQuickWinAllowance::For(call, hard) : RewardSetCheck::Allowance{};
+    if (!set || !RewardSetCheck::Fits(*set, *wins, *rewards, allowance)) {
         Engine::Log::Warning("#LocalServer# refused quick-win rewards of player {} for mission {}", call.playerId,
                              *missionId);
         return ResultCode::BadRequest;
@@ -132,7 +138,8 @@ int QuickWin(EndpointCall& call, const Engine::Json& fields) {
     const auto cost = TicketCost(call, fields, *wins, hard);
     auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
     if (!cost || wallet->quickWinTickets < *cost) return ResultCode::BadRequest;
-    if (tutorial && (forAd || *wins != 1 || !TakeTutorialQuickWin(call, hard))) return ResultCode::BadRequest;
+    if (tutorial && (forAd || *wins > TutorialWins(hard) || !TakeTutorialQuickWin(call, hard)))
+        return ResultCode::BadRequest;
     if (!forAd && !tutorial && !SpendEnergy(call, *mission, *wins, hard)) return ResultCode::BadRequest;
     wallet->quickWinTickets -= static_cast<int32_t>(*cost);
     PlayerRecords::Store(call, "wallet", *wallet);

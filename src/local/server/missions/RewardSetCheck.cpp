@@ -1,5 +1,6 @@
 #include "local/server/missions/RewardSetCheck.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -36,10 +37,22 @@ std::map<Key, Range> RangesOf(const RewardSetsRow& set) {
     return ranges;
 }
 
+int64_t Extra(const RewardSetCheck::Allowance& allowance, const Key& key) {
+    if (key.first == RewardType::Soft) return std::max<int64_t>(0, allowance.soft);
+    if (key.first != RewardType::Card) return 0;
+    const auto extra = allowance.cards.find(key.second);
+    return std::max<int64_t>({0, allowance.everyCard, extra == allowance.cards.end() ? 0 : extra->second});
+}
+
 }  // namespace
 
 bool RewardSetCheck::Fits(const RewardSetsRow& set, int32_t plays,
                           const std::vector<Engine::Ref<DatabaseReward>>& rewards) {
+    return Fits(set, plays, rewards, Allowance{});
+}
+
+bool RewardSetCheck::Fits(const RewardSetsRow& set, int32_t plays,
+                          const std::vector<Engine::Ref<DatabaseReward>>& rewards, const Allowance& allowance) {
     if (plays < 1) return rewards.empty();
     std::map<Key, int64_t> totals;
     for (const Engine::Ref<DatabaseReward>& reward : rewards) {
@@ -50,7 +63,8 @@ bool RewardSetCheck::Fits(const RewardSetsRow& set, int32_t plays,
     const auto ranges = RangesOf(set);
     for (const auto& [key, amount] : totals) {
         auto range = ranges.find(key);
-        if (range == ranges.end() || amount < range->second.first * plays || amount > range->second.second * plays)
+        if (range == ranges.end() || amount < range->second.first * plays ||
+            amount > range->second.second * plays + Extra(allowance, key))
             return false;
     }
     return true;

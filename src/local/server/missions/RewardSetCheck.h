@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -17,6 +19,16 @@ public:
     /// True when every reward is of a kind the set gives and, added up per kind (and card or nanobot id), within
     /// what `plays` wins give.
     static bool Fits(const RewardSetsRow& set, int32_t plays, const std::vector<Engine::Ref<DatabaseReward>>& rewards);
+
+    /// How far rewards may pass the most a set gives: cards by id, or every card alike, and bucks.
+    struct Allowance {
+        std::map<std::string, int64_t> cards;
+        int64_t everyCard = 0;
+        int64_t soft = 0;
+    };
+    /// The same, with the most of each kind raised by its allowance.
+    static bool Fits(const RewardSetsRow& set, int32_t plays, const std::vector<Engine::Ref<DatabaseReward>>& rewards,
+                     const Allowance& allowance);
 };
 
 }  // namespace Kelvo::Local

@@ -53,7 +53,7 @@ void ChatChannelRule::Add(Decide decide, Stamp stamp) {
 ChatChannelRule::Verdict ChatChannelRule::Judge(EndpointCall& call, const std::string& channel) {
     for (const ChannelRule& rule : Rules())
         if (const Verdict verdict = rule.decide(call, channel); verdict != Verdict::NotMine) return verdict;
-    return Verdict::NotMine;
+    return Verdict::Refused;
 }
 
 void ChatChannelRule::StampPost(EndpointCall& call, const std::string& channel, Engine::Json& data) {

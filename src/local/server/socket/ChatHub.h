@@ -22,7 +22,7 @@ public:
 };
 
 /// Who may hear and post on the channels of one feature, registered from that feature's files. A channel that no
-/// rule claims is open to every signed-in player.
+/// rule claims is closed to everyone: a made-up name opens no room of its own.
 class ChatChannelRule {
 public:
     enum class Verdict { NotMine, Allowed, Refused };

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/store/StoreItemRaw.h"
+#include "local/server/store/StoreSlotTable.h"
 
 namespace Kelvo::Local {
 
@@ -30,18 +30,10 @@ constexpr std::array<Good, 6> kGoods{{
 }  // namespace
 
 std::vector<Engine::Ref<DarkZoneStoreItemRaw>> DarkZoneStock::Slots() {
-    std::vector<Engine::Ref<DarkZoneStoreItemRaw>> slots;
-    for (const Good& good : kGoods) {
-        auto slot = Engine::New<DarkZoneStoreItemRaw>();
-        slot->item = Engine::New<DatabaseReward>();
-        slot->item->type = good.type;
-        slot->item->amount = good.amount;
-        slot->tokenPrice = good.tokenPrice;
-        slot->maxPurchases = good.maxPurchases;
-        slot->vipLevelRequirement = good.vipLevel;
-        slots.push_back(slot);
-    }
-    return slots;
+    return LaySlots<DarkZoneStoreItemRaw>(kGoods, [](DarkZoneStoreItemRaw& slot, const Good& good) {
+        slot.tokenPrice = good.tokenPrice;
+        slot.vipLevelRequirement = good.vipLevel;
+    });
 }
 
 }  // namespace Kelvo::Local

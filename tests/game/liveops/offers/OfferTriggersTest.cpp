@@ -7,13 +7,22 @@
 #include "engine/scene/GameObject.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/Scene.h"
+#include "game/analytics/KelvoAnalyticsManager.h"
 #include "game/liveops/offers/StoreOfferTemplate.h"
 #include "game/liveops/offers/triggers/DistrictUnlockedOfferTrigger.h"
 #include "game/liveops/offers/triggers/OfferTriggerFactory.h"
+#include "game/model/data/core/AnalyticsData.h"
+#include "game/model/data/core/CardsData.h"
 #include "game/model/data/core/EnergyData.h"
 #include "game/model/data/core/PlayerDetailData.h"
+#include "game/model/data/core/VipData.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
+#include "game/model/records/core/VipDataRaw.h"
+#include "game/model/vip/VipManager.h"
+#include "game/modes/campaign/CampaignMission.h"
+#include "game/start/events/InterfaceSignalEvents.h"
+#include "game/start/events/MissionEndEvents.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
 namespace OfferTriggerTests {
@@ -29,7 +38,8 @@ protected:
         sceneObject = Engine::GameObject::Create("Scene");
         sceneObject->SetActive(false);
         factory->GameManager::Construct(sceneObject->AddComponent<Tarnwick::Core::Scene>(), bus);
-        factory->Construct({detail}, {wallet}, {energy});
+        vip->Construct({}, configs, {});
+        factory->Construct({detail}, {wallet}, {energy}, {}, {inventory}, {analytics}, {vip});
         wallet->data()->AddCurrency(CurrencyType::Soft, 600);
     }
     void AtLevel(int32_t level) {
@@ -46,6 +56,8 @@ protected:
     Ref<OfferTriggerFactory> factory = New<OfferTriggerFactory>();
     Ref<Tarnwick::Core::EventAggregator> bus = New<Tarnwick::Core::EventAggregator>();
     Ref<Engine::GameObject> sceneObject;
+    Ref<VipManager> vip = New<VipManager>();
+    Ref<KelvoAnalyticsManager> analytics = New<KelvoAnalyticsManager>();
 };
 
 TEST_F(OfferTriggersTest, TheFactoryMakesEachKindByItsExactIdAndAnUnknownOneFiresAtOnce) {
@@ -118,6 +130,123 @@ TEST_F(OfferTriggersTest, ATemplateIsAvailableOnceAtItsFirstTriggerAndStopsWatch
     without->Arm({}, [&told](const Ref<StoreOfferTemplate>&) { ++told; });
     EXPECT_EQ(told, 3) << "without triggers it is available at once";
     EXPECT_TRUE(without->isAvailable());
+}
+
+/// A first or a later win of a campaign mission, as the server's answer tells of it.
+Ref<MissionEndedOnServerEvent> Ended(int32_t missionId, bool before = false) {
+    auto event = New<MissionEndedOnServerEvent>();
+    event->mission = New<CampaignMission>(missionId, before);
+    event->wasFinishedBefore = before;
+    return event;
+}
+
+TEST_F(OfferTriggersTest, TheMissionKindsFireAtTheFirstWinOfTheirOwnMission) {
+    struct Case {
+        const char* id;
+        const char* param;
+        bool fires;
+        const char* before;
+    };
+    for (const Case& c : {Case{"starterPack", "3", true, "Kelvo::CampaignScreen"},
+                          Case{"missionUnlockedTrigger", R"({"id":3})", true, "Kelvo::CampaignScreen"},
+                          Case{"missionUnlockedTrigger", R"({"id":3,"difficulty":"Hard"})", false, ""},
+                          Case{"missionUnlockedTrigger", R"({"type":"DailyOp","id":3})", false, ""}}) {
+        const auto trigger = Make(c.id, c.param);
+        bus->Publish(Ended(2));
+        bus->Publish(Ended(3, true));
+        EXPECT_FALSE(trigger->didTrigger()) << c.id << c.param << ": another mission, or a win again";
+        bus->Publish(Ended(3));
+        EXPECT_EQ(trigger->didTrigger(), c.fires) << c.id << c.param;
+        EXPECT_EQ(trigger->showBeforeGuiWindow(), c.before) << c.id << c.param;
+    }
+    EXPECT_THROW(Make("missionUnlockedTrigger", "3"), std::exception) << "the mission is a JSON object";
+}
+
+TEST_F(OfferTriggersTest, CardsFireWhenTheirCountRisesToTheTargetAndStreaksAtTheirValue) {
+    Receive(R"({"cards":{"cards":{"card_Nolan":0}}})");
+    const auto cards = factory->CreateTrigger(OfferTriggerInfo{"HeroCardsCollected", "card_Nolan", "5", 0});
+    const auto target = factory->CreateTrigger(OfferTriggerInfo{"ReachedCardRequirement", "card_Nolan", "10", 0});
+    inventory->data()->AddCard("card_Nolan", 6);
+    EXPECT_TRUE(cards->didTrigger()) << "0 to 6 passes 5";
+    EXPECT_FALSE(target->didTrigger());
+    inventory->data()->AddCard("card_Nolan", 4);
+    EXPECT_TRUE(target->didTrigger()) << "6 to 10 reaches 10";
+    const auto already = factory->CreateTrigger(OfferTriggerInfo{"ReachedCardRequirement", "card_Nolan", "10", 0});
+    inventory->data()->AddCard("card_Nolan", 1);
+    EXPECT_FALSE(already->didTrigger()) << "it was reached before";
+
+    const auto losses = Make("LoseStreak", "-3");
+    const auto wins = Make("LoseStreak", "2");
+    for (bool won : {true, false, false}) analytics->data()->UpdateWinLoseStreakLocally(won);
+    EXPECT_FALSE(losses->didTrigger());
+    EXPECT_FALSE(wins->didTrigger()) << "a loss ended the streak of one win";
+    analytics->data()->UpdateWinLoseStreakLocally(false);
+    EXPECT_TRUE(losses->didTrigger()) << "the third loss in a row";
+}
+
+TEST_F(OfferTriggersTest, TheEventKindsFireOnlyOnTheirOwnCase) {
+    const auto vipLock = Make("VipLock");
+    const auto conversion = Make("conversionPack");
+    bus->Publish(New<VipLockEncounteredEvent>(2));
+    EXPECT_TRUE(vipLock->didTrigger());
+    EXPECT_FALSE(conversion->didTrigger()) << "the lock needs more than the first VIP level";
+    auto raw = New<VipDataRaw>();
+    raw->points = 1000000;
+    vip->data()->Load(raw);
+    ASSERT_GT(vip->data()->displayLevelNumber(), 0);
+    bus->Publish(New<VipLockEncounteredEvent>(1));
+    EXPECT_FALSE(conversion->didTrigger()) << "the player has VIP already";
+    vip->data()->Load(New<VipDataRaw>());
+    bus->Publish(New<VipLockEncounteredEvent>(1));
+    EXPECT_TRUE(conversion->didTrigger());
+    EXPECT_EQ(conversion->showAfterGuiWindow(), "Kelvo::InsufficientVipLevelDialog");
+    const auto levelTen = Make("conversionPack");
+    detail->data()->LevelUp.Raise(11);
+    EXPECT_FALSE(levelTen->didTrigger()) << "only the level-up to 10";
+    detail->data()->LevelUp.Raise(10);
+    EXPECT_EQ(levelTen->showAfterGuiWindow(), "Kelvo::PlayerLevelUpDialog");
+
+    const auto stage = Make("NotEnoughAbyssalTickets", "4");
+    bus->Publish(New<AbyssalZoneStageLockedEvent>(4, true));
+    bus->Publish(New<AbyssalZoneStageLockedEvent>(5, false));
+    EXPECT_FALSE(stage->didTrigger()) << "tickets enough, or another stage";
+    bus->Publish(New<AbyssalZoneStageLockedEvent>(4, false));
+    EXPECT_TRUE(stage->didTrigger());
+
+    const auto dragons = Make("FactionMonthEvent", "Dragons");
+    const auto unknown = Make("FactionMonthEvent", "Dragon");
+    bus->Publish(New<ShownFirstTimeFactionCycleDialogEvent>(Faction::Agents));
+    EXPECT_FALSE(dragons->didTrigger());
+    bus->Publish(New<ShownFirstTimeFactionCycleDialogEvent>(Faction::Dragons));
+    EXPECT_EQ(dragons->showAfterGuiWindow(), "Kelvo::PrimaryEventCycleDialog");
+    EXPECT_FALSE(unknown->didTrigger()) << "a name no faction has";
+
+    const auto raid = Make("RaidStimPack");
+    wallet->data()->AddCurrency(CurrencyType::RaidStimulationPack, 1);
+    bus->Publish(New<DemotivatedRaidHeroDismissedEvent>());
+    EXPECT_FALSE(raid->didTrigger()) << "a pack is left";
+    wallet->data()->SpendCurrency(CurrencyType::RaidStimulationPack, 1, TransactionTag::None);
+    bus->Publish(New<TitanScaredHeroDismissedEvent>());
+    EXPECT_FALSE(raid->didTrigger()) << "the titans' dialog";
+    bus->Publish(New<DemotivatedRaidHeroDismissedEvent>());
+    EXPECT_TRUE(raid->didTrigger());
+}
+
+TEST_F(OfferTriggersTest, ShortOfIntelOrTicketsFires) {
+    const auto intel = Make("IntelBelowThreshold", "100");
+    wallet->data()->AddCurrency(CurrencyType::Intel, 120);
+    wallet->data()->SpendCurrency(CurrencyType::Intel, 30, TransactionTag::None);
+    EXPECT_TRUE(intel->didTrigger());
+    EXPECT_EQ(intel->showAfterGuiWindow(), "Kelvo::TitansScreen");
+    EXPECT_EQ(intel->showBeforeGuiWindow(), "");
+
+    const auto tickets = Make("qwtBelowThreshold", "3");
+    wallet->data()->AddCurrency(CurrencyType::QuickWinTicket, 3);
+    bus->Publish(New<QuickPlayEndContinueClickedEvent>(nullptr));
+    EXPECT_FALSE(tickets->didTrigger()) << "3 tickets are not below 3";
+    wallet->data()->SpendCurrency(CurrencyType::QuickWinTicket, 1, TransactionTag::None);
+    bus->Publish(New<QuickPlayEndContinueClickedEvent>(nullptr));
+    EXPECT_TRUE(tickets->didTrigger());
 }
 
 TEST(DistrictUnlockedOfferTriggerTest, TheParameterNamesTheDistrictAndItsDifficulty) {

@@ -6,6 +6,8 @@
 
 #include "engine/inject/Container.h"
 #include "framework/config/ConfigurationResources.h"
+#include "game/liveops/offers/OffersManager.h"
+#include "game/menu/offers/OffersGuiManager.h"
 #include "game/model/cards/EconomyFixture.h"
 #include "game/model/tables/missions/DistrictCratesConfig.h"
 #include "game/model/tables/missions/MissionsConfig.h"

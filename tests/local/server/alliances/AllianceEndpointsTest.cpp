@@ -33,14 +33,15 @@ protected:
             PlayerSections::Write(database, player.id, "wallet", wallet);
         });
     }
-    Json Create(const Player& player, const std::string& name, const std::string& price = "200") {
+    Json Create(const Player& player, const std::string& name, const std::string& price = "200",
+                const std::string& threshold = "0") {
         return Post("createalliance", {{"token", player.token},
                                        {"hardPrice", price},
                                        {"name", name},
                                        {"tag", "TAGS"},
                                        {"icon", "2"},
                                        {"autoJoin", "True"},
-                                       {"autoJoinThreshold", "0"},
+                                       {"autoJoinThreshold", threshold},
                                        {"language", "de"}});
     }
     int Rank(const Player& actor, const Player& target, int rank) {
@@ -211,6 +212,34 @@ TEST_F(AllianceEndpointsTest, OthersSeeAMembersTeamPowerItsStrongestHeroesAndANa
         EXPECT_EQ(shown, (std::map<std::string, int64_t>{{"Gray", 400}, {"Kara", 200}, {"Mira", 300}}))
             << "the three strongest";
     }
+}
+
+TEST_F(AllianceEndpointsTest, OnlyAPlayerAsStrongAsTheThresholdJoinsAtOnceAWeakerOneApplies) {
+    const Player leader = Join("lea"), weak = Join("wes"), strong = Join("sto");
+    GiveHard(leader, 500);
+    Json created = Create(leader, "Strong Gate", "200", "304");
+    alliance = created.Find("alliance")->Find("id")->AsString();
+    // The starting heroes count as the game counts them, also when their records were never marked unlocked.
+    const auto team = [&](const Player& player, int gray, int nolan) {
+        server->Operate([&](GameDatabase& database) {
+            Json heroes = Json::Parse(R"({"heroes":{"Gray":{"unlockTime":5},"Nolan":{},"Mira":{"power":900}}})");
+            heroes["heroes"]["Gray"]["power"] = static_cast<int64_t>(gray);
+            heroes["heroes"]["Nolan"]["power"] = static_cast<int64_t>(nolan);
+            PlayerSections::Write(database, player.id, "heroes", heroes);
+        });
+    };
+    team(weak, 154, 149);
+    team(strong, 154, 150);
+    EXPECT_EQ(Code(Post("joinalliance", {{"token", weak.token}, {"allianceId", alliance}})), 4105);
+    ASSERT_EQ(Code(Post("requestjoinalliance", {{"token", weak.token}, {"allianceId", alliance}})), 1);
+    ASSERT_EQ(Code(Post("joinalliance", {{"token", strong.token}, {"allianceId", alliance}})), 1);
+    const Json reply = Post("getallianceandmembers", {{"token", leader.token}, {"allianceId", alliance}});
+    std::set<std::string> members;
+    for (const Json& member : reply.Find("allianceMembers")->items()) {
+        members.insert(member.Find("playerId")->AsString());
+        if (member.Find("playerId")->AsString() == strong.id) EXPECT_EQ(member.Find("totalPower")->AsInt(), 304);
+    }
+    EXPECT_EQ(members, (std::set<std::string>{leader.id, strong.id}));
 }
 
 TEST_F(AllianceEndpointsTest, TheFirstRenameIsFreeAndALevelsRewardsArePaidOnceToWhoWasThere) {

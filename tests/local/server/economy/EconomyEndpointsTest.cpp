@@ -61,6 +61,47 @@ TEST_F(EconomyEndpointsTest, FusingSpendsTheSourceByTheTablesAndRefusesWhatThePl
     EXPECT_EQ(Cards(data, "CatalystTier3Kinetic"), 2);
 }
 
+TEST_F(EconomyEndpointsTest, TheCatalystLabLessonsCatalystsComeWithItsFusionOnce) {
+    // The lesson hands the player fuseAmountT1 (3) x leftAmount (1) tier-1 catalysts on the device only, and marks
+    // the fusion they are for.
+    Store("cards", R"({"cards":{"CatalystTier1Kinetic":1}})");
+    const std::vector<std::pair<std::string, std::string>> lesson = {
+        {"spendCatalyst", "CatalystTier1Kinetic"}, {"newAmount", "1"}, {"isTutorial", "True"}};
+    EXPECT_EQ(Send("fusecatalyst", lesson), ResultCode::Success);
+    Json data = Data();
+    EXPECT_EQ(Cards(data, "CatalystTier1Kinetic"), 1) << "1 held + 3 granted - 3 fused";
+    EXPECT_EQ(Cards(data, "CatalystTier2Kinetic"), 1);
+    // Granted once: a retried or second lesson fusion is not credited again.
+    EXPECT_EQ(Send("fusecatalyst", lesson), ResultCode::BadRequest);
+    EXPECT_EQ(Cards(Data(), "CatalystTier1Kinetic"), 1);
+}
+
+TEST_F(EconomyEndpointsTest, TheCatalystLabLessonGrantsNothingUnmarkedOnceDoneForHigherTiersOrToARefusedFusion) {
+    struct Case {
+        const char* tutorial;
+        const char* source;
+        const char* newAmount;
+        const char* isTutorial;
+    };
+    for (const Case& c :
+         {Case{"{}", "CatalystTier1Toxic", "1", "False"},
+          Case{R"({"tuts":{"catalystLab":true}})", "CatalystTier1Toxic", "1", "True"},
+          Case{"{}", "CatalystTier2Toxic", "1", "True"}, Case{"{}", "CatalystTier1Toxic", "5", "True"}}) {
+        Store("tutorial", c.tutorial);
+        Store("cards", R"({"cards":{}})");
+        EXPECT_EQ(Send("fusecatalyst",
+                       {{"spendCatalyst", c.source}, {"newAmount", c.newAmount}, {"isTutorial", c.isTutorial}}),
+                  ResultCode::BadRequest)
+            << c.source << " " << c.tutorial << " " << c.isTutorial;
+        EXPECT_EQ(Cards(Data(), c.source), 0);
+    }
+    // The refused fusion left the credit due.
+    Store("tutorial", "{}");
+    EXPECT_EQ(
+        Send("fusecatalyst", {{"spendCatalyst", "CatalystTier1Toxic"}, {"newAmount", "1"}, {"isTutorial", "True"}}),
+        ResultCode::Success);
+}
+
 TEST_F(EconomyEndpointsTest, AnEnergyPackCostsTheDaysPriceOrAnAdAndCountsAgainstTheDay) {
     const int64_t now = server->now();
     Store("energy", R"({"amount":10,"next":)" + std::to_string(now + 300) + R"(,"max":30})");

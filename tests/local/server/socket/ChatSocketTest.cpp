@@ -10,6 +10,8 @@
 #include "framework/server/socket/WebSocketModule.h"
 #include "local/server/GameServer.h"
 #include "local/server/accounts/IdentityToken.h"
+#include "local/server/alliances/AllianceRoster.h"
+#include "local/server/players/PlayerSections.h"
 #include "local/server/tls/ServerCertificate.h"
 #include "local/server/tls/TlsGate.h"
 
@@ -21,6 +23,8 @@ using Engine::New;
 using Engine::Ref;
 
 constexpr const char* kKey = "chat identity key";
+/// The alliance every client of a test signs in to: its channel is one its members may use.
+const std::string channel = "al00000000000c4a75";
 
 /// One game client's push channel, with every event it published.
 struct Client {
@@ -46,6 +50,12 @@ protected:
         local = std::make_unique<GameServer>(settings);
         ASSERT_TRUE(local->Start());
         module->enviroment()->wsUrl = "ws://127.0.0.1:" + local->address().substr(local->address().rfind(':') + 1);
+        local->Operate([](GameDatabase& database) {
+            Json alliance = Json::Object();
+            alliance["id"] = channel;
+            alliance["name"] = "Chat Room";
+            AllianceRoster(database).Store(alliance);
+        });
     }
     void TearDown() override {
         for (auto& client : clients) client->socket->OnQuit();
@@ -66,13 +76,18 @@ protected:
         return Json::Parse(result->body);
     }
 
-    Client& SignIn(const std::string& account, bool autoSubscribe = true) {
+    Client& SignIn(const std::string& account, bool autoSubscribe = true, bool member = true) {
         auto client = std::make_unique<Client>();
         Json signedIn =
             Post("registerorlogin", {{"password", "tenmokul"}, {"firebaseToken", IdentityToken::Issue(kKey, account)}});
         client->token = signedIn.Find("token")->AsString();
         client->playerId =
             Post("getplayerdata", {{"token", client->token}}).Find("playerData")->Find("playerId")->AsString();
+        if (member)
+            local->Operate([&](GameDatabase& database) {
+                AllianceRoster(database).AddMember(channel,
+                                                   AllianceMember{client->playerId, AllianceRank::Member, 1, {}});
+            });
         client->object = Engine::GameObject::Create("Chat " + account);
         client->core = client->object->AddComponent<Tarnwick::Core::Core>();
         client->socket = client->object->AddComponent<WebSocketModule>();
@@ -139,24 +154,24 @@ TEST_F(ChatSocketTest, TwoClientsChatALateJoinerGetsTheHistoryAndAPushReachesThe
     ASSERT_TRUE(Open(ann));
     ASSERT_TRUE(Open(bea));
     EXPECT_EQ(ann.subscribed, std::vector<bool>{true});
-    EXPECT_TRUE(Await(ann.socket->JoinChannelAsync("global", "0")));
-    EXPECT_TRUE(Await(bea.socket->JoinChannelAsync("global", "0")));
+    EXPECT_TRUE(Await(ann.socket->JoinChannelAsync(channel, "0")));
+    EXPECT_TRUE(Await(bea.socket->JoinChannelAsync(channel, "0")));
     ASSERT_TRUE(RunUntil([&] { return ann.histories.size() == 1 && bea.histories.size() == 1; }));
     EXPECT_TRUE(ann.histories[0]->messages.empty());
 
-    EXPECT_TRUE(Await(ann.socket->SendChatMessageAsync("global", Say("hello"))));
+    EXPECT_TRUE(Await(ann.socket->SendChatMessageAsync(channel, Say("hello"))));
     ASSERT_TRUE(RunUntil([&] { return ann.live.size() == 1 && bea.live.size() == 1; }));
     const Ref<CoreChatMessage> heard = bea.live[0]->message;
-    EXPECT_EQ(bea.live[0]->channelId, "global");
+    EXPECT_EQ(bea.live[0]->channelId, channel);
     EXPECT_EQ(*heard->author, ann.playerId) << "the server sets the author";
     EXPECT_GT(heard->timestamp, 1) << "and the time";
     EXPECT_EQ(heard->data->at("text"), "hello");
-    EXPECT_TRUE(Await(bea.socket->SendChatMessageAsync("global", Say("hi ann"))));
+    EXPECT_TRUE(Await(bea.socket->SendChatMessageAsync(channel, Say("hi ann"))));
     ASSERT_TRUE(RunUntil([&] { return ann.live.size() == 2; }));
 
     Client& cid = SignIn("cid");
     ASSERT_TRUE(Open(cid));
-    EXPECT_TRUE(Await(cid.socket->JoinChannelAsync("global", std::to_string(heard->timestamp))));
+    EXPECT_TRUE(Await(cid.socket->JoinChannelAsync(channel, std::to_string(heard->timestamp))));
     ASSERT_TRUE(RunUntil([&] { return cid.histories.size() == 1; }));
     ASSERT_EQ(cid.histories[0]->messages.size(), 1u) << "only what came after the newest message held";
     EXPECT_EQ(cid.histories[0]->messages[0]->data->at("text"), "hi ann");
@@ -166,10 +181,10 @@ TEST_F(ChatSocketTest, TwoClientsChatALateJoinerGetsTheHistoryAndAPushReachesThe
     EXPECT_EQ(bea.commands, std::vector<int32_t>{ServerCommandReceivedEvent::GET_ALL_MESSAGES});
     EXPECT_TRUE(ann.commands.empty());
 
-    EXPECT_TRUE(Await(ann.socket->LeaveChannelAsync("global")));
+    EXPECT_TRUE(Await(ann.socket->LeaveChannelAsync(channel)));
     // The leave is read on Ann's connection, the next post on Bea's: give the first a head start.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_TRUE(Await(bea.socket->SendChatMessageAsync("global", Say("gone?"))));
+    EXPECT_TRUE(Await(bea.socket->SendChatMessageAsync(channel, Say("gone?"))));
     ASSERT_TRUE(RunUntil([&] { return cid.live.size() == 1; }));
     EXPECT_EQ(ann.live.size(), 2u) << "a left channel is no longer heard";
 }
@@ -199,11 +214,17 @@ TEST_F(ChatSocketTest, ABadTokenIsRefusedAndAnotherPlayersTopicIsNeitherHeardNor
     EXPECT_EQ(local->PushCommand(bea.playerId, 1), 0);
     ASSERT_TRUE(Open(ann));
 
-    // Ann asks for Bea's topic as if it were a channel, and posts to it: the server refuses both.
+    // Ann asks for Bea's topic as if it were a channel, and posts to it: the server refuses both, as it refuses a
+    // made-up channel and another alliance's.
     EXPECT_FALSE(Await(ann.socket->JoinChannelAsync(bea.playerId, "0")));
+    EXPECT_FALSE(Await(ann.socket->JoinChannelAsync("global", "0")));
+    EXPECT_FALSE(Await(ann.socket->SendChatMessageAsync("global", Say("anyone?"))));
+    Client& out = SignIn("out", true, false);
+    ASSERT_TRUE(Open(out));
+    EXPECT_FALSE(Await(out.socket->JoinChannelAsync(channel, "0")));
     EXPECT_TRUE(Await(bea.socket->SubscribeAsync()));
     // A connection's frames are read in order: once the history of a later join is back, her subscription stands.
-    EXPECT_TRUE(Await(bea.socket->JoinChannelAsync("global", "0")));
+    EXPECT_TRUE(Await(bea.socket->JoinChannelAsync(channel, "0")));
     ASSERT_TRUE(RunUntil([&] { return bea.histories.size() == 1; }));
     EXPECT_FALSE(Await(ann.socket->SendChatMessageAsync(bea.playerId, Say("7"))));
     EXPECT_EQ(local->PushCommand(bea.playerId, 1), 1) << "only Bea's own connection listens on her topic";
@@ -213,12 +234,29 @@ TEST_F(ChatSocketTest, ABadTokenIsRefusedAndAnotherPlayersTopicIsNeitherHeardNor
     EXPECT_TRUE(ann.commands.empty());
 }
 
+TEST_F(ChatSocketTest, OnlyAPlayerWhoseVipLevelGrantsItHearsAndWritesTheVipChannel) {
+    Client& vip = SignIn("vip", true, false);
+    Client& plain = SignIn("plain", true, false);
+    local->Operate([&](GameDatabase& database) {
+        PlayerSections::Write(database, vip.playerId, "vipData", Json::Parse(R"({"points":100000000})"));
+    });
+    ASSERT_TRUE(Open(vip));
+    ASSERT_TRUE(Open(plain));
+    EXPECT_FALSE(Await(plain.socket->JoinChannelAsync("vip", "0")));
+    EXPECT_FALSE(Await(plain.socket->SendChatMessageAsync("vip", Say("let me in"))));
+    EXPECT_TRUE(Await(vip.socket->JoinChannelAsync("vip", "0")));
+    EXPECT_TRUE(Await(vip.socket->SendChatMessageAsync("vip", Say("hello, vips"))));
+    ASSERT_TRUE(RunUntil([&] { return vip.live.size() == 1; }));
+    EXPECT_EQ(vip.live[0]->message->data->at("text"), "hello, vips");
+    EXPECT_TRUE(plain.live.empty());
+}
+
 TEST_F(ChatSocketTest, DisconnectReportsNoStatusAndTheStateFollowsOnTheMainLoop) {
     Client& ann = SignIn("ann");
     std::vector<Engine::WebSocketState> states;
     auto watching =
         ann.socket->connectionState().Subscribe([&](const Engine::WebSocketState& state) { states.push_back(state); });
-    EXPECT_FALSE(Await(ann.socket->JoinChannelAsync("global", "0"))) << "a closed socket sends nothing";
+    EXPECT_FALSE(Await(ann.socket->JoinChannelAsync(channel, "0"))) << "a closed socket sends nothing";
     ASSERT_TRUE(Open(ann));
     EXPECT_TRUE(ann.socket->isConnected());
     auto again = ann.socket->ConnectAsync(ann.playerId, ann.token);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
+#include "engine/inject/KindsOf.h"
 #include "game/liveops/events/rules/CampaignRules.h"
 #include "game/liveops/events/rules/CurrencyRules.h"
 #include "game/liveops/events/rules/ZombieHuntRules.h"
@@ -12,44 +13,34 @@ KELVO_REGISTER(EventRulesFactory);
 
 namespace {
 
-using Maker = Engine::Ref<EventRule> (*)(Engine::Container& container);
-
-template <class Kind>
-Engine::Ref<EventRule> Make(Engine::Container& container) {
-    return container.Create<Kind>();
-}
-
-struct Entry {
-    const char* id;
-    Maker make;
-};
+using Kinds = Engine::KindsOf<EventRule>;
 
 // TODO(events): the arena, versus, titan, dark-zone, raid, card, crate, nanobot, skill-point and spin-wheel rules.
-const std::vector<Entry>& Table() {
-    static const std::vector<Entry> table = {
-        {"campaignStar", &Make<EventRuleCampaignStars>},
-        {"campaign3Stars", &Make<EventRuleCampaign3Stars>},
-        {"hardCampaign3Stars", &Make<EventRuleHardCampaign3Stars>},
-        {"energyCampaign", &Make<EventRuleEnergyNormalCampaign>},
-        {"energyHardCampaign", &Make<EventRuleEnergyHardCampaign>},
-        {"eventRuleEnergyPerNormal", &Make<EventRuleEnergyPerNormal>},
-        {"eventRuleEnergyPerHard", &Make<EventRuleEnergyPerHard>},
-        {"eventRuleEnergyPerAny", &Make<EventRuleEnergyPerAny>},
-        {"zombieHunt", &Make<EventZombieHunt>},
-        {"zombieHuntHero", &Make<EventZombieHuntHero>},
-        {"zombieHuntHeroTier", &Make<EventZombieHuntHeroTier>},
-        {"zombieHuntGameMode", &Make<EventZombieHuntGameMode>},
-        {"zombieHuntDarkZone", &Make<EventZombieHuntDarkZone>},
-        {"zombieHuntAbyssalZone", &Make<EventZombieHuntAbyssalZone>},
-        {"zombieHuntCampaignNormal", &Make<EventZombieHuntCampaignNormal>},
-        {"zombieHuntCampaignHard", &Make<EventZombieHuntCampaignHard>},
-        {"arenaTicket", &Make<EventRuleArenaTickets>},
-        {"arenaToken", &Make<EventRuleArenaToken>},
-        {"darkZoneToken", &Make<EventRuleDarkZoneToken>},
-        {"gold", &Make<EventRuleGold>},
-        {"ticket", &Make<EventRuleQuickWinTickets>},
-        {"bucks", &Make<EventRuleBucks>},
-        {"titanIntel", &Make<EventRuleTitanIntel>},
+const Kinds& Table() {
+    static const Kinds table = {
+        {"campaignStar", &Kinds::Make<EventRuleCampaignStars>},
+        {"campaign3Stars", &Kinds::Make<EventRuleCampaign3Stars>},
+        {"hardCampaign3Stars", &Kinds::Make<EventRuleHardCampaign3Stars>},
+        {"energyCampaign", &Kinds::Make<EventRuleEnergyNormalCampaign>},
+        {"energyHardCampaign", &Kinds::Make<EventRuleEnergyHardCampaign>},
+        {"eventRuleEnergyPerNormal", &Kinds::Make<EventRuleEnergyPerNormal>},
+        {"eventRuleEnergyPerHard", &Kinds::Make<EventRuleEnergyPerHard>},
+        {"eventRuleEnergyPerAny", &Kinds::Make<EventRuleEnergyPerAny>},
+        {"zombieHunt", &Kinds::Make<EventZombieHunt>},
+        {"zombieHuntHero", &Kinds::Make<EventZombieHuntHero>},
+        {"zombieHuntHeroTier", &Kinds::Make<EventZombieHuntHeroTier>},
+        {"zombieHuntGameMode", &Kinds::Make<EventZombieHuntGameMode>},
+        {"zombieHuntDarkZone", &Kinds::Make<EventZombieHuntDarkZone>},
+        {"zombieHuntAbyssalZone", &Kinds::Make<EventZombieHuntAbyssalZone>},
+        {"zombieHuntCampaignNormal", &Kinds::Make<EventZombieHuntCampaignNormal>},
+        {"zombieHuntCampaignHard", &Kinds::Make<EventZombieHuntCampaignHard>},
+        {"arenaTicket", &Kinds::Make<EventRuleArenaTickets>},
+        {"arenaToken", &Kinds::Make<EventRuleArenaToken>},
+        {"darkZoneToken", &Kinds::Make<EventRuleDarkZoneToken>},
+        {"gold", &Kinds::Make<EventRuleGold>},
+        {"ticket", &Kinds::Make<EventRuleQuickWinTickets>},
+        {"bucks", &Kinds::Make<EventRuleBucks>},
+        {"titanIntel", &Kinds::Make<EventRuleTitanIntel>},
     };
     return table;
 }
@@ -57,16 +48,11 @@ const std::vector<Entry>& Table() {
 }  // namespace
 
 Engine::Ref<EventRule> EventRulesFactory::Create(const std::string& eventRuleType) const {
-    for (const Entry& entry : Table())
-        if (eventRuleType == entry.id && m_Container) return entry.make(*m_Container);
+    if (const auto make = Table().Find(eventRuleType); make && m_Container) return make(*m_Container);
     Engine::Log::Error("EventRulesFactory Can not find {}", eventRuleType);
     return {};
 }
 
-std::vector<std::string> EventRulesFactory::ids() {
-    std::vector<std::string> ids;
-    for (const Entry& entry : Table()) ids.emplace_back(entry.id);
-    return ids;
-}
+std::vector<std::string> EventRulesFactory::ids() { return Table().ids(); }
 
 }  // namespace Kelvo::RegularEvents

@@ -1,33 +1,15 @@
 #include "game/liveops/offers/triggers/DistrictUnlockedOfferTrigger.h"
 
-#include <stdexcept>
-
 #include "engine/data/Json.h"
 #include "framework/core/events/EventAggregator.h"
 #include "game/modes/campaign/CampaignMission.h"
 
 namespace Kelvo {
 
-namespace {
-
-int32_t IntMember(const Engine::Json& data, const char* key) {
-    const Engine::Json* value = data.Find(key);
-    if (!value || value->IsNull()) return 0;
-    if (value->kind() != Engine::JsonKind::Int) throw std::runtime_error(std::string("\"") + key + "\" is no integer");
-    return static_cast<int32_t>(value->AsInt());
-}
-
-}  // namespace
-
 DistrictUnlockedOfferTrigger::District DistrictUnlockedOfferTrigger::Parse(const OfferTriggerInfo& info) {
-    const Engine::Json data = Engine::Json::Parse(info.param1);
-    if (data.kind() != Engine::JsonKind::Object)
-        throw std::runtime_error("the district of a district trigger is missing");
-    District district{IntMember(data, "world"), IntMember(data, "district"), Difficulty::Normal};
-    const Engine::Json* difficulty = data.Find("difficulty");
-    if (difficulty && difficulty->kind() == Engine::JsonKind::String && difficulty->AsString() == "Hard")
-        district.difficulty = Difficulty::Hard;
-    return district;
+    const Engine::Json data = JsonParameter(info);
+    const Difficulty difficulty = TextMember(data, "difficulty") == "Hard" ? Difficulty::Hard : Difficulty::Normal;
+    return District{IntMember(data, "world"), IntMember(data, "district"), difficulty};
 }
 
 DistrictUnlockedOfferTrigger::DistrictUnlockedOfferTrigger(Tarnwick::Core::EventAggregator* aggregator,

@@ -4,8 +4,8 @@
 namespace Kelvo {
 
 /// A trigger kind whose events the game does not raise yet: its offer waits.
-// TODO(offers): the kinds of heroes, missions, districts, events, titans, streaks, cards and VIP locks, each from
-// the events of its feature.
+// TODO(offers): the hero offers with their tournament, the hero-detail and catalyst kinds, the account's age and the
+// live events' tokens, points and tiers, each from the events of its feature.
 class DormantOfferTrigger : public OfferTriggerBase {
 public:
     DormantOfferTrigger(Engine::Ref<PlayerDetailManager> playerDetail, const OfferTriggerInfo& info)

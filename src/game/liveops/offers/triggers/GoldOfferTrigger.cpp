@@ -2,7 +2,7 @@
 
 #include "framework/core/events/EventAggregator.h"
 #include "framework/gui/windows/GuiWindowEvents.h"
-#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+#include "game/liveops/offers/triggers/NotEnoughIntelOfferTrigger.h"
 
 namespace Kelvo {
 
@@ -21,8 +21,7 @@ void GoldOfferTrigger::Dispose() {
 }
 
 void GoldOfferTrigger::OnWindowShown(const Engine::Ref<Tarnwick::Core::GuiWindowShownEvent>& event) {
-    const auto dialog = event->window.As<FindCurrencyDialog>();
-    if (!dialog || dialog->missingCurrency() != CurrencyType::Hard) return;
+    if (!NotEnoughIntelOfferTrigger::IsFindCurrencyFor(*event, CurrencyType::Hard)) return;
     ShowAfter("Kelvo::FindCurrencyDialog");
     TryExecute();
 }

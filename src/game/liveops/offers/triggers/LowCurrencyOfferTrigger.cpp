@@ -27,10 +27,14 @@ void LowCurrencyOfferTrigger::OnCurrencyChanged(CurrencyType type, int32_t balan
     // Subtracted in 64 bits: a change as large as the balance type must not wrap.
     const int64_t before = static_cast<int64_t>(balance) - change;
     if (balance >= m_Limit || before < m_Limit) return;
+    SetWindowsOnCrossing();
+    TryExecute();
+}
+
+void LowCurrencyOfferTrigger::SetWindowsOnCrossing() {
     // Shown when the player is back on the game modes; gold short at the find-currency dialog waits for it to close.
     ShowBefore("Kelvo::GameModesScreen");
     if (m_Currency == CurrencyType::Hard) ShowAfter("Kelvo::FindCurrencyDialog");
-    TryExecute();
 }
 
 }  // namespace Kelvo

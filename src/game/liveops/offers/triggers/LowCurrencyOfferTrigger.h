@@ -18,6 +18,10 @@ public:
     ~LowCurrencyOfferTrigger() override;
     void Dispose() override;
 
+protected:
+    /// Where the offer shows once the balance has crossed: bucks and gold wait for the game modes.
+    virtual void SetWindowsOnCrossing();
+
 private:
     void OnCurrencyChanged(CurrencyType type, int32_t balance, int32_t change, TransactionTag tag);
 

@@ -1,5 +1,6 @@
 #include "game/liveops/offers/triggers/OfferTriggerBase.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "framework/core/formatting/NumberTools.h"
@@ -28,6 +29,24 @@ bool OfferTriggerBase::TryExecute() {
 
 int32_t OfferTriggerBase::IntParameter(const OfferTriggerInfo& info) {
     return info.param1.empty() ? 0 : Tarnwick::Core::NumberTools::ConvertToInt(info.param1);
+}
+
+Engine::Json OfferTriggerBase::JsonParameter(const OfferTriggerInfo& info) {
+    Engine::Json data = Engine::Json::Parse(info.param1);
+    if (data.kind() != Engine::JsonKind::Object) throw std::runtime_error("a trigger's parameter is no JSON object");
+    return data;
+}
+
+int32_t OfferTriggerBase::IntMember(const Engine::Json& data, const char* key) {
+    const Engine::Json* value = data.Find(key);
+    if (!value || value->IsNull()) return 0;
+    if (value->kind() != Engine::JsonKind::Int) throw std::runtime_error(std::string("\"") + key + "\" is no integer");
+    return static_cast<int32_t>(value->AsInt());
+}
+
+std::string OfferTriggerBase::TextMember(const Engine::Json& data, const char* key) {
+    const Engine::Json* value = data.Find(key);
+    return value && value->kind() == Engine::JsonKind::String ? value->AsString() : std::string();
 }
 
 }  // namespace Kelvo

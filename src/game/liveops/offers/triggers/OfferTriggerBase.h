@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/data/Json.h"
 #include "game/liveops/offers/OfferTriggerInfo.h"
 #include "game/liveops/offers/triggers/IOfferTrigger.h"
 
@@ -31,6 +32,12 @@ protected:
     void SetFired() { m_DidTrigger = true; }
     /// The first parameter as a whole number; 0 when absent. Throws for a parameter that is not one.
     static int32_t IntParameter(const OfferTriggerInfo& info);
+    /// The first parameter as a JSON object; throws for one that is none.
+    static Engine::Json JsonParameter(const OfferTriggerInfo& info);
+    /// A whole-number member of a JSON parameter; 0 when absent or null, throws for another kind of value.
+    static int32_t IntMember(const Engine::Json& data, const char* key);
+    /// A text member of a JSON parameter; empty when absent or of another kind.
+    static std::string TextMember(const Engine::Json& data, const char* key);
     /// Set by a kind just before it fires, so that the windows are in place for those told.
     void ShowAfter(std::string window) { m_ShowAfter = std::move(window); }
     void ShowBefore(std::string window) { m_ShowBefore = std::move(window); }

@@ -6,15 +6,39 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "game/analytics/KelvoAnalyticsManager.h"
+#include "game/liveops/offers/HeroOfferTriggerExecutionTournament.h"
+#include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/triggers/ConversionVipAvailabilityTrigger.h"
+#include "game/liveops/offers/triggers/DarkZoneMotivationTrigger.h"
 #include "game/liveops/offers/triggers/DistrictUnlockedOfferTrigger.h"
 #include "game/liveops/offers/triggers/DormantOfferTrigger.h"
+#include "game/liveops/offers/triggers/FactionMonthPackOfferTrigger.h"
 #include "game/liveops/offers/triggers/GoldOfferTrigger.h"
+#include "game/liveops/offers/triggers/HeroCardsCollectedOfferTrigger.h"
+#include "game/liveops/offers/triggers/HeroOfferTrigger.h"
+#include "game/liveops/offers/triggers/HeroUnlockedOfferTrigger.h"
 #include "game/liveops/offers/triggers/ImmediateOfferTrigger.h"
+#include "game/liveops/offers/triggers/ItemCardsCollectedTrigger.h"
 #include "game/liveops/offers/triggers/LowCurrencyOfferTrigger.h"
 #include "game/liveops/offers/triggers/LowEnergyOfferTrigger.h"
+#include "game/liveops/offers/triggers/LowTitanIntelTrigger.h"
+#include "game/liveops/offers/triggers/MissionUnlockedTrigger.h"
+#include "game/liveops/offers/triggers/NotEnoughAbyssalTicketsTrigger.h"
+#include "game/liveops/offers/triggers/NotEnoughIntelOfferTrigger.h"
+#include "game/liveops/offers/triggers/QuickWinTicketsOfferTrigger.h"
+#include "game/liveops/offers/triggers/RaidMotivationTrigger.h"
+#include "game/liveops/offers/triggers/StarterPackAvailabilityTrigger.h"
 #include "game/liveops/offers/triggers/TeamLevelReachedOfferTrigger.h"
+#include "game/liveops/offers/triggers/TitanMotivationTrigger.h"
+#include "game/liveops/offers/triggers/VipLockHitOfferTrigger.h"
+#include "game/liveops/offers/triggers/WinLoseStreakReachedOfferTrigger.h"
+#include "game/model/cards/CardInventory.h"
 #include "game/model/energy/EnergyManager.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
@@ -24,33 +48,16 @@ KELVO_REGISTER(OfferTriggerFactory);
 namespace {
 
 /// The kinds whose events the game does not raise yet.
-constexpr std::array<std::string_view, 27> kDormant{"starterPack",
-                                                    "conversionPack",
-                                                    "currencyPack",
+constexpr std::array<std::string_view, 10> kDormant{"currencyPack",
                                                     "bucksTrackingOffer",
-                                                    "heroOffer",
-                                                    "qwtBelowThreshold",
-                                                    "VipLock",
-                                                    "missionUnlockedTrigger",
-                                                    "UnlockedHero",
                                                     "ReachedEventProgression",
-                                                    "HeroCardsCollected",
-                                                    "ReachedCardRequirement",
-                                                    "LoseStreak",
                                                     "ItemCapsuleRequirement",
                                                     "TimeSinceAccountRegistrer",
                                                     "EventTokenBelowThreshold",
-                                                    "DarkZoneStimPack",
-                                                    "RaidStimPack",
-                                                    "FactionMonthEvent",
                                                     "EventHeroPack",
                                                     "SecondaryEventTokenBelowThreshold",
-                                                    "IntelBelowThreshold",
-                                                    "NotEnoughIntel",
                                                     "ReachedEventTier",
-                                                    "TitanStimPack",
-                                                    "CatalystRequirement",
-                                                    "NotEnoughAbyssalTickets"};
+                                                    "CatalystRequirement"};
 
 bool IsBlank(const std::string& text) {
     return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
@@ -58,12 +65,17 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
-void OfferTriggerFactory::Construct(Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail,
-                                    Engine::Optional<Engine::Ref<Wallet>> wallet,
-                                    Engine::Optional<Engine::Ref<EnergyManager>> energy) {
+void OfferTriggerFactory::Construct(
+    Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail, Engine::Optional<Engine::Ref<Wallet>> wallet,
+    Engine::Optional<Engine::Ref<EnergyManager>> energy, Engine::Optional<Engine::Ref<HeroManager>> heroes,
+    Engine::Optional<Engine::Ref<CardInventory>> cards, Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics,
+    Engine::Optional<Engine::Ref<VipManager>> vip, Engine::Optional<Engine::Ref<PlayerManager>> players,
+    Engine::Optional<Engine::Ref<Offers::HeroOfferTriggerExecutionTournament>> tournament) {
     m_PlayerDetail = std::move(playerDetail.value);
     m_Wallet = std::move(wallet.value);
     m_Energy = std::move(energy.value);
+    m_Sources = {std::move(heroes.value), std::move(cards.value),   std::move(analytics.value),
+                 std::move(vip.value),    std::move(players.value), std::move(tournament.value)};
 }
 
 Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateTrigger(const OfferTriggerInfo& info) const {
@@ -71,19 +83,61 @@ Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateTrigger(const OfferTrigger
         Engine::Log::Error("trigger data is missing id");
         return {};
     }
-    if (info.id == LowCurrencyOfferTrigger::kId)
-        return Engine::New<LowCurrencyOfferTrigger>(m_Wallet, m_PlayerDetail, info);
-    if (info.id == GoldOfferTrigger::kId)
-        return Engine::New<GoldOfferTrigger>(m_Wallet, &eventAggregator(), m_PlayerDetail, info);
-    if (info.id == LowEnergyOfferTrigger::kId)
-        return Engine::New<LowEnergyOfferTrigger>(m_Energy, m_PlayerDetail, info);
-    if (info.id == DistrictUnlockedOfferTrigger::kId)
-        return Engine::New<DistrictUnlockedOfferTrigger>(&eventAggregator(), m_PlayerDetail, info);
-    if (info.id == TeamLevelReachedOfferTrigger::kId)
-        return Engine::New<TeamLevelReachedOfferTrigger>(m_PlayerDetail, info);
+    if (auto trigger = CreateModelTrigger(info)) return trigger;
+    if (auto trigger = CreateEventTrigger(info)) return trigger;
     if (std::ranges::find(kDormant, info.id) != kDormant.end())
         return Engine::New<DormantOfferTrigger>(m_PlayerDetail, info);
     return Engine::New<ImmediateOfferTrigger>(m_PlayerDetail, info);
+}
+
+Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateModelTrigger(const OfferTriggerInfo& info) const {
+    const std::string& id = info.id;
+    if (id == LowCurrencyOfferTrigger::kId) return Engine::New<LowCurrencyOfferTrigger>(m_Wallet, m_PlayerDetail, info);
+    if (id == LowTitanIntelTrigger::kId) return Engine::New<LowTitanIntelTrigger>(m_Wallet, m_PlayerDetail, info);
+    if (id == LowEnergyOfferTrigger::kId) return Engine::New<LowEnergyOfferTrigger>(m_Energy, m_PlayerDetail, info);
+    if (id == TeamLevelReachedOfferTrigger::kId) return Engine::New<TeamLevelReachedOfferTrigger>(m_PlayerDetail, info);
+    if (id == HeroCardsCollectedOfferTrigger::kId)
+        return Engine::New<HeroCardsCollectedOfferTrigger>(m_Sources.cards, m_PlayerDetail, info);
+    if (id == ItemCardsCollectedTrigger::kId)
+        return Engine::New<ItemCardsCollectedTrigger>(m_Sources.cards, m_PlayerDetail, info);
+    if (id == WinLoseStreakReachedOfferTrigger::kId)
+        return Engine::New<WinLoseStreakReachedOfferTrigger>(m_Sources.analytics, m_PlayerDetail, info);
+    return {};
+}
+
+Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateEventTrigger(const OfferTriggerInfo& info) const {
+    const std::string& id = info.id;
+    auto* bus = &eventAggregator();
+    if (id == HeroOfferTrigger::kId)
+        return Engine::New<HeroOfferTrigger>(
+            bus, HeroOfferTrigger::Collaborators{m_Sources.heroes, m_Sources.players, m_Offers, m_Sources.tournament},
+            m_PlayerDetail, info);
+    if (id == GoldOfferTrigger::kId) return Engine::New<GoldOfferTrigger>(m_Wallet, bus, m_PlayerDetail, info);
+    if (id == QuickWinTicketsOfferTrigger::kId)
+        return Engine::New<QuickWinTicketsOfferTrigger>(m_Wallet, bus, m_PlayerDetail, info);
+    if (id == NotEnoughIntelOfferTrigger::kId)
+        return Engine::New<NotEnoughIntelOfferTrigger>(bus, m_PlayerDetail, info);
+    if (id == DistrictUnlockedOfferTrigger::kId)
+        return Engine::New<DistrictUnlockedOfferTrigger>(bus, m_PlayerDetail, info);
+    if (id == StarterPackAvailabilityTrigger::kId)
+        return Engine::New<StarterPackAvailabilityTrigger>(bus, m_PlayerDetail, info);
+    if (id == MissionUnlockedTrigger::kId) return Engine::New<MissionUnlockedTrigger>(bus, m_PlayerDetail, info);
+    if (id == HeroUnlockedOfferTrigger::kId)
+        return Engine::New<HeroUnlockedOfferTrigger>(bus, m_Sources.heroes, m_PlayerDetail, info);
+    if (id == VipLockHitOfferTrigger::kId) return Engine::New<VipLockHitOfferTrigger>(bus, m_PlayerDetail, info);
+    if (id == ConversionVipAvailabilityTrigger::kId)
+        return Engine::New<ConversionVipAvailabilityTrigger>(bus, m_Sources.vip, m_PlayerDetail, info);
+    if (id == FactionMonthPackOfferTrigger::kId)
+        return Engine::New<FactionMonthPackOfferTrigger>(bus, m_PlayerDetail, info);
+    if (id == NotEnoughAbyssalTicketsTrigger::kId)
+        return Engine::New<NotEnoughAbyssalTicketsTrigger>(bus, m_PlayerDetail, info);
+    if (id == DarkZoneMotivationTrigger::kId)
+        return Engine::New<DarkZoneMotivationTrigger>(m_Wallet, bus, m_PlayerDetail, info);
+    if (id == RaidMotivationTrigger::kId)
+        return Engine::New<RaidMotivationTrigger>(m_Wallet, bus, m_PlayerDetail, info);
+    if (id == TitanMotivationTrigger::kId)
+        return Engine::New<TitanMotivationTrigger>(m_Wallet, bus, m_PlayerDetail, info);
+    return {};
 }
 
 }  // namespace Kelvo

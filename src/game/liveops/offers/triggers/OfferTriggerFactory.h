@@ -5,10 +5,29 @@
 
 namespace Kelvo {
 
+class CardInventory;
 class EnergyManager;
+class HeroManager;
 class IOfferTrigger;
+class KelvoAnalyticsManager;
 class PlayerDetailManager;
+class VipManager;
 class Wallet;
+class PlayerManager;
+namespace Offers {
+class HeroOfferTriggerExecutionTournament;
+class OffersManager;
+}  // namespace Offers
+
+/// The models the trigger kinds watch; each may be missing where its feature is not loaded.
+struct OfferTriggerSources {
+    Engine::Ref<HeroManager> heroes;
+    Engine::Ref<CardInventory> cards;
+    Engine::Ref<KelvoAnalyticsManager> analytics;
+    Engine::Ref<VipManager> vip;
+    Engine::Ref<PlayerManager> players;
+    Engine::Ref<Offers::HeroOfferTriggerExecutionTournament> tournament;
+};
 
 /// Makes the live trigger of an offer's trigger description, by its id.
 class OfferTriggerFactory : public Tarnwick::Core::GameManager {
@@ -17,16 +36,31 @@ public:
         type.Name("Kelvo::OfferTriggerFactory").Base<Tarnwick::Core::GameManager>();
     }
     void Construct(Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail,
-                   Engine::Optional<Engine::Ref<Wallet>> wallet, Engine::Optional<Engine::Ref<EnergyManager>> energy);
+                   Engine::Optional<Engine::Ref<Wallet>> wallet, Engine::Optional<Engine::Ref<EnergyManager>> energy,
+                   Engine::Optional<Engine::Ref<HeroManager>> heroes = {},
+                   Engine::Optional<Engine::Ref<CardInventory>> cards = {},
+                   Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics = {},
+                   Engine::Optional<Engine::Ref<VipManager>> vip = {},
+                   Engine::Optional<Engine::Ref<PlayerManager>> players = {},
+                   Engine::Optional<Engine::Ref<Offers::HeroOfferTriggerExecutionTournament>> tournament = {});
+    /// The manager whose hero packs the hero triggers count.
+    void SetOffersManager(Engine::Weak<Offers::OffersManager> offers) { m_Offers = std::move(offers); }
 
     /// None, logged, for a description without an id; an id no kind has gives a trigger fired at once. Throws for
     /// a parameter its kind cannot read.
     Engine::Ref<IOfferTrigger> CreateTrigger(const OfferTriggerInfo& info) const;
 
 private:
+    /// The kinds that wait for a published event of the game; none for another id.
+    Engine::Ref<IOfferTrigger> CreateEventTrigger(const OfferTriggerInfo& info) const;
+    /// The kinds that watch a model's own events; none for another id.
+    Engine::Ref<IOfferTrigger> CreateModelTrigger(const OfferTriggerInfo& info) const;
+
     Engine::Ref<PlayerDetailManager> m_PlayerDetail;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<EnergyManager> m_Energy;
+    OfferTriggerSources m_Sources;
+    Engine::Weak<Offers::OffersManager> m_Offers;
 };
 
 }  // namespace Kelvo

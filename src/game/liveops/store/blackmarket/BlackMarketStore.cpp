@@ -7,7 +7,6 @@
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/formatting/NumberTools.h"
 #include "framework/server/module/ServerModule.h"
-#include "game/liveops/store/StoreShownCommand.h"
 #include "game/liveops/store/StoresManager.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/data/core/WalletData.h"
@@ -21,6 +20,7 @@
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
+#include "game/start/server/commands/stores/StoreCommands.h"
 #include "game/start/server/stores/StoreRestockActions.h"
 
 namespace Kelvo {
@@ -143,7 +143,8 @@ void BlackMarketStore::BuyStoreRestock(int32_t price) {
 void BlackMarketStore::StoreOpened() {
     if (m_Data->raw().shown) return;
     m_Data->MarkShown();
-    if (m_Services.serverModule) m_Services.serverModule->BufferAction(Engine::New<StoreShownCommand>("blackmarket"));
+    if (m_Services.serverModule)
+        m_Services.serverModule->BufferAction(Engine::New<StoreShownCommand>(StoreShownCommand::BLACKMARKET_STORE_ID));
     StoreSeen.Raise();
 }
 

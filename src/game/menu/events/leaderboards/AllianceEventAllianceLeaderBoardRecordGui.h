@@ -1,21 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
-
-namespace Engine {
-class Button;
-class GameObject;
-class Image;
-class Text;
-}  // namespace Engine
-namespace Tarnwick::Core {
-class GUIMenu;
-class GUIModule;
-class LocalizationModule;
-}  // namespace Tarnwick::Core
+#include "game/social/alliances/gui/AllianceBoardRowGui.h"
 
 namespace Kelvo {
 
@@ -27,35 +14,12 @@ class AllianceRegularEvent;
 /// One row of an alliance event's alliances board: the place on its band's plate, the alliance's emblem, name with
 /// tag and points, the band's rim and gradient, and the player's own alliance lit. The own alliance's row opens the
 /// alliance's page.
-class AllianceEventAllianceLeaderBoardRecordGui : public Engine::Component {
+class AllianceEventAllianceLeaderBoardRecordGui : public AllianceBoardRowGui {
 public:
     static void Describe(Engine::Type<AllianceEventAllianceLeaderBoardRecordGui>& type);
-    void Construct(Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     void Initialize(int32_t position, int64_t count, const Engine::Ref<EventLeaderBoardAlliance>& row,
                     const RegularEvents::AllianceRegularEvent& event);
-    void BeforeHide();
-
-private:
-    void OnButtonClicked();
-
-    Engine::Ref<Engine::Button> m_Button;
-    Engine::Ref<Engine::GameObject> m_Gradient;
-    Engine::Ref<Engine::Image> m_Border;
-    Engine::Ref<Engine::GameObject> m_CurrentAlliance;
-    Engine::Ref<Engine::Image> m_PositionBackground;
-    Engine::Ref<Engine::Text> m_PositionText;
-    Engine::Ref<Engine::Image> m_Emblem;
-    Engine::Ref<Engine::Text> m_NameText;
-    Engine::Ref<Engine::Text> m_PointsText;
-
-    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
-    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
-    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
-    bool m_IsOwnAlliance = false;
-    bool m_ConnectedEvents = false;
 };
 
 }  // namespace Kelvo

@@ -1,6 +1,8 @@
 #include "game/menu/heroes/ascend/HeroDetailAscendTab.h"
+
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/tutorial/menu/MenuTutorialCatalystLab.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -96,7 +98,9 @@ void HeroDetailAscendTab::Describe(Engine::Type<HeroDetailAscendTab>& type) {
 
 void HeroDetailAscendTab::Construct(Engine::Ref<AscensionManager> ascensionManager,
                                     Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
-                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                    Engine::Optional<Engine::Ref<MenuTutorialCatalystLab>> catalystLabTutorial) {
+    m_CatalystLabTutorial = std::move(catalystLabTutorial.value);
     m_AscensionManager = std::move(ascensionManager);
     m_TutorialManager = std::move(tutorialManager.value);
     if (!menu.value) return;
@@ -132,11 +136,8 @@ void HeroDetailAscendTab::Initialize() {
     SetStats(max);
     SetActions();
     SetActive(m_FindNotification, m_Hero->hasCatalystLabTutorialNotification());
-    // TODO(tutorial): the catalyst-lab menu tutorial tells when it is complete; until it runs, its flag does.
-    const auto& tutorials = m_TutorialManager ? m_TutorialManager->data() : Engine::Ref<TutorialData>();
-    if (m_CatalystLabButton)
-        m_CatalystLabButton->gameObject().SetActive(
-            tutorials && tutorials->GetTutorialValue(TutorialData::TUTORIAL_MENU_CATALYST_LAB_ID));
+    // The lab's own button comes once its lesson has led the player there.
+    if (m_CatalystLabButton) m_CatalystLabButton->gameObject().SetActive(CatalystLabLearnt());
 }
 
 void HeroDetailAscendTab::SetCards(bool max) {
@@ -197,6 +198,12 @@ void HeroDetailAscendTab::SetActions() {
     ShowPrice(m_AscendCurrencyIcon, m_AscendPrice, m_Hero->ascension().softPrice());
 }
 
+bool HeroDetailAscendTab::CatalystLabLearnt() const {
+    if (m_CatalystLabTutorial) return m_CatalystLabTutorial->isCompleted();
+    const auto& tutorials = m_TutorialManager ? m_TutorialManager->data() : Engine::Ref<TutorialData>();
+    return tutorials && tutorials->GetTutorialValue(TutorialData::TUTORIAL_MENU_CATALYST_LAB_ID);
+}
+
 void HeroDetailAscendTab::OnInfo() {
     if (const auto dialog = m_ExplainedDialog ? m_ExplainedDialog->Value() : nullptr)
         m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
@@ -208,7 +215,7 @@ void HeroDetailAscendTab::OnFind() {
     Engine::Log::Info("Find {} ascension clicked", m_Hero->heroId());
     if (const auto dialog = m_FindCatalystCardDialog ? m_FindCatalystCardDialog->Value() : nullptr)
         m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
-    // TODO(tutorial): the catalyst-lab menu tutorial starts here when it should run, once it is built.
+    if (m_CatalystLabTutorial) m_CatalystLabTutorial->ButtonClickedCheckAndStart();
 }
 
 void HeroDetailAscendTab::OnAscend() {

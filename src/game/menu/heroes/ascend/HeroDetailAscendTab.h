@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <vector>
+#include "game/menu/tutorial/menu/MenuTutorialCatalystLab.h"
 
 #include "framework/gui/windows/GUIDialog.h"
 #include "game/menu/heroes/detail/HeroDetailTab.h"
@@ -36,7 +37,8 @@ public:
     static void Describe(Engine::Type<HeroDetailAscendTab>& type);
     void Construct(Engine::Ref<AscensionManager> ascensionManager,
                    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<MenuTutorialCatalystLab>> catalystLabTutorial = {});
 
 protected:
     void FirstInitialize() override;
@@ -46,6 +48,7 @@ protected:
 private:
     void SetCards(bool max);
     void SetStars();
+    bool CatalystLabLearnt() const;
     void SetStats(bool max);
     void SetActions();
     void OnInfo();
@@ -75,6 +78,7 @@ private:
 
     Engine::Ref<AscensionManager> m_AscensionManager;
     Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<MenuTutorialCatalystLab> m_CatalystLabTutorial;
     Engine::Ref<Tarnwick::Core::GUIReference<CatalystLabDialog>> m_CatalystLabDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<FindCatalystCardDialog>> m_FindCatalystCardDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ConfirmAscendDialog>> m_ConfirmAscendDialog;

@@ -98,13 +98,8 @@ Engine::FrameWait GuiTutorial::While(std::function<bool()> condition) {
 
 Engine::Task<> GuiTutorial::IsLevelUpAsync(Engine::Ref<PlayerLevelUpDialog> dialog,
                                            Engine::Ref<GuiTutorialOverlays> overlays) {
-    if (!dialog || !overlays) co_return;
-    co_await Until([dialog] { return !dialog->isBusy() && dialog->isReady(); });
-    if (!m_IsRunning || !dialog->gameObject().activeInHierarchy()) co_return;
-    overlays->PointAt(dialog->continueButtonRectTransform(), false);
-    co_await Until([dialog] { return dialog->isBusy(); });
-    overlays->HidePointer();
-    co_await While([dialog] { return dialog->isBusy(); });
+    if (!dialog || !overlays) return Engine::CompletedTask();
+    return overlays->LevelUpInterludeAsync(std::move(dialog), [this] { return m_IsRunning; });
 }
 
 void GuiTutorial::OnApplicationQuit() {

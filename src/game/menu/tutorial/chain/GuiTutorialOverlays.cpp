@@ -1,10 +1,12 @@
 #include "game/menu/tutorial/chain/GuiTutorialOverlays.h"
 
+#include "engine/tasks/Wait.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/header/HeaderWidget.h"
+#include "game/menu/rewards/PlayerLevelUpDialog.h"
 #include "game/menu/tutorial/overlays/TutorialClickOverlay.h"
 #include "game/menu/tutorial/overlays/TutorialHighlightOverlay.h"
 #include "game/menu/tutorial/overlays/TutorialOverlay.h"
@@ -105,10 +107,23 @@ void GuiTutorialOverlays::InstantHidePointer() {
 }
 
 void GuiTutorialOverlays::Say(Engine::Vector2 position, const std::string& textId) {
+    SayText(position, m_Localization ? m_Localization->Localize(textId) : textId);
+}
+
+void GuiTutorialOverlays::Say(Engine::Vector2 position, const std::string& textId, const std::string& argument) {
+    SayText(position, m_Localization ? m_Localization->LocalizeFormat(textId, {argument}) : textId);
+}
+
+void GuiTutorialOverlays::SayText(Engine::Vector2 position, const std::string& text) {
     const auto guide = Guide();
     if (!guide || !m_GuiModule) return;
     m_GuiModule->ShowOverlay(guide.As<Tarnwick::Core::GUIOverlay>());
-    guide->SetText(position, m_Localization ? m_Localization->Localize(textId) : textId, kGuideHeroId, kGuideAngle);
+    guide->SetText(position, text, kGuideHeroId, kGuideAngle);
+}
+
+void GuiTutorialOverlays::HideHighlight() {
+    if (auto highlight = HighlightOverlay(); highlight && highlight->isOverlayShown() && m_GuiModule)
+        m_GuiModule->HideOverlay(highlight.As<Tarnwick::Core::GUIOverlay>());
 }
 
 void GuiTutorialOverlays::HideText() {
@@ -118,6 +133,17 @@ void GuiTutorialOverlays::HideText() {
 bool GuiTutorialOverlays::textBusy() const {
     const auto guide = Guide();
     return guide && guide->isBusy();
+}
+
+Engine::Task<> GuiTutorialOverlays::LevelUpInterludeAsync(Engine::Ref<PlayerLevelUpDialog> dialog,
+                                                          std::function<bool()> running) {
+    if (!dialog) co_return;
+    co_await Engine::Wait::Until([dialog, running] { return !running() || (!dialog->isBusy() && dialog->isReady()); });
+    if (!running() || !dialog->gameObject().activeInHierarchy()) co_return;
+    PointAt(dialog->continueButtonRectTransform(), false);
+    co_await Engine::Wait::Until([dialog, running] { return !running() || dialog->isBusy(); });
+    HidePointer();
+    co_await Engine::Wait::Until([dialog, running] { return !running() || !dialog->isBusy(); });
 }
 
 void GuiTutorialOverlays::InstantHideAll() {

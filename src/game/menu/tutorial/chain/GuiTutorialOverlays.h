@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
 #include "framework/gui/references/GUIReference.h"
 
@@ -19,6 +21,7 @@ class LocalizationModule;
 namespace Kelvo {
 
 class HeaderWidget;
+class PlayerLevelUpDialog;
 class TutorialClickOverlay;
 class TutorialHighlightOverlay;
 class TutorialOverlay;
@@ -55,11 +58,17 @@ public:
     void InstantHidePointer();
     /// The guide speaks a translated line from a bubble centred at a fraction of the screen.
     void Say(Engine::Vector2 position, const std::string& textId);
+    /// The same with the line's one placeholder filled.
+    void Say(Engine::Vector2 position, const std::string& textId, const std::string& argument);
     void HideText();
+    void HideHighlight();
     /// The guide's bubble is coming in or going.
     bool textBusy() const;
     /// Lights one window and dims the rest; none when the menu has no highlight overlay.
     Engine::Ref<TutorialHighlightOverlay> Highlight(const Engine::Ref<Engine::RectTransform>& target);
+    /// The player-level-up dialog stands over the screen: once it takes input, point at its continue button and
+    /// wait until it has closed. Every wait also ends once `running` answers false.
+    Engine::Task<> LevelUpInterludeAsync(Engine::Ref<PlayerLevelUpDialog> dialog, std::function<bool()> running);
     /// What a step that was skipped leaves: nothing of its own on the screen.
     void InstantHideAll();
 
@@ -69,6 +78,7 @@ private:
     Engine::Ref<TutorialOverlay> Guide() const;
     Engine::Ref<TutorialHighlightOverlay> HighlightOverlay() const;
     void SetHeaderEscape(TutorialClickOverlay& pointer) const;
+    void SayText(Engine::Vector2 position, const std::string& text);
 
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;

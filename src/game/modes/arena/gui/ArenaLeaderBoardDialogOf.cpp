@@ -133,7 +133,9 @@ void ArenaLeaderBoardDialogOf<TManager, TCache>::OnDataUpdated(const std::string
     const int64_t before = m_Players ? static_cast<int64_t>(m_Players->size()) : -1;
     m_Players = m_Leaderboards->GetData(m_Index, true);
     if (!m_Players) m_Players = std::make_shared<typename Rows::element_type>();
-    m_BottomPlayer = m_Leaderboards->GetCurrentPlayer();
+    // The pinned row shows on the own bracket alone: reading it on another one would download the own bracket
+    // again whenever its freshness has run out.
+    m_BottomPlayer = m_Manager && m_Index == m_Manager->bracketIndex() ? m_Leaderboards->GetCurrentPlayer() : nullptr;
     SetLook(static_cast<int64_t>(m_Players->size()) == before);
 }
 

@@ -1,5 +1,7 @@
 #include "game/modes/campaign/dialog/CampaignDialog.h"
 
+#include "game/menu/tutorial/menu/MenuTutorialQuickWinShort.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -19,10 +21,12 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/liveops/offers/OffersManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/notifications/NotificationManager.h"
+#include "game/menu/offers/OffersGuiManager.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/shell/ScreenCache.h"
 #include "game/model/cards/CardInventory.h"
@@ -91,6 +95,7 @@ void CampaignDialog::Describe(Engine::Type<CampaignDialog>& type) {
         .Field("m_Boosted", &D::m_Boosted)
         .Field("heroesRectTransform", &D::m_HeroesRectTransform)
         .Field("m_HeroOfferPart", &D::m_HeroOfferPart)
+        .Field("m_HeroOfferButton", &D::m_HeroOfferButton)
         .Field("m_Heroes", &D::m_Heroes)
         .Field("m_CampaignHeroSelectOverlayGui", &D::m_CampaignHeroSelectOverlayGui)
         .Field("m_TeamPower", &D::m_TeamPower)
@@ -135,7 +140,11 @@ void CampaignDialog::Construct(Engine::Ref<HeroManager> heroManager, Engine::Ref
                                Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
                                Engine::Optional<Engine::Ref<Menu>> mainMenu,
                                Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
-                               Engine::Optional<Engine::Ref<ScreenCache>> screenCache) {
+                               Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
+                               Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+                               Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+                               Engine::Optional<Engine::Ref<MenuTutorialQuickWinShort>> quickWinShortTutorial) {
+    m_QuickWinShortTutorial = std::move(quickWinShortTutorial.value);
     m_HeroManager = std::move(heroManager);
     m_EnergyManager = std::move(energyManager);
     m_CampaignManager = std::move(campaignManager);
@@ -148,6 +157,8 @@ void CampaignDialog::Construct(Engine::Ref<HeroManager> heroManager, Engine::Ref
     m_Menu = mainMenu.value;
     m_AdvertisementManager = advertisementManager.value;
     m_ScreenCache = screenCache.value;
+    m_OffersManager = offersManager.value;
+    m_OffersGuiManager = offersGuiManager.value;
     m_Windows = Engine::New<CampaignWindows>(menu.value, m_GuiModule, localization, m_DialogCache, confirmDialog.value,
                                              m_EnergyManager, notificationManager.value, m_Menu);
 }
@@ -191,6 +202,7 @@ void CampaignDialog::FirstInitialize() {
     Listen(m_ResetButton, this, &CampaignDialog::OnResetClicked);
     Listen(m_LeftCampaignSelect, this, &CampaignDialog::OnLeftClicked);
     Listen(m_CloseDialog, this, &CampaignDialog::OnCloseClicked);
+    Listen(m_HeroOfferButton, this, &CampaignDialog::OnHeroOfferClicked);
     Listen(m_RightCampaignSelect, this, &CampaignDialog::OnRightClicked);
     Listen(m_QuickWinWithAdButton, this, &CampaignDialog::OnQuickWinWithAdClicked);
     for (const auto& slot : m_Heroes)
@@ -216,8 +228,7 @@ void CampaignDialog::Initialize() {
         Engine::Log::Error("#Campaign# the mission dialog opened with no mission chosen");
         return;
     }
-    // TODO(offers): hero offers for a mission come with the offers; until then none is shown.
-    SetActive(m_HeroOfferPart, false);
+    UpdateHeroOffer();
     UpdateAutoFill();
     if (m_MissionPreselects->HasPreselectAndPreselectCanBeUsed(*m_CurrentCampaign, m_Difficulty))
         FillTeam(m_MissionPreselects->GetPreselect(m_CurrentCampaign->missionId(), m_Difficulty));
@@ -486,8 +497,12 @@ void CampaignDialog::OnPlayClicked() {
         OpenOverlay(0);
         return;
     }
-    // TODO(tutorial): the short quick-win tutorial may take the first press after a show; none runs yet.
-    m_CheckForQuickWinShortTutorial = false;
+    // The short quick-win lesson takes the first press after a show, and plays nothing then.
+    if (std::exchange(m_CheckForQuickWinShortTutorial, false) && m_QuickWinShortTutorial &&
+        m_QuickWinShortTutorial->shouldRun()) {
+        m_QuickWinShortTutorial->StartFromButtonClick();
+        return;
+    }
     const bool hard = m_Difficulty == Difficulty::Hard;
     if (hard && m_CurrentCampaign->hasHardLimit() && !m_CurrentCampaign->canPlayHard()) {
         m_Windows->ShowHardCampaignReset(m_CurrentCampaign);
@@ -585,6 +600,18 @@ void CampaignDialog::ConnectEvents() {
     m_HeroManager->DebugHeroesPowerChanged.Add(this, &CampaignDialog::OnDebugHeroesPowerChanged);
     if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.Add(this, &CampaignDialog::OnAdStateUpdate);
     disposables().Add(m_EventAggregator->Subscribe<HeroUnlockedEvent>(this, &CampaignDialog::OnHeroUnlocked));
+    if (m_OffersManager) m_OffersManager->OffersGenerated.Add(this, &CampaignDialog::UpdateHeroOffer);
+}
+
+void CampaignDialog::UpdateHeroOffer() {
+    m_HeroOffer = m_OffersManager && m_CurrentCampaign
+                      ? m_OffersManager->GetOfferForMission(m_CurrentCampaign.As<IMission>().get())
+                      : nullptr;
+    SetActive(m_HeroOfferPart, static_cast<bool>(m_HeroOffer));
+}
+
+void CampaignDialog::OnHeroOfferClicked() {
+    if (m_HeroOffer && m_OffersGuiManager) m_OffersGuiManager->ShowDialogFor(m_HeroOffer, false);
 }
 
 void CampaignDialog::DisconnectEvents() {
@@ -593,6 +620,7 @@ void CampaignDialog::DisconnectEvents() {
     m_CampaignManager->CampaignQuickWinAdRewardReceived.Remove(this, &CampaignDialog::OnQuickWinAdRewardReceived);
     m_HeroManager->DebugHeroesPowerChanged.Remove(this, &CampaignDialog::OnDebugHeroesPowerChanged);
     if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.Remove(this, &CampaignDialog::OnAdStateUpdate);
+    if (m_OffersManager) m_OffersManager->OffersGenerated.RemoveAll(this);
 }
 
 void CampaignDialog::OnDifficultyChanged(Difficulty difficulty) {

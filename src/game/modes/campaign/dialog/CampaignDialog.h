@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+#include "game/menu/tutorial/menu/MenuTutorialQuickWinShort.h"
 
 #include "engine/tween/Tween.h"
 #include "framework/gui/windows/GUIDialog.h"
@@ -49,6 +50,11 @@ class NotificationManager;
 class RecommendedPowerManager;
 class ScreenCache;
 class SelectCampaignManager;
+class OffersGuiManager;
+namespace Offers {
+class HeroOffer;
+class OffersManager;
+}  // namespace Offers
 
 /// The mission dialog: one campaign mission at the difficulty the campaign is set to, with its goal, the enemy
 /// elements it boosts, its challenges and rewards, and the team of a leader and two wingmen against the suggested
@@ -72,7 +78,10 @@ public:
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
                    Engine::Optional<Engine::Ref<Menu>> mainMenu,
                    Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager = {},
-                   Engine::Optional<Engine::Ref<ScreenCache>> screenCache = {});
+                   Engine::Optional<Engine::Ref<ScreenCache>> screenCache = {},
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
+                   Engine::Optional<Engine::Ref<MenuTutorialQuickWinShort>> quickWinShortTutorial = {});
 
     /// How the team measures up to the mission's power.
     enum class PowerState { Recommended, Enough, TooLow };
@@ -142,6 +151,9 @@ private:
     void OnLeftClicked();
     void OnRightClicked();
     void OnCloseClicked();
+    /// Shows the shortcut to the hero offer for this mission exactly while there is one.
+    void UpdateHeroOffer();
+    void OnHeroOfferClicked();
     void OnDifficultyChanged(Difficulty difficulty);
     void OnHardCampaignReset(int32_t missionId);
     void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
@@ -165,6 +177,7 @@ private:
     std::vector<Engine::Ref<BoostedElementRecordGui>> m_Boosted;
     Engine::Ref<Engine::RectTransform> m_HeroesRectTransform;
     Engine::Ref<Engine::GameObject> m_HeroOfferPart;
+    Engine::Ref<Engine::Button> m_HeroOfferButton;
     std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
     Engine::Ref<CampaignHeroSelectOverlayGUI> m_CampaignHeroSelectOverlayGui;
     Engine::Ref<Engine::Text> m_TeamPower;
@@ -209,6 +222,10 @@ private:
     Engine::Ref<Menu> m_Menu;
     Engine::Ref<AdvertisementManager> m_AdvertisementManager;
     Engine::Ref<ScreenCache> m_ScreenCache;
+    Engine::Ref<Offers::OffersManager> m_OffersManager;
+    Engine::Ref<OffersGuiManager> m_OffersGuiManager;
+    /// The running hero offer whose hero would lead this mission; none without one.
+    Engine::Ref<Offers::HeroOffer> m_HeroOffer;
 
     // State.
     Engine::Ref<CampaignMission> m_CurrentCampaign;
@@ -227,6 +244,7 @@ private:
     int32_t m_AnimationValue = 0;
     Engine::Tween m_PowerAnimation;
     bool m_CheckForQuickWinShortTutorial = false;
+    Engine::Ref<MenuTutorialQuickWinShort> m_QuickWinShortTutorial;
     bool m_Launching = false;
 };
 

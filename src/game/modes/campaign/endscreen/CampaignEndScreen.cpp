@@ -68,8 +68,10 @@ void CampaignEndScreen::Describe(Engine::Type<CampaignEndScreen>& type) {
 void CampaignEndScreen::Construct(Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager,
                                   Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial,
                                   Engine::Optional<Engine::Ref<GuiTutorialOpenCrate>> crateTutorial,
-                                  Engine::Optional<Engine::Ref<GuiTutorialReceivingItemCard>> itemCardTutorial) {
+                                  Engine::Optional<Engine::Ref<GuiTutorialReceivingItemCard>> itemCardTutorial,
+                                  Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial) {
     m_PlayerDetailManager = std::move(playerDetailManager.value);
+    m_QuickWinHardTutorial = std::move(quickWinHardTutorial.value);
     for (Engine::Ref<GuiTutorial> step : {claimTutorial.value.As<GuiTutorial>(), crateTutorial.value.As<GuiTutorial>(),
                                           itemCardTutorial.value.As<GuiTutorial>()})
         if (step) m_GameModesTutorials.push_back(std::move(step));
@@ -149,8 +151,9 @@ std::vector<Engine::Ref<EndGameReward>> CampaignEndScreen::BuildRewards(
 }
 
 void CampaignEndScreen::InitializeRewards(const std::vector<Engine::Ref<GameReward>>& rewards) {
-    // TODO(tutorial): the gold offer also waits while the Hard quick-win tutorial is about to run.
-    const bool hardOffer = m_CampaignManager->showBonusGoldForAd();
+    // The Hard quick-win lesson about to start leads away from this screen: no gold offer then.
+    const bool hardOffer =
+        m_CampaignManager->showBonusGoldForAd() && !(m_QuickWinHardTutorial && m_QuickWinHardTutorial->willRun());
     const bool softOffer = m_CampaignManager->showBonusBucksForAd();
     const int32_t softMultiplier = m_AdvertisementManager ? m_AdvertisementManager->campaignNormalBucksMultiplier() : 1;
     m_Rewards = BuildRewards(rewards, hardOffer, softOffer, softMultiplier, m_MoveBucksInRewardsToFront);

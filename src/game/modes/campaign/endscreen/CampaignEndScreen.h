@@ -1,5 +1,6 @@
 #pragma once
 #include <vector>
+#include "game/menu/tutorial/menu/MenuTutorialQuickWinHard.h"
 
 #include "game/modes/campaign/endscreen/CampaignEndScreenBase.h"
 
@@ -33,7 +34,8 @@ public:
     void Construct(Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager,
                    Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial,
                    Engine::Optional<Engine::Ref<GuiTutorialOpenCrate>> crateTutorial = {},
-                   Engine::Optional<Engine::Ref<GuiTutorialReceivingItemCard>> itemCardTutorial = {});
+                   Engine::Optional<Engine::Ref<GuiTutorialReceivingItemCard>> itemCardTutorial = {},
+                   Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial = {});
 
     bool animating() const { return m_Animating; }
     bool animatingRewards() const { return m_AnimatingRewards; }
@@ -101,6 +103,7 @@ private:
     Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
     /// The menu steps that lead on from here through the footer of the game modes.
     std::vector<Engine::Ref<GuiTutorial>> m_GameModesTutorials;
+    Engine::Ref<MenuTutorialQuickWinHard> m_QuickWinHardTutorial;
 
     std::vector<Engine::Ref<EndGameReward>> m_Rewards;
     std::vector<Engine::Ref<ChallengeGuiRecord>> m_Challenges;

@@ -4,14 +4,28 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIReference.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/presets/TypeGui.h"
+#include "game/model/wallet/CurrencyType.h"
+#include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignDistrictBase.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/modes/campaign/looks/WorldLooks.h"
+#include "game/modes/zones/daily-ops/DailyOpMission.h"
+#include "game/modes/zones/daily-ops/DailyOpsManager.h"
+#include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
+#include "game/modes/zones/dark-zone/DarkZoneMission.h"
+#include "game/modes/zones/gui/DailyOpDialog.h"
+#include "game/modes/zones/gui/DailyOpsGui.h"
 
 namespace Kelvo {
 
@@ -38,13 +52,23 @@ void LocationLockedDialog::Construct(Engine::Ref<DialogCache> dialogCache, Engin
                                      Engine::Ref<SelectCampaignManager> selectCampaignManager,
                                      Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                                      Engine::Optional<Engine::Ref<Menu>> menu,
-                                     Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager) {
+                                     Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager,
+                                     Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager,
+                                     Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
+                                     Engine::Optional<Engine::Ref<Wallet>> wallet) {
     m_ShortcutLocationManager = std::move(shortcutLocationManager.value);
+    m_DailyOpsManager = std::move(dailyOpsManager.value);
+    m_SelectDailyOpsManager = std::move(selectDailyOpsManager.value);
+    m_Wallet = std::move(wallet.value);
     m_DialogCache = std::move(dialogCache);
     m_CampaignManager = std::move(campaignManager);
     m_SelectCampaignManager = std::move(selectCampaignManager);
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
     m_Menu = std::move(menu.value);
+    if (m_Menu) {
+        m_DailyOpDialog = m_Menu->Reference<DailyOpDialog>();
+        m_FindCurrencyDialog = m_Menu->Reference<FindCurrencyDialog>();
+    }
 }
 
 void LocationLockedDialog::FirstInitialize() {
@@ -84,11 +108,55 @@ void LocationLockedDialog::Initialize() {
         const auto previous = mission->previousCampaign();
         SetTexts("ID_MissionLocked", localization->LocalizeFormat("ID_MissionXLockedDescription",
                                                                   {previous ? previous->missionWorldName() : ""}));
+    } else if (const auto dailyOp = m_DialogCache->attemptedMission().As<DailyOpMission>()) {
+        if (m_BackgroundGradient) m_BackgroundGradient->SetActive(false);
+        InitializeDailyOp(*dailyOp);
+    } else if (const auto zoneMission = m_DialogCache->attemptedMission().As<DarkZoneMission>()) {
+        InitializeDarkZone(*zoneMission);
     }
-    // TODO(zones): a closed daily op offers its category for today, and a locked dark or abyssal zone mission says
-    // which stage opens it, once those modes exist; other attempts keep the texts as they were.
     ShowIcon(kLockIcon);
     if (m_GoToCampaignButton) m_GoToCampaignButton->gameObject().SetActive(m_DialogCache->showGoToCampaignButton());
+    if (!m_EventsRegistered && m_DailyOpsManager) {
+        m_DailyOpsManager->CategoryUnlocked.Add(this, &LocationLockedDialog::OnDailyOpsUnlocked);
+        m_EventsRegistered = true;
+    }
+}
+
+void LocationLockedDialog::InitializeDailyOp(const DailyOpMission& dailyOp) {
+    const bool open = dailyOp.isActiveToday();
+    SetTexts(open ? "ID_MissionLocked" : "ID_DailyOpsLocked", "");
+    // Only the first rung, or one already won, may be bought open: the others still wait for the rung below.
+    const bool mayBuy = dailyOp.dailyOpNumber() == 1 || dailyOp.finished();
+    if (m_UnlockDailyOpsButton) m_UnlockDailyOpsButton->gameObject().SetActive(!open && mayBuy);
+    if (open) {
+        const auto previous = dailyOp.previousDailyOp();
+        if (m_DescriptionText)
+            m_DescriptionText->SetText(localization->LocalizeFormat(
+                "ID_MissionXLockedDescription", {previous ? previous->dailyOpNameDifficulty() : std::string()}));
+        return;
+    }
+    const ElementType category = dailyOp.element();
+    const std::string day = m_DailyOpsManager
+                                ? localization->Localize(DailyOpsGui::GetDayLocalizationName(
+                                      static_cast<int32_t>(m_DailyOpsManager->GetClosestOpenedDay(category))))
+                                : std::string();
+    if (m_DescriptionText)
+        m_DescriptionText->SetText(mayBuy
+                                       ? localization->LocalizeFormat(
+                                             "ID_DailyOperationIsCurrentlyNAUnlock",
+                                             {day, localization->Localize(ElementTypeGui::GetCategoryTitle(category))})
+                                       : localization->LocalizeFormat("ID_DailyOperationIsCurrentlyNA", {day}));
+    m_DailyOpsUnlockPrice = m_DailyOpsManager ? m_DailyOpsManager->CategoryUnlockCost(category) : 0;
+    if (m_UnlockPriceText) m_UnlockPriceText->SetText(Tarnwick::Core::NumberFormatting::Format(m_DailyOpsUnlockPrice));
+}
+
+void LocationLockedDialog::InitializeDarkZone(const DarkZoneMission& mission) {
+    const bool abyssal = mission.isAbyssal();
+    if (m_BackgroundGradient) m_BackgroundGradient->SetActive(abyssal);
+    if (abyssal)
+        SetTexts("ID_AbyssalZoneMissionLocked", localization->Localize("ID_AbyssalZoneMissionLockedDescription"));
+    else
+        SetTexts("ID_DarkZoneMissionLocked", localization->Localize("ID_DarkZoneMissionLockedDescription"));
 }
 
 void LocationLockedDialog::InitializeHard(const CampaignMission& mission) {
@@ -132,11 +200,29 @@ void LocationLockedDialog::OnGoToCampaignClicked() {
 }
 
 void LocationLockedDialog::OnUnlockDailyOpsClicked() {
-    // TODO(zones): opens a closed daily-op category for today for its gold price; only a daily op shows the button.
+    const auto dailyOp = m_DialogCache ? m_DialogCache->attemptedMission().As<DailyOpMission>() : nullptr;
+    if (!dailyOp || !m_DailyOpsManager) return;
+    // Too little gold opens the search for more; the server prices the opening again from its own table.
+    if (!FindCurrencyDialog::HasEnoughOrShow(m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr,
+                                             m_Wallet ? m_Wallet->data() : nullptr, CurrencyType::Hard,
+                                             m_DailyOpsUnlockPrice))
+        return;
+    m_DailyOpsManager->ActivateCategoryForToday(dailyOp->element(), m_DailyOpsUnlockPrice);
+}
+
+void LocationLockedDialog::OnDailyOpsUnlocked(ElementType /*category*/) {
+    const auto dailyOp = m_DialogCache ? m_DialogCache->attemptedMission().As<DailyOpMission>() : nullptr;
+    const auto dialog = m_DailyOpDialog ? m_DailyOpDialog->Value() : nullptr;
+    if (!dailyOp || !dialog || !m_SelectDailyOpsManager) return;
+    // The opened op is played at once: it becomes the selection's only op, and its dialog takes this one's place.
+    m_SelectDailyOpsManager->SetDailyOpLonely(dailyOp);
+    m_GuiModule->SwitchDialog(dialog, Engine::Ref<Tarnwick::Core::GUIDialog>(this));
 }
 
 void LocationLockedDialog::OnDisable() {
     if (m_DialogCache) m_DialogCache->SetShowGoToCampaignButton(false);
+    if (m_EventsRegistered && m_DailyOpsManager) m_DailyOpsManager->CategoryUnlocked.RemoveAll(this);
+    m_EventsRegistered = false;
     NoticeDialog::OnDisable();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "game/model/records/core/Enums.h"
 #include "game/modes/campaign/notices/NoticeDialog.h"
 
 namespace Engine {
@@ -9,19 +10,31 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace Engine
+namespace Tarnwick::Core {
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class CampaignManager;
 class CampaignMission;
+class DailyOpDialog;
+class DailyOpMission;
+class DailyOpsManager;
+class DarkZoneMission;
 class DialogCache;
+class FindCurrencyDialog;
 class GameModesUnlockManager;
 class Menu;
 class SelectCampaignManager;
+class SelectDailyOpsManager;
 class ShortcutLocationManager;
+class Wallet;
 
-/// Says why a world or a mission cannot be played yet and offers to jump to the campaign mission that opens it.
-/// The opener records the attempt in the dialog cache (`SetCampaign`, `SetCampaignWorld`, ...).
+/// Says why a world, a mission, a daily op or a zone mission cannot be played yet and offers to jump to the campaign
+/// mission that opens it; a daily op whose category is closed today may be bought open until midnight and is then
+/// played at once. The opener records the attempt in the dialog cache (`SetCampaign`, `SetCampaignWorld`, ...).
 class LocationLockedDialog : public NoticeDialog {
 public:
     static void Describe(Engine::Type<LocationLockedDialog>& type);
@@ -29,7 +42,10 @@ public:
                    Engine::Ref<SelectCampaignManager> selectCampaignManager,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                    Engine::Optional<Engine::Ref<Menu>> menu,
-                   Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager);
+                   Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager,
+                   Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager = {},
+                   Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager = {},
+                   Engine::Optional<Engine::Ref<Wallet>> wallet = {});
 
     void OnGoToCampaignClicked();
     void OnUnlockDailyOpsClicked();
@@ -42,6 +58,9 @@ protected:
 
 private:
     void InitializeHard(const CampaignMission& mission);
+    void InitializeDailyOp(const DailyOpMission& dailyOp);
+    void InitializeDarkZone(const DarkZoneMission& mission);
+    void OnDailyOpsUnlocked(ElementType category);
     bool isHardModeLocked() const;
     void SetTexts(const std::string& titleId, const std::string& description);
 
@@ -59,6 +78,13 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<Menu> m_Menu;
     Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
+    Engine::Ref<DailyOpsManager> m_DailyOpsManager;
+    Engine::Ref<SelectDailyOpsManager> m_SelectDailyOpsManager;
+    Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<Tarnwick::Core::GUIReference<DailyOpDialog>> m_DailyOpDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
+    int32_t m_DailyOpsUnlockPrice = 0;
+    bool m_EventsRegistered = false;
     bool m_ButtonsConnected = false;
 };
 

@@ -55,7 +55,11 @@ void CampaignQuickPlayGui::Construct(Engine::Ref<Wallet> wallet, Engine::Ref<Vip
                                      Engine::Ref<CampaignManager> campaignManager,
                                      Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                      Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                                     Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager) {
+                                     Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
+                                     Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial,
+                                     Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial) {
+    m_QuickWinTutorial = std::move(quickWinTutorial.value);
+    m_QuickWinHardTutorial = std::move(quickWinHardTutorial.value);
     m_Wallet = std::move(wallet);
     m_VipManager = std::move(vipManager);
     m_EnergyManager = std::move(energyManager);
@@ -210,8 +214,7 @@ void CampaignQuickPlayGui::OnQuickPlay(int index) {
         return;
     const int32_t wins = m_Buttons[static_cast<size_t>(index)]->number();
     const bool hard = m_Difficulty == Difficulty::Hard;
-    // TODO(tutorial): while the quick-win tutorial (or its Hard twin) runs, a press quick-plays for free with the
-    // tutorial's required card and bucks, before any price is checked; no menu tutorial runs yet.
+    if (TutorialQuickPlay(wins, hard)) return;
     if (index == 2 && m_VipManager->data()->IsCampaignQuickPlayThirdButtonLocked(hard)) {
         // TODO(shop): the VIP screens' out-of-level offer takes this over once it exists.
         if (m_Windows)
@@ -240,6 +243,23 @@ void CampaignQuickPlayGui::OnQuickPlay(int index) {
     if (m_DialogCache) m_DialogCache->HideAllUnImportantDialogues();
     m_CampaignManager->QuickPlayMission(m_Campaign, wins, false);
     if (m_Windows) m_Windows->ShowQuickPlayEndScreen();
+}
+
+bool CampaignQuickPlayGui::TutorialQuickPlay(int32_t wins, bool hard) {
+    // The lesson's quick win costs nothing and brings what the lesson promised, before any price is asked.
+    if (!hard && m_QuickWinTutorial && m_QuickWinTutorial->isRunning()) {
+        m_CampaignManager->QuickPlayMission(m_Campaign, wins, false, true, m_QuickWinTutorial->requiredCard(),
+                                            m_QuickWinTutorial->requiredCardCount(),
+                                            m_QuickWinTutorial->requiredBucks());
+    } else if (hard && m_QuickWinHardTutorial && m_QuickWinHardTutorial->isRunning()) {
+        m_CampaignManager->QuickPlayMission(m_Campaign, wins, false, true, m_QuickWinHardTutorial->requiredCard(),
+                                            MenuTutorialQuickWinHard::kRequiredHeroCards, 0);
+    } else {
+        return false;
+    }
+    if (m_DialogCache) m_DialogCache->HideAllUnImportantDialogues();
+    if (m_Windows) m_Windows->ShowQuickPlayEndScreen();
+    return true;
 }
 
 void CampaignQuickPlayGui::SetQuickWinTutorial() {

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+#include "game/menu/tutorial/menu/MenuTutorialQuickWin.h"
+#include "game/menu/tutorial/menu/MenuTutorialQuickWinHard.h"
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -45,7 +47,9 @@ public:
                    Engine::Ref<EnergyManager> energyManager, Engine::Ref<CampaignManager> campaignManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager);
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
+                   Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial = {},
+                   Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial = {});
 
     /// The wins each of the three buttons buys at a difficulty.
     static std::array<int32_t, 3> WinsOf(Difficulty difficulty) {
@@ -63,6 +67,8 @@ public:
     const Engine::Ref<Engine::RectTransform>& tutorialButtonRectTransform() const;
 
 private:
+    /// A quick-win lesson's free quick win, when one runs; false when none does.
+    bool TutorialQuickPlay(int32_t wins, bool hard);
     void OnAdStateUpdate() { SetAdPart(); }
     void SetAdPart();
     bool showAd() const;
@@ -94,6 +100,8 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<AdvertisementManager> m_AdvertisementManager;
+    Engine::Ref<MenuTutorialQuickWin> m_QuickWinTutorial;
+    Engine::Ref<MenuTutorialQuickWinHard> m_QuickWinHardTutorial;
     Engine::Ref<CampaignWindows> m_Windows;
 
     Engine::Ref<CampaignMission> m_Campaign;

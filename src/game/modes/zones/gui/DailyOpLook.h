@@ -13,15 +13,15 @@ struct DailyOpLook {
     static DailyOpLook GetDefaultPosition(int32_t numberIndex) {
         switch (numberIndex) {
             case 0:
-                return {0.33f, 0.3f};
+                return {0.3f, 0.2f};
             case 1:
-                return {0.66f, 0.3f};
+                return {0.7f, 0.2f};
             case 2:
-                return {0.33f, 0.5f};
+                return {0.3f, 0.5f};
             case 3:
-                return {0.66f, 0.5f};
+                return {0.7f, 0.5f};
             case 4:
-                return {0.5f, 0.7f};
+                return {0.5f, 0.8f};
             default:
                 return {0.5f, 0.5f};
         }

@@ -1,8 +1,13 @@
 #include "game/modes/zones/gui/DailyOpsMissionsScreen.h"
+
+#include <algorithm>
+#include <cmath>
 #include "game/modes/zones/gui/ZoneInfoDialog.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
@@ -11,7 +16,12 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/gui/widgets/GUISwipeDetection.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/model/presets/TypeGui.h"
+#include "game/modes/campaign/map/MapParts.h"
+#include "game/modes/campaign/notices/LocationLockedDialog.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 #include "game/modes/zones/gui/CategoryIndicatorGui.h"
@@ -20,6 +30,7 @@
 #include "game/modes/zones/gui/DailyOpLook.h"
 #include "game/modes/zones/gui/DailyOpsCategoryLockedGui.h"
 #include "game/modes/zones/gui/DailyOpsGui.h"
+#include "game/modes/zones/gui/DailyOpsResetDialog.h"
 #include "game/modes/zones/gui/DailyOpsScreen.h"
 
 namespace Kelvo {
@@ -43,6 +54,15 @@ void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type
         .Field("m_TimeGroup", &S::m_TimeGroup)
         .Field("m_TimeText", &S::m_TimeText)
         .Field("m_Page", &S::m_Page)
+        .Field("m_Heading", &S::m_Heading)
+        .Field("m_SwipeDetection", &S::m_SwipeDetection)
+        .Field("m_ResetButton", &S::m_ResetButton)
+        .Field("m_PreviousButton", &S::m_PreviousButton)
+        .Field("m_PreviousName", &S::m_PreviousName)
+        .Field("m_PreviousIcon", &S::m_PreviousIcon)
+        .Field("m_NextButton", &S::m_NextButton)
+        .Field("m_NextName", &S::m_NextName)
+        .Field("m_NextIcon", &S::m_NextIcon)
         .Field("m_Indicators", &S::m_Indicators)
         .Field("m_Records", &S::m_Records)
         .Field("m_LockedCover", &S::m_LockedCover);
@@ -50,13 +70,17 @@ void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type
 
 void DailyOpsMissionsScreen::Construct(Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager,
                                        Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selection,
-                                       Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                       Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                       Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
     m_DailyOpsManager = std::move(dailyOpsManager.value);
     m_Selection = std::move(selection.value);
+    m_DialogCache = std::move(dialogCache.value);
     if (menu.value) {
         m_DailyOpsScreen = menu.value->Reference<DailyOpsScreen>();
         m_DailyOpDialog = menu.value->Reference<DailyOpDialog>();
         m_InfoDialog = menu.value->Reference<DailyOpInfoDialog>();
+        m_ResetDialog = menu.value->Reference<DailyOpsResetDialog>();
+        m_LocationLockedDialog = menu.value->Reference<LocationLockedDialog>();
     }
 }
 
@@ -66,9 +90,15 @@ void DailyOpsMissionsScreen::ShowFor(ElementType /*category*/) {
 
 void DailyOpsMissionsScreen::FirstInitialize() {
     GUIScreen::FirstInitialize();
+    m_Slide.SetContent(m_Page);
     if (!m_Connected) {
         if (m_CloseButton) m_CloseButton->onClick.Add(this, &DailyOpsMissionsScreen::OnCloseClicked);
         if (m_InfoButton) m_InfoButton->onClick.Add(this, &DailyOpsMissionsScreen::OnInfoClicked);
+        if (m_ResetButton) m_ResetButton->onClick.Add(this, &DailyOpsMissionsScreen::OnResetClicked);
+        if (m_PreviousButton)
+            m_PreviousButton->onClick.Add(this, &DailyOpsMissionsScreen::OnPreviousDailyOpsCategoryClicked);
+        if (m_NextButton) m_NextButton->onClick.Add(this, &DailyOpsMissionsScreen::OnNextDailyOpsCategoryClicked);
+        if (m_SwipeDetection) m_SwipeDetection->OnSwipeEnd.Add(this, &DailyOpsMissionsScreen::OnSwipe);
         m_Connected = true;
     }
 }
@@ -80,6 +110,7 @@ void DailyOpsMissionsScreen::OnInfoClicked() {
 void DailyOpsMissionsScreen::Initialize() {
     GUIScreen::Initialize();
     StopAnimations();
+    StopSwipe(true);
     FillPage();
     PlayPendingAnimations();
 }
@@ -113,15 +144,12 @@ void DailyOpsMissionsScreen::FillPage() {
                                         [this](ElementType type) { OnCategorySelected(type); });
     }
     const bool open = m_DailyOpsManager->IsCategoryActiveToday(category);
-    if (m_WinsGroup) m_WinsGroup->SetActive(open);
     if (m_TimeGroup)
         m_TimeGroup->SetActive(DailyOpsGui::GetCategoryState(*m_DailyOpsManager, category) !=
                                DailyOpsGui::DailyOpState::Locked);
-    if (m_WinsText && localization)
-        m_WinsText->SetText(
-            open ? localization->LocalizeFormat("ID_WinsXOutY", {m_DailyOpsManager->data()->GetRemainingWins(category),
-                                                                 DailyOpsData::MAX_WINS_IN_CATEGORY})
-                 : std::string());
+    SetRemainingWins(category, open);
+    SetResetButton(category);
+    SetBottomButtons();
     m_ShownTime = -1;
     Update();
 
@@ -150,6 +178,92 @@ void DailyOpsMissionsScreen::FillPage() {
         m_LockedCover->gameObject().SetActive(!open);
         if (!open) m_LockedCover->Initialize(category);
     }
+}
+
+void DailyOpsMissionsScreen::SetRemainingWins(ElementType type, bool open) {
+    if (m_WinsGroup) m_WinsGroup->SetActive(open);
+    if (!m_WinsText || !localization) return;
+    const int32_t wins = m_DailyOpsManager->data()->GetRemainingWins(type);
+    m_WinsText->SetText(
+        open ? localization->LocalizeFormat("ID_WinsRemainingXY",
+                                            {wins < 1 ? KelvoColors::redString() : KelvoColors::azureString(), wins,
+                                             DailyOpsData::MAX_WINS_IN_CATEGORY})
+             : std::string());
+}
+
+void DailyOpsMissionsScreen::SetResetButton(ElementType type) {
+    // Only an open category can have used up its wins; a closed one is bought open from its cover first.
+    const bool noneLeft =
+        m_DailyOpsManager->IsCategoryActiveToday(type) && m_DailyOpsManager->data()->GetRemainingWins(type) == 0;
+    if (m_ResetButton) m_ResetButton->gameObject().SetActive(noneLeft);
+}
+
+void DailyOpsMissionsScreen::SetBottomButtons() {
+    const auto& categories = SelectDailyOpsManager::categories;
+    const auto count = static_cast<int32_t>(categories.size());
+    const int32_t index = m_Selection->indexCategories();
+    if (count == 0 || index < 0) return;
+    InitializeBottomCategory(categories[static_cast<size_t>((index + count - 1) % count)], m_PreviousName,
+                             m_PreviousIcon);
+    InitializeBottomCategory(categories[static_cast<size_t>((index + 1) % count)], m_NextName, m_NextIcon);
+    SetNavigationInteractable(true);
+}
+
+void DailyOpsMissionsScreen::InitializeBottomCategory(ElementType type, const Engine::Ref<Engine::Text>& name,
+                                                      const Engine::Ref<Engine::Image>& icon) {
+    if (name && localization) name->SetText(localization->Localize(ElementTypeGui::GetCategoryTitle(type)));
+    if (icon) icon->SetSprite(ElementTypeGui::GetIconSpriteName(type));
+}
+
+void DailyOpsMissionsScreen::SetNavigationInteractable(bool interactable) {
+    if (m_PreviousButton) m_PreviousButton->SetInteractable(interactable);
+    if (m_NextButton) m_NextButton->SetInteractable(interactable);
+    for (const auto& indicator : m_Indicators)
+        if (indicator) indicator->SetActive(interactable);
+}
+
+void DailyOpsMissionsScreen::OnPreviousDailyOpsCategoryClicked() {
+    const auto count = static_cast<int32_t>(SelectDailyOpsManager::categories.size());
+    const int32_t index = m_Selection ? m_Selection->indexCategories() : -1;
+    if (count == 0 || index < 0) return;
+    ChangeCategoryTo(index < 1 ? count - 1 : index - 1, true);
+}
+
+void DailyOpsMissionsScreen::OnNextDailyOpsCategoryClicked() {
+    const auto count = static_cast<int32_t>(SelectDailyOpsManager::categories.size());
+    const int32_t index = m_Selection ? m_Selection->indexCategories() : -1;
+    if (count == 0 || index < 0) return;
+    ChangeCategoryTo(index + 1 >= count ? 0 : index + 1, false);
+}
+
+void DailyOpsMissionsScreen::OnSwipe(Engine::Vector2 direction) {
+    // The swipe turns the page itself, so it works while the buttons wait for a slide to end.
+    if (animating() || !m_GuiModule->visibleDialogs.empty() || !m_GuiModule->isDialogInIdleState()) return;
+    if (std::abs(direction.y) >= std::abs(direction.x)) return;
+    if (direction.x < 0)
+        OnNextDailyOpsCategoryClicked();
+    else
+        OnPreviousDailyOpsCategoryClicked();
+}
+
+void DailyOpsMissionsScreen::ChangeCategoryTo(int32_t newCategoryIndex, bool goingToLeft) {
+    if (!m_Selection || animating()) return;
+    StopSwipe(false);
+    SetNavigationInteractable(false);
+    m_Selection->SetCategory(newCategoryIndex);
+    const auto fade = [this](bool show) {
+        return MapParts::Fade(m_Heading, show ? 1.0f : 0.0f, DistrictSlide::kSeconds);
+    };
+    // Going to the previous category, the old page leaves to the right and the new one comes in from the left.
+    m_Slide.Start(goingToLeft, fade, [this] { FillPage(); });
+}
+
+void DailyOpsMissionsScreen::StopSwipe(bool alsoInitialize) {
+    // Stopped in its first half, the slide never laid out the category it was going to.
+    if (m_Slide.Stop()) FillPage();
+    if (!alsoInitialize) return;
+    m_Slide.Home();
+    MapParts::SetAlpha(m_Heading, 1.0f);
 }
 
 void DailyOpsMissionsScreen::PlayPendingAnimations() {
@@ -195,14 +309,38 @@ void DailyOpsMissionsScreen::Update() {
 
 void DailyOpsMissionsScreen::OnCategorySelected(ElementType category) {
     if (animating() || !m_Selection) return;
-    m_Selection->SetDailyOpsCategory(category);
-    FillPage();
+    const auto& categories = SelectDailyOpsManager::categories;
+    const auto to =
+        static_cast<int32_t>(std::find(categories.begin(), categories.end(), category) - categories.begin());
+    if (to >= static_cast<int32_t>(categories.size())) return;
+    const auto& current = m_Selection->currentDailyOp();
+    const auto from = current
+                          ? static_cast<int32_t>(std::find(categories.begin(), categories.end(), current->element()) -
+                                                 categories.begin())
+                          : m_Selection->indexCategories();
+    ChangeCategoryTo(to, to < from);
 }
 
 void DailyOpsMissionsScreen::OnDailyOpSelected(const Engine::Ref<DailyOpMission>& dailyOp) {
-    if (animating() || !m_Selection || !dailyOp) return;
+    if (isBusy() || animating() || isSwipeAnimating() || !m_Selection || !dailyOp) return;
+    if (dailyOp->locked()) {
+        const auto dialog = m_LocationLockedDialog ? m_LocationLockedDialog->Value() : nullptr;
+        if (!dialog || !m_DialogCache) return;
+        m_DialogCache->SetDailyOp(dailyOp);
+        m_GuiModule->ShowDialog(dialog);
+        return;
+    }
     m_Selection->SetDailyOp(dailyOp);
     if (const auto dialog = m_DailyOpDialog ? m_DailyOpDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
+}
+
+void DailyOpsMissionsScreen::OnResetClicked() {
+    const auto dialog = m_ResetDialog ? m_ResetDialog->Value() : nullptr;
+    const auto& categories = SelectDailyOpsManager::categories;
+    const int32_t index = m_Selection ? m_Selection->indexCategories() : -1;
+    if (!dialog || !m_DialogCache || index < 0 || index >= static_cast<int32_t>(categories.size())) return;
+    m_DialogCache->SetAttemptedDailyOpCategory(categories[static_cast<size_t>(index)]);
+    m_GuiModule->ShowDialog(dialog);
 }
 
 void DailyOpsMissionsScreen::OnCloseClicked() {
@@ -219,13 +357,16 @@ void DailyOpsMissionsScreen::StopAnimations() {
 
 void DailyOpsMissionsScreen::OnDisable() {
     StopAnimations();
+    StopSwipe(true);
     GUIScreen::OnDisable();
 }
 
 void DailyOpsMissionsScreen::OnDestroy() {
-    if (m_Connected)
-        for (const auto& button : {m_CloseButton, m_InfoButton})
+    if (m_Connected) {
+        for (const auto& button : {m_CloseButton, m_InfoButton, m_ResetButton, m_PreviousButton, m_NextButton})
             if (button) button->onClick.RemoveAll(this);
+        if (m_SwipeDetection) m_SwipeDetection->OnSwipeEnd.RemoveAll(this);
+    }
     GUIScreen::OnDestroy();
 }
 

@@ -1,19 +1,24 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/model/records/core/Enums.h"
+#include "game/modes/campaign/map/DistrictSlide.h"
 
 namespace Engine {
 class Button;
+class CanvasGroup;
 class GameObject;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
+class GUISwipeDetection;
 template <class T>
 class GUIReference;
 }  // namespace Tarnwick::Core
@@ -27,22 +32,28 @@ class DailyOpGuiRecord;
 class DailyOpMission;
 class DailyOpsCategoryLockedGui;
 class DailyOpsManager;
+class DailyOpsResetDialog;
 class DailyOpsScreen;
+class DialogCache;
+class LocationLockedDialog;
 class SelectDailyOpsManager;
 
 /// One category's ladder of operations: its rungs on the page, the wins left today and when the day ends, the row
-/// of categories to turn the page, and the cover of a closed category. After a run it plays what the selection
+/// of categories and the buttons naming the neighbours to turn the page (or a sideways swipe), the reset of a
+/// category whose wins are used up, and the cover of a closed category. After a run it plays what the selection
 /// says is still owed: the won rung's new stars and the next rung's padlock shaken off.
 class DailyOpsMissionsScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<DailyOpsMissionsScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager,
                    Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selection,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
 
     /// Shows the screen on a category; the selection has been set.
     void ShowFor(ElementType category);
     bool animating() const { return !m_TweenList.empty(); }
+    bool isSwipeAnimating() const { return m_Slide.isSliding(); }
 
 private:
     void FirstInitialize() override;
@@ -55,11 +66,23 @@ private:
     void Update() override;
 
     void FillPage();
+    void SetBottomButtons();
+    void InitializeBottomCategory(ElementType type, const Engine::Ref<Engine::Text>& name,
+                                  const Engine::Ref<Engine::Image>& icon);
+    void SetResetButton(ElementType type);
+    void SetRemainingWins(ElementType type, bool open);
     void PlayPendingAnimations();
     void Refresh() { FillPage(); }
     void RefreshCategory(ElementType) { FillPage(); }
     void OnCategorySelected(ElementType category);
+    void OnPreviousDailyOpsCategoryClicked();
+    void OnNextDailyOpsCategoryClicked();
+    void OnSwipe(Engine::Vector2 direction);
+    void ChangeCategoryTo(int32_t newCategoryIndex, bool goingToLeft);
+    void StopSwipe(bool alsoInitialize);
+    void SetNavigationInteractable(bool interactable);
     void OnDailyOpSelected(const Engine::Ref<DailyOpMission>& dailyOp);
+    void OnResetClicked();
     void OnCloseClicked();
     void OnInfoClicked();
     void StopAnimations();
@@ -72,15 +95,28 @@ private:
     Engine::Ref<Engine::GameObject> m_TimeGroup;
     Engine::Ref<Engine::Text> m_TimeText;
     Engine::Ref<Engine::RectTransform> m_Page;
+    Engine::Ref<Engine::CanvasGroup> m_Heading;
+    Engine::Ref<Tarnwick::Core::GUISwipeDetection> m_SwipeDetection;
+    Engine::Ref<Engine::Button> m_ResetButton;
+    Engine::Ref<Engine::Button> m_PreviousButton;
+    Engine::Ref<Engine::Text> m_PreviousName;
+    Engine::Ref<Engine::Image> m_PreviousIcon;
+    Engine::Ref<Engine::Button> m_NextButton;
+    Engine::Ref<Engine::Text> m_NextName;
+    Engine::Ref<Engine::Image> m_NextIcon;
     std::vector<Engine::Ref<CategoryIndicatorGui>> m_Indicators;
     std::vector<Engine::Ref<DailyOpGuiRecord>> m_Records;
     Engine::Ref<DailyOpsCategoryLockedGui> m_LockedCover;
 
     Engine::Ref<DailyOpsManager> m_DailyOpsManager;
     Engine::Ref<SelectDailyOpsManager> m_Selection;
+    Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsScreen>> m_DailyOpsScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpDialog>> m_DailyOpDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpInfoDialog>> m_InfoDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsResetDialog>> m_ResetDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<LocationLockedDialog>> m_LocationLockedDialog;
+    DistrictSlide m_Slide;
     std::vector<Engine::Tween> m_TweenList;
     int32_t m_ShownTime = -1;
     bool m_Connected = false;

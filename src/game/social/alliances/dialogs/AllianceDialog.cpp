@@ -9,13 +9,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/hub/GameModeLockedDialog.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/social/alliances/gui/AllianceMemberGuiRecord.h"
 #include "game/social/alliances/gui/AllianceRecordGui.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/members/AlliancePlayersCache.h"
 #include "game/social/alliances/model/Alliance.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
+#include "game/start/server/errors/InfoServerError.h"
 
 namespace Kelvo {
 
@@ -42,10 +48,14 @@ void AllianceDialog::Describe(Engine::Type<AllianceDialog>& type) {
 
 void AllianceDialog::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
                                Engine::Optional<Engine::Ref<AlliancePlayersCache>> members,
-                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                               Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_Alliances = std::move(alliances.value);
     m_PlayersCache = std::move(members.value);
     m_DialogCache = std::move(dialogCache.value);
+    m_Unlocks = std::move(unlocks.value);
+    if (menu.value) m_LockedDialog = menu.value->Reference<GameModeLockedDialog>();
 }
 
 void AllianceDialog::ShowAlliance(Engine::Ref<Alliance> alliance, Join join) {
@@ -72,13 +82,20 @@ void AllianceDialog::Initialize() {
 
 void AllianceDialog::ConnectEvents() {
     GUIDialog::ConnectEvents();
-    if (!m_PlayersCache) return;
+    if (m_EventAggregator)
+        disposables().Add(
+            m_EventAggregator->Subscribe<Tarnwick::Core::ServerError>(this, &AllianceDialog::OnServerError));
+    if (!m_PlayersCache || !m_Alliances) return;
     m_PlayersCache->OtherAllianceReceived.Add(this, &AllianceDialog::ShowMembers);
+    m_Alliances->JoinRequestTooManyError.Add(this, &AllianceDialog::OnTooManyRequests);
     m_Connected = true;
 }
 
 void AllianceDialog::DisconnectEvents() {
-    if (std::exchange(m_Connected, false) && m_PlayersCache) m_PlayersCache->OtherAllianceReceived.RemoveAll(this);
+    if (std::exchange(m_Connected, false)) {
+        m_PlayersCache->OtherAllianceReceived.RemoveAll(this);
+        m_Alliances->JoinRequestTooManyError.RemoveAll(this);
+    }
     GUIDialog::DisconnectEvents();
 }
 
@@ -106,9 +123,10 @@ void AllianceDialog::ClearMembers() {
 }
 
 void AllianceDialog::ShowBottom() {
-    const bool canJoin = m_Alliance && m_Alliances && !m_Alliances->isInAlliance();
+    const bool canJoin = m_Alliance && m_Alliances && !m_Alliances->isInAlliance() && !m_HasError;
     m_Button->gameObject().SetActive(canJoin && !m_Busy);
-    m_ButtonLoading->SetActive(m_Busy);
+    m_ButtonLoading->SetActive(m_Busy && !m_HasError);
+    if (m_HasError) return;
     m_BottomMessage->SetText("");
     if (!canJoin || !localization) return;
     m_ButtonText->SetText(
@@ -116,8 +134,47 @@ void AllianceDialog::ShowBottom() {
 }
 
 void AllianceDialog::OnButton() {
-    if (m_Busy || !m_Alliance || !m_Join) return;
+    if (m_Busy || !m_Alliance || !m_Join || ShowLocked()) return;
     JoinAlliance(m_Alliance).Forget();
+}
+
+bool AllianceDialog::ShowLocked() {
+    if (!m_Unlocks || !m_Unlocks->isAllianceLocked()) return false;
+    m_Unlocks->requestedGameMode = GameModesGui::GameMode::Alliance;
+    m_Unlocks->overrideLocalizations = false;
+    if (const auto dialog = m_LockedDialog ? m_LockedDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+    return true;
+}
+
+void AllianceDialog::OnServerError(const Engine::Ref<Tarnwick::Core::ServerError>& error) {
+    if (error.As<AlreadyInAllianceServerError>()) {
+        // The error dialog says where the player is; this page offers nothing more.
+        m_HasError = true;
+        m_BottomMessage->SetText("");
+        ShowBottom();
+    } else if (error.As<AllianceJoinRequestLockedServerError>()) {
+        ShowError("ID_ApplicationSent");
+    } else if (error.As<AllianceIsFullServerError>() && m_Alliance && m_PlayersCache) {
+        ShowError("ID_AllianceIsFull");
+        // The members are fetched again, so the page shows who took the room; the button stays away.
+        ClearMembers();
+        m_Loading->SetActive(true);
+        m_PlayersCache->GetSortedAllianceMembers(m_Alliance->id(), true);
+    }
+}
+
+void AllianceDialog::ShowError(const char* textId) {
+    m_HasError = true;
+    m_BottomMessage->SetText(localization ? localization->Localize(textId) : std::string());
+    m_BottomMessage->SetColor(KelvoColors::redDefeat());
+    ShowBottom();
+}
+
+void AllianceDialog::OnTooManyRequests() {
+    // The day's applications are used up: the explanation is a dialog of its own, and the button comes back.
+    m_Busy = false;
+    ShowBottom();
 }
 
 Engine::Task<> AllianceDialog::JoinAlliance(Engine::Ref<Alliance> alliance) {
@@ -136,6 +193,7 @@ void AllianceDialog::OnClose() {
 
 void AllianceDialog::OnDisable() {
     ClearMembers();
+    m_HasError = false;
     GUIDialog::OnDisable();
 }
 

@@ -17,15 +17,26 @@ class AllianceManager;
 class AlliancePlayersCache;
 }  // namespace Kelvo::Alliances
 
+namespace Tarnwick::Core {
+class GUIMenu;
+class ServerError;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
 namespace Kelvo {
 
 class AllianceMemberGuiRecord;
+class GameModeLockedDialog;
+class GameModesUnlockManager;
 class AllianceRecordGui;
 class DialogCache;
 
 /// Another alliance's page: its name, members out of its room and the power it asks, then its members, the
 /// strongest first, and for a player without an alliance the button that joins at once or applies. The list is
-/// fetched when the page opens and shown when the server's answer comes.
+/// fetched when the page opens and shown when the server's answer comes. While alliances are locked the button
+/// explains the lock; an alliance found full, or a player's applications used up for the day, is said in place of
+/// the button.
 class AllianceDialog : public Tarnwick::Core::GUIDialog {
 public:
     /// Joins or applies; true when the player got in or the application went out.
@@ -34,7 +45,9 @@ public:
     static void Describe(Engine::Type<AllianceDialog>& type);
     void Construct(Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
                    Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members,
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
     void ShowAlliance(Engine::Ref<Alliances::Alliance> alliance, Join join);
 
 protected:
@@ -51,6 +64,12 @@ private:
     void ClearMembers();
     void ShowBottom();
     void OnButton();
+    /// Explains the lock when alliances are not open to the player yet; true when it did.
+    bool ShowLocked();
+    void OnServerError(const Engine::Ref<Tarnwick::Core::ServerError>& error);
+    /// Says why the button is gone, in the defeat colour, until the page closes.
+    void ShowError(const char* textId);
+    void OnTooManyRequests();
     Engine::Task<> JoinAlliance(Engine::Ref<Alliances::Alliance> alliance);
     void OnClose();
 
@@ -67,10 +86,13 @@ private:
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
     Engine::Ref<Alliances::AlliancePlayersCache> m_PlayersCache;
     Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<GameModesUnlockManager> m_Unlocks;
+    Engine::Ref<Tarnwick::Core::GUIReference<GameModeLockedDialog>> m_LockedDialog;
     Engine::Ref<Alliances::Alliance> m_Alliance;
     Join m_Join;
     std::vector<Engine::Ref<Engine::GameObject>> m_MemberRows;
     bool m_Busy = false;
+    bool m_HasError = false;
     bool m_Connected = false;
 };
 

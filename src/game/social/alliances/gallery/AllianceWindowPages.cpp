@@ -1,25 +1,14 @@
 #include <string>
 
+#include "game/social/alliances/gallery/AllianceGallerySteps.h"
 #include "game/start/gallery/WindowPage.h"
 
-// The gallery's pages of the alliance windows. The operators open alliances with the first mission for the page
-// and close them again after; the page of the alliance's own screen leaves the alliance it joined, so that the
-// account stays as it was made.
+// The gallery's pages of the alliance windows.
 namespace Kelvo {
 
 namespace {
 
-constexpr const char* kOpen =
-    "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"
-    "tap \"ALLIANCE\"\nwait AllianceSearchScreen\npass 2s\n";
-constexpr const char* kClose = "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 15\n";
-/// A join now is welcomed in a dialog, closed here.
-constexpr const char* kJoin =
-    "tap \"JOIN\"\nwait AllianceScreen\nwait AllianceJoinedDialog\npass 1s\ntap AllianceJoinedDialog.m_CloseButton\n"
-    "pass 1s\n";
-/// Leaving is confirmed.
-constexpr const char* kLeave =
-    "tap \"LEAVE\"\nwait AllianceLeaveConfirmDialog\npass 1s\ntap AllianceLeaveConfirmDialog.m_LeaveButton\npass 2s\n";
+using namespace AllianceGallerySteps;
 
 constexpr auto kStart = WindowPage::From::Start;
 
@@ -48,6 +37,19 @@ const WindowPageRegistration g_AlliancePages[] = {
          kClose,
      kStart},
     {"window-alliance-search", "windows-menu", std::string(kOpen) + "---\n" + kClose, kStart},
+    {"window-alliance-search-apply", "windows-menu",
+     std::string(kOpen) +
+         "tap AllianceSearchScreen.m_JoinTypeRightButton\ntap AllianceSearchScreen.m_Search\n"
+         "wait \"Last Light [LSTL]\" 10s\npass 1s\n---\n" +
+         kClose,
+     kStart},
+    {"window-alliance-full", "windows-menu",
+     std::string(kOpen) +
+         "tap \"Night Shift [NGHT]\"\nwait AllianceDialog\nwait \"Jens Ott\" 10s\nserver fail joinalliance 4110\n"
+         "allow \"4110\"\ntap AllianceDialog.m_Button\nwait \"The alliance is full.\" 10s\nwait \"Jens Ott\" 10s\n"
+         "pass 1s\n---\nserver clear\ntap AllianceDialog.m_CloseButton\npass 1s\n" +
+         kClose,
+     kStart},
     {"window-alliance-detail", "windows-menu",
      std::string(kOpen) +
          "tap \"Night Shift [NGHT]\"\nwait AllianceDialog\nwait \"Jens Ott\" 10s\npass 1s\n---\n"

@@ -5,12 +5,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/social/alliances/model/Alliance.h"
+#include "game/social/alliances/model/AllianceCountryGui.h"
 #include "game/social/alliances/model/AllianceEmblemGui.h"
+#include "game/social/alliances/model/AllianceLevel.h"
 
 namespace Kelvo {
 
 using Alliances::Alliance;
+using Tarnwick::Core::NumberFormatting;
 
 KELVO_REGISTER(AllianceRecordGui);
 
@@ -21,7 +26,12 @@ void AllianceRecordGui::Describe(Engine::Type<AllianceRecordGui>& type) {
         .Field("m_Name", &AllianceRecordGui::m_Name)
         .Field("m_Members", &AllianceRecordGui::m_Members)
         .Field("m_Power", &AllianceRecordGui::m_Power)
+        .Field("m_Country", &AllianceRecordGui::m_Country)
+        .Field("m_Level", &AllianceRecordGui::m_Level)
+        .Field("m_JoinType", &AllianceRecordGui::m_JoinType)
+        .Field("m_Description", &AllianceRecordGui::m_Description)
         .Field("m_JoinButton", &AllianceRecordGui::m_JoinButton)
+        .Field("m_JoinButtonText", &AllianceRecordGui::m_JoinButtonText)
         .Field("m_OpenButton", &AllianceRecordGui::m_OpenButton);
 }
 
@@ -43,8 +53,32 @@ void AllianceRecordGui::Bind(Engine::Ref<Alliance> alliance, Joined joined, Join
     m_Opened = std::move(opened);
     if (m_Emblem) m_Emblem->SetSprite(AllianceEmblemGui::GetTexture(m_Alliance->icon()));
     m_Name->SetText(m_Alliance->nameWithTag());
-    m_Members->SetText(std::to_string(m_Alliance->memberCount()) + "/" + std::to_string(m_Alliance->maxMembers()));
-    m_Power->SetText(std::to_string(m_Alliance->requiredPower()));
+    ShowMembers();
+    m_Power->SetText(NumberFormatting::Format(m_Alliance->alliancePower()));
+    if (m_Country) {
+        const auto country = AllianceCountryGui::GetDefinition(m_Alliance->country());
+        m_Country->SetSprite(country ? country->countryTexture : std::string());
+    }
+    if (m_Level) {
+        const auto level = m_Alliance->currentLevel();
+        m_Level->SetText(NumberFormatting::Format(level ? level->number : 1));
+    }
+    if (m_Description) m_Description->SetText(m_Alliance->recruitMessage());
+}
+
+void AllianceRecordGui::ShowMembers() {
+    const std::string count = NumberFormatting::Format(m_Alliance->memberCount());
+    const std::string room = NumberFormatting::Format(m_Alliance->maxMembers());
+    const bool full = m_Alliance->memberCount() >= m_Alliance->maxMembers();
+    m_Members->SetText(full ? "<color=" + KelvoColors::redString() + ">" + count + "</color>/" + room
+                            : count + "/" + room);
+}
+
+void AllianceRecordGui::ShowJoinType(bool joinsAtOnce, const std::string& label, const std::string& button) {
+    if (m_JoinButtonText) m_JoinButtonText->SetText(button);
+    if (!m_JoinType) return;
+    m_JoinType->SetText(label);
+    m_JoinType->SetColor(joinsAtOnce ? KelvoColors::greenJoinType() : KelvoColors::redJoinType());
 }
 
 }  // namespace Kelvo

@@ -234,10 +234,13 @@ void AlliancePlayersCache::Store(const Engine::Ref<KelvoAllianceDataRaw>& record
     const int32_t onlineFor = m_Alliances->Constant(AllianceManager::Ids::memberOnlineFor);
     const std::string playerId = m_Alliances->playerId();
     Members list;
-    for (const auto& member : members)
-        if (member)
-            list.push_back(
-                Engine::New<AlliancePlayer>(member, alliance, m_Heroes, member->playerId == playerId, time, onlineFor));
+    for (const auto& member : members) {
+        if (!member) continue;
+        const bool self = member->playerId == playerId;
+        auto player = Engine::New<AlliancePlayer>(member, alliance, m_Heroes, self, time, onlineFor);
+        if (self && own) player->UseOwnData(m_Alliances->data());
+        list.push_back(std::move(player));
+    }
     m_Cache[record->id] = Entry{time, std::move(list)};
     if (own)
         MembersUpdated.Raise();

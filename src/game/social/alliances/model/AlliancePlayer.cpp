@@ -37,19 +37,23 @@ AlliancePlayer::AlliancePlayer(Engine::Ref<KelvoAlliancePlayerDetailDataRaw> rec
 }
 
 std::string AlliancePlayer::name() const {
-    const std::string& name = m_Record->alliancePlayerData->playerName;
+    const std::string& name = m_Own ? m_Own->name() : m_Record->alliancePlayerData->playerName;
     return name.empty() ? PlayerDetailData::kNoName : name;
 }
 
 const std::string& AlliancePlayer::id() const { return m_Record->playerId; }
 
 AllianceRank AlliancePlayer::rank() const {
+    if (m_Own) return m_Own->rank();
     return static_cast<AllianceRank>(std::clamp(m_Record->alliancePlayerData->rank,
                                                 static_cast<int32_t>(AllianceRank::Member),
                                                 static_cast<int32_t>(AllianceRank::Leader)));
 }
 
-void AlliancePlayer::ChangeRank(AllianceRank rank) { m_Record->alliancePlayerData->rank = static_cast<int32_t>(rank); }
+void AlliancePlayer::ChangeRank(AllianceRank rank) {
+    m_Record->alliancePlayerData->rank = static_cast<int32_t>(rank);
+    if (m_Own) m_Own->SetRank(rank);
+}
 
 Engine::Ref<Hero> AlliancePlayer::heroIcon() const {
     return m_Heroes ? m_Heroes->GetPortraitHero(m_Record->alliancePlayerData->iconHeroId) : nullptr;
@@ -99,6 +103,7 @@ int32_t AlliancePlayer::allianceTaskPoints() const {
 }
 
 int32_t AlliancePlayer::powerFightPoints() const {
+    if (m_Own) return m_Own->powerFightPoints();
     return m_Record->alliancePlayerData ? m_Record->alliancePlayerData->powerFightPoints : 0;
 }
 

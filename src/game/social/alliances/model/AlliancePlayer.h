@@ -13,16 +13,21 @@ class HeroesData;
 
 namespace Kelvo::Alliances {
 
+class AlliancePlayerData;
 class KelvoAlliancePlayerDetailDataRaw;
 
 /// A member of an alliance as the server lists it: the member's record, heroes and power. The player's own entry
-/// of a list is one too, marked as the current player, and reads the player's power from the roster.
+/// of a list is one too, marked as the current player, and reads the player's power from the roster and the
+/// player's name, rank and points from the player's own alliance data.
 class AlliancePlayer : public IAlliancePlayer {
 public:
     /// `now` is the server time, in seconds, the member's absence is measured from; `onlineFor` the seconds after
     /// the last action in which a member counts as online.
     AlliancePlayer(Engine::Ref<KelvoAlliancePlayerDetailDataRaw> record, Engine::Ref<Alliance> alliance,
                    Engine::Ref<HeroManager> heroes, bool isCurrentPlayer, int64_t now, int32_t onlineFor);
+    /// The player's own entry reads the player's own alliance data, which the game changes at once (a rank handed
+    /// on, points submitted), rather than the server's copy of the last fetch.
+    void UseOwnData(Engine::Ref<AlliancePlayerData> own) { m_Own = std::move(own); }
 
     bool isCurrentPlayer() const override { return m_IsCurrentPlayer; }
     std::string name() const override;
@@ -49,6 +54,7 @@ private:
     Engine::Ref<Alliance> m_Alliance;
     Engine::Ref<HeroManager> m_Heroes;
     Engine::Ref<HeroesData> m_HeroesData;
+    Engine::Ref<AlliancePlayerData> m_Own;
     bool m_IsCurrentPlayer = false;
     int64_t m_Now = 0;
     int32_t m_OnlineFor = 0;

@@ -9,16 +9,11 @@
 #include "game/model/data/competition/ArenaData.h"
 #include "game/model/data/competition/PlayerVsPlayerData.h"
 #include "game/modes/zones/dark-zone/DarkZoneData.h"
+#include "game/start/server/stores/StoreRestocks.h"
 
 // Refills of the feature stores: paid with currency or after a rewarded ad. The reply's record replaces the
 // store's.
 namespace Kelvo {
-
-/// The restocks a store had left of the kind asked for, as its feature counts them.
-struct StoreRestocks {
-    int32_t remaining = 0;
-    bool unlimited = false;
-};
 
 /// The reply of a restock: the store's record under `key`.
 template <class TRaw>

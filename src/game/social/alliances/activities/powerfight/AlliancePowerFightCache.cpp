@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "game/model/data/alliances/AlliancePlayerData.h"
+#include "game/modes/leaderboards/OwnAlliance.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightData.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 #include "game/social/alliances/manager/AllianceManager.h"
@@ -96,33 +97,17 @@ int32_t AlliancePowerFightCache::maxLeaderBoardSize() const {
     return size > 0 ? size : kDefaultBoardSize;
 }
 
-std::string AlliancePowerFightCache::allianceId() const {
-    return m_AllianceManager && m_AllianceManager->isInAlliance() ? m_AllianceManager->data()->alliance()->id()
-                                                                  : std::string();
-}
+std::string AlliancePowerFightCache::allianceId() const { return OwnAlliance::IdOf(m_AllianceManager); }
 
 int32_t AlliancePowerFightCache::ownGroup() const {
     return m_PowerFight && m_PowerFight->data() ? m_PowerFight->data()->currentGroupNumber() : 0;
 }
 
-std::optional<AllianceLook> AlliancePowerFightCache::OwnLook() const {
-    if (allianceId().empty()) return std::nullopt;
-    const auto& alliance = *m_AllianceManager->data()->alliance();
-    return AllianceLook{alliance.id(), alliance.icon(), alliance.country(), alliance.name(), alliance.tag()};
-}
+std::optional<AllianceLook> AlliancePowerFightCache::OwnLook() const { return OwnAlliance::LookOf(m_AllianceManager); }
 
 Engine::Ref<PowerFightLeaderBoardAlliance> AlliancePowerFightCache::CreateCurrentAllianceData() const {
     const auto look = OwnLook();
-    if (!look) return {};
-    AllianceLeaderBoardItemDataRaw raw;
-    raw.allianceId = look->allianceId;
-    raw.name = look->name;
-    raw.tag = look->tag;
-    raw.emblem = look->emblem;
-    raw.country = look->country;
-    raw.score = m_AllianceManager->data()->alliance()->powerFightPoints();
-    raw.updateTime = currentServerTimeStamp();
-    return Engine::New<PowerFightLeaderBoardAlliance>(raw, raw.allianceId);
+    return look ? OwnRow(*look, m_AllianceManager->data()->alliance()->powerFightPoints()) : nullptr;
 }
 
 void AlliancePowerFightCache::OnLeaderboard(const Engine::Ref<GetPowerFightLeaderboardAction>& action) {
@@ -138,19 +123,7 @@ void AlliancePowerFightCache::StoreLeaderboard(const GetPowerFightLeaderboardAct
     ServerResponded(id);
     const auto& reply = action.serverResult();
     if (!reply) return;
-    auto bracket = Engine::New<Bracket>();
-    bracket->position = reply->yourAlliancePosition;
-    bracket->count = reply->count;
-    bracket->time = currentServerTimeStamp();
-    const std::string own = allianceId();
-    const auto n = static_cast<int64_t>(reply->alliances.size());
-    for (int64_t i = 0; i < n; ++i) {
-        const auto& raw = reply->alliances[static_cast<size_t>(i)];
-        if (!raw) continue;
-        // Rows of equal points keep the server's order.
-        raw->updateTime = bracket->time - (n + 1) + i;
-        bracket->items.push_back(Engine::New<PowerFightLeaderBoardAlliance>(*raw, own));
-    }
+    const auto bracket = BracketOf(reply->yourAlliancePosition, reply->count, reply->alliances, allianceId());
     AddToCache(bracket, id);
     if (m_PreloadedNameCharactersManager) {
         std::vector<std::string> names{" []"};

@@ -127,8 +127,9 @@ public:
         type.Name("Kelvo::FuseCatalystCommand").Base<Tarnwick::Core::ServerCommand>();
     }
     FuseCatalystCommand() = default;
+    /// `isTutorial`: the fusion of the catalyst lab's lesson, with the catalysts the lesson handed out.
     FuseCatalystCommand(std::string spendCatalystId, int32_t spendAmount, std::string craftedCatalystId,
-                        int32_t craftedAmount);
+                        int32_t craftedAmount, bool isTutorial = false);
     std::string id() const override { return "fusecatalyst"; }
 
     std::string spendCatalystInfo;

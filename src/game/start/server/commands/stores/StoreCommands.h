@@ -48,7 +48,7 @@ KELVO_BUY_STORE_ITEM_COMMAND(BuyVersusStoreItemCommand, "buyversusstoreitem");
 
 #undef KELVO_BUY_STORE_ITEM_COMMAND
 
-/// A store's screen was opened.
+/// A currency store was opened while it had news: the server keeps it as seen, so its badge stays off.
 class StoreShownCommand : public Tarnwick::Core::ServerCommand {
 public:
     static void Describe(Engine::Type<StoreShownCommand>& type) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/social/alliances/gallery/AllianceGallerySteps.h"
 #include "game/start/gallery/WindowPage.h"
 
 // The gallery's pages of the alliance tasks' windows. The operators open alliances with the first mission for the
@@ -10,19 +11,12 @@ namespace Kelvo {
 
 namespace {
 
-constexpr const char* kOpen =
-    "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"
-    "tap \"ALLIANCE\"\nwait AllianceSearchScreen\npass 2s\ntap \"JOIN\"\nwait AllianceScreen\n"
-    "wait AllianceJoinedDialog\npass 1s\ntap AllianceJoinedDialog.m_CloseButton\npass 1s\n"
-    "tap AllianceScreen.m_TasksButton\nwait AllianceTasksScreen\npass 2s\n";
-constexpr const char* kLeave =
-    "tap AllianceTasksScreen.m_CloseButton\nwait AllianceScreen\npass 1s\ntap \"LEAVE\"\n"
-    "wait AllianceLeaveConfirmDialog\npass 1s\ntap AllianceLeaveConfirmDialog.m_LeaveButton\npass 2s\n"
-    "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 15\n";
-constexpr const char* kCloseDialog = "back\npass 1s\n";
+using namespace AllianceGallerySteps;
+
+constexpr Activity kActivity{"m_TasksButton", "AllianceTasksScreen", "2s"};
 
 std::string Page(const std::string& steps, const std::string& backs = {}) {
-    return kOpen + steps + "---\n" + backs + kLeave;
+    return ActivityPage(kActivity, steps, backs);
 }
 
 constexpr auto kStart = WindowPage::From::Start;

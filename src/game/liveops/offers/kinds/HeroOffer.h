@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "game/liveops/offers/kinds/Offer.h"
+#include "game/model/records/core/Enums.h"
+
+namespace Kelvo {
+class Hero;
+class IMission;
+}  // namespace Kelvo
+
+namespace Kelvo::Offers {
+
+/// An offer built around a hero: the mission dialogs, the versus line-up and the power fight ask for the one whose
+/// hero would fit, the highest `priority` first.
+class HeroOffer : public Offer {
+public:
+    using Offer::Offer;
+
+    const Engine::Ref<Hero>& hero() const { return m_Hero; }
+    /// Another offer firing for the same hero ends this one.
+    virtual bool canBeExpiredByOtherOfferTriggering() const { return false; }
+    /// Bought, it unlocks its hero at once.
+    virtual bool canAutoUnlockHero() const { return true; }
+    virtual int32_t priority() const = 0;
+    virtual bool IsForMission(const IMission* mission) const = 0;
+    virtual bool IsForMultiplayer(WeaponType weaponType) const = 0;
+    virtual bool IsForPowerFight() const = 0;
+    Engine::Ref<Hero> ForMission(const IMission* mission) const { return IsForMission(mission) ? m_Hero : nullptr; }
+    Engine::Ref<Hero> ForMultiplayer(WeaponType weaponType) const {
+        return IsForMultiplayer(weaponType) ? m_Hero : nullptr;
+    }
+    bool IsOffer(const std::string& checkOfferId) const { return offer()->id() == checkOfferId; }
+    Engine::Ref<Hero> GetAutoUnlockHero(const std::string&) const { return m_Hero; }
+
+    /// The hero can lead the mission: of its leader's class, of its required tier in the campaign, of its element
+    /// in a daily operation.
+    static bool FitsMission(const Hero& hero, const IMission& mission);
+    /// Every class of the hero is among the versus line-up's.
+    static bool FitsVersus(const Hero& hero, WeaponType weaponType);
+
+protected:
+    void SetHero(Engine::Ref<Hero> hero) { m_Hero = std::move(hero); }
+
+private:
+    Engine::Ref<Hero> m_Hero;
+};
+
+}  // namespace Kelvo::Offers

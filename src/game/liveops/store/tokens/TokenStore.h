@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/liveops/store/IStoreData.h"
+#include "game/liveops/store/tokens/TokenStoreItem.h"
+#include "game/start/server/stores/StoreRestocks.h"
+
+namespace Tarnwick::Core {
+class ServerAction;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class AdvertisementManager;
+class DatabaseReward;
+class GameModesUnlockManager;
+class GameRewardParsing;
+class PlayerManager;
+class StoresManager;
+
+/// What the stores priced in a feature's tokens share: the day's slots until midnight, an early restock for gold
+/// or after a rewarded ad, and the seen notice the server keeps. `TokenStoreOf` reads the feature's record.
+class TokenStore : public IStoreData {
+public:
+    /// What such a store reads and pays with.
+    struct Services {
+        Engine::Ref<PlayerManager> playerManager;
+        Engine::Ref<StoresManager> stores;
+        Engine::Ref<GameModesUnlockManager> unlocks;
+        Engine::Ref<AdvertisementManager> ads;
+        Engine::Ref<GameRewardParsing> rewardParsing;
+        TokenStoreItem::Services items;
+    };
+    /// What tells one token store from the others.
+    struct Identity {
+        /// The rewarded ad's placement of the restock.
+        const char* adPlacement;
+        /// How the server knows the store when it is seen.
+        const char* shownId;
+        TransactionTag restockTag;
+        /// The store's name in the log of a bad restock price.
+        const char* logName;
+    };
+
+    explicit TokenStore(Identity identity) : m_Identity(identity) {}
+
+    const std::vector<Engine::Ref<StoreItem>>& storeItems() const override { return m_StoreItems; }
+    int32_t storeRestockCost() const override;
+    int32_t storeTimeRemaining() const override;
+    bool isVisible() const override { return true; }
+    bool restockAllowed() const override { return true; }
+    bool hasEventCrateBanner() const override { return false; }
+    std::string timeTextLocId() const override { return "ID_RestockInX"; }
+    void WatchAddForRestock() override;
+
+protected:
+    void UseServices(Services services) { m_Services = std::move(services); }
+    /// Registers with the stores registry and follows the ads, for `owner`'s lifetime.
+    void ListStore(Engine::Object* owner);
+    void UnlistStore(Engine::Object* owner);
+    const Services& services() const { return m_Services; }
+    bool canWatchAd() const;
+    /// The paid restocks the player has left across the stores.
+    StoreRestocks paidRestocks() const;
+    /// Takes the gold of a paid restock at once; false when there is no server to restock.
+    bool SpendGold(int32_t price);
+    /// Empties the slots until the server's new ones arrive, and asks for them.
+    void SendRestock(Engine::Ref<Tarnwick::Core::ServerAction> action);
+    /// Tells the server and the listeners that the store was seen.
+    void TellSeen();
+    void AddItem(Engine::Ref<TokenStoreItem> item, const Engine::Ref<DatabaseReward>& reward);
+    void ClearItems() { m_StoreItems.clear(); }
+
+    /// The day's restock prices, as the feature's constants list them.
+    virtual std::string restockPricesText() const = 0;
+    virtual void RestockAfterAd() = 0;
+
+private:
+    void OnAdClosed(const std::string& source, bool earnedReward);
+
+    Identity m_Identity;
+    Services m_Services;
+    std::vector<Engine::Ref<StoreItem>> m_StoreItems;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,34 @@
+#pragma once
+#include "game/menu/tutorial/menu/MenuTutorialWithFlag.h"
+
+namespace Tarnwick::Core {
+class GUIModule;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class CampaignDialog;
+class CampaignQuickPlayEndScreen;
+class GuiTutorialOverlays;
+class PlayerLevelUpDialog;
+
+/// What the quick-win lessons share: the mission dialog's quick-win button, shown as free and pressed on the
+/// player's tap, and the quick-play end screen it leads to.
+class MenuTutorialQuickWinBase : public MenuTutorialWithFlag {
+public:
+    static void Describe(Engine::Type<MenuTutorialQuickWinBase>& type) {
+        type.Name("Kelvo::MenuTutorialQuickWinBase").Base<MenuTutorialWithFlag>();
+    }
+
+protected:
+    /// Lights and frames the quick-win button under the guide's line, shows it free, and presses it on the tap.
+    Engine::Task<> QuickWinButtonAsync(Engine::Ref<CampaignDialog> dialog, Engine::Ref<GuiTutorialOverlays> overlays,
+                                       Engine::Vector2 textPosition, std::string textId);
+    /// Holds every touch until the quick-play end screen stands still, then the level-up interlude if its dialog
+    /// is up; the end screen, or none when the lesson stopped first.
+    Engine::Task<Engine::Ref<CampaignQuickPlayEndScreen>> UntilQuickPlayEndScreenAsync(
+        Engine::Ref<Tarnwick::Core::GUIModule> gui, Engine::Ref<GuiTutorialOverlays> overlays,
+        Engine::Ref<PlayerLevelUpDialog> levelUp);
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "../../model/heroes/HeroesFixture.h"
+#include "game/liveops/offers/HeroOfferTriggerExecutionTournament.h"
+#include "game/liveops/offers/kinds/HeroOffer.h"
+#include "game/liveops/offers/triggers/HeroOfferTrigger.h"
+#include "game/model/data/core/PlayerDetailData.h"
+#include "game/model/records/core/PlayerDetailDataRaw.h"
+#include "game/modes/campaign/CampaignMission.h"
+#include "game/start/profile/PlayerDetailManager.h"
+
+namespace HeroesTests {
+
+/// Hero offers over a roster of locked and unlocked heroes of several classes and tiers.
+class HeroOfferTriggerTest : public HeroesTest {
+protected:
+    void SetUp() override {
+        HeroesTest::SetUp();
+        LoadRoster();
+        detail->Construct(nullptr, nullptr, configurations, {}, {});
+        auto raw = New<PlayerDetailDataRaw>();
+        raw->levelIndex = 4;
+        detail->data()->Load(raw);
+    }
+    Ref<HeroOfferTrigger> Make(const std::string& param, int32_t minLevel = 0) {
+        return New<HeroOfferTrigger>(aggregator.get(), HeroOfferTrigger::Collaborators{manager, {}, {}, tournament},
+                                     detail, OfferTriggerInfo{"heroOffer", param, std::nullopt, minLevel});
+    }
+    void Autofill(Ref<IMission> mission, std::vector<Ref<Hero>> team = {}) {
+        aggregator->Publish(New<MenuHeroesAutofilledEvent>(std::move(mission), std::move(team)));
+    }
+    Ref<PlayerDetailManager> detail = New<PlayerDetailManager>();
+    Ref<Offers::HeroOfferTriggerExecutionTournament> tournament = New<Offers::HeroOfferTriggerExecutionTournament>();
+    Ref<IMission> assaultMission = New<CampaignMission>(3, false).As<IMission>();
+};
+
+TEST_F(HeroOfferTriggerTest, AHeroOfferIsForALockedHeroWhoWouldLeadAMissionOfItsLocation) {
+    using Data = HeroOfferTrigger::TriggerData;
+    struct Case {
+        const char* heroId;
+        const char* location;
+        bool withMission;
+        bool fits;
+    };
+    for (const Case& c : {Case{"Gray", "Campaign", true, true}, Case{"Gray", "All", true, true},
+                          Case{"Gray", "All", false, true}, Case{"Gray", "Campaign", false, false},
+                          Case{"Gray", "Arena", true, false}, Case{"Gray", "campaign", true, false},
+                          Case{"Kara", "Campaign", true, false}, Case{"Nolan", "All", false, false}}) {
+        const Data data{1, c.location, c.heroId, 3.0f};
+        EXPECT_EQ(data.IsForMission(HeroOf(c.heroId).get(), c.withMission ? assaultMission.get() : nullptr), c.fits)
+            << c.heroId << " " << c.location << (c.withMission ? " with a mission" : " without one");
+    }
+    EXPECT_FALSE((Data{1, "All", "Gray", 3.0f}.IsForMission(nullptr, assaultMission.get()))) << "no hero";
+    // A sniper fits a line-up of assault rifles and snipers, or of every class, not one of assault rifles alone.
+    const auto& nolan = *HeroOf("Nolan");
+    EXPECT_TRUE(Offers::HeroOffer::FitsVersus(nolan, static_cast<WeaponType>(5)));
+    EXPECT_TRUE(Offers::HeroOffer::FitsVersus(nolan, WeaponType::All));
+    EXPECT_FALSE(Offers::HeroOffer::FitsVersus(nolan, WeaponType::AssaultRifle));
+    EXPECT_FALSE((Data{1, "Versus", "Nolan", 3.0f}.IsForMultiplayer(&nolan, WeaponType::All))) << "unlocked";
+    EXPECT_TRUE((Data{1, "PVP", "Vex", 3.0f}.IsForMultiplayer(HeroOf("Vex").get(), WeaponType::All)));
+
+    const auto parsed = Data::Parse(OfferTriggerInfo{"heroOffer", R"({"heroId":"Gray","purchaseLimit":2})", {}, 0});
+    EXPECT_EQ(parsed.heroId, "Gray");
+    EXPECT_EQ(parsed.purchaseLimit, 2);
+    EXPECT_EQ(parsed.location, "");
+    EXPECT_FLOAT_EQ(parsed.days, 3.0f);
+    EXPECT_THROW(Data::Parse(OfferTriggerInfo{"heroOffer", R"({"days":"three"})", {}, 0}), std::exception);
+}
+
+TEST_F(HeroOfferTriggerTest, TheTriggersOfOneMomentCompeteAndOnlyTheBestFiresAnUpdateLater) {
+    const auto low = Make(R"({"heroId":"Gray","location":"Campaign","purchaseLimit":1})");
+    const auto high = Make(R"({"heroId":"Gray","location":"Campaign","purchaseLimit":1})", 2);
+    const auto limited = Make(R"({"heroId":"Gray","location":"Campaign"})", 5);
+    Autofill(assaultMission, {HeroOf("Nolan")});
+    tournament->DoUpdate();
+    tournament->DoUpdate();
+    EXPECT_FALSE(low->didTrigger() || high->didTrigger()) << "the dialog found a leader";
+
+    Autofill(assaultMission);
+    EXPECT_FALSE(high->didTrigger()) << "it enters the tournament rather than firing";
+    tournament->DoUpdate();
+    EXPECT_FALSE(high->didTrigger()) << "the contest runs at the next update";
+    tournament->DoUpdate();
+    EXPECT_TRUE(high->didTrigger()) << "the higher minimum level scores more";
+    EXPECT_FALSE(low->didTrigger());
+    EXPECT_FALSE(limited->didTrigger()) << "no hero pack may be bought: its purchase limit is 0";
+    EXPECT_EQ(high->score(), 2);
+
+    // Equal scores: the hero of the lower tier, Kara of tier 2 over Gray of tier 3.
+    const auto gray = Make(R"({"heroId":"Gray","location":"All","purchaseLimit":1})");
+    const auto kara = Make(R"({"heroId":"Kara","location":"All","purchaseLimit":1})");
+    Autofill(nullptr);
+    tournament->DoUpdate();
+    tournament->DoUpdate();
+    EXPECT_TRUE(kara->didTrigger());
+    EXPECT_FALSE(gray->didTrigger());
+
+    // A trigger let go of before the contest takes no part in it.
+    auto gone = Make(R"({"heroId":"Vex","location":"All","purchaseLimit":1})");
+    Autofill(nullptr);
+    tournament->DoUpdate();
+    gone = nullptr;
+    tournament->DoUpdate();
+    EXPECT_TRUE(gray->didTrigger()) << "the one left wins";
+}
+
+}  // namespace HeroesTests
