@@ -24,8 +24,6 @@
 #include "game/mission/hud/progress/MissionProgressGui.h"
 #include "game/mission/hud/reloading/ReloadingMinigameGui.h"
 #include "game/mission/hud/weapon/WeaponInfoGui.h"
-// The weapon part takes the versus match, which its description needs whole.
-#include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
 #include "game/mission/hud/zoom/SniperScopeGui.h"
 #include "game/mission/hud/zoom/ZoomButtonGui.h"
 #include "game/mission/player/PlayerController.h"
@@ -37,6 +35,7 @@
 #include "game/mission/runtime/PauseManager.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/modes/tutorial/TutorialMission.h"
+#include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
 #include "game/start/ads/AdsBuffManager.h"
 #include "game/start/missionrun/KelvoGameManager.h"
 #include "game/start/settings/SettingsData.h"
