@@ -105,7 +105,8 @@ void Found(uint16_t port, Player& founder, size_t alliance, Timings& timings) {
     if (Succeeded(reply)) founder.chat.allianceId = Engine::Json::Parse(reply).Find("alliance")->Find("id")->AsString();
 }
 
-/// One player's requests, one every `pace` until `until`, turn by turn through the kinds a player sends.
+/// One player's requests, one every `pace` until `until`, turn by turn through the kinds a player sends: most
+/// carry buffered commands, every eighth loads the player data, fetches a leaderboard or the alliance.
 void Play(uint16_t port, const Player& player, size_t index, Clock::time_point until, std::chrono::milliseconds pace,
           Timings& timings) {
     const std::string& token = player.chat.token;
@@ -113,31 +114,27 @@ void Play(uint16_t port, const Player& player, size_t index, Clock::time_point u
     for (int turn = 0; next < until; ++turn, next += pace) {
         std::this_thread::sleep_until(next);
         const std::string uid = "c" + std::to_string(index) + "-" + std::to_string(turn);
-        switch (turn % 4) {
-            case 0:
-            case 2:
-                Timed(port, "processbuffer",
-                      {{"token", token},
-                       {"uid", uid},
-                       {"buffer0", BufferBatch("b" + uid)},
-                       {"timestamp", player.configuration}},
-                      timings);
-                break;
+        switch (turn % 8) {
             case 1:
                 Timed(port, "getplayerdata",
                       {{"token", token},
                        {"uid", uid},
+                       {"variant", "base"},
                        {"clientVersion", "0.1.0"},
                        {"sendOnlyDiffSheets", "True"},
                        {"timestamp", player.configuration}},
                       timings);
                 break;
+            case 3:
+                Timed(port, "getarenaleaderboard",
+                      {{"token", token}, {"bracket", "0"}, {"getLocalLeaderboard", "True"}}, timings);
+                break;
+            case 5:
+                Timed(port, "getallianceandmembers", {{"token", token}, {"allianceId", player.chat.allianceId}},
+                      timings);
+                break;
             default:
-                Timed(port, turn % 8 == 3 ? "getarenaleaderboard" : "getallianceandmembers",
-                      {{"token", token},
-                       {"bracket", "0"},
-                       {"getLocalLeaderboard", "True"},
-                       {"allianceId", player.chat.allianceId}},
+                Timed(port, "processbuffer", {{"token", token}, {"uid", uid}, {"buffer0", BufferBatch("b" + uid)}},
                       timings);
         }
     }

@@ -609,6 +609,9 @@ VERSUS_SPAWNS = [
     ("Far", 0.0, 46.0, 180.0, 2.0, "1 28", [("Street Wedge", 9)]),
 ]
 
+# Where the zombies that the opponent sends come out, beside the lane before the post.
+VERSUS_SURPRISES = [("Surprise Left", -1.5, 28.0, 170.0), ("Surprise Right", 1.5, 29.0, 190.0)]
+
 
 def versus_lines(n, x, about):
     out = []
@@ -634,6 +637,12 @@ def versus_lines(n, x, about):
             '    <Object name="Spawn Points">',
             '      <SpawnPoints id="versusSpawns" path="#versusRoute"/>']
     out += SPAWN_EFFECTS
+    out += ["      <!-- Where the zombies the opponent sends come out, one on each side of the street before the post. -->"]
+    for name, dx, z, yaw in VERSUS_SURPRISES:
+        out += ['      <Object name="%s">' % name, "        " + transform(x + dx, z, yaw),
+                '        <SpawnPointArea m_Shape="Radial" m_Radius="1"/>',
+                '        <SpawnPointVersusMinigame><config versusZombiePool="%s"/></SpawnPointVersusMinigame>'
+                % "definitions/Game/Versus/VersusSurprisePool", "      </Object>"]
     for name, dx, z, yaw, radius, location, groups in VERSUS_SPAWNS:
         out += ['      <Object name="%s">' % name, "        " + transform(x + dx, z, yaw),
                 '        <SpawnPointArea m_Shape="Radial" m_Radius="%s"/>' % num(radius),

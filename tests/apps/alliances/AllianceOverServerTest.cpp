@@ -47,6 +47,24 @@ protected:
             Local::PlayerSections::Write(database, *id, section, record);
         });
     }
+    /// Another player, "lea", founds an alliance that takes applicants as they come or only when let in; gives its
+    /// leader's token and the alliance's id.
+    std::pair<std::string, std::string> FoundOther(const std::string& name, const std::string& tag, bool autoJoin) {
+        const std::string leader = SignInOther("lea");
+        Post("getplayerdata", {{"token", leader}});
+        GiveLatest("wallet", [](Json& wallet) { wallet["hard"] = 500; });
+        const Json created = Post("createalliance", {{"token", leader},
+                                                     {"hardPrice", "200"},
+                                                     {"name", name},
+                                                     {"tag", tag},
+                                                     {"icon", "1"},
+                                                     {"autoJoin", autoJoin ? "True" : "False"},
+                                                     {"autoJoinThreshold", "0"},
+                                                     {"language", "us"}});
+        EXPECT_EQ(created.Find("id")->AsInt(), 1) << created.Dump();
+        const Json* alliance = created.Find("alliance");
+        return {leader, alliance ? alliance->Find("id")->AsString() : std::string()};
+    }
     std::string SignInOther(const std::string& account) {
         return Post("registerorlogin", {{"password", "tenmokul"},
                                         {"firebaseToken", Local::IdentityToken::Issue("over server key", account)}})
@@ -127,19 +145,8 @@ TEST_F(AllianceOverServerTest, SettingsChangeAtOnceAndRenamesCostWhatTheServerAs
 }
 
 TEST_F(AllianceOverServerTest, AJoinedPlayerWhoIsKickedIsOutAtTheNextFetchAndItsReplyAfterALeaveIsDropped) {
-    const std::string leader = SignInOther("lea");
-    Post("getplayerdata", {{"token", leader}});
-    GiveLatest("wallet", [](Json& wallet) { wallet["hard"] = 500; });
-    Json created = Post("createalliance", {{"token", leader},
-                                           {"hardPrice", "200"},
-                                           {"name", "Open Door"},
-                                           {"tag", "OPEN"},
-                                           {"icon", "1"},
-                                           {"autoJoin", "True"},
-                                           {"autoJoinThreshold", "0"},
-                                           {"language", "us"}});
-    ASSERT_EQ(created.Find("id")->AsInt(), 1) << created.Dump();
-    const std::string allianceId = created.Find("alliance")->Find("id")->AsString();
+    const auto [leader, allianceId] = FoundOther("Open Door", "OPEN", true);
+    ASSERT_FALSE(allianceId.empty());
 
     ASSERT_NO_FATAL_FAILURE(StartSignedIn());
     auto found = Await(alliances()->SearchAlliances("Open", "", -1));
@@ -173,20 +180,10 @@ TEST_F(AllianceOverServerTest, AJoinedPlayerWhoIsKickedIsOutAtTheNextFetchAndIts
 }
 
 TEST_F(AllianceOverServerTest, AMembersManagementIsTheServersToRefuseAndAnAcceptedApplicantIsIn) {
-    const std::string leader = SignInOther("lea");
+    const auto [leader, allianceId] = FoundOther("Gate Keepers", "GATE", false);
+    ASSERT_FALSE(allianceId.empty());
     const std::string leaderId =
         Post("getplayerdata", {{"token", leader}}).Find("playerData")->Find("playerId")->AsString();
-    GiveLatest("wallet", [](Json& wallet) { wallet["hard"] = 500; });
-    Json created = Post("createalliance", {{"token", leader},
-                                           {"hardPrice", "200"},
-                                           {"name", "Gate Keepers"},
-                                           {"tag", "GATE"},
-                                           {"icon", "1"},
-                                           {"autoJoin", "False"},
-                                           {"autoJoinThreshold", "0"},
-                                           {"language", "us"}});
-    ASSERT_EQ(created.Find("id")->AsInt(), 1) << created.Dump();
-    const std::string allianceId = created.Find("alliance")->Find("id")->AsString();
 
     ASSERT_NO_FATAL_FAILURE(StartSignedIn());
     auto found = Await(alliances()->SearchAlliances("Gate", "", -1));

@@ -133,9 +133,9 @@ void AlienGiftDialog::Initialize() {
     SetRewards();
     if (m_PooledGrid) {
         m_PooledGrid->MakeEmpty();
-        BigCardGrid::ShareRow(*m_PooledGrid, static_cast<int>(m_Rewards.size()), kCardsPerRow);
-        m_PooledGrid->Initialize(
-            static_cast<int>(m_Rewards.size()), [this](int index) { return GetItem(index); },
+        BigCardGrid::Lay(
+            *m_PooledGrid, static_cast<int>(m_Rewards.size()), kCardsPerRow,
+            [this](int index) { return GetItem(index); },
             [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
     }
     InitializeBottom();

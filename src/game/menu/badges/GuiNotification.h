@@ -45,9 +45,10 @@ protected:
         event.Remove(static_cast<CountedGuiNotification*>(this), &CountedGuiNotification::Changed);
     }
 
-private:
+    /// Tells the manager that the count may have changed.
     void Changed();
 
+private:
     Engine::Weak<GuiNotificationManager> m_Manager;
 };
 

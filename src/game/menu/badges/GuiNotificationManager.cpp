@@ -28,6 +28,7 @@
 #include "game/model/calendars/CalendarsManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/dailytasks/DailyTasks.h"
+#include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/modes/raids/RaidManager.h"
@@ -36,6 +37,9 @@
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightGuiNotification.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
+#include "game/social/alliances/manager/AllianceManager.h"
+#include "game/social/alliances/requests/AllianceJoinRequestsCache.h"
+#include "game/social/alliances/store/AllianceStore.h"
 
 namespace Kelvo {
 
@@ -76,8 +80,14 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly,
                                        Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
                                        Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager,
-                                       Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager) {
+                                       Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager,
+                                       Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
+                                       Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> joinRequests,
+                                       Engine::Optional<Engine::Ref<Alliances::AllianceStore>> allianceStore) {
     m_AlienGiftManager = std::move(alienGiftManager.value);
+    m_Alliances = std::move(alliances.value);
+    m_JoinRequests = std::move(joinRequests.value);
+    m_AllianceStore = std::move(allianceStore.value);
     m_HelpShiftManager = std::move(helpShiftManager.value);
     m_LockedGuiManager = std::move(lockedGuiManager.value);
     m_AllianceTasks = std::move(allianceTasks.value);
@@ -115,9 +125,9 @@ void GuiNotificationManager::CreateNotifications() {
     const Engine::Weak<GuiNotificationManager> self(this);
     auto add = [this](Engine::Ref<GuiNotification> notification) { m_GuiNotifications.push_back(notification); };
     add(Engine::New<AlienGiftGuiNotification>(m_AlienGiftManager, m_TutorialManager, m_LockedGuiManager, self));
-    add(Engine::New<AllianceJoinRequestGuiNotification>());
-    add(Engine::New<AllianceLevelGuiNotification>());
-    add(Engine::New<AllianceStoreGuiNotification>());
+    add(Engine::New<AllianceJoinRequestGuiNotification>(m_JoinRequests, m_Alliances, self));
+    add(Engine::New<AllianceLevelGuiNotification>(m_Alliances, self));
+    add(Engine::New<AllianceStoreGuiNotification>(m_AllianceStore, self));
     add(Engine::New<AllianceTasksGuiNotification>(m_AllianceTasks, self));
     add(Engine::New<ArenaGuiNotification>());
     const TaskBadgeGates taskGates(m_TutorialManager, m_LockedGuiManager);

@@ -29,7 +29,10 @@ class HeroAssemblyOperationManager;
 class InboxManager;
 class OperationPacksManager;
 namespace Alliances {
+class AllianceJoinRequestsCache;
+class AllianceManager;
 class AlliancePowerFightManager;
+class AllianceStore;
 class AllianceTasksManager;
 }  // namespace Alliances
 namespace HelpShift {
@@ -78,7 +81,10 @@ public:
                    Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly = {},
                    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
                    Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager = {},
-                   Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager = {});
+                   Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> joinRequests = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceStore>> allianceStore = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -138,6 +144,9 @@ private:
     Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
     Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
     Engine::Ref<Alliances::AllianceTasksManager> m_AllianceTasks;
+    Engine::Ref<Alliances::AllianceManager> m_Alliances;
+    Engine::Ref<Alliances::AllianceJoinRequestsCache> m_JoinRequests;
+    Engine::Ref<Alliances::AllianceStore> m_AllianceStore;
     Engine::Ref<Alliances::AlliancePowerFightManager> m_PowerFight;
     Engine::Ref<ExchangeManager> m_ExchangeManager;
     Engine::Ref<Offers::OffersManager> m_OffersManager;

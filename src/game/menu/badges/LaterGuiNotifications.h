@@ -14,16 +14,16 @@
 #include "game/menu/tasks/operations/OperationsGuiNotification.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightGuiNotification.h"
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksGuiNotification.h"
+#include "game/social/alliances/badges/AllianceJoinRequestGuiNotification.h"
+#include "game/social/alliances/badges/AllianceLevelGuiNotification.h"
+#include "game/social/alliances/badges/AllianceStoreGuiNotification.h"
 
 namespace Kelvo {
 
 // The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
-// TODO(alien-gift, alliances, arena, events, shop)
+// TODO(alien-gift, arena, events, shop)
 // TODO(titans, zones): each kind reads its feature once that feature is built.
 
-class AllianceJoinRequestGuiNotification final : public GuiNotificationOff {};
-class AllianceLevelGuiNotification final : public GuiNotificationOff {};
-class AllianceStoreGuiNotification final : public GuiNotificationOff {};
 /// The arena has no badge of its own.
 class ArenaGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};

@@ -6,6 +6,9 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
+#include "game/modes/arena/ArenaManager.h"
+#include "game/modes/arena/ArenaMission.h"
+#include "game/modes/arena/gui/ArenaPlayButtonGui.h"
 #include "game/modes/missions/IMission.h"
 #include "game/start/ads/AdvertisementManager.h"
 
@@ -37,11 +40,14 @@ void MissionBuffAdDialog::Describe(Engine::Type<MissionBuffAdDialog>& type) {
         .Field("m_HealthAdButton", &D::m_HealthAdButton)
         .Field("m_ReloadAdButton", &D::m_ReloadAdButton)
         .Field("m_ReplayButton", &D::m_ReplayButton)
+        .Field("m_ArenaReplayButtonGui", &D::m_ArenaReplayButtonGui)
         .Field("m_CloseButton", &D::m_CloseButton);
 }
 
-void MissionBuffAdDialog::Construct(Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager) {
+void MissionBuffAdDialog::Construct(Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
+                                    Engine::Optional<Engine::Ref<ArenaManager>> arenaManager) {
     m_AdvertisementManager = std::move(advertisementManager.value);
+    m_ArenaManager = std::move(arenaManager.value);
 }
 
 void MissionBuffAdDialog::ShowDialog(ClickAction clickAction, Engine::Ref<IMission> mission) {
@@ -60,15 +66,24 @@ void MissionBuffAdDialog::FirstInitialize() {
     if (m_ReloadAdButton && m_ReloadAdButton->button())
         m_ReloadAdButton->button()->onClick.Add(this, &MissionBuffAdDialog::OnReloadClicked);
     if (m_ReplayButton) m_ReplayButton->onClick.Add(this, &MissionBuffAdDialog::OnReplayClicked);
+    if (m_ArenaReplayButtonGui && m_ArenaReplayButtonGui->button())
+        m_ArenaReplayButtonGui->button()->onClick.Add(this, &MissionBuffAdDialog::OnReplayClicked);
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &MissionBuffAdDialog::OnCloseClicked);
 }
 
 void MissionBuffAdDialog::Initialize() {
     GUIDialog::Initialize();
     SetLabels();
-    // TODO(arena): an arena mission replays through the arena's own play button, showing its boss or start wave;
-    // only campaign missions open this dialog until arenas exist.
-    if (m_ReplayButton) m_ReplayButton->gameObject().SetActive(true);
+    ShowReplayButton();
+}
+
+void MissionBuffAdDialog::ShowReplayButton() {
+    const bool arena = m_ArenaManager && m_ArenaReplayButtonGui && m_Mission.As<ArenaMission>();
+    if (m_ReplayButton) m_ReplayButton->gameObject().SetActive(!arena);
+    if (m_ArenaReplayButtonGui) m_ArenaReplayButtonGui->gameObject().SetActive(arena);
+    if (!arena) return;
+    const auto& data = *m_ArenaManager->data();
+    m_ArenaReplayButtonGui->Initialize(data.isBoss(), data.startWave());
 }
 
 void MissionBuffAdDialog::SetLabels() {
@@ -129,6 +144,8 @@ void MissionBuffAdDialog::OnDestroy() {
     for (const auto& buff : {m_DamageAdButton, m_HealthAdButton, m_ReloadAdButton})
         if (buff && buff->button()) buff->button()->onClick.RemoveAll(this);
     if (m_ReplayButton) m_ReplayButton->onClick.RemoveAll(this);
+    if (m_ArenaReplayButtonGui && m_ArenaReplayButtonGui->button())
+        m_ArenaReplayButtonGui->button()->onClick.RemoveAll(this);
     if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
 }
 

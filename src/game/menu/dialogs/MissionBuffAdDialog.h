@@ -15,6 +15,8 @@ class Text;
 namespace Kelvo {
 
 class AdvertisementManager;
+class ArenaManager;
+class ArenaPlayButtonGui;
 class IMission;
 
 /// One buff the player can earn for watching an ad: its label and the ad's button with its icon.
@@ -32,7 +34,8 @@ private:
 
 /// Offers to play a mission again, plainly or with a buff bought by watching an ad: more weapon damage, more hit
 /// points or no reloading. The opener hears the choice as a number: 0 a plain replay, the buff (1 to 3) once the ad
-/// has paid out, -1 when the dialog was closed. It hears at most one answer a showing.
+/// has paid out, -1 when the dialog was closed. It hears at most one answer a showing. An arena run's plain replay
+/// is the arena's own play button, with the boss or the wave the next run starts from and its entry.
 class MissionBuffAdDialog : public Tarnwick::Core::GUIDialog {
 public:
     static constexpr int kClosed = -1;
@@ -43,7 +46,8 @@ public:
     using ClickAction = std::function<void(int)>;
 
     static void Describe(Engine::Type<MissionBuffAdDialog>& type);
-    void Construct(Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager);
+    void Construct(Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
+                   Engine::Optional<Engine::Ref<ArenaManager>> arenaManager);
 
     void ShowDialog(ClickAction clickAction, Engine::Ref<IMission> mission);
 
@@ -58,6 +62,7 @@ protected:
 
 private:
     void SetLabels();
+    void ShowReplayButton();
     void WatchAdFor(int reward);
     void OnDamageClicked() { WatchAdFor(kDamage); }
     void OnHealthClicked() { WatchAdFor(kHealth); }
@@ -72,9 +77,11 @@ private:
     Engine::Ref<MissionBuffAdButton> m_HealthAdButton;
     Engine::Ref<MissionBuffAdButton> m_ReloadAdButton;
     Engine::Ref<Engine::Button> m_ReplayButton;
+    Engine::Ref<ArenaPlayButtonGui> m_ArenaReplayButtonGui;
     Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<AdvertisementManager> m_AdvertisementManager;
+    Engine::Ref<ArenaManager> m_ArenaManager;
     ClickAction m_ClickedAction;
     int m_Reward = kReplay;
     Engine::Ref<IMission> m_Mission;

@@ -29,7 +29,7 @@ protected:
     /// The main button's press.
     virtual void OnMainButton() = 0;
     virtual Engine::Ref<Engine::Button> mainButton() const = 0;
-    void Close();
+    virtual void Close();
 
     Engine::Ref<Engine::Text> m_TitleText;
     Engine::Ref<Engine::Image> m_IconImage;

@@ -4,8 +4,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/liveops/events/cycles/EventCyclesData.h"
 #include "game/menu/chrome/unlocks/GameModePresets.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/events/cycles/PrimaryEventCycleDialog.h"
+#include "game/menu/events/cycles/SecondaryEventCycleDialog.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/tutorial/menu/MenuTutorialHardMode.h"
 
@@ -35,6 +41,29 @@ GameModeUnlockedDialog::ModeScreen GameModeUnlockedDialog::ScreenOf(GameModesGui
         default:
             return {};
     }
+}
+
+void GameModeUnlockedDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
+                                       Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
+                                       Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                       Engine::Optional<Engine::Ref<MenuTutorialHardMode>> hardModeTutorial) {
+    m_SoundsManager = std::move(soundsManager.value);
+    m_EventCycleManager = std::move(eventCycleManager.value);
+    m_HardModeTutorial = std::move(hardModeTutorial.value);
+    if (!menu.value) return;
+    m_PrimaryEventCycleDialog = menu.value->Reference<PrimaryEventCycleDialog>();
+    m_SecondaryEventCycleDialog = menu.value->Reference<SecondaryEventCycleDialog>();
+}
+
+void GameModeUnlockedDialog::Close() {
+    const auto& cycles = m_EventCycleManager ? m_EventCycleManager->data() : nullptr;
+    const auto primary = m_PrimaryEventCycleDialog ? m_PrimaryEventCycleDialog->Value() : nullptr;
+    if (m_Mode != GameModesGui::GameMode::Event || !cycles || cycles->primaryCycleShowed() || !primary)
+        return GameModeDialog::Close();
+    std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> shown{primary};
+    const auto secondary = m_SecondaryEventCycleDialog ? m_SecondaryEventCycleDialog->Value() : nullptr;
+    if (secondary && cycles->isSecondaryCycleActive() && !cycles->secondaryCycleShowed()) shown.push_back(secondary);
+    m_GuiModule->HideAndShowDialogs({Engine::Ref<Tarnwick::Core::GUIDialog>(this)}, shown);
 }
 
 void GameModeUnlockedDialog::Show() {

@@ -1,18 +1,27 @@
 #pragma once
 #include "engine/tasks/Task.h"
 #include "framework/core/sound/SoundsManager.h"
+#include "framework/gui/references/GUIReference.h"
 #include "game/menu/hub/GameModeDialog.h"
 #include "game/menu/hub/GameModeUnlockedParts.h"
 #include "game/menu/tutorial/menu/MenuTutorialHardMode.h"
 #include "game/model/parsing/ConfigEnums.h"
 
+namespace Tarnwick::Core {
+class GUIMenu;
+}
+
 namespace Kelvo {
+
+class EventCycleManager;
+class PrimaryEventCycleDialog;
+class SecondaryEventCycleDialog;
 
 /// Celebrates a mode the campaign has just opened and takes the player to the mode's screen. Eight modes have a
 /// part of their own, four of them with a row of heroes that suit the mode; every other mode shows the classic
 /// part, with the texts and icon of its preset. The campaign map sets the unlock manager's `unlockedMode` first;
-/// the notice counts as seen at the show. While the hard-mode lesson leads on from it, it has no close button.
-// TODO(events): the event cycle dialogs after an events unlock.
+/// the notice counts as seen at the show. Closing the events' notice hands over to the event cycles' dialogs that
+/// have not been presented yet. While the hard-mode lesson leads on from it, it has no close button.
 class GameModeUnlockedDialog : public GameModeDialog {
 public:
     static void Describe(Engine::Type<GameModeUnlockedDialog>& type) {
@@ -34,10 +43,9 @@ public:
             .Field("m_DialogShowSound", &GameModeUnlockedDialog::m_DialogShowSound);
     }
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                   Engine::Optional<Engine::Ref<MenuTutorialHardMode>> hardModeTutorial = {}) {
-        m_SoundsManager = std::move(soundsManager.value);
-        m_HardModeTutorial = std::move(hardModeTutorial.value);
-    }
+                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<MenuTutorialHardMode>> hardModeTutorial);
 
     static constexpr const char* kHardBackground = "kelvo-menu-bg-hard";
     static constexpr const char* kBackground = "kelvo-menu-shortcuts-background";
@@ -63,6 +71,7 @@ protected:
     void Initialize() override;
     void OnDestroy() override;
     void OnMainButton() override { GoToMode(); }
+    void Close() override;
     Engine::Ref<Engine::Button> mainButton() const override { return m_Button; }
 
 private:
@@ -87,6 +96,9 @@ private:
     Engine::Ref<Engine::Text> m_ButtonTitle;
     Tarnwick::Core::SoundsManager::Sound m_DialogShowSound;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
+    Engine::Ref<EventCycleManager> m_EventCycleManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<PrimaryEventCycleDialog>> m_PrimaryEventCycleDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<SecondaryEventCycleDialog>> m_SecondaryEventCycleDialog;
     GameModesGui::GameMode m_Mode = GameModesGui::GameMode::Undefined;
 };
 

@@ -1,6 +1,9 @@
 #include "game/menu/hub/ModeButtons.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <ranges>
 #include <string>
 
 #include "framework/core/formatting/NumberFormatting.h"
@@ -13,6 +16,7 @@
 #include "game/modes/raids/RaidData.h"
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
+#include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 
 namespace Kelvo {
@@ -62,19 +66,38 @@ std::string DarkZoneGameModeButton::UnlockedText() const {
                                           {std::to_string(stage->guiStageNumber()), std::to_string(count)});
 }
 
-// With no run yet today the line invites to play; after one it gives the best wave.
-// TODO(arena): the countdown to the next arena ("ID_NextArenaInX") between two arenas, the boss points past the
-// last wave, and the loading part while the arena data loads.
+// With no run yet today the line invites to play; after one it gives the best wave, or past the last wave the boss
+// damage. Between two arenas it tells when the next one starts, and it stays empty while the arena's day reloads.
 std::string ArenaGameModeButton::UnlockedText() const {
-    if (!m_Localization || !m_Manager) return {};
+    if (!m_Localization || !m_Manager || m_Manager->isArenaDataLoading()) return {};
     const auto& data = *m_Manager->data();
-    if (!data.currentBracket()) return {};
+    if (!data.currentBracket())
+        return m_Localization->LocalizeFormat(
+            "ID_NextArenaInX",
+            {Tarnwick::Core::NumberFormatting::FormatTime(
+                static_cast<int32_t>(std::min<int64_t>(m_Manager->secondsTillNextArena(), INT32_MAX)),
+                *m_Localization)});
     if (data.reachedWave() <= 0) return m_Localization->Localize("ID_PlayArenaNow");
-    return m_Localization->Localize("ID_YourBest") + ": " +
-           m_Localization->LocalizeFormat("ID_WaveX", {std::to_string(data.reachedWave())});
+    const std::string best = m_Localization->Localize("ID_YourBest") + ": ";
+    if (data.isBoss())
+        return best + Tarnwick::Core::NumberFormatting::Format(static_cast<int64_t>(std::floor(data.raw().bossDamage)));
+    return best + m_Localization->LocalizeFormat("ID_WaveX", {std::to_string(data.reachedWave())});
 }
 
-// TODO(zones): the element icons of the day's open categories beside the line.
+void DailyOpsGameModeButton::SetLook(bool locked) {
+    LockAbleGameModeButton::SetLook(locked);
+    if (m_ElementTypesParent) m_ElementTypesParent->SetActive(!locked);
+    if (locked || !m_Manager) return;
+    const auto open = m_Manager->GetAvailableElementCategories();
+    const auto& categories = SelectDailyOpsManager::categories;
+    for (size_t i = 0; i < m_ElementIcons.size(); ++i) {
+        if (!m_ElementIcons[i]) continue;
+        m_ElementIcons[i]->gameObject().SetActive(i < categories.size());
+        if (i < categories.size())
+            m_ElementIcons[i]->Initialize(categories[i], std::ranges::find(open, categories[i]) != open.end());
+    }
+}
+
 std::string DailyOpsGameModeButton::UnlockedText() const {
     int32_t wins = 0;
     if (m_Manager)

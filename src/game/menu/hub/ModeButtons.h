@@ -1,8 +1,10 @@
 #pragma once
 #include <type_traits>
+#include <vector>
 
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/hub/DailyOpButtonElementGui.h"
 #include "game/menu/hub/GameModeButton.h"
 
 // The hub's buttons of the side modes: each knows its mode, lock, lock mission and screen. Once open, each writes its
@@ -82,9 +84,32 @@ KELVO_MODE_BUTTON_READING(RaidsGameModeButton, Raid, isRaidsLocked, raidLockMiss
 /// next ladder comes.
 KELVO_MODE_BUTTON_READING(DarkZoneGameModeButton, DarkZone, isDarkZoneLocked, darkZoneLockMission,
                           "Kelvo::DarkZoneScreen", DarkZoneGuiNotification, DarkZoneManager);
-/// The daily operations' button, whose line sums the wins left in today's open categories.
-KELVO_MODE_BUTTON_READING(DailyOpsGameModeButton, DailyOp, isDailyOpsLocked, dailyOpsLockMission,
-                          "Kelvo::DailyOpsScreen", DailyOpsGuiNotification, DailyOpsManager);
+/// The daily operations' button, whose line sums the wins left in today's open categories, beside the icons of every
+/// category, clear for those open today.
+class DailyOpsGameModeButton : public ModeButtonOf<DailyOpsGameModeButton> {
+public:
+    static void Describe(Engine::Type<DailyOpsGameModeButton>& type) {
+        type.Name("Kelvo::DailyOpsGameModeButton")
+            .Base<LockAbleGameModeButton>()
+            .Field("m_ElementTypesParent", &DailyOpsGameModeButton::m_ElementTypesParent)
+            .Field("m_ElementIcons", &DailyOpsGameModeButton::m_ElementIcons);
+    }
+    static constexpr GameModesGui::GameMode kMode = GameModesGui::GameMode::DailyOp;
+    static constexpr auto kLocked = &GameModesUnlockManager::isDailyOpsLocked;
+    static constexpr auto kLockMission = &GameModesUnlockManager::dailyOpsLockMission;
+    static constexpr std::string_view kScreen = "Kelvo::DailyOpsScreen";
+    using Badge = DailyOpsGuiNotification;
+    void Construct(Engine::Optional<Engine::Ref<DailyOpsManager>> manager) { m_Manager = std::move(manager.value); }
+
+protected:
+    std::string UnlockedText() const override;
+    void SetLook(bool locked) override;
+
+private:
+    Engine::Ref<DailyOpsManager> m_Manager;
+    Engine::Ref<Engine::GameObject> m_ElementTypesParent;
+    std::vector<Engine::Ref<DailyOpButtonElementGui>> m_ElementIcons;
+};
 /// The arena's button, whose line invites to the day's arena or gives the player's best wave of it.
 KELVO_MODE_BUTTON_READING(ArenaGameModeButton, Arena, isArenaModeLocked, arenaLockMission, "Kelvo::ArenaScreen",
                           ArenaGuiNotification, ArenaManager);

@@ -1,6 +1,8 @@
 #include "game/menu/offers/OffersGuiManager.h"
 #include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/start/events/InterfaceSignalEvents.h"
 
 #include "engine/core/Log.h"
 #include "engine/tasks/Wait.h"
@@ -37,9 +39,11 @@ void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManage
                                  Engine::Optional<Engine::Ref<Offers::OfferStartUpShowManager>> startUpShowManager,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                                 Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                                  Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial,
                                  Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial) {
     m_Localization = std::move(localization.value);
+    m_HeroManager = std::move(heroManager.value);
     m_QuickWinTutorial = std::move(quickWinTutorial.value);
     m_QuickWinHardTutorial = std::move(quickWinHardTutorial.value);
     m_OffersManager = std::move(offersManager);
@@ -61,6 +65,8 @@ Engine::Task<> OffersGuiManager::InitAsync() {
     }
     disposables().Add(eventAggregator().Subscribe<BuyOfferAction>(
         this, [this](const Engine::Ref<BuyOfferAction>& action) { OnBuyOfferAction(action).Forget(); }));
+    disposables().Add(eventAggregator().Subscribe<AfterThankYouForPurchaseEvent>(
+        this, [this](const Engine::Ref<AfterThankYouForPurchaseEvent>&) { UnlockBoughtHero(); }));
     co_await GameManager::InitAsync();
 }
 
@@ -147,21 +153,31 @@ Engine::Task<> OffersGuiManager::ShowDialog(Engine::Ref<Offers::Offer> offer, bo
 }
 
 Engine::Task<> OffersGuiManager::OnBuyOfferAction(Engine::Ref<BuyOfferAction> action) {
-    // The hero of a bought hero pack is unlocked with the cards the pack brought, before the lists are rebuilt.
-    if (action->postData.contains("offerId")) UnlockBoughtHero(action->postData.at("offerId"));
+    // The hero of a bought hero pack is unlocked once the purchase's dialog has handed over the pack's cards.
+    if (action->postData.contains("offerId")) RememberBoughtHero(action->postData.at("offerId"));
     // The purchase's own dialogs present what was bought; the offers' screens refresh once the lists are rebuilt.
     co_await Engine::Wait::NextFrame();
     OffersChanged.Raise();
 }
 
-void OffersGuiManager::UnlockBoughtHero(const std::string& offerId) const {
-    for (const auto& offer : m_OffersManager->kinds()) {
+void OffersGuiManager::RememberBoughtHero(const std::string& offerId) {
+    // The reply reloads the offers first, and a pack bought out leaves the list: the dialog that sold it holds it.
+    std::vector<Engine::Ref<Offers::Offer>> candidates = m_OffersManager->kinds();
+    if (m_DialogCache && m_DialogCache->offer()) candidates.push_back(m_DialogCache->offer());
+    for (const auto& offer : candidates) {
         const auto heroOffer = offer.As<Offers::HeroOffer>();
         if (!heroOffer || !heroOffer->canAutoUnlockHero() || !heroOffer->IsOffer(offerId)) continue;
-        const auto hero = heroOffer->GetAutoUnlockHero(offerId);
-        if (hero && hero->canBeUnlocked()) hero->UnlockHero(false);
+        if (const auto hero = heroOffer->GetAutoUnlockHero(offerId)) m_BoughtHeroId = hero->heroId();
         return;
     }
+}
+
+void OffersGuiManager::UnlockBoughtHero() {
+    const std::string heroId = std::exchange(m_BoughtHeroId, {});
+    if (heroId.empty() || !m_HeroManager) return;
+    // The roster of now, which holds the cards the purchase's dialog has just handed over.
+    const auto hero = m_HeroManager->GetHero(heroId);
+    if (hero && hero->canBeUnlocked()) hero->UnlockHero(false);
 }
 
 }  // namespace Kelvo

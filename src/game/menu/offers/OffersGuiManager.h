@@ -19,6 +19,7 @@ namespace Kelvo {
 
 class BuyOfferAction;
 class DialogCache;
+class HeroManager;
 class OfferDistrictPackDialog;
 class OfferPackDialog;
 class TutorialManager;
@@ -41,6 +42,7 @@ public:
                    Engine::Optional<Engine::Ref<Offers::OfferStartUpShowManager>> startUpShowManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
                    Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial = {},
                    Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial = {});
 
@@ -72,10 +74,14 @@ private:
     bool IsOfferRelatedDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const;
     bool AnyOfferRelatedDialog() const;
     Engine::Task<> OnBuyOfferAction(Engine::Ref<BuyOfferAction> action);
-    /// Unlocks the hero of the hero offer bought, when its cards now allow.
-    void UnlockBoughtHero(const std::string& offerId) const;
+    /// Keeps the hero of a bought hero offer that unlocks its hero.
+    void RememberBoughtHero(const std::string& offerId);
+    /// Unlocks the kept hero, when its cards now allow.
+    void UnlockBoughtHero();
 
     Engine::Ref<Offers::OffersManager> m_OffersManager;
+    Engine::Ref<HeroManager> m_HeroManager;
+    std::string m_BoughtHeroId;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<TutorialManager> m_TutorialManager;

@@ -1,6 +1,7 @@
 #include "game/menu/rewards/BigCardGrid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,11 @@ void BigCardGrid::ShareRow(Tarnwick::Core::GUIPooledGrid& grid, int count, int c
     if (!rect || rect->size().x <= 0) return;
     grid.SetMaxGroupedItems(columns);
     grid.SetRecordWidth(rect->size().x / static_cast<float>(columns));
+}
+
+void BigCardGrid::Lay(Tarnwick::Core::GUIPooledGrid& grid, int count, int cardsPerRow, RentCard rent, FreeCard free) {
+    ShareRow(grid, count, cardsPerRow);
+    grid.Initialize(count, std::move(rent), std::move(free));
 }
 
 Engine::Ref<Engine::GameObject> BigCardGrid::Rent(Tarnwick::Core::GuiPool& pool, Tarnwick::Core::GUIPooledGrid& grid,

@@ -22,7 +22,13 @@ class GameReward;
 /// it stands centred, each card in view is rented from the pool and given back when it leaves, and the cards in view
 /// are listed in the order of their rewards for a reveal.
 struct BigCardGrid {
+    using RentCard = std::function<Engine::Ref<Engine::GameObject>(int index)>;
+    using FreeCard = std::function<void(const Engine::Ref<Engine::GameObject>& item)>;
+
     static void ShareRow(Tarnwick::Core::GUIPooledGrid& grid, int count, int cardsPerRow);
+    /// Lays `count` cards out, rows of `cardsPerRow` at most, a short list sharing its row; the grid rents each card
+    /// in view by `rent` and hands it to `free` as it leaves.
+    static void Lay(Tarnwick::Core::GUIPooledGrid& grid, int count, int cardsPerRow, RentCard rent, FreeCard free);
     /// None when the pool has no card left.
     static Engine::Ref<Engine::GameObject> Rent(Tarnwick::Core::GuiPool& pool, Tarnwick::Core::GUIPooledGrid& grid,
                                                 const Engine::Ref<GameReward>& reward);

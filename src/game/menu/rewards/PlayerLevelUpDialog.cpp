@@ -21,8 +21,8 @@
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/rewards/GameReward.h"
-#include "game/model/rewards/GameRewardParsing.h"
 #include "game/modes/campaign/endscreen/EndRewardGUI.h"
+#include "game/modes/campaign/endscreen/EndRewardTiles.h"
 #include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/settings/SettingsManager.h"
 
@@ -128,16 +128,8 @@ Engine::Task<> PlayerLevelUpDialog::StartWhenShown() {
 }
 
 void PlayerLevelUpDialog::FillRewards() {
-    m_Rewards.clear();
-    for (const auto& reward : m_PlayerDetailManager->data()->GetRewards())
-        if (reward && GameRewardParsing::IsEndScreenReward(reward)) m_Rewards.push_back(reward);
-    GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
-    if (m_RewardPooledGrid) {
-        m_RewardPooledGrid->MakeEmpty();
-        m_RewardPooledGrid->Initialize(
-            static_cast<int>(m_Rewards.size()), [this](int index) { return RentTile(index); },
-            [this](const Engine::Ref<Engine::GameObject>& item) { ReleaseTile(item); });
-    }
+    m_Rewards = EndRewardTiles::Shown(m_PlayerDetailManager->data()->GetRewards());
+    if (m_RewardPooledGrid) EndRewardTiles::Lay(*m_RewardPooledGrid, m_GuiPool, m_Rewards);
     if (m_NoRewardsText) m_NoRewardsText->SetActive(m_Rewards.empty());
 }
 
@@ -156,21 +148,6 @@ void PlayerLevelUpDialog::FillStats() {
     show(0, "ID_MaxHeroLevel", level - 1, level);
     const int oldEnergy = data->previousLevelMaxEnergy(), newEnergy = data->currentMaxEnergy();
     if (oldEnergy != newEnergy) show(1, "ID_MaxEnergy", oldEnergy, newEnergy);
-}
-
-Engine::Ref<Engine::GameObject> PlayerLevelUpDialog::RentTile(int index) {
-    if (index < 0 || index >= static_cast<int>(m_Rewards.size()) || !m_GuiPool || !m_RewardPooledGrid) return {};
-    auto tile = m_GuiPool->Rent<EndRewardGUI>(&m_RewardPooledGrid->transform());
-    if (!tile) return {};
-    tile->Initialize(m_Rewards[static_cast<size_t>(index)], false);
-    return Engine::Ref<Engine::GameObject>(&tile->gameObject());
-}
-
-void PlayerLevelUpDialog::ReleaseTile(const Engine::Ref<Engine::GameObject>& item) {
-    auto tile = item ? item->GetComponent<EndRewardGUI>() : nullptr;
-    if (!tile) return;
-    tile->BeforeHide();
-    if (m_GuiPool) m_GuiPool->Return(tile.As<Engine::Component>());
 }
 
 std::vector<std::pair<int, Engine::Ref<EndRewardGUI>>> PlayerLevelUpDialog::LiveTiles() const {

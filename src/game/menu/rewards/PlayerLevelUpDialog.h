@@ -76,8 +76,6 @@ private:
     void StopLevelUpAnimation();
     void ClaimRewards();
     void MuteSound(bool mute);
-    Engine::Ref<Engine::GameObject> RentTile(int index);
-    void ReleaseTile(const Engine::Ref<Engine::GameObject>& item);
     std::vector<std::pair<int, Engine::Ref<EndRewardGUI>>> LiveTiles() const;
     Engine::Tween Keep(Engine::Tween tween);
     void At(float seconds, std::function<void()> action);

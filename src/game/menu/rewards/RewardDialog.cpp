@@ -77,9 +77,9 @@ void RewardDialog::Initialize() {
 void RewardDialog::SetRewards() {
     m_ShowsRewards = true;
     if (!m_PooledGrid) return;
-    BigCardGrid::ShareRow(*m_PooledGrid, static_cast<int>(m_RewardManager->rewards().size()), kCardsPerRow);
-    m_PooledGrid->Initialize(
-        static_cast<int>(m_RewardManager->rewards().size()), [this](int index) { return GetCard(index); },
+    BigCardGrid::Lay(
+        *m_PooledGrid, static_cast<int>(m_RewardManager->rewards().size()), kCardsPerRow,
+        [this](int index) { return GetCard(index); },
         [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
 }
 

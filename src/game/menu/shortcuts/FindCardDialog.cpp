@@ -1,7 +1,5 @@
 #include "game/menu/shortcuts/FindCardDialog.h"
 
-#include "game/menu/tutorial/menu/MenuTutorialCatalystLab.h"
-
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -21,11 +19,13 @@
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/menu/shortcuts/locations/CampaignShortcutLocation.h"
 #include "game/menu/shortcuts/locations/CatalystLabShortcutLocation.h"
+#include "game/menu/tutorial/menu/MenuTutorialCatalystLab.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/CardsData.h"
 #include "game/model/items/ItemsGui.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
+#include "game/modes/zones/daily-ops/DailyOpsManager.h"
 
 namespace Kelvo {
 
@@ -47,9 +47,11 @@ void FindCardDialog::Construct(Engine::Ref<CampaignManager> campaignManager, Eng
                                Engine::Ref<SelectCampaignManager> selectCampaignManager,
                                Engine::Ref<ShortcutLocationManager> shortcutLocationManager,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                               Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager,
                                Engine::Optional<Engine::Ref<MenuTutorialCatalystLab>> catalystLabTutorial) {
     m_CatalystLabTutorial = std::move(catalystLabTutorial.value);
     m_CampaignManager = std::move(campaignManager);
+    m_DailyOpsManager = std::move(dailyOpsManager.value);
     m_CardInventory = std::move(cardInventory);
     m_DialogCache = std::move(dialogCache);
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
@@ -71,13 +73,15 @@ void FindCardDialog::ConnectEvents() {
     GUIDialog::ConnectEvents();
     m_SubscribedCards = m_CardInventory ? m_CardInventory->data() : Engine::Ref<CardsData>();
     if (m_SubscribedCards) m_SubscribedCards->InventoryChanged.Add(this, &FindCardDialog::OnInventoryChanged);
-    // TODO(zones): a daily-op category opened for today rebuilds the item dialog's list once daily ops exist.
+    // A daily-op category opened for today turns its shortcuts from closed to open.
+    if (m_DailyOpsManager) m_DailyOpsManager->CategoryUnlocked.Add(this, &FindCardDialog::OnCategoryUnlocked);
 }
 
 void FindCardDialog::DisconnectEvents() {
     GUIDialog::DisconnectEvents();
     if (m_SubscribedCards) m_SubscribedCards->InventoryChanged.Remove(this, &FindCardDialog::OnInventoryChanged);
     m_SubscribedCards = {};
+    if (m_DailyOpsManager) m_DailyOpsManager->CategoryUnlocked.RemoveAll(this);
 }
 
 void FindCardDialog::InitializeLocationShortcuts(const std::string& cardId) {

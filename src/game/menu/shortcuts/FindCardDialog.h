@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/model/records/core/Enums.h"
 
 namespace Engine {
 class Button;
@@ -29,6 +30,7 @@ class CampaignShortcutOpener;
 class CardInventory;
 class CardsData;
 class CatalystLabDialog;
+class DailyOpsManager;
 class DialogCache;
 class GameModesUnlockManager;
 class HeroManager;
@@ -49,6 +51,7 @@ public:
                    Engine::Ref<SelectCampaignManager> selectCampaignManager,
                    Engine::Ref<ShortcutLocationManager> shortcutLocationManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager = {},
                    Engine::Optional<Engine::Ref<MenuTutorialCatalystLab>> catalystLabTutorial = {});
 
     void ShortcutLocationOnPressed(const Engine::Ref<ShortcutLocation>& location);
@@ -82,6 +85,7 @@ private:
     Engine::Ref<Engine::GameObject> RentButton(int index);
     void ReleaseButton(const Engine::Ref<Engine::GameObject>& item);
     void OnInventoryChanged() { Initialize(); }
+    void OnCategoryUnlocked(ElementType) { Initialize(); }
 
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
     Engine::Ref<Engine::GameObject> m_EmptyShortcutsText;
@@ -95,6 +99,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<CatalystLabDialog>> m_CatalystLabDialog;
     Engine::Ref<CampaignShortcutOpener> m_CampaignOpener;
     Engine::Ref<CardsData> m_SubscribedCards;
+    Engine::Ref<DailyOpsManager> m_DailyOpsManager;
     std::vector<Engine::Ref<ShortcutLocation>> m_Locations;
 };
 

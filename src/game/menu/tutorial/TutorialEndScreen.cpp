@@ -15,9 +15,9 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/rewards/GameReward.h"
-#include "game/model/rewards/GameRewardParsing.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/endscreen/EndRewardGUI.h"
+#include "game/modes/campaign/endscreen/EndRewardTiles.h"
 #include "game/modes/campaign/endscreen/EndScreenTeam.h"
 #include "game/modes/campaign/endscreen/HeroExperienceRewardGUI.h"
 #include "game/modes/campaign/looks/WorldLooks.h"
@@ -135,33 +135,10 @@ void TutorialEndScreen::FillHeader() {
 }
 
 void TutorialEndScreen::FillRewards() {
-    m_Rewards.clear();
-    if (m_TutorialManager)
-        for (const auto& reward : m_TutorialManager->rewards())
-            if (reward && GameRewardParsing::IsEndScreenReward(reward)) m_Rewards.push_back(reward);
-    GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
-    if (m_RewardPooledGrid) {
-        m_RewardPooledGrid->MakeEmpty();
-        m_RewardPooledGrid->Initialize(
-            static_cast<int>(m_Rewards.size()), [this](int index) { return RentTile(index); },
-            [this](const Engine::Ref<Engine::GameObject>& item) { ReleaseTile(item); });
-    }
+    m_Rewards = m_TutorialManager ? EndRewardTiles::Shown(m_TutorialManager->rewards())
+                                  : std::vector<Engine::Ref<GameReward>>{};
+    if (m_RewardPooledGrid) EndRewardTiles::Lay(*m_RewardPooledGrid, m_GuiPool, m_Rewards);
     if (m_NoRewardsText) m_NoRewardsText->SetActive(m_Rewards.empty());
-}
-
-Engine::Ref<Engine::GameObject> TutorialEndScreen::RentTile(int index) {
-    if (index < 0 || index >= static_cast<int>(m_Rewards.size()) || !m_GuiPool || !m_RewardPooledGrid) return {};
-    auto tile = m_GuiPool->Rent<EndRewardGUI>(&m_RewardPooledGrid->transform());
-    if (!tile) return {};
-    tile->Initialize(m_Rewards[static_cast<size_t>(index)], false);
-    return Engine::Ref<Engine::GameObject>(&tile->gameObject());
-}
-
-void TutorialEndScreen::ReleaseTile(const Engine::Ref<Engine::GameObject>& item) {
-    auto tile = item ? item->GetComponent<EndRewardGUI>() : nullptr;
-    if (!tile) return;
-    tile->BeforeHide();
-    if (m_GuiPool) m_GuiPool->Return(tile.As<Engine::Component>());
 }
 
 std::vector<Engine::Ref<EndRewardGUI>> TutorialEndScreen::LiveTiles() const {

@@ -78,8 +78,6 @@ private:
     void StartPresentation();
     void StopPresentation();
     void ShowGameModes();
-    Engine::Ref<Engine::GameObject> RentTile(int index);
-    void ReleaseTile(const Engine::Ref<Engine::GameObject>& item);
     std::vector<Engine::Ref<EndRewardGUI>> LiveTiles() const;
     Engine::Tween Keep(Engine::Tween tween);
     void At(float seconds, std::function<void()> action);

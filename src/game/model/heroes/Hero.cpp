@@ -190,11 +190,15 @@ float Hero::cardsProgress() const {
     return progress != progress ? 0.0f : std::clamp(progress, 0.0f, 1.0f);
 }
 
-// TODO(events): event cycles do not run yet, so no hero is unlocked or featured by one.
-bool Hero::isEventUnlockedHero() const { return false; }
-bool Hero::isCurrentFactionMonthHero() const { return false; }
+bool Hero::isEventUnlockedHero() const { return manager().eventCycleHeroes().newHeroes.contains(m_Id); }
+bool Hero::isCurrentFactionMonthHero() const {
+    const Faction month = manager().eventCycleHeroes().monthFaction;
+    return month != Faction::None && month == m_Faction;
+}
 bool Hero::isConfigVisibleHero() const { return !m_HeroConfig->unlockedInEvent(); }
-bool Hero::isAccessible() const { return isConfigVisibleHero() || isEventUnlockedHero(); }
+bool Hero::isAccessible() const {
+    return isConfigVisibleHero() || isEventUnlockedHero() || manager().eventCycleHeroes().unlockedHeroes.contains(m_Id);
+}
 
 int32_t Hero::darkZoneStamina() const { return maxDarkZoneStamina() - data().GetUsedDarkZoneStamina(m_Id); }
 int32_t Hero::dogTags() const { return maxDogTags() - data().GetUsedDogTags(m_Id); }

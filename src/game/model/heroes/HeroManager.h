@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -134,10 +135,20 @@ public:
     /// The item selected in the hero screens; theirs to read and write.
     const Engine::Ref<IItem>& selectedItem() const { return m_SelectedItem; }
     void SetSelectedItem(Engine::Ref<IItem> item) { m_SelectedItem = std::move(item); }
+    /// What the running event cycles say of the roster: the faction month's faction and new heroes, and the heroes
+    /// configured for events that the cycles unlocked.
+    struct EventCycleHeroes {
+        Faction monthFaction = Faction::None;
+        std::set<std::string> newHeroes;
+        std::set<std::string> unlockedHeroes;
+    };
+    void SetEventCycleHeroes(EventCycleHeroes heroes) { m_EventCycleHeroes = std::move(heroes); }
+    const EventCycleHeroes& eventCycleHeroes() const { return m_EventCycleHeroes; }
     /// Completes with true once the roster has been built after the latest player-data request.
     Engine::Task<bool> waitForHeroesCreation() const { return m_WaitForHeroesCreation.task(); }
 
 private:
+    EventCycleHeroes m_EventCycleHeroes;
     void CreateHeroes();
     void FillLists(const HeroTest& filter, const HeroList* eventHeroes,
                    const std::function<HeroList&(const Engine::Ref<Hero>&)>& listFor, std::vector<HeroList*> lists,

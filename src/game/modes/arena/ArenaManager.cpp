@@ -132,6 +132,10 @@ int64_t ArenaManager::secondsTillMidnight() const {
     return definition ? std::max<int64_t>(0, definition->midnight - now()) : 0;
 }
 
+int64_t ArenaManager::secondsTillNextArena() const {
+    return std::max<int64_t>(0, m_Data->nextArenaTimeStamp() - now());
+}
+
 Engine::Ref<ArenaMission> ArenaManager::CreateMission(const std::vector<Engine::Ref<Hero>>& team) const {
     const auto bracket = m_Data->currentBracket();
     if (!bracket) return {};
@@ -149,21 +153,33 @@ void ArenaManager::SpendEntry() {
 }
 
 Engine::Task<bool> ArenaManager::PlayArena(Engine::Ref<ArenaMission> mission) {
-    if (!mission || !m_ServerModule || !m_MissionManager || !CanPay()) co_return false;
+    if (!mission || !CanPay()) co_return false;
+    co_return co_await StartRun(std::move(mission), freeEntries() > 0, BuffType::None);
+}
+
+Engine::Task<bool> ArenaManager::AdPlayArena(Engine::Ref<ArenaMission> mission, BuffType buff) {
+    if (!mission || buff == BuffType::None) co_return false;
+    co_return co_await StartRun(std::move(mission), false, buff);
+}
+
+Engine::Task<bool> ArenaManager::StartRun(Engine::Ref<ArenaMission> mission, bool isFree, BuffType buff) {
+    if (!m_ServerModule || !m_MissionManager) co_return false;
     if (!co_await m_MissionManager->PreDownloadMissionAssets(mission.As<IMission>())) co_return false;
-    const bool isFree = freeEntries() > 0;
-    auto action = Engine::New<CreateArenaGameAction>(*mission, *m_Data, isFree, entryPrice(), m_Data->arenaId(), false);
+    const bool ad = buff != BuffType::None;
+    auto action =
+        Engine::New<CreateArenaGameAction>(*mission, *m_Data, isFree, ad ? 0 : entryPrice(), m_Data->arenaId(), ad);
     const auto request = co_await m_ServerModule->LoadRequest(
         Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
     if (!request->isSuccess()) {
         Engine::Log::Warning("ArenaManager: the server did not start the arena run");
         co_return false;
     }
-    // The server has taken the entry; the device follows before the menus go.
+    // The server has taken the entry; the device follows before the menus go. An ad's run costs none.
     m_LastWasFree = isFree;
     m_LastStartedAtBoss = m_Data->isBoss();
     m_LastStartBossDamage = static_cast<int64_t>(std::floor(m_Data->raw().bossDamage));
-    SpendEntry();
+    if (!ad) SpendEntry();
+    mission->adBuff(buff);
     m_LiveStats = {};
     m_LastStartWave = mission->reachedWave();
     m_LiveStats.waveReached = m_LastStartWave;

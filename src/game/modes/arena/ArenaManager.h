@@ -13,6 +13,7 @@
 #include "game/modes/arena/ArenaMission.h"
 #include "game/modes/arena/ArenaModeManager.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
+#include "game/start/ads/BuffType.h"
 
 namespace Tarnwick::Core {
 class ServerModule;
@@ -31,7 +32,6 @@ class WalletData;
 
 /// The daily arena: owns the player's arena data, feeds it from every player-data reply, starts a run of the
 /// player's bracket once the server has taken its entry, and reports the run's end.
-// TODO(arena): the rank look-ups and the auto-launch of the next run.
 class ArenaManager : public ArenaModeManagerOf<ArenaData, ArenaStringConstants> {
 public:
     using Leaderboard = ArenaLeaderBoardClientCache::Rows;
@@ -69,10 +69,15 @@ public:
     float autoLaunchSeconds() const;
     /// Seconds left of the arena day.
     int64_t secondsTillMidnight() const;
+    /// Seconds to the next arena's start between two arenas; 0 with none announced.
+    int64_t secondsTillNextArena() const;
 
     /// Starts a run once the server has taken its entry; false, spending nothing, when it refused or the map
     /// could not be had.
     Engine::Task<bool> PlayArena(Engine::Ref<ArenaMission> mission);
+    /// Starts a run granted by a watched mission-buff ad, with that ad's buff: it spends no entry, and the server
+    /// grants only a few a day. False when it refused or the map could not be had.
+    Engine::Task<bool> AdPlayArena(Engine::Ref<ArenaMission> mission, BuffType buff);
 
     /// The running run's figures, as the game scene's collector counts them.
     ArenaGameStats& liveStats() { return m_LiveStats; }
@@ -113,6 +118,8 @@ private:
     FreeEntries freeEntryRule() const;
     int64_t now() const;
     void SpendEntry();
+    /// Sends the create request of a run, free, for tickets or for an ad's buff, and starts it on the server's yes.
+    Engine::Task<bool> StartRun(Engine::Ref<ArenaMission> mission, bool isFree, BuffType buff);
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     Engine::Task<> SendGameEndToServerAsync(Engine::Ref<ArenaMission> mission, bool won);
 

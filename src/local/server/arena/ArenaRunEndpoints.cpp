@@ -9,6 +9,7 @@
 #include "game/model/records/competition/ArenaPlayerDataRaw.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/tables/arena/ArenaConstants.h"
+#include "game/model/tables/promotions/AdsConfig.h"
 #include "local/server/arena/ArenaBoard.h"
 #include "local/server/arena/ArenaDay.h"
 #include "local/server/arena/ArenaResults.h"
@@ -20,12 +21,15 @@
 #include "local/server/players/PlayerSections.h"
 
 // The daily arena's runs. "getarenadata" and every player-data reply carry the arena of the day. "createarenagame"
-// takes the entry the server decides (a free entry while one is held, else the day's ticket price) whatever the
-// client claims; "endarenagame" accepts the run it created, once, keeps the player's best, and pays each checkpoint
-// the first time the player passes it that day.
+// takes the entry the server decides (a free entry while one is held, else the day's ticket price, or one of the
+// day's few ad runs) whatever the client claims; "endarenagame" accepts the run it created, once, keeps the player's
+// best, and pays each checkpoint the first time the player passes it that day.
 namespace Kelvo::Local {
 
 namespace {
+
+/// The server's own count of the ad runs of the arena day, never sent.
+constexpr const char* kAdRunsSection = "arenaAdRuns";
 
 FreeEntries FreeEntryRule(EndpointCall& call) {
     ServerTables tables(call.database);
@@ -68,6 +72,24 @@ bool PayEntry(EndpointCall& call, ArenaPlayerDataRaw& arena) {
     return true;
 }
 
+/// A run granted by a watched mission-buff ad costs no entry, but the server grants no more of them an arena day
+/// than the ads' mission-buff limit: the device's word that an ad was watched is all there is to go by.
+bool TakeAdRun(EndpointCall& call, const std::string& arenaId) {
+    const auto limit = ServerTables(call.database).Row<AdsConfig>(AdsConfig::Ids::missionBuffAdLimit);
+    if (!limit) return false;
+    const auto stored = PlayerSections::Read(call.database, call.playerId, kAdRunsSection);
+    const Engine::Json* day = stored ? stored->Find("arenaId") : nullptr;
+    const Engine::Json* count = stored ? stored->Find("count") : nullptr;
+    const bool today = day && day->kind() == Engine::JsonKind::String && day->AsString() == arenaId;
+    const int64_t used = today && count && count->IsNumber() ? count->AsInt() : 0;
+    if (used >= Engine::CheckedCast<int32_t>(limit->floatValue())) return false;
+    Engine::Json record = Engine::Json::Object();
+    record["arenaId"] = arenaId;
+    record["count"] = used + 1;
+    PlayerSections::Write(call.database, call.playerId, kAdRunsSection, record);
+    return true;
+}
+
 int CreateArenaGame(EndpointCall& call) {
     const ArenaDataRaw day = ArenaDay::Definition(call);
     if (call.Field("arenaId") != day.arenaId) {
@@ -76,7 +98,12 @@ int CreateArenaGame(EndpointCall& call) {
     }
     auto arena = PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
     ArenaDay::StartNewDay(call, *arena);
-    if (!PayEntry(call, *arena)) {
+    if (call.Field("isAd") == "1") {
+        if (!TakeAdRun(call, day.arenaId)) {
+            ArenaRun::Refuse(call, "no ad runs left today");
+            return ResultCode::BadRequest;
+        }
+    } else if (!PayEntry(call, *arena)) {
         ArenaRun::Refuse(call, "no free entry and too few tickets");
         return ResultCode::BadRequest;
     }

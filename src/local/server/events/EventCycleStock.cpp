@@ -6,6 +6,7 @@
 #include "game/model/records/core/WalletDataRaw.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/events/EventCalendar.h"
+#include "local/server/events/EventCycleHeroes.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/PlayerSections.h"
@@ -41,6 +42,10 @@ constexpr std::array<Good, 5> kSecondaryGoods{{
     {RewardType::Energy, 120, 0, 80, 1, 30},
 }};
 
+constexpr int32_t kSeasonCards = 10;
+constexpr int32_t kSeasonCardTokens = 40;
+constexpr int32_t kSeasonCardPurchases = 3;
+
 template <size_t N>
 std::vector<Engine::Ref<EventCycleStoreItemRaw>> SlotsOf(const std::array<Good, N>& goods) {
     return LaySlots<EventCycleStoreItemRaw>(goods, [](EventCycleStoreItemRaw& slot, const Good& good) {
@@ -65,6 +70,21 @@ void ConvertTokens(EndpointCall& call, bool secondary, Engine::Json& playerData)
     if (playerData.Find("wallet")) playerData["wallet"] = wallet.Json();
 }
 
+/// The seasonal store also sells the cards of the season's heroes, a few at a time.
+void AddHeroCards(EndpointCall& call, EventCycleDataRaw& data, const std::string& id) {
+    for (const auto& hero :
+         EventCycleHeroes::SeasonHeroes(EventCycleHeroes::Roster(call), EventCycleHeroes::CycleNumber(id))) {
+        auto slot = Engine::New<EventCycleStoreItemRaw>();
+        slot->item = Engine::New<DatabaseReward>();
+        slot->item->type = RewardType::Card;
+        slot->item->amount = kSeasonCards;
+        slot->item->param = hero;
+        slot->tokens = kSeasonCardTokens;
+        slot->maxPurchases = kSeasonCardPurchases;
+        data.slots.push_back(std::move(slot));
+    }
+}
+
 /// A fresh record for the cycle `id`, or the kept one when it is that cycle's already.
 bool RenewCycle(EndpointCall& call, Engine::Ref<EventCycleDataRaw>& data, const std::string& id, bool secondary,
                 Engine::Json& playerData) {
@@ -73,6 +93,7 @@ bool RenewCycle(EndpointCall& call, Engine::Ref<EventCycleDataRaw>& data, const 
     data = Engine::New<EventCycleDataRaw>();
     data->cycleId = id;
     data->slots = EventCycleStock::Slots(secondary);
+    if (secondary) AddHeroCards(call, *data, id);
     return true;
 }
 

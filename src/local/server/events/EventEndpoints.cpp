@@ -3,6 +3,7 @@
 #include "local/server/events/AllianceEventPoints.h"
 #include "local/server/events/EventBoard.h"
 #include "local/server/events/EventCalendar.h"
+#include "local/server/events/EventCycleHeroes.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/PlayerSections.h"
@@ -15,7 +16,11 @@ namespace {
 
 constexpr int32_t kDefaultLeaderboardSize = 100;
 
-void AddEventCycles(EndpointCall& call) { call.reply["eventCycles"] = RecordJson(EventCalendar::At(call.now)); }
+void AddEventCycles(EndpointCall& call) {
+    EventCyclesDefinition cycles = EventCalendar::At(call.now);
+    EventCycleHeroes::Fill(call, cycles);
+    call.reply["eventCycles"] = RecordJson(cycles);
+}
 
 int32_t LeaderboardSize(EndpointCall& call) {
     const auto size = MissionForms::Int(PlayerRecords::Cell(call, "RegularEventsConfig", "LeaderboardSize", "Value"));

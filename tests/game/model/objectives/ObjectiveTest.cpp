@@ -20,10 +20,12 @@
 #include "game/model/rewards/GameReward.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/zones/dark-zone/DarkZoneRequests.h"
 #include "game/start/events/HeroUpgradeEvents.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/server/commands/missions/MissionCommands.h"
+#include "game/start/server/missions/ArenaGameActions.h"
 #include "game/start/server/missions/EndGameActions.h"
 #include "game/start/server/missions/FinishRaidAction.h"
 
@@ -164,6 +166,38 @@ TEST_F(ObjectiveEngineTest, RaidKindsCountTheFinishedRaidsHoursRushesAndTeams) {
     EXPECT_EQ(teams->current(), 1) << "only the raid of two heroes";
 }
 
+TEST_F(ObjectiveEngineTest, ArenaKindsCountTheStartedRunsTheirWavesBossKillsAndTeamsThatMadeProgress) {
+    auto attempts = Make("arenaAttempts", Record(5, 0));
+    auto waves = Make("arenaWaves", Record(50, 0));
+    auto kills = Make("arenaDefeatBoss", Record(5, 0));
+    auto pairs = Make("arenaProgressExactTeamSize", Record(5, 0, "2"));
+    bus->Publish(New<CreateArenaGameAction>());
+    EXPECT_EQ(attempts->current(), 1);
+    const auto end = [this](int32_t start, int32_t reached, int32_t best, double damage, int32_t killed, int32_t team) {
+        auto action = New<EndArenaGameAction>();
+        action->arenaGameStats.startWave = start;
+        action->arenaGameStats.waveReached = reached;
+        action->arenaGameStats.bossDamage = damage;
+        action->arenaGameStats.bossKilledTimes = killed;
+        action->dataSnapshot.reachedWaveNumber = best;
+        action->missionSnapshot.leader = New<Hero>();
+        if (team > 1) action->missionSnapshot.wingMan1 = New<Hero>();
+        if (team > 2) action->missionSnapshot.wingMan2 = New<Hero>();
+        bus->Publish(action);
+    };
+    end(5, 8, 7, 0, 0, 2);
+    EXPECT_EQ(waves->current(), 3) << "from wave 5 to 8";
+    EXPECT_EQ(pairs->current(), 1) << "two heroes past the best wave";
+    end(5, 5, 8, 0, 0, 3);
+    EXPECT_EQ(waves->current(), 3) << "no wave gained";
+    EXPECT_EQ(pairs->current(), 1) << "no progress";
+    end(10, 11, 11, 4000, 2, 1);
+    EXPECT_EQ(kills->current(), 2);
+    EXPECT_EQ(pairs->current(), 1) << "the leader alone never counts";
+    end(10, 11, 11, 0, 1, 3);
+    EXPECT_EQ(kills->current(), 2) << "a kill without damage counts nothing";
+}
+
 TEST_F(ObjectiveEngineTest, HeroUpgradeKindsCountWhatTheirEventCarriesAndAnyUpgradeOnce) {
     auto items = Make("upgradeItem", Record(50, 0));
     auto skills = Make("upgradeHeroSkill", Record(50, 0));
@@ -196,6 +230,49 @@ TEST_F(ObjectiveEngineTest, KillKindsCountTheKillsOfTheirOwnModesMissionsAtItsEn
         EXPECT_EQ(manager->increments, step.reported) << step.kind;
         objective->Dispose();
     }
+}
+
+TEST_F(ObjectiveEngineTest, ZoneKindsCountTheWinsOfTheirOwnModeAndTheStagesOfTheirClass) {
+    auto dailyOps = Make("dailyOps", Record(10, 0));
+    auto darkZones = Make("darkZones", Record(10, 0));
+    auto bucks = Make("darkZoneEarnBucks", Record(1000, 0));
+    auto snipers = Make("darkZoneExactClass", Record(5, 0, "Sniper"));
+    auto unreadable = Make("darkZoneExactClass", Record(5, 0, "Catapult"));
+    auto done = Make("darkZones", Record(2, 2));
+    const auto darkZoneEnd = [this](bool won, int32_t missionNumber, WeaponType leader) {
+        auto action = New<EndDarkZoneGameAction>();
+        action->gameWon = won;
+        action->data = {1, missionNumber, leader};
+        bus->Publish(action);
+    };
+    const auto darkZoneQuickWin = [this](int32_t missionNumber, WeaponType leader, int32_t bucksEarned) {
+        auto command = New<QuickWinDarkZoneCommand>();
+        command->missionNumber = missionNumber;
+        command->weaponType = leader;
+        command->bucksEarned = bucksEarned;
+        bus->Publish(New<Tarnwick::Core::CommandAdded<QuickWinDarkZoneCommand>>(command));
+    };
+    darkZoneEnd(true, 3, WeaponType::SniperRifle);
+    darkZoneEnd(false, 3, WeaponType::SniperRifle);
+    darkZoneEnd(true, 2, WeaponType::SniperRifle);
+    darkZoneQuickWin(3, WeaponType::Shotgun, 25);
+    darkZoneQuickWin(3, WeaponType::SniperRifle, 0);
+    EXPECT_EQ(darkZones->current(), 4) << "every win, played or quick";
+    EXPECT_EQ(snipers->current(), 2) << "the won last missions of a sniper stage";
+    EXPECT_EQ(bucks->current(), 25) << "a lost end and an end without rewards bring none";
+    EXPECT_EQ(unreadable->current(), 0);
+    EXPECT_TRUE(Logged("Failed to read weapon type from (Catapult) parameter ."));
+    EXPECT_EQ(done->current(), 2);
+
+    auto won = New<EndDailyOpGameAction>();
+    won->hasWon = true;
+    bus->Publish(won);
+    bus->Publish(New<EndDailyOpGameAction>());
+    auto quickWin = New<QuickWinDailyOpCommand>();
+    quickWin->wins = 2;
+    bus->Publish(New<Tarnwick::Core::CommandAdded<QuickWinDailyOpCommand>>(quickWin));
+    EXPECT_EQ(dailyOps->current(), 3);
+    EXPECT_EQ(darkZones->current(), 4) << "a daily op is no dark-zone win";
 }
 
 TEST_F(ObjectiveEngineTest, StateSortingProgressAndTheTargetParameter) {

@@ -16,7 +16,7 @@ protected:
         dialogObject->SetActive(false);
         dialog = dialogObject->AddComponent<MissionBuffAdDialog>();
         dialog->GUIWindow::Construct({}, core->eventAggregator(), {});
-        dialog->Construct({ads});
+        dialog->Construct({ads}, {});
     }
     void TearDown() override {
         Engine::DestroyImmediate(*dialogObject);

@@ -2,19 +2,17 @@
 
 #include <string>
 
-#include "local/server/LocalServerFixture.h"
+#include "local/server/arena/ArenaRunFixture.h"
 
 namespace Kelvo::Local {
 namespace {
 
 using Engine::Json;
 
-class ArenaRunTest : public LocalServerFixture {
+class ArenaRunTest : public ArenaRunFixture {
 protected:
-    void Configure(GameServerSettings& settings) override { settings.control = true; }
     void SetUp() override {
-        LocalServerFixture::SetUp();
-        token = SignIn("ann");
+        ArenaRunFixture::SetUp();
         const Json data = Post("getplayerdata", {{"token", token}});
         arenaId = data.Find("arena")->Find("arenaId")->AsString();
     }
@@ -25,29 +23,14 @@ protected:
             ->AsInt();
     }
     Json End(const std::string& waves, const std::string& damage = "0") {
-        return Post("endarenagame", {{"token", token},
-                                     {"arenaTime", "90000"},
-                                     {"bossDamage", damage},
-                                     {"waveReached", waves},
-                                     {"checkPointsTime", "40000"},
-                                     {"lastWaveTime", "12000"},
-                                     {"requestNewData", "False"},
-                                     {"heroes", "{}"},
-                                     {"heroId", "Gray"}});
+        return EndRun("endarenagame", waves, damage);
     }
     Json Arena() { return *Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("arenaData"); }
     int64_t Tickets() {
         const Json data = Post("getplayerdata", {{"token", token}});
         return data.Find("playerData")->Find("wallet")->Find("arenaTickets")->AsInt();
     }
-    static int64_t Soft(const Json& rewards) {
-        int64_t soft = 0;
-        for (const Json& reward : rewards.items())
-            if (reward.Find("type")->AsInt() == 1) soft += reward.Find("amount")->AsInt();
-        return soft;
-    }
 
-    std::string token;
     std::string arenaId;
 };
 
@@ -75,6 +58,23 @@ TEST_F(ArenaRunTest, TheServerTakesAFreeEntryWhileOneIsHeldThenTicketsAndRefuses
     EXPECT_EQ(Create(), 1);
     EXPECT_EQ(Arena().Find("attempts")->AsInt(), 4 + tickets);
     EXPECT_EQ(Create("arena-1"), 4000) << "an arena that has ended";
+}
+
+TEST_F(ArenaRunTest, AnAdRunSpendsNoEntryAndTheServerGrantsOnlyTheDaysFewAdRuns) {
+    const auto adRun = [this](const std::string& arena) {
+        return Post("createarenagame", {{"token", token}, {"arenaId", arena}, {"isAd", "1"}, {"isFree", "1"}})
+            .Find("id")
+            ->AsInt();
+    };
+    const int64_t tickets = Tickets();
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(adRun(arenaId), 1) << "the ads' mission-buff limit is 3 a day";
+    EXPECT_EQ(adRun(arenaId), 4000) << "no more ad runs today";
+    ASSERT_EQ(End("3").Find("id")->AsInt(), 1) << "an ad run ends as any run";
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(Create(), 1) << "the three free entries are all still held";
+    EXPECT_EQ(Tickets(), tickets);
+    ASSERT_EQ(PostRaw("/control/clock", {{"seconds", "86400"}}).status, 200);
+    const std::string today = Post("getarenadata", {{"token", token}}).Find("arena")->Find("arenaId")->AsString();
+    EXPECT_EQ(adRun(today), 1) << "a new day brings its own ad runs";
 }
 
 TEST_F(ArenaRunTest, AnEndCountsOnlyForACreatedRunAndPaysEachCheckpointOnce) {

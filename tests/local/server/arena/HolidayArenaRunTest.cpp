@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "local/server/LocalServerFixture.h"
+#include "local/server/arena/ArenaRunFixture.h"
 #include "local/server/arena/HolidaySeason.h"
 
 namespace Kelvo::Local {
@@ -35,12 +35,10 @@ TEST(HolidaySeasonTest, EachThemeComesBackEveryYearBetweenItsDates) {
     }
 }
 
-class HolidayArenaRunTest : public LocalServerFixture {
+class HolidayArenaRunTest : public ArenaRunFixture {
 protected:
-    void Configure(GameServerSettings& settings) override { settings.control = true; }
     void SetUp() override {
-        LocalServerFixture::SetUp();
-        token = SignIn("ann");
+        ArenaRunFixture::SetUp();
         // Two days into the next Spring season, whatever the day the test runs on.
         const int64_t today = Post("getplayerdata", {{"token", token}}).Find("arena")->Find("midnight")->AsInt() - kDay;
         int64_t target = today;
@@ -58,28 +56,13 @@ protected:
             ->AsInt();
     }
     Json End(const std::string& waves, const std::string& damage = "0") {
-        return Post("endholidayarenagame", {{"token", token},
-                                            {"arenaTime", "90000"},
-                                            {"bossDamage", damage},
-                                            {"waveReached", waves},
-                                            {"checkPointsTime", "40000"},
-                                            {"lastWaveTime", "12000"},
-                                            {"requestNewData", "False"},
-                                            {"heroes", "{}"},
-                                            {"heroId", "Gray"}});
+        return EndRun("endholidayarenagame", waves, damage);
     }
     Json Record() { return *Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("holidayArenaData"); }
     int64_t Hard() {
         return Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("wallet")->Find("hard")->AsInt();
     }
-    static int64_t Soft(const Json& rewards) {
-        int64_t soft = 0;
-        for (const Json& reward : rewards.items())
-            if (reward.Find("type")->AsInt() == 1) soft += reward.Find("amount")->AsInt();
-        return soft;
-    }
 
-    std::string token;
     Json season;
 };
 

@@ -102,5 +102,34 @@ TEST_F(EventCycleStoreTest, FlagsAreKeptForTheCycleAndANewCycleRestocksAndTurnsL
     EXPECT_EQ(Wallet("soft"), soft + 7 * 10) << "once";
 }
 
+// The month brings two heroes of its faction, whom it favours at least as much as no bonus; the season's store sells
+// the cards of heroes a player earns. The month's faction and heroes follow the server's calendar.
+TEST_F(EventCycleStoreTest, TheMonthNamesItsFactionsNewHeroesAndTheSeasonSellsHeroCards) {
+    const Json data = Data();
+    const Json& primary = *data.Find("eventCycles")->Find("primaryCycle");
+    const Json& newHeroes = *primary.Find("newHeroes");
+    ASSERT_EQ(newHeroes.size(), 2u);
+    const Json& bonuses = *primary.Find("heroBonuses");
+    ASSERT_EQ(bonuses.size(), 2u);
+    for (size_t i = 0; i < bonuses.size(); ++i) {
+        EXPECT_GE(bonuses[i].Find("value")->AsFloat(), 1.0) << "a bonus never lowers the damage";
+        bool isNew = false;
+        for (size_t j = 0; j < newHeroes.size(); ++j)
+            isNew |= newHeroes[j].AsString() == bonuses[i].Find("heroId")->AsString();
+        EXPECT_TRUE(isNew) << "the bonus goes to a new hero";
+    }
+
+    const Json& slots = *data.Find("playerData")->Find("eventCyclesData")->Find("secondaryCycleData")->Find("slots");
+    int cards = 0;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Json& item = *slots[i].Find("item");
+        if (item.Find("type")->AsInt() != 4) continue;
+        ++cards;
+        EXPECT_FALSE(item.Find("param")->AsString().empty()) << "a card names its hero";
+        EXPECT_GT(slots[i].Find("tokens")->AsInt(), 0);
+    }
+    EXPECT_EQ(cards, 3);
+}
+
 }  // namespace
 }  // namespace Kelvo::Local

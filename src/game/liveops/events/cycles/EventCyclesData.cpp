@@ -69,6 +69,9 @@ void EventCyclesData::LoadEventCyclesDefinitions(Engine::Ref<EventCyclesDefiniti
     m_HasSecondaryCycle = static_cast<bool>(m_Definitions->secondaryCycle);
     if (m_HasSecondaryCycle) m_SecondaryCycle->LoadDefinition(m_Definitions->secondaryCycle);
     m_SecondaryCycle->SetVisible(m_HasSecondaryCycle);
+    if (m_HeroManager)
+        m_HeroManager->SetEventCycleHeroes(
+            {m_PrimaryCycle->faction(), m_PrimaryCycle->definition()->newHeroes, m_Definitions->unlockedHeroes});
     CheckBonuses();
     EventCycleDefinitionsLoaded.Raise();
 }

@@ -13,11 +13,11 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
-#include "framework/gui/tools/GuiTools.h"
 #include "game/liveops/deals/DealItem.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/shop/stores/StoreItemGui.h"
 #include "game/menu/shop/stores/StoreItemRequirementGui.h"
+#include "game/menu/shop/stores/StoreLockLook.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 
@@ -148,45 +148,15 @@ void DealItemGui::InitializePrice() {
 }
 
 void DealItemGui::InitializeLocked() {
-    if (m_LockIcon && m_LockText)
-        Tarnwick::Core::GuiTools::CenterRectTransformAndAmount(*m_LockIcon, *m_LockText, Localize("ID_Locked"),
-                                                               kLockSpacing);
-    // The unmet requirements in order, any one of which unlocks the deal: two badges at most.
     const DealItem& deal = *m_DealItem;
-    StoreItemRequirementGui* const slots[] = {m_LeftRequirement.get(), m_RightRequirement.get()};
-    size_t used = 0;
-    const auto place = [&](void (StoreItemRequirementGui::*show)(int32_t), int32_t level) {
-        if (used < 2 && slots[used]) (slots[used++]->*show)(level);
+    const auto unmet = [](bool asks, int32_t level, int32_t required) {
+        return asks ? StoreLockLook::Missing(level, required) : 0;
     };
-    if (deal.hasPlayerLevelRequirement() && deal.playerLevel() < deal.playerLevelRequirement())
-        place(&StoreItemRequirementGui::InitializePlayerLevel, deal.playerLevelRequirement());
-    if (deal.hasAllianceLevelRequirement() && deal.allianceLevel() < deal.allianceLevelRequirement())
-        place(&StoreItemRequirementGui::InitializeAllianceLevel, deal.allianceLevelRequirement());
-    if (deal.hasVipLevelRequirement() && deal.vipLevel() < deal.vipLevelRequirement()) {
-        if (used < 2)
-            place(&StoreItemRequirementGui::InitializeVipLevel, deal.vipLevelRequirement());
-        else
-            Engine::Log::Error(
-                "StoreItemGui Cannot show vip level requirement {} as team and alliance level requirements are "
-                "already shown.",
-                deal.vipLevelRequirement());
-    }
-    PlaceRequirements(used);
-}
-
-void DealItemGui::PlaceRequirements(size_t used) {
-    if (m_LeftRequirement) m_LeftRequirement->gameObject().SetActive(used >= 1);
-    if (m_RightRequirement) m_RightRequirement->gameObject().SetActive(used >= 2);
-    if (m_OrRectTransform) m_OrRectTransform->gameObject().SetActive(used >= 2);
-    if (used == 0 || !m_LeftRequirement) return;
-    const float left = m_LeftRequirement->width();
-    if (used == 1 || !m_RightRequirement) return m_LeftRequirement->InitializePosition(left * 0.5f);
-    const float total = left + kOrWidth + m_RightRequirement->width();
-    m_LeftRequirement->InitializePosition(left - total / 2);
-    if (m_OrRectTransform)
-        m_OrRectTransform->SetAnchoredPosition(
-            {left - total / 2 + kOrWidth / 2, m_OrRectTransform->anchoredPosition().y});
-    m_RightRequirement->InitializePosition(total / 2);
+    const StoreLockLook look{m_LockIcon, m_LockText, m_LeftRequirement, m_RightRequirement, m_OrRectTransform};
+    look.Show(Localize("ID_Locked"),
+              {unmet(deal.hasPlayerLevelRequirement(), deal.playerLevel(), deal.playerLevelRequirement()),
+               unmet(deal.hasAllianceLevelRequirement(), deal.allianceLevel(), deal.allianceLevelRequirement()),
+               unmet(deal.hasVipLevelRequirement(), deal.vipLevel(), deal.vipLevelRequirement())});
 }
 
 void DealItemGui::OnBuyClicked() {

@@ -39,7 +39,7 @@ public:
     void Initialize(Engine::Ref<DealItem> item);
     void BeforeHide();
 
-    static constexpr float kDimmedAlpha = 0.5f, kLockSpacing = 15, kOrWidth = 68;
+    static constexpr float kDimmedAlpha = 0.5f;
 
 protected:
     /// The card's title of its rewards.
@@ -54,7 +54,6 @@ private:
     void InitializeLook();
     void InitializePrice();
     void InitializeLocked();
-    void PlaceRequirements(size_t used);
     std::string PurchaseLimitText() const;
     void OnBuyClicked();
     void ReturnRewardCards();

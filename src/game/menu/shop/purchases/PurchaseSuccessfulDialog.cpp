@@ -82,9 +82,9 @@ void PurchaseSuccessfulDialog::Initialize() {
     m_Shown = true;
     if (m_PooledGrid) {
         m_PooledGrid->MakeEmpty();
-        BigCardGrid::ShareRow(*m_PooledGrid, static_cast<int>(m_Rewards.size()), kCardsPerRow);
-        m_PooledGrid->Initialize(
-            static_cast<int>(m_Rewards.size()), [this](int index) { return GetItem(index); },
+        BigCardGrid::Lay(
+            *m_PooledGrid, static_cast<int>(m_Rewards.size()), kCardsPerRow,
+            [this](int index) { return GetItem(index); },
             [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
     }
     HideForAnimation();

@@ -12,6 +12,7 @@
 #include "framework/core/formatting/CompositeFormat.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -26,9 +27,12 @@
 #include "game/menu/shortcuts/SearchForItem.h"
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/menu/widgets/GuiScrollHelper.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewards.h"
 #include "game/model/rewards/RewardManagerGui.h"
+#include "game/model/vip/VipManager.h"
+#include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
 

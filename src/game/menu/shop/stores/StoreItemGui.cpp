@@ -16,11 +16,11 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
-#include "framework/gui/tools/GuiTools.h"
 #include "game/liveops/store/StoreItem.h"
 #include "game/menu/presets/PresetGui.h"
 #include "game/menu/shop/stores/ConfirmStorePurchaseDialog.h"
 #include "game/menu/shop/stores/StoreItemRequirementGui.h"
+#include "game/menu/shop/stores/StoreLockLook.h"
 #include "game/menu/shop/stores/StoreRewardDialog.h"
 #include "game/model/cards/Card.h"
 #include "game/model/data/core/PlayerDetailData.h"
@@ -39,7 +39,7 @@ KELVO_REGISTER(StoreItemGui);
 
 namespace {
 using Format = Tarnwick::Core::NumberFormatting;
-constexpr float kDimmedAlpha = 0.5f, kLockSpacing = 15, kOrWidth = 68;
+constexpr float kDimmedAlpha = 0.5f;
 }  // namespace
 
 void StoreItemGui::Describe(Engine::Type<StoreItemGui>& type) {
@@ -183,48 +183,14 @@ void StoreItemGui::SetHeroBadge(bool buyable) {
 }
 
 void StoreItemGui::SetLockedLook() {
-    if (m_LockIcon && m_LockText)
-        Tarnwick::Core::GuiTools::CenterRectTransformAndAmount(*m_LockIcon, *m_LockText, Localize("ID_Locked"),
-                                                               kLockSpacing);
     const StoreItem& item = *m_StoreItem;
-    const int32_t player = item.playerLevelRequirement(), alliance = item.allianceLevelRequirement(),
-                  vip = item.vipLevelRequirement();
-    std::vector<StoreItemRequirementGui*> free;
-    for (const auto& badge : {m_LeftRequirement, m_RightRequirement})
-        if (badge) free.push_back(badge.get());
-    size_t used = 0;
-    if (player > 0 && m_PlayerDetail && m_PlayerDetail->data()->levelNumber() < player && used < free.size())
-        free[used++]->InitializePlayerLevel(player);
-    if (alliance > 0 && item.allianceLevelNumber() < alliance && used < free.size())
-        free[used++]->InitializeAllianceLevel(alliance);
-    if (vip > 0 && m_VipManager && m_VipManager->data()->displayLevelNumber() < vip) {
-        if (used < free.size())
-            free[used++]->InitializeVipLevel(vip);
-        else
-            Engine::Log::Error(
-                "StoreItemGui Cannot show vip level requirement {}"
-                " as team and alliance level requirements are already shown.",
-                vip);
-    }
-    PlaceRequirements(used >= 1, used >= 2);
-}
-
-void StoreItemGui::PlaceRequirements(bool left, bool right) {
-    if (m_LeftRequirement) m_LeftRequirement->gameObject().SetActive(left);
-    if (m_RightRequirement) m_RightRequirement->gameObject().SetActive(right);
-    if (m_OrRectTransform) m_OrRectTransform->gameObject().SetActive(right);
-    if (!left || !m_LeftRequirement) return;
-    const float leftWidth = m_LeftRequirement->width();
-    if (!right || !m_RightRequirement) {
-        m_LeftRequirement->InitializePosition(leftWidth * 0.5f);
-        return;
-    }
-    const float total = leftWidth + kOrWidth + m_RightRequirement->width();
-    const float leftX = leftWidth - total * 0.5f;
-    m_LeftRequirement->InitializePosition(leftX);
-    if (m_OrRectTransform)
-        m_OrRectTransform->SetAnchoredPosition({leftX + kOrWidth * 0.5f, m_OrRectTransform->anchoredPosition().y});
-    m_RightRequirement->InitializePosition(total * 0.5f);
+    const int32_t player = m_PlayerDetail ? m_PlayerDetail->data()->levelNumber() : item.playerLevelRequirement();
+    const int32_t vip = m_VipManager ? m_VipManager->data()->displayLevelNumber() : item.vipLevelRequirement();
+    const StoreLockLook look{m_LockIcon, m_LockText, m_LeftRequirement, m_RightRequirement, m_OrRectTransform};
+    look.Show(Localize("ID_Locked"),
+              {StoreLockLook::Missing(player, item.playerLevelRequirement()),
+               StoreLockLook::Missing(item.allianceLevelNumber(), item.allianceLevelRequirement()),
+               StoreLockLook::Missing(vip, item.vipLevelRequirement())});
 }
 
 void StoreItemGui::OnClick() {

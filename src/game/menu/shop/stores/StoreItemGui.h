@@ -75,7 +75,6 @@ private:
     void SetPurchaseLimit(bool locked);
     void SetHeroBadge(bool buyable);
     void SetLockedLook();
-    void PlaceRequirements(bool left, bool right);
     void OnClick();
     Engine::Task<> Purchase(Engine::Ref<StoreItem> item, int32_t index);
     std::string Localize(const std::string& id) const;

@@ -98,9 +98,8 @@ void CalendarRewardDialog::Initialize() {
     if (m_WatchedAd) return SetActive(m_WatchAdPart, false);
     if (m_PooledGrid) {
         m_PooledGrid->MakeEmpty();
-        BigCardGrid::ShareRow(*m_PooledGrid, static_cast<int>(m_Rewards.size()), 1);
-        m_PooledGrid->Initialize(
-            static_cast<int>(m_Rewards.size()), [this](int index) { return GetItem(index); },
+        BigCardGrid::Lay(
+            *m_PooledGrid, static_cast<int>(m_Rewards.size()), 1, [this](int index) { return GetItem(index); },
             [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
     }
     ShowAdOffer();

@@ -9,6 +9,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/dialogs/MissionBuffAdDialog.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/hub/GameModeButton.h"
@@ -22,6 +23,8 @@
 #include "game/modes/arena/gui/ArenaPlayButtonGui.h"
 #include "game/modes/arena/gui/ArenaScreen.h"
 #include "game/modes/arena/gui/waves/ArenaEndWaveProgressGui.h"
+#include "game/modes/missions/IMission.h"
+#include "game/start/ads/AdvertisementManager.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
 
@@ -33,7 +36,8 @@ void ArenaEndScreen::Describe(Engine::Type<ArenaEndScreen>& type) {
     type.Name("Kelvo::ArenaEndScreen");
     DescribeFields(type);
     using S = ArenaEndScreen;
-    type.Field("m_ArenaChangedPart", &S::m_ArenaChangedPart)
+    type.Field("m_WatchAdForBuffReplayButton", &S::m_WatchAdForBuffReplayButton)
+        .Field("m_ArenaChangedPart", &S::m_ArenaChangedPart)
         .Field("m_TotalDamagePart", &S::m_TotalDamagePart)
         .Field("m_TotalDamageText", &S::m_TotalDamageText)
         .Field("m_AutoLaunchPart", &S::m_AutoLaunchPart)
@@ -45,9 +49,18 @@ void ArenaEndScreen::Describe(Engine::Type<ArenaEndScreen>& type) {
 }
 
 void ArenaEndScreen::ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                      Engine::Optional<Engine::Ref<SettingsManager>> settings) {
-    if (menu.value) m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
+                                      Engine::Optional<Engine::Ref<SettingsManager>> settings,
+                                      Engine::Optional<Engine::Ref<AdvertisementManager>> ads) {
+    if (menu.value) {
+        m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
+        m_BuffDialog = menu.value->Reference<MissionBuffAdDialog>();
+    }
     m_Settings = std::move(settings.value);
+    m_Ads = std::move(ads.value);
+}
+
+bool ArenaEndScreen::BuffReplayOffered(bool replayShown, bool won, bool boss, bool buffAds, bool adReady) {
+    return replayShown && !won && !boss && buffAds && adReady;
 }
 
 bool ArenaEndScreen::AutoLaunchAllowed(bool arenaChanged, bool affordable, bool won, bool firstBossRun,
@@ -59,8 +72,34 @@ bool ArenaEndScreen::AutoLaunchAllowed(bool arenaChanged, bool affordable, bool 
 void ArenaEndScreen::FirstInitialize() {
     ArenaEndScreenOf::FirstInitialize();
     if (m_ArenaAutoLaunchOverlayGui) m_ArenaAutoLaunchOverlayGui->FirstInitialize([this] { OnPlayClicked(); });
-    if (m_AutoLaunchButton && !std::exchange(m_SwitchConnected, true))
-        m_AutoLaunchButton->onClick.Add(this, &ArenaEndScreen::OnAutoLaunchClicked);
+    if (m_SwitchConnected) return;
+    m_SwitchConnected = true;
+    if (m_AutoLaunchButton) m_AutoLaunchButton->onClick.Add(this, &ArenaEndScreen::OnAutoLaunchClicked);
+    if (m_WatchAdForBuffReplayButton)
+        m_WatchAdForBuffReplayButton->onClick.Add(this, &ArenaEndScreen::OnWatchAdForBuffReplayClicked);
+}
+
+void ArenaEndScreen::OnWatchAdForBuffReplayClicked() {
+    const auto dialog = m_BuffDialog ? m_BuffDialog->Value() : nullptr;
+    if (!dialog || !m_Manager || m_Replaying) return;
+    dialog->ShowDialog([this](int answer) { OnBuffChosen(answer); },
+                       m_Manager->CreateMission(m_Manager->lastTeam()).As<IMission>());
+}
+
+void ArenaEndScreen::OnBuffChosen(int answer) {
+    if (answer == MissionBuffAdDialog::kReplay) return OnPlayClicked();
+    if (answer < MissionBuffAdDialog::kReplay || m_Replaying || !replayAvailable()) return;
+    AdReplay(static_cast<BuffType>(answer)).Forget();
+}
+
+Engine::Task<> ArenaEndScreen::AdReplay(BuffType buff) {
+    Claim();
+    m_Replaying = true;
+    ShowBottom();
+    const bool started = co_await m_Manager->AdPlayArena(m_Manager->CreateMission(m_Manager->lastTeam()), buff);
+    m_Replaying = false;
+    // A refused or failed start spent nothing: the buttons come back.
+    if (!started) ShowBottom();
 }
 
 namespace {
@@ -103,7 +142,9 @@ void ArenaEndScreen::StopPresentation() {
 }
 
 void ArenaEndScreen::OnDestroy() {
-    if (m_AutoLaunchButton && std::exchange(m_SwitchConnected, false)) m_AutoLaunchButton->onClick.RemoveAll(this);
+    if (std::exchange(m_SwitchConnected, false))
+        for (const auto* button : {&m_AutoLaunchButton, &m_WatchAdForBuffReplayButton})
+            if (*button) (*button)->onClick.RemoveAll(this);
     ArenaEndScreenOf::OnDestroy();
 }
 
@@ -151,6 +192,14 @@ void ArenaEndScreen::ShowBottom() {
     const bool changed = m_Manager && m_Manager->arenaChanged();
     if (m_ArenaChangedPart) m_ArenaChangedPart->SetActive(m_Claimed && changed);
     ArenaEndScreenOf::ShowBottom();
+    const bool replayShown = m_PlayButtonGui && m_PlayButtonGui->gameObject().activeSelf();
+    const bool buff = BuffReplayOffered(replayShown, m_Manager && m_Manager->lastWon(), reachedTheBoss(),
+                                        m_Ads && m_Ads->showBuffAd(), m_Ads && m_Ads->isAdAvailable());
+    if (buff) m_PlayButtonGui->gameObject().SetActive(false);
+    if (m_WatchAdForBuffReplayButton) {
+        m_WatchAdForBuffReplayButton->gameObject().SetActive(buff);
+        m_WatchAdForBuffReplayButton->SetInteractable(!m_Replaying);
+    }
     // The lowest bracket has no auto-launch.
     const bool switchShown = m_Claimed && m_Manager && !changed && m_Manager->bracketIndex() != 0;
     if (m_AutoLaunchPart) m_AutoLaunchPart->SetActive(switchShown);

@@ -1,5 +1,7 @@
 #pragma once
+#include "engine/tasks/Task.h"
 #include "game/modes/arena/gui/ArenaEndScreenOf.h"
+#include "game/start/ads/BuffType.h"
 
 namespace Engine {
 class Button;
@@ -9,22 +11,30 @@ class Text;
 
 namespace Kelvo {
 
+class AdvertisementManager;
 class ArenaAutoLaunchOverlayGui;
 class ArenaManager;
 class ArenaPlayButtonGui;
 class ArenaScreen;
 class FindCurrencyDialog;
+class MissionBuffAdDialog;
 class SettingsManager;
 
 /// The end of a run of the day's arena, with a replay of the same team while the run's arena still runs; a run that
-/// ended after the arena's midnight says the arena has changed and offers no replay. Above the lowest bracket an
+/// ended after the arena's midnight says the arena has changed and offers no replay. A lost run may instead be
+/// replayed with the buff of a watched mission-buff ad, for no entry. Above the lowest bracket an
 /// auto-launch switch starts the next run by itself after a countdown, when the run was won and an entry is held.
 /// A run past the last wave counts the day's total boss damage up from what it was before the run.
 class ArenaEndScreen : public ArenaEndScreenOf<ArenaManager, ArenaScreen, ArenaPlayButtonGui> {
 public:
     static void Describe(Engine::Type<ArenaEndScreen>& type);
     void ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                          Engine::Optional<Engine::Ref<SettingsManager>> settings);
+                          Engine::Optional<Engine::Ref<SettingsManager>> settings,
+                          Engine::Optional<Engine::Ref<AdvertisementManager>> ads);
+
+    /// Whether a lost run's replay is offered with a mission-buff ad in place of the play button: buff ads on and
+    /// one ready, and the run short of the boss.
+    static bool BuffReplayOffered(bool replayShown, bool won, bool boss, bool buffAds, bool adReady);
 
     /// Whether the next run may start by itself: the arena unchanged, an entry held and the run won; unless
     /// `ignoreLastRun`, not after the run that first hit the boss nor after the last free attempt was spent.
@@ -48,7 +58,11 @@ private:
     std::string ModeTitle() const override;
     bool replayAvailable() const override;
     bool MayReplay() override;
+    void OnWatchAdForBuffReplayClicked();
+    void OnBuffChosen(int answer);
+    Engine::Task<> AdReplay(BuffType buff);
 
+    Engine::Ref<Engine::Button> m_WatchAdForBuffReplayButton;
     Engine::Ref<Engine::GameObject> m_ArenaChangedPart;
     Engine::Ref<Engine::GameObject> m_TotalDamagePart;
     Engine::Ref<Engine::Text> m_TotalDamageText;
@@ -60,6 +74,8 @@ private:
     Engine::Ref<SettingsManager> m_Settings;
     bool m_SwitchConnected = false;
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<MissionBuffAdDialog>> m_BuffDialog;
+    Engine::Ref<AdvertisementManager> m_Ads;
 };
 
 }  // namespace Kelvo

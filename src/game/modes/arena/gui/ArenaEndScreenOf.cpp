@@ -67,6 +67,13 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Initialize() {
     GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
     FillRewardGrid(m_Rewards);
     ShowWave(m_Manager->lastStartWave());
+    if (m_TopText) {
+        // Past the last wave the boss's damage speaks for the run.
+        const bool boss = stats.bossDamage > 0 || stats.waveReached > m_Manager->data()->maxWave();
+        m_TopText->gameObject().SetActive(!boss && localization);
+        if (!boss && localization)
+            m_TopText->SetText(localization->Localize(VerdictId(stats.waveReached - m_Manager->lastStartWave())));
+    }
     if (m_ArenaEndWaveProgressGui) m_ArenaEndWaveProgressGui->Initialize(m_Manager->lastStartWave());
     ShowNeighbourhood();
     m_Claimed = false;
@@ -74,6 +81,14 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Initialize() {
     if (m_PlayButtonGui) m_PlayButtonGui->gameObject().SetActive(false);
     HideForPresentation();
     m_ReadyForStart = true;
+}
+
+template <class TManager, class TScreen, class TPlayButton>
+const char* ArenaEndScreenOf<TManager, TScreen, TPlayButton>::VerdictId(int32_t wavesGained) {
+    if (wavesGained < 1) return "ID_AtLeastYouTried";
+    if (wavesGained < 3) return "ID_WellDone";
+    if (wavesGained < 5) return "ID_UpgradeHeroesToReachNextCheckPoint";
+    return "ID_NewCheckPointReached";
 }
 
 template <class TManager, class TScreen, class TPlayButton>

@@ -31,6 +31,7 @@ public:
         type.template Base<MissionEndScreenBase>()
             .Field("m_WavesCanvasGroup", &ArenaEndScreenOf::m_WavesCanvasGroup)
             .Field("m_WavesText", &ArenaEndScreenOf::m_WavesText)
+            .Field("m_TopText", &ArenaEndScreenOf::m_TopText)
             .Field("m_ArenaEndWaveProgressGui", &ArenaEndScreenOf::m_ArenaEndWaveProgressGui)
             .Field("m_PositionText", &ArenaEndScreenOf::m_PositionText)
             .Field("m_Records", &ArenaEndScreenOf::m_Records)
@@ -39,6 +40,9 @@ public:
     }
     void Construct(Engine::Optional<Engine::Ref<TManager>> manager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+    /// The verdict on a run short of the boss by the waves it gained: none, a few, most of a checkpoint, or one.
+    static const char* VerdictId(int32_t wavesGained);
 
 protected:
     void FirstInitialize() override;
@@ -76,6 +80,7 @@ private:
 
     Engine::Ref<Engine::CanvasGroup> m_WavesCanvasGroup;
     Engine::Ref<Engine::Text> m_WavesText;
+    Engine::Ref<Engine::Text> m_TopText;
     Engine::Ref<ArenaEndWaveProgressGui> m_ArenaEndWaveProgressGui;
     Engine::Ref<Engine::Text> m_PositionText;
     std::vector<Engine::Ref<ArenaLeaderBoardPlayerRecordGui>> m_Records;

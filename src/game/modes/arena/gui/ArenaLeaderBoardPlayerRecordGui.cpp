@@ -14,6 +14,9 @@
 #include "game/menu/profile/other/OtherPlayerProfileRequestData.h"
 #include "game/menu/profile/other/PlayerProfileDialog.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
+#include "game/modes/arena/ArenaRankBands.h"
+#include "game/modes/arena/ArenaRankVisualDefinition.h"
+#include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardPlayer.h"
 
 namespace Kelvo {
@@ -39,11 +42,19 @@ void ArenaLeaderBoardPlayerRecordGui::Describe(Engine::Type<ArenaLeaderBoardPlay
         .Field("m_Wave", &R::m_Wave)
         .Field("m_WaveIcon", &R::m_WaveIcon)
         .Field("m_Time", &R::m_Time)
-        .Field("m_Background", &R::m_Background);
+        .Field("m_Background", &R::m_Background)
+        .Field("m_PlayerBorder", &R::m_PlayerBorder)
+        .Field("m_PlayerGradient", &R::m_PlayerGradient)
+        .Field("m_PositionBackground", &R::m_PositionBackground);
 }
 
-void ArenaLeaderBoardPlayerRecordGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+void ArenaLeaderBoardPlayerRecordGui::Construct(
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+    Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> arenaBoards,
+    Engine::Optional<Engine::Ref<HolidayArenaLeaderBoardClientCache>> holidayBoards) {
     m_Menu = std::move(menu.value);
+    m_ArenaBoards = std::move(arenaBoards.value);
+    m_HolidayBoards = std::move(holidayBoards.value);
 }
 
 std::string ArenaLeaderBoardPlayerRecordGui::PositionText(int32_t position,
@@ -64,6 +75,26 @@ void ArenaLeaderBoardPlayerRecordGui::Show(const HolidayArenaLeaderBoardPlayer& 
                                            const Brackets* brackets) {
     Show(static_cast<const ArenaLeaderBoardPlayer&>(row), localization, brackets);
     m_Holiday = true;
+    ShowRankLook(row, brackets);
+}
+
+void ArenaLeaderBoardPlayerRecordGui::ShowRankLook(const ArenaLeaderBoardPlayer& row, const Brackets* brackets) {
+    // The board's size comes from the kind's cache; a bracket not cached counts as an empty board.
+    const std::string id = std::to_string(row.bracketIndex());
+    const int64_t count = m_Holiday ? (m_HolidayBoards ? m_HolidayBoards->GetCount(id) : 0)
+                                    : (m_ArenaBoards ? m_ArenaBoards->GetCount(id) : 0);
+    const auto look = ArenaRankBands::LookOf(brackets, row.bracketIndex(), count, row.position());
+    const bool border = look && !look->borderSpriteName.empty();
+    if (m_PlayerBorder) {
+        m_PlayerBorder->gameObject().SetActive(border);
+        if (border) m_PlayerBorder->SetSprite(look->borderSpriteName);
+    }
+    if (m_PlayerGradient) m_PlayerGradient->gameObject().SetActive(look && look->hasGradient);
+    if (m_PositionBackground) {
+        const bool plate = look && !look->positionBackgroundSpriteName.empty();
+        m_PositionBackground->gameObject().SetActive(plate);
+        if (plate) m_PositionBackground->SetSprite(look->positionBackgroundSpriteName);
+    }
 }
 
 void ArenaLeaderBoardPlayerRecordGui::Show(const ArenaLeaderBoardPlayer& row,
@@ -92,6 +123,7 @@ void ArenaLeaderBoardPlayerRecordGui::Show(const ArenaLeaderBoardPlayer& row,
         m_Time->SetText(NumberFormatting::FormatTimeCountdown(static_cast<int>(row.finishTime() / 1000)));
     }
     if (m_Background) m_Background->SetColor(row.isCurrentItem ? kOwnRow : kOtherRow);
+    ShowRankLook(row, brackets);
     if (m_Button && !std::exchange(m_ConnectedEvents, true))
         m_Button->onClick.Add(this, &ArenaLeaderBoardPlayerRecordGui::OnButtonClicked);
 }

@@ -19,18 +19,23 @@ class LocalizationModule;
 namespace Kelvo {
 
 class ArenaBracketDataRaw;
+class ArenaLeaderBoardClientCache;
 class ArenaLeaderBoardPlayer;
+class HolidayArenaLeaderBoardClientCache;
 class HolidayArenaLeaderBoardPlayer;
 
 /// One row of an arena leaderboard: the position, the player's name and level, and the wave reached with the time
-/// of its last stretch, or the boss damage of a run past the last wave. The player's own row stands out in gold;
-/// a tap opens the player's profile.
+/// of its last stretch, or the boss damage of a run past the last wave. The row's rank band on its bracket's board
+/// gives its border, gradient and position plate; the player's own row stands out in gold; a tap opens the
+/// player's profile.
 class ArenaLeaderBoardPlayerRecordGui : public Engine::Component {
 public:
     using Brackets = std::vector<Engine::Ref<ArenaBracketDataRaw>>;
 
     static void Describe(Engine::Type<ArenaLeaderBoardPlayerRecordGui>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> arenaBoards,
+                   Engine::Optional<Engine::Ref<HolidayArenaLeaderBoardClientCache>> holidayBoards);
 
     /// `brackets` are those of the running arena, whose wave counts bound the waves shown; none between arenas.
     void Show(const ArenaLeaderBoardPlayer& row, const Tarnwick::Core::LocalizationModule* localization,
@@ -61,6 +66,7 @@ public:
 
 private:
     void OnButtonClicked();
+    void ShowRankLook(const ArenaLeaderBoardPlayer& row, const Brackets* brackets);
 
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::Text> m_Position;
@@ -70,7 +76,12 @@ private:
     Engine::Ref<Engine::Image> m_WaveIcon;
     Engine::Ref<Engine::Text> m_Time;
     Engine::Ref<Engine::Image> m_Background;
+    Engine::Ref<Engine::Image> m_PlayerBorder;
+    Engine::Ref<Engine::Image> m_PlayerGradient;
+    Engine::Ref<Engine::Image> m_PositionBackground;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
+    Engine::Ref<ArenaLeaderBoardClientCache> m_ArenaBoards;
+    Engine::Ref<HolidayArenaLeaderBoardClientCache> m_HolidayBoards;
     std::string m_PlayerId;
     std::string m_PlayerName;
     bool m_Holiday = false;

@@ -10,6 +10,7 @@
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/modes/arena/ArenaManager.h"
+#include "game/modes/arena/ArenaRankBands.h"
 #include "game/modes/arena/ArenaRankVisualDefinition.h"
 #include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/arena/gui/HolidayArenaRankRecordGui.h"
@@ -41,15 +42,12 @@ void ArenaRanksDialogOf<TManager, TCache>::Initialize() {
     if (!m_Manager || !localization) return;
     if (m_TitleText) m_TitleText->SetText(Title());
     const auto bracket = m_Manager->data()->currentBracket();
-    std::vector<Engine::Ref<RankDefinition>> definitions;
-    for (const auto& rank : bracket ? bracket->ranks : std::vector<Engine::Ref<RankRaw>>())
-        if (rank)
-            definitions.push_back(
-                RankDefinition::GetDefinition(*rank, definitions.empty() ? nullptr : definitions.back().get()));
+    const auto definitions = ArenaRankBands::Of(bracket.get());
     // The band comes from the bracket's board as it is stored now; without it no band is the player's.
     const std::string id = std::to_string(m_Manager->bracketIndex());
-    const int32_t current =
-        m_Leaderboards ? CurrentBand(definitions, m_Leaderboards->GetCount(id), m_Leaderboards->GetPosition(id)) : -1;
+    const int32_t current = m_Leaderboards ? ArenaRankBands::BandOf(definitions, m_Leaderboards->GetCount(id),
+                                                                    m_Leaderboards->GetPosition(id))
+                                           : -1;
     for (size_t i = 0; i < m_Records.size(); ++i) {
         if (!m_Records[i]) continue;
         if (i >= definitions.size()) {

@@ -32,14 +32,6 @@ public:
     void Construct(Engine::Optional<Engine::Ref<TManager>> manager, Engine::Optional<Engine::Ref<TCache>> leaderboards,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing);
 
-    /// The band of a position on a board of `count` rows: the first whose rule takes it; -1 for none.
-    template <class Definitions>
-    static int32_t CurrentBand(const Definitions& definitions, int64_t count, int32_t position) {
-        for (size_t i = 0; i < definitions.size(); ++i)
-            if (position > 0 && definitions[i]->IsCorrectRank(count, position)) return static_cast<int32_t>(i);
-        return -1;
-    }
-
 protected:
     /// The dialog's title, by the arena's own name.
     virtual std::string Title() const = 0;

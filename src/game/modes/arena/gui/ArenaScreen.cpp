@@ -22,7 +22,10 @@
 #include "game/modes/arena/gui/ArenaRequirementGui.h"
 #include "game/modes/arena/gui/ArenaRewardsDialog.h"
 #include "game/modes/arena/store/ArenaStore.h"
+#include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
+#include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
+#include "game/modes/raids/RaidManager.h"
 
 namespace Kelvo {
 
@@ -78,17 +81,14 @@ void ArenaScreen::Initialize() {
     m_Team.clear();
     if (m_HeroManager) {
         // The team is picked anew at every showing among the heroes the day's bracket lets in, its leader of the
-        // weapon class the bracket asks for.
-        const auto& manager = *m_Manager;
-        const WeaponType leader = data.weaponType() == WeaponType::None ? WeaponType::All : data.weaponType();
+        // weapon class the bracket asks for; the player may then choose each slot by hand.
         m_Team = m_HeroManager->GetAutoFillHeroes(
-            [&manager](const Hero& hero) { return manager.FilterHeroForArena(hero, false); }, leader, WeaponType::All,
-            {});
+            [this](const Hero& hero) { return m_Manager->FilterHeroForArena(hero, false); }, leaderType(),
+            WeaponType::All, {});
         std::erase(m_Team, nullptr);
     }
-    ShowTeam("");
-    const auto member = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : nullptr; };
-    m_Requirements = !m_ArenaRequirementGui || m_ArenaRequirementGui->Initialize(member(0), member(1), member(2));
+    ShowPickedTeam("");
+    EvaluateRequirements();
     if (m_BestWaveText) m_BestWaveText->SetText(Format("ID_BestWaveX", std::to_string(data.reachedWave())));
     if (m_StartWaveText) m_StartWaveText->SetText(Format("ID_PlayFromWaveX", std::to_string(data.startWave() + 1)));
     if (m_BracketText) m_BracketText->SetText(Format("ID_BracketX", std::to_string(data.leaderBoardIndex() + 1)));
@@ -97,6 +97,23 @@ void ArenaScreen::Initialize() {
     ShowRewards();
     ShowPlayButton();
     ShowLeaderboard();
+}
+
+void ArenaScreen::EvaluateRequirements() {
+    const auto member = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : nullptr; };
+    m_Requirements = !m_ArenaRequirementGui || m_ArenaRequirementGui->Initialize(member(0), member(1), member(2));
+}
+
+bool ArenaScreen::AllowsHero(const Hero& hero) const { return m_Manager && m_Manager->FilterHeroForArena(hero, true); }
+
+WeaponType ArenaScreen::leaderType() const {
+    const WeaponType type = m_Manager ? m_Manager->data()->weaponType() : WeaponType::None;
+    return type == WeaponType::None ? WeaponType::All : type;
+}
+
+void ArenaScreen::OnTeamChosen() {
+    EvaluateRequirements();
+    ShowPlayButton();
 }
 
 const Engine::Ref<Engine::Button>& ArenaScreen::PlayButton() const {

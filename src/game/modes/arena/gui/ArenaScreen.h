@@ -42,6 +42,12 @@ private:
     void OnRanksClicked() override;
     void OnRewardsClicked() override;
     GameModesGui::GameMode hubMode() const override { return GameModesGui::GameMode::Arena; }
+    GameModesGui::GameMode teamMode() const override { return GameModesGui::GameMode::Arena; }
+    bool AllowsHero(const Hero& hero) const override;
+    WeaponType leaderType() const override;
+    void OnTeamChosen() override;
+    /// Whether the team meets the day's requirements, as the requirement panel shows it.
+    void EvaluateRequirements();
     void OnStoreClicked();
     void ShowCountdown();
     std::string Format(const char* id, const std::string& value) const;

@@ -1,5 +1,6 @@
 #include "game/modes/arena/gui/ArenaScreenOf.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/scene/GameObject.h"
@@ -29,8 +30,13 @@
 #include "game/modes/arena/gui/ArenaLeaderBoardDialog.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
 #include "game/modes/arena/gui/HolidayArenaLeaderBoardDialog.h"
+#include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
+#include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
+#include "game/modes/missions/IMission.h"
+#include "game/modes/raids/RaidManager.h"
+#include "game/modes/zones/gui/ZoneTeamSlots.h"
 
 namespace Kelvo {
 
@@ -63,6 +69,10 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::FirstInitialize() {
     };
     for (const auto& [button, handler] : buttons)
         if (*button) (*button)->onClick.Add(this, handler);
+    ZoneTeamSlots::Connect(
+        m_Heroes, m_HeroSelectOverlay.get(), [this](int slot) { OpenSlot(slot); },
+        [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
+        [this] { return AutoFillTeam(); });
     if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &ArenaScreenOf::OnLeaderboardUpdated);
     if (m_Manager) m_Manager->data()->DataLoaded.Add(this, &ArenaScreenOf::OnDataLoaded);
 }
@@ -81,11 +91,56 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnDestroy() {
 }
 
 template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::ShowTeam(const std::string& none) {
-    std::string team;
-    for (const auto& hero : m_Team)
-        if (hero) team += (team.empty() ? "" : "  ") + hero->name();
-    if (m_TeamText) m_TeamText->SetText(team.empty() ? none : team);
+void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnBack() {
+    if (!ZoneTeamSlots::CloseOnBack(m_HeroSelectOverlay.get())) OnCloseClicked();
+}
+
+template <class TManager, class TCache, class TBoardDialog>
+void ArenaScreenOf<TManager, TCache, TBoardDialog>::ShowPickedTeam(const std::string& none) {
+    m_AutofillHeroes = m_Team;
+    m_NoTeamNote = none;
+    m_SelectingIndex = -1;
+    if (m_HeroSelectOverlay) m_HeroSelectOverlay->InstantHide();
+    ShowTeam();
+}
+
+template <class TManager, class TCache, class TBoardDialog>
+void ArenaScreenOf<TManager, TCache, TBoardDialog>::ShowTeam() {
+    const bool empty = std::none_of(m_Team.begin(), m_Team.end(), [](const auto& hero) { return bool(hero); });
+    if (m_TeamText) m_TeamText->SetText(empty ? m_NoTeamNote : std::string());
+    const auto mission = m_Manager ? m_Manager->CreateMission(m_Team) : nullptr;
+    for (const auto& slot : m_Heroes)
+        if (slot) slot->gameObject().SetActive(static_cast<bool>(mission));
+    if (mission) ZoneTeamSlots::Show(m_Heroes, m_Team, *mission, teamMode());
+}
+
+template <class TManager, class TCache, class TBoardDialog>
+void ArenaScreenOf<TManager, TCache, TBoardDialog>::OpenSlot(int slot) {
+    const auto mission = m_Manager ? m_Manager->CreateMission(m_Team) : nullptr;
+    if (!mission || !m_HeroSelectOverlay || m_Launching) return;
+    m_SelectingIndex = slot;
+    const WeaponType slotType = slot == 0 ? leaderType() : WeaponType::All;
+    m_HeroSelectOverlay->Show(
+        slot,
+        [this, slotType](const Hero& hero) { return ZoneTeamSlots::FitsSlot(hero, slotType) && AllowsHero(hero); },
+        mission.template As<IMission>(), m_Team, teamMode());
+}
+
+template <class TManager, class TCache, class TBoardDialog>
+void ArenaScreenOf<TManager, TCache, TBoardDialog>::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
+    if (!ZoneTeamSlots::Place(m_Team, m_SelectingIndex, hero, selected)) return;
+    if (std::none_of(m_Team.begin(), m_Team.end(), [](const auto& member) { return bool(member); })) m_Team.clear();
+    ShowTeam();
+    OnTeamChosen();
+}
+
+template <class TManager, class TCache, class TBoardDialog>
+std::vector<Engine::Ref<Hero>> ArenaScreenOf<TManager, TCache, TBoardDialog>::AutoFillTeam() {
+    // The selection's auto-fill puts back the screen's own pick, as it was made at the showing.
+    m_Team = m_AutofillHeroes;
+    ShowTeam();
+    OnTeamChosen();
+    return m_Team;
 }
 
 template <class TManager, class TCache, class TBoardDialog>
@@ -140,7 +195,10 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnDataLoaded() {
 
 template <class TManager, class TCache, class TBoardDialog>
 void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnPlayClicked() {
-    if (!m_Manager || m_Launching || m_Team.empty() || !MayPlay()) return;
+    if (!m_Manager || m_Launching || m_Team.empty()) return;
+    // A team without its leader is sent to choose one first.
+    if (!m_Team.front()) return OpenSlot(0);
+    if (!MayPlay()) return;
     Play().Forget();
 }
 

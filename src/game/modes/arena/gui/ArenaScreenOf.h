@@ -8,6 +8,7 @@
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/model/parsing/ConfigEnums.h"
+#include "game/model/records/core/Enums.h"
 
 namespace Engine {
 class Button;
@@ -25,11 +26,14 @@ class GameModesScreen;
 class GameRewardParsing;
 class Hero;
 class HeroManager;
+class MissionHeroGUI;
+class MissionHeroSelectOverlayGUI;
 class RewardCardGui;
 
 /// What the screens of both arena kinds share: the back, rules, ranks, rewards and leaderboard buttons, the team
-/// filled in for the run, the player's bracket's leaderboard with the player's row pinned under it, and the start
-/// of a run, during which the play button takes no second tap.
+/// filled in for the run in its three slots, each of which the player may choose by hand, the player's bracket's
+/// leaderboard with the player's row pinned under it, and the start of a run, during which the play button takes no
+/// second tap.
 template <class TManager, class TCache, class TBoardDialog>
 class ArenaScreenOf : public Tarnwick::Core::GUIScreen {
 public:
@@ -42,6 +46,8 @@ public:
             .Field("m_RewardsButton", &ArenaScreenOf::m_RewardsButton)
             .Field("m_LeaderboardButton", &ArenaScreenOf::m_LeaderboardButton)
             .Field("m_TeamText", &ArenaScreenOf::m_TeamText)
+            .Field("m_Heroes", &ArenaScreenOf::m_Heroes)
+            .Field("m_HeroSelectOverlay", &ArenaScreenOf::m_HeroSelectOverlay)
             .Field("m_LoadingText", &ArenaScreenOf::m_LoadingText)
             .Field("m_Records", &ArenaScreenOf::m_Records)
             .Field("m_PlayerRecord", &ArenaScreenOf::m_PlayerRecord)
@@ -58,7 +64,7 @@ public:
 protected:
     void FirstInitialize() override;
     void OnDestroy() override;
-    void OnBack() override { OnCloseClicked(); }
+    void OnBack() override;
 
     /// The mode's play button; none when the layout has none.
     virtual const Engine::Ref<Engine::Button>& PlayButton() const = 0;
@@ -71,9 +77,17 @@ protected:
     virtual void OnRewardsClicked() = 0;
     /// Where the hub scrolls when the screen is left.
     virtual GameModesGui::GameMode hubMode() const = 0;
+    /// The mode the team's slots and the hero selection are shown for.
+    virtual GameModesGui::GameMode teamMode() const = 0;
+    /// A hero this kind of run lets into its team; locked heroes are listed apart by the selection.
+    virtual bool AllowsHero(const Hero& hero) const = 0;
+    /// The weapon class the leader's slot asks for; `All` for any.
+    virtual WeaponType leaderType() const { return WeaponType::All; }
+    /// After the player has put a hero into a slot.
+    virtual void OnTeamChosen() { ShowPlayButton(); }
 
-    /// Writes the team's names, or `none` for an empty team.
-    void ShowTeam(const std::string& none);
+    /// Takes `m_Team` as the automatic pick and draws its slots; `none` is the note of an empty team.
+    void ShowPickedTeam(const std::string& none);
     void ShowLeaderboard();
     /// The next checkpoint's rewards, or the boss fight's note in the boss stage.
     void ShowRewards();
@@ -94,6 +108,10 @@ protected:
 private:
     void OnCloseClicked();
     void OnPlayClicked();
+    void ShowTeam();
+    void OpenSlot(int slot);
+    void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
+    std::vector<Engine::Ref<Hero>> AutoFillTeam();
     void OnLeaderboardClicked();
     void OnLeaderboardUpdated(const std::string& id);
     void OnDataLoaded();
@@ -110,6 +128,11 @@ private:
     Engine::Ref<Engine::Text> m_RewardsTitleText;
     std::vector<Engine::Ref<RewardCardGui>> m_RewardCards;
     Engine::Ref<Engine::GameObject> m_NoRewardsPart;
+    std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
+    Engine::Ref<MissionHeroSelectOverlayGUI> m_HeroSelectOverlay;
+    std::vector<Engine::Ref<Hero>> m_AutofillHeroes;
+    std::string m_NoTeamNote;
+    int m_SelectingIndex = -1;
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TBoardDialog>> m_BoardDialog;

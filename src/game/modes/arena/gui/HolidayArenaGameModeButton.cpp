@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/formatting/TimeTools.h"
@@ -11,9 +12,12 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/liveops/events/cycles/EventCyclesData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/presets/TypePresets.h"
+#include "game/modes/arena/HolidayArenaLink.h"
 #include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/arena/gui/HolidayArenaLookGui.h"
 #include "game/modes/arena/gui/HolidayArenaScreen.h"
@@ -30,7 +34,9 @@ void HolidayArenaGameModeButton::Describe(Engine::Type<HolidayArenaGameModeButto
         .Field("m_Look", &B::m_Look)
         .Field("m_NameText", &B::m_NameText)
         .Field("m_BossInWavesText", &B::m_BossInWavesText)
-        .Field("m_EndTimeText", &B::m_EndTimeText);
+        .Field("m_EndTimeText", &B::m_EndTimeText)
+        .Field("m_BottomTokenIcon", &B::m_BottomTokenIcon)
+        .Field("m_BottomText", &B::m_BottomText);
 }
 
 void HolidayArenaGameModeButton::Construct(
@@ -38,7 +44,9 @@ void HolidayArenaGameModeButton::Construct(
     Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
     Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+    Engine::Optional<Engine::Ref<EventCycleManager>> cycles) {
+    m_Cycles = std::move(cycles.value);
     m_Manager = std::move(manager.value);
     m_Unlocks = std::move(unlocks.value);
     m_Localization = std::move(localization.value);
@@ -69,6 +77,22 @@ void HolidayArenaGameModeButton::OnEnable() {
     }
     if (m_Look) m_Look->Show(data.theme());
     ShowCountdown(true);
+    ShowToken();
+}
+
+void HolidayArenaGameModeButton::ShowToken() {
+    const auto link = HolidayArenaLink::Of(m_Cycles ? m_Cycles->data().get() : nullptr);
+    const bool shown = link.connectionType != HolidayArenaLink::Connection::None && !link.tokenSprite.empty();
+    if (m_BottomTokenIcon) {
+        m_BottomTokenIcon->gameObject().SetActive(shown);
+        if (shown) m_BottomTokenIcon->SetSprite(link.tokenSprite);
+    }
+    if (!m_BottomText) return;
+    const auto preset = ArenaThemeGui::GetDefinition(m_Manager->data()->theme());
+    const std::string color = preset && !preset->tokenColorString.empty() ? preset->tokenColorString : "#FDE803";
+    m_BottomText->SetText(shown ? m_Localization->LocalizeFormat("ID_HuntDownBossAndEarnX",
+                                                                 {color, m_Localization->Localize(link.tokenNameId)})
+                                : std::string());
 }
 
 void HolidayArenaGameModeButton::ShowCountdown(bool forced) {

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Button;
+class Image;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -18,6 +19,7 @@ class GUIReference;
 
 namespace Kelvo {
 
+class EventCycleManager;
 class GameModesUnlockManager;
 class HolidayArenaLookGui;
 class HolidayArenaScreen;
@@ -26,8 +28,8 @@ class HolidayArenaManager;
 }
 
 /// The hub's banner of the running holiday arena: the season's pictures and name, the waves left before its boss,
-/// and the time left of the season; a tap opens its screen. Once the season is over it tells the manager, which
-/// takes the banner off the hub.
+/// the time left of the season, and which live-event token its boss pays; a tap opens its screen. Once the season is
+/// over it tells the manager, which takes the banner off the hub.
 class HolidayArenaGameModeButton : public Engine::Component {
 public:
     static void Describe(Engine::Type<HolidayArenaGameModeButton>& type);
@@ -35,7 +37,8 @@ public:
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<EventCycleManager>> cycles);
 
     /// Whether the hub shows the banner: a season runs and the events are open.
     bool isShown() const;
@@ -48,18 +51,23 @@ private:
     void OnDestroy() override;
     void OnClicked();
     void ShowCountdown(bool forced);
+    /// The token of the live-event cycle the boss pays, and the line that tells it; empty without a cycle.
+    void ShowToken();
 
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<HolidayArenaLookGui> m_Look;
     Engine::Ref<Engine::Text> m_NameText;
     Engine::Ref<Engine::Text> m_BossInWavesText;
     Engine::Ref<Engine::Text> m_EndTimeText;
+    Engine::Ref<Engine::Image> m_BottomTokenIcon;
+    Engine::Ref<Engine::Text> m_BottomText;
 
     Engine::Ref<HolidayArena::HolidayArenaManager> m_Manager;
     Engine::Ref<GameModesUnlockManager> m_Unlocks;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Tarnwick::Core::GUIReference<HolidayArenaScreen>> m_Screen;
+    Engine::Ref<EventCycleManager> m_Cycles;
     int64_t m_ShownTime = -1;
     bool m_Connected = false;
 };

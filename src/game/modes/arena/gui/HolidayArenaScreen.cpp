@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/formatting/TimeTools.h"
@@ -11,6 +12,8 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/liveops/events/cycles/EventCyclesData.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
@@ -20,12 +23,14 @@
 #include "game/menu/hub/GameModesScreen.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/shop/stores/StoreDialog.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/presets/TypePresets.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
+#include "game/modes/arena/HolidayArenaLink.h"
 #include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
 #include "game/modes/arena/gui/HolidayArenaInfoDialog.h"
@@ -34,8 +39,11 @@
 #include "game/modes/arena/gui/HolidayArenaPlayButtonGui.h"
 #include "game/modes/arena/gui/HolidayArenaRanksDialog.h"
 #include "game/modes/arena/gui/HolidayArenaRewardsDialog.h"
+#include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
+#include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
+#include "game/modes/raids/RaidManager.h"
 
 namespace Kelvo {
 
@@ -55,14 +63,50 @@ void HolidayArenaScreen::Describe(Engine::Type<HolidayArenaScreen>& type) {
         .Field("m_WavePart", &S::m_WavePart)
         .Field("m_BossInWavesText", &S::m_BossInWavesText)
         .Field("m_PlayButtonGui", &S::m_PlayButtonGui)
+        .Field("m_ShopButton", &S::m_ShopButton)
+        .Field("m_ShopTokenIcon", &S::m_ShopTokenIcon)
+        .Field("m_ShopNameText", &S::m_ShopNameText)
         .Injection(&S::ConstructDialogs);
 }
 
-void HolidayArenaScreen::ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+void HolidayArenaScreen::ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                          Engine::Optional<Engine::Ref<EventCycleManager>> cycles,
+                                          Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+    m_Cycles = std::move(cycles.value);
+    m_DialogCache = std::move(dialogCache.value);
     if (!menu.value) return;
     m_InfoDialog = menu.value->Reference<HolidayArenaInfoDialog>();
     m_RanksDialog = menu.value->Reference<HolidayArenaRanksDialog>();
     m_RewardsDialog = menu.value->Reference<HolidayArenaRewardsDialog>();
+    m_StoreDialog = menu.value->Reference<StoreDialog>();
+}
+
+void HolidayArenaScreen::FirstInitialize() {
+    ArenaScreenOf::FirstInitialize();
+    if (m_ShopButton) m_ShopButton->onClick.Add(this, &HolidayArenaScreen::OnShopClicked);
+}
+
+void HolidayArenaScreen::OnDestroy() {
+    if (m_ShopButton) m_ShopButton->onClick.RemoveAll(this);
+    ArenaScreenOf::OnDestroy();
+}
+
+void HolidayArenaScreen::ShowShop() {
+    const auto link = HolidayArenaLink::Of(m_Cycles ? m_Cycles->data().get() : nullptr);
+    const bool shown = link.connectionType != HolidayArenaLink::Connection::None && link.store;
+    if (m_ShopButton) m_ShopButton->gameObject().SetActive(shown);
+    if (!shown) return;
+    if (m_ShopTokenIcon && !link.tokenSprite.empty()) m_ShopTokenIcon->SetSprite(link.tokenSprite);
+    if (m_ShopNameText) m_ShopNameText->SetText(localization->Localize(link.storeNameId));
+}
+
+void HolidayArenaScreen::OnShopClicked() {
+    const auto link = HolidayArenaLink::Of(m_Cycles ? m_Cycles->data().get() : nullptr);
+    if (!link.store || !m_DialogCache) return;
+    // The cycle's store opens with the other stores a swipe away.
+    m_DialogCache->SetStoreData(link.store);
+    m_DialogCache->SetCanChangeStore(true);
+    Open(m_StoreDialog);
 }
 
 void HolidayArenaScreen::Initialize() {
@@ -75,6 +119,7 @@ void HolidayArenaScreen::Initialize() {
     PickTeam();
     ShowLeaderboard();
     ShowPlayButton();
+    ShowShop();
 }
 
 void HolidayArenaScreen::ShowTheme() {
@@ -120,7 +165,11 @@ void HolidayArenaScreen::PickTeam() {
         std::erase(m_Team, nullptr);
         if (m_Team.size() > 3) m_Team.resize(3);
     }
-    ShowTeam(localization->Localize("ID_NoHeroesForHolidayArena"));
+    ShowPickedTeam(localization->Localize("ID_NoHeroesForHolidayArena"));
+}
+
+bool HolidayArenaScreen::AllowsHero(const Hero& hero) const {
+    return m_Manager && m_Manager->FilterHeroForThisMode(hero, true);
 }
 
 const Engine::Ref<Engine::Button>& HolidayArenaScreen::PlayButton() const {

@@ -36,9 +36,8 @@ void DarkZoneRewardDialog::SetRewards() {
     m_BonusRewardCount = m_BonusRewards ? static_cast<int32_t>(m_BonusRewards->size()) : 0;
     if (!m_PooledGrid) return;
     const int count = rewardCount() + m_BonusRewardCount;
-    BigCardGrid::ShareRow(*m_PooledGrid, count, kCardsPerRow);
-    m_PooledGrid->Initialize(
-        count, [this](int index) { return GetRewardItem(index); },
+    BigCardGrid::Lay(
+        *m_PooledGrid, count, kCardsPerRow, [this](int index) { return GetRewardItem(index); },
         [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
 }
 

@@ -26,6 +26,8 @@ template <class TResult>
 class EndGameActionBase : public Tarnwick::Core::ServerActionOf<TResult> {
 public:
     void OnSuccess() override {}
+    /// The rewards the server granted, once the reply has filled them.
+    const EndRewards& rewards() const { return m_Rewards; }
 
 protected:
     EndGameActionBase() = default;

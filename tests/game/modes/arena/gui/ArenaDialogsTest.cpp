@@ -142,5 +142,20 @@ TEST(ArenaEndScreenTest, TheNextRunStartsByItselfOnlyAfterAWonRunWithAnEntryInTh
         << "switched on by hand, only the arena, the entry and the win count";
 }
 
+TEST(ArenaEndScreenTest, TheVerdictFollowsTheWavesTheRunGained) {
+    const struct {
+        int32_t gained;
+        std::string id;
+    } cases[] = {{-1, "ID_AtLeastYouTried"},
+                 {0, "ID_AtLeastYouTried"},
+                 {1, "ID_WellDone"},
+                 {2, "ID_WellDone"},
+                 {3, "ID_UpgradeHeroesToReachNextCheckPoint"},
+                 {4, "ID_UpgradeHeroesToReachNextCheckPoint"},
+                 {5, "ID_NewCheckPointReached"},
+                 {12, "ID_NewCheckPointReached"}};
+    for (const auto& c : cases) EXPECT_EQ(ArenaEndScreen::VerdictId(c.gained), c.id) << c.gained;
+}
+
 }  // namespace
 }  // namespace Kelvo

@@ -1,0 +1,82 @@
+#include "game/menu/hub/StartUpGuiManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/tasks/Wait.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/liveops/events/cycles/EventCyclesData.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockData.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/events/cycles/PrimaryEventCycleDialog.h"
+#include "game/menu/events/cycles/SecondaryEventCycleDialog.h"
+#include "game/modes/tutorial/TutorialManager.h"
+#include "game/start/launcher/GameLauncher.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(StartUpGuiManager);
+
+void StartUpGuiManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                                  Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
+                                  Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
+                                  Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                  Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher) {
+    m_GuiModule = std::move(guiModule);
+    m_GameLauncher = std::move(gameLauncher.value);
+    m_TutorialManager = std::move(tutorialManager.value);
+    m_EventCycleManager = std::move(eventCycleManager.value);
+    m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
+    if (!menu.value) return;
+    m_PrimaryEventCycleDialog = menu.value->Reference<PrimaryEventCycleDialog>();
+    m_SecondaryEventCycleDialog = menu.value->Reference<SecondaryEventCycleDialog>();
+}
+
+Engine::Task<> StartUpGuiManager::InitAsync() {
+    ShowStartUpDialogs().Forget();
+    co_await GameManager::InitAsync();
+}
+
+void StartUpGuiManager::Dispose() {
+    m_Disposed = true;
+    GameManager::Dispose();
+}
+
+bool StartUpGuiManager::TutorialHoldsDialogs() const {
+    // TODO(tutorial): the quick-win menu tutorials hold the chain too once they report running.
+    return m_TutorialManager &&
+           (!m_TutorialManager->allTutorialsComplete() || m_TutorialManager->isSpecialMissionFlow());
+}
+
+std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> StartUpGuiManager::DueCycleDialogs() const {
+    std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> dialogs;
+    const auto& unlocks = m_GameModesUnlockManager ? m_GameModesUnlockManager->data() : nullptr;
+    const auto& cycles = m_EventCycleManager ? m_EventCycleManager->data() : nullptr;
+    if (!unlocks || !cycles) return dialogs;
+    using State = GameModesUnlockDataRaw::ModeState;
+    const auto state = static_cast<int32_t>(unlocks->GetState(GameModesGui::GameMode::Event));
+    if ((state & static_cast<int32_t>(State::SeenDialog)) == 0) return dialogs;
+    if (!cycles->primaryCycleShowed() && m_PrimaryEventCycleDialog)
+        if (auto dialog = m_PrimaryEventCycleDialog->Value()) dialogs.push_back(dialog);
+    if (cycles->isSecondaryCycleActive() && !cycles->secondaryCycleShowed() && m_SecondaryEventCycleDialog)
+        if (auto dialog = m_SecondaryEventCycleDialog->Value()) dialogs.push_back(dialog);
+    return dialogs;
+}
+
+Engine::Task<> StartUpGuiManager::ShowStartUpDialogs() {
+    // A menu that opens before the player data waits for it; then every menu manager and window finishes its own
+    // start first.
+    while (!m_Disposed && m_GameLauncher && !m_GameLauncher->playerDataLoaded()) co_await Engine::Wait::NextFrame();
+    co_await Engine::Wait::NextFrame();
+    co_await Engine::Wait::NextFrame();
+    if (m_Disposed || !m_GuiModule || TutorialHoldsDialogs()) co_return;
+    try {
+        const auto dialogs = DueCycleDialogs();
+        if (!dialogs.empty()) m_GuiModule->HideAndShowDialogs({}, dialogs);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("The start-up dialogs failed: {}", error.what());
+    }
+}
+
+}  // namespace Kelvo
