@@ -22,14 +22,19 @@
 #include "game/analytics/client/ErrorAnalytics.h"
 #include "game/analytics/client/MissionPerformanceAnalytics.h"
 #include "game/analytics/client/ServerRequestsAnalytics.h"
+#include "game/analytics/features/AlienGiftAnalytics.h"
 #include "game/analytics/features/AssetDownloadingAnalytics.h"
+#include "game/analytics/features/DarkZoneQuickWinAnalytics.h"
 #include "game/analytics/features/MenuTutorialAnalytics.h"
 #include "game/analytics/missions/MissionInfoAnalytics.h"
 #include "game/analytics/session/SessionAnalytics.h"
 #include "game/analytics/session/SessionCurrencyAnalytics.h"
+#include "game/analytics/stores/StorePurchaseAnalytics.h"
+#include "game/analytics/stores/VipLevelAnalytics.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/nanobots/NanobotManager.h"
+#include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/start/consent/GDPRExtensions.h"
@@ -169,6 +174,10 @@ void AnalyticsManager::CreateReporters() {
     m_Reporters.push_back(Engine::New<SessionCurrencyAnalytics>(*this, m_SessionAnalytics, Find<Wallet>()));
     m_Reporters.push_back(Engine::New<CommonAnalytics::Relay>(*this, events));
     m_Reporters.push_back(Engine::New<MenuTutorialAnalytics::Reporter>(*this, events));
+    m_Reporters.push_back(Engine::New<StorePurchaseAnalytics>(*this, events, m_PlayerManager));
+    m_Reporters.push_back(Engine::New<VipLevelAnalytics>(*this, events, Find<VipManager>()));
+    m_Reporters.push_back(Engine::New<AlienGiftAnalytics>(*this, events, m_PlayerManager));
+    m_Reporters.push_back(Engine::New<DarkZoneQuickWinAnalytics>(*this, events));
 }
 
 Engine::Task<> AnalyticsManager::StartFirebaseAsync() {
