@@ -3,10 +3,14 @@
 #include "framework/server/buffer/ServerActionsBuffer.h"
 #include "game/analytics/AnalyticsReceivers.h"
 #include "game/analytics/GeneralEventAnalytics.h"
+#include "game/analytics/modes/ArenaAnalytics.h"
+#include "game/analytics/social/AllianceAnalytics.h"
+#include "game/analytics/stores/BlackMarketAnalytics.h"
 #include "game/analytics/stores/StorePurchaseAnalytics.h"
 #include "game/analytics/stores/VipLevelAnalytics.h"
 #include "game/liveops/events/cycles/EventCycleCommands.h"
 #include "game/start/server/commands/stores/StoreCommands.h"
+#include "game/start/server/stores/StoreRestockActions.h"
 
 namespace Kelvo {
 
@@ -28,12 +32,13 @@ protected:
         bus->Publish(Engine::New<Tarnwick::Core::CommandAdded<T>>(Engine::New<T>(arguments...)));
     }
     /// Each "store_purchase" as its store, currency type, amount and item id.
-    std::vector<std::string> Purchases() const {
+    std::vector<std::string> Purchases(size_t skipped = 0) const {
         std::vector<std::string> lines;
         for (const auto& call : phone->calls()) {
             std::string line = call.name;
-            for (const auto& triple : call.parameters.items()) {
-                const auto& value = triple.items()[2];
+            const auto& items = call.parameters.items();
+            for (size_t i = skipped; i < items.size(); ++i) {
+                const auto& value = items[i].items()[2];
                 line += " " + (value.kind() == Engine::JsonKind::String ? value.AsString() : value.Dump());
             }
             lines.push_back(line);
@@ -48,6 +53,16 @@ protected:
     Engine::Disposable subscription;
     std::vector<std::string> announced;
 };
+
+/// A restock the server accepted.
+template <class T>
+Engine::Ref<T> Restock(float spent, int32_t left, bool unlimited = false) {
+    auto action = Engine::New<T>();
+    action->currencySpent = spent;
+    action->restocksAvailable = left;
+    action->hasUnlimitedRestocks = unlimited;
+    return action;
+}
 
 /// The milestones as they are sent, whatever site they go to.
 class HeardVipLevels : public VipLevelAnalytics {
@@ -80,6 +95,32 @@ TEST_F(StoreReportersTest, EachStoreReportsWhatWasPaidAndAnnouncesTheSlotFirst) 
     reporter.Dispose();
     Buy<BuyVersusStoreItemCommand>(5, 1, card);
     EXPECT_EQ(phone->calls().size(), 5u) << "nothing is heard once disposed";
+}
+
+TEST_F(StoreReportersTest, ShopsReportPurchasesAndRestocksUnderTheirOwnNames) {
+    ArenaAnalytics arena(*manager, *bus, {}, {});
+    AllianceAnalytics alliance(*manager, *bus, {}, {});
+    BlackMarketAnalytics blackMarket(*manager, *bus, {}, {});
+    std::vector<std::string> meta;
+    auto metaSubscription = bus->Subscribe<GeneralEventAnalytics::GeneralMetaAnalyticsData>(
+        this, [&](const Engine::Ref<GeneralEventAnalytics::GeneralMetaAnalyticsData>&) {
+            meta.push_back(std::to_string(phone->calls().size()));
+        });
+    Buy<BuyAllianceStoreItemCommand>(0, 45, BuyStoreItemCommand::Reward{RewardType::Card, "hero_7", 3});
+    bus->Publish(Restock<RestockArenaStoreAction>(20.0f, 2, true));
+    bus->Publish(Restock<RestockArenaStoreWithAdAction>(0, 1));
+    bus->Publish(Restock<RestockAllianceStoreWithAdAction>(0, 4));
+    bus->Publish(Restock<RestockBlackMarketAction>(20.0f, 3));
+    // The common keys (player, system, time; the session's id is none here) come first, then the shop's own.
+    EXPECT_EQ(Purchases(3), (std::vector<std::string>{
+                                R"(alliance_shop_purchase AllianceToken 45 [{"id":"hero_7","amount":3}])",
+                                "arena_shop_restock 20.0 -1",
+                                "arena_shop_restock 0 1",
+                                "alliance_shop_restock 0 4 true",
+                                "blackmarket_shop_restock 20.0 3",
+                            }))
+        << "unlimited restocks are -1; an ad's restock spent the integer 0";
+    EXPECT_EQ(meta, (std::vector<std::string>{"4"})) << "the reroll is told before the black market's restock";
 }
 
 TEST_F(StoreReportersTest, EachVipMilestonePassedIsSentOnceLowestFirst) {
