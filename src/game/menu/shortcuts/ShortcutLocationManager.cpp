@@ -1,6 +1,7 @@
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "framework/gui/module/GUIModule.h"
@@ -12,21 +13,28 @@
 #include "game/model/data/core/CardsData.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
+#include "game/modes/zones/dark-zone/DarkZoneManager.h"
+#include "game/modes/zones/dark-zone/DarkZoneMission.h"
+#include "game/modes/zones/dark-zone/SelectAbyssalZoneManager.h"
+#include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(ShortcutLocationManager);
 
-void ShortcutLocationManager::Construct(Engine::Ref<CampaignManager> campaignManager,
-                                        Engine::Ref<CardInventory> cardInventory,
-                                        Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                                        Engine::Ref<HeroManager> heroManager,
-                                        Engine::Ref<SelectCampaignManager> selectCampaignManager) {
+void ShortcutLocationManager::Construct(
+    Engine::Ref<CampaignManager> campaignManager, Engine::Ref<CardInventory> cardInventory,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule, Engine::Ref<HeroManager> heroManager,
+    Engine::Ref<SelectCampaignManager> selectCampaignManager,
+    Engine::Optional<Engine::Ref<SelectDarkZoneManager>> selectDarkZoneManager,
+    Engine::Optional<Engine::Ref<SelectAbyssalZoneManager>> selectAbyssalZoneManager) {
     m_CampaignManager = std::move(campaignManager);
     m_CardInventory = std::move(cardInventory);
     m_GuiModule = std::move(guiModule.value);
     m_HeroManager = std::move(heroManager);
     m_SelectCampaignManager = std::move(selectCampaignManager);
+    m_SelectDarkZoneManager = std::move(selectDarkZoneManager.value);
+    m_SelectAbyssalZoneManager = std::move(selectAbyssalZoneManager.value);
 }
 
 std::vector<Engine::Ref<ShortcutLocation>> ShortcutLocationManager::FindShortcutLocations(
@@ -81,7 +89,16 @@ void ShortcutLocationManager::RememberSelection() {
         m_CurrentMission = m_SelectCampaignManager->currentCampaign();
         m_CurrentMissionDifficulty = m_CampaignManager->difficulty();
     }
-    // TODO(zones): the dark-zone and abyssal-zone selections are saved and put back too once the zones exist.
+    if (!m_DarkZoneSet && m_SelectDarkZoneManager) {
+        m_DarkZoneSet = true;
+        if (!m_SelectDarkZoneManager->currentDarkZone()) m_SelectDarkZoneManager->SetDefaultMissionIfNotSet();
+        m_CurrentDarkZone = m_SelectDarkZoneManager->currentDarkZone();
+    }
+    if (!m_AbyssalZoneSet && m_SelectAbyssalZoneManager) {
+        m_AbyssalZoneSet = true;
+        if (!m_SelectAbyssalZoneManager->currentAbyssalZone()) m_SelectAbyssalZoneManager->SetDefaultMissionIfNotSet();
+        m_CurrentAbyssalZone = m_SelectAbyssalZoneManager->currentAbyssalZone();
+    }
 }
 
 void ShortcutLocationManager::SetSearchingForNothing() {
@@ -93,11 +110,16 @@ void ShortcutLocationManager::SetSearchingForNothing() {
 }
 
 void ShortcutLocationManager::RestoreSelection() {
-    if (!m_CampaignSet) return;
-    m_CampaignSet = false;
-    m_CampaignManager->SetDifficulty(m_CurrentMissionDifficulty);
-    if (m_CurrentMission) m_SelectCampaignManager->SelectCampaign(m_CurrentMission, false);
-    m_CurrentMission = {};
+    if (m_CampaignSet) {
+        m_CampaignSet = false;
+        m_CampaignManager->SetDifficulty(m_CurrentMissionDifficulty);
+        if (m_CurrentMission) m_SelectCampaignManager->SelectCampaign(m_CurrentMission, false);
+        m_CurrentMission = {};
+    }
+    if (std::exchange(m_DarkZoneSet, false) && m_CurrentDarkZone)
+        m_SelectDarkZoneManager->SetMission(std::exchange(m_CurrentDarkZone, {}));
+    if (std::exchange(m_AbyssalZoneSet, false) && m_CurrentAbyssalZone)
+        m_SelectAbyssalZoneManager->SetMission(std::exchange(m_CurrentAbyssalZone, {}));
 }
 
 }  // namespace Kelvo

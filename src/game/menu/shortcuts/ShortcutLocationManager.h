@@ -16,16 +16,19 @@ namespace Kelvo {
 class CampaignManager;
 class CampaignMission;
 class CardInventory;
+class DarkZoneMission;
 class Hero;
 class HeroManager;
 class IItem;
 class SearchForItem;
+class SelectAbyssalZoneManager;
 class SelectCampaignManager;
+class SelectDarkZoneManager;
 class ShortcutLocation;
 
 /// Where a missing card can be got, in order of use, and the card search: which card the player went to look for,
 /// for which hero and item. While a search runs, the places the player passes through lead back to the hero, and
-/// the campaign selection the player had is put back when it ends.
+/// the campaign, dark-zone and abyssal-zone selections the player had are put back when it ends.
 class ShortcutLocationManager : public Tarnwick::Core::GameManager {
 public:
     using Difficulty = CampaignMissionBase::Difficulty;
@@ -35,7 +38,9 @@ public:
     }
     void Construct(Engine::Ref<CampaignManager> campaignManager, Engine::Ref<CardInventory> cardInventory,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                   Engine::Ref<HeroManager> heroManager, Engine::Ref<SelectCampaignManager> selectCampaignManager);
+                   Engine::Ref<HeroManager> heroManager, Engine::Ref<SelectCampaignManager> selectCampaignManager,
+                   Engine::Optional<Engine::Ref<SelectDarkZoneManager>> selectDarkZoneManager = {},
+                   Engine::Optional<Engine::Ref<SelectAbyssalZoneManager>> selectAbyssalZoneManager = {});
 
     /// A new list, ordered by sorting number; empty for an empty id.
     std::vector<Engine::Ref<ShortcutLocation>> FindShortcutLocations(const std::string& cardId) const;
@@ -62,8 +67,14 @@ private:
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
+    Engine::Ref<SelectDarkZoneManager> m_SelectDarkZoneManager;
+    Engine::Ref<SelectAbyssalZoneManager> m_SelectAbyssalZoneManager;
 
     bool m_CampaignSet = false;
+    bool m_DarkZoneSet = false;
+    bool m_AbyssalZoneSet = false;
+    Engine::Ref<DarkZoneMission> m_CurrentDarkZone;
+    Engine::Ref<DarkZoneMission> m_CurrentAbyssalZone;
     Engine::Ref<CampaignMission> m_CurrentMission;
     Difficulty m_CurrentMissionDifficulty = Difficulty::Normal;
     Engine::Ref<SearchForItem> m_SearchForItem;

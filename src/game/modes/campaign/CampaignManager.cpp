@@ -413,11 +413,8 @@ Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMis
     }
     // After midnight the fresh player data already holds the rewards, so the device grants nothing.
     m_LastCampaignRewardsClaimedLocal = midnightPassed;
-    auto onServer = Engine::New<MissionEndedOnServerEvent>();
-    onServer->wasFinishedBefore = !m_LastCampaignFirstWin;
-    onServer->mission = mission.As<IMission>();
-    onServer->showEndScreen = showEndScreen;
-    eventAggregator().Publish(onServer);
+    eventAggregator().Publish(
+        MissionEndedOnServerEvent::Of(mission.As<IMission>(), !m_LastCampaignFirstWin, showEndScreen));
 }
 
 int32_t CampaignManager::GetHardCampaignResetPrice(const CampaignMission& mission) const {

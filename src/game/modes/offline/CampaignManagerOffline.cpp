@@ -283,11 +283,7 @@ void CampaignManagerOffline::OnMissionEnded(const Engine::Ref<MissionEndedEvent>
     if (!mission) return;
     RecordResult(mission, ended->playerWon,
                  MissionChallengeParsing::ConvertChallengesToServerData(mission->missionChallenges()));
-    auto onServer = Engine::New<MissionEndedOnServerEvent>();
-    onServer->mission = mission.As<IMission>();
-    onServer->wasFinishedBefore = m_FinishedBefore;
-    onServer->showEndScreen = true;
-    eventAggregator().Publish(onServer);
+    eventAggregator().Publish(MissionEndedOnServerEvent::Of(mission.As<IMission>(), m_FinishedBefore, true));
 }
 
 void CampaignManagerOffline::RecordResult(const Engine::Ref<CampaignMissionOffline>& mission, bool won,

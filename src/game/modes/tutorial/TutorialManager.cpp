@@ -237,11 +237,7 @@ Engine::Task<> TutorialManager::OnMissionEndedAsync(Engine::Ref<MissionEndedEven
             login->mainTutorialFininshed = true;
             m_PlayerManager->SaveLoginData();
         }
-    auto onServer = Engine::New<MissionEndedOnServerEvent>();
-    onServer->wasFinishedBefore = false;
-    onServer->mission = m_TutorialMission.As<IMission>();
-    onServer->showEndScreen = true;
-    eventAggregator().Publish(onServer);
+    eventAggregator().Publish(MissionEndedOnServerEvent::Of(m_TutorialMission.As<IMission>(), false, true));
     TutorialStepEnded.Raise(TutorialData::TUT_MISSION_ID);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 #include "game/mission/runtime/GameFinishState.h"
@@ -35,6 +36,14 @@ class MissionEndedOnServerEvent : public Engine::Object {
 public:
     static void Describe(Engine::Type<MissionEndedOnServerEvent>& type) {
         type.Name("Kelvo::MissionEndedOnServerEvent");
+    }
+    static Engine::Ref<MissionEndedOnServerEvent> Of(Engine::Ref<IMission> mission, bool wasFinishedBefore,
+                                                     bool showEndScreen) {
+        auto event = Engine::New<MissionEndedOnServerEvent>();
+        event->mission = std::move(mission);
+        event->wasFinishedBefore = wasFinishedBefore;
+        event->showEndScreen = showEndScreen;
+        return event;
     }
     bool wasFinishedBefore = false;
     Engine::Ref<IMission> mission;

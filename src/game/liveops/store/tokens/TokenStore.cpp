@@ -22,7 +22,7 @@ void TokenStore::ListStore(Engine::Object* owner) {
         ads->AdClosed.Add(owner, [this](const std::string& source, bool earned) { OnAdClosed(source, earned); });
 }
 
-void TokenStore::UnlistStore(Engine::Object* owner) {
+void TokenStore::StopFollowingAds(Engine::Object* owner) {
     if (const auto& ads = m_Services.ads) ads->AdClosed.RemoveAll(owner);
 }
 

@@ -59,9 +59,9 @@ public:
 
 protected:
     void UseServices(Services services) { m_Services = std::move(services); }
-    /// Registers with the stores registry and follows the ads, for `owner`'s lifetime.
+    /// Registers with the stores registry and follows the rewarded ads, for `owner`'s lifetime.
     void ListStore(Engine::Object* owner);
-    void UnlistStore(Engine::Object* owner);
+    void StopFollowingAds(Engine::Object* owner);
     const Services& services() const { return m_Services; }
     bool canWatchAd() const;
     /// The paid restocks the player has left across the stores.

@@ -59,7 +59,7 @@ Engine::Task<> ArenaStore::InitAsync() {
 
 void ArenaStore::Dispose() {
     m_Arena->data()->DataLoaded.RemoveAll(this);
-    UnlistStore(this);
+    StopFollowingAds(this);
     GameManager::Dispose();
 }
 

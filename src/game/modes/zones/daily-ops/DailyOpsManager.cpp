@@ -290,11 +290,7 @@ Engine::Task<> DailyOpsManager::SendGameEndToServerAsync(Engine::Ref<DailyOpMiss
         // A failed end leaves wins and stars counted on the device that the server never heard of.
         if (!request->isSuccess() && m_PlayerManager) m_PlayerManager->ScheduleDataUpdate();
     }
-    auto onServer = Engine::New<MissionEndedOnServerEvent>();
-    onServer->wasFinishedBefore = wasFinishedBefore;
-    onServer->mission = dailyOp.As<IMission>();
-    onServer->showEndScreen = showEndScreen;
-    eventAggregator().Publish(onServer);
+    eventAggregator().Publish(MissionEndedOnServerEvent::Of(dailyOp.As<IMission>(), wasFinishedBefore, showEndScreen));
 }
 
 void DailyOpsManager::ClaimLastDailyOpRewardsLocal() {

@@ -192,11 +192,7 @@ Engine::Task<> DarkZoneManager::SendGameEndToServerAsync(Engine::Ref<DarkZoneMis
         }
         if (!request->isSuccess()) ScheduleReload();
     }
-    auto onServer = Engine::New<MissionEndedOnServerEvent>();
-    onServer->wasFinishedBefore = wasFinishedBefore;
-    onServer->mission = mission.As<IMission>();
-    onServer->showEndScreen = showEndScreen;
-    eventAggregator().Publish(onServer);
+    eventAggregator().Publish(MissionEndedOnServerEvent::Of(mission.As<IMission>(), wasFinishedBefore, showEndScreen));
 }
 
 void DarkZoneManager::ClaimLastDarkZoneRewardsLocal() {

@@ -1,5 +1,7 @@
 #include "game/modes/zones/gui/DailyOpGuiRecord.h"
 
+#include <utility>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -7,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/model/presets/TypeGui.h"
 #include "game/modes/zones/daily-ops/DailyOpMission.h"
 
 namespace Kelvo {
@@ -14,7 +18,7 @@ namespace Kelvo {
 KELVO_REGISTER(DailyOpGuiRecord);
 
 namespace {
-constexpr float kShakeSeconds = 0.6f, kLockFade = 0.25f, kStarPop = 0.3f, kStarStep = 0.2f;
+constexpr float kShakeSeconds = 0.6f, kLockFade = 0.25f, kStarPop = 0.3f, kStarStep = 0.2f, kGlowSeconds = 1.0f;
 }
 
 void DailyOpGuiRecord::Describe(Engine::Type<DailyOpGuiRecord>& type) {
@@ -24,6 +28,10 @@ void DailyOpGuiRecord::Describe(Engine::Type<DailyOpGuiRecord>& type) {
         .Field("m_Number", &DailyOpGuiRecord::m_Number)
         .Field("m_Difficulty", &DailyOpGuiRecord::m_Difficulty)
         .Field("m_Lock", &DailyOpGuiRecord::m_Lock)
+        .Field("m_Border", &DailyOpGuiRecord::m_Border)
+        .Field("m_AnimationBorder", &DailyOpGuiRecord::m_AnimationBorder)
+        .Field("m_WeaponTypeHolder", &DailyOpGuiRecord::m_WeaponTypeHolder)
+        .Field("m_WeaponTypeIcon", &DailyOpGuiRecord::m_WeaponTypeIcon)
         .Field("m_Stars", &DailyOpGuiRecord::m_Stars);
 }
 
@@ -35,7 +43,7 @@ void DailyOpGuiRecord::OnEnable() {
 }
 
 void DailyOpGuiRecord::Initialize(Engine::Ref<DailyOpMission> dailyOp, Selected selected, int32_t shownStars,
-                                  bool shownLocked) {
+                                  bool shownLocked, bool isCurrent) {
     FinishAnimations();
     m_DailyOp = std::move(dailyOp);
     m_Selected = std::move(selected);
@@ -43,11 +51,45 @@ void DailyOpGuiRecord::Initialize(Engine::Ref<DailyOpMission> dailyOp, Selected 
     if (m_Number) m_Number->SetText(Tarnwick::Core::NumberFormatting::FormatRoman(m_DailyOp->dailyOpNumber()));
     if (m_Difficulty) m_Difficulty->SetText(m_DailyOp->dailyOpNumberDifficulty());
     if (m_Lock) {
-        m_Lock->gameObject().SetActive(shownLocked);
         m_Lock->SetAlpha(1);
         m_Lock->transform().SetLocalEulerAngles({0, 0, 0});
     }
-    ShowStars(shownStars);
+    SetUpState(shownLocked, shownStars);
+    SetAnimation(isCurrent);
+}
+
+void DailyOpGuiRecord::SetUpState(bool isLocked, int32_t stars) {
+    const bool complete = stars >= 3;
+    if (m_Number)
+        m_Number->SetColor(isLocked   ? KelvoColors::grayBlue()
+                           : complete ? KelvoColors::yellow()
+                                      : KelvoColors::azure());
+    if (m_Border)
+        m_Border->SetSprite(isLocked   ? "kelvo-menu-mission-locked"
+                            : complete ? "kelvo-menu-mission-3stars"
+                                       : "kelvo-menu-mission");
+    if (m_WeaponTypeHolder) m_WeaponTypeHolder->SetActive(!isLocked);
+    if (m_WeaponTypeIcon && m_DailyOp)
+        m_WeaponTypeIcon->SetSprite(WeaponTypeGui::GetIconSpriteName(m_DailyOp->leaderType()));
+    if (m_Lock) m_Lock->gameObject().SetActive(isLocked);
+    ShowStars(stars);
+}
+
+void DailyOpGuiRecord::SetAnimation(bool isCurrent) {
+    StopGlow();
+    if (!isCurrent || !m_AnimationBorder) return;
+    // The rung to play next sends out a ring, once a second.
+    m_GlowTweens.push_back(
+        Engine::UiTweens::ScaleTo(m_AnimationBorder->transform(), {1.6f, 1.6f, 1}, kGlowSeconds).SetLoops(-1));
+    m_AnimationBorder->SetAlpha(0.9f);
+    m_GlowTweens.push_back(Engine::UiTweens::Fade(*m_AnimationBorder, 0, kGlowSeconds).SetLoops(-1));
+}
+
+void DailyOpGuiRecord::StopGlow() {
+    for (auto& tween : std::exchange(m_GlowTweens, {})) tween.Kill();
+    if (!m_AnimationBorder) return;
+    m_AnimationBorder->transform().SetLocalScale({1, 1, 1});
+    m_AnimationBorder->SetAlpha(0);
 }
 
 void DailyOpGuiRecord::ShowStars(int32_t count) {
@@ -70,7 +112,10 @@ float DailyOpGuiRecord::AnimateUnlock(float delay) {
     m_TweenList.push_back(Engine::UiTweens::Fade(*m_Lock, 0, kLockFade)
                               .SetDelay(delay + kShakeSeconds)
                               .SetUpdate(true)
-                              .OnComplete([lock] { lock->gameObject().SetActive(false); }));
+                              .OnComplete([this] {
+                                  SetUpState(false, m_DailyOp ? m_DailyOp->stars() : 0);
+                                  SetAnimation(true);
+                              }));
     return delay + kShakeSeconds + kLockFade;
 }
 
@@ -87,6 +132,14 @@ float DailyOpGuiRecord::AnimateStars(int32_t from, float delay) {
                                   .SetUpdate(true));
         delay += kStarStep;
     }
+    const int32_t stars = to;
+    m_TweenList.push_back(Engine::Tween::DelayedCall(
+        delay + kStarPop,
+        [this, stars] {
+            SetUpState(false, stars);
+            SetAnimation(false);
+        },
+        this));
     return delay + kStarPop;
 }
 

@@ -17,6 +17,8 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/widgets/GUISwipeDetection.h"
+#include "game/menu/badges/DailyOpsGuiNotification.h"
+#include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/model/presets/TypeGui.h"
@@ -63,6 +65,7 @@ void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type
         .Field("m_NextButton", &S::m_NextButton)
         .Field("m_NextName", &S::m_NextName)
         .Field("m_NextIcon", &S::m_NextIcon)
+        .Field("m_NewsBadge", &S::m_NewsBadge)
         .Field("m_Indicators", &S::m_Indicators)
         .Field("m_Records", &S::m_Records)
         .Field("m_LockedCover", &S::m_LockedCover);
@@ -71,7 +74,9 @@ void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type
 void DailyOpsMissionsScreen::Construct(Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager,
                                        Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selection,
                                        Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                       Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                                       Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                                       Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager) {
+    m_GuiNotificationManager = std::move(guiNotificationManager.value);
     m_DailyOpsManager = std::move(dailyOpsManager.value);
     m_Selection = std::move(selection.value);
     m_DialogCache = std::move(dialogCache.value);
@@ -113,9 +118,18 @@ void DailyOpsMissionsScreen::Initialize() {
     StopSwipe(true);
     FillPage();
     PlayPendingAnimations();
+    UpdateNotification(nullptr);
+}
+
+void DailyOpsMissionsScreen::UpdateNotification(Engine::Ref<GuiNotification> /*changed*/) {
+    if (destroyed() || !m_NewsBadge) return;
+    m_NewsBadge->SetActive(m_GuiNotificationManager &&
+                           m_GuiNotificationManager->HasOtherNotification({&typeid(DailyOpsGuiNotification)}));
 }
 
 void DailyOpsMissionsScreen::ConnectEvents() {
+    if (m_GuiNotificationManager)
+        m_GuiNotificationManager->UpdateNotification.Add(this, &DailyOpsMissionsScreen::UpdateNotification);
     if (!m_DailyOpsManager) return;
     m_DailyOpsManager->CategoryUnlocked.Add(this, &DailyOpsMissionsScreen::RefreshCategory);
     m_DailyOpsManager->data()->ExtraWinsPurchased.Add(this, &DailyOpsMissionsScreen::Refresh);
@@ -123,6 +137,7 @@ void DailyOpsMissionsScreen::ConnectEvents() {
 }
 
 void DailyOpsMissionsScreen::DisconnectEvents() {
+    if (m_GuiNotificationManager) m_GuiNotificationManager->UpdateNotification.RemoveAll(this);
     if (!m_DailyOpsManager) return;
     m_DailyOpsManager->CategoryUnlocked.RemoveAll(this);
     m_DailyOpsManager->data()->ExtraWinsPurchased.RemoveAll(this);
@@ -167,7 +182,8 @@ void DailyOpsMissionsScreen::FillPage() {
                                                 opened->newOpenedDailyOp->dailyOpId() == op->dailyOpId());
         const int32_t stars = earned && earned->dailyOpId == op->dailyOpId() ? earned->beforeMissionStars : op->stars();
         record->Initialize(
-            op, [this](const Engine::Ref<DailyOpMission>& chosen) { OnDailyOpSelected(chosen); }, stars, lockShown);
+            op, [this](const Engine::Ref<DailyOpMission>& chosen) { OnDailyOpSelected(chosen); }, stars, lockShown,
+            open && !lockShown && stars == 0);
         if (auto rect = Engine::RectTransform::Of(record->gameObject())) {
             const DailyOpLook look = DailyOpLook::GetDefaultPosition(static_cast<int32_t>(i));
             rect->SetAnchorMin({look.positionX, look.positionY});

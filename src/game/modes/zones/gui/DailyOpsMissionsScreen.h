@@ -35,6 +35,8 @@ class DailyOpsManager;
 class DailyOpsResetDialog;
 class DailyOpsScreen;
 class DialogCache;
+class GuiNotification;
+class GuiNotificationManager;
 class LocationLockedDialog;
 class SelectDailyOpsManager;
 
@@ -48,7 +50,8 @@ public:
     void Construct(Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager,
                    Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selection,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                   Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager = {});
 
     /// Shows the screen on a category; the selection has been set.
     void ShowFor(ElementType category);
@@ -83,6 +86,8 @@ private:
     void SetNavigationInteractable(bool interactable);
     void OnDailyOpSelected(const Engine::Ref<DailyOpMission>& dailyOp);
     void OnResetClicked();
+    /// The badge on the way back tells of news elsewhere in the menu; the daily ops' own badge is this screen.
+    void UpdateNotification(Engine::Ref<GuiNotification> changed);
     void OnCloseClicked();
     void OnInfoClicked();
     void StopAnimations();
@@ -104,6 +109,7 @@ private:
     Engine::Ref<Engine::Button> m_NextButton;
     Engine::Ref<Engine::Text> m_NextName;
     Engine::Ref<Engine::Image> m_NextIcon;
+    Engine::Ref<Engine::GameObject> m_NewsBadge;
     std::vector<Engine::Ref<CategoryIndicatorGui>> m_Indicators;
     std::vector<Engine::Ref<DailyOpGuiRecord>> m_Records;
     Engine::Ref<DailyOpsCategoryLockedGui> m_LockedCover;
@@ -111,6 +117,7 @@ private:
     Engine::Ref<DailyOpsManager> m_DailyOpsManager;
     Engine::Ref<SelectDailyOpsManager> m_Selection;
     Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<GuiNotificationManager> m_GuiNotificationManager;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsScreen>> m_DailyOpsScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpDialog>> m_DailyOpDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpInfoDialog>> m_InfoDialog;

@@ -58,7 +58,7 @@ Engine::Task<> AllianceStore::InitAsync() {
 
 void AllianceStore::Dispose() {
     if (const auto data = record()) data->AllianceDataUpdated.RemoveAll(this);
-    UnlistStore(this);
+    StopFollowingAds(this);
     GameManager::Dispose();
 }
 
