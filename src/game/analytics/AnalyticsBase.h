@@ -1,9 +1,12 @@
 #pragma once
+#include <exception>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/DisposableBag.h"
+#include "framework/core/events/EventAggregator.h"
 #include "game/analytics/AnalyticParameters.h"
 #include "game/analytics/AnalyticSites.h"
 
@@ -32,6 +35,18 @@ protected:
     std::string m_EventName = "empty";
     AnalyticParameters m_Parameters;
     Engine::DisposableBag& disposables() { return m_Disposables; }
+    /// Hears `T` on the bus until disposed. A failing handler logs its own failure, so that it never silences
+    /// another feature's handler of the same event.
+    template <class T, class Handler>
+    void Hear(Tarnwick::Core::EventAggregator& events, Handler handler) {
+        m_Disposables.Add(events.Subscribe<T>(this, [this, handler](const Engine::Ref<T>& event) {
+            try {
+                handler(*event);
+            } catch (const std::exception& error) {
+                Engine::Log::Exception(error, m_EventName);
+            }
+        }));
+    }
     /// Sets reward_1 to reward_15 from pairs as `GetRewardsFormattedData` makes them; more are left out with a
     /// warning.
     void FillParametersWithRewards(const AnalyticPairs& eventRewardsData);

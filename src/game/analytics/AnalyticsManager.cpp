@@ -22,14 +22,23 @@
 #include "game/analytics/client/ErrorAnalytics.h"
 #include "game/analytics/client/MissionPerformanceAnalytics.h"
 #include "game/analytics/client/ServerRequestsAnalytics.h"
+#include "game/analytics/features/AlienGiftAnalytics.h"
 #include "game/analytics/features/AssetDownloadingAnalytics.h"
+#include "game/analytics/features/DarkZoneQuickWinAnalytics.h"
 #include "game/analytics/features/MenuTutorialAnalytics.h"
 #include "game/analytics/missions/MissionInfoAnalytics.h"
+#include "game/analytics/modes/ArenaAnalytics.h"
 #include "game/analytics/session/SessionAnalytics.h"
 #include "game/analytics/session/SessionCurrencyAnalytics.h"
+#include "game/analytics/social/AllianceAnalytics.h"
+#include "game/analytics/stores/BlackMarketAnalytics.h"
+#include "game/analytics/stores/StorePurchaseAnalytics.h"
+#include "game/analytics/stores/VersusMarketAnalytics.h"
+#include "game/analytics/stores/VipLevelAnalytics.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/nanobots/NanobotManager.h"
+#include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/start/consent/GDPRExtensions.h"
@@ -169,6 +178,14 @@ void AnalyticsManager::CreateReporters() {
     m_Reporters.push_back(Engine::New<SessionCurrencyAnalytics>(*this, m_SessionAnalytics, Find<Wallet>()));
     m_Reporters.push_back(Engine::New<CommonAnalytics::Relay>(*this, events));
     m_Reporters.push_back(Engine::New<MenuTutorialAnalytics::Reporter>(*this, events));
+    m_Reporters.push_back(Engine::New<StorePurchaseAnalytics>(*this, events, m_PlayerManager));
+    m_Reporters.push_back(Engine::New<VipLevelAnalytics>(*this, events, Find<VipManager>()));
+    m_Reporters.push_back(Engine::New<AlienGiftAnalytics>(*this, events, m_PlayerManager));
+    m_Reporters.push_back(Engine::New<DarkZoneQuickWinAnalytics>(*this, events));
+    m_Reporters.push_back(Engine::New<BlackMarketAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
+    m_Reporters.push_back(Engine::New<VersusMarketAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
+    m_Reporters.push_back(Engine::New<AllianceAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
+    m_Reporters.push_back(Engine::New<ArenaAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
 }
 
 Engine::Task<> AnalyticsManager::StartFirebaseAsync() {
