@@ -18,6 +18,7 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/items/IItemHero.h"
 #include "game/model/items/ascension/AscensionItem.h"
+#include "game/model/parsing/ConfigParsing.h"
 #include "game/model/power/HeroPower.h"
 #include "game/model/records/alliances/KelvoAllianceDataRaw.h"
 #include "game/model/records/competition/EventCyclesDefinition.h"
@@ -79,6 +80,7 @@ void EventsManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
         }
         if (cycles->secondaryCycle) {
             m_SecondaryCycleEnd = cycles->secondaryCycle->endTimeStamp;
+            m_SecondaryTheme = ConfigParsing::GetCycleTheme(cycles->secondaryCycle->theme, false);
             for (const auto& definition : cycles->secondaryCycle->events) {
                 if (!definition) continue;
                 definition->isSecondary = true;
@@ -130,6 +132,7 @@ Engine::Ref<RegularEvent> EventsManager::MakeEvent(const EventDefinitionDataRaw&
     else
         event = m_DiContainer->Create<AllianceRegularEvent>(m_RulesFactory, Engine::Ref<EventsManager>(this));
     event->Init(definition.id, definition.isSecondary ? m_SecondaryCycleEnd : m_PrimaryCycleEnd);
+    event->SetTheme(m_SecondaryTheme);
     return event;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
 #include "game/model/parsing/ConfigEnums.h"
+#include "game/model/records/core/Enums.h"
 #include "game/start/data/IKelvoDataManager.h"
 
 namespace Engine {
@@ -102,6 +103,7 @@ private:
     /// The ends of the cycles of the last reply, which cap their events' expiry.
     int64_t m_PrimaryCycleEnd = 0;
     int64_t m_SecondaryCycleEnd = 0;
+    CycleTheme m_SecondaryTheme = CycleTheme::Christmas;
 };
 
 }  // namespace Kelvo::RegularEvents

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 #include "game/liveops/events/EventState.h"
+#include "game/model/records/core/Enums.h"
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
@@ -79,6 +80,9 @@ public:
     std::string textureId() const;
     bool isFeatured() const;
     bool isSecondary() const { return m_IsSecondary; }
+    /// The seasonal cycle's theme, which gives a seasonal event its look.
+    CycleTheme theme() const { return m_Theme; }
+    void SetTheme(CycleTheme theme) { m_Theme = theme; }
     const EventBonus& eventBonus() const;
     const std::vector<Engine::Ref<EventRule>>& rules() const { return m_Rules; }
     const std::vector<Engine::Ref<EventTier>>& tiers() const { return m_Tiers; }
@@ -139,6 +143,7 @@ private:
     std::string m_EventId;
     int64_t m_ExpirationTimeStamp = 0;
     bool m_IsSecondary = false;
+    CycleTheme m_Theme = CycleTheme::Christmas;
     Engine::Ref<EventBonus> m_EventBonus;
     std::vector<Engine::Ref<EventRule>> m_Rules;
     /// Highest threshold first.

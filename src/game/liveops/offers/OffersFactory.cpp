@@ -3,6 +3,7 @@
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/StoreOffer.h"
 #include "game/liveops/offers/kinds/DistrictPackOffer.h"
+#include "game/liveops/offers/kinds/FactionMonthPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/liveops/offers/kinds/UpgradedHeroPackOffer.h"
 #include "game/liveops/store/KelvoIAPManager.h"
@@ -27,6 +28,9 @@ Engine::Ref<Offer> OffersFactory::Create(const Engine::Ref<StoreOffer>& offer,
     const std::string& type = offer->record().type;
     if (type == DistrictPackOffer::kType)
         return Engine::New<DistrictPackOffer>(offer, std::move(rewards), m_IapManager, manager, m_CampaignManager);
+    if (type == FactionMonthPackOffer::kType)
+        return Engine::New<FactionMonthPackOffer>(offer, std::move(rewards), m_IapManager, manager,
+                                                  m_HeroSources.powerFight);
     if (type == HeroPackOffer::kType)
         return Engine::New<HeroPackOffer>(offer, std::move(rewards), m_IapManager, manager, m_HeroSources);
     if (type == UpgradedHeroPackOffer::kType)

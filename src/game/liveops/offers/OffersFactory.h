@@ -18,8 +18,8 @@ class OffersManager;
 class StoreOffer;
 
 /// Wraps each running store offer in the kind its record's type names.
-// TODO(offers): the event hero, faction month, starter, event token and first-purchase kinds; until then those types
-// are plain packs of rewards.
+// TODO(offers): the event hero, starter, event token and first-purchase kinds; until then those types are plain packs
+// of rewards.
 class OffersFactory : public Engine::Object {
 public:
     OffersFactory(Engine::Ref<GameRewardParsing> rewardParsing, Engine::Ref<KelvoIAPManager> iapManager,

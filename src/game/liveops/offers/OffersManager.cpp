@@ -1,6 +1,9 @@
 #include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/kinds/UpgradedHeroPackOffer.h"
+#include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
+#include "game/start/events/HeroUpgradeEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +82,7 @@ Engine::Task<> OffersManager::InitAsync() {
         this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { LoadOffers(); }));
     disposables().Add(bus.Subscribe<MenuEntered>(this, [this](const Engine::Ref<MenuEntered>&) { m_IsInMenu = true; }));
     disposables().Add(bus.Subscribe<MenuLeft>(this, [this](const Engine::Ref<MenuLeft>&) { m_IsInMenu = false; }));
+    disposables().Add(bus.Subscribe<HeroUnlockedEvent>(this, &OffersManager::OnHeroUnlocked));
     co_await GameManager::InitAsync();
 }
 
@@ -229,7 +233,7 @@ void OffersManager::OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTempla
     auto offer = builder->GenerateOffer()->WithTriggers(offerTemplate->triggers());
     m_StoreOffers.push_back(offer);
     Log::Info("Offers Offer {} triggered, set on client and send to server", builder->id());
-    // TODO(offers): a fired hero pack expires the running hero offers of its hero.
+    ExpireOtherHeroOffers(offer);
     GenerateOffersList();
     if (!m_WaitingForMenuCancellation) m_WaitingForMenuCancellation.emplace();
     ShowWhenInMenu(offer, offerTemplate->showAfterGuiWindow(), offerTemplate->showBeforeGuiWindow(),
@@ -321,6 +325,43 @@ Engine::Ref<DistrictPackOffer> OffersManager::GetOfferForDistrict(const Campaign
         if (const auto pack = offer.As<DistrictPackOffer>(); pack && pack->IsForDistrict(district, difficulty))
             return pack;
     return {};
+}
+
+void OffersManager::ExpireOtherHeroOffers(const Engine::Ref<StoreOffer>& fired) {
+    if (!OffersFactory::IsHeroPack(fired->record().type)) return;
+    // A kind of the fired offer only to learn its hero.
+    const auto kind = m_Factory->Create(fired, Engine::Ref<OffersManager>(this)).As<HeroOffer>();
+    if (!kind || !kind->hero()) return;
+    const std::string& heroId = kind->hero()->heroId();
+    for (const auto& offer : GetOffers()) {
+        const auto other = offer.As<HeroOffer>();
+        if (!other || !other->canBeExpiredByOtherOfferTriggering() || other->offer()->id() == fired->id() ||
+            !other->hero() || other->hero()->heroId() != heroId)
+            continue;
+        Log::Info("Offer {} with hero {} triggered and is expiring offer {} with hero {}", fired->id(), heroId,
+                  other->offer()->id(), other->hero()->heroId());
+        Expire(other->offer());
+    }
+}
+
+void OffersManager::OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked) {
+    if (!unlocked->hero()) return;
+    bool expired = false;
+    for (const auto& offer : GetOffers()) {
+        const auto upgraded = offer.As<UpgradedHeroPackOffer>();
+        if (!upgraded || !upgraded->hero() || upgraded->hero()->heroId() != unlocked->hero()->heroId()) continue;
+        Log::Info("Hero {} was unlocked and is expiring offer {} with hero {}", unlocked->hero()->heroId(),
+                  upgraded->offer()->id(), upgraded->hero()->heroId());
+        Expire(upgraded->offer());
+        expired = true;
+    }
+    if (expired) GenerateOffersList();
+}
+
+void OffersManager::Expire(const Engine::Ref<StoreOffer>& offer) {
+    m_PlayerOfferData->SetExpired(offer->id());
+    if (m_ServerModule) m_ServerModule->BufferAction(Engine::New<OfferExpiredCommand>(offer->id()));
+    std::erase(m_StoreOffers, offer);
 }
 
 Engine::Ref<HeroOffer> OffersManager::BestHeroOffer(const std::function<bool(const HeroOffer&)>& fits) const {

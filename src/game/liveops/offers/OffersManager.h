@@ -33,6 +33,7 @@ class BuyOfferAction;
 class CampaignManager;
 class GameRewardParsing;
 class HeroManager;
+class HeroUnlockedEvent;
 class IMission;
 class KelvoIAPManager;
 class PlayerManager;
@@ -130,6 +131,12 @@ private:
     void OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTemplate);
     void LoadManagedInAppIds();
     void GenerateOffersList();
+    /// A fired hero pack ends the running hero offers of its hero that allow it.
+    void ExpireOtherHeroOffers(const Engine::Ref<StoreOffer>& fired);
+    /// An unlocked hero ends the upgraded packs of that hero.
+    void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
+    /// Marks the offer expired, tells the server and drops it from the running offers.
+    void Expire(const Engine::Ref<StoreOffer>& offer);
     Engine::Ref<HeroOffer> BestHeroOffer(const std::function<bool(const HeroOffer&)>& fits) const;
     Engine::Task<> ShowWhenInMenu(Engine::Ref<StoreOffer> offer, std::string showAfter, std::string showBefore,
                                   Engine::CancellationToken token);

@@ -6,6 +6,7 @@
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/liveops/events/RegularEvent.h"
+#include "game/liveops/events/cycles/SecondaryEventCyclePreset.h"
 #include "game/menu/presets/KelvoColors.h"
 
 namespace Kelvo {
@@ -34,9 +35,13 @@ std::string EventTimeTexts::StateText(const Tarnwick::Core::LocalizationModule& 
         "ID_EventEndsInX", {seconds > 3599 ? KelvoColors::yellowString() : KelvoColors::redEventString(), duration});
 }
 
-void EventTimeTexts::ColorTitle(const RegularEvents::RegularEvent& /*event*/, Engine::Text* title,
-                                Engine::Image* glow) {
-    // TODO(events): a seasonal event takes its theme's title and glow colours once the cycles reach the game.
+void EventTimeTexts::ColorTitle(const RegularEvents::RegularEvent& event, Engine::Text* title, Engine::Image* glow) {
+    if (event.isSecondary()) {
+        const auto preset = SecondaryEventCycleGui::GetDefinition(event.theme());
+        if (glow) glow->SetColor(preset->regularEventTitleGlowColor.WithAlpha(0.5f));
+        if (title) title->SetColor(preset->regularEventTitleColor);
+        return;
+    }
     if (glow) glow->SetColor(KelvoColors::azure().WithAlpha(0.5f));
     if (title) title->SetColor(KelvoColors::azure());
 }

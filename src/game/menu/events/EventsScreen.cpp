@@ -1,7 +1,10 @@
 #include "game/menu/events/EventsScreen.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -9,6 +12,8 @@
 #include "game/liveops/events/EventsData.h"
 #include "game/liveops/events/EventsManager.h"
 #include "game/liveops/events/RegularEvent.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/liveops/events/cycles/EventCyclesData.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockData.h"
@@ -17,6 +22,7 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/events/EventsScreenTopButton.h"
 #include "game/menu/events/EventsTabGui.h"
+#include "game/menu/events/cycles/EventScreenTopBannersGui.h"
 #include "game/menu/events/dialog/EventDialog.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/GameModeLockedDialog.h"
@@ -37,6 +43,10 @@ void EventsScreen::Describe(Engine::Type<EventsScreen>& type) {
     type.Name("Kelvo::EventsScreen")
         .Base<Tarnwick::Core::GUIScreenWithTabs>()
         .Field("m_Title", &EventsScreen::m_Title)
+        .Field("m_EventScreenTopBannersGui", &EventsScreen::m_EventScreenTopBannersGui)
+        .Field("m_TabsRectTransform", &EventsScreen::m_TabsRectTransform)
+        .Field("m_TitleRectTransform", &EventsScreen::m_TitleRectTransform)
+        .Field("m_MiddleRectTransform", &EventsScreen::m_MiddleRectTransform)
         .Field("m_Notifications", &EventsScreen::m_Notifications)
         .Field("m_CloseButton", &EventsScreen::m_CloseButton);
     DescribeTabs(type);
@@ -46,8 +56,10 @@ void EventsScreen::Construct(Engine::Ref<RegularEvents::EventsManager> eventsMan
                              Engine::Ref<GuiNotificationManager> guiNotification,
                              Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                             Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                             Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                             Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager) {
     m_EventsManager = std::move(eventsManager);
+    m_EventCycleManager = std::move(eventCycleManager.value);
     m_GuiNotification = std::move(guiNotification);
     m_GameModesUnlockManager = std::move(unlocks.value);
     m_DialogCache = std::move(dialogCache.value);
@@ -120,11 +132,29 @@ void EventsScreen::SwitchToFutureTab() {
 void EventsScreen::FirstInitialize() {
     GUIScreenWithTabs::FirstInitialize();
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &EventsScreen::OnCloseClicked);
-    // TODO(events): the carousel of the running cycles above the tabs, which lowers them.
+    // The template places everything for no banner; the banners push it down.
+    m_BaseLayout = {m_TabsRectTransform ? m_TabsRectTransform->anchoredPosition().y : 0,
+                    m_TitleRectTransform ? m_TitleRectTransform->anchoredPosition().y : 0,
+                    m_MiddleRectTransform ? m_MiddleRectTransform->offsetMax().y : 0};
+    if (m_EventScreenTopBannersGui) m_EventScreenTopBannersGui->FirstInitialize();
+}
+
+void EventsScreen::SetLook() {
+    if (!m_EventScreenTopBannersGui) return;
+    m_EventScreenTopBannersGui->Initialize();
+    static constexpr float kShifts[] = {0, 330, 380};
+    const float shift = kShifts[std::clamp(m_EventScreenTopBannersGui->count(), 0, 2)];
+    if (m_TabsRectTransform)
+        m_TabsRectTransform->SetAnchoredPosition({m_TabsRectTransform->anchoredPosition().x, m_BaseLayout.x - shift});
+    if (m_TitleRectTransform)
+        m_TitleRectTransform->SetAnchoredPosition({m_TitleRectTransform->anchoredPosition().x, m_BaseLayout.y - shift});
+    if (m_MiddleRectTransform)
+        m_MiddleRectTransform->SetOffsetMax({m_MiddleRectTransform->offsetMax().x, m_BaseLayout.z - shift});
 }
 
 void EventsScreen::Initialize() {
     GUIScreenWithTabs::Initialize();
+    SetLook();
     SetNotifications();
     m_TitleFade.Stop();
     SetTitle(currentIndex());
@@ -162,12 +192,20 @@ void EventsScreen::ShowTab(int index) {
 void EventsScreen::ConnectEvents() {
     GUIScreenWithTabs::ConnectEvents();
     m_GuiNotification->UpdateNotification.Add(this, &EventsScreen::OnNotification);
+    if (const auto& cycles = m_EventCycleManager ? m_EventCycleManager->data() : nullptr) {
+        cycles->SecondaryEventCycleStart.Add(this, &EventsScreen::SetLook);
+        cycles->SecondaryEventCycleEnd.Add(this, &EventsScreen::SetLook);
+    }
     m_Connected = true;
 }
 
 void EventsScreen::DisconnectEvents() {
     if (std::exchange(m_Connected, false) && m_GuiNotification)
         m_GuiNotification->UpdateNotification.Remove(this, &EventsScreen::OnNotification);
+    if (const auto& cycles = m_EventCycleManager ? m_EventCycleManager->data() : nullptr) {
+        cycles->SecondaryEventCycleStart.Remove(this, &EventsScreen::SetLook);
+        cycles->SecondaryEventCycleEnd.Remove(this, &EventsScreen::SetLook);
+    }
     GUIScreenWithTabs::DisconnectEvents();
 }
 

@@ -2,11 +2,13 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "framework/gui/tabs/GUIScreenWithTabs.h"
 #include "game/menu/widgets/TabTitleFade.h"
 
 namespace Engine {
 class GameObject;
+class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -18,6 +20,8 @@ class GUIReference;
 namespace Kelvo {
 
 class DialogCache;
+class EventCycleManager;
+class EventScreenTopBannersGui;
 class EventDialog;
 class GameModesScreen;
 class GameModesUnlockManager;
@@ -40,7 +44,8 @@ public:
                    Engine::Ref<GuiNotificationManager> guiNotification,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager);
 
     /// Shows the screen on the tab `GetTabToShow` chooses.
     void ShowScreen();
@@ -67,6 +72,8 @@ protected:
 
 private:
     void SetNotifications();
+    /// The cycle banners over the title; the title, the tab buttons and the lists move down by their height.
+    void SetLook();
     void OnNotification(Engine::Ref<GuiNotification> notification);
     void SetTitle(int index);
     void MarkUnlockSeen();
@@ -74,6 +81,11 @@ private:
     void OpenPendingEvent();
 
     Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<EventScreenTopBannersGui> m_EventScreenTopBannersGui;
+    Engine::Ref<Engine::RectTransform> m_TabsRectTransform;
+    Engine::Ref<Engine::RectTransform> m_TitleRectTransform;
+    Engine::Ref<Engine::RectTransform> m_MiddleRectTransform;
+    Engine::Vector3 m_BaseLayout;
     std::vector<Engine::Ref<Engine::GameObject>> m_Notifications;
     Engine::Ref<Engine::Button> m_CloseButton;
 
@@ -83,6 +95,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<EventDialog>> m_EventDialog;
     Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<EventCycleManager> m_EventCycleManager;
     /// The event whose dialog waits for the events to be built.
     std::string m_PendingEventId;
     TabTitleFade m_TitleFade;

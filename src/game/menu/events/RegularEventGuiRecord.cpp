@@ -13,6 +13,7 @@
 #include "game/liveops/events/AllianceRegularEvent.h"
 #include "game/liveops/events/EventTier.h"
 #include "game/liveops/events/RegularEvent.h"
+#include "game/liveops/events/cycles/SecondaryEventCyclePreset.h"
 #include "game/menu/events/EventTimeTexts.h"
 
 namespace Kelvo {
@@ -53,8 +54,7 @@ void RegularEventGuiRecord::Initialize(Engine::Ref<RegularEvents::RegularEvent> 
     const bool claimHighlight =
         m_RegularEvent->hasNotification() && m_RegularEvent->currentTierState() == TierState::Claimable;
     if (m_Highlight) m_Highlight->gameObject().SetActive(claimHighlight);
-    // TODO(events): the seasonal cycle's theme colours the overlay and the record's particles.
-    if (m_SecondaryOverlay) m_SecondaryOverlay->SetActive(m_RegularEvent->isSecondary());
+    ShowSeasonalOverlay();
     if (claimHighlight)
         StartAnimation(false);
     else
@@ -69,6 +69,16 @@ void RegularEventGuiRecord::Initialize(Engine::Ref<RegularEvents::RegularEvent> 
     // TODO(events): the tier's rewards cycling beside the progress.
     if (!m_ConnectedEvents && m_Button) m_Button->onClick.Add(this, &RegularEventGuiRecord::OnButtonClicked);
     m_ConnectedEvents = true;
+}
+
+void RegularEventGuiRecord::ShowSeasonalOverlay() {
+    if (!m_SecondaryOverlay) return;
+    m_SecondaryOverlay->SetActive(m_RegularEvent->isSecondary());
+    // TODO(events): the seasonal theme's particles over the record.
+    const auto overlay = m_SecondaryOverlay->GetComponent<Engine::Image>();
+    if (overlay && m_RegularEvent->isSecondary())
+        overlay->SetColor(
+            SecondaryEventCycleGui::GetDefinition(m_RegularEvent->theme())->regularEventRecordOverlayColor);
 }
 
 void RegularEventGuiRecord::InitializeProgress(const RegularEvents::EventTier& tier) {

@@ -46,6 +46,7 @@ public:
     void PulsateTime(bool activePulsate);
 
 private:
+    void ShowSeasonalOverlay();
     void InitializeProgress(const RegularEvents::EventTier& tier);
     void Update() override;
     void OnDisable() override;

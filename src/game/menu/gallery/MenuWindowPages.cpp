@@ -54,6 +54,11 @@ std::string AllianceEventPage(const std::string& steps) {
 std::string EventsPage(const std::string& steps) {
     return std::string(kEventsOpened) + kEvents + steps + "---\n" + kEventsClosed;
 }
+// A cycle's dialog from its banner on the events screen, closed again after the picture.
+std::string CycleDialogPage(const std::string& banner, const std::string& dialog, const char* wait) {
+    return std::string(kEventsOpened) + kEvents + wait + "tap " + banner + ".m_DetailsButton\nwait " + dialog +
+           "\npass 3s\n---\ntap " + dialog + ".m_CloseButton\npass 1s\n" + kEventsClosed;
+}
 constexpr auto kStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_MenuPages[] = {
@@ -144,6 +149,10 @@ const WindowPageRegistration g_MenuPages[] = {
      EventsPage(Then(kEventDialog, "tap \"ALL TIERS\"\nwait EventTierRewardsDialog\npass 1s\n")), kStart},
     {"window-event-ranks", "windows-menu",
      EventsPage(Then(kEventDialog, "tap \"RANK REWARDS\"\nwait EventRankRewardsDialog\npass 1s\n")), kStart},
+    {"window-event-cycle-primary", "windows-menu",
+     CycleDialogPage("PrimaryEventCycleBannerGui", "PrimaryEventCycleDialog", "pass 4.5s\n"), kStart},
+    {"window-event-cycle-secondary", "windows-menu",
+     CycleDialogPage("SecondaryEventCycleBannerGui", "SecondaryEventCycleDialog", ""), kStart},
     {"window-event-progress", "windows-menu", std::string(kEventsOpened) + kEventProgress + kEventsClosed, kStart},
     {"window-event-alliance", "windows-menu", AllianceEventPage(""), kStart},
     {"window-event-alliance-members", "windows-menu", AllianceEventPage("tap \"MEMBERS\"\npass 2s\n"), kStart},

@@ -11,6 +11,7 @@
 #include "game/liveops/events/EventsData.h"
 #include "game/liveops/events/EventsManager.h"
 #include "game/liveops/events/RegularEvent.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/model/heroes/Hero.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/raids/RaidData.h"

@@ -39,9 +39,13 @@ void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManage
                                  Engine::Optional<Engine::Ref<Offers::OfferStartUpShowManager>> startUpShowManager,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                                 Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
+                                 Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                                 Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial,
+                                 Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial) {
     m_Localization = std::move(localization.value);
     m_HeroManager = std::move(heroManager.value);
+    m_QuickWinTutorial = std::move(quickWinTutorial.value);
+    m_QuickWinHardTutorial = std::move(quickWinHardTutorial.value);
     m_OffersManager = std::move(offersManager);
     m_GuiModule = std::move(guiModule);
     m_DialogCache = std::move(dialogCache);
@@ -74,7 +78,9 @@ void OffersGuiManager::Dispose() {
 }
 
 bool OffersGuiManager::TutorialHoldsOffers() const {
-    // TODO(tutorial): the quick-win tutorials hold offers back too once they report running.
+    if ((m_QuickWinTutorial && m_QuickWinTutorial->isRunning()) ||
+        (m_QuickWinHardTutorial && m_QuickWinHardTutorial->isRunning()))
+        return true;
     return m_TutorialManager &&
            (!m_TutorialManager->allTutorialsComplete() || m_TutorialManager->isSpecialMissionFlow());
 }

@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
+#include "game/menu/tutorial/menu/MenuTutorialQuickWin.h"
+#include "game/menu/tutorial/menu/MenuTutorialQuickWinHard.h"
 
 namespace Tarnwick::Core {
 class GUIDialog;
@@ -40,7 +42,9 @@ public:
                    Engine::Optional<Engine::Ref<Offers::OfferStartUpShowManager>> startUpShowManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<HeroManager>> heroManager = {});
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
+                   Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial = {},
+                   Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -61,6 +65,8 @@ public:
     Engine::Event<> OffersChanged;
 
 private:
+    Engine::Ref<MenuTutorialQuickWin> m_QuickWinTutorial;
+    Engine::Ref<MenuTutorialQuickWinHard> m_QuickWinHardTutorial;
     void OnOfferTriggered(Engine::Ref<Offers::StoreOffer> storeOffer);
     void ShowStartUpOffer();
     bool TutorialHoldsOffers() const;

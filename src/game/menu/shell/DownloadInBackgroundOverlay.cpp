@@ -26,10 +26,19 @@ float InMegabytes(int64_t bytes) { return static_cast<float>(static_cast<double>
 
 }  // namespace
 
-void DownloadInBackgroundOverlay::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
-                                            Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+void DownloadInBackgroundOverlay::Construct(
+    Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
+    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+    Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial,
+    Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial,
+    Engine::Optional<Engine::Ref<MenuTutorialHardMode>> hardModeTutorial,
+    Engine::Optional<Engine::Ref<MenuTutorialUnlockFrostHero>> frostTutorial) {
     m_AssetsLoader = std::move(assetsLoader.value);
     m_ConfirmDialog = std::move(confirmDialog.value);
+    for (Engine::Ref<MenuTutorial> tutorial :
+         {quickWinTutorial.value.As<MenuTutorial>(), quickWinHardTutorial.value.As<MenuTutorial>(),
+          hardModeTutorial.value.As<MenuTutorial>(), frostTutorial.value.As<MenuTutorial>()})
+        if (tutorial) m_MenuTutorials.push_back(std::move(tutorial));
 }
 
 std::string DownloadInBackgroundOverlay::ProgressText(int64_t downloaded, int64_t total) {
@@ -136,7 +145,10 @@ void DownloadInBackgroundOverlay::KillSlide() {
     m_RecordTween = {};
 }
 
-bool DownloadInBackgroundOverlay::MenuTutorialRuns() const { return false; }
+bool DownloadInBackgroundOverlay::MenuTutorialRuns() const {
+    return std::any_of(m_MenuTutorials.begin(), m_MenuTutorials.end(),
+                       [](const Engine::Ref<MenuTutorial>& tutorial) { return tutorial->isRunning(); });
+}
 
 void DownloadInBackgroundOverlay::OnErrorClicked() {
     if (!m_Error || !m_ConfirmDialog) return;

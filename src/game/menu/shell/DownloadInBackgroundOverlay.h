@@ -1,8 +1,14 @@
 #pragma once
+#include <vector>
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include "game/menu/tutorial/menu/MenuTutorialHardMode.h"
+#include "game/menu/tutorial/menu/MenuTutorialQuickWin.h"
+#include "game/menu/tutorial/menu/MenuTutorialQuickWinHard.h"
+#include "game/menu/tutorial/menu/MenuTutorialUnlockFrostHero.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -43,7 +49,11 @@ public:
             .Field("m_Progress", &DownloadInBackgroundOverlay::m_Progress);
     }
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                   Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial = {},
+                   Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial = {},
+                   Engine::Optional<Engine::Ref<MenuTutorialHardMode>> hardModeTutorial = {},
+                   Engine::Optional<Engine::Ref<MenuTutorialUnlockFrostHero>> frostTutorial = {});
 
     bool isIncludedInBackButtonSystem() const override { return false; }
     State currentState() const { return m_CurrentState; }
@@ -83,8 +93,8 @@ private:
     Engine::Ref<Engine::Text> m_ProgressText;
     Engine::Ref<Engine::Slider> m_Progress;
     Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
-    // TODO(tutorial): the quick-win, hard quick-win, hard-mode and frost-hero menu tutorials, which the record
-    // makes way for; none exists yet, so none ever runs.
+    /// The menu lessons the record makes way for.
+    std::vector<Engine::Ref<MenuTutorial>> m_MenuTutorials;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     State m_CurrentState = State::Error;
     bool m_ForcedUpdate = false;

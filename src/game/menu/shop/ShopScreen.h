@@ -59,6 +59,7 @@ public:
 
     const std::vector<Engine::Ref<ShopTopButton>>& topButtons() const { return m_TopButtons; }
 
+    Engine::Ref<CratesTabGui> cratesTab() const;
     /// The crates tab stops scrolling for as long as it lives.
     void TutorialDisableCrateTabScroll();
     /// The free-open button of the crates tab's first record; none without the tab or the record.
@@ -80,7 +81,6 @@ private:
     void FadeTitleTo(int index);
     void UpdateNotifications(Engine::Ref<GuiNotification> location);
     bool IsLocked(int index) const;
-    Engine::Ref<CratesTabGui> cratesTab() const;
 
     Engine::Ref<Engine::Image> m_GoldNotification;
     Engine::Ref<Engine::Image> m_BucksNotification;

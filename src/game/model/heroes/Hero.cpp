@@ -313,7 +313,8 @@ bool Hero::hasHeroCardConversionNotification() const {
     return isMaxTier() && currentCards() > ascension().conversionRatio();
 }
 
-// TODO(tutorial): the catalyst lab's menu tutorial does not exist yet, so it never asks for the badge.
+// TODO(tutorial): the badge of the catalyst lab's lesson needs the player's tutorial flags, which heroes do not read
+// yet.
 bool Hero::hasCatalystLabTutorialNotification() const { return false; }
 
 int32_t Hero::heroUpgradeNotification() const {

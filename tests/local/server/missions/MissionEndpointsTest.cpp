@@ -246,6 +246,35 @@ TEST_F(MissionEndpointsTest, AQuickWinGrantsOnlyWhatTheMissionsRewardSetCouldGiv
     EXPECT_EQ(PlayerData()->wallet->soft, soft);
 }
 
+TEST_F(MissionEndpointsTest, TheQuickWinLessonMayBringWhatTheNextItemLevelLacksAndNoMore) {
+    ASSERT_EQ(Create("1").Find("id")->AsInt(), 1);
+    ASSERT_EQ(End("1").Find("id")->AsInt(), 1);
+    // Gray's rifle at level 1 wants 2 electric capsules and 150 bucks for level 2; three wins of the mission's set
+    // give at most 6 capsules and 630 bucks.
+    Store("cards", R"({"cards":{}})");
+    Store("wallet", R"({"soft":0,"quickWinTickets":0})");
+    const auto lesson = [](int capsules, int bucks) {
+        Json fields = QuickWin(R"([{"type":1,"amount":)" + std::to_string(bucks) + R"(},{"type":4,"amount":)" +
+                                   std::to_string(capsules) + R"(,"param":"IronCapsuleElectric"}])",
+                               "3");
+        fields["isTutorial"] = "True";
+        return fields;
+    };
+    struct Case {
+        int capsules;
+        int bucks;
+    };
+    for (const Case& c : {Case{9, 630}, Case{8, 781}})
+        EXPECT_EQ(Command("over" + std::to_string(c.capsules), "quickwin", lesson(c.capsules, c.bucks)), 4000)
+            << c.capsules << " capsules, " << c.bucks << " bucks";
+    EXPECT_FALSE(PlayerData()->tutorial->completedTutorials["quickWin"]) << "a refused lesson win takes nothing";
+    EXPECT_EQ(Command("lesson", "quickwin", lesson(8, 780)), 1);
+    const auto after = PlayerData();
+    EXPECT_EQ(after->cards->cards["IronCapsuleElectric"], 8);
+    EXPECT_EQ(after->wallet->soft, 780);
+    EXPECT_EQ(after->wallet->quickWinTickets, 0);
+}
+
 }  // namespace MissionEndpointTests
 
 namespace MissionEndpointTests {

@@ -4,7 +4,7 @@
 namespace Kelvo {
 
 /// A trigger kind whose events the game does not raise yet: its offer waits.
-// TODO(offers): the hero offers with their tournament, the hero-detail and catalyst kinds, the account's age and the
+// TODO(offers): the live event's hero pack, the hero-detail, item-capsule and catalyst kinds, the account's age and the
 // live events' tokens, points and tiers, each from the events of its feature.
 class DormantOfferTrigger : public OfferTriggerBase {
 public:

@@ -39,8 +39,6 @@ public:
     void AnimateCycle();
     void StopAnimation();
 
-    bool shouldAnimate() const { return m_ShouldAnimate; }
-
 private:
     void Update() override;
     void OnDisable() override;

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/events/EventAggregator.h"
-#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -20,7 +19,6 @@
 #include "game/liveops/events/cycles/PrimaryEventCycle.h"
 #include "game/liveops/store/IStoreData.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/events/EventTimeTexts.h"
 #include "game/menu/events/EventsScreen.h"
 #include "game/menu/events/cycles/EventFactionPresentationGui.h"
 #include "game/menu/events/cycles/PrimaryEventCycleHeroRecord.h"
@@ -137,12 +135,7 @@ void PrimaryEventCycleDialog::Update() {
 }
 
 void PrimaryEventCycleDialog::UpdateTime(int32_t seconds, bool forced) {
-    const int32_t shown = EventTimeTexts::ShownValue(seconds);
-    if (!forced && shown == m_ShownTime) return;
-    m_ShownTime = shown;
-    if (m_TimeText && localization)
-        m_TimeText->SetText(localization->LocalizeFormat(
-            "ID_OfferRecordEndsIn", {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *localization)}));
+    m_EndTime.Write(m_TimeText.get(), localization.get(), seconds, forced);
 }
 
 void PrimaryEventCycleDialog::UpdateTopHints() {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/menu/events/cycles/EventCycleEndTime.h"
 
 namespace Engine {
 class Button;
@@ -57,7 +58,6 @@ public:
         return others;
     }
 
-    const std::vector<Engine::Ref<Hero>>& heroes() const { return m_Heroes; }
     void OnButtonHint1Clicked();
     void OnButtonHint2Clicked();
     void OnButtonHint3Clicked();
@@ -115,7 +115,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<UseSpecialDialog>> m_UseSpecialDialog;
 
     Engine::Ref<PrimaryEventCycle> m_PrimaryCycle;
-    int32_t m_ShownTime = -1;
+    EventCycleEndTime m_EndTime;
     std::vector<Engine::Ref<Hero>> m_Heroes;
 };
 

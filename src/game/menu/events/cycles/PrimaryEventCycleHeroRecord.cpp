@@ -103,12 +103,6 @@ void PrimaryEventCycleHeroRecord::ShowDamage(const Hero& hero) {
         m_Localization->LocalizeFormat("ID_XDamageUpper", {Format::FormatRoundTwoDecimals(bonus)}), kDamageSpacing);
 }
 
-bool PrimaryEventCycleHeroRecord::damageShown() const {
-    return m_DamageMultiplierPart && m_DamageMultiplierPart->activeSelf();
-}
-
-bool PrimaryEventCycleHeroRecord::newHeroShown() const { return m_NewHeroPart && m_NewHeroPart->activeSelf(); }
-
 void PrimaryEventCycleHeroRecord::BeforeHide() {
     if (m_Button && m_ClickConnected) m_Button->onClick.Remove(this, &PrimaryEventCycleHeroRecord::OnButtonClicked);
     m_ClickConnected = false;

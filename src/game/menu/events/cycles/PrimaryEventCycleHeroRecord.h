@@ -38,10 +38,6 @@ public:
     void Initialize(Engine::Ref<Hero> hero, HeroClicked heroClicked);
     void BeforeHide();
 
-    const Engine::Ref<Hero>& hero() const { return m_Hero; }
-    bool damageShown() const;
-    bool newHeroShown() const;
-
 private:
     void ShowCardProgress(const Hero& hero, bool locked);
     void ShowDamage(const Hero& hero);

@@ -37,7 +37,6 @@ public:
     void BeforeHide();
 
     const Engine::Ref<Hero>& currentHero() const;
-    bool isAnimating() const { return m_IsAnimating; }
 
 private:
     void OnButtonClicked();

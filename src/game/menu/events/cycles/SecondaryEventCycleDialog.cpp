@@ -6,7 +6,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
-#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -16,7 +15,6 @@
 #include "game/liveops/events/cycles/SecondaryEventCyclePreset.h"
 #include "game/liveops/store/IStoreData.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/events/EventTimeTexts.h"
 #include "game/menu/events/EventsScreen.h"
 #include "game/menu/events/cycles/SecondaryCycleStoreHeroPresentationGui.h"
 #include "game/menu/rewards/UseSpecialDialog.h"
@@ -131,12 +129,7 @@ void SecondaryEventCycleDialog::Update() {
 }
 
 void SecondaryEventCycleDialog::UpdateTime(int32_t seconds, bool forced) {
-    const int32_t shown = EventTimeTexts::ShownValue(seconds);
-    if (!forced && shown == m_ShownTime) return;
-    m_ShownTime = shown;
-    if (m_TimeText && localization)
-        m_TimeText->SetText(localization->LocalizeFormat(
-            "ID_OfferRecordEndsIn", {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *localization)}));
+    m_EndTime.Write(m_TimeText.get(), localization.get(), seconds, forced);
 }
 
 void SecondaryEventCycleDialog::UpdateBottomHints(const DataPresets::SecondaryEventCyclePreset& preset) {

@@ -1,5 +1,7 @@
 #include "game/menu/tutorial/menu/MenuTutorial.h"
 
+#include <utility>
+
 #include "engine/tasks/Wait.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/analytics/TutorialAnalyticsData.h"
@@ -38,7 +40,8 @@ void MenuTutorial::StartTutorial() {
 }
 
 void MenuTutorial::EndTutorial() {
-    m_IsRunning = false;
+    // An end reached twice (the script's and the scene's) is told once.
+    if (!std::exchange(m_IsRunning, false)) return;
     Report("end");
 }
 

@@ -189,6 +189,12 @@ void CampaignDialog::PlaceHero(std::array<Engine::Ref<Hero>, 3>& team, int slot,
         if (other != slot && hero && team[static_cast<size_t>(other)] == hero) team[static_cast<size_t>(other)] = {};
 }
 
+const Engine::Ref<Engine::RectTransform>& CampaignDialog::quickWinRectTransform() const {
+    if (m_CampaignQuickPlayGui && m_CampaignQuickPlayGui->isOpen() && m_CampaignQuickPlayGui->buttonsRectTransform())
+        return m_CampaignQuickPlayGui->buttonsRectTransform();
+    return m_QuickWinRectTransform;
+}
+
 const Engine::Ref<Engine::RectTransform>& CampaignDialog::quickWinButtonRectTransform() const {
     static const Engine::Ref<Engine::RectTransform> none;
     return m_CampaignQuickPlayGui ? m_CampaignQuickPlayGui->tutorialButtonRectTransform() : none;

@@ -110,7 +110,8 @@ public:
     int32_t teamPower() const { return m_TeamPowerValue; }
     const Engine::Ref<Engine::RectTransform>& heroesRectTransform() const { return m_HeroesRectTransform; }
     const Engine::Ref<Engine::RectTransform>& playButtonRectTransform() const { return m_PlayButtonRectTransform; }
-    const Engine::Ref<Engine::RectTransform>& quickWinRectTransform() const { return m_QuickWinRectTransform; }
+    /// The quick win's part of the dialog: its buttons while they are open, else the button that opens them.
+    const Engine::Ref<Engine::RectTransform>& quickWinRectTransform() const;
     const Engine::Ref<Engine::RectTransform>& quickWinButtonRectTransform() const;
 
 private:

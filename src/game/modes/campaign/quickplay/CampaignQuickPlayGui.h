@@ -65,6 +65,8 @@ public:
     void TutorialClickQuickWin();
     bool isOpen() const { return m_Open; }
     const Engine::Ref<Engine::RectTransform>& tutorialButtonRectTransform() const;
+    /// The opened buttons' panel.
+    const Engine::Ref<Engine::RectTransform>& buttonsRectTransform() const { return m_ButtonsRectTransform; }
 
 private:
     /// A quick-win lesson's free quick win, when one runs; false when none does.

@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/events/cycles/EventCycleBannerGui.h"
+#include "game/menu/events/cycles/EventCycleEndTime.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class RawImage;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+class GUIModule;
+class LocalizationModule;
+class MenuTexturesLoader;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class EventCycleManager;
+class SecondaryEventCycle;
+class SecondaryEventCycleDialog;
+
+/// The seasonal cycle's banner on the events screen: the theme's picture over its glow, its name, its token and
+/// the time left; the details open the season's dialog.
+class SecondaryEventCycleBannerGui : public EventCycleBannerGui {
+public:
+    static void Describe(Engine::Type<SecondaryEventCycleBannerGui>& type);
+    void Construct(Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
+                   Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> menuTexturesLoader,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+    void FirstInitialize();
+    void Initialize();
+    void BeforeHide();
+    void OnDetailsClicked();
+    void OnTextureReadyToShow(std::string textureId);
+
+private:
+    void Update() override;
+    void OnDestroy() override;
+    void ShowPicture();
+    std::string PictureId() const;
+
+    Engine::Ref<Engine::Button> m_DetailsButton;
+    Engine::Ref<Engine::Image> m_Background;
+    Engine::Ref<Engine::Image> m_ImageGlow;
+    Engine::Ref<Engine::RawImage> m_EventImage;
+    Engine::Ref<Engine::GameObject> m_Loading;
+    Engine::Ref<Engine::Text> m_EventCycleName;
+    Engine::Ref<Engine::Text> m_EndTime;
+    Engine::Ref<Engine::Image> m_TokenIcon;
+
+    Engine::Ref<EventCycleManager> m_EventCycleManager;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_MenuTexturesLoader;
+    Engine::Ref<Tarnwick::Core::GUIReference<SecondaryEventCycleDialog>> m_SecondaryEventCycleDialog;
+    Engine::Ref<SecondaryEventCycle> m_SecondaryCycle;
+    EventCycleEndTime m_SecondaryShownTime;
+    std::string m_LoadedTexture;
+    bool m_ConnectedEvents = false;
+    bool m_FirstInitialized = false;
+};
+
+}  // namespace Kelvo
