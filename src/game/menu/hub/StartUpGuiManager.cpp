@@ -22,8 +22,12 @@ void StartUpGuiManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModu
                                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
                                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                  Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher) {
+                                  Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher,
+                                  Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial,
+                                  Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial) {
     m_GuiModule = std::move(guiModule);
+    m_QuickWinTutorial = std::move(quickWinTutorial.value);
+    m_QuickWinHardTutorial = std::move(quickWinHardTutorial.value);
     m_GameLauncher = std::move(gameLauncher.value);
     m_TutorialManager = std::move(tutorialManager.value);
     m_EventCycleManager = std::move(eventCycleManager.value);
@@ -44,7 +48,10 @@ void StartUpGuiManager::Dispose() {
 }
 
 bool StartUpGuiManager::TutorialHoldsDialogs() const {
-    // TODO(tutorial): the quick-win menu tutorials hold the chain too once they report running.
+    // The quick-win lessons hold the chain too, the Hard one from the moment it is about to start.
+    if ((m_QuickWinTutorial && m_QuickWinTutorial->isRunning()) ||
+        (m_QuickWinHardTutorial && (m_QuickWinHardTutorial->isRunning() || m_QuickWinHardTutorial->willRun())))
+        return true;
     return m_TutorialManager &&
            (!m_TutorialManager->allTutorialsComplete() || m_TutorialManager->isSpecialMissionFlow());
 }

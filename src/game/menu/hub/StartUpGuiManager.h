@@ -3,6 +3,8 @@
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/menu/tutorial/menu/MenuTutorialQuickWin.h"
+#include "game/menu/tutorial/menu/MenuTutorialQuickWinHard.h"
 
 namespace Tarnwick::Core {
 class GUIMenu;
@@ -33,7 +35,9 @@ public:
                    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher);
+                   Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher,
+                   Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial = {},
+                   Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial = {});
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
@@ -46,6 +50,8 @@ private:
 
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<MenuTutorialQuickWin> m_QuickWinTutorial;
+    Engine::Ref<MenuTutorialQuickWinHard> m_QuickWinHardTutorial;
     Engine::Ref<GameLauncher> m_GameLauncher;
     Engine::Ref<EventCycleManager> m_EventCycleManager;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;

@@ -12,6 +12,7 @@
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 #include "local/server/purchases/StoreReceipts.h"
+#include "local/server/store/AllOrNothing.h"
 
 // The alien gift. "openaliengift" opens one every "delayToOpenGift" hours of "AlienGiftConfig", and once more each
 // server day for a watched ad; the server picks the gift's kind by the sheet's weights and remembers the offer.
@@ -183,6 +184,8 @@ int ClaimAlienGift(EndpointCall& call) {
         }
         return Refused(call, "no gift is offered");
     }
+    // The gold or the receipt is spent only with the gift's rewards granted.
+    AllOrNothing grant(call.database);
     const int paid = Pay(call, *offer);
     if (paid != ResultCode::Success) return paid;
     std::vector<Engine::Ref<DatabaseReward>> rewards;
@@ -195,6 +198,7 @@ int ClaimAlienGift(EndpointCall& call) {
     if (!credits.CreditAll(rewards)) return Refused(call, "the gift's rewards cannot be granted");
     credits.Save();
     PlayerSections::Write(call.database, call.playerId, kOfferKey, Engine::Json::Object());
+    grant.Keep();
     call.reply["rewards"] = Engine::JsonSerializer::Write(rewards);
     call.reply["onlyShowRewards"] = false;
     return ResultCode::Success;

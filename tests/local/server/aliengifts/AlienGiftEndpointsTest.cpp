@@ -70,6 +70,25 @@ TEST_F(AlienGiftEndpointsTest, ClaimsNothingWithoutAnOffer) {
     EXPECT_EQ(Id(Claim(token, "free")), 4000);
 }
 
+TEST_F(AlienGiftEndpointsTest, AGoldGiftWhoseRewardsCannotBeGrantedKeepsTheGoldAndTheOffer) {
+    const std::string token = SignIn("di");
+    const std::string player = Data(token)->playerId;
+    Kelvo::DatabaseReward unknownHero;
+    unknownHero.type = Kelvo::RewardType::HeroExperience;
+    unknownHero.amount = 10;
+    unknownHero.param = "no-such-hero";
+    Engine::Json offer = Engine::Json::Parse(R"({"giftId": "gift-1", "type": "premium", "price": "80"})");
+    offer["rewards"] = Engine::Json::Array();
+    offer["rewards"].Add(Engine::JsonSerializer::Write(unknownHero));
+    server->Operate([&](GameDatabase& database) { PlayerSections::Write(database, player, "alienGiftOffer", offer); });
+    const int64_t hard = Data(token)->wallet->hard;
+    ASSERT_GE(hard, 80);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(Id(Claim(token, "premium")), 4000) << attempt;
+        EXPECT_EQ(Data(token)->wallet->hard, hard) << "no gold taken for a gift not granted";
+    }
+}
+
 TEST_F(AlienGiftEndpointsTest, AnOperatorsDrawPicksTheNextKindsBeforeTheRoll) {
     const std::string token = SignIn("cy");
     const std::string player =

@@ -12,6 +12,8 @@ using Engine::Json;
 /// One player's mysterious calendar: the run, the day's rolls and the claim of one rolled reward.
 class MysteriousCalendarEndpointsTest : public LocalServerFixture {
 protected:
+    /// Seeded rolls: unseeded, about one run in thirty rolls three energy refills and leaves no wallet slot.
+    void Configure(GameServerSettings& settings) override { settings.rollSeed = 41; }
     /// A new account, past the menu tutorials unless asked otherwise.
     void SignUp(bool tutorialsDone = true) {
         token = SignIn("ann");
