@@ -1,12 +1,23 @@
 #include "game/analytics/AnalyticsBase.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Calendar.h"
+#include "engine/platform/Device.h"
 #include "game/analytics/AnalyticsEventFormating.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/session/SessionAnalytics.h"
 
 namespace Kelvo {
 
 void AnalyticsBase::ReportEvent() { manager.ReportCustomEvent(m_EventName, m_Parameters, useForSites()); }
+
+void AnalyticsBase::StartWithCommonKeys(const Engine::Ref<SessionAnalytics>& session) {
+    m_Parameters.Clear();
+    m_Parameters.Set("player_id", manager.playerId());
+    m_Parameters.Set("os", Engine::Device::facts().system);
+    m_Parameters.Set("event_timestamp", Engine::Calendar::gameSeconds());
+    m_Parameters.Set("session_id", SessionAnalytics::IdOf(session));
+}
 
 void AnalyticsBase::FillParametersWithRewards(const AnalyticPairs& eventRewardsData) {
     for (size_t index = 0; index < eventRewardsData.size() && index < kMaxRewards; ++index)

@@ -13,6 +13,7 @@
 namespace Kelvo {
 
 class AnalyticsManager;
+class SessionAnalytics;
 
 /// The base of every analytics reporter: the event name, one parameter map it reuses for each event, the sites it
 /// sends to and the subscriptions it drops when disposed.
@@ -47,6 +48,8 @@ protected:
             }
         }));
     }
+    /// Empties the parameter map and adds the player's id, the system, now as Unix seconds and the session's id.
+    void StartWithCommonKeys(const Engine::Ref<SessionAnalytics>& session);
     /// Sets reward_1 to reward_15 from pairs as `GetRewardsFormattedData` makes them; more are left out with a
     /// warning.
     void FillParametersWithRewards(const AnalyticPairs& eventRewardsData);

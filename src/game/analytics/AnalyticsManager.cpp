@@ -28,6 +28,8 @@
 #include "game/analytics/features/MenuTutorialAnalytics.h"
 #include "game/analytics/missions/MissionInfoAnalytics.h"
 #include "game/analytics/modes/ArenaAnalytics.h"
+#include "game/analytics/roster/AscensionAnalytics.h"
+#include "game/analytics/roster/CatalystLabAnalytics.h"
 #include "game/analytics/session/SessionAnalytics.h"
 #include "game/analytics/session/SessionCurrencyAnalytics.h"
 #include "game/analytics/social/AllianceAnalytics.h"
@@ -37,6 +39,7 @@
 #include "game/analytics/stores/VipLevelAnalytics.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/energy/EnergyManager.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/nanobots/NanobotManager.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
@@ -186,6 +189,9 @@ void AnalyticsManager::CreateReporters() {
     m_Reporters.push_back(Engine::New<VersusMarketAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
     m_Reporters.push_back(Engine::New<AllianceAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
     m_Reporters.push_back(Engine::New<ArenaAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
+    m_Reporters.push_back(
+        Engine::New<AscensionAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics, Find<HeroManager>()));
+    m_Reporters.push_back(Engine::New<CatalystLabAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
 }
 
 Engine::Task<> AnalyticsManager::StartFirebaseAsync() {

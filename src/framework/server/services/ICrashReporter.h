@@ -9,6 +9,8 @@ class ICrashReporter {
 public:
     virtual ~ICrashReporter() = default;
     virtual void AddBreadcrumb(const std::string& line) = 0;
+    /// The player a report names; a reporter that names nobody ignores it.
+    virtual void SetUserId(const std::string&) {}
 };
 
 }  // namespace Tarnwick::Core

@@ -1,10 +1,6 @@
 #include "game/analytics/stores/ShopAnalytics.h"
 
-#include "engine/platform/Calendar.h"
-#include "engine/platform/Device.h"
 #include "game/analytics/AnalyticsEventFormating.h"
-#include "game/analytics/AnalyticsManager.h"
-#include "game/analytics/session/SessionAnalytics.h"
 #include "game/start/server/commands/stores/StoreCommands.h"
 
 namespace Kelvo {
@@ -16,16 +12,8 @@ ShopAnalytics::ShopAnalytics(AnalyticsManager& analyticsManager, Engine::Ref<Pla
       m_SessionAnalytics(std::move(session)),
       m_Names(names) {}
 
-void ShopAnalytics::AddCommonKeys() {
-    m_Parameters.Clear();
-    m_Parameters.Set("player_id", manager.playerId());
-    m_Parameters.Set("os", Engine::Device::facts().system);
-    m_Parameters.Set("event_timestamp", Engine::Calendar::gameSeconds());
-    m_Parameters.Set("session_id", SessionAnalytics::IdOf(m_SessionAnalytics));
-}
-
 void ShopAnalytics::OnPurchase(const BuyStoreItemCommand& command) {
-    AddCommonKeys();
+    StartWithCommonKeys(m_SessionAnalytics);
     m_EventName = m_Names.purchaseEvent;
     if (m_Names.purchaseCurrencyType) m_Parameters.Set("currency_type", std::string(m_Names.purchaseCurrencyType));
     m_Parameters.Set(m_Names.purchaseSpentKey, command.tokenCost);
@@ -34,7 +22,7 @@ void ShopAnalytics::OnPurchase(const BuyStoreItemCommand& command) {
 }
 
 void ShopAnalytics::OnRestock(std::optional<float> spent, int32_t restocksAvailable) {
-    AddCommonKeys();
+    StartWithCommonKeys(m_SessionAnalytics);
     m_EventName = m_Names.restockEvent;
     if (spent)
         m_Parameters.Set(m_Names.restockSpentKey, *spent);

@@ -61,7 +61,6 @@ protected:
     Engine::Ref<SessionAnalytics> m_SessionAnalytics;
 
 private:
-    void AddCommonKeys();
     void OnPurchase(const BuyStoreItemCommand& command);
     /// `spent` is none for a restock paid by an ad.
     void OnRestock(std::optional<float> spent, int32_t restocksAvailable);

@@ -26,6 +26,7 @@
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/purchases/IAPModule.h"
 #include "framework/server/requests/LoginServerAction.h"
+#include "framework/server/services/ICrashReporter.h"
 #include "framework/server/services/IPlatformServices.h"
 #include "framework/server/services/RemoteConfigs.h"
 #include "game/menu/notifications/NotificationManager.h"
@@ -80,7 +81,8 @@ void PlayerManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
                               Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule,
                               Engine::Ref<Tarnwick::Core::RemoteConfigs> remoteConfigs,
                               Engine::Optional<Engine::Ref<NotificationManager>> notificationManager,
-                              Engine::Optional<Engine::Ref<Tarnwick::Core::IPlatformServices>> platformServices) {
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::IPlatformServices>> platformServices,
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::ICrashReporter>> crashReporter) {
     m_ServerModule = std::move(serverModule);
     m_PersistenceModule = std::move(persistenceModule);
     m_ConfigurationsModule = std::move(configurationsModule);
@@ -88,6 +90,7 @@ void PlayerManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
     m_Authentication = std::move(authentication);
     m_NotificationManager = std::move(notificationManager.value);
     m_PlatformServices = std::move(platformServices.value);
+    m_CrashReporter = std::move(crashReporter.value);
     m_Localization = std::move(localization);
     m_IapModule = std::move(iapModule);
     m_GdprModule = std::move(gdprModule);
@@ -340,7 +343,7 @@ void PlayerManager::NoteConfigVariant(const std::string& actual, const std::stri
 }
 
 void PlayerManager::ReportConfiguration(const Engine::Ref<GetKelvoDataResult>& reply) {
-    // TODO(analytics): the crash reports name the player by `data`'s player id once they are kept.
+    if (m_CrashReporter && m_Data) m_CrashReporter->SetUserId(m_Data->playerId());
     if (!m_PlatformServices || !reply || !reply->configuration) return;
     m_PlatformServices->SetUserProperty("config_version", std::to_string(reply->configuration->timestamp));
     m_PlatformServices->SetUserProperty("config_variant", reply->configuration->variant);

@@ -12,6 +12,7 @@
 
 namespace Tarnwick::Core {
 class Authentication;
+class ICrashReporter;
 class ConfigurationsModule;
 class IAPModule;
 class IGDPRModule;
@@ -58,7 +59,8 @@ public:
                    Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule,
                    Engine::Ref<Tarnwick::Core::RemoteConfigs> remoteConfigs,
                    Engine::Optional<Engine::Ref<NotificationManager>> notificationManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::IPlatformServices>> platformServices = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::IPlatformServices>> platformServices = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ICrashReporter>> crashReporter = {});
     Engine::Task<> InitAsync() override;
     /// Lets go of the data objects, which hold this hub as it holds them, and of itself among them.
     void Dispose() override;
@@ -143,6 +145,7 @@ private:
     Engine::Ref<Tarnwick::Core::Authentication> m_Authentication;
     Engine::Ref<NotificationManager> m_NotificationManager;
     Engine::Ref<Tarnwick::Core::IPlatformServices> m_PlatformServices;
+    Engine::Ref<Tarnwick::Core::ICrashReporter> m_CrashReporter;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::IAPModule> m_IapModule;
     Engine::Ref<Tarnwick::Core::IGDPRModule> m_GdprModule;
