@@ -35,6 +35,7 @@
 #include "game/mission/runtime/PauseManager.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/modes/tutorial/TutorialMission.h"
+#include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
 #include "game/start/ads/AdsBuffManager.h"
 #include "game/start/missionrun/KelvoGameManager.h"
 #include "game/start/settings/SettingsData.h"

@@ -42,8 +42,9 @@ void ArenaGameDataCollector::OnMissionStarted(const Engine::Ref<MissionStartedEv
     m_ArenaTime = 0;
     m_WaveTimes.clear();
     if (m_Spawner) m_Spawner->waveCompleted.Add(this, &ArenaGameDataCollector::OnWaveCompleted);
-    // Both arenas start from the regular arena's checkpoint.
-    m_StartWave = m_ArenaManager ? m_ArenaManager->data()->startWave() : 0;
+    // Each arena starts from its own checkpoint, and the run counts for the arena it was started in.
+    m_StartWave = m_Holiday ? m_HolidayArenaManager->data()->startWave() : m_ArenaManager->data()->startWave();
+    m_ArenaId = m_Holiday ? m_HolidayArenaManager->data()->arenaId() : m_ArenaManager->data()->arenaId();
     m_StartBossLevel = m_Boss ? m_Boss->deaths() : 0;
     if (m_StartWave == 0) m_WaveTimes[0] = 0;
 }
@@ -58,7 +59,7 @@ void ArenaGameDataCollector::OnBeforeMissionEnded(const Engine::Ref<BeforeMissio
     if (!m_Running) return;
     ArenaGameStats& stats = this->stats();
     stats = {};
-    stats.arenaId = m_ArenaManager ? m_ArenaManager->data()->arenaId() : std::string();
+    stats.arenaId = m_ArenaId;
     stats.startWave = m_StartWave;
     stats.time = m_ArenaTime;
     if (m_Spawner)

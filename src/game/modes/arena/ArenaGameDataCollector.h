@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -53,6 +54,7 @@ private:
     float m_ArenaTime = 0;
     std::map<int32_t, float> m_WaveTimes;
     int32_t m_StartWave = 0;
+    std::string m_ArenaId;
     int32_t m_StartBossLevel = 0;
 };
 

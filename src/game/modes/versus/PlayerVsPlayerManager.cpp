@@ -186,6 +186,11 @@ Engine::Ref<PlayerVsPlayerMissionsConfigRow> PlayerVsPlayerManager::missionRow()
             ? m_ConfigurationsModule->GetConfig<PlayerVsPlayerMissionsConfig>("PlayerVsPlayerMissionsConfig")
             : nullptr;
     if (!table) return {};
+    if (isGuest()) {
+        const std::string hosted = m_LobbyManager->currentLobbyValue("missionId");
+        for (const auto& row : table->rows)
+            if (row && std::to_string(row->missionId()) == hosted) return row;
+    }
     const auto& values = Engine::TypeOf<MultiplayerEnvironment>().enumValues;
     const auto named = std::find_if(values.begin(), values.end(), [this](const Engine::EnumValue& value) {
         return value.value == static_cast<int64_t>(m_Data->environment());
@@ -309,7 +314,13 @@ Engine::Ref<PlayerVsPlayerMission> PlayerVsPlayerManager::CreateMission() const 
         *row, m_SelectedHeroes, m_RoomManager->opponentPlayerProgress()->data(), m_RoomManager->isLocal(), ranked);
     mission->SetEnemyProbabilities(m_Data->enemyProbabilities());
     mission->SetLeaderType(m_Data->leaderType());
+    if (isGuest()) mission->SetScenario(m_LobbyManager->currentLobbyValue("scenario"));
     return mission;
+}
+
+bool PlayerVsPlayerManager::isGuest() const {
+    return m_LobbyManager && m_RoomManager && !m_RoomManager->isLocal() && !m_LobbyManager->lobbyId().empty() &&
+           !m_LobbyManager->isHosting();
 }
 
 Engine::Task<> PlayerVsPlayerManager::LoadMission(int32_t search) {

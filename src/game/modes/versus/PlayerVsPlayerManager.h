@@ -101,11 +101,14 @@ public:
     float maxBotTime() const;
     /// The player's first match ever, which is always against a bot found fast.
     bool isFirstMatch() const;
-    /// The versus mission of the day's map, or none without its row.
+    /// The versus mission of the day's map, or none without its row; a guest of a match between two people plays
+    /// the host's, as its lobby names it.
     Engine::Ref<PlayerVsPlayerMissionsConfigRow> missionRow() const;
     /// The day's match for the selected team against the room's opponent; none without the day's row.
     Engine::Ref<PlayerVsPlayerMission> CreateMission() const;
     const Engine::Ref<PlayerVsPlayerRoomManager>& roomManager() const { return m_RoomManager; }
+    /// This game joined a lobby another player hosts.
+    bool isGuest() const;
     const MissionResults& lastMissionResults() const { return m_LastResults; }
     /// The tokens the last match paid, as the server granted them; none before its reply.
     const Engine::Ref<GameReward>& endMissionTokens() const { return m_EndTokens; }

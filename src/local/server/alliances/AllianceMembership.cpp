@@ -185,6 +185,7 @@ void AllianceMembership::Remove(EndpointCall& call, const std::string& allianceI
     const auto member = roster.MemberOf(playerId);
     roster.RemoveMember(playerId);
     AllianceEventPoints::ForgetMember(call, playerId);
+    PowerFightBook::ForgetMember(call, playerId);
     call.server.chat().EndSubscriptions(playerId, allianceId);
     const auto members = roster.Members(allianceId);
     if (members.empty()) {

@@ -1,6 +1,7 @@
 #include "local/server/powerfight/PowerFightBook.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/data/JsonSerializer.h"
 #include "game/model/ranks/RankDefinition.h"
@@ -10,6 +11,7 @@
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/players/PlayerSections.h"
 #include "local/server/powerfight/PowerFightBoard.h"
+#include "local/server/powerfight/PowerFightGain.h"
 #include "local/server/powerfight/PowerFightLedger.h"
 #include "local/server/powerfight/PowerFightSchedule.h"
 
@@ -53,6 +55,7 @@ PowerFightBook::PowerFightBook(EndpointCall& call) : m_Call(call), m_Fight(Power
     // Read after the results: a finished fight may have written the player's own record.
     m_Player = ReadRecord(call, call.playerId);
     StartPlayerFight();
+    PowerFightGain::Begin(call, m_Fight);
 }
 
 PowerFightBook PowerFightBook::Open(EndpointCall& call) { return PowerFightBook(call); }
@@ -124,6 +127,12 @@ bool PowerFightBook::SubmittedToday() const {
     });
 }
 
+void PowerFightBook::CountGain(int32_t claimed) {
+    // The count also takes in power the game reported outside an upgrade (a hero's first report): the claim bounds it.
+    const int64_t gain = std::min<int64_t>(PowerFightGain::Take(m_Call, m_Fight), claimed);
+    m_Player->pool = static_cast<int32_t>(std::min<int64_t>(m_Player->pool + gain, INT32_MAX));
+}
+
 bool PowerFightBook::Submit() {
     if (!m_AllianceId || m_Player->pool < 1 || SubmittedToday()) return false;
     auto entry = Engine::New<Alliances::AlliancePowerFightDataRaw::SubmittedPoints>();
@@ -172,6 +181,14 @@ void PowerFightBook::DescribeMember(EndpointCall& call, const AllianceMember& me
         member.generated.empty()
             ? PowerFightLedger(call.database).MemberPoints(fight, *alliance, member.playerId)
             : PowerFightLedger::GeneratedPoints(fight, member.playerId, PowerFightSchedule::DayOf(fight, call.now)));
+}
+
+void PowerFightBook::ForgetMember(EndpointCall& call, const std::string& playerId) {
+    const auto stored = PlayerSections::Read(call.database, playerId, kSection);
+    if (!stored || stored->IsNull()) return;
+    auto record = ReadRecord(call, playerId);
+    record->pool = 0;
+    PlayerSections::Write(call.database, playerId, kSection, Engine::JsonSerializer::Write(*record));
 }
 
 }  // namespace Kelvo::Local

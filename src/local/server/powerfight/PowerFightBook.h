@@ -23,6 +23,8 @@ public:
     static void Settle(EndpointCall& call);
     /// A member's points of the running fight, into the member's record as others read it.
     static void DescribeMember(EndpointCall& call, const AllianceMember& member, Engine::Json& record);
+    /// A member leaving or removed from an alliance keeps no pool.
+    static void ForgetMember(EndpointCall& call, const std::string& playerId);
 
     int64_t fight() const { return m_Fight; }
     Alliances::AlliancePowerFightDataRaw& player() { return *m_Player; }
@@ -30,6 +32,9 @@ public:
     /// The group of the player's alliance in the running fight; 0 without an alliance.
     int32_t group() const { return m_Group; }
     bool SubmittedToday() const;
+    /// Adds what the player's theme heroes have gained since the last count to the pool, no more than the game
+    /// claims for its upgrade.
+    void CountGain(int32_t claimed);
     /// Submits the pool to the player's and the alliance's points; false when there was nothing to submit, the
     /// player is in no alliance or has submitted today.
     bool Submit();

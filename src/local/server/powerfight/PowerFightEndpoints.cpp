@@ -12,15 +12,12 @@
 
 // The power fight: "getpowerfightdata" gives the running fight and the player's part in it, "submitpowerfight"
 // submits the pool the server kept (whatever number the request names) once a day and pays the sheet's soft
-// currency for it, "getpowerfightleaderboard" ranks a group's alliances. The commands grow the pool, mark the
-// missed-submissions notice as shown, and take a finished fight's result, paying its rewards to a member who
-// contributed enough.
+// currency for it, "getpowerfightleaderboard" ranks a group's alliances. The commands grow the pool by the power
+// the server saw the theme heroes gain (no more than the game counted), mark the missed-submissions notice as
+// shown, and take a finished fight's result, paying its rewards to a member who contributed enough.
 namespace Kelvo::Local {
 
 namespace {
-
-/// More than any one hero upgrade can add to a hero's power.
-constexpr int32_t kMostPointsAtOnce = 100000;
 
 int Refuse(EndpointCall& call, const char* why) {
     call.reply["error"] = why;
@@ -72,11 +69,12 @@ int GetPowerFightLeaderboard(EndpointCall& call) {
     return ResultCode::Success;
 }
 
+/// The pool grows by the power the server saw the theme heroes gain, no more than the game's own count.
 int AddPoints(EndpointCall& call, const Engine::Json& fields) {
     const auto points = MissionForms::Int(MissionForms::Text(fields, "points"));
-    if (!points || *points < 1 || *points > kMostPointsAtOnce) return ResultCode::BadRequest;
+    if (!points || *points < 1) return ResultCode::BadRequest;
     auto book = PowerFightBook::Open(call);
-    book.player().pool += *points;
+    book.CountGain(*points);
     book.Save();
     return ResultCode::Success;
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../LocalServerFixture.h"
+#include "game/model/parsing/ConfigParsing.h"
+#include "game/model/tables/heroes/HeroesConfig.h"
+#include "local/server/config/ServerTables.h"
 #include "local/server/players/PlayerSections.h"
 #include "local/server/powerfight/PowerFightSchedule.h"
 
@@ -8,9 +11,9 @@ namespace PowerFightEndpointTests {
 using namespace Kelvo::Local;
 using Engine::Json;
 
-/// The power fight of an alliance founded by one player: the pool is the server's, a submission counts once a day
-/// and pays the sheet's soft currency, the group's board places the alliance, and a finished fight's result pays
-/// its rewards once.
+/// The power fight of an alliance founded by one player: the pool grows by the power the server saw the running
+/// fight's theme heroes gain, a submission counts once a day and pays the sheet's soft currency, the group's board
+/// places the alliance, and a finished fight's result pays its rewards once.
 class PowerFightEndpointsTest : public LocalServerFixture {
 protected:
     void SetUp() override {
@@ -45,14 +48,66 @@ protected:
         return static_cast<int>(SendCommand(token, "add-" + std::to_string(++batches), "addpowerfightpoints",
                                             Fields({{"points", points}})));
     }
+    /// The first hero of the table (besides one) that fits the running fight's theme, or the first that does not.
+    std::string HeroOf(bool themed, const std::string& besides = {}) {
+        const Json definition = *Post("getplayerdata", {{"token", token}}).Find("powerFight");
+        const Kelvo::ElementType element =
+            Kelvo::ConfigParsing::GetDamageType(definition.Find("element")->AsString(), false);
+        const Kelvo::Faction faction = Kelvo::ConfigParsing::GetFaction(definition.Find("faction")->AsString(), false);
+        std::string found;
+        server->Operate([&](GameDatabase& database) {
+            const auto config = ServerTables(database).Get<Kelvo::HeroesConfig>("HeroesConfig");
+            for (const auto& row : config->rows) {
+                const bool fits = (element != Kelvo::ElementType::None &&
+                                   Kelvo::ConfigParsing::GetDamageType(row->damageType(), false) == element) ||
+                                  (faction != Kelvo::Faction::None &&
+                                   Kelvo::ConfigParsing::GetFaction(row->factionType(), false) == faction);
+                if (fits == themed && found.empty() && row->heroId() != besides) found = row->heroId();
+            }
+        });
+        return found;
+    }
+    void Unlock(const std::string& heroId) {
+        server->Operate([&](GameDatabase& database) {
+            Json heroes = PlayerSections::Read(database, playerId, "heroes").value_or(Json::Object());
+            if (!heroes.Find("heroes")) heroes["heroes"] = Json::Object();
+            Json& hero = (*heroes.Find("heroes"))[heroId];
+            if (hero.IsNull()) hero = Json::Object();
+            hero["unlck"] = 1;
+            PlayerSections::Write(database, playerId, "heroes", heroes);
+        });
+    }
     Json Submit() { return Post("submitpowerfight", {{"token", token}, {"points", "999999"}}); }
     Json Board(const std::string& group) {
         return Post("getpowerfightleaderboard", {{"token", token}, {"group", group}, {"allianceId", "someone"}});
+    }
+    /// The game's report of a hero's power, then the gain the game counted for it.
+    int Grow(const std::string& heroId, int power, const std::string& claimed) {
+        Cache(heroId, power);
+        return Add(claimed);
+    }
+    void Cache(const std::string& heroId, int power) {
+        EXPECT_EQ(SendCommand(token, "power-" + std::to_string(++batches), "cacheheropower",
+                              Fields({{"heroId", heroId}, {"power", std::to_string(power)}})),
+                  1)
+            << heroId;
+    }
+    /// A theme hero of 100 power, grown by `gain`, which the game claims.
+    int Gain(int gain) {
+        if (theme.empty()) {
+            theme = HeroOf(true);
+            Unlock(theme);
+            Cache(theme, themePower);
+        }
+        themePower += gain;
+        return Grow(theme, themePower, std::to_string(gain));
     }
 
     std::string token;
     std::string playerId;
     int batches = 0;
+    std::string theme;
+    int themePower = 100;
 };
 
 TEST_F(PowerFightEndpointsTest, TheStoredPoolIsSubmittedOnceADayAndPaysTheSheetsSoftCurrency) {
@@ -61,11 +116,11 @@ TEST_F(PowerFightEndpointsTest, TheStoredPoolIsSubmittedOnceADayAndPaysTheSheets
     EXPECT_EQ(definition.Find("end")->AsInt() % PowerFightSchedule::kDay, 0) << "a fight ends at midnight";
     EXPECT_EQ(definition.Find("groupSettings")->size(), 2u);
     EXPECT_EQ(definition.Find("rankDefinitions")->members().size(), 3u) << "a group more than its thresholds";
-    ASSERT_EQ(Add("1200"), 1);
+    ASSERT_EQ(Gain(1200), 1);
     EXPECT_EQ(Record().Find("pool")->AsInt(), 1200) << "points gather outside an alliance too";
     EXPECT_EQ(Code(Submit()), 4000) << "a player in no alliance submits nothing";
     Found();
-    for (const char* bad : {"0", "-5", "1000000000", "many"}) EXPECT_EQ(Add(bad), 4000) << bad;
+    for (const char* bad : {"0", "-5", "many"}) EXPECT_EQ(Add(bad), 4000) << bad;
     const int64_t soft = Wallet("soft");
     const Json submitted = Submit();
     ASSERT_EQ(Code(submitted), 1) << submitted.Dump();
@@ -76,7 +131,7 @@ TEST_F(PowerFightEndpointsTest, TheStoredPoolIsSubmittedOnceADayAndPaysTheSheets
     ASSERT_EQ(record.Find("submittedPoints")->size(), 1u);
     EXPECT_EQ(record.Find("submittedPoints")->items().front().Find("points")->AsInt(), 1200)
         << "the server's pool, never the request's number";
-    ASSERT_EQ(Add("300"), 1);
+    ASSERT_EQ(Gain(300), 1);
     EXPECT_EQ(Code(Submit()), 4000) << "one submission a day";
     EXPECT_EQ(Wallet("soft"), soft + 20);
     const Json alliance = Post("getallianceandplayerdata", {{"token", token}});
@@ -89,7 +144,7 @@ TEST_F(PowerFightEndpointsTest, TheGroupsBoardPlacesTheOwnAllianceAmongRivals) {
     const int64_t group = alliance.Find("alliance")->Find("group")->AsInt();
     EXPECT_EQ(Code(Board("7")), 4000) << "no such group";
     EXPECT_EQ(Board(std::to_string(group)).Find("yourAlliancePosition")->AsInt(), 0) << "no points, no place";
-    ASSERT_EQ(Add("900"), 1);
+    ASSERT_EQ(Gain(900), 1);
     ASSERT_EQ(Code(Submit()), 1);
     const Json board = Board(std::to_string(group));
     const int64_t position = board.Find("yourAlliancePosition")->AsInt();
@@ -102,7 +157,7 @@ TEST_F(PowerFightEndpointsTest, TheGroupsBoardPlacesTheOwnAllianceAmongRivals) {
 
 TEST_F(PowerFightEndpointsTest, AFinishedFightsResultPaysAMemberWhoContributedEnoughOnce) {
     Found();
-    ASSERT_EQ(Add("1600"), 1);
+    ASSERT_EQ(Gain(1600), 1);
     ASSERT_EQ(Code(Submit()), 1);
     server->AddSeconds(PowerFightSchedule::kLength);
     const Json record = Record();
@@ -121,6 +176,36 @@ TEST_F(PowerFightEndpointsTest, AFinishedFightsResultPaysAMemberWhoContributedEn
     EXPECT_EQ(SendCommand(token, "shown-2", "powerfightresultshown", Json::Object()), 1);
     EXPECT_EQ(Wallet("hard"), hard + paid) << "the result pays once";
     EXPECT_TRUE(Record().Find("result")->IsNull());
+}
+
+TEST_F(PowerFightEndpointsTest, ThePoolGrowsByNoMoreThanTheThemeHeroesGainTheServerSaw) {
+    Found();
+    ASSERT_EQ(Gain(50), 1);
+    ASSERT_EQ(Record().Find("pool")->AsInt(), 50) << "the power the hero had before counts for nothing";
+    const std::string other = HeroOf(false);
+    ASSERT_FALSE(other.empty());
+    Unlock(other);
+    EXPECT_EQ(Grow(other, 5000, "5000"), 1);
+    EXPECT_EQ(Record().Find("pool")->AsInt(), 50) << "a hero of another theme adds nothing";
+    EXPECT_EQ(Grow(theme, themePower + 250, "99999"), 1);
+    EXPECT_EQ(Record().Find("pool")->AsInt(), 300) << "the gain the server saw, not the claimed one";
+    EXPECT_EQ(Add("700"), 1);
+    EXPECT_EQ(Grow(theme, themePower + 100, "1"), 1);
+    EXPECT_EQ(Grow(theme, themePower + 250, "150"), 1);
+    EXPECT_EQ(Record().Find("pool")->AsInt(), 300) << "no new power, no points; a fall and rise count once";
+    EXPECT_EQ(Grow(theme, themePower + 400, "20"), 1);
+    EXPECT_EQ(Record().Find("pool")->AsInt(), 320) << "no more than the game claims";
+    const std::string locked = HeroOf(true, theme);
+    ASSERT_FALSE(locked.empty());
+    EXPECT_EQ(Grow(locked, 400, "400"), 1);
+    EXPECT_EQ(Record().Find("pool")->AsInt(), 320) << "a locked hero's power is no gain";
+    Unlock(locked);
+    EXPECT_EQ(Add("400"), 1);
+    EXPECT_EQ(Record().Find("pool")->AsInt(), 720) << "unlocking a theme hero gains its whole power";
+    const std::string alliance =
+        Post("getallianceandplayerdata", {{"token", token}}).Find("alliance")->Find("id")->AsString();
+    EXPECT_EQ(Code(Post("leavealliance", {{"token", token}, {"allianceId", alliance}})), 1);
+    EXPECT_EQ(Record().Find("pool")->AsInt(), 0) << "a member who left keeps no pool";
 }
 
 }  // namespace PowerFightEndpointTests

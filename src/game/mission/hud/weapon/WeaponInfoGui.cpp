@@ -18,6 +18,8 @@
 #include "game/mission/weapons/fire/WeaponFireSetup.h"
 #include "game/model/items/weapons/IWeaponItem.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
+#include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/start/ads/AdBuff.h"
 #include "game/start/ads/AdsBuffManager.h"
 
@@ -54,7 +56,9 @@ void WeaponInfoGui::Describe(Engine::Type<WeaponInfoGui>& type) {
 
 void WeaponInfoGui::Construct(Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager,
                               Engine::Ref<PlayerController> playerController,
-                              Engine::Ref<MissionManager> missionManager, Engine::Ref<AdsBuffManager> adsBuffManager) {
+                              Engine::Ref<MissionManager> missionManager, Engine::Ref<AdsBuffManager> adsBuffManager,
+                              Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerInGameManager>> versusMatch) {
+    m_VersusMatch = std::move(versusMatch.value);
     m_SoundsManager = std::move(soundsManager);
     m_PlayerController = std::move(playerController);
     m_MissionManager = std::move(missionManager);
@@ -78,8 +82,7 @@ void WeaponInfoGui::Initialize() {
         m_WeaponIcon->SetSprite(m_PlayerWeapon->weaponItem->weaponTypeIcon());
     }
     ShowBuff();
-    // TODO(versus): a versus match's reload taps wait for its start.
-    m_IsInPvPMission = false;
+    m_IsInPvPMission = m_MissionManager && m_MissionManager->selectedMission().As<PlayerVsPlayerMission>();
     if (!m_ConnectedEvents) Connect();
 }
 
@@ -128,7 +131,8 @@ void WeaponInfoGui::ActivateReloadClickOption(bool active) {
 }
 
 void WeaponInfoGui::OnReloadClicked() {
-    if (!m_PlayerWeapon || m_IsInPvPMission) return;
+    // A versus match's reload taps wait for its start, as its shots do.
+    if (!m_PlayerWeapon || (m_IsInPvPMission && (!m_VersusMatch || !m_VersusMatch->isMatchRunning()))) return;
     m_PlayerWeapon->ReloadNow().Forget();
 }
 

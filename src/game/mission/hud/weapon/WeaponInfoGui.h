@@ -19,6 +19,9 @@ class SoundsManager;
 
 namespace Kelvo {
 
+namespace PVP {
+class PlayerVsPlayerInGameManager;
+}
 class AdsBuffManager;
 class AmmoCounterGui;
 class ButtonInGame;
@@ -33,7 +36,8 @@ public:
     static void Describe(Engine::Type<WeaponInfoGui>& type);
     void Construct(Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager,
                    Engine::Ref<PlayerController> playerController, Engine::Ref<MissionManager> missionManager,
-                   Engine::Ref<AdsBuffManager> adsBuffManager);
+                   Engine::Ref<AdsBuffManager> adsBuffManager,
+                   Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerInGameManager>> versusMatch);
 
     void FirstInitialize();
     void Initialize();
@@ -86,6 +90,7 @@ private:
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<PlayerController> m_PlayerController;
     Engine::Ref<MissionManager> m_MissionManager;
+    Engine::Ref<PVP::PlayerVsPlayerInGameManager> m_VersusMatch;
     Engine::Ref<AdsBuffManager> m_AdsBuffManager;
     Engine::Ref<PlayerWeapon> m_PlayerWeapon;
     std::vector<Engine::Tween> m_HighlightTweenList;

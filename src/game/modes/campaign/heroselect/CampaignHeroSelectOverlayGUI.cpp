@@ -430,7 +430,7 @@ Engine::Ref<MissionOverlayHeroGui> CampaignHeroSelectOverlayGUI::PressedRecord(E
 
 bool CampaignHeroSelectOverlayGUI::CanTake(const Hero& hero) const {
     return !hero.isLockedHero() && !(m_IsHeroLowTier && m_IsHeroLowTier(hero)) &&
-           hero.heroRaidStatus() != RaidStatus::OnRaid;
+           hero.heroRaidStatus() != RaidStatus::OnRaid && (!m_MayGo || m_MayGo(hero));
 }
 
 bool MissionHeroSelectOverlayGUI::CanTake(const Hero& hero) const {
@@ -454,7 +454,9 @@ Engine::Task<> CampaignHeroSelectOverlayGUI::OnSelectHeroClick(Engine::Ref<Hero>
 }
 
 void CampaignHeroSelectOverlayGUI::OnRefused(const Engine::Ref<Hero>& hero) {
-    if (!hero->isLockedHero() && hero->heroRaidStatus() == RaidStatus::OnRaid)
+    if (!hero->isLockedHero() && m_MayGo && !m_MayGo(*hero) && m_ExplainRefusal)
+        m_ExplainRefusal(hero);
+    else if (!hero->isLockedHero() && hero->heroRaidStatus() == RaidStatus::OnRaid)
         ExplainOnRaid(hero);
     else
         ShowDetails(hero);

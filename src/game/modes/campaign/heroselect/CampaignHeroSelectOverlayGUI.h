@@ -78,6 +78,11 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     void FirstInitialize(SelectHero selectHero, AutoFillHeroes autoFillHeroes);
+    /// A mode's own test of a chosen hero beside the overlay's, and what it tells of a hero that fails only it.
+    void SetRefusal(HeroTest mayGo, std::function<void(const Engine::Ref<Hero>&)> explain) {
+        m_MayGo = std::move(mayGo);
+        m_ExplainRefusal = std::move(explain);
+    }
     void Show(int slotIndex, HeroTest isHeroOk, HeroTest isLowTierHero, Engine::Ref<IMission> mission,
               std::vector<Engine::Ref<Hero>> equippedHeroes, GameModesGui::GameMode gameMode);
     void OnCloseClicked();
@@ -116,6 +121,8 @@ protected:
     std::array<std::vector<Engine::Ref<Hero>>, 4> m_Lists;
     HeroTest m_IsHeroOk;
     HeroTest m_IsHeroLowTier;
+    HeroTest m_MayGo;
+    std::function<void(const Engine::Ref<Hero>&)> m_ExplainRefusal;
     Engine::Ref<HeroManager> m_HeroManager;
 
 private:

@@ -15,7 +15,7 @@
 // The scenario steps that read what a versus match left on the device, as its screens would show it, the one
 // that loses the match's connection as a dropped network would, and the bot's send chance of a running match:
 //   versus tokens N          versus dogtags HERO N          versus trophies N          versus drop
-//   versus botchance P       versus received N
+//   versus botchance P       versus received N          versus rest HERO (the hero spends its tags on the device)
 namespace Kelvo::PVP {
 
 namespace {
@@ -64,6 +64,13 @@ void VersusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
         if (!hero) throw DriveFailure("versus dogtags: no hero " + step.Word(1).text);
         return Check("dogtags", hero->dogTags(), Expected(step, 2));
     }
+    if (what == "rest" && step.words.size() == 2) {
+        const auto heroes = Engine::DriveSteps::FromLoadedScenes<HeroManager>();
+        const auto hero = heroes ? heroes->GetHero(step.Word(1).text) : Engine::Ref<Hero>();
+        if (!hero) throw DriveFailure("versus rest: no hero " + step.Word(1).text);
+        for (int32_t left = hero->dogTags(); left > 0; --left) hero->SpendDogTag();
+        return;
+    }
     if (what == "trophies" && step.words.size() == 2) {
         const auto versus = Engine::DriveSteps::FromLoadedScenes<PlayerVsPlayerManager>();
         if (!versus) throw DriveFailure("versus trophies: the game has no versus service");
@@ -76,7 +83,7 @@ void VersusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
         return dravik->DisconnectWithError();
     }
     if ((what == "botchance" || what == "received") && step.words.size() == 2) return BotStep(step);
-    throw DriveFailure("versus: give tokens N, dogtags HERO N, trophies N, drop, botchance P or received N");
+    throw DriveFailure("versus: give tokens N, dogtags HERO N, trophies N, drop, botchance P, received N or rest HERO");
 }
 
 const Engine::DriveStepRegistration g_Step{"versus",

@@ -9,13 +9,13 @@ namespace Kelvo {
 
 namespace {
 
-constexpr const char* kOpen =
+constexpr const char* kSetUp =
     "sheet GameModesUnlockConfig VersusUnlockCampaignMission Value 1\nserver win 1 1\n"
     "sheet HeroesConfig Vex unlocked true\n"
     "sheet PlayerVsPlayerMissionsConfig 202 heroType Assault\n"
     "sheet PlayerVsPlayerMissionsConfig 203 heroType Assault\n"
-    "sheet PlayerVsPlayerMissionsConfig 204 heroType Assault\n"
-    "wait GameModesScreen 30s\npass 2s\ntap \"VERSUS\"\nwait MultiplayerScreen\npass 2s\n";
+    "sheet PlayerVsPlayerMissionsConfig 204 heroType Assault\n";
+constexpr const char* kEnter = "wait GameModesScreen 30s\npass 2s\ntap \"VERSUS\"\nwait MultiplayerScreen\npass 2s\n";
 constexpr const char* kClose =
     "---\nsheet GameModesUnlockConfig VersusUnlockCampaignMission Value 25\n"
     "sheet HeroesConfig Vex unlocked false\n"
@@ -28,7 +28,14 @@ constexpr const char* kWin =
     "mission kill enemies\npass 4s\nmission kill enemies\npass 4s\nmission kill enemies\npass 4s\n"
     "mission kill enemies\nwait MultiplayerEndScreen 120s\npass 5s\n";
 
-std::string Page(const std::string& steps) { return kOpen + steps + kClose; }
+// Gray has spent his dog tags on the device, which the next start forgets: the lobby leaves him out, and choosing
+// him for Frost's slot tells that he rests. It comes last of the versus pages: the later ones play a match with a full
+// team.
+constexpr const char* kResting =
+    "wait GameModesScreen 30s\npass 2s\nversus rest Gray\ntap \"VERSUS\"\nwait MultiplayerScreen\npass 2s\n"
+    "tap \"Frost\"\nwait \"SELECT A WINGMAN\"\npass 2s\ntap \"Gray\"\nwait MultiplayerRestingDialog\npass 1s\n";
+
+std::string Page(const std::string& steps) { return std::string(kSetUp) + kEnter + steps + kClose; }
 constexpr auto kStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_VersusPages[] = {
@@ -39,6 +46,7 @@ const WindowPageRegistration g_VersusPages[] = {
     {"window-versus-found", "windows-menu", Page(std::string(kSearch) + "wait \"OPPONENT FOUND\" 10s\n"), kStart},
     {"window-versus-race", "windows-mission", Page(std::string(kSearch) + kRace), kStart},
     {"window-versus-end", "windows-menu", Page(std::string(kSearch) + kRace + kWin), kStart},
+    {"window-versus-resting", "windows-menu", std::string(kSetUp) + kResting + kClose, kStart},
 };
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/versus/gui/MultiplayerInfoDialog.h"
 #include "game/modes/versus/gui/MultiplayerLoadingOverlay.h"
+#include "game/modes/versus/gui/MultiplayerRestingDialog.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
@@ -88,15 +89,25 @@ void MultiplayerScreen::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlay
                                   Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                                   Engine::Optional<Engine::Ref<SettingsManager>> settingsManager,
                                   Engine::Optional<Engine::Ref<MultiplayerLoadingOverlay>> loadingOverlay,
-                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
     m_Versus = std::move(versus.value);
+    m_DialogCache = std::move(dialogCache.value);
     m_HeroManager = std::move(heroManager.value);
     m_SettingsManager = std::move(settingsManager.value);
     m_LoadingOverlay = std::move(loadingOverlay.value);
     if (menu.value) {
         m_GameModesScreen = menu.value->Reference<GameModesScreen>();
         m_InfoDialog = menu.value->Reference<MultiplayerInfoDialog>();
+        m_RestingDialog = menu.value->Reference<MultiplayerRestingDialog>();
     }
+}
+
+void MultiplayerScreen::ShowResting(const Engine::Ref<Hero>& hero) {
+    const auto resting = m_RestingDialog ? m_RestingDialog->Value() : nullptr;
+    if (!resting || !m_DialogCache) return;
+    m_DialogCache->SetAttemptedUsedHero(hero);
+    m_GuiModule->ShowDialog(resting);
 }
 
 void MultiplayerScreen::FirstInitialize() {
@@ -112,6 +123,10 @@ void MultiplayerScreen::FirstInitialize() {
         m_HeroSelectOverlay->FirstInitialize(
             [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
             [this] { return AutoFillHeroes(); });
+    // A hero with no dog tag left rests: its dialog tells until when, over the open selection.
+    if (m_HeroSelectOverlay)
+        m_HeroSelectOverlay->SetRefusal([](const Hero& hero) { return PVP::PlayerVsPlayerManager::CanPlay(hero); },
+                                        [this](const Engine::Ref<Hero>& hero) { ShowResting(hero); });
     m_Connected = true;
 }
 
@@ -176,7 +191,7 @@ void MultiplayerScreen::FillHeroes() {
 }
 
 bool MultiplayerScreen::IsHeroOk(const Hero& hero) const {
-    if (!PVP::PlayerVsPlayerManager::CanPlay(hero)) return false;
+    // A resting hero is listed too: choosing it tells that it rests.
     return HeroTeam::FitsSlot(hero, m_SelectingIndex == 0 ? m_Versus->data()->leaderType() : WeaponType::All);
 }
 

@@ -28,7 +28,9 @@ class CampaignHeroSelectOverlayGUI;
 class GameModesScreen;
 class Hero;
 class HeroManager;
+class DialogCache;
 class MultiplayerInfoDialog;
+class MultiplayerRestingDialog;
 class MultiplayerLoadingOverlay;
 class SettingsManager;
 
@@ -45,7 +47,8 @@ public:
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                    Engine::Optional<Engine::Ref<SettingsManager>> settingsManager,
                    Engine::Optional<Engine::Ref<MultiplayerLoadingOverlay>> loadingOverlay,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
 
     /// The three slots in order, an empty slot giving none.
     std::vector<Engine::Ref<Hero>> equippedHeroes() const { return m_Heroes; }
@@ -68,6 +71,7 @@ private:
     std::vector<Engine::Ref<Hero>> BestTeam() const;
     void FillHeroes();
     void OpenOverlay(size_t slot);
+    void ShowResting(const Engine::Ref<Hero>& hero);
     void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
     std::vector<Engine::Ref<Hero>> AutoFillHeroes();
     /// A hero may take the slot being chosen: it can play, and a leader carries the day's weapon kind.
@@ -116,6 +120,8 @@ private:
     Engine::Ref<SettingsManager> m_SettingsManager;
     Engine::Ref<MultiplayerLoadingOverlay> m_LoadingOverlay;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerInfoDialog>> m_InfoDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerRestingDialog>> m_RestingDialog;
+    Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     std::vector<Engine::Ref<Hero>> m_Heroes;
     int m_SelectingIndex = -1;

@@ -9,7 +9,7 @@ namespace Kelvo::PVP {
 
 /// Makes the bot's record look like a person playing the same map: its kills follow recorded kill times of the
 /// mission, counted from the match's start, and its last kill is its win.
-// TODO(versus): the zombie the bot sends the player at its trigger points, and its low health.
+// TODO(versus): the bot's low health, and its replay and mimic modes.
 class InGameBotBehaviour : public Engine::Object {
 public:
     static void Describe(Engine::Type<InGameBotBehaviour>& type) { type.Name("Kelvo::PVP::InGameBotBehaviour"); }

@@ -19,6 +19,7 @@
 #include "game/modes/versus/bots/PlayerVsBotManager.h"
 #include "game/modes/versus/bots/PlayerVsBotProgressData.h"
 #include "game/modes/versus/ingame/InGameBotBehaviour.h"
+#include "game/modes/versus/lobby/PlayerLobbyData.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/modes/versus/network/DravikService.h"
 #include "game/modes/versus/players/FakeNetworkedPlayer.h"
@@ -51,11 +52,24 @@ void PlayerVsPlayerInGameManager::Construct(Engine::Optional<Engine::Ref<PlayerV
 }
 
 Engine::Task<> PlayerVsPlayerInGameManager::InitAsync() {
+    disposables().Add(eventAggregator().Subscribe<LoadingMissionComponentsEvent>(
+        this, &PlayerVsPlayerInGameManager::OnMissionLoading));
     disposables().Add(
         eventAggregator().Subscribe<MissionStartedEvent>(this, &PlayerVsPlayerInGameManager::OnMissionStarted));
     disposables().Add(
         eventAggregator().Subscribe<MissionEndedEvent>(this, &PlayerVsPlayerInGameManager::OnMissionEnded));
     co_await GameManager::InitAsync();
+}
+
+void PlayerVsPlayerInGameManager::OnMissionLoading(const Engine::Ref<LoadingMissionComponentsEvent>& loading) {
+    if (!loading->mission.As<PlayerVsPlayerMission>() || !m_RoomManager || !loading->map) return;
+    const auto& setting = loading->map->missionSetting();
+    if (!setting) return;
+    // Both games add the same two seeds, so both draw the same enemy elements in the same order.
+    int32_t seed = 0;
+    for (const auto& player : m_RoomManager->players())
+        if (player && player->data()) seed += player->data()->randomSeed;
+    setting->SetRandomElementSeed(static_cast<uint32_t>(seed));
 }
 
 void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started) {
@@ -88,6 +102,9 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
                 m_TriggerKills.push_back(static_cast<int32_t>(std::ceil(share * static_cast<float>(required))));
     m_Spawner = started->zombieSpawner;
     if (m_Spawner) m_Spawner->AlienKilled.Add(this, &PlayerVsPlayerInGameManager::OnAlienKilled);
+    // A person's game tells this one when the opponent may be sent a surprise.
+    m_Local = m_RoomManager->localPlayerProgress();
+    if (m_Local) m_Local->TriggerVersusMinigame.Add(this, &PlayerVsPlayerInGameManager::OfferSend);
     m_Health = m_PlayerController ? m_PlayerController->destroyableObject() : nullptr;
     if (m_Health) m_Health->Dead.Add(this, &PlayerVsPlayerInGameManager::OnPlayerDead);
     m_Ended = false;
@@ -172,7 +189,11 @@ void PlayerVsPlayerInGameManager::OnPlayerDead(const Engine::Ref<DestroyableObje
 void PlayerVsPlayerInGameManager::OfferSendAtTriggers(int32_t botKills) {
     if (m_NextTrigger >= m_TriggerKills.size() || botKills < m_TriggerKills[m_NextTrigger]) return;
     ++m_NextTrigger;
-    m_SendUntil = m_RoomManager->time() + kSendSeconds;
+    OfferSend();
+}
+
+void PlayerVsPlayerInGameManager::OfferSend() {
+    if (m_Mission && !m_Ended && m_RoomManager) m_SendUntil = m_RoomManager->time() + kSendSeconds;
 }
 
 int32_t PlayerVsPlayerInGameManager::killsRemaining() const {
@@ -233,6 +254,8 @@ void PlayerVsPlayerInGameManager::Stop() {
     m_Spawner = {};
     if (m_Health) m_Health->Dead.Remove(this, &PlayerVsPlayerInGameManager::OnPlayerDead);
     m_Health = {};
+    if (m_Local) m_Local->TriggerVersusMinigame.Remove(this, &PlayerVsPlayerInGameManager::OfferSend);
+    m_Local = {};
     ReleasePause();
     m_WaitingForStart = false;
 }

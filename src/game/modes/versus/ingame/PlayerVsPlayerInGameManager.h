@@ -10,6 +10,7 @@
 namespace Kelvo {
 struct DamageInfo;
 class DestroyableObject;
+class LoadingMissionComponentsEvent;
 class MissionEndedEvent;
 class PlayerController;
 class MissionStartedEvent;
@@ -22,6 +23,7 @@ class ZombieSpawner;
 
 namespace Kelvo::PVP {
 
+class INetworkedPlayer;
 class InGameBotBehaviour;
 class PlayerVsBotManager;
 class PlayerVsPlayerManager;
@@ -76,6 +78,7 @@ public:
     Engine::Task<bool> ConfirmDeath();
 
 private:
+    void OnMissionLoading(const Engine::Ref<LoadingMissionComponentsEvent>& loading);
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnAlienKilled(const Engine::Ref<Zombie>& alien);
@@ -83,6 +86,8 @@ private:
     PlayerVsBotProgressData* recordings() const;
     void StartMatch();
     void OfferSendAtTriggers(int32_t botKills);
+    /// The send button shows for a few seconds.
+    void OfferSend();
     void FollowBot(double played);
     void FollowPerson();
     void ReleasePause();
@@ -93,6 +98,7 @@ private:
     Engine::Ref<TimeScaler> m_TimeScaler;
     Engine::Ref<PlayerController> m_PlayerController;
     Engine::Ref<DestroyableObject> m_Health;
+    Engine::Ref<INetworkedPlayer> m_Local;
     Engine::Ref<PlayerVsPlayerManager> m_Versus;
     Engine::Ref<DravikService> m_Dravik;
     Engine::Ref<PlayerVsPlayerMission> m_Mission;

@@ -311,6 +311,10 @@ Engine::Task<> PlayerVsPlayerLobbyManager::UpdatePlayerAsync(std::string lobbyId
     m_CurrentLobby = co_await m_Client->UpdatePlayerAsync(std::move(request));
 }
 
+std::string PlayerVsPlayerLobbyManager::currentLobbyValue(std::string_view key) const {
+    return Value(m_CurrentLobby, key);
+}
+
 bool PlayerVsPlayerLobbyManager::isHosting() const {
     return !m_CurrentLobby.IsNull() && Text(m_CurrentLobby, "hostId") == playerId();
 }

@@ -75,6 +75,8 @@ public:
     void Reset() { m_CurrentLobby = Engine::Json(); }
 
     const Engine::Json& currentLobby() const { return m_CurrentLobby; }
+    /// A public data entry of the current lobby, empty without one.
+    std::string currentLobbyValue(std::string_view key) const;
     std::string lobbyId() const;
     /// The current lobby is this player's own.
     bool isHosting() const;

@@ -23,6 +23,10 @@ std::string PlayerVsPlayerMission::MapOf(const std::string& sceneName) {
     return sceneName.substr(0, sceneName.find('-'));
 }
 
+void PlayerVsPlayerMission::SetScenario(const std::string& sceneName) {
+    m_ScenarioName = MapOf(sceneName) == m_LevelName && sceneName != m_LevelName ? sceneName : std::string();
+}
+
 std::optional<float> PlayerVsPlayerMission::timeLimit() const {
     if (m_TimeLimit <= 0) return std::nullopt;
     return static_cast<float>(m_TimeLimit);

@@ -31,6 +31,9 @@ public:
     int32_t missionId() const { return m_MissionId; }
     std::string levelName() const override { return m_LevelName; }
     std::string scenarioName() const override { return m_ScenarioName; }
+    /// The scene a host named for the match: its mood when it is a scene of this mission's map, the map's own
+    /// look otherwise.
+    void SetScenario(const std::string& sceneName);
     int32_t levelMissionNumber() const override { return m_LevelMission; }
     std::string missionName() const override { return "ID_VersusMissionName"; }
     Engine::Ref<Hero> leader() const override { return HeroAt(0); }

@@ -102,9 +102,14 @@ Engine::Task<bool> NetworkedPlayer::Claim(bool win) {
     co_return true;
 }
 
-void NetworkedPlayer::SendSurpriseToOpponent() { networkBehaviour()->SendSurpriseRequest(); }
+// A player whose behaviour has gone (it left the room) is sent nothing.
+void NetworkedPlayer::SendSurpriseToOpponent() {
+    if (const auto behaviour = networkBehaviour()) behaviour->SendSurpriseRequest();
+}
 
-void NetworkedPlayer::TriggerVersusMinigameToOpponent() { networkBehaviour()->TriggerVersusMinigame(); }
+void NetworkedPlayer::TriggerVersusMinigameToOpponent() {
+    if (const auto behaviour = networkBehaviour()) behaviour->TriggerVersusMinigame();
+}
 
 void NetworkedPlayer::RaiseSpawnSurpriseEvent() {
     SpawnSurpriseFromTheOpponent.Raise();

@@ -19,11 +19,12 @@
 namespace Kelvo {
 namespace {
 
-TEST(ArenaBracketLevelsTest, ABracketOpensWhereTheOneBelowEndsAndTheTopOneIsOpenEnded) {
+// As the server places players: level 10 of the levels 10, 20, 30 plays in the first bracket, 11 in the second.
+TEST(ArenaBracketLevelsTest, ABracketOpensAfterTheLevelThatEndsTheOneBelowAndTheTopOneIsOpenEnded) {
     const std::vector<int32_t> levels{10, 20, 30};
     const struct {
         int32_t index, opens, last;
-    } cases[] = {{0, 1, 9}, {1, 10, 19}, {2, 20, 29}, {3, 30, 0}, {7, 30, 0}, {-1, 1, 0}};
+    } cases[] = {{0, 1, 10}, {1, 11, 20}, {2, 21, 30}, {3, 31, 0}, {7, 31, 0}, {-1, 1, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(LevelNumberLeaderBoards(levels, c.index, 1), c.opens) << c.index;
         EXPECT_EQ(HighestLevelOfBracket(levels, c.index), c.last) << c.index;
@@ -79,14 +80,14 @@ TEST(ArenaRewardsDialogTest, ThePlayersBracketEndsWithTheBossAndTheHigherOnesNam
     const auto list = ArenaRewardsDialog::BuildBrackets(*Day(1, 14, 0));
     ASSERT_EQ(list.size(), 2u) << "from the player's bracket to the last";
     EXPECT_TRUE(list[0].isCurrentBracket);
-    EXPECT_EQ(list[0].unlockTeamLevel, 10);
+    EXPECT_EQ(list[0].unlockTeamLevel, 11) << "level 10 still plays in the bracket below";
     ASSERT_EQ(list[0].checkpoints.size(), 3u);
     EXPECT_EQ(list[0].checkpoints[1].waveNumber, 10);
     EXPECT_TRUE(list[0].checkpoints[2].isBoss());
     EXPECT_EQ(list[0].reachedWave, 14);
     EXPECT_FLOAT_EQ(list[0].progress, 14.0f / 35.0f) << "the boss counts five waves more";
     EXPECT_FALSE(list[1].isCurrentBracket);
-    EXPECT_EQ(list[1].unlockTeamLevel, 20);
+    EXPECT_EQ(list[1].unlockTeamLevel, 21);
     EXPECT_EQ(list[1].checkpoints.size(), 2u);
     EXPECT_EQ(list[1].reachedWave, 0);
 

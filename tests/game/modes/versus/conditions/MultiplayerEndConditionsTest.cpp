@@ -83,6 +83,8 @@ TEST_F(MultiplayerEndConditionsTest, EachConditionFiresOnceOnItsOwnFlagOnlyAndNe
         EXPECT_TRUE(condition->conditionHolds());
         condition->Destroy();
     }
+    // A destroyed frame loop ends at its next frame.
+    RunFrames(2);
 }
 
 TEST_F(MultiplayerEndConditionsTest, ADestroyedWatchNeverHoldsAndAFiredOneHoldsWithoutAListener) {
@@ -107,6 +109,7 @@ TEST_F(MultiplayerEndConditionsTest, ADestroyedWatchNeverHoldsAndAFiredOneHoldsW
     RunFrames(3);
     EXPECT_TRUE(won->conditionHolds());
     won->Destroy();
+    RunFrames(2);
 }
 
 TEST_F(MultiplayerEndConditionsTest, AReplayOfTheSameAssetFollowsTheRoomsNewPlayers) {
@@ -124,6 +127,7 @@ TEST_F(MultiplayerEndConditionsTest, AReplayOfTheSameAssetFollowsTheRoomsNewPlay
     RunFrames(3);
     EXPECT_EQ(reports, (std::vector<bool>{true, true}));
     lost->Destroy();
+    RunFrames(2);
 }
 
 }  // namespace

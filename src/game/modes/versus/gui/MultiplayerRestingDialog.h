@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Ref.h"
+#include "engine/tasks/Cancellation.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/gui/windows/GUIDialog.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class RawImage;
+class Text;
+}  // namespace Engine
+
+namespace Kelvo {
+
+class DialogCache;
+class HeroBigTextureManager;
+namespace PVP {
+class PlayerVsPlayerManager;
+}
+
+/// A hero with no dog tag left rests: the dialog shows the hero and counts down to the versus reset, which gives
+/// every hero its dog tags back. The opener puts the hero in `DialogCache::attemptedUsedHero`.
+class MultiplayerRestingDialog : public Tarnwick::Core::GUIDialog {
+public:
+    static void Describe(Engine::Type<MultiplayerRestingDialog>& type);
+    void Construct(Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                   Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroTextures,
+                   Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versus);
+
+private:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void UpdateCountdown(bool forced);
+    void CancelPicture();
+    void Close();
+
+    Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::RawImage> m_HeroTexture;
+    Engine::Ref<Engine::GameObject> m_Loading;
+    Engine::Ref<Engine::Text> m_TimeText;
+    Engine::Ref<Engine::Button> m_CloseButton;
+
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<HeroBigTextureManager> m_HeroBigTextureManager;
+    Engine::Ref<PVP::PlayerVsPlayerManager> m_PlayerVsPlayerManager;
+    Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedHeroTexture =
+        Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
+    std::optional<Engine::CancellationSource> m_HeroTextureCancellationToken;
+    int64_t m_RemainingSeconds = -1;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo
