@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../modes/campaign/CampaignFixture.h"
+#include "TutorialManagerFixture.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/Scene.h"
@@ -40,26 +40,8 @@ private:
 }  // namespace
 
 /// Two steps of the chain over the real tutorial manager, against a scripted game server.
-class GuiTutorialTest : public CampaignTest {
+class GuiTutorialTest : public TutorialManagerFixture {
 protected:
-    void SetUp() override {
-        CampaignTest::SetUp();
-        sceneObject = Engine::GameObject::Create("Scene");
-        sceneObject->SetActive(false);
-        scene = sceneObject->AddComponent<Tarnwick::Core::Scene>();
-        tutorials = sceneObject->AddComponent<TutorialManager>();
-        tutorials->Construct({container}, {configs}, {}, {}, {module}, {parsing});
-        tutorials->GameManager::Construct(scene, core->eventAggregator());
-        ASSERT_TRUE(tutorials->InitAsync().IsDone());
-        Script([this](const ServerTests::TestHttpServer::Request& request) {
-            sent.push_back(request.path.substr(request.path.rfind('/') + 1));
-            return ServerTests::TestHttpServer::Reply{200, R"({"id":1})"};
-        });
-    }
-    void TearDown() override {
-        sceneObject->SetActive(true);
-        CampaignTest::TearDown();
-    }
     Ref<ProbeStep> Step(const char* id, bool rightAfter) {
         auto step = sceneObject->AddComponent<ProbeStep>();
         step->Set(id, rightAfter);
@@ -68,11 +50,6 @@ protected:
         EXPECT_TRUE(step->InitAsync().IsDone());
         return step;
     }
-
-    Ref<Engine::GameObject> sceneObject;
-    Ref<Tarnwick::Core::Scene> scene;
-    Ref<TutorialManager> tutorials;
-    std::vector<std::string> sent;
 };
 
 TEST_F(GuiTutorialTest, AStepStartsAfterItsPredecessorAndAFullEndHandsOverInTheSameRaise) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../modes/campaign/CampaignFixture.h"
+#include "TutorialManagerFixture.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/Scene.h"
@@ -45,21 +45,10 @@ public:
 }  // namespace
 
 /// A menu lesson over the real tutorial manager, against a scripted game server.
-class MenuTutorialTest : public CampaignTest {
+class MenuTutorialTest : public TutorialManagerFixture {
 protected:
     void SetUp() override {
-        CampaignTest::SetUp();
-        sceneObject = Engine::GameObject::Create("Scene");
-        sceneObject->SetActive(false);
-        scene = sceneObject->AddComponent<Tarnwick::Core::Scene>();
-        tutorials = sceneObject->AddComponent<TutorialManager>();
-        tutorials->Construct({container}, {configs}, {}, {}, {module}, {parsing});
-        tutorials->GameManager::Construct(scene, core->eventAggregator());
-        ASSERT_TRUE(tutorials->InitAsync().IsDone());
-        Script([this](const ServerTests::TestHttpServer::Request& request) {
-            sent.push_back(request.path.substr(request.path.rfind('/') + 1));
-            return ServerTests::TestHttpServer::Reply{200, R"({"id":1})"};
-        });
+        TutorialManagerFixture::SetUp();
         reports = core->eventAggregator()->Subscribe<MenuTutorialAnalytics::TutorialAnalyticsData>(
             [this](const Ref<MenuTutorialAnalytics::TutorialAnalyticsData>& data) {
                 told.push_back(data->name + " " + data->status);
@@ -67,8 +56,7 @@ protected:
     }
     void TearDown() override {
         reports.Dispose();
-        sceneObject->SetActive(true);
-        CampaignTest::TearDown();
+        TutorialManagerFixture::TearDown();
     }
     Ref<ProbeLesson> Lesson(const char* name) {
         auto lesson = sceneObject->AddComponent<ProbeLesson>();
@@ -83,10 +71,6 @@ protected:
         core->eventAggregator()->Publish<Tarnwick::Core::IGetDataServerAction>(Engine::New<LessonPlayerData>());
     }
 
-    Ref<Engine::GameObject> sceneObject;
-    Ref<Tarnwick::Core::Scene> scene;
-    Ref<TutorialManager> tutorials;
-    std::vector<std::string> sent;
     std::vector<std::string> told;
     Engine::Disposable reports;
 };
