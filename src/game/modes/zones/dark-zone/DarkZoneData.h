@@ -149,7 +149,7 @@ public:
     Engine::Ref<CampaignMission> unlockMission() const override;
     std::string restockSpriteName() const override { return "kelvo-menu-token-ico-big"; }
     StoreType guiStoreType() const override { return StoreType::DarkZone; }
-    int32_t sortingPriority() const override { return 2; }
+    int32_t sortingPriority() const override { return 5; }
     void WatchAddForRestock() override;
     void BuyStoreRestock(int32_t price) override;
     void StoreOpened() override;
