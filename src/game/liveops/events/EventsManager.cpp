@@ -4,9 +4,9 @@
 #include <map>
 
 #include "engine/core/DateTime.h"
-#include "engine/platform/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
+#include "engine/platform/Calendar.h"
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/core/waits/AsyncTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -41,8 +41,8 @@ namespace {
 
 /// The regular modes, in which a rule of no mode of its own favours its heroes.
 constexpr GameModesGui::GameMode kRegularGameModes[] = {
-    GameModesGui::GameMode::NormalMode, GameModesGui::GameMode::HardMode,     GameModesGui::GameMode::DailyOp,
-    GameModesGui::GameMode::DarkZone,   GameModesGui::GameMode::Arena,        GameModesGui::GameMode::Multiplayer,
+    GameModesGui::GameMode::NormalMode,   GameModesGui::GameMode::HardMode, GameModesGui::GameMode::DailyOp,
+    GameModesGui::GameMode::DarkZone,     GameModesGui::GameMode::Arena,    GameModesGui::GameMode::Multiplayer,
     GameModesGui::GameMode::HolidayArena, GameModesGui::GameMode::Titan};
 
 /// The favoured heroes of an event that ends sooner would vanish from a list as it opens.
@@ -254,11 +254,10 @@ void EventsManager::UpdateHeroCache() {
 void EventsManager::AddHero(GameMode mode, const Engine::Ref<Hero>& hero, const Engine::Ref<RegularEvent>& event,
                             const Engine::Ref<EventRule>& rule) {
     auto& heroes = m_HeroesInMode[mode];
-    const auto same = std::ranges::find_if(
-        heroes, [&](const EventHero& known) { return known.hero->heroId() == hero->heroId(); });
-    if (same == heroes.end()) heroes.push_back({hero, {}});
-    auto& entry = same == heroes.end() ? heroes.back() : *same;
-    entry.eventData.emplace_back(Engine::Weak<RegularEvent>(event), Engine::Weak<EventRule>(rule));
+    auto same =
+        std::ranges::find_if(heroes, [&](const EventHero& known) { return known.hero->heroId() == hero->heroId(); });
+    if (same == heroes.end()) same = heroes.insert(heroes.end(), EventHero{hero, {}});
+    same->eventData.emplace_back(Engine::Weak<RegularEvent>(event), Engine::Weak<EventRule>(rule));
 }
 
 std::vector<Engine::Ref<Hero>> EventsManager::GetHeroes(GameMode mode, const HeroTest& isHeroOk,
@@ -284,8 +283,8 @@ std::vector<Engine::Ref<LocalNotification>> EventsManager::GetNotificationReques
     std::vector<Engine::Ref<LocalNotification>> notifications;
     if (!m_Data || !m_GameModesUnlockManager || m_GameModesUnlockManager->isEventsLocked()) return notifications;
     for (const auto& [id, event] : m_Data->events()) {
-        Engine::Log::Info("<color=cyan>{}|{}|{}</color>", event->eventName(),
-                          static_cast<int>(event->currentState()), id);
+        Engine::Log::Info("<color=cyan>{}|{}|{}</color>", event->eventName(), static_cast<int>(event->currentState()),
+                          id);
         if (auto notification = NotificationOf(*event)) notifications.push_back(std::move(notification));
     }
     return notifications;
@@ -300,8 +299,8 @@ Engine::Ref<LocalNotification> EventsManager::NotificationOf(const RegularEvent&
     const std::string headline = coming ? "ID_NotificationHeadlineEvents" : "ID_NotificationHeadlineEventsEnd";
     const std::string message = coming ? "ID_NotificationDescriptionEvents" : "ID_NotificationDescriptionEventsEnd";
     auto notification = Engine::New<LocalNotification>(
-        NotificationType::Events,
-        m_Localization ? m_Localization->LocalizeFormat(headline, {name}) : headline, Localize(message),
+        NotificationType::Events, m_Localization ? m_Localization->LocalizeFormat(headline, {name}) : headline,
+        Localize(message),
         now.AddSeconds(coming ? event.secondsTillStart() : event.secondsTillEnd() - kEndReminderSeconds),
         "event|" + event.eventId(), std::string());
     notification->important = coming;

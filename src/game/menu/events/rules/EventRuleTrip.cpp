@@ -88,7 +88,7 @@ EventRuleTrip ModeLocked(GameMode mode) {
 EventRuleTrip ToMission(const RegularEvents::EventRuleEnergyNormalCampaign& rule, bool hard) {
     if (hard && rule.isHardModeLocked()) return ModeLocked(GameMode::HardMode);
     EventRuleTrip trip = To(rule.isLockedShortcut() ? Place::MissionLocked : Place::Campaign,
-              hard ? Difficulty::Hard : Difficulty::Normal, Select::Mission);
+                            hard ? Difficulty::Hard : Difficulty::Normal, Select::Mission);
     trip.mission = rule.missionWithEnergy();
     return trip;
 }

@@ -13,8 +13,21 @@ class EventRule;
 /// Where the shortcut of an event's rule leads: a shop tab, the campaign map at a difficulty and on a mission, a
 /// mode's screen, or, while that place is closed to the player, the dialog that says why.
 struct EventRuleTrip {
-    enum class Place { None, GoldShop, ExchangeShop, CrateShop, Campaign, ModeLocked, MissionLocked, DarkZone, Raids,
-                       Arena, Versus, AllianceSearch, Titans };
+    enum class Place {
+        None,
+        GoldShop,
+        ExchangeShop,
+        CrateShop,
+        Campaign,
+        ModeLocked,
+        MissionLocked,
+        DarkZone,
+        Raids,
+        Arena,
+        Versus,
+        AllianceSearch,
+        Titans
+    };
     /// Which campaign mission the map selects.
     enum class Select { Kept, Mission, Frontier, FirstBelowThreeStars };
     using Difficulty = CampaignMissionBase::Difficulty;

@@ -47,9 +47,8 @@ void EventRulesShortcutManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule>
     m_ShopScreen = std::move(shopScreen.value);
     m_MissionScreen = std::move(missionScreen.value);
     if (dialogCache.value)
-        m_CampaignShortcuts = Engine::New<CampaignShortcutOpener>(m_CampaignManager, dialogCache.value,
-                                                                  m_GameModesUnlockManager, m_SelectCampaignManager,
-                                                                  menu.value);
+        m_CampaignShortcuts = Engine::New<CampaignShortcutOpener>(
+            m_CampaignManager, dialogCache.value, m_GameModesUnlockManager, m_SelectCampaignManager, menu.value);
     if (!menu.value) return;
     m_GameModeLockedDialog = menu.value->Reference<GameModeLockedDialog>();
     m_DarkZoneScreen = menu.value->Reference<DarkZoneScreen>();
@@ -64,19 +63,30 @@ void EventRulesShortcutManager::ShowGui(const Engine::Ref<RegularEvents::EventRu
     if (!rule) return;
     const EventRuleTrip trip = EventRuleTrip::Of(*rule, m_GameModesUnlockManager.get());
     switch (trip.place) {
-        case Place::None: return;
+        case Place::None:
+            return;
         case Place::GoldShop:
         case Place::ExchangeShop:
-        case Place::CrateShop: return ShowShop(trip);
-        case Place::Campaign: return ShowCampaign(trip);
-        case Place::ModeLocked: return ShowModeLocked(trip);
-        case Place::MissionLocked: return ShowMissionLocked(trip);
-        case Place::DarkZone: return GoTo(m_DarkZoneScreen);
-        case Place::Raids: return GoTo(m_RaidScreen);
-        case Place::Arena: return GoTo(m_ArenaScreen);
-        case Place::Versus: return GoTo(m_MultiplayerScreen);
-        case Place::AllianceSearch: return GoTo(m_AllianceSearchScreen);
-        case Place::Titans: return GoTo(m_TitansScreen);
+        case Place::CrateShop:
+            return ShowShop(trip);
+        case Place::Campaign:
+            return ShowCampaign(trip);
+        case Place::ModeLocked:
+            return ShowModeLocked(trip);
+        case Place::MissionLocked:
+            return ShowMissionLocked(trip);
+        case Place::DarkZone:
+            return GoTo(m_DarkZoneScreen);
+        case Place::Raids:
+            return GoTo(m_RaidScreen);
+        case Place::Arena:
+            return GoTo(m_ArenaScreen);
+        case Place::Versus:
+            return GoTo(m_MultiplayerScreen);
+        case Place::AllianceSearch:
+            return GoTo(m_AllianceSearchScreen);
+        case Place::Titans:
+            return GoTo(m_TitansScreen);
     }
 }
 
@@ -108,7 +118,8 @@ void EventRulesShortcutManager::ShowModeLocked(const EventRuleTrip& trip) {
 }
 
 void EventRulesShortcutManager::ShowMissionLocked(const EventRuleTrip& trip) {
-    if (m_CampaignShortcuts && trip.mission) m_CampaignShortcuts->ShowWhyLocked(trip.mission, trip.difficulty, *m_GuiModule);
+    if (m_CampaignShortcuts && trip.mission)
+        m_CampaignShortcuts->ShowWhyLocked(trip.mission, trip.difficulty, *m_GuiModule);
 }
 
 template <class TScreen>

@@ -9,11 +9,11 @@
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/events/rules/EventRuleTrip.h"
 #include "game/model/heroes/HeroManager.h"
-#include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/model/records/competition/EventDefinitionDataRaw.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
+#include "game/modes/zones/dark-zone/DarkZoneManager.h"
 
 namespace Kelvo {
 namespace {
