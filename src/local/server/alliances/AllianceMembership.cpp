@@ -213,6 +213,7 @@ void AllianceMembership::Dissolve(EndpointCall& call, const std::string& allianc
         roster.RemoveMember(member.playerId);
         AllianceEventPoints::ForgetMember(call, member.playerId);
         PowerFightBook::ForgetMember(call, member.playerId);
+        TitanBook::ForgetMember(call, member.playerId);
         call.server.chat().EndSubscriptions(member.playerId, allianceId);
     }
     roster.Remove(allianceId);
