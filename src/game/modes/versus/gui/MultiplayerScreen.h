@@ -31,6 +31,7 @@ class HeroManager;
 class DialogCache;
 class MultiplayerInfoDialog;
 class MultiplayerLeaderBoardDialog;
+class MultiplayerRankDialog;
 class MultiplayerRestingDialog;
 class MultiplayerLoadingOverlay;
 class SettingsManager;
@@ -38,8 +39,8 @@ class SettingsManager;
 /// The versus lobby: the day's map and boosted elements, the time to the versus reset, the team of three (the
 /// leader first) with its power and dog tags, what a victory and a defeat pay, the token pool, the ranked switch,
 /// and play, which starts the search for an opponent.
-// TODO(versus): the info dialog at the first visit after versus opened, the rank dialog, the hero offer, and the
-// slots' dog tag pips.
+// TODO(versus): the info dialog at the first visit after versus opened, the hero offer, and the slots' dog tag
+// pips.
 // TODO(store): the versus store's button.
 class MultiplayerScreen : public Tarnwick::Core::GUIScreen {
 public:
@@ -67,6 +68,7 @@ private:
     void OnCloseClicked();
     void OnInfoClicked();
     void OnLeaderboardsClicked();
+    void OnRanksClicked();
     void OnPlayClicked();
     void OnRankedModeToggle();
     /// The strongest team that can play: the day's leader first, then the two strongest others.
@@ -89,6 +91,7 @@ private:
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Button> m_LeaderboardButton;
+    Engine::Ref<Engine::Button> m_RanksButton;
     Engine::Ref<Engine::Text> m_TimeText;
     Engine::Ref<Engine::GameObject> m_LoadingPart;
     Engine::Ref<Engine::GameObject> m_ActivePart;
@@ -126,6 +129,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerRestingDialog>> m_RestingDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerLeaderBoardDialog>> m_LeaderboardDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerRankDialog>> m_RankDialog;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     std::vector<Engine::Ref<Hero>> m_Heroes;
