@@ -3,8 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
 #include "engine/inject/KindsOf.h"
+#include "game/liveops/events/rules/ArenaRules.h"
 #include "game/liveops/events/rules/CampaignRules.h"
 #include "game/liveops/events/rules/CurrencyRules.h"
+#include "game/liveops/events/rules/TitanRules.h"
+#include "game/liveops/events/rules/VersusRules.h"
 #include "game/liveops/events/rules/ZombieHuntRules.h"
 
 namespace Kelvo::RegularEvents {
@@ -15,7 +18,7 @@ namespace {
 
 using Kinds = Engine::KindsOf<EventRule>;
 
-// TODO(events): the arena, versus, titan, dark-zone, raid, card, crate, nanobot, skill-point and spin-wheel rules.
+// TODO(events): the versus heroes', dark-zone, raid, card, crate, nanobot, skill-point and spin-wheel rules.
 const Kinds& Table() {
     static const Kinds table = {
         {"campaignStar", &Kinds::Make<EventRuleCampaignStars>},
@@ -34,6 +37,13 @@ const Kinds& Table() {
         {"zombieHuntAbyssalZone", &Kinds::Make<EventZombieHuntAbyssalZone>},
         {"zombieHuntCampaignNormal", &Kinds::Make<EventZombieHuntCampaignNormal>},
         {"zombieHuntCampaignHard", &Kinds::Make<EventZombieHuntCampaignHard>},
+        {"arenaEnter", &Kinds::Make<EventRuleArenaEnter>},
+        {"arenaCompleteWave", &Kinds::Make<EventRuleArenaCompleteWave>},
+        {"arenaWinBoss", &Kinds::Make<EventRuleArenaWinBoss>},
+        {"arenaHeroTier", &Kinds::Make<EventRuleArenaHeroTier>},
+        {"versusWinMatch", &Kinds::Make<EventRuleVersusWinMatch>},
+        {"versusSendZombies", &Kinds::Make<EventRuleVersusSendZombies>},
+        {"titanBreakHeart", &Kinds::Make<EventRuleTitanBreakHeart>},
         {"arenaTicket", &Kinds::Make<EventRuleArenaTickets>},
         {"arenaToken", &Kinds::Make<EventRuleArenaToken>},
         {"darkZoneToken", &Kinds::Make<EventRuleDarkZoneToken>},
