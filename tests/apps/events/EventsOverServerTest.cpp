@@ -3,6 +3,7 @@
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/server/buffer/ServerActionsBuffer.h"
 #include "framework/server/module/ServerModule.h"
 #include "game/liveops/events/EventTier.h"
 #include "game/liveops/events/EventsData.h"
@@ -22,10 +23,13 @@
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/rewards/RewardManagerGui.h"
 #include "game/modes/titans/requests/TitanRequests.h"
+#include "game/modes/zones/dark-zone/DarkZoneRequests.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/server/commands/raids/RaidCommands.h"
 #include "game/start/server/missions/ArenaGameActions.h"
 #include "game/start/server/missions/EndGameActions.h"
+#include "game/start/server/missions/FinishRaidAction.h"
 #include "local/server/ServerEndpoints.h"
 #include "local/server/missions/OperatorWins.h"
 
@@ -219,6 +223,38 @@ TEST_F(EventsOverServerTest, ArenaVersusAndTitanEndsScoreTheRulesOfTheirMode) {
         bus->Publish(ended);
         EXPECT_EQ(event->eventPoints() - before, points) << "titan " << index;
     }
+}
+
+TEST_F(EventsOverServerTest, DarkZoneWinsAndRaidsScoreTheirRulesByTheHeroesTheyTook) {
+    const auto roster = Manager<HeroManager>("Heroes");
+    const auto hero = roster->heroes().front();
+    const std::string tier = std::to_string(hero->tier());
+    RunOnly({Rule("darkZone"), Rule("startRaid", "8"), Rule("finishRaid"), Rule("finishRaidHeroTier", tier),
+             Rule("finishRaidHero", hero->heroId())});
+    const auto event = events->data()->GetEvent("favour");
+    ASSERT_TRUE(event);
+    ASSERT_EQ(event->rules().size(), 5u);
+    auto bus = Engine::Container::project().Resolve<Tarnwick::Core::EventAggregator>();
+    auto gained = [&](const Ref<Engine::Object>& deed) {
+        const int32_t before = event->eventPoints();
+        bus->Publish(deed);
+        return event->eventPoints() - before;
+    };
+    for (const bool won : {true, false}) {
+        auto ended = Engine::New<EndDarkZoneGameAction>();
+        ended->gameWon = won;
+        EXPECT_EQ(gained(ended), won ? 1 : 0) << "a dark-zone rule of no filter scores a won end once";
+    }
+    for (const auto& [hours, points] : {std::pair{8, 1}, std::pair{4, 0}})
+        EXPECT_EQ(gained(Engine::New<Tarnwick::Core::CommandAdded<StartRaidCommand>>(
+                      Engine::New<StartRaidCommand>("raid", std::vector<std::string>{}, hours * 3600, 0))),
+                  points)
+            << hours << " hours";
+    auto finished = Engine::New<FinishRaidAction>();
+    // The same hero twice counts twice for its tier, once as the named hero; an unknown id counts for nothing.
+    finished->heroesIds = {hero->heroId(), hero->heroId(), "NoSuchHero"};
+    allowed.push_back("NoSuchHero");
+    EXPECT_EQ(gained(finished), 1 + 2 + 1);
 }
 
 }  // namespace EventsProgramTests
