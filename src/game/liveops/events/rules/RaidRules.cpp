@@ -48,9 +48,7 @@ void EventRuleStartRaid::OnStart(const Engine::Ref<Tarnwick::Core::CommandAdded<
 void EventRuleFinishRaidContainBase::Initialize(Engine::Ref<EventRuleRaw> data,
                                                 Engine::Ref<RegularEvent> regularEvent) {
     EventRuleRaidBase::Initialize(std::move(data), std::move(regularEvent));
-    m_LocalizationId = localizationId();
-    const EventHeroFilter::Kind kind = filterKind();
-    m_Filter = EventHeroFilter(kind, m_ParamX, kind == EventHeroFilter::Kind::Tier ? NumberX() : 0);
+    ReadFilter();
     disposables().Add(
         eventAggregator().Subscribe<FinishRaidAction>(this, [this](const Engine::Ref<FinishRaidAction>& finished) {
             if (finished) OnFinishRaidAction(*finished);
@@ -62,11 +60,7 @@ void EventRuleFinishRaidContainBase::OnFinishRaidAction(const FinishRaidAction& 
     // An id the roster does not have counts for nothing.
     for (const auto& id : finished.heroesIds)
         if (auto hero = heroManager() ? heroManager()->GetHero(id) : nullptr) heroes.push_back(std::move(hero));
-    AddPoints(Multiply(eventPoints(), m_Filter.Times(heroes)));
-}
-
-std::vector<std::string> EventRuleFinishRaidContainBase::textArguments() const {
-    return {m_Filter.Argument(localization(), heroManager().get()), m_ParamY};
+    AddPoints(Multiply(eventPoints(), filter().Times(heroes)));
 }
 
 }  // namespace Kelvo::RegularEvents

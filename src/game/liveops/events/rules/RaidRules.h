@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/liveops/events/rules/EventHeroFilter.h"
 #include "game/liveops/events/rules/EventRule.h"
+#include "game/liveops/events/rules/EventRuleFiltered.h"
 
 namespace Tarnwick::Core {
 template <class T>
@@ -59,45 +59,28 @@ private:
 
 /// Points for a raid finished, for each of its heroes that the rule's filter takes; a rule of no filter, or of
 /// one hero, scores once.
-class EventRuleFinishRaidContainBase : public EventRuleRaidBase {
+class EventRuleFinishRaidContainBase : public EventRuleFiltered<EventRuleRaidBase> {
 public:
     static void Describe(Engine::Type<EventRuleFinishRaidContainBase>& type) {
         type.Name("Kelvo::RegularEvents::EventRuleFinishRaidContainBase").Base<EventRuleRaidBase>();
     }
     void Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<RegularEvent> regularEvent) override;
-    bool IsCorrectHero(const Hero& hero) const override { return m_Filter.Accepts(hero); }
-    std::vector<Engine::Ref<Hero>> ruleHeroes() const override { return m_Filter.Heroes(heroManager().get()); }
 
 protected:
-    virtual EventHeroFilter::Kind filterKind() const = 0;
-    virtual const char* localizationId() const = 0;
     virtual void OnFinishRaidAction(const FinishRaidAction& finished);
-    std::vector<std::string> textArguments() const override;
-
-private:
-    EventHeroFilter m_Filter;
 };
 
-#define KELVO_EVENT_RAID_RULE(Class, ruleId, FilterKind, locId)                                         \
-    class Class final : public EventRuleFinishRaidContainBase {                                         \
-    public:                                                                                             \
-        static void Describe(Engine::Type<Class>& type) {                                               \
-            type.Name("Kelvo::RegularEvents::" #Class).Base<EventRuleFinishRaidContainBase>();          \
-        }                                                                                               \
-        std::string GetId() const override { return ruleId; }                                           \
-                                                                                                        \
-    protected:                                                                                          \
-        EventHeroFilter::Kind filterKind() const override { return EventHeroFilter::Kind::FilterKind; } \
-        const char* localizationId() const override { return locId; }                                   \
-    }
-
-KELVO_EVENT_RAID_RULE(EventRuleFinishRaid, "finishRaid", Any, "ID_EventRuleFinishRaid");
-KELVO_EVENT_RAID_RULE(EventRuleFinishRaidClass, "finishRaidClass", Class, "ID_EventRuleFinishRaidHeroClass");
-KELVO_EVENT_RAID_RULE(EventRuleFinishRaidElement, "finishRaidElement", Element, "ID_EventRuleFinishRaidHeroElement");
-KELVO_EVENT_RAID_RULE(EventRuleFinishRaidFaction, "finishRaidFaction", Faction, "ID_EventRuleFinishRaidHeroFaction");
-KELVO_EVENT_RAID_RULE(EventRuleFinishRaidHero, "finishRaidHero", Hero, "ID_EventRuleFinishRaidHero");
-KELVO_EVENT_RAID_RULE(EventRuleFinishRaidHeroTier, "finishRaidHeroTier", Tier, "ID_EventRuleFinishRaidHeroTier");
-
-#undef KELVO_EVENT_RAID_RULE
+KELVO_EVENT_FILTERED_RULE(EventRuleFinishRaid, EventRuleFinishRaidContainBase, "finishRaid", Any,
+                          "ID_EventRuleFinishRaid");
+KELVO_EVENT_FILTERED_RULE(EventRuleFinishRaidClass, EventRuleFinishRaidContainBase, "finishRaidClass", Class,
+                          "ID_EventRuleFinishRaidHeroClass");
+KELVO_EVENT_FILTERED_RULE(EventRuleFinishRaidElement, EventRuleFinishRaidContainBase, "finishRaidElement", Element,
+                          "ID_EventRuleFinishRaidHeroElement");
+KELVO_EVENT_FILTERED_RULE(EventRuleFinishRaidFaction, EventRuleFinishRaidContainBase, "finishRaidFaction", Faction,
+                          "ID_EventRuleFinishRaidHeroFaction");
+KELVO_EVENT_FILTERED_RULE(EventRuleFinishRaidHero, EventRuleFinishRaidContainBase, "finishRaidHero", Hero,
+                          "ID_EventRuleFinishRaidHero");
+KELVO_EVENT_FILTERED_RULE(EventRuleFinishRaidHeroTier, EventRuleFinishRaidContainBase, "finishRaidHeroTier", Tier,
+                          "ID_EventRuleFinishRaidHeroTier");
 
 }  // namespace Kelvo::RegularEvents

@@ -51,9 +51,7 @@ bool EventRuleDarkZoneBase::isLockedShortcut() const {
 
 void EventRuleDarkZoneContainBase::Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<RegularEvent> regularEvent) {
     EventRuleDarkZoneBase::Initialize(std::move(data), std::move(regularEvent));
-    m_LocalizationId = localizationId();
-    const EventHeroFilter::Kind kind = filterKind();
-    m_Filter = EventHeroFilter(kind, m_ParamX, kind == EventHeroFilter::Kind::Tier ? NumberX() : 0);
+    ReadFilter();
 }
 
 void EventRuleDarkZoneContainBase::OnDarkZoneMissionEnd(const EndDarkZoneGameAction& ended) {
@@ -66,11 +64,7 @@ void EventRuleDarkZoneContainBase::Score() {
     const auto& mission = darkZoneManager() ? darkZoneManager()->currentDarkZone() : nullptr;
     std::vector<Engine::Ref<Hero>> team;
     if (mission) team = {mission->leader(), mission->wingMan1(), mission->wingMan2()};
-    AddPoints(Multiply(eventPoints(), m_Filter.Times(team)));
-}
-
-std::vector<std::string> EventRuleDarkZoneContainBase::textArguments() const {
-    return {m_Filter.Argument(localization(), heroManager().get()), m_ParamY};
+    AddPoints(Multiply(eventPoints(), filter().Times(team)));
 }
 
 void EventRuleDarkZoneStageMission::Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<RegularEvent> regularEvent) {

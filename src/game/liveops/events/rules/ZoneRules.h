@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/liveops/events/rules/EventHeroFilter.h"
 #include "game/liveops/events/rules/EventRule.h"
+#include "game/liveops/events/rules/EventRuleFiltered.h"
 
 namespace Tarnwick::Core {
 template <class T>
@@ -51,49 +51,32 @@ private:
 
 /// Points for a won dark-zone mission or a quick win, for each hero of its team that the rule's filter takes;
 /// a rule of no filter, or of one hero, scores once.
-class EventRuleDarkZoneContainBase : public EventRuleDarkZoneBase {
+class EventRuleDarkZoneContainBase : public EventRuleFiltered<EventRuleDarkZoneBase> {
 public:
     static void Describe(Engine::Type<EventRuleDarkZoneContainBase>& type) {
         type.Name("Kelvo::RegularEvents::EventRuleDarkZoneContainBase").Base<EventRuleDarkZoneBase>();
     }
     void Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<RegularEvent> regularEvent) override;
-    bool IsCorrectHero(const Hero& hero) const override { return m_Filter.Accepts(hero); }
-    std::vector<Engine::Ref<Hero>> ruleHeroes() const override { return m_Filter.Heroes(heroManager().get()); }
 
 protected:
-    virtual EventHeroFilter::Kind filterKind() const = 0;
-    virtual const char* localizationId() const = 0;
     void OnDarkZoneMissionEnd(const EndDarkZoneGameAction& ended) override;
     void OnQuickWin(const Tarnwick::Core::CommandAdded<QuickWinDarkZoneCommand>& added) override;
-    std::vector<std::string> textArguments() const override;
 
 private:
     void Score();
-
-    EventHeroFilter m_Filter;
 };
 
-#define KELVO_EVENT_DARK_ZONE_RULE(Class, ruleId, FilterKind, locId)                                    \
-    class Class final : public EventRuleDarkZoneContainBase {                                           \
-    public:                                                                                             \
-        static void Describe(Engine::Type<Class>& type) {                                               \
-            type.Name("Kelvo::RegularEvents::" #Class).Base<EventRuleDarkZoneContainBase>();            \
-        }                                                                                               \
-        std::string GetId() const override { return ruleId; }                                           \
-                                                                                                        \
-    protected:                                                                                          \
-        EventHeroFilter::Kind filterKind() const override { return EventHeroFilter::Kind::FilterKind; } \
-        const char* localizationId() const override { return locId; }                                   \
-    }
-
-KELVO_EVENT_DARK_ZONE_RULE(EventRuleDarkZone, "darkZone", Any, "ID_EventRuleDarkZone");
-KELVO_EVENT_DARK_ZONE_RULE(EventRuleDarkZoneClass, "darkZoneClass", Class, "ID_EventRuleDarkZoneHeroClass");
-KELVO_EVENT_DARK_ZONE_RULE(EventRuleDarkZoneElement, "darkZoneElement", Element, "ID_EventRuleDarkZoneHeroElement");
-KELVO_EVENT_DARK_ZONE_RULE(EventRuleDarkZoneFaction, "darkZoneFaction", Faction, "ID_EventRuleDarkZoneHeroFaction");
-KELVO_EVENT_DARK_ZONE_RULE(EventRuleDarkZoneHero, "darkZoneHero", Hero, "ID_EventRuleDarkZoneHero");
-KELVO_EVENT_DARK_ZONE_RULE(EventRuleDarkZoneHeroTier, "darkZoneHeroTier", Tier, "ID_EventRuleDarkZoneHeroTier");
-
-#undef KELVO_EVENT_DARK_ZONE_RULE
+KELVO_EVENT_FILTERED_RULE(EventRuleDarkZone, EventRuleDarkZoneContainBase, "darkZone", Any, "ID_EventRuleDarkZone");
+KELVO_EVENT_FILTERED_RULE(EventRuleDarkZoneClass, EventRuleDarkZoneContainBase, "darkZoneClass", Class,
+                          "ID_EventRuleDarkZoneHeroClass");
+KELVO_EVENT_FILTERED_RULE(EventRuleDarkZoneElement, EventRuleDarkZoneContainBase, "darkZoneElement", Element,
+                          "ID_EventRuleDarkZoneHeroElement");
+KELVO_EVENT_FILTERED_RULE(EventRuleDarkZoneFaction, EventRuleDarkZoneContainBase, "darkZoneFaction", Faction,
+                          "ID_EventRuleDarkZoneHeroFaction");
+KELVO_EVENT_FILTERED_RULE(EventRuleDarkZoneHero, EventRuleDarkZoneContainBase, "darkZoneHero", Hero,
+                          "ID_EventRuleDarkZoneHero");
+KELVO_EVENT_FILTERED_RULE(EventRuleDarkZoneHeroTier, EventRuleDarkZoneContainBase, "darkZoneHeroTier", Tier,
+                          "ID_EventRuleDarkZoneHeroTier");
 
 /// Points once the mission just played or quick-won in stage `paramX` is finished: the stage's third mission
 /// for "darkZoneStage", any of them for "darkZoneStageMission". Stages count the regular ones, then the abyssal.
