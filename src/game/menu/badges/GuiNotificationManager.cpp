@@ -8,6 +8,8 @@
 #include "game/liveops/crates/CratesManager.h"
 #include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/liveops/deals/DealsManager.h"
+#include "game/liveops/events/EventsManager.h"
+#include "game/liveops/events/progress/EventProgressCoreManager.h"
 #include "game/liveops/exchange/ExchangeManager.h"
 #include "game/liveops/freegold/FreeGoldManager.h"
 #include "game/liveops/growthfunds/GrowthFundsManager.h"
@@ -58,32 +60,39 @@ bool IsIn(const GuiNotification& notification, const GuiNotificationManager::Typ
 }
 }  // namespace
 
-void GuiNotificationManager::Construct(
-    Engine::Optional<Engine::Ref<HeroManager>> heroManager, Engine::Optional<Engine::Ref<CardInventory>> cardInventory,
-    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-    Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager,
-    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
-    Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
-    Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks, Engine::Optional<Engine::Ref<InboxManager>> inboxManager,
-    Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager,
-    Engine::Optional<Engine::Ref<CratesManager>> cratesManager, Engine::Optional<Engine::Ref<RaidManager>> raidManager,
-    Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
-    Engine::Optional<Engine::Ref<MysteriousCalendar::MysteriousCalendarManager>> mysteriousCalendar,
-    Engine::Optional<Engine::Ref<DealsManager>> dealsManager,
-    Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager,
-    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
-    Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
-    Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
-    Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks,
-    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight,
-    Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
-    Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly,
-    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
-    Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager,
-    Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager,
-    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
-    Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> joinRequests,
-    Engine::Optional<Engine::Ref<Alliances::AllianceStore>> allianceStore) {
+void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                                       Engine::Optional<Engine::Ref<CardInventory>> cardInventory,
+                                       Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
+                                       Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager,
+                                       Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
+                                       Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
+                                       Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks,
+                                       Engine::Optional<Engine::Ref<InboxManager>> inboxManager,
+                                       Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager,
+                                       Engine::Optional<Engine::Ref<CratesManager>> cratesManager,
+                                       Engine::Optional<Engine::Ref<RaidManager>> raidManager,
+                                       Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
+                                       Engine::Optional<Engine::Ref<MysteriousCalendar::MysteriousCalendarManager>>
+                                           mysteriousCalendar,
+                                       Engine::Optional<Engine::Ref<DealsManager>> dealsManager,
+                                       Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager,
+                                       Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
+                                       Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
+                                       Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
+                                       Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks,
+                                       Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight,
+                                       Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
+                                       Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly,
+                                       Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+                                       Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager,
+                                       Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager,
+                                       Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
+                                       Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> joinRequests,
+                                       Engine::Optional<Engine::Ref<Alliances::AllianceStore>> allianceStore,
+                                       Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager,
+                                       Engine::Optional<Engine::Ref<EventProgressCoreManager>> eventProgress) {
+    m_EventsManager = std::move(eventsManager.value);
+    m_EventProgress = std::move(eventProgress.value);
     m_AlienGiftManager = std::move(alienGiftManager.value);
     m_Alliances = std::move(alliances.value);
     m_JoinRequests = std::move(joinRequests.value);
@@ -141,7 +150,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<DarkZoneGuiNotification>());
     add(Engine::New<DistrictGuiNotification>(m_SelectCampaignManager,
                                              Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()), self));
-    add(Engine::New<EventsGuiNotification>());
+    add(Engine::New<EventsGuiNotification>(m_EventsManager, m_GameModesUnlockManager, m_EventProgress, self));
     add(Engine::New<ExchangeGuiNotification>(m_ExchangeManager, m_TutorialManager, self));
     add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, m_DailyGoldManager, self));
     add(Engine::New<GrowthFundGuiNotification>(m_GrowthFundsManager, m_TutorialManager, self));

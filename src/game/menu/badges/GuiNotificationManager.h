@@ -25,6 +25,7 @@ class ExchangeManager;
 class GrowthFundsManager;
 class FreeGoldManager;
 class DailyTasks;
+class EventProgressCoreManager;
 class GameModesUnlockData;
 class GameModesUnlockManager;
 class HeroManager;
@@ -38,6 +39,9 @@ class AlliancePowerFightManager;
 class AllianceStore;
 class AllianceTasksManager;
 }  // namespace Alliances
+namespace RegularEvents {
+class EventsManager;
+}
 namespace HelpShift {
 class HelpShiftManager;
 }
@@ -88,7 +92,9 @@ public:
                    Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> joinRequests = {},
-                   Engine::Optional<Engine::Ref<Alliances::AllianceStore>> allianceStore = {});
+                   Engine::Optional<Engine::Ref<Alliances::AllianceStore>> allianceStore = {},
+                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager = {},
+                   Engine::Optional<Engine::Ref<EventProgressCoreManager>> eventProgress = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -140,6 +146,8 @@ private:
     Engine::Ref<HelpShift::HelpShiftManager> m_HelpShiftManager;
     Engine::Ref<CratesManager> m_CratesManager;
     Engine::Ref<RaidManager> m_RaidManager;
+    Engine::Ref<RegularEvents::EventsManager> m_EventsManager;
+    Engine::Ref<EventProgressCoreManager> m_EventProgress;
     Engine::Ref<CalendarsManager> m_CalendarsManager;
     Engine::Ref<MysteriousCalendar::MysteriousCalendarManager> m_MysteriousCalendarManager;
     Engine::Ref<DealsManager> m_DealsManager;
