@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <charconv>
 
 #include "engine/drive/DriveSession.h"
@@ -24,7 +22,7 @@ int CardCount(const std::string& text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < 0)
-        throw DriveFailure(fmt::format("cards show: \"{}\" is no count", text));
+        throw DriveFailure("cards show: \"" + text + "\" is no count");
     return value;
 }
 
