@@ -145,7 +145,7 @@ bool ServerOffers::IsCurrentTier(EndpointCall& call, const Offers::OfferDataRaw&
 
 bool ServerOffers::IsSetAsleep(EndpointCall& call, const Offers::OfferDataRaw& offer, PlayerOffersData& states) {
     const auto set = TierSet(call, offer);
-    // A starter pack stays on offer while it rests, as the game lists it.
+    // A starter pack's set is never held back.
     const auto first =
         std::min_element(set.begin(), set.end(), [](const auto& a, const auto& b) { return a->tier < b->tier; });
     if (first == set.end() || (*first)->type == "StarterPackOffer") return false;
