@@ -11,6 +11,8 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
+#include "local/server/store/AllOrNothing.h"
+#include "local/server/store/SlotRequirements.h"
 #include "local/server/store/StoreRestocks.h"
 
 // "buyblackmarketitem" sells one slot of the player's stored black market for the slot's own price, within its
@@ -52,14 +54,19 @@ bool Pay(EndpointCall& call, const BlackMarketStoreItemRaw& slot) {
 
 int BuyBlackMarketItem(EndpointCall& call) {
     auto market = TodaysMarket(call);
-    const std::string index = call.Field("index");
-    const bool numeric = !index.empty() && std::all_of(index.begin(), index.end(), ::isdigit) && index.size() < 4;
-    const size_t at = numeric ? std::stoul(index) : market->slots.size();
-    if (at >= market->slots.size() || !market->slots[at]) return Refused(call, "no such slot");
-    auto& slot = *market->slots[at];
+    const auto index = MissionForms::Int(call.Field("index"));
+    if (!index || *index < 0 || static_cast<size_t>(*index) >= market->slots.size() ||
+        !market->slots[static_cast<size_t>(*index)])
+        return Refused(call, "no such slot");
+    auto& slot = *market->slots[static_cast<size_t>(*index)];
     if (SoldOut(slot)) return Refused(call, "the slot is sold out");
+    if (!SlotRequirements::Met(call, slot.teamLevelRequirement, slot.vipLevelRequirement,
+                               slot.allianceLevelRequirement))
+        return Refused(call, "the slot is locked");
     const int32_t price = slot.costSoft > 0 ? slot.costSoft : slot.costHard;
     if (call.Field("cost") != std::to_string(price)) return Refused(call, "the price is not the slot's");
+    // The price is kept only with the goods granted.
+    AllOrNothing purchase(call.database);
     if (!slot.item || !Pay(call, slot)) return Refused(call, "not enough currency");
     RewardCredits credits(call);
     if (!credits.Credit(*slot.item)) return Refused(call, "the slot's goods cannot be granted");
@@ -69,6 +76,7 @@ int BuyBlackMarketItem(EndpointCall& call) {
     else
         slot.purchases += 1;
     PlayerRecords::Store(call, "blackMarket", *market);
+    purchase.Keep();
     call.reply["rewards"] = Engine::JsonSerializer::Write(std::vector<Engine::Ref<DatabaseReward>>{slot.item});
     call.reply["onlyShowRewards"] = false;
     return ResultCode::Success;
