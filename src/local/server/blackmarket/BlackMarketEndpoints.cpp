@@ -8,12 +8,12 @@
 #include "game/model/tables/store/BlackMarketConstants.h"
 #include "local/server/blackmarket/BlackMarketStock.h"
 #include "local/server/config/ServerTables.h"
-#include "local/server/economy/VipLevel.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/store/AllOrNothing.h"
 #include "local/server/store/SlotRequirements.h"
+#include "local/server/store/StoreRestocks.h"
 
 // "buyblackmarketitem" sells one slot of the player's stored black market for the slot's own price, within its
 // purchase limit; "restockblackmarket" lays out fresh slots for gold, at the price of the day's next restock and
@@ -95,16 +95,14 @@ int32_t RestockPrice(EndpointCall& call, int32_t done) {
 void Restocked(EndpointCall& call, BlackMarketDataRaw& market) {
     market.slots = BlackMarketStock::Slots();
     market.restockCount += 1;
+    StoreRestocks::Count(call);
     PlayerRecords::Store(call, "blackMarket", market);
     call.reply["blackMarket"] = Engine::JsonSerializer::Write(market);
 }
 
 int RestockBlackMarket(EndpointCall& call) {
     auto market = TodaysMarket(call);
-    const auto vip = VipLevel::Row(call);
-    if (!vip) return ResultCode::ServerFault;
-    if (vip->storesRestocks() >= 0 && market->restockCount >= vip->storesRestocks())
-        return Refused(call, "no restocks left today");
+    if (!StoreRestocks::Allowed(call)) return Refused(call, "no restocks left today");
     const int32_t price = RestockPrice(call, market->restockCount);
     if (price < 0) return ResultCode::ServerFault;
     if (call.Field("cost") != std::to_string(price)) return Refused(call, "the price is not the restock's");
