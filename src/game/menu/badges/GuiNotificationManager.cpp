@@ -28,6 +28,7 @@
 #include "game/menu/tasks/DailyTaskGuiNotification.h"
 #include "game/menu/tasks/TaskBadgeGates.h"
 #include "game/model/calendars/CalendarsManager.h"
+#include "game/model/calendars/mysterious/MysteriousCalendarManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/dailytasks/DailyTasks.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
@@ -71,6 +72,8 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<CratesManager>> cratesManager,
                                        Engine::Optional<Engine::Ref<RaidManager>> raidManager,
                                        Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
+                                       Engine::Optional<Engine::Ref<MysteriousCalendar::MysteriousCalendarManager>>
+                                           mysteriousCalendar,
                                        Engine::Optional<Engine::Ref<DealsManager>> dealsManager,
                                        Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager,
                                        Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
@@ -102,6 +105,7 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
     m_OperationPacksManager = std::move(operationPacksManager.value);
     m_HeroAssemblyOperationManager = std::move(heroAssembly.value);
     m_CalendarsManager = std::move(calendarsManager.value);
+    m_MysteriousCalendarManager = std::move(mysteriousCalendar.value);
     m_DealsManager = std::move(dealsManager.value);
     m_FreeGoldManager = std::move(freeGoldManager.value);
     m_DailyGoldManager = std::move(dailyGoldManager.value);
@@ -137,7 +141,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<AllianceTasksGuiNotification>(m_AllianceTasks, self));
     add(Engine::New<ArenaGuiNotification>());
     const TaskBadgeGates taskGates(m_TutorialManager, m_LockedGuiManager);
-    add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, taskGates, self));
+    add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, m_MysteriousCalendarManager, taskGates, self));
     add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager, m_GameModesUnlockManager, self));
     add(Engine::New<CratesGuiNotification>(m_CratesManager, self));
     add(Engine::New<DealsGuiNotification>(m_DealsManager, self));

@@ -17,6 +17,7 @@
 #include "game/model/tables/events/RegularEventsConfig.h"
 #include "game/modes/leaderboards/CurrentPlayerRow.h"
 #include "game/modes/leaderboards/EventBoardRows.h"
+#include "game/modes/leaderboards/PointsBracket.h"
 #include "game/start/server/leaderboards/LeaderboardActions.h"
 
 namespace Kelvo {
@@ -109,21 +110,9 @@ void LeaderBoardClientCache::StoreLeaderboard(const GetEventLeaderboardAction& a
     ServerResponded(id);
     const auto& reply = action.serverResult();
     if (!reply) return;
-    auto bracket = Engine::New<Bracket>();
-    bracket->position = reply->position;
-    bracket->count = reply->size;
-    bracket->time = currentServerTimeStamp();
-    const auto n = static_cast<int64_t>(reply->leaderboard.size());
     std::vector<std::string> names;
-    for (int64_t i = 0; i < n; ++i) {
-        const auto& raw = reply->leaderboard[static_cast<size_t>(i)];
-        if (!raw) continue;
-        // Rows of equal points keep the server's order.
-        raw->updateTime = bracket->time - (n + 1) + i;
-        auto hero = m_HeroManager ? m_HeroManager->GetPortraitHero(raw->icon) : Engine::Ref<Hero>();
-        bracket->items.push_back(Engine::New<EventLeaderBoardPlayer>(std::move(hero), playerId(), *raw));
-        names.push_back(raw->name);
-    }
+    const auto bracket = PointsBracketOf<EventLeaderBoardPlayer>(*reply, currentServerTimeStamp(), m_HeroManager.get(),
+                                                                 playerId(), names);
     AddToCache(bracket, id);
     if (m_PreloadedNameCharactersManager) m_PreloadedNameCharactersManager->Preload(names);
     InvokeDataUpdatedAction(id);

@@ -94,7 +94,8 @@ int CreateAlliance(EndpointCall& call) {
     alliance["autoKickDays"] = static_cast<int64_t>(AllianceMembership::Constant(call, Ids::minAutoKickDays, 14));
     roster.Store(alliance);
     const std::string id = alliance.Find("id")->AsString();
-    AllianceMembership::Admit(call, id, call.playerId, AllianceRank::Leader);
+    roster.AddMember(id, AllianceMember{call.playerId, AllianceRank::Leader, call.now, {}});
+    roster.RemoveRequestsOf(call.playerId);
     AllianceMembership::News(call, id, AllianceNews::Created, call.playerId);
     return AnswerMembership(call, roster, id, "alliancePlayerData");
 }
@@ -137,7 +138,8 @@ int JoinAlliance(EndpointCall& call) {
     if (threshold && AllianceTeam::PlayerPower(call.database, call.playerId) < threshold->AsInt())
         return Code::BadInput;
     if (!HasRoom(call, roster, *alliance)) return Code::Full;
-    AllianceMembership::Admit(call, id, call.playerId, AllianceRank::Member);
+    roster.AddMember(id, AllianceMember{call.playerId, AllianceRank::Member, call.now, {}});
+    roster.RemoveRequestsOf(call.playerId);
     AllianceMembership::News(call, id, AllianceNews::Joined, call.playerId);
     return AnswerMembership(call, roster, id, "playerData");
 }
@@ -184,9 +186,12 @@ int AddPlayerToAlliance(EndpointCall& call) {
                             return Code::JoinedElsewhere;
                         }
                         if (!HasRoom(call, roster, *roster.Alliance(id))) return Code::Full;
-                        AllianceMembership::Admit(call, id, applicant, AllianceRank::Member);
+                        roster.AddMember(id, AllianceMember{applicant, AllianceRank::Member, call.now, {}});
+                        roster.RemoveRequestsOf(applicant);
                         AllianceMembership::News(call, id, AllianceNews::Accepted, applicant, call.playerId);
-                        AllianceMembership::TellInbox(call, applicant, AllianceInboxKind::Accepted, id);
+                        // TODO(inbox): the applicant's hidden "accepted" message, so that a running game follows
+                        // without a restart.
+                        call.server.chat().Push(applicant, 1);
                         return ResultCode::Success;
                     });
 }
@@ -208,10 +213,13 @@ int LeaveAlliance(EndpointCall& call) {
 }
 
 int DissoluteAlliance(EndpointCall& call) {
-    return AsMember(call, AllianceRank::Leader, [&](AllianceRoster&, const AllianceMember&, const std::string& id) {
-        AllianceMembership::Dissolve(call, id);
-        return ResultCode::Success;
-    });
+    return AsMember(call, AllianceRank::Leader,
+                    [&](AllianceRoster& roster, const AllianceMember&, const std::string& id) {
+                        for (const AllianceMember& member : roster.Members(id))
+                            call.server.chat().EndSubscriptions(member.playerId, id);
+                        roster.Remove(id);
+                        return ResultCode::Success;
+                    });
 }
 
 /// Whether a rank may act on a member of another: only above them, and never on oneself.
@@ -235,7 +243,9 @@ int KickPlayer(EndpointCall& call) {
                         if (!Outranks(caller, *roster.MemberOf(target))) return Code::RankTooLow;
                         AllianceMembership::News(call, id, AllianceNews::Kicked, target, call.playerId);
                         AllianceMembership::Remove(call, id, target);
-                        AllianceMembership::TellInbox(call, target, AllianceInboxKind::Removed, id);
+                        // TODO(inbox): the kicked player's hidden message; until then the next refresh tells the
+                        // player.
+                        call.server.chat().Push(target, 1);
                         return ResultCode::Success;
                     });
 }

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/core/Ref.h"
+#include "engine/data/Json.h"
 
 namespace Kelvo::MysteriousCalendar {
 class CalendarDatabaseReward;
@@ -27,9 +28,16 @@ public:
                                                                         std::mt19937& roll);
     /// How many rolls a day allows, the first one included.
     static int32_t RollLimit(EndpointCall& call);
+    /// The reward at `index` of yesterday's roll, kept when yesterday went by rolled but unclaimed, and forgotten
+    /// once taken: a claim sent before midnight may reach the server after it. None when there is no such roll;
+    /// `day` is the day it was rolled on, -1 for the last day of a run that has started again since.
+    static Engine::Ref<MysteriousCalendar::CalendarDatabaseReward> TakeYesterdaysRoll(EndpointCall& call, int32_t index,
+                                                                                      int32_t& day);
 
 private:
     static void Start(EndpointCall& call, MysteriousCalendar::MysteriousCalendarDataRaw& record);
+    static void KeepUnclaimedRoll(Engine::Json& run, const MysteriousCalendar::MysteriousCalendarDataRaw& record,
+                                  int64_t passed);
 };
 
 }  // namespace Kelvo::Local

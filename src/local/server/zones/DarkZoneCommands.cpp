@@ -11,6 +11,8 @@
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/zones/DarkZoneLadder.h"
+#include "local/server/zones/DarkZoneTeam.h"
+#include "local/server/zones/ZoneUnlocks.h"
 
 // The dark zone's buffered commands: quick wins, stage claims, motivated heroes, bought abyssal stages and the
 // one-time notices. Prices come from the server's constants and the player's record; rolled rewards are taken only
@@ -75,11 +77,13 @@ int QuickWinDarkZone(EndpointCall& call, const Engine::Json& fields) {
     const auto stage = MissionForms::Int(MissionForms::Text(fields, "stageIndex"));
     const auto missionIndex = MissionForms::Int(MissionForms::Text(fields, "missionIndex"));
     const auto rewards = ParseRewards(MissionForms::Text(fields, "rewards"));
-    if (!stage || !missionIndex || !rewards) return ResultCode::BadRequest;
+    if (!stage || !missionIndex || !rewards || ZoneUnlocks::IsDarkZoneLocked(call)) return ResultCode::BadRequest;
     DarkZoneCommand command(call);
     auto& record = *command.record;
     DarkZoneMissionRaw* mission = DarkZoneLadder::Mission(record, *stage, *missionIndex);
-    if (!mission || !record.isQuickWinUnlocked || DarkZoneLadder::RefusePlay(record, *stage, *missionIndex))
+    if (!mission || DarkZoneLadder::RefusePlay(record, *stage, *missionIndex)) return ResultCode::BadRequest;
+    // The abyssal stages' quick wins are open whatever the regular stages have reached.
+    if (!record.isQuickWinUnlocked && !record.stages[static_cast<size_t>(*stage)]->isAbyssal)
         return ResultCode::BadRequest;
     if (!FitsDealt(mission->rewards, *rewards)) {
         Engine::Log::Warning("#LocalServer# refused dark-zone quick-win rewards of player {}", call.playerId);
@@ -88,7 +92,8 @@ int QuickWinDarkZone(EndpointCall& call, const Engine::Json& fields) {
     const int32_t price =
         record.ftueQuickWinUsed ? DarkZoneRules::PriceAt(DarkZoneLadder::Constant(call, "QuickWinCost"), *stage, 1) : 0;
     if (command.wallet->quickWinTickets < price) return ResultCode::BadRequest;
-    if (DarkZoneLadder::SpendStamina(call, MissionForms::Texts(MissionForms::Text(fields, "heroIds"))))
+    if (DarkZoneTeam::Spend(call, record, *stage, *missionIndex,
+                            MissionForms::Texts(MissionForms::Text(fields, "heroIds"))))
         return ResultCode::BadRequest;
     command.wallet->quickWinTickets -= price;
     record.ftueQuickWinUsed = true;
@@ -99,6 +104,7 @@ int QuickWinDarkZone(EndpointCall& call, const Engine::Json& fields) {
 
 int ClaimDarkZoneStage(EndpointCall& call, const Engine::Json& fields) {
     const auto index = MissionForms::Int(MissionForms::Text(fields, "stageId"));
+    if (ZoneUnlocks::IsDarkZoneLocked(call)) return ResultCode::BadRequest;
     DarkZoneCommand command(call);
     auto& stages = command.record->stages;
     if (!index || *index < 0 || *index >= static_cast<int32_t>(stages.size())) return ResultCode::BadRequest;
@@ -119,6 +125,7 @@ int ClaimDarkZoneStage(EndpointCall& call, const Engine::Json& fields) {
 
 int MotivateDarkZoneHero(EndpointCall& call, const Engine::Json& fields) {
     const std::string heroId = MissionForms::Text(fields, "heroId");
+    if (ZoneUnlocks::IsDarkZoneLocked(call)) return ResultCode::BadRequest;
     DarkZoneCommand command(call);
     auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
     const auto hero = heroes->heroes.find(heroId);
@@ -135,6 +142,7 @@ int MotivateDarkZoneHero(EndpointCall& call, const Engine::Json& fields) {
 
 int PurchaseAbyssalZone(EndpointCall& call, const Engine::Json& fields) {
     const auto index = MissionForms::Int(MissionForms::Text(fields, "stageIndex"));
+    if (ZoneUnlocks::IsDarkZoneLocked(call)) return ResultCode::BadRequest;
     DarkZoneCommand command(call);
     auto& stages = command.record->stages;
     if (!index || *index < 0 || *index >= static_cast<int32_t>(stages.size())) return ResultCode::BadRequest;

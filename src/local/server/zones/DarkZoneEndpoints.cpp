@@ -14,10 +14,13 @@
 #include "local/server/players/AnalyticsCounters.h"
 #include "local/server/sales/ServerSales.h"
 #include "local/server/zones/DarkZoneLadder.h"
+#include "local/server/zones/DarkZoneTeam.h"
+#include "local/server/zones/ZoneUnlocks.h"
 
-// "createdarkzonegame", "enddarkzonegame" and "refreshdarkzone": a mission starts only when the ladder reached it
-// and every hero of the team has stamina left, which it spends; only a started mission ends, once, finished on a
-// win with its dealt rewards rolled by the server. A refresh deals a new ladder at the server's own price.
+// "createdarkzonegame", "enddarkzonegame" and "refreshdarkzone", once the mode is open: a mission starts only when
+// the ladder reached it and has not finished it, and with a team that may play it, whose stamina it spends; only a
+// started mission ends, once, finished on a win with its dealt rewards rolled by the server. A refresh deals a new
+// ladder at the server's own price.
 namespace Kelvo::Local {
 
 namespace {
@@ -41,9 +44,10 @@ int CreateDarkZoneGame(EndpointCall& call) {
     const auto stage = MissionForms::Int(call.Field("stageIndex"));
     const auto mission = MissionForms::Int(call.Field("missionIndex"));
     if (!stage || !mission) return Refuse(call, "no such mission");
+    if (ZoneUnlocks::IsDarkZoneLocked(call)) return Refuse(call, "the dark zone is locked");
     auto record = LoadDarkZone(call);
     if (auto why = DarkZoneLadder::RefusePlay(*record, *stage, *mission)) return Refuse(call, *why);
-    if (auto why = DarkZoneLadder::SpendStamina(call, MissionForms::Texts(call.Field("heroIds"))))
+    if (auto why = DarkZoneTeam::Spend(call, *record, *stage, *mission, MissionForms::Texts(call.Field("heroIds"))))
         return Refuse(call, *why);
     call.database.Execute(kCreateDarkZoneStarts);
     call.database.Execute(
@@ -108,6 +112,7 @@ std::optional<int32_t> RefreshPrice(EndpointCall& call, const DarkZoneDataRaw& r
 }
 
 int RefreshDarkZone(EndpointCall& call) {
+    if (ZoneUnlocks::IsDarkZoneLocked(call)) return Refuse(call, "the dark zone is locked");
     auto record = LoadDarkZone(call);
     const auto vip = VipLevel::Row(call);
     const int32_t allowed = vip ? vip->darkZoneReset() : 0;

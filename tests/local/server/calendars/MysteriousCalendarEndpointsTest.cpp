@@ -113,4 +113,33 @@ TEST_F(MysteriousCalendarEndpointsTest, TheRunMovesOnDailyLeavesMissedDaysEmptyA
     EXPECT_EQ(calendar.Find("claimedRewards")->size(), 0u);
 }
 
+TEST_F(MysteriousCalendarEndpointsTest, AClaimSentBeforeMidnightThatArrivesAfterItTakesYesterdaysRollOnce) {
+    SignUp();
+    const Json rolled = Roll();
+    ASSERT_EQ(Id(rolled), ResultCode::Success);
+    const size_t slot = WalletSlot(rolled);
+    const Json& chosen = *(*rolled.Find("rewards"))[slot].Find("reward");
+    ASSERT_NE(chosen.Find("type")->AsInt(), static_cast<int64_t>(Kelvo::RewardType::Energy)) << "the seed's roll";
+    const int64_t type = chosen.Find("type")->AsInt();
+    const int64_t before = Balance(PlayerData(), type);
+    server->AddSeconds(PlayerClock::kDay);
+
+    EXPECT_EQ(Claim(static_cast<int>(slot)), ResultCode::Success) << "yesterday's roll is still claimable";
+    EXPECT_EQ(Claim(static_cast<int>(slot)), ResultCode::Success) << "once";
+    Json data = PlayerData();
+    EXPECT_EQ(Balance(data, type), before + chosen.Find("amount")->AsInt());
+    const Json& calendar = *data.Find("mysteriousCalendarData");
+    EXPECT_EQ(calendar.Find("dayIndex")->AsInt(), 1);
+    EXPECT_FALSE(calendar.Find("dayClaimed")->AsBool()) << "today stays open";
+    ASSERT_EQ(calendar.Find("claimedRewards")->size(), 1u);
+    EXPECT_EQ((*calendar.Find("claimedRewards"))[0].Find("reward")->Find("amount")->AsInt(),
+              chosen.Find("amount")->AsInt());
+
+    // Today's own roll and claim go on as ever; a day later, yesterday's claimed roll is not offered again.
+    ASSERT_EQ(Id(Roll()), ResultCode::Success);
+    EXPECT_EQ(Claim(0), ResultCode::Success);
+    server->AddSeconds(2 * PlayerClock::kDay);
+    EXPECT_EQ(Claim(0), ResultCode::BadRequest) << "a roll two days old is gone";
+}
+
 }  // namespace MysteriousCalendarEndpointsTests

@@ -21,6 +21,7 @@ class ServerModule;
 namespace Kelvo {
 
 class AdvertisementManager;
+class GameModesUnlockManager;
 class KelvoAnalyticsManager;
 class PlayerDetailManager;
 class StoresManager;
@@ -59,7 +60,8 @@ public:
                    Engine::Optional<Engine::Ref<AdvertisementManager>> advertisements = {},
                    Engine::Optional<Engine::Ref<StoresManager>> stores = {},
                    Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail = {},
-                   Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics = {});
+                   Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics = {},
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -121,6 +123,7 @@ private:
     Engine::Ref<AdvertisementManager> m_Advertisements;
     Engine::Ref<StoresManager> m_Stores;
     Engine::Ref<PlayerDetailManager> m_PlayerDetail;
+    Engine::Weak<GameModesUnlockManager> m_Unlocks;
     Engine::Ref<KelvoAnalyticsManager> m_Analytics;
 
     Engine::Ref<DarkZoneData> m_Data = Engine::New<DarkZoneData>();

@@ -152,9 +152,7 @@ void AllianceScreen::FirstInitialize() {
     // A rank changed on a card shows in the list at once.
     if (m_Alliances) m_Alliances->ManagementChange.Add(this, &AllianceScreen::ShowMembers);
     if (m_RequestsCache) m_RequestsCache->RequestsUpdated.Add(this, &AllianceScreen::ShowManageButton);
-    if (m_Chat)
-        m_Chat->NewMessageInChannel.Add(
-            this, [this](const std::string&, const Engine::Ref<KelvoChatMessage>&) { ShowChat(); });
+    if (m_Chat) m_Chat->MessagesChanged.Add(this, [this](const std::string&) { ShowChat(); });
     m_Connected = true;
 }
 
@@ -167,7 +165,7 @@ void AllianceScreen::Initialize() {
 
 void AllianceScreen::Update() {
     CheckKeyboard();
-    m_ChatButton->gameObject().SetActive(m_Chat && m_Chat->isSubscribed(channel()));
+    m_ChatButton->gameObject().SetActive(m_Chat && m_Chat->isJoined(channel()));
     // A player without an alliance (never in one, left, or removed) goes on to the
     // search once the show is over.
     if (m_Alliances && m_Alliances->isInAlliance()) return;
@@ -197,7 +195,7 @@ void AllianceScreen::ShowChat() {
     ClearChat();
     // The newest lines, newest at the bottom; older ones run out of the panel's top.
     constexpr size_t kShown = 3;
-    const auto heard = m_Chat->GetMessages(channel());
+    const auto& heard = m_Chat->messages(channel());
     m_ChatEmpty->gameObject().SetActive(heard.empty());
     for (size_t i = heard.size() > kShown ? heard.size() - kShown : 0; i < heard.size(); ++i) {
         auto line = m_Pool->Rent<AllianceChatRecord>(&m_ChatLines->transform());
@@ -231,7 +229,7 @@ void AllianceScreen::CheckKeyboard() {
     m_UnsentMessage.clear();
     if (status != KeyboardStatus::Done) return;
     if (text.empty()) return Engine::Log::Info("Empty message will not be send. Enter message into keyboard first.");
-    m_Chat->SendChatMessage(channel(), text, true);
+    m_Chat->SendChatMessage(channel(), text);
 }
 
 void AllianceScreen::OnMembersButton() { ShowMembersPanel(!m_MembersShown); }
@@ -354,7 +352,7 @@ void AllianceScreen::OnDestroy() {
         if (m_DetailButton) m_DetailButton->onClick.RemoveAll(this);
         if (m_PlayersCache) m_PlayersCache->MembersUpdated.RemoveAll(this);
         if (m_RequestsCache) m_RequestsCache->RequestsUpdated.RemoveAll(this);
-        if (m_Chat) m_Chat->NewMessageInChannel.RemoveAll(this);
+        if (m_Chat) m_Chat->MessagesChanged.RemoveAll(this);
         if (m_Alliances) {
             m_Alliances->AllianceUpdated.RemoveAll(this);
             m_Alliances->ManagementChange.RemoveAll(this);

@@ -6,12 +6,10 @@
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
-#include "game/social/chat/WebSocketManager.h"
 
 // The step that waits for what another player's game does on a shared server, in that world's time: the game runs
-// paced to the wall clock until the screen shows the text, for up to DURATION of it (a minute by default); and
-// the step that waits, in the game's time, for the push channel to be open or closed:
-//   alliance hears "TEXT" [DURATION] | alliance socket open|closed [DURATION]
+// paced to the wall clock until the screen shows the text, for up to DURATION of it (a minute by default):
+//   alliance hears "TEXT" [DURATION]
 namespace Kelvo::Alliances {
 
 namespace {
@@ -31,31 +29,13 @@ void HearsStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) 
     throw DriveFailure("alliance hears: nothing showed \"" + target.text + "\" in " + std::to_string(*given) + " s");
 }
 
-void SocketStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
-    const std::string& wanted = step.Word(1).text;
-    if (wanted != "open" && wanted != "closed") throw DriveFailure("alliance socket takes open or closed");
-    const auto given = step.words.size() > 2 ? Engine::ParseDuration(step.Word(2).text) : std::optional<double>(30);
-    if (!given) throw DriveFailure("alliance socket: no duration " + step.Word(2).text);
-    const bool open = wanted == "open";
-    const bool reached = session.WaitUntil(
-        [&] {
-            const auto manager = Engine::DriveSteps::FromLoadedScenes<WebSocketManager>();
-            return manager && (manager->isConnected() || manager->isConnecting()) == open;
-        },
-        *given);
-    if (!reached) throw DriveFailure("alliance socket: the push channel is not " + wanted);
-}
-
 void AllianceStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     if (step.Word(0).text == "hears" && (step.words.size() == 2 || step.words.size() == 3))
         return HearsStep(session, step);
-    if (step.Word(0).text == "socket" && (step.words.size() == 2 || step.words.size() == 3))
-        return SocketStep(session, step);
-    throw DriveFailure("alliance takes hears \"TEXT\" [DURATION] or socket open|closed [DURATION]");
+    throw DriveFailure("alliance takes hears \"TEXT\" [DURATION]");
 }
 
-const Engine::DriveStepRegistration g_Step{
-    "alliance", "alliance hears \"TEXT\" [DURATION] | alliance socket open|closed [DURATION]", AllianceStep};
+const Engine::DriveStepRegistration g_Step{"alliance", "alliance hears \"TEXT\" [DURATION]", AllianceStep};
 
 }  // namespace
 
