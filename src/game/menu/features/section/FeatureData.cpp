@@ -1,6 +1,6 @@
 #include "game/menu/features/section/FeatureData.h"
 
-#include <fmt/format.h>
+#include "engine/core/Log.h"
 
 #include "framework/config/ConfigurationsModule.h"
 #include "game/menu/features/section/FeatureSectionData.h"

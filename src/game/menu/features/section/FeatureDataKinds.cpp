@@ -1,6 +1,6 @@
 #include "game/menu/features/section/FeatureDataKinds.h"
 
-#include <fmt/format.h>
+#include "engine/core/Log.h"
 
 #include "game/liveops/events/cycles/PrimaryEventCycle.h"
 #include "game/liveops/events/cycles/SecondaryEventCycle.h"
