@@ -76,6 +76,8 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_Emblem", &AllianceScreen::m_Emblem)
         .Field("m_Members", &AllianceScreen::m_Members)
         .Field("m_Power", &AllianceScreen::m_Power)
+        .Field("m_Online", &AllianceScreen::m_Online)
+        .Field("m_OnlineLoading", &AllianceScreen::m_OnlineLoading)
         .Field("m_ChatButton", &AllianceScreen::m_ChatButton)
         .Field("m_ChatLines", &AllianceScreen::m_ChatLines)
         .Field("m_ChatEmpty", &AllianceScreen::m_ChatEmpty)
@@ -149,6 +151,7 @@ void AllianceScreen::FirstInitialize() {
     if (m_DetailButton) m_DetailButton->onClick.Add(this, &AllianceScreen::OnDetail);
     if (m_Alliances) m_Alliances->AllianceUpdated.Add(this, &AllianceScreen::Refresh);
     if (m_PlayersCache) m_PlayersCache->MembersUpdated.Add(this, &AllianceScreen::ShowMembers);
+    if (m_PlayersCache) m_PlayersCache->MembersUpdated.Add(this, &AllianceScreen::ShowOnline);
     // A rank changed on a card shows in the list at once.
     if (m_Alliances) m_Alliances->ManagementChange.Add(this, &AllianceScreen::ShowMembers);
     if (m_RequestsCache) m_RequestsCache->RequestsUpdated.Add(this, &AllianceScreen::ShowManageButton);
@@ -184,8 +187,21 @@ void AllianceScreen::Refresh() {
     m_Members->SetText(std::to_string(alliance.memberCount()) + "/" + std::to_string(alliance.maxMembers()));
     m_Power->SetText(Tarnwick::Core::NumberFormatting::Format(alliance.alliancePower()));
     ShowChat();
+    ShowOnline();
     ShowManageButton();
     ShowTasksBadge();
+}
+
+void AllianceScreen::ShowOnline() {
+    if (!m_Online || !m_PlayersCache || !localization || !gameObject().activeInHierarchy()) return;
+    if (!m_Alliances || !m_Alliances->isInAlliance()) return;
+    const int32_t online = m_PlayersCache->onlinePlayers();
+    if (m_OnlineLoading) m_OnlineLoading->SetActive(online < 1);
+    const int32_t all = m_Alliances->data()->alliance()->memberCount();
+    m_Online->SetText(
+        online < 1 ? std::string()
+                   : localization->LocalizeFormat("ID_OnlineXY", {Tarnwick::Core::NumberFormatting::Format(online),
+                                                                  Tarnwick::Core::NumberFormatting::Format(all)}));
 }
 
 std::string AllianceScreen::channel() const {

@@ -86,6 +86,8 @@ private:
     void OnShopButton();
     void ShowMembersPanel(bool shown);
     void ShowMembers();
+    /// The members online of all, once the members' list is fresh; a spinner until then.
+    void ShowOnline();
     void ClearMembers();
     void OpenMemberCard(Engine::Ref<Alliances::IAlliancePlayer> member);
     void ShowManageButton();
@@ -103,6 +105,8 @@ private:
     Engine::Ref<Engine::Image> m_Emblem;
     Engine::Ref<Engine::Text> m_Members;
     Engine::Ref<Engine::Text> m_Power;
+    Engine::Ref<Engine::Text> m_Online;
+    Engine::Ref<Engine::GameObject> m_OnlineLoading;
     Engine::Ref<Engine::Button> m_ChatButton;
     Engine::Ref<Engine::RectTransform> m_ChatLines;
     Engine::Ref<Engine::Text> m_ChatEmpty;
