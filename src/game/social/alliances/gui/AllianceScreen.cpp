@@ -55,8 +55,6 @@
 
 namespace Kelvo {
 
-using Tarnwick::Core::KeyboardStatus;
-
 using Alliances::Alliance;
 using Alliances::AllianceJoinRequestsCache;
 using Alliances::AllianceManager;
@@ -113,7 +111,7 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
     m_Chat = std::move(chat.value);
-    m_Keyboard = std::move(keyboard.value);
+    m_Keyboard.Use(std::move(keyboard.value));
     m_PlayersCache = std::move(members.value);
     m_RequestsCache = std::move(requests.value);
     m_DialogCache = std::move(dialogCache.value);
@@ -163,7 +161,7 @@ void AllianceScreen::FirstInitialize() {
 
 void AllianceScreen::Initialize() {
     GUIScreen::Initialize();
-    m_UnsentMessage.clear();
+    m_Keyboard.Clear();
     ShowMembersPanel(false);
     Refresh();
 }
@@ -229,25 +227,12 @@ void AllianceScreen::ClearChat() {
 }
 
 void AllianceScreen::OnChatButton() {
-    if (!m_Keyboard || !m_Alliances) return;
-    m_Keyboard->Open(m_UnsentMessage, m_Alliances->Constant(AllianceManager::Ids::allianceChatMessageMaxChar));
-    m_Typing = true;
+    if (!m_Alliances) return;
+    m_Keyboard.Open(m_Alliances->Constant(AllianceManager::Ids::allianceChatMessageMaxChar));
 }
 
 void AllianceScreen::CheckKeyboard() {
-    if (!m_Typing || m_Keyboard->status() == KeyboardStatus::Visible) return;
-    m_Typing = false;
-    const KeyboardStatus status = m_Keyboard->status();
-    std::string text = m_Keyboard->text();
-    m_Keyboard->Close();
-    if (status == KeyboardStatus::LostFocus) {
-        m_UnsentMessage = std::move(text);
-        return;
-    }
-    m_UnsentMessage.clear();
-    if (status != KeyboardStatus::Done) return;
-    if (text.empty()) return Engine::Log::Info("Empty message will not be send. Enter message into keyboard first.");
-    m_Chat->SendChatMessage(channel(), text, true);
+    if (const auto line = m_Keyboard.Poll(); line && m_Chat) m_Chat->SendChatMessage(channel(), *line, true);
 }
 
 void AllianceScreen::OnMembersButton() { ShowMembersPanel(!m_MembersShown); }

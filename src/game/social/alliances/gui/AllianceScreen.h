@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/social/chat/ChatKeyboard.h"
 
 namespace Engine {
 class Button;
@@ -129,12 +130,10 @@ private:
     Engine::Ref<Engine::Button> m_DetailButton;
     Engine::Ref<Engine::GameObject> m_ManageNotification;
     bool m_MembersShown = false;
-    std::string m_UnsentMessage;
-    bool m_Typing = false;
 
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
     Engine::Ref<Chat> m_Chat;
-    Engine::Ref<Tarnwick::Core::IScreenKeyboard> m_Keyboard;
+    ChatKeyboard m_Keyboard;
     Engine::Ref<Alliances::AlliancePlayersCache> m_PlayersCache;
     Engine::Ref<Alliances::AllianceJoinRequestsCache> m_RequestsCache;
     Engine::Ref<DialogCache> m_DialogCache;
