@@ -111,13 +111,6 @@ const WindowPageRegistration g_AlliancePages[] = {
          "pass 1s\n" +
          kUnmanage + kLeave + "server give wallet hard 200\n" + kClose,
      kStart},
-    {"window-alliance-not-in-alliance", "windows-menu",
-     std::string(kOpen) +
-         "tap \"SHOP\"\nwait ShopScreen\npass 1s\ntap \"STORES\"\npass 1s\ntap \"ALLIANCE STORE\"\n"
-         "wait NotInAllianceDialog\npass 1s\n---\ntap NotInAllianceDialog.m_CloseButton\npass 1s\ntap \"PLAY\"\n"
-         "wait GameModesScreen\npass 1s\n" +
-         kClose,
-     kStart},
     {"window-alliance-levels", "windows-menu",
      std::string(kOpen) + kFound + kTypeName +
          "tap \"FOUND\"\nwait AllianceScreen 30s\npass 2s\ntap AllianceScreen.m_LevelButton\nwait AllianceLevelDialog\n"
