@@ -9,11 +9,14 @@
 #include "engine/drive/Scenario.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/chat/WebSocketManager.h"
+#include "game/start/login/PlayerManager.h"
 
 // The step that waits for what another player's game does on a shared server, in that world's time: the game runs
 // paced to the wall clock until the screen shows the text, or the player is in an alliance, for up to DURATION of it
-// (a minute by default); and the step that waits, in the game's time, for the push channel to be open or closed:
+// (a minute by default); the step that waits, in the game's time, for the push channel to be open or closed; and
+// the step that signs the player in again and wants the push channel closed meanwhile and open again after:
 //   alliance hears "TEXT" [DURATION] | alliance member [DURATION] | alliance socket open|closed [DURATION]
+//   alliance relog
 namespace Kelvo::Alliances {
 
 namespace {
@@ -63,18 +66,33 @@ void SocketStep(Engine::DriveSession& session, const Engine::ScenarioStep& step)
     if (!reached) throw DriveFailure("alliance socket: the push channel is not " + wanted);
 }
 
+void RelogStep(Engine::DriveSession& session) {
+    const auto players = Engine::DriveSteps::FromLoadedScenes<PlayerManager>();
+    const auto socket = Engine::DriveSteps::FromLoadedScenes<WebSocketManager>();
+    if (!players || !socket) throw DriveFailure("alliance relog: no player is signed in");
+    if (!socket->isConnected()) throw DriveFailure("alliance relog: the push channel is not open");
+    players->ReLog();
+    if (socket->isConnected() || socket->isConnecting())
+        throw DriveFailure("alliance relog: the push channel stayed open while the player signs in again");
+    if (!session.WaitUntil([&] { return socket->isConnected(); }, 60))
+        throw DriveFailure("alliance relog: the push channel did not open again after the sign-in");
+}
+
 void AllianceStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.Word(0).text == "relog" && step.words.size() == 1) return RelogStep(session);
     if (step.Word(0).text == "hears" && (step.words.size() == 2 || step.words.size() == 3))
         return HearsStep(session, step);
     if (step.Word(0).text == "socket" && (step.words.size() == 2 || step.words.size() == 3))
         return SocketStep(session, step);
     if (step.Word(0).text == "member" && step.words.size() <= 2) return MemberStep(session, step);
-    throw DriveFailure("alliance takes hears \"TEXT\" [DURATION], member [DURATION] or socket open|closed [DURATION]");
+    throw DriveFailure(
+        "alliance takes hears \"TEXT\" [DURATION], member [DURATION], socket open|closed [DURATION] or relog");
 }
 
 const Engine::DriveStepRegistration g_Step{
     "alliance",
-    "alliance hears \"TEXT\" [DURATION] | alliance member [DURATION] | alliance socket open|closed [DURATION]",
+    "alliance hears \"TEXT\" [DURATION] | alliance member [DURATION] | alliance socket open|closed [DURATION] | "
+    "alliance relog",
     AllianceStep};
 
 }  // namespace
