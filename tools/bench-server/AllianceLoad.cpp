@@ -12,10 +12,12 @@
 
 #include "BenchHttp.h"
 #include "ChatCrowd.h"
+#include "engine/data/Deflate.h"
 #include "engine/data/Json.h"
 #include "engine/net/HttpRequest.h"
 #include "local/server/GameServer.h"
 #include "local/server/players/PlayerSections.h"
+#include "local/server/store/GameDatabase.h"
 
 namespace Kelvo::Bench {
 
@@ -159,6 +161,28 @@ int Argument(int argc, char** argv, int index, int fallback) {
     return argc > index ? std::atoi(argv[index]) : fallback;
 }
 
+/// What the replies kept for retried requests hold at the end, by endpoint: their count, their stored bytes and
+/// the bytes of the replies they keep.
+Engine::Json KeptReplies(Local::GameServer& server) {
+    Engine::Json kept = Engine::Json::Object();
+    server.Operate([&](Local::GameDatabase& database) {
+        for (const auto& row : database.Query("SELECT endpoint, body FROM replies")) {
+            Engine::Json& entry = kept[row[0].value_or("")];
+            if (entry.IsNull()) entry = Engine::Json::Object();
+            const std::string& body = row[1].value_or("");
+            const bool packed = !body.empty() && body.front() == '\x01';
+            const size_t whole =
+                packed ? Engine::Deflate::Unpack(std::string_view(body).substr(1)).size() : body.size();
+            for (const auto& [name, add] :
+                 {std::pair<const char*, size_t>{"count", 1}, {"bytes", body.size()}, {"replyBytes", whole}}) {
+                const Engine::Json* held = entry.Find(name);
+                entry[name] = (held ? held->AsInt() : 0) + static_cast<int64_t>(add);
+            }
+        }
+    });
+    return kept;
+}
+
 }  // namespace
 
 int RunAllianceLoad(int argc, char** argv) {
@@ -218,6 +242,7 @@ int RunAllianceLoad(int argc, char** argv) {
     report["setup"] = RequestReport(setup, 0);
     report["requests"] = RequestReport(timings, elapsed);
     report["chat"] = chat.Report(elapsed);
+    report["keptReplies"] = KeptReplies(server);
     std::printf("%s\n", report.Dump().c_str());
     server.Stop();
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "local/phone/PhoneSheet.h"
+#include "local/phone/accounts/PhoneAchievements.h"
 #include "local/phone/ads/PhoneAds.h"
 #include "local/phone/billing/PhoneBilling.h"
 #include "local/phone/consent/PhoneConsent.h"
@@ -21,7 +22,9 @@ KELVO_REGISTER(PhoneScreen);
 void PhoneScreen::Construct(Engine::Ref<PhoneBilling> billing, Engine::Ref<PhoneAds> ads,
                             Engine::Ref<PhoneNotifications> notifications, Engine::Ref<PhoneFacebookSdk> social,
                             Engine::Ref<PhoneConsent> consent, Engine::Optional<Engine::Ref<PhoneSupportDesk>> support,
-                            Engine::Optional<Engine::Ref<PhoneLinkOpener>> opener) {
+                            Engine::Optional<Engine::Ref<PhoneLinkOpener>> opener,
+                            Engine::Optional<Engine::Ref<PhoneAchievements>> achievements) {
+    m_Achievements = std::move(achievements.value);
     m_Support = std::move(support.value);
     m_Opener = std::move(opener.value);
     m_Billing = std::move(billing);
@@ -52,6 +55,8 @@ void PhoneScreen::Update() {
         ShowMail();
     else if (m_Support && m_Support->page())
         ShowSupportPage();
+    else if (m_Achievements && m_Achievements->pageUser())
+        ShowAchievements();
     else
         ShowNotification();
 }
@@ -106,6 +111,13 @@ void PhoneScreen::ShowStore() {
     if (!Show("store " + m_Opener->openStore())) return;
     sheet()->Present("Pretend store", "Kelvo Orvands\nRate the game: tap a star.", {"Rate 5 stars", "Back to the game"},
                      [this](size_t) { m_Opener->CloseStore(); });
+}
+
+void PhoneScreen::ShowAchievements() {
+    const std::string& user = *m_Achievements->pageUser();
+    const std::string text = m_Achievements->Describe(user);
+    if (!Show("achievements " + user + text)) return;
+    sheet()->Present("Achievements", text, {"Close"}, [this](size_t) { m_Achievements->ClosePage(); });
 }
 
 void PhoneScreen::ShowMail() {

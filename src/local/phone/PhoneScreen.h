@@ -6,6 +6,7 @@
 
 namespace Kelvo::Local {
 
+class PhoneAchievements;
 class PhoneAds;
 class PhoneBilling;
 class PhoneConsent;
@@ -17,8 +18,8 @@ class PhoneSupportDesk;
 
 /// Shows what the phone's stand-ins would put on the screen, above the game: the store's payment sheet (which
 /// then waits for the player's answer), a placeholder ad while it covers the screen, a notification that has just
-/// arrived, the social network's login chooser, the consent form, the store's page, the support desk's pages and the
-/// mail page.
+/// arrived, the social network's login chooser, the consent form, the store's page, the support desk's pages, the
+/// mail page and the games service's achievements page.
 class PhoneScreen : public Engine::Component {
 public:
     static void Describe(Engine::Type<PhoneScreen>& type) {
@@ -30,7 +31,8 @@ public:
     void Construct(Engine::Ref<PhoneBilling> billing, Engine::Ref<PhoneAds> ads,
                    Engine::Ref<PhoneNotifications> notifications, Engine::Ref<PhoneFacebookSdk> social,
                    Engine::Ref<PhoneConsent> consent, Engine::Optional<Engine::Ref<PhoneSupportDesk>> support = {},
-                   Engine::Optional<Engine::Ref<PhoneLinkOpener>> opener = {});
+                   Engine::Optional<Engine::Ref<PhoneLinkOpener>> opener = {},
+                   Engine::Optional<Engine::Ref<PhoneAchievements>> achievements = {});
 
 private:
     void Start() override;
@@ -43,6 +45,7 @@ private:
     void ShowSupportPage();
     void ShowMail();
     void ShowStore();
+    void ShowAchievements();
     /// Shows the sheet once for each new `key`; an empty key hides it.
     bool Show(const std::string& key);
     Engine::Ref<PhoneSheet> sheet();
@@ -54,6 +57,7 @@ private:
     Engine::Ref<PhoneConsent> m_Consent;
     Engine::Ref<PhoneSupportDesk> m_Support;
     Engine::Ref<PhoneLinkOpener> m_Opener;
+    Engine::Ref<PhoneAchievements> m_Achievements;
     std::string m_SheetPrefab = "prefabs/phone/Phone Sheet";
     float m_BannerSeconds = 4;
     Engine::Ref<PhoneSheet> m_Sheet;

@@ -11,6 +11,7 @@
 #include "engine/app/AppOptions.h"
 #include "engine/core/Log.h"
 #include "engine/data/Base64.h"
+#include "engine/data/Deflate.h"
 #include "engine/data/Hash.h"
 #include "engine/data/IdRandom.h"
 #include "engine/data/SecureRandom.h"
@@ -134,6 +135,20 @@ std::string KeyIn(const std::filesystem::path& folder, const char* setting, cons
     std::ofstream(file) << key << '\n';
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     return key;
+}
+
+// A kept reply is packed, behind a byte that no JSON text starts with, unless packing would not make it smaller (a
+// short reply) or it was kept before replies were packed.
+constexpr char kPackedReply = '\x01';
+
+std::string PackedReply(std::string_view body) {
+    std::string packed = kPackedReply + Engine::Deflate::Pack(body);
+    return packed.size() < body.size() ? packed : std::string(body);
+}
+
+std::string UnpackedReply(const std::string& stored) {
+    if (stored.empty() || stored.front() != kPackedReply) return stored;
+    return Engine::Deflate::Unpack(std::string_view(stored).substr(1));
 }
 
 void KeepRepliesPerPlayer(GameDatabase& database) {
@@ -506,7 +521,7 @@ std::string GameServer::Answer(GameDatabase& database, const std::string& endpoi
     if (kept)
         if (auto stored = database.Single("SELECT body FROM replies WHERE player = ? AND uid = ? AND endpoint = ?",
                                           {owner, uid, endpoint}))
-            return *stored;
+            return UnpackedReply(*stored);
     Engine::Json processed = Engine::Json::Object();
     if (code == ResultCode::Success && entry.needsToken && m_Control.IsBanned(call.playerId))
         code = ResultCode::PlayerBanned;
@@ -522,7 +537,7 @@ std::string GameServer::Answer(GameDatabase& database, const std::string& endpoi
 
 void GameServer::StoreReply(GameDatabase& database, const ReplyKey& key, const std::string& body, int64_t time) {
     database.Execute("INSERT OR REPLACE INTO replies (player, uid, endpoint, body, stored) VALUES (?, ?, ?, ?, ?)",
-                     {key.owner, key.uid, key.endpoint, body, std::to_string(time)});
+                     {key.owner, key.uid, key.endpoint, PackedReply(body), std::to_string(time)});
     // Writers take turns, so the next pruning time needs no lock of its own.
     if (time < m_NextReplyPruning) return;
     database.Execute("DELETE FROM replies WHERE stored < ?", {std::to_string(time - kReplyLifetimeSeconds)});

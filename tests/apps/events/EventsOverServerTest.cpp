@@ -8,11 +8,21 @@
 #include "game/liveops/events/RegularEvent.h"
 #include "game/liveops/events/RegularEventRank.h"
 #include "game/liveops/events/SoloRegularEvent.h"
+#include "game/liveops/events/rules/EventRule.h"
 #include "game/liveops/events/rules/EventRulesFactory.h"
+#include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/events/EventsGuiNotification.h"
+#include "game/menu/notifications/LocalNotification.h"
+#include "game/model/data/core/ServerTime.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/records/competition/EventCyclesDefinition.h"
 #include "game/model/records/competition/EventsDataRaw.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/rewards/RewardManagerGui.h"
+#include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/login/PlayerManager.h"
+#include "local/server/ServerEndpoints.h"
+#include "local/server/missions/OperatorWins.h"
 
 namespace EventsProgramTests {
 using namespace Kelvo;
@@ -36,8 +46,95 @@ protected:
         return {};
     }
 
+    /// The server's events replaced by one running event of the rules, which end in `endsIn` seconds.
+    void RunOnly(std::vector<Ref<EventRuleRaw>> rules, int64_t endsIn = 3 * 86400) {
+        const auto now = static_cast<int64_t>(playerManager()->serverTime()->currentTimeStamp());
+        auto event = Engine::New<EventDefinitionDataRaw>();
+        event->id = "favour";
+        event->eventName = "ID_EventZombieHunt";
+        event->startTimestamp = now - 3600;
+        event->endTimestamp = now + endsIn;
+        event->rules = std::move(rules);
+        auto tier = Engine::New<EventTierRaw>();
+        tier->points = 100;
+        event->tiers = {tier};
+        auto band = Engine::New<RankRaw>();
+        band->below = 100;
+        event->rankDefinitions = {band};
+        auto reply = Engine::New<GetKelvoDataResult>();
+        reply->eventCycles = Engine::New<EventCyclesDefinition>();
+        reply->eventCycles->primaryCycle = Engine::New<PrimaryCycleDefinition>();
+        reply->eventCycles->primaryCycle->endTimeStamp = now + 10 * 86400;
+        reply->eventCycles->primaryCycle->events = {event};
+        events->ProcessPlayerData(reply);
+        events->data()->CreateEvents();
+    }
+    /// The player past the mission that opens the events, as the program sees him after a restart.
+    void Unlock() {
+        local->Operate([&](Local::GameDatabase& database) {
+            const Engine::HttpFields none;
+            Local::EndpointCall call{*local, database, none, playerManager()->data()->raw().playerId, local->now()};
+            Local::OperatorWins::Mark(call, 1, 20, false);
+        });
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        events = Manager<EventsManager>("Live Ops");
+        ASSERT_TRUE(RunUntil([&] { return events->data()->regularEventsCreated(); }));
+    }
+    static Ref<EventRuleRaw> Rule(const char* id, const std::string& x = {}) {
+        auto rule = Engine::New<EventRuleRaw>();
+        rule->id = id;
+        rule->points = 1;
+        if (!x.empty()) rule->paramX = x;
+        return rule;
+    }
+
     Ref<EventsManager> events;
 };
+
+TEST_F(EventsOverServerTest, AHeroRuleOfARunningEventFavoursItsHeroOnceInEachRegularModeThroughEachOfItsRules) {
+    const auto hero = Manager<HeroManager>("Heroes")->heroes().front();
+    RunOnly({Rule("zombieHuntHero", hero->heroId()), Rule("zombieHunt"), Rule("zombieHuntHero", hero->heroId())});
+    const auto& modes = events->heroesInMode();
+    EXPECT_EQ(modes.size(), 8u) << "every regular mode";
+    for (const auto& [mode, heroes] : modes) {
+        ASSERT_EQ(heroes.size(), 1u) << static_cast<int>(mode);
+        EXPECT_EQ(heroes.front().hero, hero);
+        EXPECT_EQ(heroes.front().eventData.size(), 2u) << "one pair for each rule naming the hero";
+    }
+    EXPECT_EQ(events->GetHeroes(GameModesGui::GameMode::NormalMode, {}, {}), std::vector<Ref<Hero>>{hero});
+    EXPECT_TRUE(events->GetHeroes(GameModesGui::GameMode::NormalMode, [](const Hero&) { return false; }, {}).empty());
+    EXPECT_TRUE(events->GetHeroes(GameModesGui::GameMode::Raid, {}, {}).empty()) << "raids are no regular mode";
+    // An event about to end leaves its heroes out.
+    RunOnly({Rule("zombieHuntHero", hero->heroId())}, 1);
+    EXPECT_TRUE(events->heroesInMode().empty());
+}
+
+TEST_F(EventsOverServerTest, RemindersComeAtAComingStartAndAnHourBeforeTheEndOfARunningEventWithPoints) {
+    EXPECT_TRUE(events->GetNotificationRequests().empty()) << "no reminder while the events are locked";
+    ASSERT_NO_FATAL_FAILURE(Unlock());
+    const auto coming = Solo(State::Coming);
+    ASSERT_TRUE(coming);
+    const auto active = Solo(State::Active);
+    ASSERT_TRUE(active);
+    auto reminderOf = [&](const Ref<RegularEvent>& event) -> Ref<LocalNotification> {
+        for (const auto& notification : events->GetNotificationRequests())
+            if (notification->screenToOpen == "event|" + event->eventId()) return notification;
+        return nullptr;
+    };
+    const auto start = reminderOf(coming);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->type, NotificationType::Events);
+    EXPECT_TRUE(start->important);
+    active->playerData().eventPoints = 0;
+    EXPECT_FALSE(reminderOf(active)) << "no points, nothing to lose";
+    active->playerData().eventPoints = 10;
+    const auto end = reminderOf(active);
+    ASSERT_TRUE(active->secondsTillEnd() > 3600);
+    ASSERT_TRUE(end);
+    EXPECT_FALSE(end->important);
+    EXPECT_NEAR(end->displayTime.totalSeconds() - start->displayTime.totalSeconds(),
+                (active->secondsTillEnd() - 3600) - coming->secondsTillStart(), 2);
+}
 
 TEST_F(EventsOverServerTest, AComingEventClaimsNoTierWhateverItsPoints) {
     const auto coming = Solo(State::Coming);
@@ -57,6 +154,24 @@ TEST_F(EventsOverServerTest, ASoloEventsCurrentRankIsTheBandOfItsPlaceOnTheServe
     // The first look asks the server for the board.
     ASSERT_TRUE(RunUntil([&] { return bool(active->currentRank()); }));
     EXPECT_EQ(active->currentRank(), active->ranks().back()) << "no points: no place, the last band";
+}
+
+TEST_F(EventsOverServerTest, TheEventsBadgeCountsTheUnlockNoticeAndEachEventWithATierToClaim) {
+    ASSERT_NO_FATAL_FAILURE(Unlock());
+    const auto badges = Manager<GuiNotificationManager>("Badges");
+    ASSERT_TRUE(badges);
+    auto badge = [&] {
+        for (const auto& kind : badges->notifications())
+            if (auto events = kind.As<EventsGuiNotification>()) return events;
+        return Ref<EventsGuiNotification>();
+    };
+    ASSERT_TRUE(badge());
+    const int before = badge()->GetNotifications();
+    const auto active = Solo(State::Active);
+    ASSERT_TRUE(active);
+    active->playerData().eventPoints = 1000000;
+    EXPECT_EQ(badge()->GetNotifications(), before + 1);
+    EXPECT_TRUE(badges->HasNotification<EventsGuiNotification>());
 }
 
 }  // namespace EventsProgramTests

@@ -144,6 +144,29 @@ TEST_F(GameServerTest, AStoredReplyServesItsRepeatsForADayAndIsThenForgotten) {
     EXPECT_GT(timeOf(form), first) << "a day later the old reply is gone, so the request is answered afresh";
 }
 
+TEST_F(GameServerTest, AKeptReplyIsStoredPackedAndARepeatGetsItWholeAsAReplyKeptPlainBefore) {
+    const std::string token = SignIn("pia");
+    const Engine::HttpFields form{{"token", token}, {"uid", "u-9"}};
+    const auto first = PostRaw("/0-1-0/getplayerdata", form);
+    ASSERT_EQ(first.status, 200);
+    server.reset();
+    {
+        GameDatabase database(file);
+        const auto kept = database.Single("SELECT length(CAST(body AS BLOB)) FROM replies WHERE uid = 'u-9'");
+        ASSERT_TRUE(kept);
+        EXPECT_LT(std::stoul(*kept) * 4, first.body.size()) << "a player's data, packed, in a quarter of its size";
+    }
+    Restart();
+    EXPECT_EQ(PostRaw("/0-1-0/getplayerdata", form).body, first.body) << "the repeat gets the reply, byte for byte";
+    server.reset();
+    {
+        GameDatabase database(file);
+        database.Execute("UPDATE replies SET body = '{\"id\":1,\"plain\":true}' WHERE uid = 'u-9'");
+    }
+    Restart();
+    EXPECT_TRUE(Post("getplayerdata", form).Contains("plain")) << "a reply kept before packing is served as it is";
+}
+
 TEST_F(GameServerTest, ADatabaseFromBeforeReplyTimesIsCarriedOver) {
     server.reset();
     Clean();

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
+#include "game/liveops/events/EventHero.h"
+#include "game/menu/notifications/INotificationScheduler.h"
 #include "game/model/parsing/ConfigEnums.h"
 #include "game/model/records/core/Enums.h"
 #include "game/start/data/IKelvoDataManager.h"
@@ -17,10 +21,15 @@
 namespace Engine {
 class Container;
 }
+namespace Tarnwick::Core {
+class LocalizationModule;
+}
 
 namespace Kelvo {
 class GameModesUnlockManager;
+class Hero;
 class HeroManager;
+class NotificationManager;
 class PlayerManager;
 }  // namespace Kelvo
 
@@ -32,6 +41,7 @@ namespace Kelvo::RegularEvents {
 
 class EventDefinitionDataRaw;
 class EventsAllianceDataRaw;
+class EventRule;
 class EventRulesFactory;
 class EventsData;
 class RegularEvent;
@@ -39,9 +49,12 @@ class RegularEvent;
 /// The live events' manager: feeds the events data from each player-data reply, wakes at every change of an
 /// event's state within the server day, and gives the heroes the running events favour their damage bonus.
 /// It lives in the core scene, since points come in during missions.
-class EventsManager : public Tarnwick::Core::GameManager, public IKelvoDataManager {
+class EventsManager : public Tarnwick::Core::GameManager, public IKelvoDataManager, public INotificationScheduler {
 public:
     static constexpr int32_t kDataOrder = 100;
+    using GameMode = GameModesGui::GameMode;
+    using HeroTest = std::function<bool(const Hero&)>;
+    using HeroOrder = std::function<bool(const Engine::Ref<Hero>&, const Engine::Ref<Hero>&)>;
 
     static void Describe(Engine::Type<EventsManager>& type) {
         type.Name("Kelvo::RegularEvents::EventsManager").Base<Tarnwick::Core::GameManager>();
@@ -51,13 +64,25 @@ public:
     void Construct(Engine::Ref<Engine::Container> container, Engine::Ref<PlayerManager> playerManager,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> allianceManager);
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> allianceManager,
+                   Engine::Optional<Engine::Ref<NotificationManager>> notificationManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization = {});
 
     Engine::Task<> InitAsync() override;
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
     void Dispose() override;
 
     const Engine::Ref<EventsData>& data() const { return m_Data; }
+    /// The event whose details the menu opens; looked up by its id, so a rebuild of the events finds the new one.
+    Engine::Ref<RegularEvent> currentEvent() const;
+    void SetCurrentEvent(const Engine::Ref<RegularEvent>& event);
+    /// The heroes the running events favour in a mode that `isHeroOk` accepts, their sort keys fresh, in the order
+    /// of `heroSorting`.
+    std::vector<Engine::Ref<Hero>> GetHeroes(GameMode mode, const HeroTest& isHeroOk,
+                                             const HeroOrder& heroSorting) const;
+    const std::map<GameMode, std::vector<EventHero>>& heroesInMode() const { return m_HeroesInMode; }
+    /// A reminder at each coming event's start, and one an hour before the end of a running event with points.
+    std::vector<Engine::Ref<LocalNotification>> GetNotificationRequests() override;
     void TiersClaimedFireEvent(const Engine::Ref<RegularEvent>& event, int32_t minClaimedTier, int32_t maxClaimedTier) {
         TiersClaimed.Raise(event, minClaimedTier, maxClaimedTier);
     }
@@ -88,6 +113,11 @@ private:
     void OnLeftAlliance(bool wasKicked, const std::optional<std::string>& allianceId);
     Engine::Task<> StateChangeLoop(Engine::CancellationToken token);
     void UpdateHeroBonuses();
+    void UpdateHeroCache();
+    void AddHero(GameMode mode, const Engine::Ref<Hero>& hero, const Engine::Ref<RegularEvent>& event,
+                 const Engine::Ref<EventRule>& rule);
+    Engine::Ref<LocalNotification> NotificationOf(const RegularEvent& event) const;
+    std::string Localize(const std::string& id) const;
     void StopStateLoop();
 
     Engine::Ref<Engine::Container> m_DiContainer;
@@ -95,6 +125,10 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<Alliances::AllianceManager> m_AllianceManager;
+    Engine::Ref<NotificationManager> m_NotificationManager;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    std::map<GameMode, std::vector<EventHero>> m_HeroesInMode;
+    std::string m_CurrentEventId;
     /// Whether the leave handler is on the alliance data, which the alliance manager makes in its own start-up.
     bool m_AllianceConnected = false;
     Engine::Ref<EventRulesFactory> m_RulesFactory;

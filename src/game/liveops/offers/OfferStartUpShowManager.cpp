@@ -80,7 +80,6 @@ void OfferStartUpShowManager::SelectOfferToShow() {
         for (const auto& offer : offers)
             if (offer->offer()->id() == chosen->id) m_StartUpOffer = offer;
     m_OfferSelectedAtStartUp = true;
-    StartUpOfferSelected.Raise();
 }
 
 }  // namespace Kelvo::Offers

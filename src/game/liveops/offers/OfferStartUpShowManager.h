@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
@@ -39,9 +38,6 @@ public:
     void OfferDisplayed() { m_StartUpOffer = {}; }
     const Engine::Ref<OfferStartUpData>& data() const { return m_Data; }
     void SelectOfferToShow();
-
-    /// The start-up offer has been chosen; none may have been.
-    Engine::Event<> StartUpOfferSelected;
 
 private:
     void OnOfferTriggered(Engine::Ref<StoreOffer> storeOffer);

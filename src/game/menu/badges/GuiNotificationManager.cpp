@@ -8,6 +8,8 @@
 #include "game/liveops/crates/CratesManager.h"
 #include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/liveops/deals/DealsManager.h"
+#include "game/liveops/events/EventsManager.h"
+#include "game/liveops/events/progress/EventProgressCoreManager.h"
 #include "game/liveops/exchange/ExchangeManager.h"
 #include "game/liveops/freegold/FreeGoldManager.h"
 #include "game/liveops/growthfunds/GrowthFundsManager.h"
@@ -83,7 +85,11 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager,
                                        Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
                                        Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> joinRequests,
-                                       Engine::Optional<Engine::Ref<Alliances::AllianceStore>> allianceStore) {
+                                       Engine::Optional<Engine::Ref<Alliances::AllianceStore>> allianceStore,
+                                       Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager,
+                                       Engine::Optional<Engine::Ref<EventProgressCoreManager>> eventProgress) {
+    m_EventsManager = std::move(eventsManager.value);
+    m_EventProgress = std::move(eventProgress.value);
     m_AlienGiftManager = std::move(alienGiftManager.value);
     m_Alliances = std::move(alliances.value);
     m_JoinRequests = std::move(joinRequests.value);
@@ -140,7 +146,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<DarkZoneGuiNotification>());
     add(Engine::New<DistrictGuiNotification>(m_SelectCampaignManager,
                                              Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()), self));
-    add(Engine::New<EventsGuiNotification>());
+    add(Engine::New<EventsGuiNotification>(m_EventsManager, m_GameModesUnlockManager, m_EventProgress, self));
     add(Engine::New<ExchangeGuiNotification>(m_ExchangeManager, m_TutorialManager, self));
     add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, m_DailyGoldManager, self));
     add(Engine::New<GrowthFundGuiNotification>(m_GrowthFundsManager, m_TutorialManager, self));

@@ -22,6 +22,7 @@ class ExchangeManager;
 class GrowthFundsManager;
 class FreeGoldManager;
 class DailyTasks;
+class EventProgressCoreManager;
 class GameModesUnlockData;
 class GameModesUnlockManager;
 class HeroManager;
@@ -35,6 +36,9 @@ class AlliancePowerFightManager;
 class AllianceStore;
 class AllianceTasksManager;
 }  // namespace Alliances
+namespace RegularEvents {
+class EventsManager;
+}
 namespace HelpShift {
 class HelpShiftManager;
 }
@@ -84,7 +88,9 @@ public:
                    Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> joinRequests = {},
-                   Engine::Optional<Engine::Ref<Alliances::AllianceStore>> allianceStore = {});
+                   Engine::Optional<Engine::Ref<Alliances::AllianceStore>> allianceStore = {},
+                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager = {},
+                   Engine::Optional<Engine::Ref<EventProgressCoreManager>> eventProgress = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -136,6 +142,8 @@ private:
     Engine::Ref<HelpShift::HelpShiftManager> m_HelpShiftManager;
     Engine::Ref<CratesManager> m_CratesManager;
     Engine::Ref<RaidManager> m_RaidManager;
+    Engine::Ref<RegularEvents::EventsManager> m_EventsManager;
+    Engine::Ref<EventProgressCoreManager> m_EventProgress;
     Engine::Ref<CalendarsManager> m_CalendarsManager;
     Engine::Ref<DealsManager> m_DealsManager;
     Engine::Ref<FreeGoldManager> m_FreeGoldManager;

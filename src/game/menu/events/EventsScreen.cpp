@@ -120,8 +120,10 @@ void EventsScreen::OpenPendingEvent() {
     const auto& data = m_EventsManager->data();
     data->EventsCreated.Remove(this, &EventsScreen::OpenPendingEvent);
     const std::string eventId = std::exchange(m_PendingEventId, {});
-    if (data->GetEvent(eventId) && m_DialogCache && m_EventDialog)
-        EventDialog::ShowFor(eventId, *m_DialogCache, *m_GuiModule, *m_EventDialog);
+    const auto event = data->GetEvent(eventId);
+    if (!event || !m_DialogCache || !m_EventDialog) return;
+    m_EventsManager->SetCurrentEvent(event);
+    EventDialog::ShowFor(eventId, *m_DialogCache, *m_GuiModule, *m_EventDialog);
 }
 
 void EventsScreen::SwitchToFutureTab() {
@@ -196,12 +198,15 @@ void EventsScreen::ConnectEvents() {
         cycles->SecondaryEventCycleStart.Add(this, &EventsScreen::SetLook);
         cycles->SecondaryEventCycleEnd.Add(this, &EventsScreen::SetLook);
     }
+    if ((m_Data = m_EventsManager->data())) m_Data->EventsCreated.Add(this, &EventsScreen::SetNotifications);
     m_Connected = true;
 }
 
 void EventsScreen::DisconnectEvents() {
     if (std::exchange(m_Connected, false) && m_GuiNotification)
         m_GuiNotification->UpdateNotification.Remove(this, &EventsScreen::OnNotification);
+    if (m_Data) m_Data->EventsCreated.Remove(this, &EventsScreen::SetNotifications);
+    m_Data = nullptr;
     if (const auto& cycles = m_EventCycleManager ? m_EventCycleManager->data() : nullptr) {
         cycles->SecondaryEventCycleStart.Remove(this, &EventsScreen::SetLook);
         cycles->SecondaryEventCycleEnd.Remove(this, &EventsScreen::SetLook);

@@ -28,8 +28,9 @@ class GameModesUnlockManager;
 class GuiNotification;
 class GuiNotificationManager;
 namespace RegularEvents {
+class EventsData;
 class EventsManager;
-}
+}  // namespace RegularEvents
 
 /// The live events: three tabs of events (coming, running and ended), each badged while one of its events has
 /// something to claim. It opens on the running events when there are any, else on the ended ones with something to
@@ -96,6 +97,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<EventDialog>> m_EventDialog;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<EventCycleManager> m_EventCycleManager;
+    /// The events data whose rebuilds light the badges again while shown.
+    Engine::Ref<RegularEvents::EventsData> m_Data;
     /// The event whose dialog waits for the events to be built.
     std::string m_PendingEventId;
     TabTitleFade m_TitleFade;

@@ -7,11 +7,13 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/liveops/events/AllianceRegularEvent.h"
 #include "game/liveops/events/EventsData.h"
 #include "game/liveops/events/EventsManager.h"
 #include "game/liveops/events/RegularEvent.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/events/ActiveEventsTabGui.h"
 #include "game/menu/events/EndedEventsTabGui.h"
@@ -19,6 +21,8 @@
 #include "game/menu/events/FutureEventsTabGui.h"
 #include "game/menu/events/RegularEventGuiRecord.h"
 #include "game/menu/events/dialog/EventDialog.h"
+#include "game/menu/hub/GameModeLockedDialog.h"
+#include "game/menu/hub/Menu.h"
 
 namespace Kelvo {
 
@@ -41,13 +45,17 @@ void EventsTabGui::Construct(Engine::Ref<RegularEvents::EventsManager> eventsMan
                              Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                              Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                             Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks) {
+    m_GameModesUnlockManager = std::move(unlocks.value);
     m_EventsManager = std::move(eventsManager);
     m_GuiNotification = std::move(guiNotification);
     m_Pool = std::move(pool.value);
     m_DialogCache = std::move(dialogCache.value);
     m_GuiModule = std::move(guiModule.value);
-    if (menu.value) m_EventDialog = menu.value->Reference<EventDialog>();
+    if (!menu.value) return;
+    m_EventDialog = menu.value->Reference<EventDialog>();
+    m_GameModeLockedDialog = menu.value->Reference<GameModeLockedDialog>();
 }
 
 EventsTabGui::Events EventsTabGui::FetchEvents() const {
@@ -100,6 +108,8 @@ void EventsTabGui::ConnectEvents() {
     m_EventsManager->EventStateChanged.Add(this, &EventsTabGui::UpdateEvents);
     m_EventsManager->TiersClaimed.Add(this, &EventsTabGui::OnTiersClaimed);
     m_EventsManager->EndRewardsClaimed.Add(this, &EventsTabGui::UpdateEvents);
+    // A reload disposes every event and builds new ones: the records must show the new ones.
+    if ((m_Data = m_EventsManager->data())) m_Data->EventsCreated.Add(this, &EventsTabGui::OnEventsCreated);
     m_Connected = true;
 }
 
@@ -109,6 +119,8 @@ void EventsTabGui::DisconnectEvents() {
         m_EventsManager->EventStateChanged.Remove(this, &EventsTabGui::UpdateEvents);
         m_EventsManager->TiersClaimed.Remove(this, &EventsTabGui::OnTiersClaimed);
         m_EventsManager->EndRewardsClaimed.Remove(this, &EventsTabGui::UpdateEvents);
+        if (m_Data) m_Data->EventsCreated.Remove(this, &EventsTabGui::OnEventsCreated);
+        m_Data = nullptr;
     }
     GUIScreenTab::DisconnectEvents();
 }
@@ -120,8 +132,18 @@ void EventsTabGui::Hide() {
 }
 
 void EventsTabGui::OpenEventDetails(const Engine::Ref<RegularEvent>& event) {
-    // TODO(alliances): an alliance event while alliances are locked shows the game-mode-locked dialog instead.
-    if (event && m_DialogCache && m_GuiModule && m_EventDialog)
+    if (!event || !m_GuiModule) return;
+    if (event.As<RegularEvents::AllianceRegularEvent>() && m_GameModesUnlockManager &&
+        m_GameModesUnlockManager->isAllianceLocked()) {
+        const auto locked = m_GameModeLockedDialog ? m_GameModeLockedDialog->Value() : nullptr;
+        if (!locked) return;
+        m_GameModesUnlockManager->requestedGameMode = GameModesGui::GameMode::Alliance;
+        m_GameModesUnlockManager->overrideLocalizations = false;
+        m_GuiModule->ShowDialog(locked);
+        return;
+    }
+    m_EventsManager->SetCurrentEvent(event);
+    if (m_DialogCache && m_EventDialog)
         EventDialog::ShowFor(event->eventId(), *m_DialogCache, *m_GuiModule, *m_EventDialog);
 }
 

@@ -21,9 +21,12 @@ namespace Kelvo {
 
 class DialogCache;
 class EventDialog;
+class GameModeLockedDialog;
+class GameModesUnlockManager;
 class GuiNotification;
 class GuiNotificationManager;
 namespace RegularEvents {
+class EventsData;
 class EventsManager;
 class RegularEvent;
 }  // namespace RegularEvents
@@ -40,7 +43,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {});
 
     const Events& events() const { return m_Events; }
     void UpdateEvents();
@@ -61,6 +65,7 @@ private:
     void UpdateRecords();
     void OnNotification(Engine::Ref<GuiNotification> notification);
     void OnTiersClaimed(Engine::Ref<RegularEvents::RegularEvent>, int32_t, int32_t) { UpdateEvents(); }
+    void OnEventsCreated() { Initialize(); }
     void OpenEventDetails(const Engine::Ref<RegularEvents::RegularEvent>& event);
     Engine::Ref<Engine::GameObject> GetItem(int index);
     void FreeItem(const Engine::Ref<Engine::GameObject>& item);
@@ -74,6 +79,10 @@ private:
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Tarnwick::Core::GUIReference<EventDialog>> m_EventDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<GameModeLockedDialog>> m_GameModeLockedDialog;
+    Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
+    /// The events data whose rebuilds the tab follows while shown.
+    Engine::Ref<RegularEvents::EventsData> m_Data;
     Events m_Events;
     bool m_Connected = false;
 };

@@ -6,10 +6,15 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "game/liveops/events/cycles/EventCycleManager.h"
 #include "game/liveops/events/cycles/EventCyclesData.h"
+#include "game/liveops/offers/OfferStartUpShowManager.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/events/cycles/PrimaryEventCycleDialog.h"
 #include "game/menu/events/cycles/SecondaryEventCycleDialog.h"
+#include "game/menu/inbox/ClientMessage.h"
+#include "game/menu/inbox/InboxGuiManager.h"
+#include "game/menu/offers/OffersGuiManager.h"
+#include "game/model/records/core/DatabaseMessage.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/launcher/GameLauncher.h"
 
@@ -17,14 +22,20 @@ namespace Kelvo {
 
 KELVO_REGISTER(StartUpGuiManager);
 
-void StartUpGuiManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
-                                  Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
-                                  Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
-                                  Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                  Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher,
-                                  Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial,
-                                  Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial) {
+void StartUpGuiManager::Construct(
+    Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
+    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
+    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+    Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher,
+    Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial,
+    Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial,
+    Engine::Optional<Engine::Ref<Offers::OfferStartUpShowManager>> offerStartUpShowManager,
+    Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+    Engine::Optional<Engine::Ref<InboxGuiManager>> inboxGuiManager) {
+    m_OfferStartUpShowManager = std::move(offerStartUpShowManager.value);
+    m_OffersGuiManager = std::move(offersGuiManager.value);
+    m_InboxGuiManager = std::move(inboxGuiManager.value);
     m_GuiModule = std::move(guiModule);
     m_QuickWinTutorial = std::move(quickWinTutorial.value);
     m_QuickWinHardTutorial = std::move(quickWinHardTutorial.value);
@@ -71,6 +82,32 @@ std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> StartUpGuiManager::DueCycleD
     return dialogs;
 }
 
+std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> StartUpGuiManager::TakeDueDialogs() {
+    auto dialogs = DueCycleDialogs();
+    TakeStartUpOffer(dialogs);
+    // TODO(menu): the start-up calendar comes here (and shows at the end of the tutorials' special mission), once
+    // the scenarios that open the menu with a claimable calendar close it: it shows at every start until claimed.
+    TakeImportantMessage(dialogs);
+    return dialogs;
+}
+
+void StartUpGuiManager::TakeStartUpOffer(std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>>& dialogs) {
+    if (!m_OfferStartUpShowManager || !m_OffersGuiManager) return;
+    const auto offer = m_OfferStartUpShowManager->startUpOffer();
+    if (!offer) return;
+    m_OfferStartUpShowManager->OfferDisplayed();
+    // One offer at start-up: one that fired as the game started has shown already.
+    if (m_OffersGuiManager->offerTriggeredThisRun()) return;
+    if (auto dialog = m_OffersGuiManager->PrepareDialog(offer, true)) dialogs.push_back(std::move(dialog));
+}
+
+void StartUpGuiManager::TakeImportantMessage(std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>>& dialogs) {
+    const auto message = m_InboxGuiManager ? m_InboxGuiManager->importantMessage() : nullptr;
+    if (!message) return;
+    if (auto dialog = m_InboxGuiManager->PrepareDialog(message)) dialogs.push_back(std::move(dialog));
+    message->MessageOpened();
+}
+
 Engine::Task<> StartUpGuiManager::ShowStartUpDialogs() {
     // A menu that opens before the player data waits for it; then every menu manager and window finishes its own
     // start first.
@@ -79,7 +116,7 @@ Engine::Task<> StartUpGuiManager::ShowStartUpDialogs() {
     co_await Engine::Wait::NextFrame();
     if (m_Disposed || !m_GuiModule || TutorialHoldsDialogs()) co_return;
     try {
-        const auto dialogs = DueCycleDialogs();
+        const auto dialogs = TakeDueDialogs();
         if (!dialogs.empty()) m_GuiModule->HideAndShowDialogs({}, dialogs);
     } catch (const std::exception& error) {
         Engine::Log::Error("The start-up dialogs failed: {}", error.what());

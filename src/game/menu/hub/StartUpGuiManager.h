@@ -11,20 +11,25 @@ class GUIMenu;
 class GUIModule;
 }  // namespace Tarnwick::Core
 
+namespace Kelvo::Offers {
+class OfferStartUpShowManager;
+}
+
 namespace Kelvo {
 
 class EventCycleManager;
 class GameLauncher;
 class GameModesUnlockManager;
+class InboxGuiManager;
+class OffersGuiManager;
 class PrimaryEventCycleDialog;
 class SecondaryEventCycleDialog;
 class TutorialManager;
 
-/// The dialogs waiting for the player when the menu opens, shown together in one transition: the event cycles not
-/// presented yet, once the player has seen the events' unlock. Nothing shows before the tutorials are done; a menu
-/// that opens before the player data waits for it.
-// TODO(menu): the start-up offer, the start-up calendar and the important inbox message join the chain, in that
-// order, after the event cycles; until then their managers show them themselves.
+/// The dialogs waiting for the player when the menu opens, shown together in one transition, in this order: the
+/// event cycles not presented yet (once the player has seen the events' unlock), the offer chosen for the start-up
+/// and the important inbox message. Nothing shows before the tutorials are done; a menu that opens before the
+/// player data waits for it.
 class StartUpGuiManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<StartUpGuiManager>& type) {
@@ -37,16 +42,23 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher,
                    Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial = {},
-                   Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial = {});
+                   Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial = {},
+                   Engine::Optional<Engine::Ref<Offers::OfferStartUpShowManager>> offerStartUpShowManager = {},
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
+                   Engine::Optional<Engine::Ref<InboxGuiManager>> inboxGuiManager = {});
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
     /// The cycle dialogs due now, primary first; none until the events' unlock has been seen.
     std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> DueCycleDialogs() const;
+    /// Every start-up dialog due now, in the order they show; each is marked shown as it is taken.
+    std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> TakeDueDialogs();
 
 private:
     Engine::Task<> ShowStartUpDialogs();
     bool TutorialHoldsDialogs() const;
+    void TakeStartUpOffer(std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>>& dialogs);
+    void TakeImportantMessage(std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>>& dialogs);
 
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<TutorialManager> m_TutorialManager;
@@ -55,6 +67,9 @@ private:
     Engine::Ref<GameLauncher> m_GameLauncher;
     Engine::Ref<EventCycleManager> m_EventCycleManager;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
+    Engine::Ref<Offers::OfferStartUpShowManager> m_OfferStartUpShowManager;
+    Engine::Ref<OffersGuiManager> m_OffersGuiManager;
+    Engine::Ref<InboxGuiManager> m_InboxGuiManager;
     Engine::Ref<Tarnwick::Core::GUIReference<PrimaryEventCycleDialog>> m_PrimaryEventCycleDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<SecondaryEventCycleDialog>> m_SecondaryEventCycleDialog;
     bool m_Disposed = false;

@@ -12,7 +12,6 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
-#include "game/liveops/offers/OfferStartUpShowManager.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/DistrictPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
@@ -36,7 +35,6 @@ using Engine::Log;
 void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManager,
                                  Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<DialogCache> dialogCache,
                                  Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
-                                 Engine::Optional<Engine::Ref<Offers::OfferStartUpShowManager>> startUpShowManager,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                  Engine::Optional<Engine::Ref<HeroManager>> heroManager,
@@ -50,7 +48,6 @@ void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManage
     m_GuiModule = std::move(guiModule);
     m_DialogCache = std::move(dialogCache);
     m_TutorialManager = std::move(tutorialManager.value);
-    m_StartUpShowManager = std::move(startUpShowManager.value);
     if (menu.value) {
         m_PackDialog = menu.value->Reference<OfferPackDialog>();
         m_DistrictPackDialog = menu.value->Reference<OfferDistrictPackDialog>();
@@ -59,10 +56,6 @@ void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManage
 
 Engine::Task<> OffersGuiManager::InitAsync() {
     m_OffersManager->OfferTriggered.Add(this, &OffersGuiManager::OnOfferTriggered);
-    if (m_StartUpShowManager) {
-        m_StartUpShowManager->StartUpOfferSelected.Add(this, &OffersGuiManager::ShowStartUpOffer);
-        ShowStartUpOffer();
-    }
     disposables().Add(eventAggregator().Subscribe<BuyOfferAction>(
         this, [this](const Engine::Ref<BuyOfferAction>& action) { OnBuyOfferAction(action).Forget(); }));
     disposables().Add(eventAggregator().Subscribe<AfterThankYouForPurchaseEvent>(
@@ -73,8 +66,6 @@ Engine::Task<> OffersGuiManager::InitAsync() {
 void OffersGuiManager::Dispose() {
     GameManager::Dispose();
     if (m_OffersManager) m_OffersManager->OfferTriggered.Remove(this, &OffersGuiManager::OnOfferTriggered);
-    if (m_StartUpShowManager)
-        m_StartUpShowManager->StartUpOfferSelected.Remove(this, &OffersGuiManager::ShowStartUpOffer);
 }
 
 bool OffersGuiManager::TutorialHoldsOffers() const {
@@ -83,17 +74,6 @@ bool OffersGuiManager::TutorialHoldsOffers() const {
         return true;
     return m_TutorialManager &&
            (!m_TutorialManager->allTutorialsComplete() || m_TutorialManager->isSpecialMissionFlow());
-}
-
-void OffersGuiManager::ShowStartUpOffer() {
-    auto offer = m_StartUpShowManager->startUpOffer();
-    if (!offer) return;
-    m_StartUpShowManager->OfferDisplayed();
-    // One offer at start-up: one that fired as the game started has shown already.
-    // TODO(menu): the start-up windows show the offer in their order, after the event cycles' and before the
-    // calendars' and the inbox's.
-    if (m_TriggeredThisRun || TutorialHoldsOffers()) return;
-    ShowDialog(offer, false).Forget();
 }
 
 void OffersGuiManager::OnOfferTriggered(Engine::Ref<Offers::StoreOffer> storeOffer) {

@@ -25,7 +25,6 @@ class OfferPackDialog;
 class TutorialManager;
 namespace Offers {
 class Offer;
-class OfferStartUpShowManager;
 class OffersManager;
 class StoreOffer;
 }  // namespace Offers
@@ -39,7 +38,6 @@ public:
     }
     void Construct(Engine::Ref<Offers::OffersManager> offersManager, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                    Engine::Ref<DialogCache> dialogCache, Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
-                   Engine::Optional<Engine::Ref<Offers::OfferStartUpShowManager>> startUpShowManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
@@ -52,6 +50,8 @@ public:
     /// Hands the offer to its dialog through the dialog cache; the dialog is not shown.
     // TODO(offers): the hero, starter, upgraded hero, event token, faction month and first-purchase pack dialogs of
     // their kinds; those offers are plain packs until they exist.
+    /// Whether an offer fired since the game started: it has shown already, and the start-up shows no other.
+    bool offerTriggeredThisRun() const { return m_TriggeredThisRun; }
     Engine::Ref<Tarnwick::Core::GUIDialog> PrepareDialog(Engine::Ref<Offers::Offer> offer,
                                                          bool showCloseButtonInstantForOffer);
     /// Shows an offer's dialog once no offer or purchase dialog is on screen.
@@ -68,7 +68,6 @@ private:
     Engine::Ref<MenuTutorialQuickWin> m_QuickWinTutorial;
     Engine::Ref<MenuTutorialQuickWinHard> m_QuickWinHardTutorial;
     void OnOfferTriggered(Engine::Ref<Offers::StoreOffer> storeOffer);
-    void ShowStartUpOffer();
     bool TutorialHoldsOffers() const;
     Engine::Task<> ShowDialog(Engine::Ref<Offers::Offer> offer, bool showCloseButtonInstantForOffer);
     bool IsOfferRelatedDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const;
@@ -85,11 +84,10 @@ private:
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<TutorialManager> m_TutorialManager;
-    Engine::Ref<Offers::OfferStartUpShowManager> m_StartUpShowManager;
-    bool m_TriggeredThisRun = false;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferPackDialog>> m_PackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferDistrictPackDialog>> m_DistrictPackDialog;
+    bool m_TriggeredThisRun = false;
 };
 
 }  // namespace Kelvo

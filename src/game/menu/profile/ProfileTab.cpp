@@ -13,8 +13,12 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/server/consent/GdprConsent.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/menu/profile/accounts/AccountsDialog.h"
+#include "game/menu/profile/accounts/ServiceConnectGuiManager.h"
+#include "game/menu/profile/achievements/AchievementsManager.h"
 #include "game/menu/profile/name/ChangeNameDialog.h"
 #include "game/menu/profile/portrait/ChangePortraitDialog.h"
 #include "game/menu/support/HelpShiftManager.h"
@@ -23,6 +27,7 @@
 #include "game/model/data/core/VipData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/vip/VipManager.h"
+#include "game/start/consent/GDPRExtensions.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
@@ -49,6 +54,11 @@ void ProfileTab::Describe(Engine::Type<ProfileTab>& type) {
         .Field("m_VipBar", &T::m_VipBar)
         .Field("m_VipIcon", &T::m_VipIcon)
         .Field("m_VipProgressText", &T::m_VipProgressText)
+        .Field("m_AchievementsButton", &T::m_AchievementsButton)
+        .Field("m_AchievementsPart", &T::m_AchievementsPart)
+        .Field("m_AchievementsText", &T::m_AchievementsText)
+        .Field("m_GooglePlayIcon", &T::m_GooglePlayIcon)
+        .Field("m_GameCenterIcon", &T::m_GameCenterIcon)
         .Field("m_AccountsButton", &T::m_AccountsButton)
         .Field("m_SupportNotification", &T::m_SupportNotification);
 }
@@ -58,7 +68,13 @@ void ProfileTab::Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
                            Engine::Optional<Engine::Ref<VipManager>> vipManager, Engine::Ref<DialogCache> dialogCache,
                            Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                            Engine::Optional<Engine::Ref<AccountsDialog>> accountsDialog,
-                           Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager) {
+                           Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager,
+                           Engine::Optional<Engine::Ref<Achievements::AchievementsManager>> achievementsManager,
+                           Engine::Optional<Engine::Ref<ServiceConnectGuiManager>> serviceConnectGuiManager,
+                           Engine::Optional<Engine::Ref<Tarnwick::Core::IGDPRModule>> gdprModule) {
+    m_AchievementsManager = std::move(achievementsManager.value);
+    m_ServiceConnectGuiManager = std::move(serviceConnectGuiManager.value);
+    m_GdprModule = std::move(gdprModule.value);
     m_AccountsDialog = std::move(accountsDialog.value);
     m_HelpShiftManager = std::move(helpShiftManager.value);
     m_PlayerDetailManager = std::move(playerDetailManager);
@@ -86,6 +102,10 @@ void ProfileTab::FirstInitialize() {
     if (m_ChangeAvatarButton) m_ChangeAvatarButton->onClick.Add(this, &ProfileTab::OnChangeAvatar);
     if (m_ChangeNameButton) m_ChangeNameButton->onClick.Add(this, &ProfileTab::OnChangeName);
     if (m_AccountsButton) m_AccountsButton->onClick.Add(this, &ProfileTab::OnAccounts);
+    if (m_AchievementsButton) m_AchievementsButton->onClick.Add(this, &ProfileTab::OnAchievements);
+    // This build's games service is Play Games.
+    if (m_GameCenterIcon) m_GameCenterIcon->SetActive(false);
+    if (m_GooglePlayIcon) m_GooglePlayIcon->SetActive(true);
     // A scene without the accounts dialog, as a test's, offers no way to it.
     if (m_AccountsButton) m_AccountsButton->gameObject().SetActive(static_cast<bool>(m_AccountsDialog));
 }
@@ -95,6 +115,7 @@ void ProfileTab::Initialize() {
     ShowName();
     ShowPlayerLevel();
     ShowVip();
+    ShowAchievements();
     ShowSupportBadge();
 }
 
@@ -203,7 +224,44 @@ void ProfileTab::ShowSupportBadge() {
         m_SupportNotification->SetActive(m_HelpShiftManager && m_HelpShiftManager->numberOfUnreadMessages() > 0);
 }
 
+std::string ProfileTab::AchievementsText(const std::string& title, bool loaded, bool signedIn, int32_t completed,
+                                         int32_t total) {
+    if (loaded)
+        return title + " <color=" + KelvoColors::azureString() + ">(" + std::to_string(completed) + " / " +
+               std::to_string(total) + ")</color>";
+    if (signedIn) return title;
+    return "<color=" + KelvoColors::whiteAlpha136String() + ">" + title + "</color>";
+}
+
+void ProfileTab::ShowAchievements() {
+    // A player who answered without game services has no achievements to show; one who has not answered yet may.
+    const auto consent = m_GdprModule && m_GdprModule->hasConsent() ? m_GdprModule->consent()
+                                                                    : Engine::Ref<Tarnwick::Core::GdprConsent>();
+    const bool refused = consent && !GDPRExtensions::HasGameServices(consent);
+    if (m_AchievementsPart) m_AchievementsPart->SetActive(!refused);
+    if (refused || !m_AchievementsText) return;
+    const auto& achievements = m_AchievementsManager;
+    m_AchievementsText->SetText(AchievementsText(
+        localization->Localize("ID_Achievements"), achievements && achievements->isAchievementDataLoaded(),
+        achievements && achievements->isAuthenticated(), achievements ? achievements->completedAchievements() : 0,
+        achievements ? achievements->totalAchievements() : 0));
+}
+
+void ProfileTab::OnAchievements() {
+    if (!m_AchievementsManager) return;
+    if (m_AchievementsManager->isAuthenticated())
+        m_AchievementsManager->ShowAchievements();
+    else if (const std::string provider = m_AchievementsManager->providerId(); !provider.empty())
+        ConnectGamesService(provider).Forget();
+}
+
+Engine::Task<> ProfileTab::ConnectGamesService(std::string providerId) {
+    if (!m_ServiceConnectGuiManager) co_return;
+    if (co_await m_ServiceConnectGuiManager->OnServiceConnectClicked(std::move(providerId))) ShowAchievements();
+}
+
 void ProfileTab::OnDestroy() {
+    if (m_AchievementsButton) m_AchievementsButton->onClick.RemoveAll(this);
     if (m_AccountsButton) m_AccountsButton->onClick.RemoveAll(this);
     if (m_ChangeAvatarButton) m_ChangeAvatarButton->onClick.RemoveAll(this);
     if (m_ChangeNameButton) m_ChangeNameButton->onClick.RemoveAll(this);

@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
 #include "framework/gui/tabs/GUITab.h"
 
 namespace Engine {
@@ -16,10 +19,14 @@ namespace Tarnwick::Core {
 template <class T>
 class GUIReference;
 class GUIMenu;
+class IGDPRModule;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo::HelpShift {
 class HelpShiftManager;
+}
+namespace Kelvo::Achievements {
+class AchievementsManager;
 }
 
 namespace Kelvo {
@@ -30,11 +37,13 @@ class ChangePortraitDialog;
 class DialogCache;
 class PlayerDetailManager;
 class PlayerManager;
+class ServiceConnectGuiManager;
 class VipManager;
 
 /// The profile page of the player's own profile: the portrait and the name, each with the dialog that changes it,
-/// the player level with its experience, the VIP level with its points, the accounts and the support desk (whose
-/// button opens it by itself) with the count of its unread answers.
+/// the player level with its experience, the VIP level with its points, the platform achievements with how many are
+/// completed, the accounts and the support desk (whose button opens it by itself) with the count of its unread
+/// answers.
 class ProfileTab : public Tarnwick::Core::GUIDialogTab {
 public:
     static void Describe(Engine::Type<ProfileTab>& type);
@@ -42,7 +51,10 @@ public:
                    Engine::Optional<Engine::Ref<VipManager>> vipManager, Engine::Ref<DialogCache> dialogCache,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<AccountsDialog>> accountsDialog = {},
-                   Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager = {});
+                   Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager = {},
+                   Engine::Optional<Engine::Ref<Achievements::AchievementsManager>> achievementsManager = {},
+                   Engine::Optional<Engine::Ref<ServiceConnectGuiManager>> serviceConnectGuiManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::IGDPRModule>> gdprModule = {});
 
     /// The width of one stripe over a full bar, and what the bar's ends keep free.
     static constexpr float kStripeWidth = 41.f;
@@ -51,6 +63,10 @@ public:
     static constexpr float kVipIconGap = 15.f;
     /// Where stripe `index` stands on a bar of `width`, or none when the bar holds fewer stripes.
     static std::vector<float> StripePositions(float width);
+    /// The achievements entry's text: with the completed and total counts once the platform's progress is
+    /// loaded, plain while signed in, greyed otherwise.
+    static std::string AchievementsText(const std::string& title, bool loaded, bool signedIn, int32_t completed,
+                                        int32_t total);
 
 protected:
     void FirstInitialize() override;
@@ -71,6 +87,9 @@ private:
     void OnChangeName();
     void OnAccounts();
     void ShowSupportBadge();
+    void ShowAchievements();
+    void OnAchievements();
+    Engine::Task<> ConnectGamesService(std::string providerId);
 
     Engine::Ref<Engine::Button> m_ChangeAvatarButton;
     Engine::Ref<Engine::Image> m_HeroImage;
@@ -87,6 +106,11 @@ private:
     Engine::Ref<Engine::Slider> m_VipBar;
     Engine::Ref<Engine::GameObject> m_VipIcon;
     Engine::Ref<Engine::Text> m_VipProgressText;
+    Engine::Ref<Engine::Button> m_AchievementsButton;
+    Engine::Ref<Engine::GameObject> m_AchievementsPart;
+    Engine::Ref<Engine::Text> m_AchievementsText;
+    Engine::Ref<Engine::GameObject> m_GooglePlayIcon;
+    Engine::Ref<Engine::GameObject> m_GameCenterIcon;
     Engine::Ref<Engine::Button> m_AccountsButton;
     Engine::Ref<Engine::GameObject> m_SupportNotification;
 
@@ -96,6 +120,9 @@ private:
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<AccountsDialog> m_AccountsDialog;
     Engine::Ref<HelpShift::HelpShiftManager> m_HelpShiftManager;
+    Engine::Ref<Achievements::AchievementsManager> m_AchievementsManager;
+    Engine::Ref<ServiceConnectGuiManager> m_ServiceConnectGuiManager;
+    Engine::Ref<Tarnwick::Core::IGDPRModule> m_GdprModule;
     Engine::Ref<Tarnwick::Core::GUIReference<ChangePortraitDialog>> m_ChangePortraitDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ChangeNameDialog>> m_ChangeNameDialog;
 };

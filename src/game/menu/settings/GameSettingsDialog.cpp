@@ -2,14 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/config/ConfigurationsModule.h"
-#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
-#include "game/menu/settings/SettingRecordGui.h"
 #include "game/menu/settings/SettingValueData.h"
+#include "game/mission/hud/screens/PauseSettingRecordGui.h"
+#include "game/mission/player/input/ButtonInGame.h"
+#include "game/mission/runtime/KelvoPool.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/vip/VipManager.h"
@@ -38,11 +38,12 @@ void GameSettingsDialog::Describe(Engine::Type<GameSettingsDialog>& type) {
         .Field("m_CloseButton", &D::m_CloseButton)
         .Field("m_PlayerIdText", &D::m_PlayerIdText)
         .Field("m_VersionText", &D::m_VersionText)
-        .Field("m_ConfigurationText", &D::m_ConfigurationText);
+        .Field("m_ConfigurationText", &D::m_ConfigurationText)
+        .Field("m_RowTemplate", &D::m_RowTemplate);
 }
 
 void GameSettingsDialog::Construct(Engine::Ref<SettingsManager> settings, Engine::Ref<VipManager> vipManager,
-                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                                   Engine::Optional<Engine::Ref<KelvoPool>> pool,
                                    Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
                                    Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations,
                                    Engine::Optional<Engine::Ref<GameController>> gameController) {
@@ -56,9 +57,11 @@ void GameSettingsDialog::Construct(Engine::Ref<SettingsManager> settings, Engine
 
 void GameSettingsDialog::FirstInitialize() {
     GUIDialog::FirstInitialize();
-    if (m_ResumeButton) m_ResumeButton->onClick.Add(this, &GameSettingsDialog::OnResumeClicked);
-    if (m_CloseButton) m_CloseButton->onClick.Add(this, &GameSettingsDialog::OnResumeClicked);
-    if (m_QuitButton) m_QuitButton->onClick.Add(this, &GameSettingsDialog::OnQuitClicked);
+    if (m_ResumeButton) m_ResumeButton->Clicked.Add(this, &GameSettingsDialog::OnResumeClicked);
+    if (m_CloseButton) m_CloseButton->Clicked.Add(this, &GameSettingsDialog::OnResumeClicked);
+    if (m_QuitButton) m_QuitButton->Clicked.Add(this, &GameSettingsDialog::OnQuitClicked);
+    if (m_Pool && m_RowTemplate && !m_Pool->PoolContainsObject(*m_RowTemplate))
+        m_Pool->AddPrefabToPool(m_RowTemplate.As<Engine::Component>(), "");
     BuildRows();
 }
 
@@ -95,7 +98,30 @@ void GameSettingsDialog::Initialize() {
 }
 
 void GameSettingsDialog::FillGrid() {
-    if (m_PooledGrid) SettingRecordGui::FillGrid(m_Pool, *m_PooledGrid, m_Data);
+    if (!m_PooledGrid) return;
+    m_PooledGrid->MakeEmpty();
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> parent = m_PooledGrid;
+    Engine::Ref<KelvoPool> pool = m_Pool;
+    // The grid outlives no show of the dialog, whose rows it reads.
+    const std::vector<Engine::Ref<SettingValueData>>* rows = &m_Data;
+    m_PooledGrid->Initialize(
+        static_cast<int>(m_Data.size()),
+        [pool, parent, rows](int index) -> Engine::Ref<Engine::GameObject> {
+            if (index < 0 || index >= static_cast<int>(rows->size()) || !pool) return {};
+            auto row = pool->Rent<PauseSettingRecordGui>();
+            if (!row) return {};
+            row->transform().SetParent(&parent->transform(), false);
+            row->transform().SetLocalScale({1, 1, 1});
+            row->gameObject().SetActive(true);
+            row->Initialize((*rows)[static_cast<size_t>(index)]);
+            return Engine::Ref<Engine::GameObject>(&row->gameObject());
+        },
+        [pool](const Engine::Ref<Engine::GameObject>& item) {
+            auto row = item ? item->GetComponent<PauseSettingRecordGui>() : nullptr;
+            if (!row) return;
+            row->BeforeHide();
+            if (pool) pool->Return(Engine::Ref<Engine::Component>(row));
+        });
 }
 
 void GameSettingsDialog::ShowVersions() {
@@ -122,7 +148,7 @@ void GameSettingsDialog::OnDisable() {
 
 void GameSettingsDialog::OnDestroy() {
     for (const auto& button : {m_ResumeButton, m_QuitButton, m_CloseButton})
-        if (button) button->onClick.RemoveAll(this);
+        if (button) button->Clicked.RemoveAll(this);
     GUIDialog::OnDestroy();
 }
 

@@ -4,33 +4,34 @@
 #include "framework/gui/windows/GUIDialog.h"
 
 namespace Engine {
-class Button;
 class GameObject;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class ConfigurationsModule;
 class GUIPooledGrid;
-class GuiPool;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
+class ButtonInGame;
 class GameController;
+class KelvoPool;
+class PauseSettingRecordGui;
 class PlayerManager;
-class SettingRecordGui;
 class SettingValueData;
 class SettingsManager;
 class VipManager;
 
-/// The game's settings that can change at any moment, sound and music volume and the two auto-play options that a
-/// VIP level opens, with the player's id and the build and configuration versions for support requests. It is
-/// reached from the hub's settings button; during a mission it also offers to quit the mission as forfeited.
+/// The settings that can change during a mission, sound and music volume and the two auto-play options that a VIP
+/// level opens, with the player's id and the build and configuration versions for support requests, and the way to
+/// quit the mission as forfeited. The HUD's settings button opens it over a versus match, which plays on beneath:
+/// its controls take touches through the mission's input, ahead of the aim.
 class GameSettingsDialog : public Tarnwick::Core::GUIDialog {
 public:
     static void Describe(Engine::Type<GameSettingsDialog>& type);
     void Construct(Engine::Ref<SettingsManager> settings, Engine::Ref<VipManager> vipManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {},
+                   Engine::Optional<Engine::Ref<KelvoPool>> pool = {},
                    Engine::Optional<Engine::Ref<PlayerManager>> playerManager = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurationsModule = {},
                    Engine::Optional<Engine::Ref<GameController>> gameController = {});
@@ -54,16 +55,17 @@ private:
 
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
     Engine::Ref<Engine::Text> m_MissionDebug;
-    Engine::Ref<Engine::Button> m_ResumeButton;
-    Engine::Ref<Engine::Button> m_QuitButton;
-    Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<ButtonInGame> m_ResumeButton;
+    Engine::Ref<ButtonInGame> m_QuitButton;
+    Engine::Ref<ButtonInGame> m_CloseButton;
+    Engine::Ref<PauseSettingRecordGui> m_RowTemplate;
     Engine::Ref<Engine::Text> m_PlayerIdText;
     Engine::Ref<Engine::Text> m_VersionText;
     Engine::Ref<Engine::Text> m_ConfigurationText;
 
     Engine::Ref<GameController> m_GameController;
     Engine::Ref<SettingsManager> m_Settings;
-    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    Engine::Ref<KelvoPool> m_Pool;
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
     Engine::Ref<VipManager> m_VipManager;

@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/sound/SoundsManager.h"
+#include "framework/gui/module/GUIModule.h"
+#include "game/menu/settings/GameSettingsDialog.h"
 #include "game/mission/hud/abilities/AbilitiesInfoGui.h"
 #include "game/mission/hud/arena/ArenaGui.h"
 #include "game/mission/hud/arena/ArenaReadyButtonGui.h"
@@ -36,6 +38,7 @@
 #include "game/modes/missions/MissionManager.h"
 #include "game/modes/tutorial/TutorialMission.h"
 #include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
+#include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/start/ads/AdsBuffManager.h"
 #include "game/start/missionrun/KelvoGameManager.h"
 #include "game/start/settings/SettingsData.h"
@@ -115,21 +118,26 @@ void Hud::Describe(Engine::Type<Hud>& type) {
         .Field("m_ArenaGui", &Hud::m_ArenaGui)
         .Field("m_ArenaReadyButtonGui", &Hud::m_ArenaReadyButtonGui)
         .Field("m_PauseButton", &Hud::m_PauseButton)
+        .Field("m_SettingsButton", &Hud::m_SettingsButton)
         .Field("m_RecoverHintButton", &Hud::m_RecoverHintButton)
         .Field("m_RecoverHint", &Hud::m_RecoverHint);
 }
 
 void Hud::Construct(Engine::Ref<PauseManager> pauseManager, Engine::Ref<SettingsManager> settingsManager,
-                    Engine::Ref<KelvoGameManager> kelvoGameManager) {
+                    Engine::Ref<KelvoGameManager> kelvoGameManager, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                    Engine::Optional<Engine::Ref<GameSettingsDialog>> settingsDialog) {
     m_PauseManager = std::move(pauseManager);
     m_SettingsManager = std::move(settingsManager);
     m_KelvoGameManager = std::move(kelvoGameManager);
+    m_GuiModule = std::move(guiModule);
+    m_SettingsDialog = std::move(settingsDialog.value);
 }
 
 void Hud::FirstInitialize() {
     GUIScreen::FirstInitialize();
     if (m_SniperScopeGui) m_SniperScopeGui->FirstInitialize();
     if (m_PauseButton) m_PauseButton->Clicked.Add(this, &Hud::OnPauseClicked);
+    if (m_SettingsButton) m_SettingsButton->Clicked.Add(this, &Hud::OnSettingsClicked);
     if (m_RecoverHintButton) m_RecoverHintButton->Clicked.Add(this, &Hud::OnRecoverClicked);
     if (m_MissionProgress) m_MissionProgress->FirstInitialize();
     if (m_ChallengesHudGui) m_ChallengesHudGui->FirstInitialize();
@@ -155,8 +163,10 @@ void Hud::Initialize() {
     m_IsTutorialMission = m_KelvoGameManager && m_KelvoGameManager->mission().As<TutorialMission>();
     if (m_AutoplayGui) m_AutoplayGui->Initialize();
     if (m_MissionProgress) m_MissionProgress->Initialize();
-    // TODO(versus): a versus match shows the settings button in place of the pause button.
-    if (m_PauseButton) m_PauseButton->gameObject().SetActive(true);
+    // The opponent plays on in a versus match: it shows the settings in place of a pause.
+    m_IsVersusMission = m_KelvoGameManager && m_KelvoGameManager->mission().As<PlayerVsPlayerMission>();
+    if (m_PauseButton) m_PauseButton->gameObject().SetActive(!m_IsVersusMission);
+    if (m_SettingsButton) m_SettingsButton->gameObject().SetActive(m_IsVersusMission);
     if (m_RecoverHint) m_RecoverHint->SetActive(m_IsTutorialMission);
     if (m_ChallengesHudGui) m_ChallengesHudGui->Initialize();
     if (m_BadgeGui) m_BadgeGui->Initialize();
@@ -203,6 +213,7 @@ void Hud::OnDisable() {
 void Hud::OnDestroy() {
     GUIScreen::OnDestroy();
     if (m_PauseButton) m_PauseButton->Clicked.Remove(this, &Hud::OnPauseClicked);
+    if (m_SettingsButton) m_SettingsButton->Clicked.Remove(this, &Hud::OnSettingsClicked);
     if (m_RecoverHintButton) m_RecoverHintButton->Clicked.Remove(this, &Hud::OnRecoverClicked);
     if (m_SniperScopeGui) m_SniperScopeGui->BeforeDestroy();
     if (m_ChallengesHudGui) m_ChallengesHudGui->BeforeDestroy();
@@ -218,7 +229,12 @@ void Hud::OnDestroy() {
 
 void Hud::OnBack() {
     GUIScreen::OnBack();
+    if (m_IsVersusMission) return OnSettingsClicked();
     OnPauseClicked();
+}
+
+void Hud::OnSettingsClicked() {
+    if (m_GuiModule && m_SettingsDialog) m_GuiModule->ShowDialog(m_SettingsDialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 void Hud::OnPauseClicked() {

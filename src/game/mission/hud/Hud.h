@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/tween/Tween.h"
 #include "framework/gui/windows/GUIScreen.h"
+// A complete type: the injected optional dialog is looked up by its type.
+#include "game/menu/settings/GameSettingsDialog.h"
 
 namespace Engine {
 class Canvas;
@@ -8,6 +10,10 @@ class CanvasGroup;
 class GameObject;
 class RectTransform;
 }  // namespace Engine
+
+namespace Tarnwick::Core {
+class GUIModule;
+}
 
 namespace Kelvo {
 
@@ -40,14 +46,17 @@ enum class ElementType : int32_t;
 /// The screen shown while a mission is played. It draws nothing itself: it ties its widgets to the screen's life,
 /// lays the bottom corners out for the playing hand, hides and fades whole sections for tutorials, switches its
 /// canvas off while a camera effect plays, passes the stunned look on and turns its buttons and the back key into
-/// a pause.
+/// a pause, or in a versus match, which nothing pauses, into the game settings.
 class Hud : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<Hud>& type);
     void Construct(Engine::Ref<PauseManager> pauseManager, Engine::Ref<SettingsManager> settingsManager,
-                   Engine::Ref<KelvoGameManager> kelvoGameManager);
+                   Engine::Ref<KelvoGameManager> kelvoGameManager, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                   Engine::Optional<Engine::Ref<GameSettingsDialog>> settingsDialog);
 
     void DamagedEnemy(bool killed, ElementType element);
+    /// False in a versus match, which goes on in real time: its settings open over the running match.
+    bool isPausable() const { return !m_IsVersusMission; }
     /// Switches the whole canvas off while a camera effect plays; sections and widgets keep their state.
     void SetHideState(bool hide);
     void ShowDebugHud(bool show) { m_ShowHud = show; }
@@ -93,6 +102,8 @@ protected:
 private:
     void OnPauseClicked();
     void OnRecoverClicked();
+    /// The game settings over a versus match, which no pause stops.
+    void OnSettingsClicked();
     void LayOutHands();
     static void Deactivate(const Engine::Ref<Engine::CanvasGroup>& section);
     static void FadeIn(const Engine::Ref<Engine::CanvasGroup>& section);
@@ -146,13 +157,17 @@ private:
     Engine::Ref<ArenaReadyButtonGui> m_ArenaReadyButtonGui;
 
     Engine::Ref<ButtonInGame> m_PauseButton;
+    Engine::Ref<ButtonInGame> m_SettingsButton;
     Engine::Ref<ButtonInGame> m_RecoverHintButton;
     Engine::Ref<Engine::GameObject> m_RecoverHint;
 
     Engine::Ref<PauseManager> m_PauseManager;
     Engine::Ref<SettingsManager> m_SettingsManager;
     Engine::Ref<KelvoGameManager> m_KelvoGameManager;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<GameSettingsDialog> m_SettingsDialog;
     bool m_ShowHud = true;
+    bool m_IsVersusMission = false;
     bool m_IsTutorialMission = false;
     bool m_AnimatingAbilityButton = false;
 };

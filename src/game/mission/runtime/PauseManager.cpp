@@ -61,7 +61,9 @@ Engine::Task<> PauseManager::PauseWhenBack(Engine::CancellationToken token) {
 }
 
 bool PauseManager::ShouldPauseOnReturn() const {
-    return m_GameController->isMissionRunning() && !m_Paused && m_GuiModule->currentScreen().Is<Hud>() &&
+    // A versus match goes on in real time, so coming back does not pause it.
+    const auto hud = m_GuiModule->currentScreen().As<Hud>();
+    return m_GameController->isMissionRunning() && !m_Paused && hud && hud->isPausable() &&
            !m_AdvertisementManager->isWatchingAd() && !m_GamePlayAdsManager->isReviveAdWatching();
 }
 

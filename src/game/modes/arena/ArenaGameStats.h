@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "game/model/data/competition/ArenaRunRecord.h"
+
 namespace Kelvo {
 
 /// What an arena run reached, as the game's collector saw it: the run's own time, the time each wave was completed
@@ -29,6 +31,10 @@ struct ArenaGameStats {
     int32_t timeBetweenCheckPoints() const;
     /// Milliseconds from the run's last checkpoint to its last completed wave; at least 1.
     int32_t timeToFinishLastWave() const;
+    /// What the player's arena record keeps of the run.
+    ArenaRunFigures runFigures() const {
+        return {waveReached, bossDamage, timeBetweenCheckPoints(), timeToFinishLastWave()};
+    }
 
 private:
     int32_t lastCheckPoint() const;

@@ -1,6 +1,7 @@
 #include "game/modes/arena/ArenaManager.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
@@ -165,6 +166,7 @@ Engine::Task<bool> ArenaManager::AdPlayArena(Engine::Ref<ArenaMission> mission, 
 Engine::Task<bool> ArenaManager::StartRun(Engine::Ref<ArenaMission> mission, bool isFree, BuffType buff) {
     if (!m_ServerModule || !m_MissionManager) co_return false;
     if (!co_await m_MissionManager->PreDownloadMissionAssets(mission.As<IMission>())) co_return false;
+    Announce<MissionLoadingStartedEvent>(mission.As<IMission>());
     const bool ad = buff != BuffType::None;
     auto action =
         Engine::New<CreateArenaGameAction>(*mission, *m_Data, isFree, ad ? 0 : entryPrice(), m_Data->arenaId(), ad);
@@ -172,6 +174,7 @@ Engine::Task<bool> ArenaManager::StartRun(Engine::Ref<ArenaMission> mission, boo
         Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
     if (!request->isSuccess()) {
         Engine::Log::Warning("ArenaManager: the server did not start the arena run");
+        Announce<MissionLoadingFailedEvent>(mission.As<IMission>());
         co_return false;
     }
     // The server has taken the entry; the device follows before the menus go. An ad's run costs none.
@@ -206,15 +209,17 @@ Engine::Task<> ArenaManager::SendGameEndToServerAsync(Engine::Ref<ArenaMission> 
     m_LastRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<ArenaLeaderBoardPlayer>>>();
     m_RewardsClaimed = true;
+    m_RunPending = false;
     if (m_ServerModule && m_Player) {
         auto action = Engine::New<EndArenaGameAction>(m_Player, m_RewardParsing, m_Leaderboards, *m_Data, *mission,
                                                       m_LastStats, won, m_LastRewards, m_LastLeaderboard);
         const auto request = co_await m_ServerModule->LoadRequest(
             Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
         const auto result = action->serverResult();
+        Engine::Log::Info("ArenaManager End Arena Game finished with result {}", request->isSuccess());
         if (request->isSuccess() && result) {
-            // Unless the day passed, the reply leaves the arena out: the device takes the run it played.
-            if (!result->arenaMidnightPassed) m_Data->ApplyRun(m_LastStats.waveReached);
+            // Unless the arena's day passed, the reply leaves the arena out: the device takes the run it played.
+            m_RunPending = !result->arenaMidnightPassed;
             m_RewardsClaimed = result->midnightPassed;
         } else {
             m_Player->ScheduleDataUpdate();
@@ -226,10 +231,11 @@ Engine::Task<> ArenaManager::SendGameEndToServerAsync(Engine::Ref<ArenaMission> 
 }
 
 void ArenaManager::ClaimLastRewardsLocal() {
-    if (m_RewardsClaimed) return;
-    for (const auto& reward : *m_LastRewards)
-        if (reward && !reward->claimed()) reward->ClaimRewardLocally();
-    m_RewardsClaimed = true;
+    if (!std::exchange(m_RewardsClaimed, true))
+        for (const auto& reward : *m_LastRewards)
+            if (reward && !reward->claimed()) reward->ClaimRewardLocally();
+    // A run of an arena that has ended since is not the running arena's progress.
+    if (std::exchange(m_RunPending, false) && !arenaChanged()) m_Data->UpdateLocalData(m_LastStats.runFigures());
 }
 
 }  // namespace Kelvo

@@ -105,7 +105,7 @@ public:
     /// Asks the server for the arena of the day once the running one has reached its midnight.
     Engine::Task<> GetNewArenaDay();
 
-    /// Hands the server's rewards to the wallet once.
+    /// Hands the server's rewards to the wallet once, and the run's progress (unless its arena ended) to the data.
     void ClaimLastRewardsLocal();
 
 protected:
@@ -139,6 +139,8 @@ private:
         std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     Leaderboard m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<ArenaLeaderBoardPlayer>>>();
     bool m_RewardsClaimed = true;
+    /// The last run's progress waits to be applied on the device with its rewards.
+    bool m_RunPending = false;
 };
 
 }  // namespace Kelvo

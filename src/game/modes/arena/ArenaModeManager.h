@@ -8,6 +8,7 @@
 #include "framework/core/scenes/GameManager.h"
 #include "game/modes/arena/LeaderBoardLimit.h"
 #include "game/start/data/IKelvoDataManager.h"
+#include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/login/PlayerManager.h"
 
 namespace Tarnwick::Core {
@@ -55,6 +56,14 @@ protected:
     virtual std::string textTableName() const = 0;
     /// Takes the mode's definition and the player's record from a reply.
     virtual void Feed(const GetKelvoDataResult& reply) = 0;
+    /// Tells the loading screen of a run: `MissionLoadingStartedEvent` once its map is here, and
+    /// `MissionLoadingFailedEvent` when the server then refused it.
+    template <class TEvent>
+    void Announce(const Engine::Ref<IMission>& mission) {
+        auto event = Engine::New<TEvent>();
+        event->mission = mission;
+        eventAggregator().Publish(event);
+    }
 
     Engine::Ref<TData> m_Data = Engine::New<TData>();
     Engine::Ref<PlayerManager> m_Player;

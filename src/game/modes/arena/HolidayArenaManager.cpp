@@ -78,11 +78,15 @@ Engine::Ref<HolidayArenaMission> HolidayArenaManager::CreateMission(const std::v
 Engine::Task<bool> HolidayArenaManager::PlayArena(Engine::Ref<HolidayArenaMission> mission) {
     if (!mission || !mission->leader() || !m_ServerModule || !m_MissionManager || freeEntries() < 1) co_return false;
     if (!co_await m_MissionManager->PreDownloadMissionAssets(mission.As<IMission>())) co_return false;
+    Announce<MissionLoadingStartedEvent>(mission.As<IMission>());
     auto action = Engine::New<CreateHolidayArenaGameAction>(*mission, *m_Data, m_Data->arenaId());
     const auto request = co_await m_ServerModule->LoadRequest(
         Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
     Engine::Log::Info("ArenaManager Create Holiday Arena Game finished with result {}", request->isSuccess());
-    if (!request->isSuccess()) co_return false;
+    if (!request->isSuccess()) {
+        Announce<MissionLoadingFailedEvent>(mission.As<IMission>());
+        co_return false;
+    }
     // The server has taken the entry; the device follows before the menus go.
     m_Data->SpendFreeEntry(freeEntryRule());
     m_LiveStats = {};
@@ -143,8 +147,7 @@ void HolidayArenaManager::ClaimLastRewardsLocal() {
     if (m_RewardsClaimed) return;
     for (const auto& reward : *m_LastRewards)
         if (reward && !reward->claimed()) reward->ClaimRewardLocally();
-    m_Data->UpdateLocalData(m_LastStats.waveReached, m_LastStats.bossDamage, m_LastStats.timeBetweenCheckPoints(),
-                            m_LastStats.timeToFinishLastWave());
+    m_Data->UpdateLocalData(m_LastStats.runFigures());
     m_RewardsClaimed = true;
 }
 

@@ -312,6 +312,8 @@ Engine::Ref<PlayerVsPlayerMission> PlayerVsPlayerManager::CreateMission() const 
     const bool ranked = settings && settings->data() && settings->data()->isRankedMatch();
     auto mission = Engine::New<PlayerVsPlayerMission>(
         *row, m_SelectedHeroes, m_RoomManager->opponentPlayerProgress()->data(), m_RoomManager->isLocal(), ranked);
+    // Both players are in one bracket: the lobby search matches the guest's bracket to the host's.
+    if (const auto bracket = GetCurrentBracketRow(teamPower())) mission->SetBracket(*bracket);
     mission->SetEnemyProbabilities(m_Data->enemyProbabilities());
     mission->SetLeaderType(m_Data->leaderType());
     if (isGuest()) mission->SetScenario(m_LobbyManager->currentLobbyValue("scenario"));
@@ -331,7 +333,7 @@ Engine::Task<> PlayerVsPlayerManager::LoadMission(int32_t search) {
     std::vector<std::string> heroIds;
     for (const auto& hero : m_SelectedHeroes)
         if (hero) heroIds.push_back(hero->heroId());
-    auto action = Engine::New<CreateVersusGameAction>(heroIds);
+    auto action = Engine::New<CreateVersusGameAction>(heroIds, mission->isRanked());
     const auto request = co_await m_ServerModule->LoadRequest(
         Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
     if (!request->isSuccess()) {

@@ -38,11 +38,12 @@ std::filesystem::path RemoteConfigFile() {
 
 /// A games service's stand-in with the identities of a definition asset, remembering its choice in `stateFile`.
 Engine::Ref<PhoneSocialPlatform> MakePlatform(const std::string& identitiesAsset,
-                                              const std::filesystem::path& stateFile) {
+                                              const std::filesystem::path& stateFile,
+                                              Engine::Ref<PhoneAchievements> achievements) {
     auto identities = Engine::DefinitionAssets::Load<LocalIdentities>(identitiesAsset);
     if (!identities) throw std::runtime_error("no local identities at " + identitiesAsset);
-    auto platform =
-        Engine::New<PhoneSocialPlatform>(identities->providerId, identities->identities, PhoneIdentityKey(), stateFile);
+    auto platform = Engine::New<PhoneSocialPlatform>(identities->providerId, identities->identities, PhoneIdentityKey(),
+                                                     stateFile, std::move(achievements));
     platform->SetServiceName(identities->serviceName);
     return platform;
 }
@@ -71,15 +72,17 @@ void PhoneAccountsInstaller::InstallBindings(Engine::Container& container) {
         Engine::Log::Warning("#Phone# KELVO_IDENTITY_KEY is not set: no provider sign-in is believed");
     // Each service is bound under its own interface only: Play Games is a social platform too, but the Game
     // Center provider must not find it.
-    auto playGames = MakePlatform(playGamesIdentities, folder / "playgames.txt");
+    auto achievements = Engine::New<PhoneAchievements>(folder / "achievements.json");
+    container.Bind(achievements);
+    auto playGames = MakePlatform(playGamesIdentities, folder / "playgames.txt", achievements);
     container.BindAs<Tarnwick::Core::IPlayGamesPlatform>(playGames);
     container.BindAs<PhoneSocialPlatform>(playGames);
     container.BindAs<IPhoneSignInSheet>(playGames);
-    auto gameCenter = MakePlatform(gameCenterIdentities, folder / "gamecenter.txt");
+    auto gameCenter = MakePlatform(gameCenterIdentities, folder / "gamecenter.txt", achievements);
     container.BindAs<Tarnwick::Core::ISocialPlatform>(gameCenter);
     container.BindAs<PhoneSocialPlatform>(gameCenter);
     container.BindAs<IPhoneSignInSheet>(gameCenter);
-    auto appleIds = MakePlatform(appleIdentities, folder / "apple.txt");
+    auto appleIds = MakePlatform(appleIdentities, folder / "apple.txt", {});
     container.BindAs<PhoneSocialPlatform>(appleIds);
     container.BindAs<IPhoneSignInSheet>(appleIds);
     auto apple = Engine::New<PhoneAppleSignIn>(appleIds, PhoneIdentityKey());

@@ -7,17 +7,19 @@
 #include "engine/core/Type.h"
 #include "framework/server/accounts/providers/ISocialPlatform.h"
 #include "local/phone/accounts/IPhoneSignInSheet.h"
+#include "local/phone/accounts/PhoneAchievements.h"
 #include "local/phone/accounts/RememberedIdentity.h"
 
 namespace Kelvo::Local {
 
 /// A provider's games service on the phone: it offers its local identities to choose from, or to cancel, and
 /// remembers the chosen one on the device, so that the silent sign-in works from then on and fails until a choice
-/// was made. Its proofs are signed for the account service with the shared identity key.
+/// was made. Its proofs are signed for the account service with the shared identity key. The signed-in user's
+/// achievements are kept in the phone's achievements store, under the service's name and the user.
 class PhoneSocialPlatform : public Engine::Object, public Tarnwick::Core::IPlayGamesPlatform, public IPhoneSignInSheet {
 public:
     PhoneSocialPlatform(std::string providerId, std::vector<LocalIdentity> identities, std::string identityKey,
-                        std::filesystem::path stateFile);
+                        std::filesystem::path stateFile, Engine::Ref<PhoneAchievements> achievements = {});
 
     void Authenticate(AuthenticationCallback done) override;
     bool authenticated() const override { return m_Authenticated; }
@@ -26,6 +28,12 @@ public:
     void Activate(const ClientConfiguration& /*configuration*/, bool /*debugLogs*/) override { m_Active = true; }
     void AuthenticateSilently(AuthenticationCallback done) override;
     void SignOut() override;
+    void ReportProgress(const std::string& achievementId, double percent, std::function<void(bool)> done) override;
+    void LoadAchievements(AchievementsCallback done) override;
+    void ShowAchievementsUI() override;
+    void ShowLeaderboardUI() override;
+    /// The key of the signed-in user in the achievements store; empty when nobody is signed in.
+    std::string achievementsUser() const;
 
     /// The identities the chooser offers.
     const std::vector<LocalIdentity>& identities() const override { return m_Identity.identities(); }
@@ -46,6 +54,7 @@ private:
     void Answer(AuthenticationCallback done, bool success, std::string message);
 
     RememberedIdentity m_Identity;
+    Engine::Ref<PhoneAchievements> m_Achievements;
     std::string m_ServiceName;
     AuthenticationCallback m_Pending;
     bool m_Authenticated = false;

@@ -224,6 +224,7 @@ void AllianceMembership::Remove(EndpointCall& call, const std::string& allianceI
     roster.RemoveMember(playerId);
     AllianceEventPoints::ForgetMember(call, playerId);
     PowerFightBook::ForgetMember(call, playerId);
+    TitanBook::ForgetMember(call, playerId);
     call.server.chat().EndSubscriptions(playerId, allianceId);
     const auto members = roster.Members(allianceId);
     if (members.empty()) {

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ Alliances::PlayerAllianceTaskDataRaw* NamedTask(AllianceTaskBook& book, const En
     return task;
 }
 
-/// Credits the rewards but the task points, which the book counts; gives the task points.
-int32_t Pay(EndpointCall& call, const Rewards& rewards) {
+/// Credits the rewards but the task points, which the book counts; gives the task points, none when the rewards
+/// cannot all be granted.
+std::optional<int32_t> Pay(EndpointCall& call, const Rewards& rewards) {
     int32_t points = 0;
     Rewards credited;
     for (const auto& reward : rewards) {
@@ -41,7 +43,7 @@ int32_t Pay(EndpointCall& call, const Rewards& rewards) {
             credited.push_back(reward);
     }
     RewardCredits credits(call);
-    credits.CreditAll(RewardCredits::InCreditOrder(credited));
+    if (!credits.CreditAll(RewardCredits::InCreditOrder(credited))) return std::nullopt;
     credits.Save();
     return points;
 }
@@ -65,8 +67,11 @@ int ClaimTask(EndpointCall& call, const Engine::Json& fields) {
     auto* task = NamedTask(*book, fields, false);
     if (!task || task->current() < task->targetX()) return ResultCode::BadRequest;
     if (task->claimed()) return ResultCode::Success;
+    // Nothing is stored before the rewards are granted: a claim that cannot pay stays open.
+    const auto points = Pay(call, task->rewards());
+    if (!points) return ResultCode::BadRequest;
     task->SetClaimed(true);
-    book->AddPoints(Pay(call, task->rewards()));
+    book->AddPoints(*points);
     book->Save();
     return ResultCode::Success;
 }
@@ -94,8 +99,10 @@ int ClaimTier(EndpointCall& call, const Engine::Json& fields) {
     auto& claim = player.tiers[static_cast<size_t>(*index)];
     if (!claim) claim = Engine::New<Alliances::PlayerAllianceTaskTierDataRaw>();
     if (claim->claimed) return ResultCode::Success;
+    const auto points = Pay(call, RewardSet(call, tier.rewards));
+    if (!points) return ResultCode::BadRequest;
     claim->claimed = true;
-    book->AddPoints(Pay(call, RewardSet(call, tier.rewards)));
+    book->AddPoints(*points);
     book->Save();
     return ResultCode::Success;
 }

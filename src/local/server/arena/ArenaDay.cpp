@@ -68,7 +68,7 @@ void ArenaDay::AskForHeroes(ArenaBracketDataRaw& bracket, int64_t day) {
             bracket.factionId = "Agents";
             break;
         default:
-            bracket.classId = "SniperRifle";
+            bracket.classId = "Sniper";
             break;
     }
 }

@@ -67,7 +67,9 @@ int CreateHolidayArenaGame(EndpointCall& call) {
 }
 
 int EndHolidayArenaGame(EndpointCall& call) {
-    const auto season = HolidaySeason::Running(call);
+    // A run started in the season ends in it, also when the season ended while it was played: until the season's
+    // ranks are paid, its open run stands.
+    const auto season = HolidaySeason::Announced(call);
     const auto bracket =
         season ? ArenaDay::OpenRunBracket(call, ArenaBoardKind::Holiday(), season->id) : std::optional<int32_t>();
     if (!bracket) {

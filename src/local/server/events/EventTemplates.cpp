@@ -15,8 +15,8 @@ using RegularEvents::EventRuleRaw;
 struct RuleTemplate {
     const char* id;
     int32_t points;
-    const char* paramX = "";
-    const char* paramY = "";
+    const char* paramX = nullptr;
+    const char* paramY = nullptr;
 };
 
 struct Template {
@@ -94,8 +94,8 @@ Engine::Ref<EventDefinitionDataRaw> Build(const Template& kind, bool secondary) 
         auto raw = Engine::New<EventRuleRaw>();
         raw->id = rule.id;
         raw->points = rule.points;
-        raw->paramX = rule.paramX;
-        raw->paramY = rule.paramY;
+        if (rule.paramX) raw->paramX = rule.paramX;
+        if (rule.paramY) raw->paramY = rule.paramY;
         event->rules.push_back(std::move(raw));
     }
     for (size_t tier = 0; tier < kind.tiers.size(); ++tier) {

@@ -144,11 +144,13 @@ bool PowerFightBook::Submit() {
     return true;
 }
 
+bool PowerFightBook::HasResult() const { return m_Player->result != nullptr; }
+
 bool PowerFightBook::ConsumeResult() {
     if (!m_Player->result) return false;
     if (m_Player->result->enoughContribution) {
         RewardCredits credits(m_Call);
-        credits.CreditAll(RewardCredits::InCreditOrder(m_Player->result->rewards));
+        if (!credits.CreditAll(RewardCredits::InCreditOrder(m_Player->result->rewards))) return false;
         credits.Save();
     }
     m_Player->result = nullptr;

@@ -38,7 +38,9 @@ public:
     /// Submits the pool to the player's and the alliance's points; false when there was nothing to submit, the
     /// player is in no alliance or has submitted today.
     bool Submit();
-    /// Pays a result the player was included in, and drops it; false without a result.
+    bool HasResult() const;
+    /// Pays a result the player was included in, and drops it; false without a result, or when its rewards cannot
+    /// be granted, which keeps it.
     bool ConsumeResult();
     void Save();
 

@@ -9,6 +9,7 @@
 #include "local/server/powerfight/PowerFightBoard.h"
 #include "local/server/powerfight/PowerFightBook.h"
 #include "local/server/powerfight/PowerFightSchedule.h"
+#include "local/server/store/AllOrNothing.h"
 
 // The power fight: "getpowerfightdata" gives the running fight and the player's part in it, "submitpowerfight"
 // submits the pool the server kept (whatever number the request names) once a day and pays the sheet's soft
@@ -38,14 +39,17 @@ int SubmitPowerFight(EndpointCall& call) {
     auto book = PowerFightBook::Open(call);
     if (!book.allianceId()) return Refuse(call, "the player is in no alliance");
     if (book.SubmittedToday()) return Refuse(call, "today's points are in already");
+    // The pool is submitted only with its pay granted.
+    AllOrNothing grant(call.database);
     if (!book.Submit()) return Refuse(call, "nothing to submit");
     book.Save();
     auto reward = Engine::New<DatabaseReward>();
     reward->type = RewardType::Soft;
     reward->amount = AllianceMembership::Constant(call, AllianceConstantsConfig::Ids::powerFightSubmitBucks, 20);
     RewardCredits credits(call);
-    credits.Credit(*reward);
+    if (!credits.Credit(*reward)) return Refuse(call, "the submission's pay cannot be granted");
     credits.Save();
+    grant.Keep();
     call.reply["rewards"] = Engine::JsonSerializer::Write(std::vector<Engine::Ref<DatabaseReward>>{reward});
     return ResultCode::Success;
 }
@@ -88,8 +92,11 @@ int SetSubmissionShown(EndpointCall& call, const Engine::Json&) {
 
 int SetResultShown(EndpointCall& call, const Engine::Json&) {
     auto book = PowerFightBook::Open(call);
-    // A result taken once pays no more: the command of a retried batch finds none.
-    if (book.ConsumeResult()) book.Save();
+    // A result taken once pays no more: the command of a retried batch finds none. One whose rewards cannot be
+    // granted stays, to be taken again.
+    if (!book.HasResult()) return ResultCode::Success;
+    if (!book.ConsumeResult()) return ResultCode::BadRequest;
+    book.Save();
     return ResultCode::Success;
 }
 

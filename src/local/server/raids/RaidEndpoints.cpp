@@ -9,6 +9,7 @@
 #include "local/server/players/AnalyticsCounters.h"
 #include "local/server/raids/RaidBook.h"
 #include "local/server/sales/ServerSales.h"
+#include "local/server/store/AllOrNothing.h"
 
 // "finishraid", "refreshraids" and "reduceraidtimewithad". The finish time, the outcome, the rewards and every
 // price are the server's: a raid finishes only at its end or for the server's rush price, succeeds by the power of
@@ -50,6 +51,8 @@ int FinishRaid(EndpointCall& call) {
     RaidRaw* raid = book.Raid(call.Field("raidId"));
     if (!raid || raid->finishTime == 0) return Refuse(call, "no such raid under way");
     if (raid->isClaimed) return Refuse(call, "the raid was claimed");
+    // The raid is claimed, its rush paid and its heroes freed only with its rewards granted.
+    AllOrNothing grant(call.database);
     if (raid->finishTime > call.now) {
         const auto cost = MissionForms::Int(call.Field("cost"));
         if (!cost || !IsRushPrice(book, *raid, *cost, call.now)) return Refuse(call, "not the raid's rush price");
@@ -67,9 +70,11 @@ int FinishRaid(EndpointCall& call) {
     if (success) {
         rewards = raid->rewards;
         RewardCredits credits(call);
-        credits.CreditAll(RewardCredits::InCreditOrder(rewards));
+        if (!credits.CreditAll(RewardCredits::InCreditOrder(rewards)))
+            return Refuse(call, "the raid's rewards cannot be granted");
         credits.Save();
     }
+    grant.Keep();
     call.reply["rewards"] = Engine::JsonSerializer::Write(rewards);
     call.reply["watchAdReward"] = Engine::Json();
     call.reply["success"] = success;

@@ -45,9 +45,14 @@ std::optional<int> RelayHub::Ping(const std::string& region) const {
     return found->second;
 }
 
+void RelayHub::SetReconnectBudget(const PVP::ReconnectBudget& budget) {
+    std::lock_guard lock(m_Mutex);
+    m_Budget = budget;
+}
+
 void RelayHub::SetSeatKeeping(double seconds) {
     std::lock_guard lock(m_Mutex);
-    m_SeatKeeping = seconds;
+    m_Budget.maxReconnectTime = seconds;
 }
 
 bool RelayHub::Join(const Connection& connection) {
@@ -122,6 +127,7 @@ void RelayHub::Open(const Connection& connection, const std::string& playerId, c
             return Refuse(connection, "the player's network is down");
         if (seat.connection) seat.connection->Close();
         seat.connection = connection;
+        if (seat.awaySince) seat.awayBefore += m_Clock() - *seat.awaySince;
         seat.awaySince.reset();
         Tell(found->second, static_cast<size_t>(number), "back", static_cast<size_t>(number));
         return connection->Send(Opened(name, found->second, static_cast<size_t>(number)).Dump());
@@ -199,15 +205,23 @@ void RelayHub::Dropped(const Connection& connection) {
     Seat& seat = room.seats[place->seat];
     seat.connection.reset();
     seat.awaySince = m_Clock();
+    ++seat.drops;
     Engine::Log::Info("#LocalServer# relay seat {} of room {} dropped", place->seat, place->room);
     Tell(room, place->seat, "away", place->seat);
+    // One drop too many forfeits at once, as the players' games count it.
+    if (Spent(seat, m_Clock())) GiveUp(room, place->seat);
 }
 
 void RelayHub::GiveUpAway() {
     const double now = m_Clock();
     for (auto& [name, room] : m_Rooms)
         for (size_t i = 0; i < room.seats.size(); ++i)
-            if (room.seats[i].awaySince && now - *room.seats[i].awaySince > m_SeatKeeping) GiveUp(room, i);
+            if (room.seats[i].awaySince && Spent(room.seats[i], now)) GiveUp(room, i);
+}
+
+bool RelayHub::Spent(const Seat& seat, double now) const {
+    const double running = seat.awaySince ? now - *seat.awaySince : 0;
+    return m_Budget.Spent(seat.drops, seat.awayBefore, running);
 }
 
 void RelayHub::GiveUp(Room& room, size_t seat) {
@@ -338,7 +352,7 @@ std::optional<bool> RelayHub::Verdict(const std::string& playerId) const {
     const Seat& me = latest->seats[mine];
     const Seat& other = latest->seats[1 - mine];
     const double now = m_Clock();
-    const bool otherGone = other.given || (other.awaySince && now - *other.awaySince > m_SeatKeeping);
+    const bool otherGone = other.given || (other.awaySince && Spent(other, now));
     const bool otherLost = other.won ? !*other.won : otherGone;
     return me.won.value_or(false) && otherLost;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/data/Json.h"
+#include "game/model/versus/ReconnectBudget.h"
 
 namespace Kelvo::Local {
 
@@ -17,7 +18,8 @@ class SocketConnection;
 
 /// The server's realtime relay: rooms of one host and one guest in a region, whose messages it forwards between
 /// the two seats under the sender's seat number, with a clock both seats share. A seat whose socket drops is kept
-/// for the reconnect time, and the other seat is told; the player can take it again on a new socket. Each seat
+/// while its player's reconnect budget lasts, and the other seat is told; the player can take it again on a new
+/// socket. Each seat
 /// may tell how the match ended for it, and the relay judges the match from what both told.
 ///
 /// Messages are JSON texts with an "op":
@@ -37,7 +39,9 @@ public:
     /// The delay a ping to the region is answered with; false for no such region.
     bool SetPing(const std::string& region, int milliseconds);
     std::optional<int> Ping(const std::string& region) const;
-    /// How long a dropped seat is kept for its player.
+    /// How often and how long in all a seat may be away before it is given up, as the players' games judge it.
+    void SetReconnectBudget(const PVP::ReconnectBudget& budget);
+    /// The seconds of that budget alone, as the control sets them.
     void SetSeatKeeping(double seconds);
 
     /// A new socket; false while the relay is shut, and the socket is then to be closed.
@@ -79,6 +83,9 @@ private:
         Connection connection;
         /// When the socket dropped, while the seat waits for its player.
         std::optional<double> awaySince;
+        /// The seat's finished absences: how many and how long in all.
+        int32_t drops = 0;
+        double awayBefore = 0;
         bool given = false;
         std::optional<bool> won;
     };
@@ -100,6 +107,8 @@ private:
     void Refuse(const Connection& connection, const std::string& reason);
     /// Gives up the seats that waited too long. The caller holds the mutex.
     void GiveUpAway();
+    /// Whether the seat has spent its reconnect budget by `now`.
+    bool Spent(const Seat& seat, double now) const;
     void GiveUp(Room& room, size_t seat);
     void Tell(Room& room, size_t except, const std::string& op, size_t client);
     std::optional<Place> PlaceOf(const Connection& connection) const;
@@ -113,7 +122,7 @@ private:
     std::map<std::string, int> m_Pings;
     /// Players whose network is down until then.
     std::map<std::string, double> m_HeldUntil;
-    double m_SeatKeeping = 20;
+    PVP::ReconnectBudget m_Budget{3, 20};
     int m_Delay = 0;
     int m_Lost = 0;
     uint64_t m_Order = 0;

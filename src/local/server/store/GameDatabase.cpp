@@ -51,7 +51,10 @@ std::vector<GameDatabase::Row> GameDatabase::Query(const std::string& sql, const
         Row row;
         for (int column = 0; column < sqlite3_column_count(statement); ++column) {
             const auto* text = sqlite3_column_text(statement, column);
-            row.push_back(text ? std::optional<std::string>(reinterpret_cast<const char*>(text)) : std::nullopt);
+            // By its length: a packed value may hold zero bytes.
+            const auto size = static_cast<size_t>(sqlite3_column_bytes(statement, column));
+            row.push_back(text ? std::optional<std::string>(std::in_place, reinterpret_cast<const char*>(text), size)
+                               : std::nullopt);
         }
         rows.push_back(std::move(row));
     }

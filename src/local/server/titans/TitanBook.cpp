@@ -119,7 +119,8 @@ void TitanBook::Advance(int rarity, Alliances::TitanDataRaw& titan) {
         if (m_Call.now < opens) return;
         Reopen(rarity, titan, opens);
     }
-    if (IsOpen(titan)) GeneratedIntel(rarity, titan);
+    // A titan above the alliance's level neither gathers intel nor spawns.
+    if (IsOpen(titan) && Reached(titan)) GeneratedIntel(rarity, titan);
     if (titan.spawnedTime < 1) return;
     GeneratedHearts(rarity, titan);
     const int64_t end = titan.spawnedTime + int64_t{60} * rules.liveTime;
@@ -278,6 +279,24 @@ void TitanBook::EditPlayer(EndpointCall& call, const std::string& playerId,
     edit(titans);
     record["titansData"] = Engine::JsonSerializer::Write(titans);
     PlayerSections::Write(call.database, playerId, kSection, record);
+}
+
+int32_t TitanBook::HeartsOneFightBreaks(EndpointCall& call, int rarity) {
+    return TitanRarities::FightLevels(call.database, rarity).value_or(TitanRarities::Definition(rarity)->maxHearts);
+}
+
+void TitanBook::ForgetMember(EndpointCall& call, const std::string& playerId) {
+    const auto stored = PlayerSections::Read(call.database, playerId, kSection);
+    if (!stored || stored->IsNull() || !stored->Find("titansData")) return;
+    EditPlayer(call, playerId, [](Alliances::PlayerTitansDataRaw& titans) {
+        for (auto& [rarity, own] : titans.titans) {
+            if (!own) continue;
+            auto fresh = Engine::New<Alliances::PlayerTitanRarityDataRaw>();
+            fresh->titanReward = own->titanReward;
+            fresh->titanFailedReward = own->titanFailedReward;
+            own = fresh;
+        }
+    });
 }
 
 void TitanBook::DescribeMember(EndpointCall& call, const AllianceMember& member, Engine::Json& record) {

@@ -51,6 +51,15 @@ public:
     Alliances::TitanDataRaw* Titan(int rarity);
     const std::string& allianceId() const { return m_AllianceId; }
     int32_t allianceLevel() const;
+    /// Whether the alliance's level reached the titan's.
+    bool Reached(const Alliances::TitanDataRaw& titan) const {
+        return allianceLevel() >= titan.definition->minAllianceLevel;
+    }
+    /// The most hearts one fight of the rarity can break.
+    static int32_t HeartsOneFightBreaks(EndpointCall& call, int rarity);
+    /// Starts the player's titans over when he leaves an alliance: what he gave to its titans stays with it, and a
+    /// share he earned there stays his to claim.
+    static void ForgetMember(EndpointCall& call, const std::string& playerId);
     /// Spawned and neither killed nor out of time.
     bool IsAlive(const Alliances::TitanDataRaw& titan) const;
     /// Gathering intel: not spawned and not finished.

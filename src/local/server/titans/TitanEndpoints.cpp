@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/players/PlayerClock.h"
+#include "local/server/raids/RaidBook.h"
+#include "local/server/store/AllOrNothing.h"
 #include "local/server/titans/TitanBook.h"
 #include "local/server/versus/VersusRules.h"
 
@@ -50,13 +53,14 @@ void AnswerTitans(EndpointCall& call, TitanBook& book) {
 }
 
 int SubmitIntel(EndpointCall& call) {
+    RaidBook::BeginDay(call);
     auto book = TitanBook::Open(call);
     if (!book) return Refuse(call, "the player is in no alliance");
     const int rarity = RarityOf(call, "index");
     Alliances::TitanDataRaw* titan = book->Titan(rarity);
     if (!titan) return Refuse(call, "no such titan");
     if (!TitanBook::IsOpen(*titan)) return Refuse(call, "the titan is not gathering intel");
-    if (book->allianceLevel() < titan->definition->minAllianceLevel) return Refuse(call, "the alliance is too low");
+    if (!book->Reached(*titan)) return Refuse(call, "the alliance is too low");
     const int32_t intel = titan->definition->submitIntel;
     if (MissionForms::Int(call.Field("intel")) != intel) return Refuse(call, "not the titan's submission");
     auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
@@ -81,11 +85,13 @@ bool IsTeam(const std::vector<std::string>& heroIds) {
 }
 
 int CreateTitanGame(EndpointCall& call) {
+    RaidBook::BeginDay(call);
     auto book = TitanBook::Open(call);
     if (!book) return Refuse(call, "the player is in no alliance");
     const int rarity = RarityOf(call, "titanIndex");
     Alliances::TitanDataRaw* titan = book->Titan(rarity);
     if (!titan || !book->IsAlive(*titan)) return Refuse(call, "the titan is not out");
+    if (!book->Reached(*titan)) return Refuse(call, "the alliance is too low");
     const std::vector<std::string> heroIds = MissionForms::Texts(call.Field("heroIds"));
     if (!IsTeam(heroIds)) return Refuse(call, "a team is one to three different heroes");
     const int32_t stamina = Constant(call, TitanConstantsConfig::Ids::HeroStamina, 3);
@@ -106,8 +112,9 @@ int CreateTitanGame(EndpointCall& call) {
     return ResultCode::Success;
 }
 
-/// The fight's own pay for the hearts it broke, granted now; gives the reply's rewards.
-Engine::Json PayFight(EndpointCall& call, TitanBook& book, int rarity, int32_t hearts) {
+/// The fight's own pay for the hearts it broke, granted now; gives the reply's rewards, none when they cannot be
+/// granted.
+std::optional<Engine::Json> PayFight(EndpointCall& call, TitanBook& book, int rarity, int32_t hearts) {
     std::vector<Engine::Ref<DatabaseReward>> rewards;
     if (hearts > 0)
         for (const auto& reward : book.BaseRewards(rarity))
@@ -115,7 +122,7 @@ Engine::Json PayFight(EndpointCall& call, TitanBook& book, int rarity, int32_t h
                 rewards.push_back(DatabaseReward::GetPercentReward(
                     *reward, static_cast<float>(hearts) * static_cast<float>(kFightPercentPerHeart) / 100.0f));
     RewardCredits credits(call);
-    credits.CreditAll(RewardCredits::InCreditOrder(rewards));
+    if (!credits.CreditAll(RewardCredits::InCreditOrder(rewards))) return std::nullopt;
     credits.Save();
     return Engine::JsonSerializer::Write(rewards);
 }
@@ -133,11 +140,15 @@ void AnswerDayChange(EndpointCall& call, const TitanFight& fight) {
 }
 
 int EndTitanGame(EndpointCall& call) {
+    RaidBook::BeginDay(call);
+    // The fight ends, and its hearts count, only with its pay granted.
+    AllOrNothing grant(call.database);
     // The book is opened while the fight still holds off the escape of a titan whose time ran out meanwhile.
     auto book = TitanBook::Open(call);
     const auto fight = TitanBook::TakeFight(call);
     if (!fight) return Refuse(call, "no titan fight was started, or it has ended");
-    const int32_t hearts = std::max(MissionForms::Int(call.Field("destroyedHearts")).value_or(0), 0);
+    const int32_t hearts = std::clamp(MissionForms::Int(call.Field("destroyedHearts")).value_or(0), 0,
+                                      TitanBook::HeartsOneFightBreaks(call, fight->rarity));
     Alliances::TitanDataRaw* titan = book ? book->Titan(fight->rarity) : nullptr;
     int32_t counted = 0;
     // Hearts count only against the spawn the fight began on, in the alliance the player fought for.
@@ -151,27 +162,33 @@ int EndTitanGame(EndpointCall& call) {
             own.foughtTime = call.now;
         });
     }
-    call.reply["rewards"] = book ? PayFight(call, *book, fight->rarity, counted) : Engine::Json::Array();
+    auto paid = book ? PayFight(call, *book, fight->rarity, counted) : std::optional(Engine::Json::Array());
+    if (!paid) return Refuse(call, "the fight's rewards cannot be granted");
+    call.reply["rewards"] = std::move(*paid);
     if (book) AnswerTitans(call, *book);
     AnswerDayChange(call, *fight);
+    grant.Keep();
     return ResultCode::Success;
 }
 
+/// Pays the share the game shows and grants: the fallen titan's when one is pending, else the escaped one's. The
+/// other share stays pending, to be claimed next.
 int ClaimTitanReward(EndpointCall& call, const Engine::Json& fields) {
     const int rarity = MissionForms::Int(MissionForms::Text(fields, "titanIndex")).value_or(-1);
+    AllOrNothing grant(call.database);
     std::vector<Engine::Ref<DatabaseReward>> rewards;
     TitanBook::EditPlayer(call, call.playerId, [&](Alliances::PlayerTitansDataRaw& titans) {
         const auto found = titans.titans.find(rarity);
         if (found == titans.titans.end() || !found->second) return;
-        for (auto* pending : {&found->second->titanReward, &found->second->titanFailedReward}) {
-            if (*pending)
-                rewards.insert(rewards.end(), (*pending)->playerRewards.begin(), (*pending)->playerRewards.end());
-            *pending = nullptr;
-        }
+        auto& pending = found->second->titanReward ? found->second->titanReward : found->second->titanFailedReward;
+        if (!pending) return;
+        rewards = pending->playerRewards;
+        pending = nullptr;
     });
     RewardCredits credits(call);
-    credits.CreditAll(RewardCredits::InCreditOrder(rewards));
+    if (!credits.CreditAll(RewardCredits::InCreditOrder(rewards))) return ResultCode::BadRequest;
     credits.Save();
+    grant.Keep();
     return ResultCode::Success;
 }
 
@@ -186,6 +203,7 @@ int SeeSpawnedTitan(EndpointCall& call, const Engine::Json& fields) {
 
 /// A scared hero fights again for the table's price in titan stimulation packs.
 int MotivateTitanHero(EndpointCall& call, const Engine::Json& fields) {
+    RaidBook::BeginDay(call);
     auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
     const auto found = heroes->heroes.find(MissionForms::Text(fields, "heroId"));
     if (found == heroes->heroes.end() || !found->second) return ResultCode::BadRequest;

@@ -1,5 +1,9 @@
 #include "local/server/titans/TitanRarities.h"
 
+#include <algorithm>
+
+#include "local/server/config/ServerTables.h"
+
 namespace Kelvo::Local {
 
 namespace {
@@ -19,6 +23,10 @@ constexpr std::array<Rule, TitanRarities::kCount> kRules{{
 }};
 
 constexpr std::array<const char*, 5> kTitans{"titan1", "titan2", "titan3", "titan4", "titan5"};
+constexpr std::array<const char*, TitanRarities::kCount> kRarityNames{"Normal", "Tough", "Brutal", "Nightmare"};
+// The titan maps' sheets, one of each rarity: "<map>_<rarity>".
+constexpr std::array<const char*, 5> kMaps{"TitanRocket", "TitanArenaLike", "TitanMonstrosity", "TitanInfestedDrone",
+                                           "TitanIronSkin"};
 constexpr std::array<const char*, 5> kElements{"Nuclear", "Electric", "Toxic", "Kinetic", "Magnetic"};
 
 size_t Turn(int rarity, int64_t spawn, size_t count) {
@@ -48,6 +56,16 @@ std::string TitanRarities::TitanId(int rarity, int64_t spawn) { return kTitans[T
 
 std::string TitanRarities::Element(int rarity, int64_t spawn) {
     return kElements[Turn(rarity, spawn, kElements.size())];
+}
+
+std::optional<int32_t> TitanRarities::FightLevels(GameDatabase& database, int rarity) {
+    if (rarity < 0 || rarity >= kCount) return std::nullopt;
+    ServerTables tables(database);
+    std::optional<int32_t> levels;
+    for (const char* map : kMaps)
+        if (const auto rows = tables.RowsOf(std::string(map) + "_" + kRarityNames[static_cast<size_t>(rarity)]))
+            levels = std::max(levels.value_or(0), static_cast<int32_t>(rows->size()));
+    return levels;
 }
 
 }  // namespace Kelvo::Local

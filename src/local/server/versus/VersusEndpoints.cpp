@@ -18,7 +18,7 @@
 
 // "getversusdata", "createversusgame" and "endversusgame": a match spends one dog tag of each hero of its team
 // when it starts, and only a started match ends, once, paying its tokens within the pool and, ranked, its
-// bracket's trophies.
+// bracket's trophies when it started ranked.
 namespace Kelvo::Local {
 
 namespace {
@@ -28,6 +28,9 @@ constexpr const char* kCreateMatches =
 /// The started matches against a person: their end is judged by the relay room both players played through.
 constexpr const char* kCreatePersonMatches =
     "CREATE TABLE IF NOT EXISTS versus_person_matches (player TEXT PRIMARY KEY)";
+/// The started matches that were ranked when they started: the end's own word cannot make a lost match unranked.
+constexpr const char* kCreateRankedMatches =
+    "CREATE TABLE IF NOT EXISTS versus_ranked_matches (player TEXT PRIMARY KEY)";
 constexpr size_t kTeamSize = 3;
 
 struct StartedMatch {
@@ -40,23 +43,31 @@ int Refuse(EndpointCall& call, const char* why) {
     return ResultCode::BadRequest;
 }
 
+/// Notes the player in a table of started matches of one kind when `noted`, and out of it otherwise.
+void NoteKind(EndpointCall& call, const char* create, const std::string& table, bool noted) {
+    call.database.Execute(create);
+    call.database.Execute("DELETE FROM " + table + " WHERE player = ?", {call.playerId});
+    if (noted) call.database.Execute("INSERT INTO " + table + " (player) VALUES (?)", {call.playerId});
+}
+
+/// Whether the player's started match is of the table's kind; the note ends with the match.
+bool TakeKind(EndpointCall& call, const char* create, const std::string& table) {
+    call.database.Execute(create);
+    const bool noted =
+        !call.database.Query("SELECT player FROM " + table + " WHERE player = ?", {call.playerId}).empty();
+    call.database.Execute("DELETE FROM " + table + " WHERE player = ?", {call.playerId});
+    return noted;
+}
+
 void NoteMatch(EndpointCall& call, int32_t power) {
     call.database.Execute(kCreateMatches);
     call.database.Execute("INSERT OR REPLACE INTO versus_matches (player, power, day) VALUES (?, ?, ?)",
                           {call.playerId, std::to_string(power), std::to_string(VersusDay::Number(call.now))});
-    call.database.Execute(kCreatePersonMatches);
-    call.database.Execute("DELETE FROM versus_person_matches WHERE player = ?", {call.playerId});
-    if (call.server.relay().InMatch(call.playerId))
-        call.database.Execute("INSERT INTO versus_person_matches (player) VALUES (?)", {call.playerId});
-}
-
-/// Whether the started match was against a person; the note ends with the match.
-bool TakePersonMatch(EndpointCall& call) {
-    call.database.Execute(kCreatePersonMatches);
-    const bool person =
-        !call.database.Query("SELECT player FROM versus_person_matches WHERE player = ?", {call.playerId}).empty();
-    call.database.Execute("DELETE FROM versus_person_matches WHERE player = ?", {call.playerId});
-    return person;
+    const bool person = call.server.relay().InMatch(call.playerId);
+    NoteKind(call, kCreatePersonMatches, "versus_person_matches", person);
+    NoteKind(call, kCreateRankedMatches, "versus_ranked_matches", MissionForms::Flag(call.Field("isRanked")));
+    // Both players' games and the relay count a player's absences against one budget, the server's.
+    if (person) call.server.relay().SetReconnectBudget(VersusRules(call).ReconnectBudget());
 }
 
 /// The player's started match, which ends with this call; none when no match was started or it has ended.
@@ -119,7 +130,8 @@ int EndVersusGame(EndpointCall& call) {
     if (!match) return Refuse(call, "no versus match was started, or it has ended");
     // A match against a bot plays on the client alone, whose word decides it; a match against a person is won
     // only as the relay judged it from what both players told it.
-    const bool person = TakePersonMatch(call);
+    const bool person = TakeKind(call, kCreatePersonMatches, "versus_person_matches");
+    const bool ranked = TakeKind(call, kCreateRankedMatches, "versus_ranked_matches");
     const bool won =
         person ? call.server.relay().Verdict(call.playerId).value_or(false) : MissionForms::Flag(call.Field("isWin"));
     AnalyticsCounters::CountGame(call, won);
@@ -128,8 +140,7 @@ int EndVersusGame(EndpointCall& call) {
     const auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
     const int32_t tokens = rules.TakeFromPool(
         *record, rules.Tokens(won, match->power, VersusRules::BestTeamPower(*heroes, rules.OwnedHeroes(*heroes))));
-    if (MissionForms::Flag(call.Field("isRanked")))
-        record->trophies = std::max(record->trophies + rules.Trophies(won, match->power), 0);
+    if (ranked) record->trophies = std::max(record->trophies + rules.Trophies(won, match->power), 0);
     if (!person && MissionForms::Flag(call.Field("isBot"))) rules.MoveHandicap(*record, won);
     record->played = true;
     PlayerRecords::Store(call, "versusData", *record);

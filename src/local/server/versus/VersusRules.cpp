@@ -64,6 +64,10 @@ int32_t VersusRules::Trophies(bool won, int32_t power) const {
     return won ? row->winTrophies() : row->loseTrophies();
 }
 
+PVP::ReconnectBudget VersusRules::ReconnectBudget() const {
+    return {Whole(Ids::maxReconnectAttempts), Constant(Ids::maxReconnectTime)};
+}
+
 int32_t VersusRules::PoolCapacity() const {
     const auto row = VipLevel::Row(m_Call);
     return row ? row->versusTokenPoolSize() : 0;
@@ -80,7 +84,8 @@ int32_t VersusRules::TakeFromPool(PVP::PlayerVsPlayerDataRaw& record, int32_t to
 }
 
 void VersusRules::MoveHandicap(PVP::PlayerVsPlayerDataRaw& record, bool won) const {
-    const int32_t step = won ? Whole(Ids::HandicapIncrease) : -Whole(Ids::HandicapReduce);
+    // A winner meets a quicker bot next (a lower handicap), a loser a slower one.
+    const int32_t step = won ? -Whole(Ids::HandicapReduce) : Whole(Ids::HandicapIncrease);
     const int32_t low = Whole(Ids::HandicapMinimum);
     record.handicap = std::clamp(record.handicap + step, low, std::max(low, Whole(Ids::HandicapMaximum)));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/model/tables/versus/PlayerVsPlayerConstants.h"
+#include "game/model/versus/ReconnectBudget.h"
 
 namespace Kelvo {
 class HeroesDataRaw;
@@ -44,6 +45,8 @@ public:
     int32_t TakeFromPool(PVP::PlayerVsPlayerDataRaw& record, int32_t tokens) const;
     /// Makes the next bot faster after a win and slower after a loss, within the table's bounds.
     void MoveHandicap(PVP::PlayerVsPlayerDataRaw& record, bool won) const;
+    /// How long and how often a player of a match against a person may be away.
+    PVP::ReconnectBudget ReconnectBudget() const;
     /// The token pool of the player's VIP level.
     int32_t PoolCapacity() const;
 

@@ -24,6 +24,13 @@ public:
         done(signedIn, "silent");
     }
     void SignOut() override { signedIn = false; }
+    void ReportProgress(const std::string& id, double percent, std::function<void(bool)> done) override {
+        reported.emplace_back(id, percent);
+        done(signedIn);
+    }
+    void LoadAchievements(AchievementsCallback done) override { done(signedIn ? stored : AchievementList()); }
+    void ShowAchievementsUI() override { ++achievementPages; }
+    void ShowLeaderboardUI() override { ++leaderboardPages; }
     void Answer(bool success) {
         signedIn = signedIn || success;
         auto done = pending.front();
@@ -31,7 +38,13 @@ public:
         done(success, success ? "welcome" : "no");
     }
 
+    using AchievementList = std::vector<Tarnwick::Core::AchievementProgress>;
+
     std::vector<AuthenticationCallback> pending;
+    std::vector<std::pair<std::string, double>> reported;
+    AchievementList stored;
+    int achievementPages = 0;
+    int leaderboardPages = 0;
     std::string user = "gamer";
     bool signedIn = false;
     bool knowsPlayer = false;

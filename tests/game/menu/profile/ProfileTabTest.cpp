@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/menu/presets/KelvoColors.h"
 #include "game/menu/profile/ProfileTab.h"
 #include "game/menu/profile/portrait/ChangePortraitDialog.h"
 
@@ -12,6 +13,15 @@ TEST(ProfileLayoutTest, StripesFillAFullBarAndPortraitsNeverFallToNoneALine) {
     EXPECT_TRUE(Kelvo::ProfileTab::StripePositions(0).empty());
     EXPECT_EQ(Kelvo::ChangePortraitDialog::PortraitsPerLine(700), 4);
     EXPECT_EQ(Kelvo::ChangePortraitDialog::PortraitsPerLine(100), 1);
+}
+
+TEST(ProfileLayoutTest, TheAchievementsEntryCountsOnceLoadedAndIsGreyedWhileSignedOut) {
+    using Kelvo::ProfileTab;
+    EXPECT_EQ(ProfileTab::AchievementsText("ACHIEVEMENTS", true, true, 2, 15),
+              "ACHIEVEMENTS <color=" + Kelvo::KelvoColors::azureString() + ">(2 / 15)</color>");
+    EXPECT_EQ(ProfileTab::AchievementsText("ACHIEVEMENTS", false, true, 0, 15), "ACHIEVEMENTS");
+    EXPECT_EQ(ProfileTab::AchievementsText("ACHIEVEMENTS", false, false, 0, 15),
+              "<color=" + Kelvo::KelvoColors::whiteAlpha136String() + ">ACHIEVEMENTS</color>");
 }
 
 }  // namespace ProfileTests

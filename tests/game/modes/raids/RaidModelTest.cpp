@@ -5,6 +5,7 @@
 #include "game/modes/raids/Raid.h"
 #include "game/modes/raids/RaidData.h"
 #include "game/modes/raids/RaidManager.h"
+#include "game/modes/raids/gui/RaidGui.h"
 
 namespace RaidModelTests {
 using namespace Kelvo;
@@ -51,6 +52,15 @@ TEST_F(RaidModelTest, FinishedRaidsComeFirstThenRunningByTimeLeftThenTheShorterO
     EXPECT_EQ(Listed(), (std::vector<std::string>{"done", "run100", "run300", "four", "eight"}));
     EXPECT_EQ(raids->data()->GetRaid("run100")->state(), Raid::State::Running);
     EXPECT_FLOAT_EQ(raids->data()->GetRaid("run100")->progress(), 100.0f / 3600.0f);
+}
+
+TEST_F(RaidModelTest, TheTimeBarShowsTheShareStillToRun) {
+    Load({{"waiting", 1, 0, false}, {"started", 1, 3600, false}, {"late", 4, 3600, false}, {"done", 1, -10, false}});
+    const auto& data = *raids->data();
+    EXPECT_FLOAT_EQ(RaidGui::BarFill(*data.GetRaid("waiting")), 0.0f);
+    EXPECT_FLOAT_EQ(RaidGui::BarFill(*data.GetRaid("started")), 1.0f) << "a raid just sent has all of it to run";
+    EXPECT_FLOAT_EQ(RaidGui::BarFill(*data.GetRaid("late")), 0.25f);
+    EXPECT_FLOAT_EQ(RaidGui::BarFill(*data.GetRaid("done")), 1.0f);
 }
 
 // A second tap before a record redraws must not send the raid again, nor finish it twice.

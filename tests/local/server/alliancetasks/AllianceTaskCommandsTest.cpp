@@ -4,6 +4,7 @@
 #include "engine/data/JsonSerializer.h"
 #include "game/model/records/alliances/KelvoAllianceDataRaw.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDataRaw.h"
+#include "local/server/config/SheetStore.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace AllianceTaskCommandTests {
@@ -135,6 +136,29 @@ TEST_F(AllianceTaskCommandsTest, ATierPaysOnceWhenTheAllianceAndTheMemberBothRea
     Finish(bob, 2);
     EXPECT_EQ(tier(bob, "5"), 1) << "once his own points reach the threshold";
     EXPECT_TRUE(Read(ann).own->tiers.at(0)->claimed);
+}
+
+TEST_F(AllianceTaskCommandsTest, ATierWhoseRewardsCannotBeGrantedStaysUnclaimed) {
+    const Player ann = Join("ann");
+    Found(ann);
+    for (int i = 0; i < 4; ++i) Finish(ann, i);
+    server->AddSeconds(24 * 60 * 60);
+    Finish(ann, 4);
+    const auto setRewards = [&](const char* rewards) {
+        server->Operate([&](GameDatabase& database) {
+            SheetStore(database).EditCell("AllianceTasksRewardsSets", "rewards1", "rewards", rewards);
+        });
+    };
+    setRewards(R"([{"type": 14, "amount": 20, "param": ""}, {"type": 3, "amount": 10, "param": "Nobody"}])");
+    const auto tier = [&] { return Command(ann, "claimalliancetasktier", {{"tierIndex", "0"}, {"tierNumber", "5"}}); };
+    const int64_t tokens = Wallet(ann, "allianceTokens");
+    EXPECT_EQ(tier(), 4000) << "a hero the player lacks cannot be paid";
+    EXPECT_EQ(Wallet(ann, "allianceTokens"), tokens) << "no part of the set is paid";
+    const auto tiers = Read(ann).own->tiers;
+    EXPECT_TRUE(tiers.empty() || !tiers.front() || !tiers.front()->claimed) << "the tier can still be claimed";
+    setRewards(R"([{"type": 14, "amount": 20, "param": ""}])");
+    EXPECT_EQ(tier(), 1);
+    EXPECT_EQ(Wallet(ann, "allianceTokens"), tokens + 20);
 }
 
 TEST_F(AllianceTaskCommandsTest, EachDayBringsMoreTasksAndTheEndOfACycleStartsTheNext) {

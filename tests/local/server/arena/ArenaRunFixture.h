@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/model/records/core/Enums.h"
 #include "local/server/LocalServerFixture.h"
 
 namespace Kelvo::Local {
@@ -27,12 +28,14 @@ protected:
                                {"heroes", "{}"},
                                {"heroId", "Gray"}});
     }
-    static int64_t Soft(const Engine::Json& rewards) {
-        int64_t soft = 0;
+    /// The amount of one `RewardType` among a reply's rewards.
+    static int64_t Paid(const Engine::Json& rewards, int64_t type) {
+        int64_t amount = 0;
         for (const Engine::Json& reward : rewards.items())
-            if (reward.Find("type")->AsInt() == 1) soft += reward.Find("amount")->AsInt();
-        return soft;
+            if (reward.Find("type")->AsInt() == type) amount += reward.Find("amount")->AsInt();
+        return amount;
     }
+    static int64_t Soft(const Engine::Json& rewards) { return Paid(rewards, static_cast<int64_t>(RewardType::Soft)); }
 
     std::string token;
 };

@@ -116,6 +116,19 @@ TEST_F(HolidayArenaRunTest, TheSeasonsRankIsPaidOnceAfterItEndsAndTheNextSeasonS
     EXPECT_EQ(Hard(), before + 60) << "the message pays nothing more";
 }
 
+TEST_F(HolidayArenaRunTest, ARunStartedInTheSeasonStillEndsAfterItAndCountsForItsRanks) {
+    ASSERT_EQ(Create(), 1);
+    const int64_t before = Hard();
+    Move(season.Find("endTimestamp")->AsInt() - season.Find("startTimestamp")->AsInt());
+    const Json ended = End("11", "990000");
+    ASSERT_EQ(ended.Find("id")->AsInt(), 1) << "the season ended while the run was played: " << ended.Dump();
+    EXPECT_GE(Soft(*ended.Find("rewards")), 500) << "its checkpoints";
+    EXPECT_EQ(End("11").Find("id")->AsInt(), 4000) << "once";
+    EXPECT_EQ(Hard(), before + Paid(*ended.Find("rewards"), static_cast<int64_t>(RewardType::Hard)) + 60)
+        << "the run's boss damage took the first place, paid when the season closed";
+    EXPECT_EQ(Create(), 4000) << "no new run after the end";
+}
+
 TEST_F(HolidayArenaRunTest, TheOperatorsOpenASeasonWhateverTheCalendarSays) {
     Move(40 * kDay);
     ASSERT_EQ(Post("getplayerdata", {{"token", token}}).Find("holidayArena"), nullptr) << "between seasons";

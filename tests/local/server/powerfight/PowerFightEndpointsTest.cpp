@@ -178,6 +178,27 @@ TEST_F(PowerFightEndpointsTest, AFinishedFightsResultPaysAMemberWhoContributedEn
     EXPECT_TRUE(Record().Find("result")->IsNull());
 }
 
+TEST_F(PowerFightEndpointsTest, AResultWhoseRewardsCannotBeGrantedIsKeptUnpaid) {
+    Found();
+    ASSERT_EQ(Gain(1600), 1);
+    ASSERT_EQ(Code(Submit()), 1);
+    server->AddSeconds(PowerFightSchedule::kLength);
+    ASSERT_FALSE(Record().Find("result")->IsNull());
+    server->Operate([&](GameDatabase& database) {
+        Json record = *PlayerSections::Read(database, playerId, "powerFightData");
+        Json unpayable = Json::Object();
+        unpayable["type"] = 3;
+        unpayable["amount"] = 10;
+        unpayable["param"] = "Nobody";
+        record["result"]["rewards"].Add(std::move(unpayable));
+        PlayerSections::Write(database, playerId, "powerFightData", record);
+    });
+    const int64_t hard = Wallet("hard");
+    EXPECT_EQ(SendCommand(token, "shown-1", "powerfightresultshown", Json::Object()), 4000);
+    EXPECT_EQ(Wallet("hard"), hard) << "no part of the result is paid";
+    EXPECT_FALSE(Record().Find("result")->IsNull()) << "the result waits to be taken again";
+}
+
 TEST_F(PowerFightEndpointsTest, ThePoolGrowsByNoMoreThanTheThemeHeroesGainTheServerSaw) {
     Found();
     ASSERT_EQ(Gain(50), 1);

@@ -3,6 +3,7 @@
 #include "../LocalServerFixture.h"
 #include "engine/data/JsonSerializer.h"
 #include "game/model/records/core/DatabasePlayerData.h"
+#include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/core/VipDataRaw.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
@@ -92,9 +93,12 @@ TEST_F(RaidEndpointsTest, ARushPaysTheServersPriceAndARaidPaysOnce) {
     SetGrayPower(1000000);
     const RaidRaw raid = *data->raidsData->raids.front();
     Start(raid, R"(["Gray"])", "b1");
+    // A gold for each ten minutes left: the table's step of 10 minutes at 100 hundredths of a gold.
+    const int32_t price = static_cast<int32_t>(raid.duration * 6);
     EXPECT_NE(Finish(raid).Find("id")->AsInt(), 1) << "before its end only for the rush price";
-    EXPECT_NE(Finish(raid, "0").Find("id")->AsInt(), 1) << "below the price";
-    const Json rushed = Finish(raid, "1");
+    EXPECT_NE(Finish(raid, "1").Find("id")->AsInt(), 1) << "a rush costs more than one gold";
+    EXPECT_NE(Finish(raid, std::to_string(price - 1)).Find("id")->AsInt(), 1) << "below the price";
+    const Json rushed = Finish(raid, std::to_string(price));
     ASSERT_EQ(rushed.Find("id")->AsInt(), 1) << rushed.Dump();
     EXPECT_TRUE(rushed.Find("success")->AsBool()) << "the team is far stronger than asked";
     EXPECT_FALSE(rushed.Find("rewards")->size() == 0);
@@ -104,12 +108,35 @@ TEST_F(RaidEndpointsTest, ARushPaysTheServersPriceAndARaidPaysOnce) {
         if (reward->type == Kelvo::RewardType::Hard) hardReward += reward->amount;
     const RaidRaw& claimed = Stored(raid.raidId);
     EXPECT_TRUE(claimed.isClaimed);
-    EXPECT_EQ(data->wallet->hard, 99 + hardReward) << "the price of 1 paid, the long raids' gold won";
+    EXPECT_EQ(data->wallet->hard, 100 - price + hardReward) << "the price paid, the long raids' gold won";
     EXPECT_EQ(data->wallet->soft, soft + raid.rewards.front()->amount) << "the raid's soft currency";
     EXPECT_EQ(data->heroes->heroes["Gray"]->raidStatus, RaidStatus::Used);
-    EXPECT_NE(Finish(raid, "1").Find("id")->AsInt(), 1) << "a claimed raid pays no more";
-    EXPECT_EQ(PlayerData()->wallet->hard, 99 + hardReward);
+    EXPECT_NE(Finish(raid, std::to_string(price)).Find("id")->AsInt(), 1) << "a claimed raid pays no more";
+    EXPECT_EQ(PlayerData()->wallet->hard, 100 - price + hardReward);
     EXPECT_EQ(PlayerData()->analyticsData->completedRaidCount, 1) << "counted once";
+}
+
+TEST_F(RaidEndpointsTest, ARaidWhoseRewardsCannotBeGrantedStaysUnclaimedWithItsRushUnpaid) {
+    SetWallet(100, 0);
+    SetGrayPower(1000000);
+    const RaidRaw raid = *data->raidsData->raids.front();
+    Start(raid, R"(["Gray"])", "b1");
+    data = PlayerData();
+    auto unpayable = Engine::New<Kelvo::DatabaseReward>();
+    unpayable->type = Kelvo::RewardType::HeroExperience;
+    unpayable->param = "Nobody";
+    unpayable->amount = 10;
+    data->raidsData->raids.front()->rewards.push_back(unpayable);
+    Store("raidsData", *data->raidsData);
+    const int32_t soft = data->wallet->soft;
+    const Json refused = Finish(raid, std::to_string(static_cast<int32_t>(raid.duration * 6)));
+    EXPECT_NE(refused.Find("id")->AsInt(), 1) << refused.Dump();
+    const RaidRaw& kept = Stored(raid.raidId);
+    EXPECT_FALSE(kept.isClaimed) << "the raid can still be claimed";
+    EXPECT_EQ(data->wallet->hard, 100) << "the rush is not paid";
+    EXPECT_EQ(data->wallet->soft, soft) << "no part of the rewards is granted";
+    EXPECT_EQ(data->heroes->heroes["Gray"]->raidStatus, RaidStatus::OnRaid);
+    EXPECT_TRUE(!data->analyticsData || data->analyticsData->completedRaidCount == 0) << "not counted";
 }
 
 TEST_F(RaidEndpointsTest, AWeakTeamFailsAndAUsedHeroIsMotivatedForTheServersPrice) {

@@ -115,6 +115,36 @@ TEST_F(RelayHubTest, ADroppedSeatIsKeptForItsPlayerUntilTheTimeRunsOutThenTheOth
     EXPECT_EQ(hub.Verdict("cid"), std::nullopt);
 }
 
+// The games of both players charge every absence of a player against one budget; the relay gives the seat up by
+// the same rule, so that the player who stayed is judged the winner.
+TEST_F(RelayHubTest, ASeatIsGivenUpWhenItsAbsencesSpendTheBudgetTheGamesCount) {
+    struct Case {
+        std::vector<double> absences;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {{12, 9}, "two absences of 21 s in all spend 20 s"},
+        {{1, 1, 1, 0}, "the fourth drop of three allowed forfeits at once"},
+    };
+    for (const Case& each : cases) {
+        hub.Clear();
+        Seat();
+        hub.SetReconnectBudget({3, 20});
+        auto seat = bea;
+        for (size_t i = 0; i < each.absences.size(); ++i) {
+            hub.Dropped(seat);
+            now += each.absences[i];
+            if (i + 1 == each.absences.size()) break;
+            seat = Connect("bea", R"({"op":"open","room":"r","region":"eu","client":1})");
+            ASSERT_EQ(seat->LastOp(), "opened") << each.why << ", absence " << i;
+        }
+        hub.Receive(ann, "ann", R"({"op":"result","won":true})");
+        EXPECT_EQ(hub.Verdict("ann"), true) << each.why;
+        EXPECT_EQ(Connect("bea", R"({"op":"open","room":"r","region":"eu","client":1})")->LastOp(), "refused")
+            << each.why;
+    }
+}
+
 TEST_F(RelayHubTest, TheVerdictNeedsAWinToldAndALossToldOrGivenUp) {
     struct Case {
         const char* ann;

@@ -122,11 +122,12 @@ TEST_F(RelayMatchTest, ADroppedGuestTakesItsSeatAgainAndTheRelayJudgesTheMatchFr
 
     EXPECT_EQ(server->relay().Verdict(ann.playerId), false) << "nobody told anything yet";
     for (Side* side : {&ann, &bea})
-        ASSERT_EQ(
-            Post("createversusgame", {{"token", side->token}, {"heroIds", std::string(R"([")") + kFirstHero + R"("])"}})
-                .Find("id")
-                ->AsInt(),
-            1);
+        ASSERT_EQ(Post("createversusgame", {{"token", side->token},
+                                            {"heroIds", std::string(R"([")") + kFirstHero + R"("])"},
+                                            {"isRanked", "True"}})
+                      .Find("id")
+                      ->AsInt(),
+                  1);
     bea.transport->ReportResult(false);
     ASSERT_TRUE(RunUntil([&] { return !ann.transport->reportedPeers().empty(); }))
         << "the winner hears that the other seat has told, before it asks for its reward";

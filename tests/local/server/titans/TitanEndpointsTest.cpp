@@ -6,6 +6,7 @@
 #include "game/model/records/alliances/KelvoAlliancePlayerDataRaw.h"
 #include "game/model/records/alliances/PlayerTitansDataRaw.h"
 #include "game/model/records/alliances/TitansDataRaw.h"
+#include "local/server/config/SheetStore.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace TitanEndpointTests {
@@ -80,10 +81,37 @@ protected:
                                      {"heroId", "Gray"}});
     }
 
+    /// Two fights of ten hearts each, the most a fight breaks on a titan map of ten levels, fell the normal titan.
+    void Kill() {
+        for (int fight = 0; fight < 2; ++fight) {
+            ASSERT_EQ(Create(), 1);
+            ASSERT_EQ(Code(End("99")), 1);
+        }
+    }
+    int Claim(const std::string& bufferId) {
+        return static_cast<int>(SendCommand(token, bufferId, "claimtitanreward", Fields({{"titanIndex", "0"}})));
+    }
+    /// Joins a generated alliance of the lone player's browsing; gives its level.
+    int64_t JoinGenerated() {
+        const Json found = Post("searchalliance", {{"token", token}, {"allianceName", ""}, {"country", ""}});
+        const Json& first = (*found.Find("alliances"))[0];
+        EXPECT_EQ(Code(Post("joinalliance", {{"token", token}, {"allianceId", first.Find("id")->AsString()}})), 1);
+        generatedId = first.Find("id")->AsString();
+        int64_t level = 1;
+        const Json reply = Post("getallianceandplayerdata", {{"token", token}});
+        if (const Json* levels = reply.Find("alliance")->Find("lvls"))
+            for (const Engine::JsonMember& reached : levels->members())
+                level = std::max<int64_t>(level, std::stoi(reached.key));
+        return level;
+    }
+
     std::string token;
     std::string playerId;
     std::string lastRefusal;
+    std::string generatedId;
 };
+
+const char* kUnpayable = R"([{"type": 1, "amount": 400, "param": ""}, {"type": 3, "amount": 10, "param": "Nobody"}])";
 
 TEST_F(TitanEndpointsTest, IntelIsTheServersOwnAndSpawnsTheTitanOnceTheRequirementIsIn) {
     SetWallet("intels", 100);
@@ -120,13 +148,16 @@ TEST_F(TitanEndpointsTest, AFightsHeartsAreClampedCountedOnceAndTheKillPaysItsSh
     ASSERT_EQ(Create(), 1);
     const Json ended = End("99");
     ASSERT_EQ(Code(ended), 1) << ended.Dump();
-    // The fight pays 5 % of the base reward for each heart it broke: all 20 of them.
-    EXPECT_EQ(ended.Find("rewards")->items().front().Find("amount")->AsInt(), 400);
+    // The fight pays 5 % of the base reward for each heart it broke: the titan map's ten levels.
+    EXPECT_EQ(ended.Find("rewards")->items().front().Find("amount")->AsInt(), 200);
+    EXPECT_EQ(Titan(0)->actualHearts, 10) << "a fight breaks no more hearts than the titan map has levels";
+    EXPECT_FALSE(ended.Find("midnightPassed")->AsBool());
+    EXPECT_EQ(Code(End("3")), 4000) << "a fight ends once";
+    ASSERT_EQ(Create(), 1);
+    ASSERT_EQ(Code(End("15")), 1);
     const auto killed = Titan(0);
     EXPECT_EQ(killed->actualHearts, 0) << "the hearts a fight breaks stop at the hearts left";
     EXPECT_NE(killed->finishedTime, 0) << "the last heart finishes the titan";
-    EXPECT_FALSE(ended.Find("midnightPassed")->AsBool());
-    EXPECT_EQ(Code(End("3")), 4000) << "a fight ends once";
     const auto own = Own(0);
     EXPECT_EQ(own->hearts, 20);
     ASSERT_TRUE(own->titanReward) << "the killer's share waits to be claimed";
@@ -181,10 +212,10 @@ TEST_F(TitanEndpointsTest, AnUnclaimedShareIsKeptWhenTheNextTitanOfItsRarityFall
     size_t firstShare = 0;
     for (int cycle = 0; cycle < 2; ++cycle) {
         Spawn();
-        ASSERT_EQ(Create(), 1);
-        ASSERT_EQ(Code(End("99")), 1);
+        Kill();
         if (cycle == 0) firstShare = Own(0)->titanReward->playerRewards.size();
-        server->AddSeconds(2 * 3600);
+        // The next day, when the hero has rested.
+        server->AddSeconds(86400);
     }
     const auto own = Own(0);
     ASSERT_TRUE(own->titanReward);
@@ -212,6 +243,91 @@ TEST_F(TitanEndpointsTest, AScaredHeroFightsAgainForTheTablesStimulationPacksAnd
     SendCommand(token, "motivate-2", "motivatetitanhero", Fields({{"heroId", "Gray"}}));
     EXPECT_EQ(Wallet("titanStimpacks"), 0);
     EXPECT_EQ(Create(), 1) << "the hero fights again";
+}
+
+TEST_F(TitanEndpointsTest, AClaimPaysTheShareTheGameShowsAndKeepsTheOtherPending) {
+    Found();
+    Spawn();
+    ASSERT_EQ(Create(), 1);
+    ASSERT_EQ(Code(End("2")), 1);
+    server->AddSeconds(86400 + 3600 + 60);  // the titan escapes, rests and opens again; the hero rests too
+    ASSERT_TRUE(Own(0)->titanFailedReward);
+    Spawn();
+    Kill();
+    const auto both = Own(0);
+    ASSERT_TRUE(both->titanReward && both->titanFailedReward);
+    const int64_t win = both->titanReward->playerRewards.front()->amount;
+    const int64_t failed = both->titanFailedReward->playerRewards.front()->amount;
+    const int64_t soft = Wallet("soft");
+    EXPECT_EQ(Claim("claim-1"), 1);
+    EXPECT_EQ(Wallet("soft"), soft + win) << "the fallen titan's share, which the game shows, alone";
+    EXPECT_FALSE(Own(0)->titanReward);
+    ASSERT_TRUE(Own(0)->titanFailedReward) << "the escaped titan's share waits for its own claim";
+    EXPECT_EQ(Claim("claim-2"), 1);
+    EXPECT_EQ(Wallet("soft"), soft + win + failed);
+    EXPECT_FALSE(Own(0)->titanFailedReward);
+}
+
+TEST_F(TitanEndpointsTest, AFightOrAClaimWhoseRewardsCannotBeGrantedChangesNothing) {
+    Found();
+    Spawn();
+    server->Operate(
+        [](GameDatabase& database) { SheetStore(database).EditCell("TitanRewardSets", "id1", "reward", kUnpayable); });
+    ASSERT_EQ(Create(), 1);
+    const int64_t soft = Wallet("soft");
+    EXPECT_NE(Code(End("4")), 1) << "a fight whose pay cannot be granted is refused";
+    EXPECT_EQ(Titan(0)->actualHearts, 20) << "its hearts do not count";
+    EXPECT_EQ(Wallet("soft"), soft) << "no part of its pay is granted";
+    server->Operate([](GameDatabase& database) {
+        SheetStore(database).EditCell("TitanRewardSets", "id1", "reward",
+                                      R"([{"type": 1, "amount": 400, "param": ""}])");
+    });
+    ASSERT_EQ(Code(End("4")), 1) << "the fight is still under way";
+    EXPECT_EQ(Titan(0)->actualHearts, 16);
+
+    server->Operate([&](GameDatabase& database) {
+        Json record = PlayerSections::Read(database, playerId, "alliancePlayerData").value_or(Json::Object());
+        Alliances::PlayerTitansDataRaw titans;
+        Engine::JsonSerializer::ReadInto(*record.Find("titansData"), titans);
+        auto reward = Engine::New<Alliances::TitanReward>();
+        reward->playerRewards =
+            Engine::JsonSerializer::FromText<std::vector<Engine::Ref<Kelvo::DatabaseReward>>>(kUnpayable);
+        titans.titans[0]->titanReward = reward;
+        record["titansData"] = Engine::JsonSerializer::Write(titans);
+        PlayerSections::Write(database, playerId, "alliancePlayerData", record);
+    });
+    EXPECT_NE(Claim("claim-1"), 1);
+    EXPECT_TRUE(Own(0)->titanReward) << "a claim that cannot pay leaves the share pending";
+    EXPECT_EQ(Wallet("soft"), soft + 80);
+}
+
+TEST_F(TitanEndpointsTest, TheHeroesRestAtTheDaysTurnOfATitanRequest) {
+    Found();
+    Spawn();
+    for (int fight = 0; fight < 3; ++fight) {
+        ASSERT_EQ(Create(), 1);
+        ASSERT_EQ(Code(End("0")), 1);
+    }
+    EXPECT_EQ(Create(), 4000) << "scared";
+    server->AddSeconds(86400);
+    EXPECT_EQ(Create(), 1) << "the next day, with no other request before it";
+}
+
+TEST_F(TitanEndpointsTest, TitansAboveTheAlliancesLevelStayShutAndAMemberWhoLeavesStartsOver) {
+    const int64_t level = JoinGenerated();
+    SetWallet("intels", 100);
+    ASSERT_EQ(Submit("10"), 1) << lastRefusal;
+    server->AddSeconds(6 * 3600);
+    for (int rarity = 0; rarity < 4; ++rarity) {
+        const auto titan = Titan(rarity);
+        if (level >= titan->definition->minAllianceLevel) continue;
+        EXPECT_EQ(titan->actualIntel, 0) << "rarity " << rarity << " is above the alliance's level " << level;
+        EXPECT_LT(titan->spawnedTime, 1);
+    }
+    ASSERT_EQ(Own(0)->intel, 10);
+    ASSERT_EQ(Code(Post("leavealliance", {{"token", token}, {"allianceId", generatedId}})), 1);
+    Found();
+    EXPECT_EQ(Own(0)->intel, 0) << "what he gave stays with the alliance he left";
 }
 
 }  // namespace TitanEndpointTests

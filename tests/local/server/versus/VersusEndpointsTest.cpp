@@ -28,8 +28,11 @@ protected:
         PlayerSections::Write(database, playerId, "heroes", heroes);
     }
     Json Data() { return Post("getplayerdata", {{"token", token}}); }
-    int64_t Create(const std::string& heroIds) {
-        return Post("createversusgame", {{"token", token}, {"heroIds", heroIds}}).Find("id")->AsInt();
+    int64_t Create(const std::string& heroIds, bool ranked = false) {
+        return Post("createversusgame",
+                    {{"token", token}, {"heroIds", heroIds}, {"isRanked", ranked ? "True" : "False"}})
+            .Find("id")
+            ->AsInt();
     }
     Json End(bool won, bool ranked = false, const std::string& uid = "") {
         Engine::HttpFields fields{{"token", token},
@@ -130,18 +133,48 @@ TEST_F(VersusEndpointsTest, TokensFollowTheTeamsPowerWithinThePool) {
     EXPECT_EQ(Paid(End(true)), 30) << "the pool refills after its hour";
 }
 
-TEST_F(VersusEndpointsTest, RankedMatchesMoveTrophiesAndBotsFollowTheHandicap) {
-    const auto play = [&](bool won, bool ranked) {
+// Whether a match is ranked is told when it starts: the end's own word, given once the result is known, cannot
+// take a loss out of the ranking or put a win into it.
+TEST_F(VersusEndpointsTest, TrophiesFollowWhetherTheMatchStartedRanked) {
+    struct Case {
+        bool startedRanked;
+        bool endSaysRanked;
+        bool won;
+        int64_t trophies;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {true, true, false, 0, "never below none"},
+        {true, true, true, 30, "a ranked win"},
+        {true, false, false, 18, "a ranked loss, though the end says unranked"},
+        {false, true, true, 18, "an unranked win, though the end says ranked"},
+    };
+    for (const Case& match : cases) {
+        ASSERT_EQ(Create(team, match.startedRanked), ResultCode::Success) << match.why;
+        EXPECT_EQ(End(match.won, match.endSaysRanked).Find("versusData")->Find("trophies")->AsInt(), match.trophies)
+            << match.why;
+    }
+}
+
+// A player who beats the bots meets quicker ones (a lower handicap), one who loses slower ones, within the
+// table's 70 to 130 percent in steps of 5; the search for a person stops only for a player the bots beat often.
+TEST_F(VersusEndpointsTest, BotWinsQuickenTheNextBotAndLossesSlowItWithinTheBounds) {
+    int played = 0;
+    const auto play = [&](bool won) {
+        // Ten dog tags a day: the next day brings ten more.
+        if (played++ % 10 == 9)
+            server->AddSeconds(Data().Find("versusDefinition")->Find("midnight")->AsInt() - server->now());
         EXPECT_EQ(Create(team), ResultCode::Success);
-        return *End(won, ranked).Find("versusData");
+        return End(won).Find("versusData")->Find("handicap")->AsInt();
     };
     EXPECT_EQ(Data().Find("playerData")->Find("versusData")->Find("handicap")->AsInt(), 100);
-    EXPECT_EQ(play(false, true).Find("trophies")->AsInt(), 0) << "never below none";
-    EXPECT_EQ(play(true, true).Find("trophies")->AsInt(), 30);
-    EXPECT_EQ(play(false, true).Find("trophies")->AsInt(), 18);
-    const Json unranked = play(true, false);
-    EXPECT_EQ(unranked.Find("trophies")->AsInt(), 18) << "an unranked match leaves the trophies";
-    EXPECT_EQ(unranked.Find("handicap")->AsInt(), 100) << "two bot wins and two losses of 5 percent each";
+    EXPECT_EQ(play(true), 95);
+    EXPECT_EQ(play(false), 100);
+    int64_t handicap = 0;
+    for (int match = 0; match < 8; ++match) handicap = play(true);
+    EXPECT_EQ(handicap, 70) << "no quicker than the least";
+    for (int match = 0; match < 14; ++match) handicap = play(false);
+    EXPECT_EQ(handicap, 130) << "no slower than the most";
 }
 
 TEST_F(VersusEndpointsTest, TheVersusDayIsSentWithThePlayerDataAndOnItsOwn) {

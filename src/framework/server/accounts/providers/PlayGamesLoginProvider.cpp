@@ -18,6 +18,10 @@ Engine::Task<> PlayGamesLoginProvider::SignInSilentlyAfterConsent() {
     gdprModule.Reset();
     co_await consent;
     m_PlayGames->Activate(IPlayGamesPlatform::ClientConfiguration{}, false);
+    SignInSilently();
+}
+
+void PlayGamesLoginProvider::SignInSilently() {
     Engine::Weak<PlayGamesLoginProvider> self(this);
     m_PlayGames->AuthenticateSilently([self](bool success, const std::string& /*message*/) {
         if (auto provider = self.Lock()) provider->ProcessAuthenticationResult(success);

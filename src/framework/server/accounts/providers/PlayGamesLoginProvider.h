@@ -22,12 +22,16 @@ public:
     Engine::Task<Engine::Ref<AccountCredential>> GenerateFirebaseCredentialAsync() override;
     /// Waits for consent, activates the plug-in and signs in silently; called once, when the component starts.
     Engine::Task<> SignInSilentlyAfterConsent();
+    /// A sign-in in the background is the silent one: it shows no screen, and fails for a player the device does
+    /// not know.
+    void BeginLogin() override { SignInSilently(); }
 
 protected:
     ISocialPlatform& platform() override { return *m_PlayGames; }
 
 private:
     void Start() override { SignInSilentlyAfterConsent().Forget(); }
+    void SignInSilently();
 
     /// Weak: the consent module holds the authentication module, which holds this provider.
     Engine::Weak<IGDPRModule> m_GdprModule;

@@ -27,6 +27,11 @@ void VantorSocialLoginProvider::ProcessAuthenticationResult(bool success) {
     RaiseLogged(id);
 }
 
+void VantorSocialLoginProvider::ReportProgress(const std::string& achievementId, double percent) {
+    // The platform keeps the highest progress it was told; a lost report is made good by the next one.
+    platform().ReportProgress(achievementId, percent, [](bool) {});
+}
+
 Engine::Task<std::string> VantorSocialLoginProvider::RequestServerAuthCode() {
     Engine::Completion<std::string> code;
     platform().RequestServerAuthCode([code](const std::string& value) mutable { code.TryComplete(value); });

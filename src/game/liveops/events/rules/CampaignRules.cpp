@@ -112,8 +112,8 @@ void EventRuleCampaignEnergy::OnQuickWin(const Engine::Ref<Tarnwick::Core::Comma
 void EventRuleEnergyPerAny::Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<RegularEvent> regularEvent) {
     EventRuleCampaignEnergy::Initialize(std::move(data), std::move(regularEvent));
     m_LocalizationId = localizationId();
-    m_MinEnergyCost = ParseNumber(m_ParamX);
-    m_MaxEnergyCost = ParseNumber(m_ParamY);
+    m_MinEnergyCost = NumberX();
+    m_MaxEnergyCost = NumberY();
 }
 
 std::string EventRuleEnergyPerAny::textUnderPoints() const {
@@ -129,7 +129,7 @@ void EventRuleEnergyPerAny::Score(int64_t cost, int32_t wins) {
 void EventRuleEnergyNormalCampaign::Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<RegularEvent> regularEvent) {
     EventRuleCampaignEnergy::Initialize(std::move(data), std::move(regularEvent));
     m_LocalizationId = localizationId();
-    m_EnergyCost = ParseNumber(m_ParamX);
+    m_EnergyCost = NumberX();
     m_MissionWithEnergy = {};
     if (!m_CampaignManager) return;
     for (const auto& mission : m_CampaignManager->campaigns())

@@ -24,8 +24,8 @@ void EventRule::Construct(Engine::Ref<Tarnwick::Core::EventAggregator> eventAggr
 void EventRule::Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<RegularEvent> regularEvent) {
     m_Data = std::move(data);
     m_RegularEvent = Engine::Weak<RegularEvent>(regularEvent);
-    m_ParamX = m_Data ? m_Data->paramX : std::string();
-    m_ParamY = m_Data ? m_Data->paramY : std::string();
+    m_ParamX = m_Data ? m_Data->paramX.value_or(std::string()) : std::string();
+    m_ParamY = m_Data ? m_Data->paramY.value_or(std::string()) : std::string();
 }
 
 void EventRule::Dispose() { m_Disposables.Clear(); }
@@ -47,7 +47,7 @@ std::string EventRule::GetParameters() const {
 
 int32_t EventRule::ParseNumber(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return 0;
+    if (first == std::string::npos) throw std::invalid_argument("not a whole number: \"" + text + "\"");
     const auto last = text.find_last_not_of(" \t\r\n");
     const char* begin = text.data() + first;
     const char* end = text.data() + last + 1;
@@ -57,6 +57,14 @@ int32_t EventRule::ParseNumber(const std::string& text) {
     if (error != std::errc() || at != end) throw std::invalid_argument("not a whole number: \"" + text + "\"");
     return value;
 }
+
+int32_t EventRule::ParseParameter(const std::optional<std::string>& parameter) {
+    return parameter ? ParseNumber(*parameter) : 0;
+}
+
+int32_t EventRule::NumberX() const { return m_Data ? ParseParameter(m_Data->paramX) : 0; }
+
+int32_t EventRule::NumberY() const { return m_Data ? ParseParameter(m_Data->paramY) : 0; }
 
 int32_t EventRule::Multiply(int32_t points, int64_t units) {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(points) * units)));

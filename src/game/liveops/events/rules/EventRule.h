@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     virtual bool isLockedShortcut() const { return false; }
     virtual std::string textUnderPoints() const { return {}; }
     virtual GameModesGui::GameMode gameMode() const { return GameModesGui::GameMode::Undefined; }
+    /// The heroes the rule favours in its mode (in every regular mode when it has none); most rules favour none.
+    virtual std::vector<Engine::Ref<Hero>> ruleHeroes() const { return {}; }
 
     /// The points of one unit of the rule's deed.
     int32_t eventPoints() const;
@@ -50,9 +53,11 @@ public:
     /// The parameters as sent with the points: both joined by "+", or the one that is set.
     std::string GetParameters() const;
 
-    /// A decimal 32-bit integer with an optional sign and surrounding blanks; an empty text is 0. Throws on any
-    /// other text.
+    /// A decimal 32-bit integer with an optional sign and surrounding blanks. Throws on any other text, the empty
+    /// one included.
     static int32_t ParseNumber(const std::string& text);
+    /// A number parameter: an absent one is 0, a present one must be a number.
+    static int32_t ParseParameter(const std::optional<std::string>& parameter);
     /// `points` times `units`, in 64 bits and wrapped to 32 as the server's total would be.
     static int32_t Multiply(int32_t points, int64_t units);
 
@@ -68,6 +73,9 @@ protected:
     std::string m_LocalizationId;
     std::string m_ParamX;
     std::string m_ParamY;
+    /// The number parameters as the record has them, absent ones 0.
+    int32_t NumberX() const;
+    int32_t NumberY() const;
 
 private:
     Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;

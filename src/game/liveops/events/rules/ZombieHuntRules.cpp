@@ -116,7 +116,7 @@ void EventZombieHuntCampaignNormal::Construct(Engine::Optional<Engine::Ref<Campa
 
 void EventZombieHuntCampaignNormal::Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<RegularEvent> regularEvent) {
     EventZombieHunt::Initialize(std::move(data), std::move(regularEvent));
-    m_WorldNumber = ParseNumber(m_ParamX);
+    m_WorldNumber = NumberX();
     const auto& looks = m_CampaignManager ? m_CampaignManager->worldLooks() : nullptr;
     m_WorldLocalizationId = looks ? looks->GetLocalization(m_WorldNumber) : std::string();
 }
@@ -140,6 +140,12 @@ void EventZombieHuntHero::Construct(Engine::Optional<Engine::Ref<HeroManager>> h
 
 bool EventZombieHuntHero::IsCorrectHero(const Hero& hero) const { return hero.heroId() == m_ParamX; }
 
+std::vector<Engine::Ref<Hero>> EventZombieHuntHero::ruleHeroes() const {
+    auto hero = m_HeroManager ? m_HeroManager->GetHero(m_ParamX) : nullptr;
+    if (!hero) return {};
+    return {std::move(hero)};
+}
+
 int32_t EventZombieHuntHero::Counts(const IMission* mission) const {
     if (!mission) return 0;
     for (const auto& hero : TeamOf(*mission))
@@ -156,7 +162,7 @@ std::vector<std::string> EventZombieHuntHero::textArguments() const {
 
 void EventZombieHuntHeroTier::Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<RegularEvent> regularEvent) {
     EventZombieHunt::Initialize(std::move(data), std::move(regularEvent));
-    m_HeroTier = ParseNumber(m_ParamX);
+    m_HeroTier = NumberX();
 }
 
 bool EventZombieHuntHeroTier::IsCorrectHero(const Hero& hero) const { return hero.tier() == m_HeroTier; }

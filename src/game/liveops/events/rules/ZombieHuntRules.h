@@ -127,6 +127,8 @@ public:
     void Construct(Engine::Optional<Engine::Ref<HeroManager>> heroManager);
     std::string GetId() const override { return "zombieHuntHero"; }
     bool IsCorrectHero(const Hero& hero) const override;
+    /// The one hero it names, when the roster has it.
+    std::vector<Engine::Ref<Hero>> ruleHeroes() const override;
 
 protected:
     std::string localizationId() const override { return "ID_EventRuleZombieHuntHero"; }

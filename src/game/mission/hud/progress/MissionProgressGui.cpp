@@ -1,5 +1,7 @@
 #include "game/mission/hud/progress/MissionProgressGui.h"
 
+#include "game/modes/versus/gui/MultiplayerMissionProgressGui.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "engine/ui/RectTransform.h"
@@ -40,7 +42,12 @@ void MissionProgressGui::Initialize() {
     // cuts the widgets' change short: the caption follows the reporter that holds now.
     if (m_BossCaption && m_MissionModes && m_MissionModes->missionProgressReporter())
         m_BossCaption->Show(m_MissionModes->missionProgressReporter());
-    // TODO(versus): the versus widget's marker of the opponent's position.
+    m_MultiplayerEnemyPositionRectTransform = {};
+    for (auto& widget : m_MissionProgresses)
+        if (const auto versus = widget.As<MultiplayerMissionProgressGui>()) {
+            m_MultiplayerEnemyPositionRectTransform = versus->enemyPositionRectTransform();
+            break;
+        }
 }
 
 void MissionProgressGui::ForceUpdate() {

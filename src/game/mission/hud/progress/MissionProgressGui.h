@@ -42,6 +42,10 @@ public:
     Engine::Vector3 GetScreenPosition() const;
     const std::vector<Engine::Ref<BaseMissionProgressGui>>& widgets() const { return m_MissionProgresses; }
     const Engine::Ref<BossCaptionGui>& bossCaption() const { return m_BossCaption; }
+    /// The versus widget's marker of the opponent; empty until `Initialize` finds a versus widget.
+    const Engine::Ref<Engine::RectTransform>& multiplayerEnemyPositionRectTransform() const {
+        return m_MultiplayerEnemyPositionRectTransform;
+    }
 
 private:
     void OnDestroy() override { BeforeDestroy(); }
@@ -53,6 +57,7 @@ private:
     std::vector<Engine::Ref<BaseMissionProgressGui>> m_MissionProgresses;
     Engine::Ref<BossCaptionGui> m_BossCaption;
     Engine::Ref<MissionModes> m_MissionModes;
+    Engine::Ref<Engine::RectTransform> m_MultiplayerEnemyPositionRectTransform;
     /// The cancellation of the latest reporter switch.
     std::shared_ptr<bool> m_CancelSource;
     bool m_Subscribed = false;

@@ -7,8 +7,10 @@
 #include "engine/core/Type.h"
 #include "framework/server/data/DataAccessObject.h"
 #include "game/model/data/competition/ArenaCheckpoints.h"
+#include "game/model/data/competition/ArenaRunRecord.h"
 #include "game/model/data/competition/ArenaSnapshot.h"
 #include "game/model/data/competition/FreeEntries.h"
+#include "game/model/parsing/ConfigParsing.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/ArenaPlayerDataRaw.h"
 #include "game/model/records/core/Enums.h"
@@ -55,15 +57,23 @@ public:
         return waves > 0 && (raw().reachedWave - 1 >= waves || raw().bossDamage > 0);
     }
     /// The heroes the player's bracket asks for; `None` where it asks nothing.
-    ElementType element() const { return Requirement(&ArenaBracketDataRaw::elementId, ElementType::None); }
-    Faction faction() const { return Requirement(&ArenaBracketDataRaw::factionId, Faction::None); }
-    WeaponType weaponType() const { return Requirement(&ArenaBracketDataRaw::classId, WeaponType::None); }
-    /// A run's end as the server took it: the best wave only grows.
-    void ApplyRun(int32_t waveReached) {
-        if (waveReached <= raw().reachedWave) return;
-        rawData().reachedWave = waveReached;
-        DataLoaded.Raise();
+    /// Read as the tables' texts are ("Toxic", "Agents", "Sniper"); anything else asks nothing.
+    ElementType element() const {
+        const auto bracket = currentBracket();
+        return bracket ? ConfigParsing::GetDamageType(bracket->elementId, false) : ElementType::None;
     }
+    Faction faction() const {
+        const auto bracket = currentBracket();
+        return bracket ? ConfigParsing::GetFaction(bracket->factionId, false) : Faction::None;
+    }
+    WeaponType weaponType() const {
+        const auto bracket = currentBracket();
+        return bracket ? ConfigParsing::GetHeroType(bracket->classId, false) : WeaponType::None;
+    }
+    /// A run's end as the server took it, applied on the device until the next load brings the server's record.
+    /// Raises no `DataLoaded`: that is for what a reply brought, and would drop the neighbourhood the run's end
+    /// reply just stored.
+    void UpdateLocalData(const ArenaRunFigures& run) { ApplyRunToRecord(rawData(), run, maxWave()); }
     ArenaSnapshot GetSnapshot() const { return SnapshotOf(raw(), maxWave()); }
 
     /// The player's bracket, whose leaderboard holds the player's row.
@@ -131,15 +141,6 @@ protected:
     }
 
 private:
-    template <class E>
-    E Requirement(std::string ArenaBracketDataRaw::* field, E none) const {
-        const auto bracket = currentBracket();
-        int64_t value = 0;
-        if (!bracket || ((*bracket).*field).empty() || !Engine::TypeOf<E>().EnumParse((*bracket).*field, value))
-            return none;
-        return static_cast<E>(value);
-    }
-
     inline static const std::string kNoArena;
     Engine::Ref<ArenaDataRaw> m_Definition;
     int64_t m_NextArenaTimeStamp = 0;

@@ -82,21 +82,8 @@ bool HolidayArenaData::SpendFreeEntry(const FreeEntries& rule) {
     return raw().freeEntries && rule.Spend(*rawData().freeEntries, now());
 }
 
-void HolidayArenaData::UpdateLocalData(int32_t waveReached, double bossDamage, int32_t checkpointTime,
-                                       int32_t lastWaveTime) {
-    auto& record = rawData();
-    const int64_t checkpoints = static_cast<int64_t>(record.timeToReachMaxCheckPoint) + std::max(0, checkpointTime);
-    record.timeToReachMaxCheckPoint = static_cast<int32_t>(std::min<int64_t>(checkpoints, INT32_MAX));
-    const int64_t total =
-        std::min<int64_t>(record.timeToReachMaxCheckPoint + static_cast<int64_t>(lastWaveTime), INT32_MAX);
-    if (waveReached > record.reachedWave ||
-        (waveReached == record.reachedWave && total < record.timeToFinishLastWave)) {
-        record.reachedWave = std::min(waveReached, maxWave() + 1);
-        record.timeToFinishLastWave = static_cast<int32_t>(total);
-    }
-    // Damage counts only for a run that reached the boss, as on the server.
-    if (waveReached >= maxWave() && std::isfinite(bossDamage))
-        record.bossDamage = std::floor(record.bossDamage) + std::floor(std::max(0.0, bossDamage));
+void HolidayArenaData::UpdateLocalData(const ArenaRunFigures& run) {
+    ApplyRunToRecord(rawData(), run, maxWave());
     DataLoaded.Raise();
 }
 

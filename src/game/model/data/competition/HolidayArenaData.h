@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Type.h"
 #include "framework/server/data/DataAccessObject.h"
+#include "game/model/data/competition/ArenaRunRecord.h"
 #include "game/model/data/competition/ArenaSnapshot.h"
 #include "game/model/data/competition/FreeEntries.h"
 #include "game/model/records/competition/HolidayArenaDefinitionDataRaw.h"
@@ -77,7 +78,7 @@ public:
     /// Spends a free entry the server has taken too; false, changing nothing, when none is held.
     bool SpendFreeEntry(const FreeEntries& rule);
     /// A run's end as the server took it: the best run and the boss damage grow, as the server keeps them.
-    void UpdateLocalData(int32_t waveReached, double bossDamage, int32_t checkpointTime, int32_t lastWaveTime);
+    void UpdateLocalData(const ArenaRunFigures& run);
 
     ArenaSnapshot GetSnapshot() const { return SnapshotOf(raw(), maxWave()); }
     int32_t maxLeaderBoardPlayers() const { return m_MaxLeaderBoardPlayers; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ public:
 
     std::string id;
     int32_t points = 0;
-    std::string paramX;
-    std::string paramY;
+    /// Absent (or null) when the rule takes no such parameter.
+    std::optional<std::string> paramX;
+    std::optional<std::string> paramY;
 };
 
 /// The points that reach one reward tier and its rewards.

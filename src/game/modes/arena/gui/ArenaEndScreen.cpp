@@ -98,6 +98,7 @@ Engine::Task<> ArenaEndScreen::AdReplay(BuffType buff) {
     ShowBottom();
     const bool started = co_await m_Manager->AdPlayArena(m_Manager->CreateMission(m_Manager->lastTeam()), buff);
     m_Replaying = false;
+    m_ReplayRefused = !started;
     // A refused or failed start spent nothing: the buttons come back.
     if (!started) ShowBottom();
 }
@@ -204,7 +205,8 @@ void ArenaEndScreen::ShowBottom() {
     const bool switchShown = m_Claimed && m_Manager && !changed && m_Manager->bracketIndex() != 0;
     if (m_AutoLaunchPart) m_AutoLaunchPart->SetActive(switchShown);
     if (switchShown) ShowAutoLaunchSwitch();
-    if (!m_Replaying) ApplyAutoLaunch(true, false);
+    // After a refused start the countdown waits for the player: counting again would ask again, and again.
+    if (!m_Replaying) ApplyAutoLaunch(!m_ReplayRefused, false);
 }
 
 }  // namespace Kelvo

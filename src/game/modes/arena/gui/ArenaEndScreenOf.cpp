@@ -77,6 +77,7 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Initialize() {
     if (m_ArenaEndWaveProgressGui) m_ArenaEndWaveProgressGui->Initialize(m_Manager->lastStartWave());
     ShowNeighbourhood();
     m_Claimed = false;
+    m_ReplayRefused = false;
     // The replay shows once the run's rewards are handed over.
     if (m_PlayButtonGui) m_PlayButtonGui->gameObject().SetActive(false);
     HideForPresentation();
@@ -183,7 +184,8 @@ Engine::Task<> ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Replay() {
     ShowBottom();
     const bool started = co_await m_Manager->PlayArena(m_Manager->CreateMission(m_Manager->lastTeam()));
     m_Replaying = false;
-    // A refused or failed start spent nothing: the button comes back.
+    // A refused or failed start spent nothing: the button comes back, and no countdown asks again by itself.
+    m_ReplayRefused = !started;
     if (!started) ShowBottom();
 }
 

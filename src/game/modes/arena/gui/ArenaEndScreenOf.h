@@ -69,6 +69,8 @@ protected:
     Engine::Ref<TPlayButton> m_PlayButtonGui;
     bool m_Claimed = false;
     bool m_Replaying = false;
+    /// The last replay asked for was refused or could not start.
+    bool m_ReplayRefused = false;
 
     /// The play button's tap: a replay when one may start.
     void OnPlayClicked();

@@ -90,8 +90,10 @@ void CampaignHeroSelectOverlayGUI::Construct(
     Engine::Optional<Engine::Ref<DialogCache>> dialogCache, Engine::Optional<Engine::Ref<CardInventory>> cardInventory,
     Engine::Optional<Engine::Ref<RaidManager>> raidManager,
     Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+    Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager) {
     m_HeroManager = std::move(heroManager);
+    m_EventsManager = std::move(eventsManager.value);
     m_GuiPool = std::move(guiPool);
     m_GuiModule = std::move(guiModule);
     m_EventAggregator = std::move(eventAggregator);
@@ -158,7 +160,7 @@ Engine::Ref<Hero> CampaignHeroSelectOverlayGUI::heroInSlot() const {
 
 void CampaignHeroSelectOverlayGUI::BuildLists() {
     for (auto& list : m_Lists) list.clear();
-    // No live event boosts heroes yet, so the event list stays empty.
+    FillEventHeroes();
     m_HeroManager->GetCampaignHeroes(
         m_IsHeroOk, m_IsHeroLowTier ? m_IsHeroLowTier : HeroTest([](const Hero&) { return false; }), m_Lists[Event],
         m_Lists[Active], m_Lists[LowTier], m_Lists[Locked], &HeroManager::SortHeroesMissionStatus);
@@ -170,8 +172,15 @@ void MissionHeroSelectOverlayGUI::Describe(Engine::Type<MissionHeroSelectOverlay
     type.Name("Kelvo::MissionHeroSelectOverlayGUI").Base<CampaignHeroSelectOverlayGUI>();
 }
 
+void CampaignHeroSelectOverlayGUI::FillEventHeroes() {
+    // The heroes the running events favour in this mode come first, and only there.
+    if (m_EventsManager)
+        m_Lists[Event] = m_EventsManager->GetHeroes(m_GameMode, m_IsHeroOk, &HeroManager::SortHeroesMissionStatus);
+}
+
 void MissionHeroSelectOverlayGUI::BuildLists() {
     for (auto& list : m_Lists) list.clear();
+    FillEventHeroes();
     m_HeroManager->GetMissionHeroes(m_IsHeroOk, m_Lists[Event], m_Lists[Active], m_Lists[Locked],
                                     &HeroManager::SortHeroesMissionStatus);
     const int empty = EmptyRecordSection(!m_Lists[Event].empty(), !m_Lists[Active].empty());

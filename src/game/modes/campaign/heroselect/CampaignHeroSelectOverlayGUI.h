@@ -14,6 +14,8 @@
 #include "game/menu/rewards/RewardDetails.h"
 #include "game/model/parsing/ConfigEnums.h"
 #include "game/model/records/core/Enums.h"
+// Complete, as the overlays are injected wherever they are registered.
+#include "game/liveops/events/EventsManager.h"
 
 namespace Engine {
 class Button;
@@ -75,7 +77,8 @@ public:
                    Engine::Optional<Engine::Ref<CardInventory>> cardInventory,
                    Engine::Optional<Engine::Ref<RaidManager>> raidManager,
                    Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager = {});
 
     void FirstInitialize(SelectHero selectHero, AutoFillHeroes autoFillHeroes);
     /// A mode's own test of a chosen hero beside the overlay's, and what it tells of a hero that fails only it.
@@ -104,6 +107,8 @@ public:
 protected:
     /// Fills the section lists for the slot; the campaign splits the usable heroes by tier.
     virtual void BuildLists();
+    /// The event section: the heroes the running events favour in the overlay's mode.
+    void FillEventHeroes();
     virtual bool HasLowTierSection() const { return true; }
     /// What a chosen hero leads to once an unlock was tried: true when it may go into the slot.
     virtual bool CanTake(const Hero& hero) const;
@@ -197,6 +202,7 @@ private:
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<CardInventory> m_CardInventory;
     Engine::Ref<RaidManager> m_RaidManager;
+    Engine::Ref<RegularEvents::EventsManager> m_EventsManager;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroOnRaidDialog>> m_HeroOnRaidDialog;
     Engine::Ref<HeroUnlockManager> m_HeroUnlockManager;
     RewardDetails m_Details;

@@ -55,6 +55,17 @@ int32_t RaidGui::ShownUnits(int64_t seconds) {
     return unit > 0 ? whole / unit : whole;
 }
 
+float RaidGui::BarFill(const Raid& raid) {
+    switch (raid.state()) {
+        case Raid::State::NotStarted:
+            return 0.0f;
+        case Raid::State::Running:
+            return raid.progress();
+        default:
+            return 1.0f;
+    }
+}
+
 void RaidGui::ShowTime(const Raid& raid, const Engine::Ref<Engine::Text>& text, const Engine::Ref<Engine::Image>& icon,
                        const Engine::Ref<Engine::Image>& bar, const Tarnwick::Core::LocalizationModule& localization) {
     const Raid::State state = raid.state();
@@ -62,7 +73,7 @@ void RaidGui::ShowTime(const Raid& raid, const Engine::Ref<Engine::Text>& text, 
     if (icon) icon->SetColor(finished ? KelvoColors::azure() : KelvoColors::orangeTime());
     if (bar) {
         bar->SetSprite(finished ? "kelvo-menu-modes-time-progress" : "kelvo-menu-modes-time-progress-yellow");
-        bar->SetFillAmount(state == Raid::State::NotStarted ? 0.0f : finished ? 1.0f : 1.0f - raid.progress());
+        bar->SetFillAmount(BarFill(raid));
     }
     if (!text) return;
     if (finished)

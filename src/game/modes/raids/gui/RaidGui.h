@@ -32,6 +32,9 @@ public:
     static void ShowTime(const Raid& raid, const Engine::Ref<Engine::Text>& text,
                          const Engine::Ref<Engine::Image>& icon, const Engine::Ref<Engine::Image>& bar,
                          const Tarnwick::Core::LocalizationModule& localization);
+    /// How full a raid's time bar is: empty before the start, the share still to run while it runs (full at the
+    /// start), full once finished.
+    static float BarFill(const Raid& raid);
     /// The count of time units a raid's timer shows; its text changes only when this does.
     static int32_t ShownUnits(int64_t seconds);
     static void ShowButton(const Engine::Ref<Engine::Button>& button, bool on);

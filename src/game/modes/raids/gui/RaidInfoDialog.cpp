@@ -148,7 +148,7 @@ void RaidInfoDialog::UpdateTime(bool forced) {
     if (!forced && m_State != Raid::State::Running) return;
     const int32_t units = RaidGui::ShownUnits(m_Raid->remainingTime());
     if (!forced && units == m_ShownUnits) {
-        if (m_ProgressBar) m_ProgressBar->SetFillAmount(1.0f - m_Raid->progress());
+        if (m_ProgressBar) m_ProgressBar->SetFillAmount(RaidGui::BarFill(*m_Raid));
         return;
     }
     m_ShownUnits = units;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "engine/drive/DriveSteps.h"
@@ -7,15 +8,18 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/missions/IMission.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/versus/network/DravikService.h"
 #include "game/modes/versus/players/FakeNetworkedPlayer.h"
 #include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
+#include "game/start/missionrun/KelvoGameManager.h"
 
 // The scenario steps that read what a versus match left on the device, as its screens would show it, the one
 // that loses the match's connection as a dropped network would, and the bot's send chance of a running match:
 //   versus tokens N          versus dogtags HERO N          versus trophies N          versus drop
 //   versus botchance P       versus received N          versus rest HERO (the hero spends its tags on the device)
+//   versus enemies HP DMG    (the running match's enemy health and damage in percent of the campaign's)
 namespace Kelvo::PVP {
 
 namespace {
@@ -51,6 +55,16 @@ void BotStep(const Engine::ScenarioStep& step) {
     }
 }
 
+// The health and damage the running mission gives its enemies, in whole percent.
+void EnemiesStep(const Engine::ScenarioStep& step) {
+    const auto game = Engine::DriveSteps::FromLoadedScenes<KelvoGameManager>();
+    const auto mission = game ? game->mission() : nullptr;
+    if (!mission) throw DriveFailure("versus enemies: no mission is running");
+    Check("enemy health", static_cast<int32_t>(std::lround(mission->enemyHpCoefficient() * 100)), Expected(step, 1));
+    Check("enemy damage", static_cast<int32_t>(std::lround(mission->enemyDamageCoefficient() * 100)),
+          Expected(step, 2));
+}
+
 void VersusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     const std::string& what = step.Word(0).text;
     if (what == "tokens" && step.words.size() == 2) {
@@ -83,12 +97,15 @@ void VersusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
         return dravik->DisconnectWithError();
     }
     if ((what == "botchance" || what == "received") && step.words.size() == 2) return BotStep(step);
-    throw DriveFailure("versus: give tokens N, dogtags HERO N, trophies N, drop, botchance P, received N or rest HERO");
+    if (what == "enemies" && step.words.size() == 3) return EnemiesStep(step);
+    throw DriveFailure(
+        "versus: give tokens N, dogtags HERO N, trophies N, drop, botchance P, received N, rest HERO or enemies HP "
+        "DMG");
 }
 
 const Engine::DriveStepRegistration g_Step{"versus",
                                            "versus tokens N | versus dogtags HERO N | versus trophies N | versus drop "
-                                           "| versus botchance P | versus received N",
+                                           "| versus botchance P | versus received N | versus enemies HP DMG",
                                            VersusStep};
 
 }  // namespace

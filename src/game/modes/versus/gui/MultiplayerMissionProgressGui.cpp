@@ -4,9 +4,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
 
 namespace Kelvo {
 
@@ -23,18 +26,26 @@ void MultiplayerMissionProgressGui::Describe(Engine::Type<MultiplayerMissionProg
         .Field("m_MyName", &S::m_MyName)
         .Field("m_EnemyName", &S::m_EnemyName)
         .Field("m_BlueGlow", &S::m_BlueGlow)
-        .Field("m_RedGlow", &S::m_RedGlow);
+        .Field("m_RedGlow", &S::m_RedGlow)
+        .Field("m_MyPositionRectTransform", &S::m_MyPositionRectTransform)
+        .Field("m_EnemyPositionRectTransform", &S::m_EnemyPositionRectTransform)
+        .Field("m_MyHeroImage", &S::m_MyHeroImage)
+        .Field("m_EnemyHeroImage", &S::m_EnemyHeroImage);
 }
 
 void MultiplayerMissionProgressGui::Construct(
-    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+    Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
     m_Localization = std::move(localization.value);
+    m_HeroManager = std::move(heroManager.value);
 }
 
 void MultiplayerMissionProgressGui::Initialize() {
     if (!isActive()) return;
     if (m_MyName) m_MyName->SetText(m_Localization ? m_Localization->Localize("ID_You") : m_Reporter->myName());
     if (m_EnemyName) m_EnemyName->SetText(m_Reporter->opponentName());
+    ShowFace(m_MyHeroImage, m_Reporter->myHeroId());
+    ShowFace(m_EnemyHeroImage, m_Reporter->opponentHeroId());
     m_MyKillsCount = m_EnemyKillsCount = -1;
     DoUpdate();
 }
@@ -45,10 +56,25 @@ void MultiplayerMissionProgressGui::DoUpdate() {
     const float theirs = m_Reporter->opponentProgress();
     if (m_MyProgress) m_MyProgress->SetFillAmount(std::clamp(mine, 0.0f, 1.0f));
     if (m_EnemyProgress) m_EnemyProgress->SetFillAmount(std::clamp(theirs, 0.0f, 1.0f));
+    if (m_MyPositionRectTransform) PlaceMarker(*m_MyPositionRectTransform, mine);
+    if (m_EnemyPositionRectTransform) PlaceMarker(*m_EnemyPositionRectTransform, theirs);
     ShowKills(m_Reporter->myKillsRemaining(), m_Reporter->opponentKillsRemaining());
     const bool close = m_Reporter->remainKillsCounterCanBeShown();
     if (m_BlueGlow && m_BlueGlow->activeSelf() != close) m_BlueGlow->SetActive(close);
     if (m_RedGlow && m_RedGlow->activeSelf() != close) m_RedGlow->SetActive(close);
+}
+
+void MultiplayerMissionProgressGui::PlaceMarker(Engine::RectTransform& marker, float progress) {
+    const Engine::RectTransform* track = marker.parentRect();
+    const float width = track ? track->rect().width : 0;
+    marker.SetAnchoredPosition({std::clamp(progress, 0.0f, 1.0f) * width, marker.anchoredPosition().y});
+}
+
+void MultiplayerMissionProgressGui::ShowFace(const Engine::Ref<Engine::Image>& image, const std::string& heroId) const {
+    if (!image) return;
+    const auto hero = m_HeroManager && !heroId.empty() ? m_HeroManager->GetHero(heroId) : Engine::Ref<Hero>();
+    image->gameObject().SetActive(static_cast<bool>(hero));
+    if (hero) image->SetSprite(hero->cardSpriteName());
 }
 
 void MultiplayerMissionProgressGui::ShowKills(int32_t mine, int32_t theirs) {

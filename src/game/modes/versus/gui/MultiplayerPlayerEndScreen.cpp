@@ -9,6 +9,7 @@
 #include "game/menu/presets/KelvoColors.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/modes/versus/gui/HeroPortrait.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
 #include "game/modes/versus/players/INetworkedPlayer.h"
 
@@ -28,7 +29,8 @@ void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScree
         .Field("m_ResultIcon", &S::m_ResultIcon)
         .Field("m_ResultLabel", &S::m_ResultLabel)
         .Field("m_ResultValue", &S::m_ResultValue)
-        .Field("m_Heroes", &S::m_Heroes);
+        .Field("m_Heroes", &S::m_Heroes)
+        .Field("m_HeroImages", &S::m_HeroImages);
 }
 
 void MultiplayerPlayerEndScreen::Construct(
@@ -66,13 +68,18 @@ void MultiplayerPlayerEndScreen::Initialize(bool isYou, bool isWin, const Engine
     if (m_ResultValue)
         m_ResultValue->SetText(isWin ? Countdown(seconds)
                                      : std::to_string(std::max(1, player ? player->remainingKills() : 1)));
+    ShowHeroes(data);
+}
+
+void MultiplayerPlayerEndScreen::ShowHeroes(const Engine::Ref<PlayerLobbyData>& data) {
     std::string heroes;
-    if (data)
-        for (const auto& hero : data->heroes) {
-            const auto found = hero && m_HeroManager ? m_HeroManager->GetHero(hero->heroId) : Engine::Ref<Hero>();
-            if (!found) continue;
-            heroes += (heroes.empty() ? "" : "\n") + found->name() + "   " + std::to_string(hero->heroPower);
-        }
+    const size_t count = data ? data->heroes.size() : 0;
+    for (size_t i = 0; i < std::max(count, m_HeroImages.size()); ++i) {
+        const auto entry = i < count ? data->heroes[i] : Engine::Ref<PlayerHeroLobbyData>();
+        const auto found = entry && m_HeroManager ? m_HeroManager->GetHero(entry->heroId) : Engine::Ref<Hero>();
+        if (i < m_HeroImages.size() && m_HeroImages[i]) HeroPortrait::Show(*m_HeroImages[i], found.get(), "3FFFFC");
+        if (found) heroes += (heroes.empty() ? "" : "\n") + found->name() + "   " + std::to_string(entry->heroPower);
+    }
     if (m_Heroes) m_Heroes->SetText(heroes);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -21,6 +22,7 @@ class HeroManager;
 namespace Kelvo::PVP {
 
 class INetworkedPlayer;
+class PlayerLobbyData;
 
 /// One side of the versus end screen: winner or runner-up, the player's name and level, the winner's time or
 /// the zombies the loser had left, and the three heroes the player brought.
@@ -38,6 +40,8 @@ public:
 
 private:
     std::string Text(const char* id) const;
+    /// The team's portraits, and its names with their power.
+    void ShowHeroes(const Engine::Ref<PlayerLobbyData>& data);
 
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     Engine::Ref<Engine::Image> m_Background;
@@ -48,6 +52,7 @@ private:
     Engine::Ref<Engine::Text> m_ResultLabel;
     Engine::Ref<Engine::Text> m_ResultValue;
     Engine::Ref<Engine::Text> m_Heroes;
+    std::vector<Engine::Ref<Engine::Image>> m_HeroImages;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<HeroManager> m_HeroManager;

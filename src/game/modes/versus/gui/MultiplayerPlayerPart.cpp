@@ -6,6 +6,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/modes/versus/gui/HeroPortrait.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
 #include "game/modes/versus/players/INetworkedPlayer.h"
 
@@ -22,7 +23,9 @@ void MultiplayerPlayerPart::Describe(Engine::Type<MultiplayerPlayerPart>& type) 
         .Field("m_PlayerName", &S::m_PlayerName)
         .Field("m_PlayerLevel", &S::m_PlayerLevel)
         .Field("m_HeroNames", &S::m_HeroNames)
-        .Field("m_HeroPowers", &S::m_HeroPowers);
+        .Field("m_HeroPowers", &S::m_HeroPowers)
+        .Field("m_HeroImages", &S::m_HeroImages)
+        .Field("emptyTint", &S::m_EmptyTint);
 }
 
 void MultiplayerPlayerPart::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
@@ -43,6 +46,8 @@ void MultiplayerPlayerPart::Initialize(const Engine::Ref<INetworkedPlayer>& play
         const auto entry = i < data->heroes.size() ? data->heroes[i] : Engine::Ref<PlayerHeroLobbyData>();
         const auto hero = entry && m_HeroManager ? m_HeroManager->GetHero(entry->heroId) : Engine::Ref<Hero>();
         if (m_HeroNames[i]) m_HeroNames[i]->SetText(hero ? hero->name() : std::string());
+        if (i < m_HeroImages.size() && m_HeroImages[i])
+            HeroPortrait::Show(*m_HeroImages[i], hero.get(), m_EmptyTint.c_str());
         if (i < m_HeroPowers.size() && m_HeroPowers[i])
             m_HeroPowers[i]->SetText(entry ? Tarnwick::Core::NumberFormatting::Format(entry->heroPower)
                                            : std::string());

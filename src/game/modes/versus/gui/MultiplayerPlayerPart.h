@@ -6,6 +6,7 @@
 
 namespace Engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -37,6 +38,9 @@ private:
     Engine::Ref<Engine::Text> m_PlayerLevel;
     std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
     std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
+    std::vector<Engine::Ref<Engine::Image>> m_HeroImages;
+    /// The outline's tint where a hero is missing.
+    std::string m_EmptyTint = "3FFFFC";
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<HeroManager> m_HeroManager;

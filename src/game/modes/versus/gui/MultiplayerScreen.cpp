@@ -1,5 +1,7 @@
 #include "game/modes/versus/gui/MultiplayerScreen.h"
 
+#include "game/modes/versus/gui/HeroPortrait.h"
+
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
@@ -62,6 +64,7 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
         .Field("m_MapName", &S::m_MapName)
         .Field("m_ElementNames", &S::m_ElementNames)
         .Field("m_HeroNames", &S::m_HeroNames)
+        .Field("m_HeroImages", &S::m_HeroImages)
         .Field("m_HeroPowers", &S::m_HeroPowers)
         .Field("m_HeroDogTags", &S::m_HeroDogTags)
         .Field("m_TeamPower", &S::m_TeamPower)
@@ -237,6 +240,7 @@ void MultiplayerScreen::ShowHeroes() {
         const char* empty = i == 0 ? "ID_SelectALeader" : "ID_SelectAWingMan";
         if (i < m_HeroNames.size() && m_HeroNames[i])
             m_HeroNames[i]->SetText(hero ? hero->name() : localization ? localization->Localize(empty) : empty);
+        if (i < m_HeroImages.size() && m_HeroImages[i]) PVP::HeroPortrait::Show(*m_HeroImages[i], hero.get(), "3FFFFC");
         if (i < m_HeroPowers.size() && m_HeroPowers[i])
             m_HeroPowers[i]->SetText(hero ? NumberFormatting::Format(heroPower) : std::string());
         if (i < m_HeroDogTags.size() && m_HeroDogTags[i])

@@ -38,7 +38,7 @@ class SettingsManager;
 /// leader first) with its power and dog tags, what a victory and a defeat pay, the token pool, the ranked switch,
 /// and play, which starts the search for an opponent.
 // TODO(versus): the info dialog at the first visit after versus opened, the rank and leaderboard dialogs, the hero
-// offer, and the slots' hero cards and dog tag pips.
+// offer, and the slots' dog tag pips.
 // TODO(store): the versus store's button.
 class MultiplayerScreen : public Tarnwick::Core::GUIScreen {
 public:
@@ -93,6 +93,7 @@ private:
     Engine::Ref<Engine::Text> m_MapName;
     std::vector<Engine::Ref<Engine::Text>> m_ElementNames;
     std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
+    std::vector<Engine::Ref<Engine::Image>> m_HeroImages;
     std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
     std::vector<Engine::Ref<Engine::Text>> m_HeroDogTags;
     Engine::Ref<Engine::Text> m_TeamPower;

@@ -10,7 +10,7 @@ namespace Kelvo::PVP {
 KELVO_REGISTER(ReconnectStats);
 
 int32_t ReconnectStats::remainingReconnects() const {
-    return player ? maxReconnects - player->reconnectState().reconnectCount : maxReconnects;
+    return player ? budget().RemainingReconnects(player->reconnectState().reconnectCount) : maxReconnects;
 }
 
 float ReconnectStats::remainingTime() const {
@@ -18,7 +18,7 @@ float ReconnectStats::remainingTime() const {
     const ReconnectState& state = player->reconnectState();
     // Only a running disconnection is charged on top of the finished ones.
     const double away = state.isReconnecting ? Engine::Time::realtimeSinceStartup() - state.disconnectTime : 0;
-    return static_cast<float>(maxReconnectTime - state.accumulatedDiscTime - away);
+    return static_cast<float>(budget().RemainingTime(state.accumulatedDiscTime, away));
 }
 
 bool ReconnectStats::isLocal() const {

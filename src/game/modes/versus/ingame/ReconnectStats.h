@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "game/model/versus/ReconnectBudget.h"
 
 namespace Kelvo::PVP {
 
@@ -23,6 +24,8 @@ public:
     /// The player who most recently started reconnecting; none at first.
     Engine::Ref<NetworkedPlayer> player;
 
+    /// The budget as the relay judges it too.
+    ReconnectBudget budget() const { return {maxReconnects, maxReconnectTime}; }
     int32_t remainingReconnects() const;
     float remainingTime() const;
     /// The player is this game's own.

@@ -1,5 +1,6 @@
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 
+#include "game/model/tables/versus/PlayerVsPlayerBracketsConfig.h"
 #include "game/model/tables/versus/PlayerVsPlayerMissionsConfig.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
 
@@ -25,6 +26,12 @@ std::string PlayerVsPlayerMission::MapOf(const std::string& sceneName) {
 
 void PlayerVsPlayerMission::SetScenario(const std::string& sceneName) {
     m_ScenarioName = MapOf(sceneName) == m_LevelName && sceneName != m_LevelName ? sceneName : std::string();
+}
+
+void PlayerVsPlayerMission::SetBracket(const PlayerVsPlayerBracketsConfigRow& bracketRow) {
+    // An empty cell reads 0, which would leave the enemies without health; it keeps them as they are.
+    m_HpCoefficient = bracketRow.healthCoefficient() > 0 ? bracketRow.healthCoefficient() : 1;
+    m_DamageCoefficient = bracketRow.damageCoefficient() > 0 ? bracketRow.damageCoefficient() : 1;
 }
 
 std::optional<float> PlayerVsPlayerMission::timeLimit() const {

@@ -11,6 +11,7 @@
 
 namespace Kelvo {
 
+class PlayerVsPlayerBracketsConfigRow;
 class PlayerVsPlayerMissionsConfigRow;
 
 namespace PVP {
@@ -39,7 +40,11 @@ public:
     Engine::Ref<Hero> leader() const override { return HeroAt(0); }
     Engine::Ref<Hero> wingMan1() const override { return HeroAt(1); }
     Engine::Ref<Hero> wingMan2() const override { return HeroAt(2); }
+    float enemyHpCoefficient() const override { return m_HpCoefficient; }
+    float enemyDamageCoefficient() const override { return m_DamageCoefficient; }
     float enemyMovementSpeedCoefficient() const override { return m_SpeedCoefficient; }
+    /// The enemies of a team-power bracket are as tough and hit as hard as its row says.
+    void SetBracket(const PlayerVsPlayerBracketsConfigRow& bracketRow);
     /// The day's weapon kinds a leader may carry; wingmen may carry any.
     WeaponType leaderType() const override { return m_LeaderType; }
     void SetLeaderType(WeaponType type) { m_LeaderType = type; }
@@ -68,6 +73,8 @@ private:
     std::string m_ScenarioName;
     int32_t m_LevelMission = 1;
     int32_t m_TimeLimit = 0;
+    float m_HpCoefficient = 1;
+    float m_DamageCoefficient = 1;
     float m_SpeedCoefficient = 1;
     WeaponType m_LeaderType = WeaponType::All;
     std::vector<Engine::Ref<Hero>> m_Team;

@@ -31,8 +31,9 @@ CreateDailyOpsGameAction::CreateDailyOpsGameAction(int32_t dailyOpId) {
     postData["dailyOpId"] = CommandText::Int(dailyOpId);
 }
 
-CreateVersusGameAction::CreateVersusGameAction(const std::vector<std::string>& heroIds) {
+CreateVersusGameAction::CreateVersusGameAction(const std::vector<std::string>& heroIds, bool isRanked) {
     postData["heroIds"] = CommandText::Texts(heroIds);
+    postData["isRanked"] = CommandText::Flag(isRanked);
 }
 
 EndTutorialAction::EndTutorialAction(const std::string& tutorialId, const std::optional<std::string>& rewardSetId) {

@@ -45,7 +45,8 @@ public:
         type.Name("Kelvo::CreateVersusGameAction").Base<Tarnwick::Core::ServerAction>();
     }
     CreateVersusGameAction() = default;
-    explicit CreateVersusGameAction(const std::vector<std::string>& heroIds);
+    /// `isRanked`: whether the match is ranked, which the server keeps for its end.
+    CreateVersusGameAction(const std::vector<std::string>& heroIds, bool isRanked);
     std::string id() const override { return "createversusgame"; }
     void OnSuccess() override {}
 };

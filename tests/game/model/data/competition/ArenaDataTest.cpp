@@ -35,18 +35,23 @@ TEST(ArenaDataTest, ARunStartsFromTheLastCheckpointReached) {
     }
 }
 
-TEST(ArenaDataTest, TheBestWaveOnlyGrowsAndTellsItsListeners) {
+TEST(ArenaDataTest, ARunKeepsTheBestWaveAddsItsTimesAndBossDamageAndRaisesNoLoad) {
     ArenaData data;
     data.Load(Record(7, 0));
+    data.LoadDefinition(DayWithBrackets(1));
     int loads = 0;
     Engine::Object owner;
     data.DataLoaded.Add(&owner, [&loads] { ++loads; });
-    data.ApplyRun(3);
-    EXPECT_EQ(data.reachedWave(), 7);
-    EXPECT_EQ(loads, 0);
-    data.ApplyRun(9);
-    EXPECT_EQ(data.reachedWave(), 9);
-    EXPECT_EQ(loads, 1);
+    data.UpdateLocalData({3, 500, 20000, 4000});
+    EXPECT_EQ(data.reachedWave(), 7) << "a shorter run";
+    EXPECT_EQ(data.raw().bossDamage, 0) << "damage before the boss counts for nothing";
+    EXPECT_EQ(data.raw().timeToReachMaxCheckPoint, 20000);
+    data.UpdateLocalData({40, 1234.9, 10000, 0});
+    EXPECT_EQ(data.reachedWave(), data.maxWave() + 1) << "at most the boss stage";
+    EXPECT_EQ(data.raw().timeToFinishLastWave, 30001) << "the record time counts a last wave of at least 1 ms";
+    EXPECT_EQ(data.raw().bossDamage, 1234);
+    EXPECT_TRUE(data.isBoss()) << "the next run fights the boss";
+    EXPECT_EQ(loads, 0) << "a local update is no load: it must not drop the leaderboard the end reply stored";
 }
 
 TEST(ArenaDataTest, ABracketBeyondTheDaysBracketsHasNoMissionRatherThanAnotherOne) {
@@ -97,17 +102,19 @@ TEST(ArenaDataTest, ARunFightsTheBossOncePastTheLastWaveOrOnceTheBossIsHit) {
     }
 }
 
-TEST(ArenaDataTest, TheBracketsRequirementsAreReadByNameAndAnUnknownNameAsksNothing) {
+TEST(ArenaDataTest, TheBracketsRequirementsAreReadAsTheTablesTextsAndAnUnknownTextAsksNothing) {
     ArenaData data;
     data.Load(Record(0, 0));
     auto day = DayWithBrackets(1);
     day->brackets[0]->elementId = "Nuclear";
     day->brackets[0]->factionId = "Plasma";
-    day->brackets[0]->classId = "LMG";
+    day->brackets[0]->classId = "Sniper";
     data.LoadDefinition(day);
     EXPECT_EQ(data.element(), ElementType::Nuclear);
     EXPECT_EQ(data.faction(), Faction::None);
-    EXPECT_EQ(data.weaponType(), WeaponType::LMG);
+    EXPECT_EQ(data.weaponType(), WeaponType::SniperRifle);
+    day->brackets[0]->classId = "SniperRifle";
+    EXPECT_EQ(data.weaponType(), WeaponType::None) << "an enumeration's name is no table text";
 }
 
 TEST(ArenaDataTest, TheDayIsAskedForAgainAtItsMidnightOrTheNextArenasStartAndNeverWithoutEither) {
