@@ -1,6 +1,7 @@
 #include "game/modes/raids/RaidData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/data/JsonSerializer.h"
 #include "framework/config/ConfigurationsModule.h"
@@ -16,6 +17,8 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/raids/RaidRules.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/rewards/GameRewards.h"
 #include "game/model/vip/VipGuiBonus.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
@@ -24,6 +27,7 @@
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
+#include "game/start/server/commands/ads/WatchCurrencyAdRewardCommand.h"
 #include "game/start/server/commands/raids/RaidCommands.h"
 #include "game/start/server/data/DataActions.h"
 
@@ -261,7 +265,53 @@ void RaidData::WatchAdForRaidTimeReduction(const Engine::Ref<Raid>& raid) {
     manager->ads()->WatchAd(kTimeReductionAd);
 }
 
+void RaidData::WatchAdForReward(const Engine::Ref<GameReward>& reward) {
+    const auto manager = m_Manager.Lock();
+    if (!reward || !manager || !manager->ads()) return;
+    const auto card = reward.As<GameRewardCard>();
+    const bool heroCard = card && card->isHeroCard();
+    if (!heroCard && !reward.As<GameRewardSoft>()) return;
+    m_AdReward = reward;
+    manager->ads()->WatchAd(heroCard ? AdvertisementManager::RaidHeroCard : AdvertisementManager::RaidDoubleBucks);
+}
+
+void RaidData::GrantHeroCardAd(const Engine::Ref<GameReward>& reward) {
+    const auto manager = m_Manager.Lock();
+    if (!manager) return;
+    reward->ClaimRewardLocally();
+    manager->raidRewards.insert(manager->raidRewards.begin(), reward);
+    manager->raidWatchAdReward = nullptr;
+    if (manager->serverModule())
+        manager->serverModule()->BufferAction(Engine::New<WatchHeroAdRewardCommand>(reward->param(), reward->amount()));
+    UpdateRewardsOfFinishedRaid.Raise();
+}
+
+void RaidData::GrantDoubleBucksAd(const Engine::Ref<GameReward>& reward) {
+    const auto manager = m_Manager.Lock();
+    if (!manager || !manager->rewardParsing()) return;
+    rawData().watchedAdsForBucks += 1;
+    m_WatchedSoftRewardAd = manager->raidToShow;
+    // The doubled copy counts as granted, so the raid's own bucks are granted before it takes their place.
+    if (!reward->claimed()) reward->ClaimRewardLocally();
+    const auto doubled = manager->rewardParsing()->ClaimAdReward(*reward, 2);
+    std::ranges::replace(manager->raidRewards, reward, doubled);
+    if (manager->serverModule())
+        manager->serverModule()->BufferAction(Engine::New<WatchCurrencyAdRewardCommand>(
+            AdvertisementManager::RaidDoubleBucks, CurrencyType::Soft, reward->amount()));
+    UpdateRewardsOfFinishedRaid.Raise();
+}
+
 void RaidData::OnAdClosed(const std::string& placement, bool earned) {
+    if (placement == AdvertisementManager::RaidHeroCard || placement == AdvertisementManager::RaidDoubleBucks) {
+        if (!earned) return;
+        const auto reward = std::exchange(m_AdReward, {});
+        if (!reward) return;
+        if (placement == AdvertisementManager::RaidHeroCard && reward.As<GameRewardCard>())
+            GrantHeroCardAd(reward);
+        else if (placement == AdvertisementManager::RaidDoubleBucks && reward.As<GameRewardSoft>())
+            GrantDoubleBucksAd(reward);
+        return;
+    }
     if (placement != kTimeReductionAd || !earned || m_WatchingAdForTimeReduction.empty()) return;
     const auto raid = GetRaid(m_WatchingAdForTimeReduction);
     m_WatchingAdForTimeReduction.clear();

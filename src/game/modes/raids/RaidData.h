@@ -17,6 +17,7 @@
 namespace Kelvo {
 
 class Hero;
+class GameReward;
 class RaidManager;
 
 /// The data model of the player's raids: the raids on offer, built again after every load, and the day's refresh,
@@ -85,6 +86,15 @@ public:
     bool CanBeReducedByAd(const std::string& raidId) const;
     void WatchAdForRaidTimeReduction(const Engine::Ref<Raid>& raid);
 
+    /// Doublings of a won raid's bucks by an ad a day.
+    int32_t maxAdsForDoubleBucksPerDay() const { return Config(RaidConfig::Ids::AdsForBucksPerDay); }
+    bool canShowDoubleBucksAd() const { return raw().watchedAdsForBucks < maxAdsForDoubleBucksPerDay(); }
+    /// False for the raid whose bucks an ad doubled already.
+    bool CanWatchAdForBucks(const std::string& raidId) const { return raidId != m_WatchedSoftRewardAd; }
+    /// Watches the ad that adds to a finished raid's reward: the hero card the server offered, or the bucks once
+    /// more. Any other reward asks for no ad.
+    void WatchAdForReward(const Engine::Ref<GameReward>& reward);
+
     void DataChangedFireEvent() { DataLoaded.Raise(); }
     void HeroStatusChangedFireEvent() { HeroStatusChanged.Raise(); }
     void NotificationChangedFireEvent() { NotificationUpdated.Raise(); }
@@ -100,10 +110,15 @@ protected:
 private:
     Engine::Task<> Rebuild(int32_t generation);
     void OnAdClosed(const std::string& placement, bool earned);
+    void GrantHeroCardAd(const Engine::Ref<GameReward>& reward);
+    void GrantDoubleBucksAd(const Engine::Ref<GameReward>& reward);
 
     Engine::Weak<RaidManager> m_Manager;
     std::vector<Engine::Ref<Raid>> m_Raids;
     std::string m_WatchingAdForTimeReduction;
+    /// The finished raid's reward that the ad being watched adds to.
+    Engine::Ref<GameReward> m_AdReward;
+    std::string m_WatchedSoftRewardAd;
     int32_t m_Generation = 0;
     bool m_AdsConnected = false;
 };

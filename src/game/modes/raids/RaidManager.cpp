@@ -108,8 +108,9 @@ void RaidManager::CheckStates() {
 
 void RaidManager::ClaimRaidRewards() {
     if (rewardsClaimed) return;
+    // An ad's reward joins the list already granted.
     for (const auto& reward : raidRewards)
-        if (reward) reward->ClaimRewardLocally();
+        if (reward && !reward->claimed()) reward->ClaimRewardLocally();
     rewardsClaimed = true;
 }
 

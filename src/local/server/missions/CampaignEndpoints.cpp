@@ -13,6 +13,7 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
+#include "local/server/raids/RaidAdRewards.h"
 #include "local/server/zones/DarkZoneAdReward.h"
 
 // The campaign's buys and claims beside its plays: a Hard mission's day bought back for gold, a district's star
@@ -122,12 +123,13 @@ int32_t SetNumber(EndpointCall& call, const std::string& setId, int32_t (RewardS
 
 /// The end-screen ads of the campaign: the extra gold of a first Hard win, at most the day's limit of them, and the
 /// extra bucks of a first Normal win. The extra is at most what the ad's multiplier adds to the most that the
-/// mission's sets give. The dark zone's and the spin wheel's own ads are their features' to grant; other placements'
-/// features are not open on this server.
+/// mission's sets give. The dark zone's, the spin wheel's and the raids' own ads are their features' to grant;
+/// other placements' features are not open on this server.
 int WatchCurrencyAdReward(EndpointCall& call, const Engine::Json& fields) {
     const std::string source = MissionForms::Text(fields, "source");
     if (source == "Dark_Zone_Bucks") return DarkZoneBucksAdReward(call, fields);
     if (source == "Spin_Double_Reward") return SpinDoubleAdReward::Claim(call, fields);
+    if (source == "Raid_Double_Bucks") return RaidAdRewards::DoubleBucks(call, fields);
     const bool gold = source == "Campaign_Hard_Gold";
     if (!gold && source != "Campaign_Normal_Bucks") return ResultCode::BadRequest;
     const auto amount = MissionForms::Int(MissionForms::Text(fields, "amount"));

@@ -9,6 +9,7 @@
 #include "local/server/economy/VipLevel.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/PlayerClock.h"
+#include "local/server/raids/RaidAdRewards.h"
 #include "local/server/raids/RaidDeal.h"
 
 namespace Kelvo::Local {
@@ -34,6 +35,7 @@ void StartDayOver(EndpointCall& call) {
         hero->usedTitanStamina = 0;
     }
     PlayerRecords::Store(call, "heroes", *heroes);
+    RaidAdRewards::StartDayOver(call);
 }
 
 }  // namespace

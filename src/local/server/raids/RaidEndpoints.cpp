@@ -7,6 +7,7 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/players/AnalyticsCounters.h"
+#include "local/server/raids/RaidAdRewards.h"
 #include "local/server/raids/RaidBook.h"
 #include "local/server/sales/ServerSales.h"
 #include "local/server/store/AllOrNothing.h"
@@ -74,9 +75,9 @@ int FinishRaid(EndpointCall& call) {
             return Refuse(call, "the raid's rewards cannot be granted");
         credits.Save();
     }
+    call.reply["watchAdReward"] = success ? RaidAdRewards::Offer(call, *raid, rewards) : Engine::Json();
     grant.Keep();
     call.reply["rewards"] = Engine::JsonSerializer::Write(rewards);
-    call.reply["watchAdReward"] = Engine::Json();
     call.reply["success"] = success;
     return ResultCode::Success;
 }

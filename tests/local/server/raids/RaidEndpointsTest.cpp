@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../LocalServerFixture.h"
 #include "engine/data/JsonSerializer.h"
 #include "game/model/records/core/DatabasePlayerData.h"
@@ -137,6 +139,55 @@ TEST_F(RaidEndpointsTest, ARaidWhoseRewardsCannotBeGrantedStaysUnclaimedWithItsR
     EXPECT_EQ(data->wallet->soft, soft) << "no part of the rewards is granted";
     EXPECT_EQ(data->heroes->heroes["Gray"]->raidStatus, RaidStatus::OnRaid);
     EXPECT_TRUE(!data->analyticsData || data->analyticsData->completedRaidCount == 0) << "not counted";
+}
+
+// Each won raid offers a card of its hero and its bucks once more for an ad, within the table's two a day of each.
+TEST_F(RaidEndpointsTest, AWonRaidOffersItsHeroCardAndItsBucksOnceMoreForAnAdWithinTheDaysLimits) {
+    SetWallet(200, 15);
+    SetGrayPower(1000000);
+    const auto heroCard = [this](const std::string& bufferId, const std::string& amount) {
+        return SendCommand(token, bufferId, "watchheroadreward", Fields({{"heroName", "Gray"}, {"amount", amount}}));
+    };
+    const auto doubleBucks = [this](const std::string& bufferId, const std::string& amount) {
+        return SendCommand(token, bufferId, "watchcurrencyadreward",
+                           Fields({{"currency", "Soft"}, {"amount", amount}, {"source", "Raid_Double_Bucks"}}));
+    };
+    for (int round = 0; round < 3; ++round) {
+        const std::string n = std::to_string(round);
+        const RaidRaw raid = **std::find_if(data->raidsData->raids.begin(), data->raidsData->raids.end(),
+                                            [](const auto& each) { return each->finishTime == 0; });
+        Start(raid, R"(["Gray"])", "start-" + n);
+        // Rushed, so that the day does not turn meanwhile.
+        const Json finished = Finish(raid, std::to_string(static_cast<int32_t>(raid.duration * 6)));
+        ASSERT_EQ(finished.Find("id")->AsInt(), 1) << finished.Dump();
+        ASSERT_TRUE(finished.Find("success")->AsBool()) << finished.Dump();
+        const Json* offered = finished.Find("watchAdReward");
+        data = PlayerData();
+        const int32_t cards = data->cards ? data->cards->cards["Gray"] : 0;
+        const int32_t soft = data->wallet->soft;
+        if (round == 2) {
+            EXPECT_TRUE(offered->IsNull()) << "two hero cards a day";
+            EXPECT_NE(doubleBucks("bucks-" + n, std::to_string(raid.rewards.front()->amount)), 1) << "two a day";
+            EXPECT_EQ(PlayerData()->wallet->soft, soft);
+            break;
+        }
+        ASSERT_FALSE(offered->IsNull());
+        EXPECT_EQ(offered->Find("param")->AsString(), "Gray");
+        const int64_t amount = offered->Find("amount")->AsInt();
+        EXPECT_NE(heroCard("card-" + n + "a", std::to_string(amount + 1)), 1) << "not the offered amount";
+        EXPECT_EQ(heroCard("card-" + n + "b", std::to_string(amount)), 1);
+        EXPECT_NE(heroCard("card-" + n + "c", std::to_string(amount)), 1) << "once";
+        EXPECT_EQ(PlayerData()->cards->cards["Gray"], cards + amount);
+        const int32_t bucks = raid.rewards.front()->amount;
+        EXPECT_NE(doubleBucks("bucks-" + n + "a", std::to_string(bucks * 2)), 1) << "once more, not twice more";
+        EXPECT_EQ(doubleBucks("bucks-" + n + "b", std::to_string(bucks)), 1);
+        EXPECT_NE(doubleBucks("bucks-" + n + "c", std::to_string(bucks)), 1) << "once";
+        data = PlayerData();
+        EXPECT_EQ(data->wallet->soft, soft + bucks);
+        SendCommand(token, "motivate-" + n, "motivatehero",
+                    Fields({{"heroId", "Gray"}, {"price", "0"}, {"stimpackPrice", "5"}}));
+        data = PlayerData();
+    }
 }
 
 TEST_F(RaidEndpointsTest, AWeakTeamFailsAndAUsedHeroIsMotivatedForTheServersPrice) {

@@ -328,6 +328,13 @@ TEST_F(TitanEndpointsTest, TitansAboveTheAlliancesLevelStayShutAndAMemberWhoLeav
     ASSERT_EQ(Code(Post("leavealliance", {{"token", token}, {"allianceId", generatedId}})), 1);
     Found();
     EXPECT_EQ(Own(0)->intel, 0) << "what he gave stays with the alliance he left";
+    SetWallet("intels", 10);
+    ASSERT_EQ(Submit("10"), 1) << lastRefusal;
+    const std::string founded =
+        Post("getallianceandplayerdata", {{"token", token}}).Find("alliance")->Find("id")->AsString();
+    ASSERT_EQ(Code(Post("dissolutealliance", {{"token", token}, {"allianceId", founded}})), 1);
+    Found();
+    EXPECT_EQ(Own(0)->intel, 0) << "nor with one he dissolved";
 }
 
 }  // namespace TitanEndpointTests

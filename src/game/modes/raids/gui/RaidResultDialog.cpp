@@ -8,17 +8,21 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/rewards/GameRewards.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/records/RewardCells.h"
+#include "game/modes/raids/RaidData.h"
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/raids/gui/RaidGui.h"
 #include "game/modes/raids/gui/RaidHeroSlotGui.h"
+#include "game/start/ads/AdvertisementManager.h"
 #include "game/start/server/missions/FinishRaidAction.h"
 
 namespace Kelvo {
@@ -37,7 +41,14 @@ void RaidResultDialog::Describe(Engine::Type<RaidResultDialog>& type) {
         .Field("m_Slots", &D::m_Slots)
         .Field("m_RewardGrid", &D::m_RewardGrid)
         .Field("m_EmptyRewards", &D::m_EmptyRewards)
-        .Field("m_CloseButton", &D::m_CloseButton);
+        .Field("m_CloseButton", &D::m_CloseButton)
+        .Field("m_AdPart", &D::m_AdPart)
+        .Field("m_HeroCardAd", &D::m_HeroCardAd)
+        .Field("m_HeroCard", &D::m_HeroCard)
+        .Field("m_HeroCardAdButton", &D::m_HeroCardAdButton)
+        .Field("m_DoubleBucksAd", &D::m_DoubleBucksAd)
+        .Field("m_DoubleBucksAmount", &D::m_DoubleBucksAmount)
+        .Field("m_DoubleBucksAdButton", &D::m_DoubleBucksAdButton);
 }
 
 void RaidResultDialog::Construct(Engine::Optional<Engine::Ref<RaidManager>> raidManager,
@@ -52,6 +63,13 @@ void RaidResultDialog::FirstInitialize() {
     GUIDialog::FirstInitialize();
     if (std::exchange(m_Connected, true)) return;
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &RaidResultDialog::OnCloseClicked);
+    if (m_HeroCardAdButton) m_HeroCardAdButton->onClick.Add(this, &RaidResultDialog::OnHeroCardAdClicked);
+    if (m_DoubleBucksAdButton) m_DoubleBucksAdButton->onClick.Add(this, &RaidResultDialog::OnDoubleBucksAdClicked);
+    if (m_RaidManager && m_RaidManager->data())
+        m_RaidManager->data()->UpdateRewardsOfFinishedRaid.Add(this, &RaidResultDialog::OnRewardsChanged);
+    // The ad buttons follow the ads: the next one is ready a while after the last.
+    if (m_RaidManager && m_RaidManager->ads())
+        m_RaidManager->ads()->AdStateUpdate.Add(this, &RaidResultDialog::OnRewardsChanged);
     // For the dialog's whole life: the answer often comes while the dialog already waits for it.
     if (m_EventAggregator)
         m_Subscriptions.Add(m_EventAggregator->Subscribe<FinishRaidAction>(this, &RaidResultDialog::OnRaidFinished));
@@ -73,6 +91,7 @@ void RaidResultDialog::InitializeData(bool waitingForResponse) {
     InitializeSuccessFailure(m_RaidManager->successRaid);
     InitializeHeroes();
     InitializeRewards();
+    InitializeAdRewards();
     StartAnimation();
 }
 
@@ -107,6 +126,44 @@ void RaidResultDialog::InitializeRewards() {
     FillRewardCells<RewardCardGui>(
         *m_RewardGrid, m_GuiPool, nullptr, m_Rewards,
         [](RewardCardGui& card, const Engine::Ref<GameReward>& reward) { card.Initialize(reward); });
+}
+
+Engine::Ref<GameReward> RaidResultDialog::DoublableBucks() const {
+    const auto& data = m_RaidManager->data();
+    if (!m_RaidManager->successRaid || !data || !data->canShowDoubleBucksAd() ||
+        !data->CanWatchAdForBucks(m_RaidManager->raidToShow))
+        return nullptr;
+    for (const auto& reward : m_RaidManager->raidRewards)
+        if (reward.As<GameRewardSoft>() && reward->amount() > 0) return reward;
+    return nullptr;
+}
+
+void RaidResultDialog::InitializeAdRewards() {
+    const auto& ads = m_RaidManager->ads();
+    const bool adReady = ads && ads->isAdAvailable();
+    const auto& offered = m_RaidManager->raidWatchAdReward;
+    const bool heroCard = adReady && m_RaidManager->successRaid && offered;
+    if (m_HeroCardAd) m_HeroCardAd->SetActive(heroCard);
+    if (heroCard && m_HeroCard) m_HeroCard->Initialize(offered);
+    const auto bucks = adReady ? DoublableBucks() : nullptr;
+    if (m_DoubleBucksAd) m_DoubleBucksAd->SetActive(bucks != nullptr);
+    if (bucks && m_DoubleBucksAmount) m_DoubleBucksAmount->SetText("+" + NumberFormatting::Format(bucks->amount()));
+    if (m_AdPart) m_AdPart->SetActive(heroCard || bucks);
+}
+
+void RaidResultDialog::OnRewardsChanged() {
+    if (!gameObject().activeInHierarchy() || !m_RaidManager || m_RaidManager->waitingForDataFromServer) return;
+    InitializeRewards();
+    InitializeAdRewards();
+}
+
+void RaidResultDialog::OnHeroCardAdClicked() {
+    if (m_RaidManager && m_RaidManager->data())
+        m_RaidManager->data()->WatchAdForReward(m_RaidManager->raidWatchAdReward);
+}
+
+void RaidResultDialog::OnDoubleBucksAdClicked() {
+    if (m_RaidManager && m_RaidManager->data()) m_RaidManager->data()->WatchAdForReward(DoublableBucks());
 }
 
 void RaidResultDialog::StartAnimation() {
@@ -150,7 +207,13 @@ void RaidResultDialog::OnDisable() {
 
 void RaidResultDialog::OnDestroy() {
     m_Subscriptions.Clear();
-    if (std::exchange(m_Connected, false) && m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+    if (std::exchange(m_Connected, false)) {
+        if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+        if (m_HeroCardAdButton) m_HeroCardAdButton->onClick.RemoveAll(this);
+        if (m_DoubleBucksAdButton) m_DoubleBucksAdButton->onClick.RemoveAll(this);
+        if (m_RaidManager && m_RaidManager->data()) m_RaidManager->data()->UpdateRewardsOfFinishedRaid.RemoveAll(this);
+        if (m_RaidManager && m_RaidManager->ads()) m_RaidManager->ads()->AdStateUpdate.RemoveAll(this);
+    }
     GUIDialog::OnDestroy();
 }
 

@@ -25,10 +25,12 @@ class FinishRaidAction;
 class GameReward;
 class RaidHeroSlotGui;
 class RaidManager;
+class RewardCardGui;
 
 /// The outcome of a claimed or rushed raid as the server decided it: success or failure, the heroes who went and
 /// the rewards, revealed one after another. It waits for the server's answer when it opens before it, and grants
-/// the rewards on the device once, when the reveal ends or the dialog closes.
+/// the rewards on the device once, when the reveal ends or the dialog closes. A won raid offers, for a watched ad,
+/// the hero card the server named and the bucks once more, each while the day's ads allow it.
 class RaidResultDialog : public Tarnwick::Core::GUIDialog {
 public:
     static constexpr float kRevealSeconds = 0.5f;
@@ -50,6 +52,12 @@ private:
     void InitializeSuccessFailure(bool isSuccess);
     void InitializeHeroes();
     void InitializeRewards();
+    void InitializeAdRewards();
+    /// The won bucks an ad can double; none when there are none or the ad doubled them already.
+    Engine::Ref<GameReward> DoublableBucks() const;
+    void OnRewardsChanged();
+    void OnHeroCardAdClicked();
+    void OnDoubleBucksAdClicked();
     void StartAnimation();
     void StopAnimations();
     void OnRaidFinished(const Engine::Ref<FinishRaidAction>& finished);
@@ -64,6 +72,13 @@ private:
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
     Engine::Ref<Engine::GameObject> m_EmptyRewards;
     Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::GameObject> m_AdPart;
+    Engine::Ref<Engine::GameObject> m_HeroCardAd;
+    Engine::Ref<RewardCardGui> m_HeroCard;
+    Engine::Ref<Engine::Button> m_HeroCardAdButton;
+    Engine::Ref<Engine::GameObject> m_DoubleBucksAd;
+    Engine::Ref<Engine::Text> m_DoubleBucksAmount;
+    Engine::Ref<Engine::Button> m_DoubleBucksAdButton;
 
     Engine::Ref<RaidManager> m_RaidManager;
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;

@@ -1,9 +1,14 @@
 #include "game/modes/titans/gui/TitanRewardDialog.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -21,6 +26,7 @@
 #include "game/modes/titans/TitanData.h"
 #include "game/modes/titans/TitansData.h"
 #include "game/modes/titans/TitansManager.h"
+#include "game/social/alliances/members/AlliancePlayersCache.h"
 
 namespace Kelvo {
 
@@ -38,14 +44,20 @@ void TitanRewardDialog::Describe(Engine::Type<TitanRewardDialog>& type) {
         .Field("m_RewardGrid", &D::m_RewardGrid)
         .Field("m_NoRewards", &D::m_NoRewards)
         .Field("m_ClaimButton", &D::m_ClaimButton)
-        .Field("m_CloseButton", &D::m_CloseButton);
+        .Field("m_CloseButton", &D::m_CloseButton)
+        .Field("m_Loading", &D::m_Loading)
+        .Field("m_Grid", &D::m_Grid)
+        .Field("m_PlayerRecord", &D::m_PlayerRecord)
+        .Field("m_Contributors", &D::m_Contributors);
 }
 
 void TitanRewardDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                   Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
                                   Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
-                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                  Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members) {
+    m_Members = std::move(members.value);
     m_GuiPool = std::move(guiPool.value);
     m_DialogCache = std::move(dialogCache.value);
     m_TitansManager = std::move(titansManager.value);
@@ -82,11 +94,58 @@ void TitanRewardDialog::Initialize() {
     if (m_NoRewards) m_NoRewards->SetActive(!any);
     if (m_ClaimButton) m_ClaimButton->gameObject().SetActive(any);
     if (m_CloseButton) m_CloseButton->gameObject().SetActive(!any);
+    InitializeMembers();
     if (!m_RewardGrid) return;
     m_RewardGrid->MakeEmpty();
     FillRewardCells<RewardCardGui>(
         *m_RewardGrid, m_GuiPool, nullptr, m_Rewards,
         [](RewardCardGui& card, const Engine::Ref<GameReward>& reward) { card.Initialize(reward); });
+}
+
+AllianceMembersBoardOf<TitanLeaderBoardPlayerRecordGui>::Init TitanRewardDialog::Draw() const {
+    return [titan = m_Titan](TitanLeaderBoardPlayerRecordGui& row, int32_t position, const auto& member) {
+        row.Initialize(position, member, *titan);
+    };
+}
+
+void TitanRewardDialog::InitializeMembers() {
+    if (!m_Grid || !m_PlayerRecord || !m_Loading) return;
+    const bool ignoreCache = std::exchange(m_InitializeFirstIgnoreCache, false);
+    const auto list = m_Members ? m_Members->GetTitanLeaderBoard(*m_Titan, ignoreCache) : std::nullopt;
+    m_Board.Fill(list, m_GuiPool.get(), *m_Grid, *m_PlayerRecord, *m_Loading, Draw());
+    ShowContributors();
+}
+
+void TitanRewardDialog::ShowContributors() {
+    if (!m_Contributors) return;
+    const auto& members = m_Board.shown();
+    if (members.empty() || !localization || !m_Titan) {
+        m_Contributors->SetText("");
+        return;
+    }
+    const auto fought = std::count_if(members.begin(), members.end(),
+                                      [this](const auto& member) { return member->GetTitanHearts(*m_Titan) > 0; });
+    m_Contributors->SetText(
+        localization->LocalizeFormat("ID_XYMembers", {NumberFormatting::Format(static_cast<int64_t>(fought)),
+                                                      NumberFormatting::Format(static_cast<int64_t>(members.size()))}));
+}
+
+void TitanRewardDialog::OnMembersUpdated() {
+    if (!m_Titan || !m_Members) return;
+    if (!m_PlayerRecord || !m_Board.Refresh(m_Members->GetTitanLeaderBoard(*m_Titan, false), *m_PlayerRecord, Draw()))
+        return InitializeMembers();
+    ShowContributors();
+}
+
+void TitanRewardDialog::ConnectEvents() {
+    GUIDialog::ConnectEvents();
+    if (m_Members && !std::exchange(m_MembersConnected, true))
+        m_Members->MembersUpdated.Add(this, &TitanRewardDialog::OnMembersUpdated);
+}
+
+void TitanRewardDialog::DisconnectEvents() {
+    if (std::exchange(m_MembersConnected, false) && m_Members) m_Members->MembersUpdated.RemoveAll(this);
+    GUIDialog::DisconnectEvents();
 }
 
 void TitanRewardDialog::OnClaimClicked() {
@@ -108,10 +167,14 @@ void TitanRewardDialog::OnCloseClicked() { m_GuiModule->HideDialog(Engine::Ref<T
 
 void TitanRewardDialog::Hide() {
     if (m_RewardGrid) m_RewardGrid->MakeEmpty();
+    m_Board.Clear(m_GuiPool.get());
+    if (m_PlayerRecord) m_PlayerRecord->BeforeHide();
+    m_InitializeFirstIgnoreCache = true;
     GUIDialog::Hide();
 }
 
 void TitanRewardDialog::OnDestroy() {
+    DisconnectEvents();
     if (std::exchange(m_Connected, false)) {
         if (m_ClaimButton) m_ClaimButton->onClick.RemoveAll(this);
         if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);

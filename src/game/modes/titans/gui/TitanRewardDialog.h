@@ -3,11 +3,14 @@
 
 #include "engine/core/Ref.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/modes/titans/gui/TitanLeaderBoardPlayerRecordGui.h"
+#include "game/social/alliances/gui/AllianceMembersBoardOf.h"
 
 namespace Engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -25,12 +28,14 @@ class GameReward;
 class RewardDialog;
 class RewardManagerGui;
 namespace Alliances {
+class AlliancePlayersCache;
 class TitanData;
 class TitansManager;
 }  // namespace Alliances
 
-/// What a finished titan left the player: its rarity and kind, the reward of a killed or escaped titan, and the
-/// claim, which hands the reward to the reward dialog.
+/// What a finished titan left the player: its rarity and kind, the reward of a killed or escaped titan, the members
+/// who fought it ranked by the hearts they broke and the intel they handed in (the player's own row pinned below,
+/// how many of them broke a heart), and the claim, which hands the reward to the reward dialog.
 class TitanRewardDialog : public Tarnwick::Core::GUIDialog {
 public:
     static void Describe(Engine::Type<TitanRewardDialog>& type);
@@ -38,13 +43,20 @@ public:
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
                    Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members = {});
 
 private:
     void FirstInitialize() override;
     void Initialize() override;
     void Hide() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
     void OnDestroy() override;
+    void InitializeMembers();
+    void OnMembersUpdated();
+    void ShowContributors();
+    AllianceMembersBoardOf<TitanLeaderBoardPlayerRecordGui>::Init Draw() const;
     void OnClaimClicked();
     void OnCloseClicked();
 
@@ -57,6 +69,10 @@ private:
     Engine::Ref<Engine::GameObject> m_NoRewards;
     Engine::Ref<Engine::Button> m_ClaimButton;
     Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::GameObject> m_Loading;
+    Engine::Ref<Engine::RectTransform> m_Grid;
+    Engine::Ref<TitanLeaderBoardPlayerRecordGui> m_PlayerRecord;
+    Engine::Ref<Engine::Text> m_Contributors;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<DialogCache> m_DialogCache;
@@ -64,8 +80,13 @@ private:
     Engine::Ref<RewardManagerGui> m_RewardManager;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
     Engine::Ref<Alliances::TitanData> m_Titan;
+    Engine::Ref<Alliances::AlliancePlayersCache> m_Members;
+    AllianceMembersBoardOf<TitanLeaderBoardPlayerRecordGui> m_Board;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
+    /// The first fill after the dialog was made or hidden asks for the members afresh.
+    bool m_InitializeFirstIgnoreCache = true;
     bool m_Connected = false;
+    bool m_MembersConnected = false;
 };
 
 }  // namespace Kelvo
