@@ -58,6 +58,17 @@ void Describe(EndpointCall& call, const std::string& playerId, Engine::Json& rec
     record["iconHeroId"] = portrait.selected;
 }
 
+/// The member's row goes, with the member's points in the alliance's events, fights and titans, and the member's
+/// subscriptions to its channel.
+void EndMembership(EndpointCall& call, AllianceRoster& roster, const std::string& allianceId,
+                   const std::string& playerId) {
+    roster.RemoveMember(playerId);
+    AllianceEventPoints::ForgetMember(call, playerId);
+    PowerFightBook::ForgetMember(call, playerId);
+    TitanBook::ForgetMember(call, playerId);
+    call.server.chat().EndSubscriptions(playerId, allianceId);
+}
+
 int VipLevelOf(EndpointCall& call, const std::string& playerId) {
     EndpointCall other{call.server, call.database, call.form, playerId, call.now};
     const auto row = VipLevel::Row(other);
@@ -209,23 +220,15 @@ void AllianceMembership::TellInbox(EndpointCall& call, const std::string& player
 
 void AllianceMembership::Dissolve(EndpointCall& call, const std::string& allianceId) {
     AllianceRoster roster(call.database);
-    for (const AllianceMember& member : roster.Members(allianceId)) {
-        roster.RemoveMember(member.playerId);
-        AllianceEventPoints::ForgetMember(call, member.playerId);
-        PowerFightBook::ForgetMember(call, member.playerId);
-        call.server.chat().EndSubscriptions(member.playerId, allianceId);
-    }
+    for (const AllianceMember& member : roster.Members(allianceId))
+        EndMembership(call, roster, allianceId, member.playerId);
     roster.Remove(allianceId);
 }
 
 void AllianceMembership::Remove(EndpointCall& call, const std::string& allianceId, const std::string& playerId) {
     AllianceRoster roster(call.database);
     const auto member = roster.MemberOf(playerId);
-    roster.RemoveMember(playerId);
-    AllianceEventPoints::ForgetMember(call, playerId);
-    PowerFightBook::ForgetMember(call, playerId);
-    TitanBook::ForgetMember(call, playerId);
-    call.server.chat().EndSubscriptions(playerId, allianceId);
+    EndMembership(call, roster, allianceId, playerId);
     const auto members = roster.Members(allianceId);
     if (members.empty()) {
         roster.Remove(allianceId);
