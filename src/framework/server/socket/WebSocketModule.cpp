@@ -110,7 +110,9 @@ void WebSocketModule::Connect(const std::string& playerId, const std::string& to
     m_Ws->SetBasicCredentials(playerId, token);
     m_Ws->SetCookie("token", token);
     m_Ws->SetCookie("playerId", playerId);
-    if (!isConnected() && !isConnecting()) m_Ws->Connect();
+    if (isConnected() || isConnecting()) return;
+    m_ClosedByGame = false;
+    m_Ws->Connect();
 }
 
 Engine::Task<bool> WebSocketModule::ConnectAsync(std::string playerId, std::string token,
@@ -186,13 +188,13 @@ void WebSocketModule::ForgetAnswers() {
 Engine::Task<bool> WebSocketModule::SubscribeAsync() {
     bool done = co_await SendFrame(Frame("CONNECT", {{"accept-version", "1.2"}, {"host", ""}}));
     if (!done) {
-        Engine::Log::Error("#WebSocket# Couldn't connect to websocket server!");
+        LogFailure("#WebSocket# Couldn't connect to websocket server!");
     } else {
         done = co_await SendAnswered(Frame("SUBSCRIBE", {{"id", "sub-0"}, {"destination", "/topic/" + m_PlayerId}}));
         if (done)
             Engine::Log::Info("#WebSocket# Successfully established connection to websocket server");
         else
-            Engine::Log::Error("#WebSocket# Couldn't subscribe to room on websocket server");
+            LogFailure("#WebSocket# Couldn't subscribe to room on websocket server");
     }
     Publish(Engine::New<WebsocketSubscribedEvent>(done));
     co_return done;
@@ -204,14 +206,14 @@ Engine::Task<bool> WebSocketModule::JoinChannelAsync(std::string channelName, st
     Engine::Log::Info("#WebSocket# Joining channel {}, newest message at {}", channelName, newestMessageTimestamp);
     const std::string history = "/user/topic/" + channelName;
     if (!co_await SendAnswered(Frame("SUBSCRIBE", {{"id", "sub-user-" + channelName}, {"destination", history}}))) {
-        Engine::Log::Error("#WebSocket# ERROR, cant join channel {}", history);
+        LogFailure("#WebSocket# ERROR, cant join channel " + history);
         co_return false;
     }
     const std::string live = "/topic/" + channelName;
     if (!co_await SendAnswered(
             Frame("SUBSCRIBE",
                   {{"id", "sub-" + channelName}, {"destination", live}, {"lastMessageId", newestMessageTimestamp}}))) {
-        Engine::Log::Error("#WebSocket# ERROR, cant join channel {}", live);
+        LogFailure("#WebSocket# ERROR, cant join channel " + live);
         co_return false;
     }
     Engine::Log::Info("#WebSocket# Joined channel {}", channelName);
@@ -222,7 +224,7 @@ Engine::Task<bool> WebSocketModule::LeaveChannelAsync(std::string channelName) {
     Engine::Log::Info("#WebSocket# Leaving channel {}", channelName);
     for (const std::string& id : {"sub-user-" + channelName, "sub-" + channelName}) {
         if (!co_await SendAnswered(Frame("UNSUBSCRIBE", {{"id", id}}))) {
-            Engine::Log::Error("#WebSocket# ERROR, cant leave channel {}", id);
+            LogFailure("#WebSocket# ERROR, cant leave channel " + id);
             co_return false;
         }
     }
@@ -234,12 +236,21 @@ Engine::Task<bool> WebSocketModule::SendChatMessageAsync(std::string channelName
                                                          Engine::Ref<CoreChatMessage> message) {
     const bool sent =
         co_await SendAnswered(Frame("SEND", {{"destination", "/msg/" + channelName}}, message->Write().Dump()));
-    if (!sent) Engine::Log::Error("#WebSocket# ERROR, cant send message in channel {}", channelName);
+    if (!sent) LogFailure("#WebSocket# ERROR, cant send message in channel " + channelName);
     co_return sent;
 }
 
 void WebSocketModule::Disconnect() {
+    m_ClosedByGame = true;
     if (m_Ws) m_Ws->Close();
+}
+
+void WebSocketModule::LogFailure(const std::string& line) const {
+    // An exchange that the game's own close cut short is no fault of the link's.
+    if (m_ClosedByGame)
+        Engine::Log::Info("{} (the game closed the connection)", line);
+    else
+        Engine::Log::Error("{}", line);
 }
 
 void WebSocketModule::OnOpen() {

@@ -81,6 +81,8 @@ private:
     Engine::Task<bool> SendAnswered(StompHelper::StompMessage frame);
     void Answer(const std::string& receipt, bool taken);
     void ForgetAnswers();
+    /// An exchange that failed: an error, unless the game's own close cut it short.
+    void LogFailure(const std::string& line) const;
     void Unhook(Outcome* outcome);
 
     std::unique_ptr<Engine::WebSocket> m_Ws;
@@ -91,6 +93,8 @@ private:
     Engine::ValueSubject<State> m_ConnectionState{State::Closed};
     std::map<std::string, Engine::Completion<bool>> m_Receipts;
     uint64_t m_LastReceipt = 0;
+    /// The game closed the connection itself, and has not opened another since.
+    bool m_ClosedByGame = false;
 };
 
 }  // namespace Tarnwick::Core
