@@ -134,11 +134,6 @@ FormReply RemoteControl(const std::string& url, const std::string& verb, const E
 void ServerStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const auto [verb, form] = ControlOf(step);
     ExpectControlDone(DriveControl(session, verb, form), "server");
-    // A server that goes down cuts the push channel the menus keep open, which the channel reports as errors.
-    if (verb == "down") {
-        session.errors().Allow("#WebSocket# Connection error");
-        session.errors().Allow("in the push channel");
-    }
 }
 
 const Engine::DriveStepRegistration g_Step{

@@ -1,6 +1,9 @@
 #include "../OverServerFixture.h"
+#include "engine/inject/Container.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/core/events/EventAggregator.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/server/buffer/ServerActionsBuffer.h"
 #include "framework/server/module/ServerModule.h"
 #include "game/liveops/events/EventTier.h"
 #include "game/liveops/events/EventsData.h"
@@ -19,8 +22,14 @@
 #include "game/model/records/competition/EventsDataRaw.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/rewards/RewardManagerGui.h"
+#include "game/modes/titans/requests/TitanRequests.h"
+#include "game/modes/zones/dark-zone/DarkZoneRequests.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/server/commands/raids/RaidCommands.h"
+#include "game/start/server/missions/ArenaGameActions.h"
+#include "game/start/server/missions/EndGameActions.h"
+#include "game/start/server/missions/FinishRaidAction.h"
 #include "local/server/ServerEndpoints.h"
 #include "local/server/missions/OperatorWins.h"
 
@@ -80,11 +89,12 @@ protected:
         events = Manager<EventsManager>("Live Ops");
         ASSERT_TRUE(RunUntil([&] { return events->data()->regularEventsCreated(); }));
     }
-    static Ref<EventRuleRaw> Rule(const char* id, const std::string& x = {}) {
+    static Ref<EventRuleRaw> Rule(const char* id, const std::string& x = {}, const std::string& y = {}) {
         auto rule = Engine::New<EventRuleRaw>();
         rule->id = id;
         rule->points = 1;
         if (!x.empty()) rule->paramX = x;
+        if (!y.empty()) rule->paramY = y;
         return rule;
     }
 
@@ -172,6 +182,79 @@ TEST_F(EventsOverServerTest, TheEventsBadgeCountsTheUnlockNoticeAndEachEventWith
     active->playerData().eventPoints = 1000000;
     EXPECT_EQ(badge()->GetNotifications(), before + 1);
     EXPECT_TRUE(badges->HasNotification<EventsGuiNotification>());
+}
+
+TEST_F(EventsOverServerTest, ArenaVersusAndTitanEndsScoreTheRulesOfTheirMode) {
+    // A range of one number keeps the upper default, and says so.
+    allowed.push_back("Arena Completed Wave rule has wrong parameter X: '3'");
+    RunOnly({Rule("arenaCompleteWave", "6-10"), Rule("arenaCompleteWave", "3"), Rule("arenaWinBoss"),
+             Rule("versusWinMatch"), Rule("titanBreakHeart", {}, "Brutal")});
+    const auto event = events->data()->GetEvent("favour");
+    ASSERT_TRUE(event);
+    ASSERT_EQ(event->rules().size(), 5u);
+    auto bus = Engine::Container::project().Resolve<Tarnwick::Core::EventAggregator>();
+    struct Run {
+        int32_t startWave, waveReached, maxWave, bosses, points;
+    };
+    // Waves 6 to 10 and 3 to 5 of the waves completed, up to the arena's last; one point for each boss kill.
+    for (const Run& run :
+         {Run{0, 7, 50, 0, 2 + 3}, Run{0, 5, 50, 0, 0 + 3}, Run{8, 12, 50, 1, 2 + 0 + 1}, Run{0, 60, 4, 0, 0 + 2}}) {
+        auto ended = Engine::New<EndArenaGameAction>();
+        ended->arenaGameStats.startWave = run.startWave;
+        ended->arenaGameStats.waveReached = run.waveReached;
+        ended->arenaGameStats.bossKilledTimes = run.bosses;
+        ended->dataSnapshot.maxWave = run.maxWave;
+        const int32_t before = event->eventPoints();
+        bus->Publish(ended);
+        EXPECT_EQ(event->eventPoints() - before, run.points) << run.startWave << " to " << run.waveReached;
+    }
+    for (const bool won : {true, false}) {
+        auto ended = Engine::New<EndVersusGameAction>();
+        ended->gameWon = won;
+        const int32_t before = event->eventPoints();
+        bus->Publish(ended);
+        EXPECT_EQ(event->eventPoints() - before, won ? 1 : 0);
+    }
+    for (const auto& [index, points] : {std::pair{"2", 4}, std::pair{"3", 0}}) {
+        auto ended = Engine::New<Alliances::EndTitanGameAction>();
+        ended->postData["titanIndex"] = index;
+        ended->postData["destroyedHearts"] = "4";
+        const int32_t before = event->eventPoints();
+        bus->Publish(ended);
+        EXPECT_EQ(event->eventPoints() - before, points) << "titan " << index;
+    }
+}
+
+TEST_F(EventsOverServerTest, DarkZoneWinsAndRaidsScoreTheirRulesByTheHeroesTheyTook) {
+    const auto roster = Manager<HeroManager>("Heroes");
+    const auto hero = roster->heroes().front();
+    const std::string tier = std::to_string(hero->tier());
+    RunOnly({Rule("darkZone"), Rule("startRaid", "8"), Rule("finishRaid"), Rule("finishRaidHeroTier", tier),
+             Rule("finishRaidHero", hero->heroId())});
+    const auto event = events->data()->GetEvent("favour");
+    ASSERT_TRUE(event);
+    ASSERT_EQ(event->rules().size(), 5u);
+    auto bus = Engine::Container::project().Resolve<Tarnwick::Core::EventAggregator>();
+    auto gained = [&](const Ref<Engine::Object>& deed) {
+        const int32_t before = event->eventPoints();
+        bus->Publish(deed);
+        return event->eventPoints() - before;
+    };
+    for (const bool won : {true, false}) {
+        auto ended = Engine::New<EndDarkZoneGameAction>();
+        ended->gameWon = won;
+        EXPECT_EQ(gained(ended), won ? 1 : 0) << "a dark-zone rule of no filter scores a won end once";
+    }
+    for (const auto& [hours, points] : {std::pair{8, 1}, std::pair{4, 0}})
+        EXPECT_EQ(gained(Engine::New<Tarnwick::Core::CommandAdded<StartRaidCommand>>(
+                      Engine::New<StartRaidCommand>("raid", std::vector<std::string>{}, hours * 3600, 0))),
+                  points)
+            << hours << " hours";
+    auto finished = Engine::New<FinishRaidAction>();
+    // The same hero twice counts twice for its tier, once as the named hero; an unknown id counts for nothing.
+    finished->heroesIds = {hero->heroId(), hero->heroId(), "NoSuchHero"};
+    allowed.push_back("NoSuchHero");
+    EXPECT_EQ(gained(finished), 1 + 2 + 1);
 }
 
 }  // namespace EventsProgramTests

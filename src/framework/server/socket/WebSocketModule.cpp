@@ -107,12 +107,11 @@ void WebSocketModule::Connect(const std::string& playerId, const std::string& to
     if (!m_Ws) throw std::logic_error("the push channel is not started, or has quit");
     m_PlayerId = playerId;
     m_Token = token;
+    m_Leaving = false;
     m_Ws->SetBasicCredentials(playerId, token);
     m_Ws->SetCookie("token", token);
     m_Ws->SetCookie("playerId", playerId);
-    if (isConnected() || isConnecting()) return;
-    m_ClosedByGame = false;
-    m_Ws->Connect();
+    if (!isConnected() && !isConnecting()) m_Ws->Connect();
 }
 
 Engine::Task<bool> WebSocketModule::ConnectAsync(std::string playerId, std::string token,
@@ -186,16 +185,19 @@ void WebSocketModule::ForgetAnswers() {
 }
 
 Engine::Task<bool> WebSocketModule::SubscribeAsync() {
-    bool done = co_await SendFrame(Frame("CONNECT", {{"accept-version", "1.2"}, {"host", ""}}));
-    if (!done) {
-        LogFailure("#WebSocket# Couldn't connect to websocket server!");
-    } else {
+    const bool connected = co_await SendFrame(Frame("CONNECT", {{"accept-version", "1.2"}, {"host", ""}}));
+    bool done = false;
+    if (connected)
         done = co_await SendAnswered(Frame("SUBSCRIBE", {{"id", "sub-0"}, {"destination", "/topic/" + m_PlayerId}}));
-        if (done)
-            Engine::Log::Info("#WebSocket# Successfully established connection to websocket server");
-        else
-            LogFailure("#WebSocket# Couldn't subscribe to room on websocket server");
-    }
+    if (done)
+        Engine::Log::Info("#WebSocket# Successfully established connection to websocket server");
+    else if (m_Leaving)
+        // The game closed the channel on purpose (a mission began, the game paused) before its answer came.
+        Engine::Log::Info("#WebSocket# The connection was closed before its subscription was answered");
+    else if (!connected)
+        Engine::Log::Error("#WebSocket# Couldn't connect to websocket server!");
+    else
+        Engine::Log::Error("#WebSocket# Couldn't subscribe to room on websocket server");
     Publish(Engine::New<WebsocketSubscribedEvent>(done));
     co_return done;
 }
@@ -241,13 +243,13 @@ Engine::Task<bool> WebSocketModule::SendChatMessageAsync(std::string channelName
 }
 
 void WebSocketModule::Disconnect() {
-    m_ClosedByGame = true;
+    m_Leaving = true;
     if (m_Ws) m_Ws->Close();
 }
 
 void WebSocketModule::LogFailure(const std::string& line) const {
     // An exchange that the game's own close cut short is no fault of the link's.
-    if (m_ClosedByGame)
+    if (m_Leaving)
         Engine::Log::Info("{} (the game closed the connection)", line);
     else
         Engine::Log::Error("{}", line);
@@ -283,8 +285,10 @@ void WebSocketModule::PublishCommand(const std::string& body) {
 }
 
 void WebSocketModule::OnError(const std::string& message) {
-    Engine::Log::Error("#WebSocket# Connection error: {}", message);
-    Engine::Log::Exception(std::runtime_error(message), "the push channel");
+    // A channel the game is closing may end in a cut stream: that is the close, not a fault. Otherwise a phone's
+    // network comes and goes; the channel's manager connects again.
+    if (m_Leaving) return Engine::Log::Info("#WebSocket# The closing connection ended: {}", message);
+    Engine::Log::Warning("#WebSocket# Connection error: {}", message);
 }
 
 void WebSocketModule::OnClose(uint16_t code, const std::string& reason) {

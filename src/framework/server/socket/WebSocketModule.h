@@ -93,8 +93,8 @@ private:
     Engine::ValueSubject<State> m_ConnectionState{State::Closed};
     std::map<std::string, Engine::Completion<bool>> m_Receipts;
     uint64_t m_LastReceipt = 0;
-    /// The game closed the connection itself, and has not opened another since.
-    bool m_ClosedByGame = false;
+    /// The game closed the channel itself; what it waited for ends quietly.
+    bool m_Leaving = false;
 };
 
 }  // namespace Tarnwick::Core

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/data/AsciiCase.h"
 #include "engine/tasks/Wait.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -20,6 +21,7 @@
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/purchases/PurchaseEvents.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/analytics/KelvoAnalyticsManager.h"
 #include "game/liveops/offers/builders/ConfigOfferBuilder.h"
 #include "game/liveops/offers/builders/CstOfferBuilder.h"
 #include "game/liveops/store/KelvoIAPManager.h"
@@ -55,12 +57,14 @@ void OffersManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
                               Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
                               Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
                               Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-                              Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight) {
+                              Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight,
+                              Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics) {
     m_ServerModule = std::move(serverModule);
     m_Configurations = std::move(configurations);
     m_IapManager = std::move(iapManager.value);
     m_PlayerManager = std::move(playerManager.value);
     m_Wallet = std::move(wallet.value);
+    m_Analytics = std::move(analytics.value);
     m_RewardParsing = std::move(rewardParsing.value);
     m_Factory =
         Engine::New<OffersFactory>(m_RewardParsing, m_IapManager, std::move(campaignManager.value),
@@ -140,11 +144,15 @@ OffersManager::TierSets OffersManager::BuildTierSets() const {
     const StoreOffer::Clock clock = [this] { return now(); };
     auto table = m_Configurations ? m_Configurations->GetConfig<OfferConfig>("OfferConfig") : nullptr;
     const auto rows = table ? table->rows : std::vector<Engine::Ref<OfferConfigRow>>{};
-    // By base id, then tier; rows of equal keys keep their table order.
+    // By base id regardless of case, then by its exact text, then tier; rows of equal keys keep their table order.
     std::vector<size_t> order(rows.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::ranges::sort(order, [&rows](size_t a, size_t b) {
-        return std::tuple(rows[a]->baseId(), rows[a]->tier(), a) < std::tuple(rows[b]->baseId(), rows[b]->tier(), b);
+    const auto lower = [](char x, char y) { return Engine::AsciiLower(x) < Engine::AsciiLower(y); };
+    std::ranges::sort(order, [&rows, &lower](size_t a, size_t b) {
+        const std::string &first = rows[a]->baseId(), &second = rows[b]->baseId();
+        if (std::lexicographical_compare(first.begin(), first.end(), second.begin(), second.end(), lower)) return true;
+        if (std::lexicographical_compare(second.begin(), second.end(), first.begin(), first.end(), lower)) return false;
+        return std::tuple(first, rows[a]->tier(), a) < std::tuple(second, rows[b]->tier(), b);
     });
     for (const size_t index : order)
         add(rows[index]->baseId(), Engine::New<ConfigOfferBuilder>(rows[index], m_PlayerOfferData, clock));
@@ -442,7 +450,8 @@ void OffersManager::BuyOffer(Engine::Ref<StoreOffer> offer, int store, bool free
 
 Engine::Task<> OffersManager::BuyForGold(Engine::Ref<StoreOffer> offer, int store, bool freeClaim,
                                          std::optional<std::string> titleId, std::optional<std::string> descriptionId) {
-    const int32_t price = freeClaim ? 0 : offer->hardPrice();
+    // A free claim is the road of an offer without a hard price; an offer with one is paid for also when claimed.
+    const int32_t price = offer->hardPrice();
     Log::Info("Offers Purchasing offer {} with {} hard currency.", offer->id(), price);
     if (m_Wallet && price > 0)
         m_Wallet->data()->SpendCurrency(CurrencyType::Hard, price, TransactionTag::OfferPurchase);
@@ -455,9 +464,11 @@ Engine::Task<> OffersManager::BuyForGold(Engine::Ref<StoreOffer> offer, int stor
     auto request = m_ServerModule->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action));
     OfferForGoldStartPurchasing.Raise(freeClaim);
     auto done = co_await std::move(request);
-    const std::string group = offer->record().group;
-    if (done->isSuccess()) RecordPurchase(offer->id(), *action);
-    m_PlayerOfferData->IncrementGroupTier(group);
+    // Only a sold offer moves its set to the next tier, as the server's record does.
+    if (done->isSuccess()) {
+        RecordPurchase(offer->id(), *action);
+        m_PlayerOfferData->IncrementGroupTier(offer->record().group);
+    }
     LoadOffers();
 }
 
@@ -497,6 +508,7 @@ void OffersManager::OnPurchaseSucceeded(const std::string& baseId,
                                         Engine::Ref<Tarnwick::Core::PurchaseSucceededEvent> purchase) {
     const std::string& delivered = purchase->product->definition.id;
     Log::Info("Offers Offer was purchased from store. Redirecting to server {}.", delivered);
+    if (m_Analytics) m_Analytics->data()->SetPurchasesCount(m_Analytics->data()->purchasesCount() + 1);
     std::string productId;
     auto builder = OwnerOf(baseId, purchase->isRestore, productId);
     if (!builder) {
@@ -520,11 +532,14 @@ Engine::Task<> OffersManager::CompleteStorePurchase(Engine::Ref<IOfferBuilder> b
     auto action = Engine::New<BuyOfferAction>(m_RewardParsing, builder->id(), payment, BuyDealAction::Texts{});
     auto request = co_await m_ServerModule->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action));
     const bool accepted = request->isSuccess();
-    if (accepted) RecordPurchase(builder->id(), *action);
+    if (accepted) {
+        RecordPurchase(builder->id(), *action);
+        if (m_Analytics) m_Analytics->data()->RegisterPurchaseTime(builder->id(), now());
+        m_PlayerOfferData->IncrementGroupTier(builder->group());
+    }
     // A refused receipt will never be taken: closing it at the store ends its return. Any other failure leaves it
     // open, to be sent again at the next start.
     purchase->ConfirmPurchase(accepted || action->error().Is<Tarnwick::Core::InAppValidationFailed>());
-    m_PlayerOfferData->IncrementGroupTier(builder->group());
     LoadOffers();
 }
 

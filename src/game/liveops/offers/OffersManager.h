@@ -35,6 +35,7 @@ class GameRewardParsing;
 class HeroManager;
 class HeroUnlockedEvent;
 class IMission;
+class KelvoAnalyticsManager;
 class KelvoIAPManager;
 class PlayerManager;
 class TutorialManager;
@@ -65,7 +66,8 @@ public:
                    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
                    Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {},
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
-                   Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight = {});
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight = {},
+                   Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -157,6 +159,7 @@ private:
     Engine::Ref<KelvoIAPManager> m_IapManager;
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<KelvoAnalyticsManager> m_Analytics;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<GameRewardParsing> m_RewardParsing;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "game/model/data/store/PlayerOffersData.h"
 
 namespace Kelvo::Offers {
@@ -32,8 +33,17 @@ bool StoreOffer::isActive() const {
 bool StoreOffer::wasShowed() const { return m_States->WasShowed(id()); }
 
 Engine::Ref<StoreOffer> StoreOffer::WithTriggers(std::vector<OfferTriggerInfo> triggers) {
-    m_Triggers = std::move(triggers);
+    // The triggers of the offer's first generation stay.
+    if (m_Triggers.empty()) m_Triggers = std::move(triggers);
     return Engine::Ref<StoreOffer>(this);
+}
+
+const std::string& StoreOffer::GetInApp(int store) const {
+    if (store == 0) return m_Record->storeId;
+    if (store >= 2)
+        Engine::Log::Error(
+            "#StoreOffer# Please expand GetInApp for more than 2 store variants! (Trying to use variant {})", store);
+    return m_Record->storeId2;
 }
 
 }  // namespace Kelvo::Offers

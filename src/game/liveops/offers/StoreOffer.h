@@ -31,7 +31,8 @@ public:
     /// Bought at the phone's store rather than with gold.
     bool isInApP() const { return m_Record->hardPrice == 0; }
     /// The store product of a variant (0 or 1).
-    const std::string& GetInApp(int store) const { return store == 1 ? m_Record->storeId2 : m_Record->storeId; }
+    /// The product of a store variant: 0 the first, any other the second.
+    const std::string& GetInApp(int store) const;
     const std::vector<Engine::Ref<DatabaseReward>>& rewards(int store = 0) const {
         return store == 1 ? m_Record->rewards2 : m_Record->rewards;
     }

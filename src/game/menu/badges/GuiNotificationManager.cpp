@@ -28,6 +28,7 @@
 #include "game/menu/tasks/DailyTaskGuiNotification.h"
 #include "game/menu/tasks/TaskBadgeGates.h"
 #include "game/model/calendars/CalendarsManager.h"
+#include "game/model/calendars/mysterious/MysteriousCalendarManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/dailytasks/DailyTasks.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
@@ -59,35 +60,34 @@ bool IsIn(const GuiNotification& notification, const GuiNotificationManager::Typ
 }
 }  // namespace
 
-void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-                                       Engine::Optional<Engine::Ref<CardInventory>> cardInventory,
-                                       Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                                       Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager,
-                                       Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
-                                       Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
-                                       Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks,
-                                       Engine::Optional<Engine::Ref<InboxManager>> inboxManager,
-                                       Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager,
-                                       Engine::Optional<Engine::Ref<CratesManager>> cratesManager,
-                                       Engine::Optional<Engine::Ref<RaidManager>> raidManager,
-                                       Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
-                                       Engine::Optional<Engine::Ref<DealsManager>> dealsManager,
-                                       Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager,
-                                       Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
-                                       Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
-                                       Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
-                                       Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks,
-                                       Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight,
-                                       Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
-                                       Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly,
-                                       Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
-                                       Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager,
-                                       Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager,
-                                       Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
-                                       Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> joinRequests,
-                                       Engine::Optional<Engine::Ref<Alliances::AllianceStore>> allianceStore,
-                                       Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager,
-                                       Engine::Optional<Engine::Ref<EventProgressCoreManager>> eventProgress) {
+void GuiNotificationManager::Construct(
+    Engine::Optional<Engine::Ref<HeroManager>> heroManager, Engine::Optional<Engine::Ref<CardInventory>> cardInventory,
+    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
+    Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager,
+    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
+    Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
+    Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks, Engine::Optional<Engine::Ref<InboxManager>> inboxManager,
+    Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager,
+    Engine::Optional<Engine::Ref<CratesManager>> cratesManager, Engine::Optional<Engine::Ref<RaidManager>> raidManager,
+    Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
+    Engine::Optional<Engine::Ref<MysteriousCalendar::MysteriousCalendarManager>> mysteriousCalendar,
+    Engine::Optional<Engine::Ref<DealsManager>> dealsManager,
+    Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager,
+    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
+    Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
+    Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
+    Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks,
+    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight,
+    Engine::Optional<Engine::Ref<ExchangeManager>> exchangeManager,
+    Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssembly,
+    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+    Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager,
+    Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager,
+    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
+    Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> joinRequests,
+    Engine::Optional<Engine::Ref<Alliances::AllianceStore>> allianceStore,
+    Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager,
+    Engine::Optional<Engine::Ref<EventProgressCoreManager>> eventProgress) {
     m_EventsManager = std::move(eventsManager.value);
     m_EventProgress = std::move(eventProgress.value);
     m_AlienGiftManager = std::move(alienGiftManager.value);
@@ -102,6 +102,7 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
     m_OperationPacksManager = std::move(operationPacksManager.value);
     m_HeroAssemblyOperationManager = std::move(heroAssembly.value);
     m_CalendarsManager = std::move(calendarsManager.value);
+    m_MysteriousCalendarManager = std::move(mysteriousCalendar.value);
     m_DealsManager = std::move(dealsManager.value);
     m_FreeGoldManager = std::move(freeGoldManager.value);
     m_DailyGoldManager = std::move(dailyGoldManager.value);
@@ -137,7 +138,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<AllianceTasksGuiNotification>(m_AllianceTasks, self));
     add(Engine::New<ArenaGuiNotification>());
     const TaskBadgeGates taskGates(m_TutorialManager, m_LockedGuiManager);
-    add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, taskGates, self));
+    add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, m_MysteriousCalendarManager, taskGates, self));
     add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager, m_GameModesUnlockManager, self));
     add(Engine::New<CratesGuiNotification>(m_CratesManager, self));
     add(Engine::New<DealsGuiNotification>(m_DealsManager, self));

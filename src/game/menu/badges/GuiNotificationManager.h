@@ -14,6 +14,9 @@ class IGetDataServerAction;
 namespace Kelvo {
 
 class CalendarsManager;
+namespace MysteriousCalendar {
+class MysteriousCalendarManager;
+}
 class CardInventory;
 class CratesManager;
 class DailyGoldManager;
@@ -74,6 +77,7 @@ public:
                    Engine::Optional<Engine::Ref<CratesManager>> cratesManager = {},
                    Engine::Optional<Engine::Ref<RaidManager>> raidManager = {},
                    Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager = {},
+                   Engine::Optional<Engine::Ref<MysteriousCalendar::MysteriousCalendarManager>> mysteriousCalendar = {},
                    Engine::Optional<Engine::Ref<DealsManager>> dealsManager = {},
                    Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager = {},
                    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {},
@@ -145,6 +149,7 @@ private:
     Engine::Ref<RegularEvents::EventsManager> m_EventsManager;
     Engine::Ref<EventProgressCoreManager> m_EventProgress;
     Engine::Ref<CalendarsManager> m_CalendarsManager;
+    Engine::Ref<MysteriousCalendar::MysteriousCalendarManager> m_MysteriousCalendarManager;
     Engine::Ref<DealsManager> m_DealsManager;
     Engine::Ref<FreeGoldManager> m_FreeGoldManager;
     Engine::Ref<DailyGoldManager> m_DailyGoldManager;

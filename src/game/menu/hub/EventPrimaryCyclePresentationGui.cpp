@@ -15,14 +15,10 @@ namespace Kelvo {
 
 KELVO_REGISTER(EventPrimaryCyclePresentationGui);
 
-namespace {
-constexpr const char* kBackground = "kelvo-menu-event-token-background-big";
-}  // namespace
-
 void EventPrimaryCyclePresentationGui::Describe(Engine::Type<EventPrimaryCyclePresentationGui>& type) {
     using P = EventPrimaryCyclePresentationGui;
     type.Name("Kelvo::EventPrimaryCyclePresentationGui")
-        .Base<Engine::Component>()
+        .Base<PrimaryCyclePictureGui>()
         .Field("m_OneHeroPart", &P::m_OneHeroPart)
         .Field("m_HeroTexture", &P::m_HeroTexture)
         .Field("m_OneHeroFactionBackground", &P::m_OneHeroFactionBackground)
@@ -35,19 +31,8 @@ void EventPrimaryCyclePresentationGui::Describe(Engine::Type<EventPrimaryCyclePr
         .Field("m_LoadingTwoHero", &P::m_LoadingTwoHero);
 }
 
-void EventPrimaryCyclePresentationGui::Construct(
-    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> menuTexturesLoader,
-    Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroBigTextureManager) {
-    m_EventCycleManager = std::move(eventCycleManager.value);
-    m_MenuTexturesLoader = std::move(menuTexturesLoader.value);
-    m_HeroBigTextureManager = std::move(heroBigTextureManager.value);
-    m_LoadedHero = Engine::New<LoadedTexture>();
-    m_LoadedHeroes = {Engine::New<LoadedTexture>(), Engine::New<LoadedTexture>()};
-}
-
 void EventPrimaryCyclePresentationGui::Initialize() {
-    const auto& data = m_EventCycleManager ? m_EventCycleManager->data() : nullptr;
+    const auto& data = eventCycleManager() ? eventCycleManager()->data() : nullptr;
     if (!data) return;
     if (!m_ConnectedEvents) {
         data->EventCycleDefinitionsLoaded.Add(this, &EventPrimaryCyclePresentationGui::Initialize);
@@ -55,48 +40,37 @@ void EventPrimaryCyclePresentationGui::Initialize() {
     }
     const auto& cycle = data->primaryCycle();
     if (!cycle || cycle->timeRemaining() <= 0) return;
-    // The card atlas's faction grounds are clear; the faction's own icon marks the month.
-    const std::string icon = FactionGui::GetIconSpriteName(cycle->faction());
     const auto heroes = cycle->eventHeroes();
-    PreparePart(m_OneHeroPart, m_OneHeroFactionBackground, m_LoadedOneHeroFactionBackground, m_OneHeroFactionIcon, icon,
-                heroes.size() == 1);
-    PreparePart(m_TwoHeroPart, m_TwoHeroFactionBackground, m_LoadedTwoHeroFactionBackground, m_TwoHeroFactionIcon, icon,
-                heroes.size() == 2);
-    if (heroes.empty() || heroes.size() > 2 || !m_HeroBigTextureManager) return;
-    if (m_HeroTextureCancellation) m_HeroTextureCancellation->Cancel();
-    m_HeroTextureCancellation.emplace();
+    PreparePart(m_OneHeroPart, m_OneHeroFactionBackground, m_LoadedOneHeroFactionBackground, m_OneHeroFactionIcon,
+                *cycle, heroes.size() == 1);
+    PreparePart(m_TwoHeroPart, m_TwoHeroFactionBackground, m_LoadedTwoHeroFactionBackground, m_TwoHeroFactionIcon,
+                *cycle, heroes.size() == 2);
+    if (heroes.empty() || heroes.size() > 2 || !heroBigTextureManager()) return;
+    const Engine::CancellationToken token = RestartHeroLoads();
     if (heroes.size() == 1)
-        m_HeroBigTextureManager->SetUpHeroTexture(heroes[0], m_HeroTexture, m_LoadingOneHero, m_LoadedHero,
-                                                  m_HeroTextureCancellation->Token());
+        heroBigTextureManager()->SetUpHeroTexture(heroes[0], m_HeroTexture, m_LoadingOneHero, m_LoadedHero, token);
     else
-        m_HeroBigTextureManager->SetUpHeroesTextures(heroes, m_HeroTextures, m_LoadingTwoHero, m_LoadedHeroes,
-                                                     m_HeroTextureCancellation->Token());
+        heroBigTextureManager()->SetUpHeroesTextures(heroes, m_HeroTextures, m_LoadingTwoHero, m_LoadedHeroes, token);
 }
 
 void EventPrimaryCyclePresentationGui::PreparePart(const Engine::Ref<Engine::GameObject>& part,
                                                    const Engine::Ref<Engine::RawImage>& background,
                                                    std::string& loadedBackground,
                                                    const Engine::Ref<Engine::Image>& icon,
-                                                   const std::string& iconSprite, bool shown) {
+                                                   const PrimaryEventCycle& cycle, bool shown) {
     if (part) part->SetActive(shown);
-    if (!shown) return;
-    if (m_MenuTexturesLoader && background)
-        m_MenuTexturesLoader->SetTexture(kBackground, loadedBackground, *background);
-    if (icon) icon->SetSprite(iconSprite);
+    if (shown) ShowFaction(cycle, background, loadedBackground, icon);
 }
 
 void EventPrimaryCyclePresentationGui::ReleaseTextures() {
-    if (m_HeroTextureCancellation) m_HeroTextureCancellation->Cancel();
-    m_HeroTextureCancellation.reset();
-    if (m_MenuTexturesLoader && m_OneHeroFactionBackground)
-        m_MenuTexturesLoader->SetTexture("", m_LoadedOneHeroFactionBackground, *m_OneHeroFactionBackground);
-    if (m_MenuTexturesLoader && m_TwoHeroFactionBackground)
-        m_MenuTexturesLoader->SetTexture("", m_LoadedTwoHeroFactionBackground, *m_TwoHeroFactionBackground);
-    if (m_HeroBigTextureManager) {
-        if (m_HeroTexture) m_HeroBigTextureManager->UnloadTexture(m_HeroTexture, m_LoadingOneHero, m_LoadedHero);
-        m_HeroBigTextureManager->UnloadTextures(m_HeroTextures, m_LoadingTwoHero, m_LoadedHeroes);
+    StopHeroLoads();
+    ReleaseBackground(m_OneHeroFactionBackground, m_LoadedOneHeroFactionBackground);
+    ReleaseBackground(m_TwoHeroFactionBackground, m_LoadedTwoHeroFactionBackground);
+    if (const auto& textures = heroBigTextureManager()) {
+        if (m_HeroTexture) textures->UnloadTexture(m_HeroTexture, m_LoadingOneHero, m_LoadedHero);
+        textures->UnloadTextures(m_HeroTextures, m_LoadingTwoHero, m_LoadedHeroes);
     }
-    const auto& data = m_EventCycleManager ? m_EventCycleManager->data() : nullptr;
+    const auto& data = eventCycleManager() ? eventCycleManager()->data() : nullptr;
     if (std::exchange(m_ConnectedEvents, false) && data)
         data->EventCycleDefinitionsLoaded.Remove(this, &EventPrimaryCyclePresentationGui::Initialize);
 }

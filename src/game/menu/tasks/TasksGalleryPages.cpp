@@ -5,8 +5,10 @@
 // The gallery's pages of the tasks screen. The account has not won the mission that opens the tasks: the first
 // page shows the footer's notice of that, then opens the tasks on the server's sheet for the next start, which the
 // pages after it show: the screen, its calendars tab, the login calendar's board, the operations tab, a pack, the
-// hero-assembly operation and the operations' explanation, and today's claimed reward, after which the last page closes
-// the tasks again.
+// hero-assembly operation and the operations' explanation, and today's claimed reward, after which that page opens
+// the mysterious calendar to the account's first won mission. Its pages show the slot machine before and after
+// today's roll, the rewards it can give, and, moved on to the run's seventh day, the congratulations of its last
+// claim; the last one closes the tasks and the calendar again.
 namespace Kelvo {
 
 namespace {
@@ -14,6 +16,7 @@ namespace {
 constexpr const char* kCalendarsTab = "tap \"TASKS\"\nwait TasksScreen\npass 1s\ntap \"CALENDARS\"\npass 1s\n";
 constexpr const char* kOperationsTab = "tap \"TASKS\"\nwait TasksScreen\npass 1s\ntap \"OPERATIONS\"\npass 2s\n";
 constexpr const char* kCalendarBoard = "tap \"CLAIM TODAY'S REWARD\"\nwait CalendarDialog\npass 1s\n";
+constexpr const char* kMysteriousCalendar = "tap \"MYSTERIOUS CALENDAR\"\nwait MysteriousCalendarDialog\npass 1s\n";
 
 const WindowPageRegistration g_TasksPages[] = {
     {"window-tasks-locked", "windows-menu",
@@ -30,7 +33,20 @@ const WindowPageRegistration g_TasksPages[] = {
      std::string(kOperationsTab) + "tap OperationsTabGui.m_InfoButton\nwait OperationsInfoDialog\npass 1s\n"},
     {"window-calendar-reward", "windows-menu",
      std::string(kCalendarsTab) + kCalendarBoard +
-         "tap \"CLAIM\"\nwait CalendarRewardDialog 10s\npass 3s\n---\nsheet BottomButtonsConfig tasks value 2\n"},
+         "tap \"CLAIM\"\nwait CalendarRewardDialog 10s\npass 3s\n---\n"
+         "sheet BottomButtonsConfig mysteriousCalendar value 1\n"},
+    {"window-mysterious-calendar", "windows-menu", std::string(kCalendarsTab) + kMysteriousCalendar},
+    {"window-mysterious-calendar-rolled", "windows-menu",
+     std::string(kCalendarsTab) + kMysteriousCalendar + "tap \"ROLL\"\npass 5s\n"},
+    {"window-mysterious-calendar-info", "windows-menu",
+     std::string(kCalendarsTab) + kMysteriousCalendar +
+         "tap MysteriousCalendarDialog.m_InfoButton\nwait MysteriousCalendarInfoDialog\npass 1s\n---\n"
+         "server give mysteriousCalendarData dayIndex 6\n"},
+    {"window-mysterious-calendar-done", "windows-menu",
+     std::string(kCalendarsTab) + kMysteriousCalendar +
+         "tap \"RE-ROLL\"\npass 5s\ntap \"CLAIM\"\nwait RewardDialog 10s\npass 2s\nback\n"
+         "wait MysteriousCalendarCongratulationsDialog 10s\npass 1s\n---\n"
+         "sheet BottomButtonsConfig tasks value 2\nsheet BottomButtonsConfig mysteriousCalendar value 12\n"},
 };
 
 }  // namespace

@@ -6,14 +6,15 @@
 // login task is done as the menu opens, and its claim is credited once however the game or the server is killed; on
 // the day after, the login calendar's new day is claimed from its board and credited once; and the rookie pack's
 // objective that the roster meets is claimed from the pack's dialog and credited once, as is the gold of the
-// hero-assembly operation's gauge that the roster fills.
+// hero-assembly operation's gauge that the roster fills; and, with the mission that opens it won, the mysterious
+// calendar's day is rolled and one of its rewards claimed and credited once.
 namespace Kelvo {
 
 namespace {
 
-/// The tasks screen opened at a time of the next server day.
-std::string OpenTasksAt(const char* time) {
-    return std::string("server win 1 3\nserver clock midnight ") + time + R"(
+/// The tasks screen opened at a time of the next server day, with the campaign won up to `mission`.
+std::string OpenTasksAt(const char* time, const char* mission = "3") {
+    return std::string("server win 1 ") + mission + "\nserver clock midnight " + time + R"(
 restart
 wait GameModesScreen 30s
 wait no LoadingOverlay 30s
@@ -56,11 +57,25 @@ wait RewardDialog 10s
 pass 3s
 )";
 
+const std::string kMysteriousCalendarRound = OpenTasksAt("+5m", "12") + R"(tap "CALENDARS"
+pass 1s
+tap "ROLL TODAY'S REWARD"
+wait MysteriousCalendarDialog
+pass 1s
+tap "ROLL"
+pass 4s
+tap "CLAIM"
+wait RewardDialog 10s
+pass 3s
+)";
+
 const Engine::KillRoundRegistration g_DailyTask{{"daily task", kDailyTaskRound, {"claimdailytask"}}};
 const Engine::KillRoundRegistration g_Calendar{{"login calendar", kCalendarRound, {"claimcalendarreward"}}};
 const Engine::KillRoundRegistration g_OperationObjective{
     {"operation objective", kOperationObjectiveRound, {"claimobjective"}}};
 const Engine::KillRoundRegistration g_HeroAssembly{{"hero assembly", kHeroAssemblyRound, {"claimfactionreward"}}};
+const Engine::KillRoundRegistration g_MysteriousCalendar{
+    {"mysterious calendar", kMysteriousCalendarRound, {"claimmysteriouscalendarreward"}}};
 
 }  // namespace
 

@@ -3,13 +3,14 @@
 #include "engine/drive/Monkey.h"
 #include "game/start/login/ReturningPlayerScript.h"
 
-// A monkey run's account with the tasks open: a returning player past the mission that opens them, with the day's
-// tasks and the login calendar's day to claim, and its ad to double.
+// A monkey run's account with the tasks open: a returning player past the missions that open them and the
+// mysterious calendar, with the day's tasks, the login calendar's day to claim and its ad to double, and the
+// mysterious calendar's day to roll and claim.
 namespace Kelvo {
 
 namespace {
 
-constexpr const char* kTasks = R"(server win 1 3
+constexpr const char* kTasks = R"(server win 1 12
 restart
 wait GameModesScreen 30s
 )";

@@ -105,28 +105,7 @@ void LeaderBoardClientCache::OnLeaderboard(const Engine::Ref<GetEventLeaderboard
 }
 
 void LeaderBoardClientCache::StoreLeaderboard(const GetEventLeaderboardAction& action) {
-    const std::string& id = action.leaderboardId;
-    ServerResponded(id);
-    const auto& reply = action.serverResult();
-    if (!reply) return;
-    auto bracket = Engine::New<Bracket>();
-    bracket->position = reply->position;
-    bracket->count = reply->size;
-    bracket->time = currentServerTimeStamp();
-    const auto n = static_cast<int64_t>(reply->leaderboard.size());
-    std::vector<std::string> names;
-    for (int64_t i = 0; i < n; ++i) {
-        const auto& raw = reply->leaderboard[static_cast<size_t>(i)];
-        if (!raw) continue;
-        // Rows of equal points keep the server's order.
-        raw->updateTime = bracket->time - (n + 1) + i;
-        auto hero = m_HeroManager ? m_HeroManager->GetPortraitHero(raw->icon) : Engine::Ref<Hero>();
-        bracket->items.push_back(Engine::New<EventLeaderBoardPlayer>(std::move(hero), playerId(), *raw));
-        names.push_back(raw->name);
-    }
-    AddToCache(bracket, id);
-    if (m_PreloadedNameCharactersManager) m_PreloadedNameCharactersManager->Preload(names);
-    InvokeDataUpdatedAction(id);
+    StorePointsReply(action, m_HeroManager.get(), playerId());
 }
 
 void LeaderBoardClientCache::ProcessFreshData(const std::string& id) {

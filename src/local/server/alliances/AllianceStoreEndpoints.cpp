@@ -11,10 +11,10 @@
 #include "local/server/alliances/AllianceStoreStock.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/PlayerRecord.h"
-#include "local/server/economy/VipLevel.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/store/AllOrNothing.h"
+#include "local/server/store/StoreRestocks.h"
 
 // The alliance store, open to members: "buyalliancestoreitem" sells one of the day's slots for its own token price
 // within its limit and its alliance-level lock; "restockalliancestore" lays out fresh slots for the gold of the
@@ -61,6 +61,7 @@ int LayOutRestock(EndpointCall& call, Engine::Json& record, bool byAd) {
     record["slots"] = AllianceStoreStock::Slots();
     record["restockCount"] = static_cast<int64_t>(StoreCount(record, "restockCount") + 1);
     if (byAd) record["adCount"] = static_cast<int64_t>(StoreCount(record, "adCount") + 1);
+    StoreRestocks::Count(call);
     AllianceMembership::StoreRecord(call, record);
     call.reply["allianceData"] = record;
     return ResultCode::Success;
@@ -70,9 +71,7 @@ int RestockAllianceStore(EndpointCall& call) {
     if (!AllianceRoster(call.database).MemberOf(call.playerId)) return AllianceCode::NotInAlliance;
     Engine::Json record = AllianceMembership::PlayerRecord(call);
     const int done = StoreCount(record, "restockCount");
-    const auto vip = VipLevel::Row(call);
-    if (vip && vip->storesRestocks() >= 0 && done >= vip->storesRestocks())
-        return StoreRefused(call, "no restocks left today");
+    if (!StoreRestocks::Allowed(call)) return StoreRefused(call, "no restocks left today");
     const int price = StoreRestockPrice(call, done);
     if (call.Field("cost") != std::to_string(price)) return StoreRefused(call, "the price is not the restock's");
     PlayerRecord<WalletDataRaw> wallet(call, "wallet");

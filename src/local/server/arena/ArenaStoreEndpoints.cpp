@@ -10,11 +10,11 @@
 #include "local/server/arena/ArenaStoreStock.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/PlayerRecord.h"
-#include "local/server/economy/VipLevel.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/store/AllOrNothing.h"
+#include "local/server/store/StoreRestocks.h"
 
 // The arena store: "buyarenastoreitem" sells one of the day's slots for its own token price within its limit;
 // "restockarenastore" lays out fresh slots for the gold of the day's next restock, within the VIP level's restocks;
@@ -58,6 +58,7 @@ int LayOutArenaRestock(EndpointCall& call, ArenaPlayerDataRaw& record, bool byAd
     record.slots = ArenaStoreStock::Slots();
     record.restockCount += 1;
     if (byAd) record.adCount += 1;
+    StoreRestocks::Count(call);
     PlayerRecords::Store(call, kArenaSection, record);
     call.reply[kArenaSection] = RecordJson(record);
     return ResultCode::Success;
@@ -66,9 +67,7 @@ int LayOutArenaRestock(EndpointCall& call, ArenaPlayerDataRaw& record, bool byAd
 int RestockArenaStore(EndpointCall& call) {
     auto record = TodaysArenaRecord(call);
     const int done = record->restockCount;
-    const auto vip = VipLevel::Row(call);
-    if (vip && vip->storesRestocks() >= 0 && done >= vip->storesRestocks())
-        return ArenaStoreRefused(call, "no restocks left today");
+    if (!StoreRestocks::Allowed(call)) return ArenaStoreRefused(call, "no restocks left today");
     const int price = ArenaStoreRestockPrice(call, done);
     if (call.Field("cost") != std::to_string(price)) return ArenaStoreRefused(call, "the price is not the restock's");
     PlayerRecord<WalletDataRaw> wallet(call, "wallet");

@@ -8,10 +8,12 @@
 #include "game/model/tables/store/BlackMarketConstants.h"
 #include "local/server/blackmarket/BlackMarketStock.h"
 #include "local/server/config/ServerTables.h"
-#include "local/server/economy/VipLevel.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
+#include "local/server/store/AllOrNothing.h"
+#include "local/server/store/SlotRequirements.h"
+#include "local/server/store/StoreRestocks.h"
 
 // "buyblackmarketitem" sells one slot of the player's stored black market for the slot's own price, within its
 // purchase limit; "restockblackmarket" lays out fresh slots for gold, at the price of the day's next restock and
@@ -52,14 +54,19 @@ bool Pay(EndpointCall& call, const BlackMarketStoreItemRaw& slot) {
 
 int BuyBlackMarketItem(EndpointCall& call) {
     auto market = TodaysMarket(call);
-    const std::string index = call.Field("index");
-    const bool numeric = !index.empty() && std::all_of(index.begin(), index.end(), ::isdigit) && index.size() < 4;
-    const size_t at = numeric ? std::stoul(index) : market->slots.size();
-    if (at >= market->slots.size() || !market->slots[at]) return Refused(call, "no such slot");
-    auto& slot = *market->slots[at];
+    const auto index = MissionForms::Int(call.Field("index"));
+    if (!index || *index < 0 || static_cast<size_t>(*index) >= market->slots.size() ||
+        !market->slots[static_cast<size_t>(*index)])
+        return Refused(call, "no such slot");
+    auto& slot = *market->slots[static_cast<size_t>(*index)];
     if (SoldOut(slot)) return Refused(call, "the slot is sold out");
+    if (!SlotRequirements::Met(call, slot.teamLevelRequirement, slot.vipLevelRequirement,
+                               slot.allianceLevelRequirement))
+        return Refused(call, "the slot is locked");
     const int32_t price = slot.costSoft > 0 ? slot.costSoft : slot.costHard;
     if (call.Field("cost") != std::to_string(price)) return Refused(call, "the price is not the slot's");
+    // The price is kept only with the goods granted.
+    AllOrNothing purchase(call.database);
     if (!slot.item || !Pay(call, slot)) return Refused(call, "not enough currency");
     RewardCredits credits(call);
     if (!credits.Credit(*slot.item)) return Refused(call, "the slot's goods cannot be granted");
@@ -69,6 +76,7 @@ int BuyBlackMarketItem(EndpointCall& call) {
     else
         slot.purchases += 1;
     PlayerRecords::Store(call, "blackMarket", *market);
+    purchase.Keep();
     call.reply["rewards"] = Engine::JsonSerializer::Write(std::vector<Engine::Ref<DatabaseReward>>{slot.item});
     call.reply["onlyShowRewards"] = false;
     return ResultCode::Success;
@@ -87,16 +95,14 @@ int32_t RestockPrice(EndpointCall& call, int32_t done) {
 void Restocked(EndpointCall& call, BlackMarketDataRaw& market) {
     market.slots = BlackMarketStock::Slots();
     market.restockCount += 1;
+    StoreRestocks::Count(call);
     PlayerRecords::Store(call, "blackMarket", market);
     call.reply["blackMarket"] = Engine::JsonSerializer::Write(market);
 }
 
 int RestockBlackMarket(EndpointCall& call) {
     auto market = TodaysMarket(call);
-    const auto vip = VipLevel::Row(call);
-    if (!vip) return ResultCode::ServerFault;
-    if (vip->storesRestocks() >= 0 && market->restockCount >= vip->storesRestocks())
-        return Refused(call, "no restocks left today");
+    if (!StoreRestocks::Allowed(call)) return Refused(call, "no restocks left today");
     const int32_t price = RestockPrice(call, market->restockCount);
     if (price < 0) return ResultCode::ServerFault;
     if (call.Field("cost") != std::to_string(price)) return Refused(call, "the price is not the restock's");

@@ -8,7 +8,9 @@
 #include "engine/data/JsonSerializer.h"
 #include "game/model/data/core/TutorialData.h"
 #include "game/model/records/core/TutorialDataRaw.h"
+#include "game/model/records/progression/MissionManagerDataRaw.h"
 #include "game/model/records/store/MysteriousCalendarDataRaw.h"
+#include "local/server/missions/CampaignRules.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
@@ -22,6 +24,7 @@ using MysteriousCalendar::MysteriousCalendarDataRaw;
 
 constexpr const char* kTable = "MysteriousCalendarConstants";
 constexpr const char* kRunKey = "mysteriousCalendarRun";
+constexpr const char* kYesterdaysRoll = "yesterdaysRoll";
 constexpr std::array<const char*, 3> kPools{"commonRewards", "rareRewards", "epicRewards"};
 constexpr std::array<const char*, 3> kWeights{"commonWeight", "rareWeight", "epicWeight"};
 
@@ -92,6 +95,7 @@ bool MysteriousCalendarRun::Advance(EndpointCall& call, MysteriousCalendarDataRa
     } else {
         const int64_t passed = today - runDay;
         if (passed <= 0) return false;
+        KeepUnclaimedRoll(run, record, passed);
         if (record.dayIndex + passed >= kDays) {
             Start(call, record);
         } else {
@@ -107,6 +111,38 @@ bool MysteriousCalendarRun::Advance(EndpointCall& call, MysteriousCalendarDataRa
     run["day"] = today;
     PlayerSections::Write(call.database, call.playerId, kRunKey, run);
     return true;
+}
+
+void MysteriousCalendarRun::KeepUnclaimedRoll(Engine::Json& run, const MysteriousCalendarDataRaw& record,
+                                              int64_t passed) {
+    run.Remove(kYesterdaysRoll);
+    if (passed != 1 || record.isDayClaimed || record.lastRolledRewards.empty()) return;
+    Engine::Json kept = Engine::Json::Object();
+    // The seventh day's roll belongs to a run that is over: its claim is paid, but has no day to fill.
+    kept["day"] = record.dayIndex + 1 >= kDays ? -1 : record.dayIndex;
+    kept["rewards"] = RecordJson(record.lastRolledRewards);
+    run[kYesterdaysRoll] = kept;
+}
+
+Engine::Ref<CalendarDatabaseReward> MysteriousCalendarRun::TakeYesterdaysRoll(EndpointCall& call, int32_t index,
+                                                                              int32_t& day) {
+    Engine::Json run = PlayerSections::Read(call.database, call.playerId, kRunKey).value_or(Engine::Json::Object());
+    const Engine::Json* kept = run.Find(kYesterdaysRoll);
+    if (!kept || !kept->Find("day") || !kept->Find("rewards")) return nullptr;
+    day = static_cast<int32_t>(kept->Find("day")->AsInt());
+    std::vector<Engine::Ref<CalendarDatabaseReward>> rewards;
+    Engine::JsonSerializer::ReadInto(*kept->Find("rewards"), rewards);
+    if (index < 0 || index >= static_cast<int32_t>(rewards.size())) return nullptr;
+    run.Remove(kYesterdaysRoll);
+    PlayerSections::Write(call.database, call.playerId, kRunKey, run);
+    return rewards[static_cast<size_t>(index)];
+}
+
+bool MysteriousCalendarRun::IsOpen(EndpointCall& call) {
+    const std::string mission = PlayerRecords::Cell(call, "BottomButtonsConfig", "mysteriousCalendar", "value");
+    if (mission.empty()) return false;
+    const auto progress = PlayerRecords::Load<MissionManagerDataRaw>(call, "missions");
+    return CampaignRules::Stars(*progress, std::atoi(mission.c_str()), false) > 0;
 }
 
 int32_t MysteriousCalendarRun::RollLimit(EndpointCall& call) {

@@ -4,16 +4,15 @@
 #include "engine/data/JsonSerializer.h"
 #include "game/model/data/store/DailyGoldData.h"
 #include "game/model/records/core/DatabaseReward.h"
-#include "game/model/records/core/VipDataRaw.h"
 #include "game/model/records/store/DailyGoldDataRaw.h"
 #include "game/model/tables/store/DailyGoldConfig.h"
-#include "game/model/tables/store/InAppsConfig.h"
 #include "local/server/GameServer.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/players/AnalyticsCounters.h"
 #include "local/server/players/PlayerClock.h"
+#include "local/server/purchases/StoreProducts.h"
 #include "local/server/purchases/StoreReceipts.h"
 
 // "buydailygold" starts a plan of the server's "DailyGoldConfig" for a store receipt of the plan's own product, once
@@ -30,12 +29,6 @@ int Refused(EndpointCall& call, const char* why) {
     return ResultCode::BadRequest;
 }
 
-/// The product's base id of "InAppsConfig"; the id itself for a product the table lacks.
-std::string BaseIdOf(EndpointCall& call, const std::string& productId) {
-    const auto row = PlayerRecords::Find<InAppsConfigRow>(call, "InAppsConfig", productId, &InAppsConfigRow::name);
-    return row ? row->baseId() : productId;
-}
-
 int32_t TodaysDayId(EndpointCall& call, const DailyGoldDataRaw& plan) {
     const auto nextMidnight = PlayerClock::NextMidnight(call.now, PlayerClock::UtcOffsetOf(call));
     return DailyGoldData::DayIdAt(plan.purchasedTs, static_cast<double>(nextMidnight));
@@ -50,12 +43,13 @@ Engine::Json HardReward(int32_t amount) {
 
 void GrantVipPoints(EndpointCall& call, int32_t points, Engine::Json& rewards) {
     if (points <= 0) return;
-    auto vip = PlayerRecords::Load<VipDataRaw>(call, "vipData");
-    vip->points += points;
-    PlayerRecords::Store(call, "vipData", *vip);
     DatabaseReward reward;
     reward.type = RewardType::VipPoint;
     reward.amount = points;
+    // Through the credits, so that the VIP level rises with the points.
+    RewardCredits credits(call);
+    credits.Credit(reward);
+    credits.Save();
     rewards.Add(Engine::JsonSerializer::Write(reward));
 }
 
@@ -65,7 +59,8 @@ int BuyDailyGold(EndpointCall& call) {
     if (!row) return Refused(call, "no such plan");
     const std::string product = call.Field("inAppIdForValidation");
     // Any price variant of the plan's own product; the receipt must be for the product it names.
-    if (BaseIdOf(call, product) != BaseIdOf(call, row->storeId())) return ReceiptCode::WrongProductId;
+    if (StoreProducts::BaseIdOf(call, product) != StoreProducts::BaseIdOf(call, row->storeId()))
+        return ReceiptCode::WrongProductId;
     const int code = StoreReceipts::Redeem(call.database, call.server.settings().storeKey, call.playerId, product,
                                            call.Field("receipt"));
     auto plan = PlayerRecords::Load<DailyGoldDataRaw>(call, kSection);

@@ -1,17 +1,17 @@
 #include <string>
 
 #include "engine/data/JsonSerializer.h"
-#include "game/model/records/core/PlayerDetailDataRaw.h"
-#include "game/model/records/core/VipDataRaw.h"
 #include "game/model/records/store/DealsDataRaw.h"
-#include "game/model/tables/store/InAppsConfig.h"
 #include "local/server/GameServer.h"
 #include "local/server/deals/DealsStock.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/players/AnalyticsCounters.h"
+#include "local/server/purchases/StoreProducts.h"
 #include "local/server/purchases/StoreReceipts.h"
+#include "local/server/store/AllOrNothing.h"
+#include "local/server/store/SlotRequirements.h"
 
 // "buydealstoreitem" sells one slot of the player's stored deals: a free slot for nothing, a paid one for a store
 // receipt of the slot's own product, redeemed once; each within the slot's limit of the period and its
@@ -27,22 +27,11 @@ int Refused(EndpointCall& call, const char* why) {
     return ResultCode::BadRequest;
 }
 
-std::string BaseIdOf(EndpointCall& call, const std::string& productId) {
-    const auto row = PlayerRecords::Find<InAppsConfigRow>(call, "InAppsConfig", productId, &InAppsConfigRow::name);
-    return row ? row->baseId() : productId;
-}
-
 bool SoldOut(const DealItemRaw& slot) { return slot.maxPurchases >= 0 && slot.purchases >= slot.maxPurchases; }
 
 bool Unlocked(EndpointCall& call, const DealItemRaw& slot) {
-    const bool team = slot.teamLevelRequirement > 0, vip = slot.vipLevelRequirement > 0,
-               alliance = slot.allianceLevelRequirement > 0;
-    if (!team && !vip && !alliance) return true;
-    const auto player = PlayerRecords::Load<PlayerDetailDataRaw>(call, "player");
-    const auto vipData = PlayerRecords::Load<VipDataRaw>(call, "vipData");
-    // The alliances do not rank by level on this server: an alliance requirement alone keeps the slot locked.
-    return (team && player->levelIndex + 1 >= slot.teamLevelRequirement) ||
-           (vip && vipData->level >= slot.vipLevelRequirement);
+    return SlotRequirements::Met(call, slot.teamLevelRequirement, slot.vipLevelRequirement,
+                                 slot.allianceLevelRequirement);
 }
 
 Engine::Ref<DealItemRaw> SlotOf(EndpointCall& call, DealsDataRaw& deals) {
@@ -52,12 +41,22 @@ Engine::Ref<DealItemRaw> SlotOf(EndpointCall& call, DealsDataRaw& deals) {
     return (*store)[static_cast<size_t>(*index)];
 }
 
-/// Redeems the paid slot's receipt; gives `Accepted`, `GrantedBefore` or the refusal's code.
+bool RightProduct(EndpointCall& call, const DealItemRaw& slot) {
+    return StoreProducts::BaseIdOf(call, call.Field("inAppIdForValidation")) ==
+           StoreProducts::BaseIdOf(call, slot.inAppPrice);
+}
+
+bool GrantedBefore(EndpointCall& call, const DealItemRaw& slot) {
+    return !slot.inAppPrice.empty() && RightProduct(call, slot) &&
+           StoreReceipts::WasGranted(call.database, call.server.settings().storeKey, call.playerId,
+                                     call.Field("inAppIdForValidation"), call.Field("receipt"));
+}
+
+/// Redeems the paid slot's receipt; gives `Accepted` or the refusal's code.
 int RedeemReceipt(EndpointCall& call, const DealItemRaw& slot) {
-    const std::string product = call.Field("inAppIdForValidation");
-    if (BaseIdOf(call, product) != BaseIdOf(call, slot.inAppPrice)) return ReceiptCode::WrongProductId;
-    return StoreReceipts::Redeem(call.database, call.server.settings().storeKey, call.playerId, product,
-                                 call.Field("receipt"));
+    if (!RightProduct(call, slot)) return ReceiptCode::WrongProductId;
+    return StoreReceipts::Redeem(call.database, call.server.settings().storeKey, call.playerId,
+                                 call.Field("inAppIdForValidation"), call.Field("receipt"));
 }
 
 int BuyDeal(EndpointCall& call) {
@@ -66,24 +65,28 @@ int BuyDeal(EndpointCall& call) {
     if (DealsStock::Renew(call, *deals)) PlayerRecords::Store(call, kSection, *deals);
     const auto slot = SlotOf(call, *deals);
     if (!slot) return Refused(call, "no such slot");
+    // A purchase sent again after a lost reply is closed before the limit it used up itself is checked.
+    if (GrantedBefore(call, *slot)) {
+        call.reply["rewards"] = Engine::Json::Array();
+        call.reply["onlyShowRewards"] = true;
+        return ResultCode::Success;
+    }
     // Checked before the receipt is redeemed, so that a refused purchase keeps its receipt for a later grant.
     if (SoldOut(*slot)) return Refused(call, "the slot is sold out");
     if (!Unlocked(call, *slot)) return Refused(call, "the slot is locked");
+    // The receipt is used up only with the goods granted.
+    AllOrNothing purchase(call.database);
     if (!slot->inAppPrice.empty()) {
         const int code = RedeemReceipt(call, *slot);
-        if (code == ReceiptCode::GrantedBefore) {
-            call.reply["rewards"] = Engine::Json::Array();
-            call.reply["onlyShowRewards"] = true;
-            return ResultCode::Success;
-        }
         if (code != ReceiptCode::Accepted) return code;
         AnalyticsCounters::CountPurchase(call, slot->inAppPrice);
     }
     RewardCredits credits(call);
-    if (!credits.CreditAll(slot->rewards)) return ResultCode::ServerFault;
+    if (!credits.CreditAll(slot->rewards)) return Refused(call, "the slot's goods cannot be granted");
     credits.Save();
     slot->purchases += 1;
     PlayerRecords::Store(call, kSection, *deals);
+    purchase.Keep();
     call.reply["rewards"] = Engine::JsonSerializer::Write(slot->rewards);
     call.reply["onlyShowRewards"] = false;
     return ResultCode::Success;

@@ -6,6 +6,7 @@
 #include "game/model/records/competition/EventDefinitionDataRaw.h"
 #include "game/model/records/competition/LeaderboardItemDataRaw.h"
 #include "local/server/ServerEndpoints.h"
+#include "local/server/players/PlayerScoreBoard.h"
 
 namespace Kelvo::Local {
 
@@ -16,10 +17,10 @@ public:
     static EventBoard Build(EndpointCall& call, const RegularEvents::EventDefinitionDataRaw& event);
 
     /// 1 for the first place; 0 for a player without points in the event.
-    int32_t PositionOf(const std::string& playerId) const;
+    int32_t PositionOf(const std::string& playerId) const { return m_Board.PositionOf(playerId); }
     /// The rows of the first `count` places.
-    std::vector<LeaderboardItemDataRaw> Top(int32_t count) const;
-    int64_t size() const { return static_cast<int64_t>(m_Rows.size()); }
+    std::vector<LeaderboardItemDataRaw> Top(int32_t count) const { return m_Board.Top(count); }
+    int64_t size() const { return m_Board.size(); }
 
     /// The rank band of a place among `size` entrants; the last band for a place no band takes.
     /// The share of the event gone by at `now`: 0 before its start, 1 from its end.
@@ -27,10 +28,7 @@ public:
     static const RankRaw* BandOf(const RegularEvents::EventDefinitionDataRaw& event, int64_t size, int32_t position);
 
 private:
-    void AddRivals(const RegularEvents::EventDefinitionDataRaw& event, int64_t now);
-    void AddPlayers(EndpointCall& call, const std::string& eventId);
-
-    std::vector<LeaderboardItemDataRaw> m_Rows;
+    PlayerScoreBoard m_Board;
 };
 
 }  // namespace Kelvo::Local

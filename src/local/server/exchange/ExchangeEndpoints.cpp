@@ -5,6 +5,7 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/PlayerSections.h"
+#include "local/server/store/AllOrNothing.h"
 
 // "exchangegold": the spin wheel. The server prices a paid spin from its own tables (the day's count, a running
 // wheel discount, the VIP level's cap), gives the free spin only when it is due, and rolls the prize itself; the
@@ -40,6 +41,8 @@ int ExchangeGold(EndpointCall& call) {
     // Free or paid, the prize is one of the row of the paid spins made before this one.
     const int32_t spinIndex = record->spins;
     const bool firstOfDay = record->spins + wheel.FreeSpinsToday(*record) == 0;
+    // The spin is paid only with a prize won.
+    AllOrNothing spin(call.database);
     if (free) {
         if (!wheel.FreeSpinDue(*record)) return Refuse(call, "the free spin is not due");
         record->freeSpins = wheel.FreeSpinsToday(*record) + 1;
@@ -56,6 +59,7 @@ int ExchangeGold(EndpointCall& call) {
     PlayerRecords::Store(call, "wallet", *wallet);
     PlayerRecords::Store(call, kSection, *record);
     SpinDoubleAdReward::Offer(call, firstOfDay ? *prize : 0);
+    spin.Keep();
     call.reply["softAmount"] = *prize;
     return ResultCode::Success;
 }

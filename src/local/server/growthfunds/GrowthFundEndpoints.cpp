@@ -9,12 +9,12 @@
 #include "game/model/records/store/GrowthFundsDataRaw.h"
 #include "game/model/tables/store/GrowthFundBase.h"
 #include "game/model/tables/store/GrowthFundConfig.h"
-#include "game/model/tables/store/InAppsConfig.h"
 #include "local/server/GameServer.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/players/AnalyticsCounters.h"
+#include "local/server/purchases/StoreProducts.h"
 #include "local/server/purchases/StoreReceipts.h"
 
 // "purchasegrowthfund" sells a fund of the server's "GrowthFundConfig" once, for a store receipt of the fund's own
@@ -29,11 +29,6 @@ constexpr const char* kSection = "growthFundsData";
 int Refused(EndpointCall& call, const char* why) {
     call.reply["error"] = why;
     return ResultCode::BadRequest;
-}
-
-std::string BaseIdOf(EndpointCall& call, const std::string& productId) {
-    const auto row = PlayerRecords::Find<InAppsConfigRow>(call, "InAppsConfig", productId, &InAppsConfigRow::name);
-    return row ? row->baseId() : productId;
 }
 
 std::optional<GrowthFundConfigRow> FindFund(EndpointCall& call, const std::string& id) {
@@ -57,7 +52,8 @@ int PurchaseGrowthFund(EndpointCall& call) {
     if (!fund) return Refused(call, "no such growth fund");
     const std::string product = call.Field("inAppIdForValidation");
     // Any price variant of the fund's own product; the receipt must be for the product it names.
-    if (BaseIdOf(call, product) != BaseIdOf(call, fund->storeId())) return ReceiptCode::WrongProductId;
+    if (StoreProducts::BaseIdOf(call, product) != StoreProducts::BaseIdOf(call, fund->storeId()))
+        return ReceiptCode::WrongProductId;
     auto funds = PlayerRecords::Load<GrowthFundsDataRaw>(call, kSection);
     auto record = FundRecord(*funds, fund->ID());
     const int code = StoreReceipts::Redeem(call.database, call.server.settings().storeKey, call.playerId, product,

@@ -6,11 +6,13 @@
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/offers/ServerOffers.h"
+#include "local/server/purchases/StoreProducts.h"
 #include "local/server/purchases/StoreReceipts.h"
+#include "local/server/store/AllOrNothing.h"
 
 // "buyoffer" sells a running offer once per purchase within its stock: for its own gold price, or for a receipt of
-// the phone's store for one of its two products. The rewards are the server's own, of the variant paid for; the
-// posted price only has to agree with it.
+// the phone's store for one of its two products or their price variants. The rewards are the server's own, of the
+// variant paid for; the posted price only has to agree with it.
 namespace Kelvo::Local {
 
 namespace {
@@ -38,8 +40,12 @@ int PayWithGold(EndpointCall& call, const Offers::OfferDataRaw& offer) {
 /// 1) or the receipt's code.
 int PayAtStore(EndpointCall& call, const Offers::OfferDataRaw& offer, int& variant) {
     const std::string product = call.Field("inAppIdForValidation");
-    if (product.empty() || (product != offer.storeId && product != offer.storeId2)) return ReceiptCode::WrongProductId;
-    variant = product == offer.storeId ? 0 : 1;
+    if (StoreProducts::Matches(call, product, offer.storeId))
+        variant = 0;
+    else if (StoreProducts::Matches(call, product, offer.storeId2))
+        variant = 1;
+    else
+        return ReceiptCode::WrongProductId;
     const int code = StoreReceipts::Redeem(call.database, call.server.settings().storeKey, call.playerId, product,
                                            call.Field("receipt"));
     if (code != ReceiptCode::Accepted) return code;
@@ -53,14 +59,18 @@ int PayAtStore(EndpointCall& call, const Offers::OfferDataRaw& offer, int& varia
 }
 
 int BuyOffer(EndpointCall& call) {
-    const auto offer = ServerOffers::Find(call, call.Field("offerId"));
+    const bool withGold = call.Has("goldPrice");
+    // Gold buys only a running offer of its set's current tier within its stock. A paid receipt is granted also
+    // when the offer ended while the store's sheet was open or the game was closed: the money is taken.
+    const auto offer = ServerOffers::Find(call, call.Field("offerId"), !withGold);
     if (!offer) return Refused(call, "no such offer");
     auto states = ServerOffers::States(call);
-    const bool withGold = call.Has("goldPrice");
-    // Gold buys only a running offer within its stock. A paid receipt is granted also when the offer ended while
-    // the store's sheet was open: the money is taken.
     if (withGold && !ServerOffers::IsRunning(*offer, *states, call.now))
         return Refused(call, "the offer is not running");
+    if (withGold && !ServerOffers::IsCurrentTier(call, *offer, *states))
+        return Refused(call, "the offer is not its set's tier");
+    // The price is kept only with the rewards granted.
+    AllOrNothing purchase(call.database);
     int variant = 0;
     const int paid = withGold ? PayWithGold(call, *offer) : PayAtStore(call, *offer, variant);
     if (paid == ReceiptCode::GrantedBefore) {
@@ -77,6 +87,7 @@ int BuyOffer(EndpointCall& call) {
     states->RecordOfferPurchaseTime(offer->offerId, call.now);
     states->IncrementGroupTier(offer->group);
     ServerOffers::Store(call, *states);
+    purchase.Keep();
     call.reply["rewards"] = Engine::JsonSerializer::Write(rewards);
     // The client adds the rewards to its own copy.
     call.reply["onlyShowRewards"] = false;

@@ -5,21 +5,21 @@
 #include "local/server/offers/ServerOffers.h"
 
 // The offer commands: an offer fired, was shown, or was expired by a competing one. An offer fires only when it is
-// free to (not running, not resting) and the player has reached its level; the server keeps the trigger time that
+// free to (not running, not resting, nor its tier set resting), is the tier its set offers now, and the player has
+// reached its level; the server keeps the trigger time that
 // its own clock reads.
 namespace Kelvo::Local {
 
 namespace {
 
-int32_t SecondsOf(float hours) { return static_cast<int32_t>(hours * 3600.0f); }
-
 int TriggerOffer(EndpointCall& call, const Engine::Json& fields) {
     const auto offer = ServerOffers::Find(call, MissionForms::Text(fields, "offerId"));
     if (!offer) return ResultCode::BadRequest;
     auto states = ServerOffers::States(call);
-    const PlayerOffersData::Window window{SecondsOf(offer->duration), SecondsOf(offer->delay), offer->stockLimit,
-                                          offer->purchasableTillTimestamp};
-    if (states->GetState(offer->offerId, call.now, window) != PlayerOffersData::OfferState::Before)
+    if (states->GetState(offer->offerId, call.now, ServerOffers::WindowOf(*offer)) !=
+        PlayerOffersData::OfferState::Before)
+        return ResultCode::BadRequest;
+    if (!ServerOffers::IsCurrentTier(call, *offer, *states) || ServerOffers::IsSetAsleep(call, *offer, *states))
         return ResultCode::BadRequest;
     const auto player = PlayerRecords::Load<PlayerDetailDataRaw>(call, "player");
     if (player->levelIndex + 1 < offer->minPlayerLevel) return ResultCode::BadRequest;

@@ -1,5 +1,8 @@
 #include "local/server/offers/ServerOffers.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/data/JsonSerializer.h"
 #include "game/model/data/store/PlayerOffersData.h"
 #include "game/model/tables/store/OfferConfig.h"
@@ -67,11 +70,15 @@ Engine::Ref<Offers::OfferDataRaw> ServerOffers::FromRow(const OfferConfigRow& ro
 }
 
 std::vector<Engine::Ref<Offers::OfferDataRaw>> ServerOffers::Dealt(EndpointCall& call) {
+    return DealtEndingAfter(call, call.now);
+}
+
+std::vector<Engine::Ref<Offers::OfferDataRaw>> ServerOffers::DealtEndingAfter(EndpointCall& call, int64_t time) {
     CreateTable(call.database);
     std::vector<Engine::Ref<Offers::OfferDataRaw>> offers;
     for (const auto& stored :
          call.database.Query("SELECT id, row, starts, ends FROM dealt_offers WHERE player = ? AND ends > ? ORDER BY id",
-                             {call.playerId, std::to_string(call.now)})) {
+                             {call.playerId, std::to_string(time)})) {
         const auto row =
             PlayerRecords::Find<OfferConfigRow>(call, "OfferConfig", stored.at(1).value_or(""), &OfferConfigRow::ID);
         if (!row) continue;
@@ -89,8 +96,8 @@ std::vector<Engine::Ref<Offers::OfferDataRaw>> ServerOffers::Dealt(EndpointCall&
     return offers;
 }
 
-Engine::Ref<Offers::OfferDataRaw> ServerOffers::Find(EndpointCall& call, const std::string& offerId) {
-    for (auto& offer : Dealt(call))
+Engine::Ref<Offers::OfferDataRaw> ServerOffers::Find(EndpointCall& call, const std::string& offerId, bool withEnded) {
+    for (auto& offer : DealtEndingAfter(call, withEnded ? std::numeric_limits<int64_t>::min() : call.now))
         if (offer->offerId == offerId) return offer;
     const auto row = PlayerRecords::Find<OfferConfigRow>(call, "OfferConfig", offerId, &OfferConfigRow::ID);
     return row ? FromRow(*row) : nullptr;
@@ -112,9 +119,39 @@ bool ServerOffers::IsRunning(const Offers::OfferDataRaw& offer, PlayerOffersData
     // A dealt offer without triggers runs no longer than the window it was dealt for.
     if (offer.triggerableEndTime > 0 && (now < offer.triggerableStartTime || now >= offer.triggerableEndTime))
         return false;
-    const PlayerOffersData::Window window{Seconds(offer.duration), Seconds(offer.delay), offer.stockLimit,
-                                          offer.purchasableTillTimestamp};
-    return states.GetState(offer.offerId, now, window) == PlayerOffersData::OfferState::Triggered;
+    return states.GetState(offer.offerId, now, WindowOf(offer)) == PlayerOffersData::OfferState::Triggered;
+}
+
+PlayerOffersData::Window ServerOffers::WindowOf(const Offers::OfferDataRaw& offer) {
+    return PlayerOffersData::Window{Seconds(offer.duration), Seconds(offer.delay), offer.stockLimit,
+                                    offer.purchasableTillTimestamp};
+}
+
+std::vector<Engine::Ref<Offers::OfferDataRaw>> ServerOffers::TierSet(EndpointCall& call,
+                                                                     const Offers::OfferDataRaw& offer) {
+    if (offer.group.empty()) return {};
+    std::vector<Engine::Ref<Offers::OfferDataRaw>> set;
+    for (const OfferConfigRow& row : PlayerRecords::Rows<OfferConfigRow>(call, "OfferConfig"))
+        if (row.baseId() == offer.baseId) set.push_back(FromRow(row));
+    return set;
+}
+
+bool ServerOffers::IsCurrentTier(EndpointCall& call, const Offers::OfferDataRaw& offer, PlayerOffersData& states) {
+    const int32_t reached = states.GetGroupTier(offer.group);
+    int32_t highest = offer.tier;
+    for (const auto& tier : TierSet(call, offer)) highest = std::max(highest, tier->tier);
+    return offer.tier == reached || (offer.tier == highest && highest < reached);
+}
+
+bool ServerOffers::IsSetAsleep(EndpointCall& call, const Offers::OfferDataRaw& offer, PlayerOffersData& states) {
+    const auto set = TierSet(call, offer);
+    // A starter pack's set is never held back.
+    const auto first =
+        std::min_element(set.begin(), set.end(), [](const auto& a, const auto& b) { return a->tier < b->tier; });
+    if (first == set.end() || (*first)->type == "StarterPackOffer") return false;
+    return std::any_of(set.begin(), set.end(), [&](const auto& tier) {
+        return states.GetState(tier->offerId, call.now, WindowOf(*tier)) == PlayerOffersData::OfferState::Sleep;
+    });
 }
 
 }  // namespace Kelvo::Local

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/model/data/store/PlayerOffersData.h"
 #include "game/model/records/store/OfferDataRaw.h"
 
 namespace Kelvo {
 class OfferConfigRow;
-class PlayerOffersData;
 }  // namespace Kelvo
 
 namespace Kelvo::Local {
@@ -26,15 +26,27 @@ public:
                      const std::string& rowId, int64_t start, int64_t end);
     /// The player's dealt offers not yet ended, each made from its row; a row the sheet lacks deals nothing.
     static std::vector<Engine::Ref<Offers::OfferDataRaw>> Dealt(EndpointCall& call);
-    /// The offer of that id, dealt or configured; none for an unknown id.
-    static Engine::Ref<Offers::OfferDataRaw> Find(EndpointCall& call, const std::string& offerId);
+    /// The offer of that id, dealt or configured; none for an unknown id. A dealt offer that has ended is found only
+    /// `withEnded`, for a purchase paid at the store before it ended.
+    static Engine::Ref<Offers::OfferDataRaw> Find(EndpointCall& call, const std::string& offerId,
+                                                  bool withEnded = false);
     static Engine::Ref<PlayerOffersData> States(EndpointCall& call);
     static void Store(EndpointCall& call, PlayerOffersData& states);
     /// Fired and within its running window with stock left.
     static bool IsRunning(const Offers::OfferDataRaw& offer, PlayerOffersData& states, int64_t now);
+    /// The tier its set offers now: the group's tier, or the set's last tier once the group has passed it.
+    static bool IsCurrentTier(EndpointCall& call, const Offers::OfferDataRaw& offer, PlayerOffersData& states);
+    /// A tier of its set rests (bought out, or in its pause), so no tier of the set may fire; a starter pack's set
+    /// is never held back.
+    static bool IsSetAsleep(EndpointCall& call, const Offers::OfferDataRaw& offer, PlayerOffersData& states);
+    static PlayerOffersData::Window WindowOf(const Offers::OfferDataRaw& offer);
 
 private:
     static Engine::Ref<Offers::OfferDataRaw> FromRow(const OfferConfigRow& row);
+    static std::vector<Engine::Ref<Offers::OfferDataRaw>> DealtEndingAfter(EndpointCall& call, int64_t time);
+    /// The rows of "OfferConfig" of the offer's base id in table order; none for a dealt offer, a set of its own.
+    static std::vector<Engine::Ref<Offers::OfferDataRaw>> TierSet(EndpointCall& call,
+                                                                  const Offers::OfferDataRaw& offer);
 };
 
 }  // namespace Kelvo::Local

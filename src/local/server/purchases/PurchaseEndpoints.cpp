@@ -3,22 +3,17 @@
 #include "engine/data/JsonSerializer.h"
 #include "game/model/records/core/AnalyticsDataRaw.h"
 #include "game/model/records/core/DatabaseReward.h"
-#include "game/model/records/core/EnergyDataRaw.h"
-#include "game/model/records/core/PlayerDetailDataRaw.h"
-#include "game/model/records/core/VipDataRaw.h"
 #include "game/model/records/core/WalletDataRaw.h"
-#include "game/model/tables/store/Energy.h"
 #include "game/model/tables/store/GoldStoreConfig.h"
 #include "local/server/GameServer.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
-#include "local/server/missions/ServerEnergy.h"
+#include "local/server/missions/RewardCredits.h"
 #include "local/server/purchases/StoreReceipts.h"
 #include "local/server/sales/ServerSales.h"
 
 // "buygold" grants a gold pack only for a receipt of the store, once per transaction, with the bonuses the server
-// itself finds (the pack's first purchase, a running gold-store sale); "buyenergy" sells an
-// energy pack for the day's price in gold, or for an ad, within the day's limit.
+// itself finds (the pack's first purchase, a running gold-store sale).
 namespace Kelvo::Local {
 
 namespace {
@@ -71,9 +66,13 @@ int BuyGold(EndpointCall& call) {
     Engine::Json rewards = Engine::Json::Array();
     rewards.Add(RewardJson(RewardType::Hard, gold));
     if (pack->vipPoints() > 0) {
-        auto vip = PlayerRecords::Load<VipDataRaw>(call, "vipData");
-        vip->points += pack->vipPoints();
-        PlayerRecords::Store(call, "vipData", *vip);
+        // Through the credits, so that the VIP level rises with the points.
+        DatabaseReward vip;
+        vip.type = RewardType::VipPoint;
+        vip.amount = pack->vipPoints();
+        RewardCredits credits(call);
+        credits.Credit(vip);
+        credits.Save();
         rewards.Add(RewardJson(RewardType::VipPoint, pack->vipPoints()));
     }
     call.reply["rewards"] = std::move(rewards);

@@ -29,6 +29,12 @@ bool Signed(const std::string& key, const Receipt& receipt) {
                                                                    Engine::AsBytes(key), Engine::AsBytes(payload))));
 }
 
+void CreateTable(GameDatabase& database) {
+    database.Execute(
+        "CREATE TABLE IF NOT EXISTS store_receipts (transaction_id TEXT PRIMARY KEY, player TEXT NOT NULL, "
+        "product TEXT NOT NULL)");
+}
+
 }  // namespace
 
 int StoreReceipts::Redeem(GameDatabase& database, const std::string& storeKey, const std::string& playerId,
@@ -39,15 +45,23 @@ int StoreReceipts::Redeem(GameDatabase& database, const std::string& storeKey, c
         return ReceiptCode::ValidationFailed;
     }
     if (parts->productId != inAppIdForValidation) return ReceiptCode::WrongProductId;
-    database.Execute(
-        "CREATE TABLE IF NOT EXISTS store_receipts (transaction_id TEXT PRIMARY KEY, player TEXT NOT NULL, "
-        "product TEXT NOT NULL)");
+    CreateTable(database);
     if (auto owner =
             database.Single("SELECT player FROM store_receipts WHERE transaction_id = ?", {parts->transactionId}))
         return *owner == playerId ? ReceiptCode::GrantedBefore : ReceiptCode::AlreadyUsed;
     database.Execute("INSERT INTO store_receipts (transaction_id, player, product) VALUES (?, ?, ?)",
                      {parts->transactionId, playerId, parts->productId});
     return ReceiptCode::Accepted;
+}
+
+bool StoreReceipts::WasGranted(GameDatabase& database, const std::string& storeKey, const std::string& playerId,
+                               const std::string& inAppIdForValidation, const std::string& receipt) {
+    auto parts = Split(receipt);
+    if (storeKey.empty() || !parts || parts->productId != inAppIdForValidation || !Signed(storeKey, *parts))
+        return false;
+    CreateTable(database);
+    return database.Single("SELECT player FROM store_receipts WHERE transaction_id = ?", {parts->transactionId}) ==
+           std::optional<std::string>(playerId);
 }
 
 }  // namespace Kelvo::Local

@@ -24,6 +24,10 @@ public:
     /// player redeemed before for this product gives `GrantedBefore`: nothing is to be granted again.
     static int Redeem(GameDatabase& database, const std::string& storeKey, const std::string& playerId,
                       const std::string& inAppIdForValidation, const std::string& receipt);
+    /// Whether this player's receipt, signed by the store for that product, was redeemed before. Reads only, so a
+    /// purchase sent again is closed before the checks that a new one must pass.
+    static bool WasGranted(GameDatabase& database, const std::string& storeKey, const std::string& playerId,
+                           const std::string& inAppIdForValidation, const std::string& receipt);
 };
 
 }  // namespace Kelvo::Local

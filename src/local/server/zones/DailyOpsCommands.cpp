@@ -17,6 +17,7 @@
 #include "local/server/players/PlayerClock.h"
 #include "local/server/sales/ServerSales.h"
 #include "local/server/zones/DailyOpsRules.h"
+#include "local/server/zones/ZoneUnlocks.h"
 
 // The daily operations' buffered commands: quick wins, bought resets of a category's wins, a category bought open
 // until midnight, and the day the mode unlocked. Prices come from the server's constants and the player's record;
@@ -82,7 +83,7 @@ int QuickWinDailyOp(EndpointCall& call, const Engine::Json& fields) {
 
 int ResetDailyOpsWins(EndpointCall& call, const Engine::Json& fields) {
     const auto type = CategoryOf(fields, "levelType");
-    if (!type) return ResultCode::BadRequest;
+    if (!type || ZoneUnlocks::IsDailyOpsLocked(call)) return ResultCode::BadRequest;
     DailyOpsCommand command(call);
     const DailyOpsRules rules(call, *command.record);
     const auto vip = VipLevel::Row(call);
@@ -104,7 +105,7 @@ int ResetDailyOpsWins(EndpointCall& call, const Engine::Json& fields) {
 
 int BuyDailyOpsTypeUnlock(EndpointCall& call, const Engine::Json& fields) {
     const auto type = CategoryOf(fields, "elementType");
-    if (!type) return ResultCode::BadRequest;
+    if (!type || ZoneUnlocks::IsDailyOpsLocked(call)) return ResultCode::BadRequest;
     DailyOpsCommand command(call);
     const DailyOpsRules rules(call, *command.record);
     if (rules.IsOpenToday(*type)) return ResultCode::BadRequest;

@@ -5,6 +5,7 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/PlayerClock.h"
+#include "local/server/zones/ZoneUnlocks.h"
 
 namespace Kelvo::Local {
 
@@ -66,6 +67,7 @@ bool DailyOpsRules::IsLocked(const DailyOpsConfigRow& op) const {
 }
 
 std::optional<std::string> DailyOpsRules::RefusePlay(const DailyOpsConfigRow& op, int32_t wins) const {
+    if (ZoneUnlocks::IsDailyOpsLocked(m_Call)) return "the daily operations are locked";
     const ElementType type = ConfigParsing::GetDamageType(op.damageType(), false);
     if (!IsOpenToday(type)) return "the category is closed today";
     if (IsLocked(op)) return "the operation is locked";

@@ -7,10 +7,13 @@
 #include "game/model/records/progression/DarkZoneDataRaw.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
 #include "game/model/zones/DarkZoneRules.h"
+#include "local/server/GameServer.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/zones/DarkZoneLadder.h"
+#include "local/server/zones/DarkZoneTeam.h"
+#include "local/server/zones/ZoneUnlocks.h"
 
 // The dark zone's buffered commands: quick wins, stage claims, motivated heroes, bought abyssal stages and the
 // one-time notices. Prices come from the server's constants and the player's record; rolled rewards are taken only
@@ -75,11 +78,13 @@ int QuickWinDarkZone(EndpointCall& call, const Engine::Json& fields) {
     const auto stage = MissionForms::Int(MissionForms::Text(fields, "stageIndex"));
     const auto missionIndex = MissionForms::Int(MissionForms::Text(fields, "missionIndex"));
     const auto rewards = ParseRewards(MissionForms::Text(fields, "rewards"));
-    if (!stage || !missionIndex || !rewards) return ResultCode::BadRequest;
+    if (!stage || !missionIndex || !rewards || ZoneUnlocks::IsDarkZoneLocked(call)) return ResultCode::BadRequest;
     DarkZoneCommand command(call);
     auto& record = *command.record;
     DarkZoneMissionRaw* mission = DarkZoneLadder::Mission(record, *stage, *missionIndex);
-    if (!mission || !record.isQuickWinUnlocked || DarkZoneLadder::RefusePlay(record, *stage, *missionIndex))
+    if (!mission || DarkZoneLadder::RefusePlay(record, *stage, *missionIndex)) return ResultCode::BadRequest;
+    // The abyssal stages' quick wins are open whatever the regular stages have reached.
+    if (!record.isQuickWinUnlocked && !record.stages[static_cast<size_t>(*stage)]->isAbyssal)
         return ResultCode::BadRequest;
     if (!FitsDealt(mission->rewards, *rewards)) {
         Engine::Log::Warning("#LocalServer# refused dark-zone quick-win rewards of player {}", call.playerId);
@@ -88,7 +93,8 @@ int QuickWinDarkZone(EndpointCall& call, const Engine::Json& fields) {
     const int32_t price =
         record.ftueQuickWinUsed ? DarkZoneRules::PriceAt(DarkZoneLadder::Constant(call, "QuickWinCost"), *stage, 1) : 0;
     if (command.wallet->quickWinTickets < price) return ResultCode::BadRequest;
-    if (DarkZoneLadder::SpendStamina(call, MissionForms::Texts(MissionForms::Text(fields, "heroIds"))))
+    if (DarkZoneTeam::Spend(call, record, *stage, *missionIndex,
+                            MissionForms::Texts(MissionForms::Text(fields, "heroIds"))))
         return ResultCode::BadRequest;
     command.wallet->quickWinTickets -= price;
     record.ftueQuickWinUsed = true;
@@ -99,6 +105,7 @@ int QuickWinDarkZone(EndpointCall& call, const Engine::Json& fields) {
 
 int ClaimDarkZoneStage(EndpointCall& call, const Engine::Json& fields) {
     const auto index = MissionForms::Int(MissionForms::Text(fields, "stageId"));
+    if (ZoneUnlocks::IsDarkZoneLocked(call)) return ResultCode::BadRequest;
     DarkZoneCommand command(call);
     auto& stages = command.record->stages;
     if (!index || *index < 0 || *index >= static_cast<int32_t>(stages.size())) return ResultCode::BadRequest;
@@ -119,6 +126,7 @@ int ClaimDarkZoneStage(EndpointCall& call, const Engine::Json& fields) {
 
 int MotivateDarkZoneHero(EndpointCall& call, const Engine::Json& fields) {
     const std::string heroId = MissionForms::Text(fields, "heroId");
+    if (ZoneUnlocks::IsDarkZoneLocked(call)) return ResultCode::BadRequest;
     DarkZoneCommand command(call);
     auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
     const auto hero = heroes->heroes.find(heroId);
@@ -135,6 +143,7 @@ int MotivateDarkZoneHero(EndpointCall& call, const Engine::Json& fields) {
 
 int PurchaseAbyssalZone(EndpointCall& call, const Engine::Json& fields) {
     const auto index = MissionForms::Int(MissionForms::Text(fields, "stageIndex"));
+    if (ZoneUnlocks::IsDarkZoneLocked(call)) return ResultCode::BadRequest;
     DarkZoneCommand command(call);
     auto& stages = command.record->stages;
     if (!index || *index < 0 || *index >= static_cast<int32_t>(stages.size())) return ResultCode::BadRequest;
@@ -144,6 +153,17 @@ int PurchaseAbyssalZone(EndpointCall& call, const Engine::Json& fields) {
     command.wallet->abyssalTickets -= stage.abyssalTicketsCost;
     stage.abyssalBought = true;
     command.Save(call);
+    return ResultCode::Success;
+}
+
+/// A developer's setting of the player's abyssal-zone tickets: only while the operators' controls are on, since
+/// it sets a currency to what the device posts.
+int DebugSetAbyssalTickets(EndpointCall& call, const Engine::Json& fields) {
+    const auto amount = MissionForms::Int(MissionForms::Text(fields, "amount"));
+    if (!call.server.settings().control || !amount || *amount < 0) return ResultCode::BadRequest;
+    auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
+    wallet->abyssalTickets = *amount;
+    PlayerRecords::Store(call, "wallet", *wallet);
     return ResultCode::Success;
 }
 
@@ -161,6 +181,7 @@ const bool darkZoneCommandsRegistered =
      ServerEndpoints::AddCommand("claimdarkzonestage", ClaimDarkZoneStage),
      ServerEndpoints::AddCommand("motivatedarkzonehero", MotivateDarkZoneHero),
      ServerEndpoints::AddCommand("purchaseabyssalzone", PurchaseAbyssalZone),
+     ServerEndpoints::AddCommand("debugsetabyssaltickets", DebugSetAbyssalTickets),
      ServerEndpoints::AddCommand("abyssalzonesetseen", SetShown<&DarkZoneDataRaw::abyssalSeen>),
      ServerEndpoints::AddCommand("setabyssalzoneshown", SetShown<&DarkZoneDataRaw::wasAbyssalZoneUnlockShown>),
      ServerEndpoints::AddCommand("setdarkzonequickwinshown", SetShown<&DarkZoneDataRaw::wasQuickWinUnlockShown>), true);

@@ -6,6 +6,7 @@
 #include "game/model/records/progression/DarkZoneDataRaw.h"
 #include "game/model/tables/heroes/VipLevelConfig.h"
 #include "game/model/zones/DarkZoneRules.h"
+#include "local/server/GameServer.h"
 #include "local/server/economy/VipLevel.h"
 #include "local/server/missions/MissionEnds.h"
 #include "local/server/missions/MissionForms.h"
@@ -14,10 +15,13 @@
 #include "local/server/players/AnalyticsCounters.h"
 #include "local/server/sales/ServerSales.h"
 #include "local/server/zones/DarkZoneLadder.h"
+#include "local/server/zones/DarkZoneTeam.h"
+#include "local/server/zones/ZoneUnlocks.h"
 
-// "createdarkzonegame", "enddarkzonegame" and "refreshdarkzone": a mission starts only when the ladder reached it
-// and every hero of the team has stamina left, which it spends; only a started mission ends, once, finished on a
-// win with its dealt rewards rolled by the server. A refresh deals a new ladder at the server's own price.
+// "createdarkzonegame", "enddarkzonegame" and "refreshdarkzone", once the mode is open: a mission starts only when
+// the ladder reached it and has not finished it, and with a team that may play it, whose stamina it spends; only a
+// started mission ends, once, finished on a win with its dealt rewards rolled by the server. A refresh deals a new
+// ladder at the server's own price.
 namespace Kelvo::Local {
 
 namespace {
@@ -41,9 +45,10 @@ int CreateDarkZoneGame(EndpointCall& call) {
     const auto stage = MissionForms::Int(call.Field("stageIndex"));
     const auto mission = MissionForms::Int(call.Field("missionIndex"));
     if (!stage || !mission) return Refuse(call, "no such mission");
+    if (ZoneUnlocks::IsDarkZoneLocked(call)) return Refuse(call, "the dark zone is locked");
     auto record = LoadDarkZone(call);
     if (auto why = DarkZoneLadder::RefusePlay(*record, *stage, *mission)) return Refuse(call, *why);
-    if (auto why = DarkZoneLadder::SpendStamina(call, MissionForms::Texts(call.Field("heroIds"))))
+    if (auto why = DarkZoneTeam::Spend(call, *record, *stage, *mission, MissionForms::Texts(call.Field("heroIds"))))
         return Refuse(call, *why);
     call.database.Execute(kCreateDarkZoneStarts);
     call.database.Execute(
@@ -108,6 +113,7 @@ std::optional<int32_t> RefreshPrice(EndpointCall& call, const DarkZoneDataRaw& r
 }
 
 int RefreshDarkZone(EndpointCall& call) {
+    if (ZoneUnlocks::IsDarkZoneLocked(call)) return Refuse(call, "the dark zone is locked");
     auto record = LoadDarkZone(call);
     const auto vip = VipLevel::Row(call);
     const int32_t allowed = vip ? vip->darkZoneReset() : 0;
@@ -126,9 +132,26 @@ int RefreshDarkZone(EndpointCall& call) {
     return ResultCode::Success;
 }
 
+/// A developer's leave of the tutorial's first ladder for a regular one, without its first-claim bonus: only while
+/// the operators' controls are on.
+int SkipInitialDarkZone(EndpointCall& call) {
+    if (!call.server.settings().control) return Refuse(call, "only for the operators");
+    auto record = LoadDarkZone(call);
+    const bool tutorial = std::any_of(record->stages.begin(), record->stages.end(),
+                                      [](const auto& stage) { return stage && stage->isTutorial; });
+    if (tutorial) {
+        DarkZoneLadder::Deal(call, *record);
+        record->ftueBonus = false;
+        PlayerRecords::Store(call, "darkZone", *record);
+    }
+    call.reply["darkZone"] = Engine::JsonSerializer::Write(*record);
+    return ResultCode::Success;
+}
+
 const EndpointRegistration createDarkZoneGame("createdarkzonegame", CreateDarkZoneGame);
 const EndpointRegistration endDarkZoneGame("enddarkzonegame", EndDarkZoneGame);
 const EndpointRegistration refreshDarkZone("refreshdarkzone", RefreshDarkZone);
+const EndpointRegistration skipInitialDarkZone("skipinitialdarkzone", SkipInitialDarkZone);
 
 }  // namespace
 

@@ -5,12 +5,14 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <set>
+#include <map>
+#include <numeric>
 
 #include "engine/core/Random.h"
 #include "framework/config/ConfigurationBase.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
+#include "game/model/tables/heroes/HeroesConfig.h"
 #include "game/model/tables/missions/MissionsConfig.h"
 #include "local/server/GameServer.h"
 #include "local/server/missions/MissionForms.h"
@@ -25,6 +27,7 @@ namespace {
 
 constexpr const char* kDarkZoneDayKey = "darkZoneDay";
 constexpr int32_t kMissionsPerStage = 3;
+constexpr size_t kTeamSize = 3;
 constexpr std::array<const char*, 4> kWeaponClasses = {"Assault", "Sniper", "Shotgun", "LMG"};
 constexpr std::array<const char*, 5> kElements = {"Kinetic", "Toxic", "Magnetic", "Nuclear", "Electric"};
 /// Campaign maps up to this mission are those of the first round's streets.
@@ -40,6 +43,26 @@ Engine::Ref<DatabaseReward> Ranged(RewardType type, int32_t least, int32_t most)
 }
 
 Engine::Ref<DatabaseReward> Fixed(RewardType type, int32_t amount) { return Ranged(type, amount, amount); }
+
+/// The power of the player's strongest team of each weapon class: the three strongest unlocked heroes of the class,
+/// by the powers the game reported. A class whose powers were never reported has none.
+std::map<std::string, int32_t> BestTeamPowers(EndpointCall& call) {
+    std::map<std::string, std::vector<int32_t>> powers;
+    const auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
+    for (const HeroesConfigRow& row : PlayerRecords::Rows<HeroesConfigRow>(call, "HeroesConfig")) {
+        const auto found = heroes->heroes.find(row.heroId());
+        if (found == heroes->heroes.end() || !found->second) continue;
+        if (found->second->power > 0 && (row.unlocked() || found->second->isUnlocked()))
+            powers[row.heroType()].push_back(found->second->power);
+    }
+    std::map<std::string, int32_t> best;
+    for (auto& [heroClass, list] : powers) {
+        std::sort(list.begin(), list.end(), std::greater<>());
+        if (list.size() > kTeamSize) list.resize(kTeamSize);
+        best[heroClass] = std::accumulate(list.begin(), list.end(), 0);
+    }
+    return best;
+}
 
 /// The campaign missions of a weapon class that the ladder deals from.
 std::vector<int32_t> MissionsOfClass(const std::vector<MissionsConfigRow>& rows, const std::string& weaponClass) {
@@ -57,6 +80,7 @@ public:
         m_SoftStageMult = DarkZoneLadder::ConstantFloat(call, "SoftCurrencyStageMult", 1.0f);
         m_TokenReward = DarkZoneLadder::ConstantInt(call, "DarkZoneTokenReward", 10);
         m_FirstClass = PlayerRecords::Cell(call, "HeroesConfig", kFirstHero, "heroType");
+        m_BestPowers = BestTeamPowers(call);
         if (m_FirstClass.empty()) m_FirstClass = kWeaponClasses[0];
     }
 
@@ -65,7 +89,10 @@ public:
         // The first stage is played with the class of the hero every new player has.
         const std::string weaponClass = index == 0 ? m_FirstClass : kWeaponClasses[Pick(kWeaponClasses.size())];
         stage->leaderWeaponType = weaponClass;
-        stage->teamMaxPower = 300 + 120 * index;
+        // A stage asks for the power of the player's best team of its class, which the tiers raise stage by stage;
+        // without a reported power it asks for none.
+        const auto best = m_BestPowers.find(weaponClass);
+        stage->teamMaxPower = best == m_BestPowers.end() ? 0 : best->second;
         stage->isTutorial = tutorial;
         stage->isAbyssal = abyssal;
         std::vector<int32_t> maps = MissionsOfClass(m_Rows, weaponClass);
@@ -98,6 +125,7 @@ private:
     float m_SoftStageMult = 1;
     int32_t m_TokenReward = 10;
     std::string m_FirstClass;
+    std::map<std::string, int32_t> m_BestPowers;
 };
 
 /// Whether the call falls on a later local day than the last ladder's. A clock set back (an operator's, or a
@@ -198,6 +226,7 @@ std::optional<std::string> DarkZoneLadder::RefusePlay(const DarkZoneDataRaw& rec
     const DarkZoneStageRaw& stage = *stages[static_cast<size_t>(stageIndex)];
     if (missionIndex < 0 || missionIndex >= static_cast<int32_t>(stage.missions.size())) return "no such mission";
     if (stage.isAbyssal && !stage.abyssalBought) return "the abyssal stage is not bought";
+    if (stage.missions[static_cast<size_t>(missionIndex)]->isCompleted()) return "the mission is finished";
     if (missionIndex > 0) {
         if (!stage.missions[static_cast<size_t>(missionIndex - 1)]->isCompleted()) return "the mission is locked";
     } else if (stageIndex > 0) {
@@ -205,22 +234,6 @@ std::optional<std::string> DarkZoneLadder::RefusePlay(const DarkZoneDataRaw& rec
         if (!previous || previous->missions.empty() || !previous->missions.back()->isCompleted())
             return "the stage is locked";
     }
-    return std::nullopt;
-}
-
-std::optional<std::string> DarkZoneLadder::SpendStamina(EndpointCall& call, const std::vector<std::string>& heroIds) {
-    if (heroIds.empty() || heroIds.size() > 3) return "a team has one to three heroes";
-    const std::set<std::string> distinct(heroIds.begin(), heroIds.end());
-    if (distinct.size() != heroIds.size()) return "a hero is in the team twice";
-    const int32_t stamina = ConstantInt(call, "HeroStamina", 3);
-    auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
-    for (const std::string& id : heroIds) {
-        const auto found = heroes->heroes.find(id);
-        if (found == heroes->heroes.end() || !found->second) return "the player has no hero " + id;
-        if (found->second->usedDarkZoneStamina >= stamina) return "the hero " + id + " is tired";
-        found->second->usedDarkZoneStamina += 1;
-    }
-    PlayerRecords::Store(call, "heroes", *heroes);
     return std::nullopt;
 }
 

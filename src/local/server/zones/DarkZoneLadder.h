@@ -29,11 +29,10 @@ public:
 
     /// The mission at the indexes; none outside the ladder.
     static DarkZoneMissionRaw* Mission(DarkZoneDataRaw& record, int32_t stageIndex, int32_t missionIndex);
-    /// Why the mission cannot be played now; none when it can.
+    /// Why the mission cannot be played now (outside the ladder, locked, not bought or finished already); none
+    /// when it can.
     static std::optional<std::string> RefusePlay(const DarkZoneDataRaw& record, int32_t stageIndex,
                                                  int32_t missionIndex);
-    /// Spends a stamina point of each hero; why not, when a hero is missing, repeated or tired.
-    static std::optional<std::string> SpendStamina(EndpointCall& call, const std::vector<std::string>& heroIds);
     static bool IsCompleted(const DarkZoneStageRaw& stage);
 };
 

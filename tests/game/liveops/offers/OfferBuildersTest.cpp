@@ -54,6 +54,19 @@ TEST(OfferBuildersTest, AConfiguredOfferRunsFromItsTriggerForItsHoursAndListsIts
     EXPECT_FALSE(offer->isActive()) << "its stock of one is bought";
 }
 
+TEST(OfferBuildersTest, AStoreOfferSellsTheSecondProductForEveryOtherVariantAndKeepsItsFirstTriggers) {
+    auto states = Engine::New<PlayerOffersData>();
+    ConfigOfferBuilder builder(Row(R"([{"a":"text"}])", "kelvo.pack2"), states, [] { return T; });
+    const auto offer = builder.GenerateOffer();
+    EXPECT_EQ(offer->GetInApp(0), "kelvo.pack");
+    EXPECT_EQ(offer->GetInApp(1), "kelvo.pack2");
+    EXPECT_EQ(offer->GetInApp(2), "kelvo.pack2");
+    offer->WithTriggers(builder.GetTriggerInfos());
+    offer->WithTriggers({});
+    ASSERT_EQ(offer->triggers().size(), 1u) << "a later generation keeps the first triggers";
+    EXPECT_EQ(offer->triggers()[0].id, "a");
+}
+
 TEST(OfferBuildersTest, AServerOfferWithoutTriggersRunsExactlyInItsWindow) {
     auto record = Engine::New<OfferDataRaw>();
     record->offerId = "deal";

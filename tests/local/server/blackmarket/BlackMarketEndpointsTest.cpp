@@ -71,6 +71,26 @@ TEST_F(BlackMarketEndpointsTest, ARetriedPurchaseIsGrantedOnce) {
     EXPECT_EQ(Purchases(data, 1), 1);
 }
 
+TEST_F(BlackMarketEndpointsTest, ALockedSlotIsNotSoldAndGoodsThatCannotBeGrantedKeepThePrice) {
+    const Engine::HttpFields raids{{"index", "5"}, {"cost", "80"}};
+    EXPECT_EQ(Code("buyblackmarketitem", raids), ResultCode::BadRequest) << "the slot waits for VIP level 2";
+    EXPECT_EQ(Wallet(Data(), "hard"), 100);
+    {
+        GameDatabase database(file);
+        PlayerSections::Write(database, playerId, "vipData", Json::Parse(R"({"points":155,"level":2})"));
+        Json market = *PlayerSections::Read(database, playerId, "blackMarket");
+        // Experience for a hero the player lacks cannot be granted.
+        market["slots"][1]["item"] = Json::Parse(R"({"type":3,"amount":50,"param":"Nobody"})");
+        PlayerSections::Write(database, playerId, "blackMarket", market);
+    }
+    EXPECT_EQ(Code("buyblackmarketitem", {{"index", "1"}, {"cost", "400"}}), ResultCode::BadRequest);
+    EXPECT_EQ(Code("buyblackmarketitem", raids), ResultCode::Success);
+    const Json data = Data();
+    EXPECT_EQ(Wallet(data, "soft"), 1000) << "no goods, no price taken";
+    EXPECT_EQ(Purchases(data, 1), 0);
+    EXPECT_EQ(Wallet(data, "hard"), 20);
+}
+
 TEST_F(BlackMarketEndpointsTest, ARestockCostsTheDaysNextPriceAndLaysOutFreshSlots) {
     ASSERT_EQ(Code("buyblackmarketitem", {{"index", "4"}, {"cost", "50"}}), ResultCode::Success);
     EXPECT_EQ(Code("restockblackmarket", {{"cost", "20"}}), ResultCode::BadRequest) << "VIP level 0 restocks nothing";

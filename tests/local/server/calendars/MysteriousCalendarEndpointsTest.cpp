@@ -14,11 +14,17 @@ class MysteriousCalendarEndpointsTest : public LocalServerFixture {
 protected:
     /// Seeded rolls: unseeded, about one run in thirty rolls three energy refills and leaves no wallet slot.
     void Configure(GameServerSettings& settings) override { settings.rollSeed = 41; }
-    /// A new account, past the menu tutorials unless asked otherwise.
-    void SignUp(bool tutorialsDone = true) {
+    /// A new account, past the menu tutorials and the mission that opens the calendar unless asked otherwise.
+    void SignUp(bool tutorialsDone = true, bool opened = true) {
         token = SignIn("ann");
         player = PlayerData().Find("playerId")->AsString();
         if (tutorialsDone) EndMenuTutorials();
+        if (opened) WinOpeningMission();
+    }
+    void WinOpeningMission() {
+        server->Operate([&](GameDatabase& database) {
+            PlayerSections::Write(database, player, "missions", Json::Parse(R"({"missions":{"12":{"n":[1,1,1]}}})"));
+        });
     }
     void EndMenuTutorials() {
         server->Operate([&](GameDatabase& database) {
@@ -61,6 +67,14 @@ TEST_F(MysteriousCalendarEndpointsTest, NoRunBeforeTheMenuTutorialsEndThenOneOnT
     EXPECT_EQ(calendar.Find("dayIndex")->AsInt(), 0);
     EXPECT_EQ(calendar.Find("rarityDays")->size(), 7u);
     EXPECT_EQ((*calendar.Find("rarityDays"))[6].AsInt(), 2) << "the last day is epic";
+}
+
+TEST_F(MysteriousCalendarEndpointsTest, NoRollBeforeTheMissionThatOpensTheCalendarIsWon) {
+    SignUp(true, false);
+    EXPECT_EQ(Calendar().Find("dayIndex")->AsInt(), 0) << "the run goes on meanwhile";
+    EXPECT_EQ(Id(Roll()), ResultCode::BadRequest);
+    WinOpeningMission();
+    EXPECT_EQ(Id(Roll()), ResultCode::Success);
 }
 
 TEST_F(MysteriousCalendarEndpointsTest, RollsWithinTheDaysLimitAndPaysTheChosenRewardOnce) {
@@ -111,6 +125,35 @@ TEST_F(MysteriousCalendarEndpointsTest, TheRunMovesOnDailyLeavesMissedDaysEmptyA
     calendar = Calendar();
     EXPECT_EQ(calendar.Find("dayIndex")->AsInt(), 0) << "a new run";
     EXPECT_EQ(calendar.Find("claimedRewards")->size(), 0u);
+}
+
+TEST_F(MysteriousCalendarEndpointsTest, AClaimSentBeforeMidnightThatArrivesAfterItTakesYesterdaysRollOnce) {
+    SignUp();
+    const Json rolled = Roll();
+    ASSERT_EQ(Id(rolled), ResultCode::Success);
+    const size_t slot = WalletSlot(rolled);
+    const Json& chosen = *(*rolled.Find("rewards"))[slot].Find("reward");
+    ASSERT_NE(chosen.Find("type")->AsInt(), static_cast<int64_t>(Kelvo::RewardType::Energy)) << "the seed's roll";
+    const int64_t type = chosen.Find("type")->AsInt();
+    const int64_t before = Balance(PlayerData(), type);
+    server->AddSeconds(PlayerClock::kDay);
+
+    EXPECT_EQ(Claim(static_cast<int>(slot)), ResultCode::Success) << "yesterday's roll is still claimable";
+    EXPECT_EQ(Claim(static_cast<int>(slot)), ResultCode::Success) << "once";
+    Json data = PlayerData();
+    EXPECT_EQ(Balance(data, type), before + chosen.Find("amount")->AsInt());
+    const Json& calendar = *data.Find("mysteriousCalendarData");
+    EXPECT_EQ(calendar.Find("dayIndex")->AsInt(), 1);
+    EXPECT_FALSE(calendar.Find("dayClaimed")->AsBool()) << "today stays open";
+    ASSERT_EQ(calendar.Find("claimedRewards")->size(), 1u);
+    EXPECT_EQ((*calendar.Find("claimedRewards"))[0].Find("reward")->Find("amount")->AsInt(),
+              chosen.Find("amount")->AsInt());
+
+    // Today's own roll and claim go on as ever; a day later, yesterday's claimed roll is not offered again.
+    ASSERT_EQ(Id(Roll()), ResultCode::Success);
+    EXPECT_EQ(Claim(0), ResultCode::Success);
+    server->AddSeconds(2 * PlayerClock::kDay);
+    EXPECT_EQ(Claim(0), ResultCode::BadRequest) << "a roll two days old is gone";
 }
 
 }  // namespace MysteriousCalendarEndpointsTests

@@ -75,4 +75,30 @@ TEST_F(BuyDealEndpointTest, APaidSlotIsSoldOnceForAReceiptOfItsOwnProductAndItsL
     EXPECT_EQ(Buy("weekly", 2, "kelvo.deal.raids", Receipt("kelvo.deal.raids", "t3")).Find("id")->AsInt(), 4000);
 }
 
+TEST_F(BuyDealEndpointTest, APurchaseSentAgainAfterItSoldTheSlotOutIsClosedWithoutAnotherGrant) {
+    const auto before = PlayerData();
+    const std::string receipt = Receipt("kelvo.deal.daily", "t1");
+    ASSERT_EQ(Buy("daily", 2, "kelvo.deal.daily", receipt).Find("id")->AsInt(), 1);
+    // The reply was lost and the game restarted: the same purchase under a new request.
+    const Json again = Buy("daily", 2, "kelvo.deal.daily", receipt);
+    ASSERT_EQ(again.Find("id")->AsInt(), 1) << again.Dump();
+    EXPECT_TRUE(again.Find("onlyShowRewards")->AsBool());
+    EXPECT_EQ(Buy("daily", 2, "kelvo.deal.daily", Receipt("kelvo.deal.daily", "t2")).Find("id")->AsInt(), 4000)
+        << "a new purchase of the sold-out slot";
+    const auto after = PlayerData();
+    EXPECT_EQ(after->wallet->hard, before->wallet->hard + 120);
+    EXPECT_EQ(after->dealsData->daily[2]->purchases, 1);
+}
+
+TEST_F(BuyDealEndpointTest, AGoldPurchaseThatReachesAVipLevelUnlocksTheSlotsOfThatLevel) {
+    const Json gold = Post("buygold", {{"token", token},
+                                       {"id", "gold5"},
+                                       {"inAppIdForValidation", "kelvo.gold5"},
+                                       {"receipt", Receipt("kelvo.gold5", "g1")}});
+    ASSERT_EQ(gold.Find("id")->AsInt(), 1) << gold.Dump();
+    EXPECT_EQ(PlayerData()->vipData->level, 3) << "500 points";
+    // Level 10 or VIP 3.
+    EXPECT_EQ(Buy("weekly", 2, "kelvo.deal.raids", Receipt("kelvo.deal.raids", "t1")).Find("id")->AsInt(), 1);
+}
+
 }  // namespace BuyDealEndpointTests

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../LocalServerFixture.h"
+#include "local/server/config/SheetStore.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
@@ -67,6 +68,19 @@ TEST_F(ExchangeEndpointsTest, EachSpinIsPaidAtTheServersPriceOnceAndWinsOneOfIts
     server->AddSeconds(24 * 3600);
     EXPECT_EQ(Data().Find("playerData")->Find("exchangeData")->Find("spins")->AsInt(), 0) << "a new day";
     EXPECT_EQ(Spin({{"cost", "0"}}).Find("id")->AsInt(), 1);
+}
+
+TEST_F(ExchangeEndpointsTest, ASpinWithoutAPrizeKeepsItsPrice) {
+    server.reset();
+    {
+        GameDatabase database(file);
+        SheetStore(database).EditCell("SpinsConfig", "2", "common", "0");
+    }
+    Restart();
+    ASSERT_EQ(Spin({{"cost", "0"}}).Find("id")->AsInt(), 1);
+    EXPECT_EQ(Spin({{"cost", "20"}}).Find("id")->AsInt(), 4000) << "the second row's wheel has no prizes";
+    EXPECT_EQ(Wallet("hard"), 100);
+    EXPECT_EQ(Data().Find("playerData")->Find("exchangeData")->Find("spins")->AsInt(), 1);
 }
 
 TEST_F(ExchangeEndpointsTest, TheAdDoublesOnlyTheDaysFirstSpinAndOnlyOnce) {

@@ -5,6 +5,7 @@
 #include "../LocalServerFixture.h"
 #include "engine/data/Base64.h"
 #include "engine/data/Hash.h"
+#include "local/server/config/SheetStore.h"
 #include "local/server/control/ControlRequests.h"
 
 namespace Kelvo::Local {
@@ -44,6 +45,30 @@ protected:
                                  {"inAppIdForValidation", product},
                                  {"receipt", receipt},
                                  {"price", "2,99 EUR"}});
+    }
+    /// Sets a cell of a sheet of the server's, as an operator's edit does.
+    void EditCell(const std::string& sheet, const std::string& row, const std::string& column,
+                  const std::string& value) {
+        server->Operate([&](GameDatabase& database) { SheetStore(database).EditCell(sheet, row, column, value); });
+    }
+    /// Adds a copy of a sheet's row under another key, with some of its cells changed.
+    void AddRow(const std::string& sheet, const std::string& from,
+                const std::vector<std::pair<std::string, std::string>>& cells) {
+        server->Operate([&](GameDatabase& database) {
+            SheetStore store(database);
+            Tarnwick::Core::SheetData data = *store.Data("base", sheet);
+            const auto& names = data.front();
+            for (const auto& row : data)
+                if (!row.empty() && row.front() == from) {
+                    auto copy = row;
+                    for (const auto& [column, value] : cells)
+                        for (size_t i = 0; i < names.size(); ++i)
+                            if (names[i] == column) copy[i] = value;
+                    data.push_back(copy);
+                    break;
+                }
+            store.Edit("base", sheet, data);
+        });
     }
     /// A count of the wallet; a count of 0 is left out of the record.
     int64_t Wallet(const char* currency) {
@@ -105,6 +130,60 @@ TEST_F(ServerOffersTest, AStoreOfferIsGrantedOnceForAReceiptOfItsOwnProduct) {
     EXPECT_EQ(again.Find("id")->AsInt(), 1);
     EXPECT_TRUE(again.Find("onlyShowRewards")->AsBool());
     EXPECT_EQ(Wallet("hard"), hard + 300) << "a resent receipt grants nothing";
+}
+
+TEST_F(ServerOffersTest, AnOfferWhoseRewardsCannotBeGrantedKeepsTheGoldAndTheReceipt) {
+    // Experience for a hero the player lacks cannot be granted.
+    const std::string ungrantable = R"([{"type":3,"amount":50,"param":"Nobody"},{"type":1,"amount":10,"param":""}])";
+    EditCell("OfferConfig", "energyOffer1_Tier1", "rewards", ungrantable);
+    EditCell("OfferConfig", "energyOffer1_Tier1", "minTeamLevel", "1");
+    EditCell("OfferConfig", "starterPack", "rewards", ungrantable);
+    ASSERT_EQ(Trigger("energyOffer1_Tier1"), 1);
+    ASSERT_EQ(Trigger("starterPack"), 1);
+    const int64_t hard = Wallet("hard");
+    const int64_t soft = Wallet("soft");
+    EXPECT_EQ(BuyForGold("energyOffer1_Tier1", "150").Find("id")->AsInt(), 4000);
+    EXPECT_EQ(BuyAtStore("starterPack", "kelvo.starterpack", "t1").Find("id")->AsInt(), 4000);
+    EXPECT_EQ(Wallet("hard"), hard) << "no rewards, no gold taken";
+    EXPECT_EQ(Wallet("soft"), soft);
+
+    EditCell("OfferConfig", "starterPack", "rewards", R"([{"type":6,"amount":300,"param":""}])");
+    const Json bought = BuyAtStore("starterPack", "kelvo.starterpack", "t1");
+    ASSERT_EQ(bought.Find("id")->AsInt(), 1) << bought.Dump();
+    EXPECT_FALSE(bought.Find("onlyShowRewards")->AsBool()) << "the refused purchase left its receipt unused";
+    EXPECT_EQ(Wallet("hard"), hard + 300);
+}
+
+TEST_F(ServerOffersTest, AReceiptIsGrantedForADealtOfferThatHasEndedAndForAPriceVariantOfItsProduct) {
+    ASSERT_EQ(Deal("storeDeal", "goldOffer1_Tier1"), 200);
+    server->AddSeconds(3 * 3600);
+    const int64_t hard = Wallet("hard");
+    EXPECT_EQ(BuyForGold("storeDeal", "0").Find("id")->AsInt(), 4000) << "gold buys no ended offer";
+    const Json late = BuyAtStore("storeDeal", "kelvo.goldoffer1_tier1", "t1");
+    ASSERT_EQ(late.Find("id")->AsInt(), 1) << "paid while it ran: " << late.Dump();
+    EXPECT_EQ(Wallet("hard"), hard + 1000);
+
+    AddRow("InAppsConfig", "kelvo.starterpack", {{"name", "kelvo.starterpack.sale"}});
+    ASSERT_EQ(Trigger("starterPack"), 1);
+    EXPECT_EQ(BuyAtStore("starterPack", "kelvo.starterpack.sale", "t2").Find("id")->AsInt(), 1);
+    EXPECT_EQ(BuyAtStore("starterPack", "kelvo.starterpack2", "t3").Find("id")->AsInt(), 4052);
+    EXPECT_EQ(Wallet("hard"), hard + 1300);
+}
+
+TEST_F(ServerOffersTest, OnlyTheCurrentTierOfASetFiresAndSellsAndNotWhileAnotherTierRests) {
+    EditCell("OfferConfig", "energyOffer1_Tier1", "minTeamLevel", "1");
+    AddRow("OfferConfig", "energyOffer1_Tier1", {{"ID", "energyOffer1_Tier2"}, {"tier", "2"}, {"goldPrice", "200"}});
+    EXPECT_NE(Trigger("energyOffer1_Tier2"), 1) << "the group is at tier 1";
+    ASSERT_EQ(Trigger("energyOffer1_Tier1"), 1);
+    ASSERT_EQ(BuyForGold("energyOffer1_Tier1", "150").Find("id")->AsInt(), 1);
+    EXPECT_NE(Trigger("energyOffer1_Tier2"), 1) << "tier 1 rests, bought out";
+    // Past tier 1's pause of three days from its trigger.
+    server->AddSeconds(73 * 3600);
+    EXPECT_NE(Trigger("energyOffer1_Tier1"), 1) << "the group has reached tier 2";
+    ASSERT_EQ(Trigger("energyOffer1_Tier2"), 1);
+    const int64_t hard = Wallet("hard");
+    EXPECT_EQ(BuyForGold("energyOffer1_Tier2", "200").Find("id")->AsInt(), 1);
+    EXPECT_EQ(Wallet("hard"), hard - 200);
 }
 
 }  // namespace

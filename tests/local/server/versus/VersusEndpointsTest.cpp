@@ -192,5 +192,32 @@ TEST_F(VersusEndpointsTest, TheVersusDayIsSentWithThePlayerDataAndOnItsOwn) {
     EXPECT_EQ(reply.Find("versusPlayerData")->Find("handicap")->AsInt(), 100);
 }
 
+// The season's board holds its generated rivals and every player with trophies, ranked by them; a ranked win puts
+// the player on it.
+TEST_F(VersusEndpointsTest, TheLeaderboardRanksThePlayerAmongTheSeasonsRivalsByTrophies) {
+    const auto board = [&] { return Post("getversusleaderboard", {{"token", token}, {"bracket", "0"}}); };
+    server->AddSeconds(3 * 86400);
+    const Json before = board();
+    ASSERT_EQ(before.Find("id")->AsInt(), ResultCode::Success);
+    EXPECT_EQ(before.Find("position")->AsInt(), 0) << "no trophies, no place";
+    EXPECT_GT(before.Find("size")->AsInt(), 0) << "rivals fill the board";
+    ASSERT_EQ(Create(team, true), ResultCode::Success);
+    End(true);
+    const Json after = board();
+    EXPECT_EQ(after.Find("size")->AsInt(), before.Find("size")->AsInt() + 1);
+    const int64_t place = after.Find("position")->AsInt();
+    ASSERT_GT(place, 0);
+    const Json& row = (*after.Find("leaderboard"))[static_cast<size_t>(place - 1)];
+    EXPECT_EQ(row.Find("id")->AsString(), playerId);
+    EXPECT_EQ(row.Find("s")->AsInt(), 30);
+    for (size_t i = 1; i < after.Find("leaderboard")->size(); ++i)
+        EXPECT_GE((*after.Find("leaderboard"))[i - 1].Find("s")->AsInt(),
+                  (*after.Find("leaderboard"))[i].Find("s")->AsInt());
+    for (const char* bracket : {"1", "-1", "x", ""})
+        EXPECT_EQ(Post("getversusleaderboard", {{"token", token}, {"bracket", bracket}}).Find("id")->AsInt(),
+                  ResultCode::BadRequest)
+            << bracket;
+}
+
 }  // namespace
 }  // namespace Kelvo::Local

@@ -6,6 +6,7 @@
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/records/progression/DailyOpsDataRaw.h"
+#include "local/server/control/ControlRequests.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 
@@ -23,6 +24,8 @@ protected:
     void SetUp() override {
         LocalServerFixture::SetUp();
         token = SignIn("ann");
+        // The campaign mission that opens the mode is won.
+        ASSERT_EQ(ControlRequest(*server, "win", {{"from", "1"}, {"to", "8"}}).status, 200);
     }
     Engine::Ref<DatabasePlayerData> PlayerData() {
         Json reply = Post("getplayerdata", {{"token", token}});
@@ -62,6 +65,14 @@ protected:
 
     std::string token;
 };
+
+TEST_F(DailyOpsEndpointsTest, NoOperationIsPlayedNorBoughtBeforeTheModesMissionIsWon) {
+    token = SignIn("newcomer");
+    SetWallet(1000, 10);
+    EXPECT_NE(Create(11), 1);
+    EXPECT_EQ(Command("b1", "buydailyopstypeunlock", {{"elementType", "Electric"}}), 4000);
+    EXPECT_EQ(PlayerData()->wallet->hard, 1000);
+}
 
 TEST_F(DailyOpsEndpointsTest, AnOperationStartsOnlyWhenOpenReachedAndWithWinsLeft) {
     EXPECT_NE(Create(12), 1) << "the ladder has not reached it";

@@ -7,6 +7,10 @@
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/records/progression/DarkZoneDataRaw.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
+#include "game/model/tables/heroes/HeroesConfig.h"
+#include "game/model/tables/store/BlackMarketConstants.h"
+#include "game/model/zones/DarkZoneRules.h"
+#include "local/server/config/ServerTables.h"
 #include "local/server/control/ControlRequests.h"
 #include "local/server/players/PlayerSections.h"
 
@@ -22,6 +26,8 @@ protected:
     void SetUp() override {
         LocalServerFixture::SetUp();
         token = SignIn("dora");
+        // The campaign mission that opens the mode is won.
+        ASSERT_EQ(ControlRequest(*server, "win", {{"from", "1"}, {"to", "16"}}).status, 200);
     }
     Engine::Ref<DatabasePlayerData> PlayerData() {
         Json reply = Post("getplayerdata", {{"token", token}});
@@ -54,6 +60,33 @@ protected:
         PlayerSections::Write(database, playerId, section, json);
     }
     int UsedStamina() { return PlayerData()->heroes->heroes.at("Gray")->usedDarkZoneStamina; }
+    /// A hero of the roster that fits; the empty id when none does.
+    std::string RosterHero(const std::function<bool(const Kelvo::HeroesConfigRow&)>& fits) {
+        GameDatabase database(file);
+        const auto config = ServerTables(database).Get<Kelvo::HeroesConfig>("HeroesConfig");
+        for (const auto& row : config->rows)
+            if (row->heroId() != "Gray" && fits(*row)) return row->heroId();
+        return "";
+    }
+    std::string HeroClass(const std::string& id) {
+        GameDatabase database(file);
+        const auto row = ServerTables(database).Get<Kelvo::HeroesConfig>("HeroesConfig")->GetRow(id);
+        return row ? row->heroType() : "";
+    }
+    /// Gives the player a hero record, unlocked unless told otherwise.
+    void GiveHero(const std::string& id, int32_t power, bool unlocked = true) {
+        auto heroes = PlayerData()->heroes;
+        auto hero = Kelvo::HeroDataRaw::CreateNewData();
+        hero->power = power;
+        hero->unlockTime = unlocked ? 1 : 0;
+        heroes->heroes[id] = hero;
+        Store("heroes", Engine::JsonSerializer::Write(*heroes));
+    }
+    void ChangeHero(const std::string& id, const std::function<void(Kelvo::HeroDataRaw&)>& change) {
+        auto heroes = PlayerData()->heroes;
+        change(*heroes->heroes.at(id));
+        Store("heroes", Engine::JsonSerializer::Write(*heroes));
+    }
 
     std::string token;
     int batches = 0;
@@ -68,6 +101,7 @@ TEST_F(DarkZoneEndpointsTest, TheFirstLadderIsDealtFromTheTablesWithItsTutorialS
     EXPECT_FALSE(zone->stages[9]->isAbyssal);
     EXPECT_TRUE(zone->stages[10]->isAbyssal);
     EXPECT_EQ(zone->stages[10]->abyssalTicketsCost, 1);
+    EXPECT_EQ(zone->stages[0]->teamMaxPower, 0) << "no power of the player's was reported yet";
     for (const auto& stage : zone->stages) {
         ASSERT_EQ(stage->missions.size(), 3u);
         for (const auto& mission : stage->missions) {
@@ -107,6 +141,67 @@ TEST_F(DarkZoneEndpointsTest, APlaySpendsStaminaOnceEndsOnceAndFinishesTheMissio
     EXPECT_EQ(PlayerData()->analyticsData->bestDarkZoneStageFinished, 0) << "no stage's last mission was won";
 }
 
+TEST_F(DarkZoneEndpointsTest, AFinishedMissionIsNeitherPlayedNorQuickWonAgain) {
+    ASSERT_EQ(Create(0, 0), 1);
+    ASSERT_EQ(End(0, 0).Find("id")->AsInt(), 1);
+    EXPECT_EQ(Create(0, 0), 4000);
+    auto zone = PlayerData()->darkZone;
+    zone->isQuickWinUnlocked = true;
+    Store("darkZone", Engine::JsonSerializer::Write(*zone));
+    const Json rewards = Engine::JsonSerializer::Write(zone->stages[0]->missions[0]->rewards);
+    EXPECT_EQ(
+        Command("quickwindarkzone",
+                {{"stageIndex", "0"}, {"missionIndex", "0"}, {"rewards", rewards.Dump()}, {"heroIds", R"(["Gray"])"}}),
+        4000);
+    EXPECT_EQ(UsedStamina(), 1) << "only the first play spent stamina";
+}
+
+TEST_F(DarkZoneEndpointsTest, ATeamPlaysWithUnlockedHeroesOffRaidOfTheStagesClassAndAsStrongAsTheMissionAsks) {
+    const std::string sniper =
+        RosterHero([](const auto& row) { return row.heroType() == "Sniper" && !row.unlocked(); });
+    const std::string other = RosterHero([](const auto& row) { return row.heroType() == "Assault"; });
+    ASSERT_FALSE(sniper.empty());
+    ASSERT_FALSE(other.empty());
+    const std::string team = R"(["Gray",")" + sniper + R"("])";
+    GiveHero(sniper, 0, false);
+    GiveHero(other, 0);
+    auto zone = PlayerData()->darkZone;
+    zone->stages[0]->teamMaxPower = 300;
+    Store("darkZone", Engine::JsonSerializer::Write(*zone));
+    EXPECT_EQ(Create(0, 0, team), 4000) << "a locked hero";
+    ChangeHero(sniper, [](auto& hero) {
+        hero.unlockTime = 1;
+        hero.raidStatus = Kelvo::RaidStatus::OnRaid;
+    });
+    EXPECT_EQ(Create(0, 0, team), 4000) << "a hero on a raid";
+    EXPECT_EQ(Create(0, 0, R"(["Gray",")" + other + R"("])"), 4000) << "a hero of another class";
+    ChangeHero(sniper, [](auto& hero) {
+        hero.raidStatus = Kelvo::RaidStatus::None;
+        hero.power = 1;
+    });
+    ChangeHero("Gray", [](auto& hero) { hero.power = 1; });
+    EXPECT_EQ(Create(0, 0, team), 4000) << "a team too weak for the mission";
+    EXPECT_EQ(UsedStamina(), 0) << "a refused team spends nothing";
+    ChangeHero(sniper, [](auto& hero) { hero.power = 5000; });
+    EXPECT_EQ(Create(0, 0, team), 1);
+    EXPECT_EQ(UsedStamina(), 1);
+}
+
+TEST_F(DarkZoneEndpointsTest, TheMonthsEventHeroPlaysWithoutTiring) {
+    Json reply = Post("getplayerdata", {{"token", token}});
+    const Json* month = reply.Find("eventCycles")->Find("primaryCycle")->Find("newHeroes");
+    ASSERT_TRUE(month && !month->items().empty());
+    const std::string hero = month->items()[0].AsString();
+    const std::string heroClass = HeroClass(hero);
+    auto zone = PlayerData()->darkZone;
+    zone->stages[0]->leaderWeaponType = heroClass;
+    Store("darkZone", Engine::JsonSerializer::Write(*zone));
+    GiveHero(hero, 0);
+    ChangeHero(hero, [](auto& record) { record.usedDarkZoneStamina = 3; });
+    ASSERT_EQ(Create(0, 0, R"([")" + hero + R"("])"), 1);
+    EXPECT_EQ(PlayerData()->heroes->heroes.at(hero)->usedDarkZoneStamina, 3);
+}
+
 TEST_F(DarkZoneEndpointsTest, TheBestStageCountsOnlyAWonLastMissionAndNeverGoesDown) {
     auto zone = PlayerData()->darkZone;
     for (auto& mission : zone->stages[1]->missions) mission->endTime = 0;
@@ -121,6 +216,8 @@ TEST_F(DarkZoneEndpointsTest, TheBestStageCountsOnlyAWonLastMissionAndNeverGoesD
     EXPECT_EQ(PlayerData()->analyticsData->bestDarkZoneStageFinished, 1);
     EXPECT_EQ(PlayerData()->analyticsData->winLoseStreak, 1);
     Store("analyticsData", Json::Parse(R"({"bestDarkZoneStageFinished":4})"));
+    zone->stages[0]->missions[2]->endTime = 0;
+    Store("darkZone", Engine::JsonSerializer::Write(*zone));
     ASSERT_EQ(Create(0, 2), 1);
     End(0, 2);
     EXPECT_EQ(PlayerData()->analyticsData->bestDarkZoneStageFinished, 4);
@@ -171,9 +268,12 @@ TEST_F(DarkZoneEndpointsTest, ARefreshDealsANewLadderWithinTheVipAllowanceAndFul
     Json vip = Json::Object();
     vip["points"] = 100000;
     Store("vipData", vip);
+    ChangeHero("Gray", [](auto& hero) { hero.power = 150; });
     const Json refreshed = Post("refreshdarkzone", {{"token", token}, {"cost", "0"}});
     ASSERT_EQ(refreshed.Find("id")->AsInt(), 1) << refreshed.Dump();
     EXPECT_EQ(refreshed.Find("darkZone")->Find("refreshCount")->AsInt(), 1);
+    const auto zone = PlayerData()->darkZone;
+    EXPECT_EQ(zone->stages[0]->teamMaxPower, 150) << "the first stage asks for the best team of its class";
     EXPECT_EQ(UsedStamina(), 0);
 }
 
@@ -232,6 +332,81 @@ TEST_F(DarkZoneEndpointsTest, TheStoreSellsItsDealtSlotsForTheirTokensWithinThei
     EXPECT_EQ(PlayerData()->darkZone->restockCount, 1);
 }
 
+TEST_F(DarkZoneEndpointsTest, NothingOfTheZoneIsOpenBeforeItsMissionIsWon) {
+    token = SignIn("newcomer");
+    Store("wallet", Json::Parse(R"({"darkZoneTokens":100,"hard":100})"));
+    const auto price = std::to_string(PlayerData()->darkZone->slots.front()->tokenPrice);
+    EXPECT_EQ(Create(0, 0), 4000);
+    EXPECT_EQ(Command("buydarkzoneitem", {{"itemIndex", "0"}, {"tokenCost", price}}), 4000);
+    EXPECT_EQ(Post("restockdarkzonestore", {{"token", token}, {"cost", "20"}}).Find("id")->AsInt(), 4000);
+    EXPECT_EQ(Post("restockdarkzonestorewithad", {{"token", token}}).Find("id")->AsInt(), 4000);
+    EXPECT_EQ(Post("refreshdarkzone", {{"token", token}}).Find("id")->AsInt(), 4000);
+    EXPECT_EQ(PlayerData()->wallet->darkZoneTokens, 100);
+    EXPECT_EQ(PlayerData()->wallet->hard, 100);
+}
+
+TEST_F(DarkZoneEndpointsTest, AnAbyssalStagesQuickWinIsOpenWhileTheZonesAreLocked) {
+    auto zone = PlayerData()->darkZone;
+    ASSERT_FALSE(zone->isQuickWinUnlocked);
+    for (size_t i = 0; i < 10; ++i)
+        for (auto& mission : zone->stages[i]->missions) mission->endTime = 1;
+    zone->stages[10]->abyssalBought = true;
+    zone->stages[10]->leaderWeaponType = "Sniper";
+    Store("darkZone", Engine::JsonSerializer::Write(*zone));
+    const auto quickWin = [&](const std::string& stage) {
+        const auto& dealt = zone->stages[std::stoul(stage)]->missions[0]->rewards;
+        return Command("quickwindarkzone", {{"stageIndex", stage},
+                                            {"missionIndex", "0"},
+                                            {"rewards", Engine::JsonSerializer::Write(dealt).Dump()},
+                                            {"heroIds", R"(["Gray"])"}});
+    };
+    EXPECT_EQ(quickWin("10"), 1) << "the free first quick win, in the abyssal zone";
+    EXPECT_NE(PlayerData()->darkZone->stages[10]->missions[0]->endTime, 0);
+}
+
+TEST_F(DarkZoneEndpointsTest, AStoreSlotWaitsForItsVipLevelAndTakesNoTokensForGoodsItCannotGrant) {
+    Store("wallet", Json::Parse(R"({"darkZoneTokens":500})"));
+    auto zone = PlayerData()->darkZone;
+    const auto& locked = zone->slots.back();
+    ASSERT_EQ(locked->vipLevelRequirement, 3);
+    const auto buy = [&](size_t index) {
+        return Command("buydarkzoneitem", {{"itemIndex", std::to_string(index)},
+                                           {"tokenCost", std::to_string(zone->slots[index]->tokenPrice)}});
+    };
+    EXPECT_EQ(buy(zone->slots.size() - 1), 4000) << "VIP 0 does not reach VIP 3";
+    zone->slots[0]->item->type = Kelvo::RewardType::HeroExperience;
+    zone->slots[0]->item->param = "Nobody";
+    Store("darkZone", Engine::JsonSerializer::Write(*zone));
+    EXPECT_EQ(buy(0), 4000) << "the goods of a hero the player lacks";
+    EXPECT_EQ(PlayerData()->wallet->darkZoneTokens, 500);
+    EXPECT_EQ(PlayerData()->darkZone->slots[0]->purchases, 0);
+}
+
+TEST_F(DarkZoneEndpointsTest, TheVipRestockAllowanceIsSharedWithTheOtherStores) {
+    Store("wallet", Json::Parse(R"({"hard":100000})"));
+    Json vip = Json::Object();
+    vip["points"] = 100000;
+    Store("vipData", vip);
+    std::string prices;
+    {
+        GameDatabase database(file);
+        prices = ServerTables(database)
+                     .Row<Kelvo::BlackMarketConstants>(Kelvo::BlackMarketConstants::Ids::StoreRestockPrice)
+                     ->value();
+    }
+    int done = 0;
+    for (; done < 30; ++done) {
+        const std::string cost = std::to_string(Kelvo::DarkZoneRules::PriceAt(prices, done, 0));
+        if (Post("restockblackmarket", {{"token", token}, {"cost", cost}}).Find("id")->AsInt() != 1) break;
+    }
+    ASSERT_GT(done, 0);
+    ASSERT_LT(done, 30) << "the level's allowance is not unlimited";
+    const int64_t gold = PlayerData()->wallet->hard;
+    EXPECT_EQ(Post("restockdarkzonestore", {{"token", token}, {"cost", "20"}}).Find("id")->AsInt(), 4000)
+        << "the black market used the day's allowance";
+    EXPECT_EQ(PlayerData()->wallet->hard, gold);
+}
+
 TEST_F(DarkZoneEndpointsTest, TheEndScreensAdPaysOnlyForAWonMissionUpToWhatItsMultiplierAdds) {
     const auto ad = [&](const std::string& amount) {
         return Command("watchcurrencyadreward", {{"currency", "Soft"},
@@ -249,6 +424,33 @@ TEST_F(DarkZoneEndpointsTest, TheEndScreensAdPaysOnlyForAWonMissionUpToWhatItsMu
     EXPECT_EQ(ad(std::to_string(most)), 1);
     EXPECT_EQ(PlayerData()->wallet->soft - soft, most);
     EXPECT_EQ(PlayerData()->darkZone->bucksAdCount, 1);
+}
+
+}  // namespace DarkZoneEndpointTests
+
+namespace DarkZoneEndpointTests {
+
+TEST_F(DarkZoneEndpointsTest, TheDevelopersRequestsAreRefusedWithoutTheOperatorsControls) {
+    EXPECT_EQ(Command("debugsetabyssaltickets", {{"amount", "50"}}), 4000);
+    EXPECT_EQ(Post("skipinitialdarkzone", {{"token", token}}).Find("id")->AsInt(), 4000);
+    EXPECT_EQ(PlayerData()->wallet->abyssalTickets, 0);
+    EXPECT_TRUE(PlayerData()->darkZone->stages[0]->isTutorial);
+}
+
+/// The same player on a server whose operators' controls are on.
+class DarkZoneOperatedTest : public DarkZoneEndpointsTest {
+protected:
+    void Configure(GameServerSettings& settings) override { settings.control = true; }
+};
+
+TEST_F(DarkZoneOperatedTest, TheDevelopersSetTheTicketsAndSkipTheTutorialsLadder) {
+    EXPECT_EQ(Command("debugsetabyssaltickets", {{"amount", "50"}}), 1);
+    EXPECT_EQ(PlayerData()->wallet->abyssalTickets, 50);
+    const Json skipped = Post("skipinitialdarkzone", {{"token", token}});
+    ASSERT_EQ(skipped.Find("id")->AsInt(), 1) << skipped.Dump();
+    const auto zone = PlayerData()->darkZone;
+    EXPECT_FALSE(zone->stages[0]->isTutorial);
+    EXPECT_FALSE(zone->ftueBonus);
 }
 
 }  // namespace DarkZoneEndpointTests

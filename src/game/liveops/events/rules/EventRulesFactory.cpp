@@ -3,9 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
 #include "engine/inject/KindsOf.h"
+#include "game/liveops/events/rules/ArenaRules.h"
 #include "game/liveops/events/rules/CampaignRules.h"
 #include "game/liveops/events/rules/CurrencyRules.h"
+#include "game/liveops/events/rules/RaidRules.h"
+#include "game/liveops/events/rules/TitanRules.h"
+#include "game/liveops/events/rules/VersusRules.h"
 #include "game/liveops/events/rules/ZombieHuntRules.h"
+#include "game/liveops/events/rules/ZoneRules.h"
 
 namespace Kelvo::RegularEvents {
 
@@ -15,7 +20,7 @@ namespace {
 
 using Kinds = Engine::KindsOf<EventRule>;
 
-// TODO(events): the arena, versus, titan, dark-zone, raid, card, crate, nanobot, skill-point and spin-wheel rules.
+// TODO(events): the versus heroes', card, crate, nanobot, skill-point and spin-wheel rules.
 const Kinds& Table() {
     static const Kinds table = {
         {"campaignStar", &Kinds::Make<EventRuleCampaignStars>},
@@ -34,6 +39,28 @@ const Kinds& Table() {
         {"zombieHuntAbyssalZone", &Kinds::Make<EventZombieHuntAbyssalZone>},
         {"zombieHuntCampaignNormal", &Kinds::Make<EventZombieHuntCampaignNormal>},
         {"zombieHuntCampaignHard", &Kinds::Make<EventZombieHuntCampaignHard>},
+        {"arenaEnter", &Kinds::Make<EventRuleArenaEnter>},
+        {"arenaCompleteWave", &Kinds::Make<EventRuleArenaCompleteWave>},
+        {"arenaWinBoss", &Kinds::Make<EventRuleArenaWinBoss>},
+        {"arenaHeroTier", &Kinds::Make<EventRuleArenaHeroTier>},
+        {"versusWinMatch", &Kinds::Make<EventRuleVersusWinMatch>},
+        {"versusSendZombies", &Kinds::Make<EventRuleVersusSendZombies>},
+        {"titanBreakHeart", &Kinds::Make<EventRuleTitanBreakHeart>},
+        {"darkZone", &Kinds::Make<EventRuleDarkZone>},
+        {"darkZoneHero", &Kinds::Make<EventRuleDarkZoneHero>},
+        {"darkZoneHeroTier", &Kinds::Make<EventRuleDarkZoneHeroTier>},
+        {"darkZoneClass", &Kinds::Make<EventRuleDarkZoneClass>},
+        {"darkZoneElement", &Kinds::Make<EventRuleDarkZoneElement>},
+        {"darkZoneFaction", &Kinds::Make<EventRuleDarkZoneFaction>},
+        {"darkZoneStage", &Kinds::Make<EventRuleDarkZoneStage>},
+        {"darkZoneStageMission", &Kinds::Make<EventRuleDarkZoneStageMission>},
+        {"startRaid", &Kinds::Make<EventRuleStartRaid>},
+        {"finishRaid", &Kinds::Make<EventRuleFinishRaid>},
+        {"finishRaidHero", &Kinds::Make<EventRuleFinishRaidHero>},
+        {"finishRaidHeroTier", &Kinds::Make<EventRuleFinishRaidHeroTier>},
+        {"finishRaidClass", &Kinds::Make<EventRuleFinishRaidClass>},
+        {"finishRaidElement", &Kinds::Make<EventRuleFinishRaidElement>},
+        {"finishRaidFaction", &Kinds::Make<EventRuleFinishRaidFaction>},
         {"arenaTicket", &Kinds::Make<EventRuleArenaTickets>},
         {"arenaToken", &Kinds::Make<EventRuleArenaToken>},
         {"darkZoneToken", &Kinds::Make<EventRuleDarkZoneToken>},

@@ -6,7 +6,8 @@
 
 // What a kill run plays of the event cycles: a slot of the faction month's store bought for the month's tokens on
 // the shop's stores tab. A kill before the batch reaches the server leaves the purchase in the command batch, which
-// the next start sends again; the server sells the slot once. A monkey run's account holds tokens of both cycles.
+// the next start sends again; the server sells the slot once. The store's button is found by its own token count,
+// whatever tokens a round before left. A monkey run's account holds tokens of both cycles.
 namespace Kelvo {
 
 namespace {
@@ -21,7 +22,7 @@ wait ShopScreen
 pass 1s
 tap "STORES"
 pass 1s
-tap "300"
+tap EventCycleStoreButton.m_TokenAmount
 wait StoreDialog
 pass 1s
 tap "20"

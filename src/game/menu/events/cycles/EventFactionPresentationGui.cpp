@@ -32,7 +32,7 @@ void SetAlpha(const Engine::Ref<Engine::RawImage>& picture, float alpha) {
 void EventFactionPresentationGui::Describe(Engine::Type<EventFactionPresentationGui>& type) {
     using P = EventFactionPresentationGui;
     type.Name("Kelvo::EventFactionPresentationGui")
-        .Base<Engine::Component>()
+        .Base<PrimaryCyclePictureGui>()
         .Field("m_HeroTexture1", &P::m_HeroTexture1)
         .Field("m_HeroTexture2", &P::m_HeroTexture2)
         .Field("m_FactionBackground", &P::m_FactionBackground)
@@ -40,34 +40,18 @@ void EventFactionPresentationGui::Describe(Engine::Type<EventFactionPresentation
         .Field("m_LoadingHero", &P::m_LoadingHero);
 }
 
-void EventFactionPresentationGui::Construct(
-    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> menuTexturesLoader,
-    Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroBigTextureManager) {
-    m_EventCycleManager = std::move(eventCycleManager.value);
-    m_MenuTexturesLoader = std::move(menuTexturesLoader.value);
-    m_HeroBigTextureManager = std::move(heroBigTextureManager.value);
-    m_LoadedHero1 = Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
-    m_LoadedHero2 = Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
-}
-
 void EventFactionPresentationGui::Initialize() {
-    const auto& data = m_EventCycleManager ? m_EventCycleManager->data() : nullptr;
+    const auto& data = eventCycleManager() ? eventCycleManager()->data() : nullptr;
     const auto cycle = data ? data->primaryCycle() : nullptr;
     if (!cycle) return;
-    if (m_MenuTexturesLoader && m_FactionBackground)
-        m_MenuTexturesLoader->SetTexture(kBackground, m_LoadedFactionBackground, *m_FactionBackground);
-    // The card atlas's faction grounds are clear; the faction's own icon marks the month.
-    if (m_FactionIcon) m_FactionIcon->SetSprite(FactionGui::GetIconSpriteName(cycle->faction()));
-    if (m_HeroTexturesCancellation) m_HeroTexturesCancellation->Cancel();
-    m_HeroTexturesCancellation.emplace();
+    ShowFaction(*cycle, m_FactionBackground, m_LoadedFactionBackground, m_FactionIcon);
+    const Engine::CancellationToken token = RestartHeroLoads();
     const auto heroes = cycle->eventHeroes();
     HeroBigTextureManager::Heroes shown{heroes.size() > 0 ? heroes[0] : nullptr,
                                         heroes.size() > 1 ? heroes[1] : nullptr};
-    if (!m_HeroBigTextureManager) return;
-    m_HeroBigTextureManager->SetUpHeroesTextures(
-        shown, {m_HeroTexture1, m_HeroTexture2}, m_LoadingHero, {m_LoadedHero1, m_LoadedHero2},
-        m_HeroTexturesCancellation->Token(),
+    if (!heroBigTextureManager()) return;
+    heroBigTextureManager()->SetUpHeroesTextures(
+        shown, {m_HeroTexture1, m_HeroTexture2}, m_LoadingHero, {m_LoadedHero1, m_LoadedHero2}, token,
         [this, animate = static_cast<bool>(shown[1])] {
             m_ShouldAnimate = animate;
             m_PlayTime = 0;
@@ -112,12 +96,10 @@ void EventFactionPresentationGui::StopAnimation() {
 void EventFactionPresentationGui::ReleaseTextures() {
     m_ShouldAnimate = false;
     StopAnimation();
-    if (m_MenuTexturesLoader && m_FactionBackground)
-        m_MenuTexturesLoader->SetTexture("", m_LoadedFactionBackground, *m_FactionBackground);
-    if (m_HeroTexturesCancellation) m_HeroTexturesCancellation->Cancel();
-    m_HeroTexturesCancellation.reset();
-    if (m_HeroBigTextureManager)
-        m_HeroBigTextureManager->UnloadTextures({m_HeroTexture1, m_HeroTexture2}, m_LoadingHero,
+    ReleaseBackground(m_FactionBackground, m_LoadedFactionBackground);
+    StopHeroLoads();
+    if (heroBigTextureManager())
+        heroBigTextureManager()->UnloadTextures({m_HeroTexture1, m_HeroTexture2}, m_LoadingHero,
                                                 {m_LoadedHero1, m_LoadedHero2});
 }
 

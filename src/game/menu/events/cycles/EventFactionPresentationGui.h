@@ -4,10 +4,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
-#include "engine/tasks/Cancellation.h"
 #include "engine/tween/Tween.h"
-#include "framework/core/assets/MenuTexturesLoader.h"
+#include "game/menu/events/cycles/PrimaryCyclePictureGui.h"
 
 namespace Engine {
 class GameObject;
@@ -17,22 +15,15 @@ class RawImage;
 
 namespace Kelvo {
 
-class EventCycleManager;
-class HeroBigTextureManager;
-
 /// The faction month's two new heroes shown large over the faction's ground; with two heroes the pictures take
 /// turns, one cross-fade every 202 frames.
-class EventFactionPresentationGui : public Engine::Component {
+class EventFactionPresentationGui : public PrimaryCyclePictureGui {
 public:
     static void Describe(Engine::Type<EventFactionPresentationGui>& type);
-    void Construct(Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> menuTexturesLoader,
-                   Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroBigTextureManager);
 
     /// Every time of the animation is a whole number of these frames.
     static constexpr float FRAME = 0.016666668f;
     static constexpr int kRoundFrames = 202;
-    static constexpr const char* kBackground = "kelvo-menu-event-token-background-big";
 
     void Initialize();
     void ReleaseTextures();
@@ -51,14 +42,9 @@ private:
     Engine::Ref<Engine::Image> m_FactionIcon;
     Engine::Ref<Engine::GameObject> m_LoadingHero;
 
-    Engine::Ref<EventCycleManager> m_EventCycleManager;
-    Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_MenuTexturesLoader;
-    Engine::Ref<HeroBigTextureManager> m_HeroBigTextureManager;
-
     std::string m_LoadedFactionBackground;
-    Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedHero1;
-    Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedHero2;
-    std::optional<Engine::CancellationSource> m_HeroTexturesCancellation;
+    Engine::Ref<LoadedTexture> m_LoadedHero1 = Engine::New<LoadedTexture>();
+    Engine::Ref<LoadedTexture> m_LoadedHero2 = Engine::New<LoadedTexture>();
     double m_PlayTime = 0;
     std::vector<Engine::Tween> m_TweenList;
     bool m_ShouldAnimate = false;

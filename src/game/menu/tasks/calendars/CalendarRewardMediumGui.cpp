@@ -9,6 +9,7 @@
 #include "game/menu/presets/KelvoColors.h"
 #include "game/model/calendars/CalendarDay.h"
 #include "game/model/calendars/CalendarRarityGui.h"
+#include "game/model/calendars/mysterious/MysteriousCalendarDay.h"
 #include "game/model/cards/Card.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/rewards/GameRewards.h"
@@ -31,6 +32,7 @@ void CalendarRewardMediumGui::Describe(Engine::Type<CalendarRewardMediumGui>& ty
         .Field("m_RarityGradient", &CalendarRewardMediumGui::m_RarityGradient)
         .Field("m_TodayHighlight", &CalendarRewardMediumGui::m_TodayHighlight)
         .Field("m_Claimed", &CalendarRewardMediumGui::m_Claimed)
+        .Field("m_Missed", &CalendarRewardMediumGui::m_Missed)
         .Field("m_CardPart", &CalendarRewardMediumGui::m_CardPart)
         .Field("m_Reward", &CalendarRewardMediumGui::m_Reward)
         .Field("m_MysteryPart", &CalendarRewardMediumGui::m_MysteryPart)
@@ -46,26 +48,41 @@ void CalendarRewardMediumGui::Construct(
 }
 
 void CalendarRewardMediumGui::InitializeCalendarDay(const CalendarDay& day, int32_t calendarCurrentDayIndex) {
-    Initialize(day.firstReward(), day.claimed(), day.dayNumber(), static_cast<int32_t>(day.rarity()),
+    Initialize(day.firstReward(), day.claimed(), false, day.dayNumber(), static_cast<int32_t>(day.rarity()),
                calendarCurrentDayIndex);
+    SetHeroName(day.firstReward());
+}
+
+void CalendarRewardMediumGui::InitializeMysteryCalendarDay(const MysteriousCalendar::MysteriousCalendarDay& day,
+                                                           int32_t calendarCurrentDayIndex) {
+    const bool missed = !day.reward() && day.dayNumber() < calendarCurrentDayIndex + 1;
+    Initialize(day.reward(), day.isClaimed(), missed, day.dayNumber(), static_cast<int32_t>(day.minimalRarity()),
+               calendarCurrentDayIndex);
+    SetHeroName(day.reward());
+}
+
+void CalendarRewardMediumGui::SetHeroName(const Engine::Ref<GameReward>& reward) {
     if (!m_HeroName) return;
-    const auto card = day.firstReward().As<GameRewardCard>();
+    const auto card = reward.As<GameRewardCard>();
     const auto heroCard = card && card->card() ? card->card().As<HeroCard>() : nullptr;
     const auto hero = heroCard ? heroCard->hero() : nullptr;
     m_HeroName->SetText(hero ? hero->name() : std::string());
 }
 
-void CalendarRewardMediumGui::Initialize(const Engine::Ref<GameReward>& reward, bool isClaimed, int32_t dayNumber,
-                                         int32_t rarity, int32_t currentDayIndex) {
+void CalendarRewardMediumGui::Initialize(const Engine::Ref<GameReward>& reward, bool isClaimed, bool isMissed,
+                                         int32_t dayNumber, int32_t rarity, int32_t currentDayIndex) {
     const bool isToday = dayNumber == currentDayIndex + 1;
     if (m_CardPart) m_CardPart->SetActive(static_cast<bool>(reward));
     if (m_MysteryPart) m_MysteryPart->SetActive(!reward);
     if (reward && m_Reward) m_Reward->Initialize(reward);
     if (m_QuestionMark) {
         m_QuestionMark->SetText("?");
-        m_QuestionMark->SetColor(isToday ? KelvoColors::yellowCalendarToday() : Engine::Color{1, 1, 1, 0.2f});
+        m_QuestionMark->SetColor(isToday    ? KelvoColors::yellowCalendarToday()
+                                 : isMissed ? KelvoColors::redCalendarMissed().WithAlpha(0.8f)
+                                            : Engine::Color{1, 1, 1, 0.2f});
     }
-    if (m_CanvasGroup) m_CanvasGroup->SetAlpha(isClaimed ? kDimmedAlpha : 1.f);
+    if (m_CanvasGroup) m_CanvasGroup->SetAlpha(isClaimed || isMissed ? kDimmedAlpha : 1.f);
+    if (m_Missed) m_Missed->SetActive(isMissed);
     const auto kind = static_cast<CalendarRarity>(rarity);
     if (m_RarityGlow) m_RarityGlow->SetColor(CalendarRarityGui::GetGlowColor(kind));
     if (m_RarityOverlay) m_RarityOverlay->SetColor(CalendarRarityGui::GetOverlayColor(kind));

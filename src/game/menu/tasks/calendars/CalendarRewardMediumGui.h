@@ -19,6 +19,9 @@ namespace Kelvo {
 
 class CalendarDay;
 class GameReward;
+namespace MysteriousCalendar {
+class MysteriousCalendarDay;
+}
 class RewardCardGui;
 
 /// A day card of a calendar board: the day's reward on its card, tinted by the day's rarity, lit while it is today
@@ -31,14 +34,18 @@ public:
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
 
     void InitializeCalendarDay(const CalendarDay& day, int32_t calendarCurrentDayIndex);
+    /// A day of the mysterious calendar: one gone by without a reward is missed.
+    void InitializeMysteryCalendarDay(const MysteriousCalendar::MysteriousCalendarDay& day,
+                                      int32_t calendarCurrentDayIndex);
     void BeforeHide();
 
     /// The label of a day: "ID_Today", "ID_Tomorrow" or `dayFormat` with its number.
     static const char* DayLabelId(int32_t dayNumber, int32_t currentDayIndex, const char* dayFormat);
 
 private:
-    void Initialize(const Engine::Ref<GameReward>& reward, bool isClaimed, int32_t dayNumber, int32_t rarity,
-                    int32_t currentDayIndex);
+    void Initialize(const Engine::Ref<GameReward>& reward, bool isClaimed, bool isMissed, int32_t dayNumber,
+                    int32_t rarity, int32_t currentDayIndex);
+    void SetHeroName(const Engine::Ref<GameReward>& reward);
 
     void SetDay(int32_t dayNumber, int32_t currentDayIndex);
 
@@ -48,6 +55,7 @@ private:
     Engine::Ref<Engine::Image> m_RarityGradient;
     Engine::Ref<Engine::GameObject> m_TodayHighlight;
     Engine::Ref<Engine::GameObject> m_Claimed;
+    Engine::Ref<Engine::GameObject> m_Missed;
     Engine::Ref<Engine::GameObject> m_CardPart;
     Engine::Ref<RewardCardGui> m_Reward;
     Engine::Ref<Engine::GameObject> m_MysteryPart;

@@ -10,12 +10,16 @@
 #include "game/menu/heroes/detail/HeroDetailDialog.h"
 #include "game/menu/heroes/evolve/HeroEvolveDialog.h"
 #include "game/menu/heroes/unlock/HeroUnlockDialog.h"
+#include "game/menu/rewards/RewardDialog.h"
 #include "game/menu/tasks/calendars/CalendarDialog.h"
 #include "game/menu/tasks/calendars/CalendarRewardDialog.h"
 #include "game/menu/tasks/calendars/CalendarTransitionDialog.h"
+#include "game/menu/tasks/calendars/mysterious/MysteriousCalendarCongratulationsDialog.h"
 #include "game/model/calendars/Calendar.h"
 #include "game/model/calendars/CalendarsManager.h"
+#include "game/model/calendars/mysterious/MysteriousCalendarManager.h"
 #include "game/model/data/store/CalendarsData.h"
+#include "game/model/data/store/MysteriousCalendarData.h"
 
 namespace Kelvo {
 
@@ -32,17 +36,19 @@ Engine::Task<Engine::Ref<GUIDialog>> Load(Engine::Ref<Tarnwick::Core::GUIReferen
 }
 }  // namespace
 
-void CalendarsGuiManager::Construct(Engine::Ref<CalendarsManager> calendarsManager,
-                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+void CalendarsGuiManager::Construct(
+    Engine::Ref<CalendarsManager> calendarsManager, Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+    Engine::Optional<Engine::Ref<DialogCache>> dialogCache, Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+    Engine::Optional<Engine::Ref<MysteriousCalendar::MysteriousCalendarManager>> mysteriousCalendar) {
     m_CalendarsManager = std::move(calendarsManager);
+    m_MysteriousCalendarManager = std::move(mysteriousCalendar.value);
     m_GuiModule = std::move(guiModule.value);
     m_DialogCache = std::move(dialogCache.value);
     if (!menu.value) return;
     m_CalendarDialog = menu.value->Reference<CalendarDialog>();
     m_CalendarRewardDialog = menu.value->Reference<CalendarRewardDialog>();
     m_CalendarTransitionDialog = menu.value->Reference<CalendarTransitionDialog>();
+    m_MysteriousCalendarCongratulationsDialog = menu.value->Reference<MysteriousCalendarCongratulationsDialog>();
 }
 
 Engine::Task<> CalendarsGuiManager::InitAsync() {
@@ -51,13 +57,15 @@ Engine::Task<> CalendarsGuiManager::InitAsync() {
         data->NewCalendarWasGenerated.Add(this, &CalendarsGuiManager::OnNewCalendarWasGenerated);
         m_Subscribed = true;
     }
-    // TODO(calendars): the slot-machine calendar's last claim opens its congratulations dialog.
+    if (m_MysteriousCalendarManager)
+        m_MysteriousCalendarManager->Claimed.Add(this, &CalendarsGuiManager::OnMysteriousCalendarClaimed);
     co_await GameManager::InitAsync();
 }
 
 void CalendarsGuiManager::Dispose() {
     m_Disposed = true;
     GameManager::Dispose();
+    if (m_MysteriousCalendarManager) m_MysteriousCalendarManager->Claimed.RemoveAll(this);
     if (!std::exchange(m_Subscribed, false)) return;
     if (const auto& data = m_CalendarsManager->data()) {
         data->CalendarRewardClaimed.RemoveAll(this);
@@ -82,6 +90,29 @@ Engine::Task<> CalendarsGuiManager::ShowReward() {
 }
 
 void CalendarsGuiManager::OnNewCalendarWasGenerated() { ShowTransition().Forget(); }
+
+void CalendarsGuiManager::OnMysteriousCalendarClaimed(int32_t) {
+    if (m_MysteriousCalendarManager->data()->isLastDay()) ShowCongratulations().Forget();
+}
+
+Engine::Task<> CalendarsGuiManager::ShowCongratulations() {
+    if (!m_GuiModule) co_return;
+    // The congratulations follow the seventh reward's dialog.
+    co_await Engine::Wait::NextFrame();
+    while (!m_Disposed && (!m_GuiModule->isDialogInIdleState() || IsVisible<RewardDialog>()))
+        co_await Engine::Wait::NextFrame();
+    if (m_Disposed) co_return;
+    const auto dialog = co_await Load(m_MysteriousCalendarCongratulationsDialog);
+    if (dialog && !m_Disposed) m_GuiModule->ShowDialog(dialog);
+}
+
+template <class T>
+bool CalendarsGuiManager::IsVisible() const {
+    return std::ranges::any_of(m_GuiModule->visibleDialogs, [](const Engine::Weak<GUIDialog>& weak) {
+        const auto dialog = weak.Lock();
+        return dialog && dialog.template Is<T>();
+    });
+}
 
 bool CalendarsGuiManager::IsRewardFlowVisible() const {
     return std::ranges::any_of(m_GuiModule->visibleDialogs, [](const Engine::Weak<GUIDialog>& weak) {

@@ -4,9 +4,12 @@
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/tasks/calendars/CalendarGuiNotification.h"
 #include "game/menu/tasks/calendars/CalendarGuiRecord.h"
+#include "game/menu/tasks/calendars/mysterious/MysteriousCalendarGuiRecord.h"
 #include "game/model/calendars/Calendar.h"
 #include "game/model/calendars/CalendarsManager.h"
+#include "game/model/calendars/mysterious/MysteriousCalendarManager.h"
 #include "game/model/data/store/CalendarsData.h"
+#include "game/model/data/store/MysteriousCalendarData.h"
 
 namespace Kelvo {
 
@@ -16,11 +19,14 @@ void CalendarsTabGui::Describe(Engine::Type<CalendarsTabGui>& type) {
     type.Name("Kelvo::CalendarsTabGui")
         .Base<Tarnwick::Core::GUIScreenTab>()
         .Field("m_Records", &CalendarsTabGui::m_Records)
+        .Field("m_MysteriousRecord", &CalendarsTabGui::m_MysteriousRecord)
         .Field("m_NoCalendars", &CalendarsTabGui::m_NoCalendars);
 }
 
-void CalendarsTabGui::Construct(Engine::Ref<CalendarsManager> calendarsManager,
-                                Engine::Ref<GuiNotificationManager> guiNotificationManager) {
+void CalendarsTabGui::Construct(
+    Engine::Ref<CalendarsManager> calendarsManager, Engine::Ref<GuiNotificationManager> guiNotificationManager,
+    Engine::Optional<Engine::Ref<MysteriousCalendar::MysteriousCalendarManager>> mysteriousCalendar) {
+    m_MysteriousCalendarManager = std::move(mysteriousCalendar.value);
     m_CalendarsManager = std::move(calendarsManager);
     m_GuiNotificationManager = std::move(guiNotificationManager);
 }
@@ -34,7 +40,6 @@ void CalendarsTabGui::UpdateRecords() {
     const auto& data = m_CalendarsManager->data();
     static const std::vector<Engine::Ref<Calendar>> none;
     const auto& calendars = data ? data->calendars() : none;
-    // TODO(calendars): the slot-machine calendar's row follows the calendars once it opens.
     for (size_t i = 0; i < m_Records.size(); ++i) {
         const auto& record = m_Records[i];
         if (!record) continue;
@@ -44,7 +49,20 @@ void CalendarsTabGui::UpdateRecords() {
         else
             record->BeforeHide();
     }
-    if (m_NoCalendars) m_NoCalendars->SetActive(calendars.empty());
+    UpdateMysteriousRecord();
+    const bool mysterious = m_MysteriousRecord && m_MysteriousRecord->gameObject().activeSelf();
+    if (m_NoCalendars) m_NoCalendars->SetActive(calendars.empty() && !mysterious);
+}
+
+void CalendarsTabGui::UpdateMysteriousRecord() {
+    if (!m_MysteriousRecord) return;
+    const auto& manager = m_MysteriousCalendarManager;
+    const bool shown = manager && manager->data() && manager->data()->isActive() && !manager->isLocked();
+    m_MysteriousRecord->gameObject().SetActive(shown);
+    if (shown)
+        m_MysteriousRecord->Initialize();
+    else
+        m_MysteriousRecord->BeforeHide();
 }
 
 void CalendarsTabGui::OnNotification(Engine::Ref<GuiNotification> location) {
@@ -61,6 +79,8 @@ void CalendarsTabGui::ConnectEvents() {
         data->NewCalendarWasGenerated.Add(this, &CalendarsTabGui::UpdateRecords);
         data->CalendarRewardClaimed.Add(this, &CalendarsTabGui::OnClaimed);
     }
+    if (m_MysteriousCalendarManager)
+        m_MysteriousCalendarManager->Claimed.Add(this, &CalendarsTabGui::OnMysteriousClaimed);
     m_Connected = true;
 }
 
@@ -71,6 +91,7 @@ void CalendarsTabGui::DisconnectEvents() {
             data->NewCalendarWasGenerated.RemoveAll(this);
             data->CalendarRewardClaimed.RemoveAll(this);
         }
+        if (m_MysteriousCalendarManager) m_MysteriousCalendarManager->Claimed.RemoveAll(this);
     }
     GUIScreenTab::DisconnectEvents();
 }
@@ -79,6 +100,7 @@ void CalendarsTabGui::OnDisable() {
     GUIScreenTab::OnDisable();
     for (const auto& record : m_Records)
         if (record) record->BeforeHide();
+    if (m_MysteriousRecord) m_MysteriousRecord->BeforeHide();
 }
 
 }  // namespace Kelvo

@@ -14,13 +14,19 @@ class CalendarGuiRecord;
 class CalendarsManager;
 class GuiNotification;
 class GuiNotificationManager;
+class MysteriousCalendarGuiRecord;
+namespace MysteriousCalendar {
+class MysteriousCalendarManager;
+}
 
-/// The first tab of the tasks screen: a row for each of the player's login calendars.
+/// The first tab of the tasks screen: a row for each of the player's login calendars, then the mysterious
+/// calendar's once it is open.
 class CalendarsTabGui : public Tarnwick::Core::GUIScreenTab {
 public:
     static void Describe(Engine::Type<CalendarsTabGui>& type);
-    void Construct(Engine::Ref<CalendarsManager> calendarsManager,
-                   Engine::Ref<GuiNotificationManager> guiNotificationManager);
+    void Construct(
+        Engine::Ref<CalendarsManager> calendarsManager, Engine::Ref<GuiNotificationManager> guiNotificationManager,
+        Engine::Optional<Engine::Ref<MysteriousCalendar::MysteriousCalendarManager>> mysteriousCalendar = {});
 
 protected:
     void Initialize() override;
@@ -32,9 +38,13 @@ private:
     void UpdateRecords();
     void OnNotification(Engine::Ref<GuiNotification> location);
     void OnClaimed(const std::string& calendarId);
+    void OnMysteriousClaimed(int32_t) { UpdateRecords(); }
+    void UpdateMysteriousRecord();
 
     std::vector<Engine::Ref<CalendarGuiRecord>> m_Records;
+    Engine::Ref<MysteriousCalendarGuiRecord> m_MysteriousRecord;
     Engine::Ref<Engine::GameObject> m_NoCalendars;
+    Engine::Ref<MysteriousCalendar::MysteriousCalendarManager> m_MysteriousCalendarManager;
     Engine::Ref<CalendarsManager> m_CalendarsManager;
     Engine::Ref<GuiNotificationManager> m_GuiNotificationManager;
     bool m_Connected = false;

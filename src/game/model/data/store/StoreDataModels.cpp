@@ -1,3 +1,4 @@
+#include "framework/config/ConfigurationsModule.h"
 #include "game/model/data/store/AlienGiftData.h"
 #include "game/model/data/store/BlackMarketData.h"
 #include "game/model/data/store/CalendarsData.h"
@@ -6,6 +7,9 @@
 #include "game/model/data/store/MysteriousCalendarData.h"
 #include "game/model/data/store/OfferStartUpData.h"
 #include "game/model/data/store/PlayerOffersData.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/modes/tutorial/TutorialManager.h"
+#include "game/start/login/PlayerManager.h"
 
 // The data models of this folder, registered so that containers and content find them by name.
 KELVO_REGISTER(Kelvo::AlienGiftData);

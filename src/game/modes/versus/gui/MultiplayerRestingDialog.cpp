@@ -8,7 +8,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
-#include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/menu/dialogs/DialogCache.h"
@@ -68,9 +67,7 @@ void MultiplayerRestingDialog::Update() {
 void MultiplayerRestingDialog::UpdateCountdown(bool forced) {
     if (!m_PlayerVsPlayerManager || !m_PlayerVsPlayerManager->data() || !localization) return;
     const auto seconds = static_cast<int32_t>(std::max<int64_t>(m_PlayerVsPlayerManager->data()->timeRemaining(), 0));
-    const int64_t step = seconds / std::max(Tarnwick::Core::TimeTools::GetRelevantSeconds(seconds), 1);
-    if (!forced && step == m_RemainingSeconds) return;
-    m_RemainingSeconds = step;
+    if (!m_Countdown.Due(seconds, forced)) return;
     const auto hero = m_DialogCache ? m_DialogCache->attemptedUsedHero() : nullptr;
     if (m_TimeText)
         m_TimeText->SetText(localization->LocalizeFormat(

@@ -6,6 +6,7 @@
 #include "engine/tasks/Cancellation.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/modes/versus/gui/CountdownStep.h"
 
 namespace Engine {
 class Button;
@@ -53,7 +54,7 @@ private:
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedHeroTexture =
         Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
     std::optional<Engine::CancellationSource> m_HeroTextureCancellationToken;
-    int64_t m_RemainingSeconds = -1;
+    PVP::CountdownStep m_Countdown;
     bool m_Connected = false;
 };
 

@@ -35,7 +35,9 @@
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/versus/gui/MultiplayerInfoDialog.h"
+#include "game/modes/versus/gui/MultiplayerLeaderBoardDialog.h"
 #include "game/modes/versus/gui/MultiplayerLoadingOverlay.h"
+#include "game/modes/versus/gui/MultiplayerRankDialog.h"
 #include "game/modes/versus/gui/MultiplayerRestingDialog.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/start/settings/SettingsData.h"
@@ -57,6 +59,8 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
         .Base<Tarnwick::Core::GUIScreen>()
         .Field("m_CloseButton", &S::m_CloseButton)
         .Field("m_InfoButton", &S::m_InfoButton)
+        .Field("m_LeaderboardButton", &S::m_LeaderboardButton)
+        .Field("m_RanksButton", &S::m_RanksButton)
         .Field("m_TimeText", &S::m_TimeText)
         .Field("m_LoadingPart", &S::m_LoadingPart)
         .Field("m_ActivePart", &S::m_ActivePart)
@@ -103,6 +107,8 @@ void MultiplayerScreen::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlay
         m_GameModesScreen = menu.value->Reference<GameModesScreen>();
         m_InfoDialog = menu.value->Reference<MultiplayerInfoDialog>();
         m_RestingDialog = menu.value->Reference<MultiplayerRestingDialog>();
+        m_LeaderboardDialog = menu.value->Reference<MultiplayerLeaderBoardDialog>();
+        m_RankDialog = menu.value->Reference<MultiplayerRankDialog>();
     }
 }
 
@@ -118,6 +124,8 @@ void MultiplayerScreen::FirstInitialize() {
     if (m_Connected) return;
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &MultiplayerScreen::OnCloseClicked);
     if (m_InfoButton) m_InfoButton->onClick.Add(this, &MultiplayerScreen::OnInfoClicked);
+    if (m_LeaderboardButton) m_LeaderboardButton->onClick.Add(this, &MultiplayerScreen::OnLeaderboardsClicked);
+    if (m_RanksButton) m_RanksButton->onClick.Add(this, &MultiplayerScreen::OnRanksClicked);
     if (m_PlayButton) m_PlayButton->onClick.Add(this, &MultiplayerScreen::OnPlayClicked);
     if (m_RankModeButton) m_RankModeButton->onClick.Add(this, &MultiplayerScreen::OnRankedModeToggle);
     for (size_t i = 0; i < m_SlotButtons.size(); ++i)
@@ -174,6 +182,16 @@ void MultiplayerScreen::Initialize() {
 
 void MultiplayerScreen::OnInfoClicked() {
     if (const auto dialog = m_InfoDialog ? m_InfoDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
+void MultiplayerScreen::OnLeaderboardsClicked() {
+    if (const auto dialog = m_LeaderboardDialog ? m_LeaderboardDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
+void MultiplayerScreen::OnRanksClicked() {
+    if (const auto dialog = m_RankDialog ? m_RankDialog->Value() : nullptr)
         m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
@@ -344,6 +362,8 @@ void MultiplayerScreen::OnDestroy() {
     if (m_Connected) {
         if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
         if (m_InfoButton) m_InfoButton->onClick.RemoveAll(this);
+        if (m_LeaderboardButton) m_LeaderboardButton->onClick.RemoveAll(this);
+        if (m_RanksButton) m_RanksButton->onClick.RemoveAll(this);
         if (m_PlayButton) m_PlayButton->onClick.RemoveAll(this);
         if (m_RankModeButton) m_RankModeButton->onClick.RemoveAll(this);
         for (const auto& button : m_SlotButtons)

@@ -30,6 +30,8 @@ class Hero;
 class HeroManager;
 class DialogCache;
 class MultiplayerInfoDialog;
+class MultiplayerLeaderBoardDialog;
+class MultiplayerRankDialog;
 class MultiplayerRestingDialog;
 class MultiplayerLoadingOverlay;
 class SettingsManager;
@@ -37,8 +39,8 @@ class SettingsManager;
 /// The versus lobby: the day's map and boosted elements, the time to the versus reset, the team of three (the
 /// leader first) with its power and dog tags, what a victory and a defeat pay, the token pool, the ranked switch,
 /// and play, which starts the search for an opponent.
-// TODO(versus): the info dialog at the first visit after versus opened, the rank and leaderboard dialogs, the hero
-// offer, and the slots' dog tag pips.
+// TODO(versus): the info dialog at the first visit after versus opened, the hero offer, and the slots' dog tag
+// pips.
 // TODO(store): the versus store's button.
 class MultiplayerScreen : public Tarnwick::Core::GUIScreen {
 public:
@@ -65,6 +67,8 @@ private:
     void OnDestroy() override;
     void OnCloseClicked();
     void OnInfoClicked();
+    void OnLeaderboardsClicked();
+    void OnRanksClicked();
     void OnPlayClicked();
     void OnRankedModeToggle();
     /// The strongest team that can play: the day's leader first, then the two strongest others.
@@ -86,6 +90,8 @@ private:
 
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Button> m_InfoButton;
+    Engine::Ref<Engine::Button> m_LeaderboardButton;
+    Engine::Ref<Engine::Button> m_RanksButton;
     Engine::Ref<Engine::Text> m_TimeText;
     Engine::Ref<Engine::GameObject> m_LoadingPart;
     Engine::Ref<Engine::GameObject> m_ActivePart;
@@ -122,6 +128,8 @@ private:
     Engine::Ref<MultiplayerLoadingOverlay> m_LoadingOverlay;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerRestingDialog>> m_RestingDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerLeaderBoardDialog>> m_LeaderboardDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerRankDialog>> m_RankDialog;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     std::vector<Engine::Ref<Hero>> m_Heroes;

@@ -9,6 +9,7 @@
 #include "game/analytics/AnalyticsPlayerLevel.h"
 #include "game/analytics/GeneralEventAnalytics.h"
 #include "game/liveops/store/StoresManager.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/data/core/WalletData.h"
@@ -156,7 +157,15 @@ bool DarkZoneData::canRestockWithAdv() const {
     return m_Collaborators.advertisements && storeRestocksWithAdRemaining() > 0;
 }
 
-bool DarkZoneData::isAccessible() const { return !raw().stages.empty(); }
+bool DarkZoneData::isAccessible() const {
+    const auto unlocks = m_Collaborators.unlocks.Lock();
+    return unlocks && !unlocks->isDarkZoneLocked() && !raw().stages.empty();
+}
+
+Engine::Ref<CampaignMission> DarkZoneData::unlockMission() const {
+    const auto unlocks = m_Collaborators.unlocks.Lock();
+    return unlocks ? unlocks->darkZoneLockMission() : nullptr;
+}
 
 bool DarkZoneData::restockAllowed() const {
     const auto& stores = m_Collaborators.stores;

@@ -21,6 +21,7 @@ namespace Kelvo {
 
 class AbyssalZoneStage;
 class AdvertisementManager;
+class GameModesUnlockManager;
 class DarkZoneMission;
 class DarkZoneMissionServices;
 class DarkZonePowerTier;
@@ -56,6 +57,7 @@ public:
         Engine::Ref<GameRewardParsing> rewardParsing = {};
         Engine::Ref<PlayerDetailManager> playerDetail = {};
         Engine::Ref<AdvertisementManager> advertisements = {};
+        Engine::Weak<GameModesUnlockManager> unlocks = {};
     };
     /// The rewarded ad that restocks the store.
     static constexpr const char* kStoreRestockAd = "Dark_Zone_Store_Restock";
@@ -138,16 +140,16 @@ public:
     bool hasStoreNotification() const override { return isAccessible() && !raw().shown; }
     int32_t storeTimeRemaining() const override { return timeRemaining(); }
     bool isAccessible() const override;
-    bool isVisible() const override { return isAccessible(); }
+    bool isVisible() const override { return true; }
     bool restockAllowed() const override;
     bool hasEventCrateBanner() const override { return false; }
     std::string storeNameLocId() const override { return "ID_DarkZoneStore"; }
     std::string timeTextLocId() const override { return "ID_RestockInX"; }
     std::string unlockGameModeLocId() const override { return "ID_DarkZone"; }
-    Engine::Ref<CampaignMission> unlockMission() const override { return {}; }
+    Engine::Ref<CampaignMission> unlockMission() const override;
     std::string restockSpriteName() const override { return "kelvo-menu-token-ico-big"; }
     StoreType guiStoreType() const override { return StoreType::DarkZone; }
-    int32_t sortingPriority() const override { return 2; }
+    int32_t sortingPriority() const override { return 5; }
     void WatchAddForRestock() override;
     void BuyStoreRestock(int32_t price) override;
     void StoreOpened() override;

@@ -56,8 +56,10 @@ void DarkZoneManager::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Con
                                 Engine::Optional<Engine::Ref<AdvertisementManager>> advertisements,
                                 Engine::Optional<Engine::Ref<StoresManager>> stores,
                                 Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail,
-                                Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics) {
+                                Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics,
+                                Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks) {
     m_Analytics = std::move(analytics.value);
+    m_Unlocks = unlocks.value;
     m_Configurations = std::move(configurations.value);
     m_PlayerManager = std::move(playerManager.value);
     m_MissionManager = std::move(missionManager.value);
@@ -82,7 +84,7 @@ Engine::Task<> DarkZoneManager::InitAsync() {
     services->localization = m_Localization;
     services->configurations = m_Configurations;
     m_Data->Setup({services, m_PlayerManager, m_Wallet, m_ServerModule, m_HeroManager, m_VipManager, m_Stores,
-                   m_RewardParsing, m_PlayerDetail, m_Advertisements});
+                   m_RewardParsing, m_PlayerDetail, m_Advertisements, m_Unlocks});
     if (m_Stores) m_Stores->AddStore(m_Data.As<IStoreData>());
     if (m_PlayerManager) m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), 100);
     disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &DarkZoneManager::OnMissionEnded));
@@ -270,6 +272,14 @@ void DarkZoneManager::SetSeenAbyssal() {
     if (m_Data->seenAbyssalMode()) return;
     m_Data->AbyssalSetSeenLocally();
     if (m_ServerModule) m_ServerModule->BufferAction(Engine::New<AbyssalZoneSetSeenCommand>());
+}
+
+bool DarkZoneManager::canWatchBucksAd() const {
+    return m_ShowBonusBucksForAd && m_Advertisements && m_Advertisements->isAdAvailable();
+}
+
+void DarkZoneManager::WatchBucksAd() {
+    if (canWatchBucksAd()) m_Advertisements->WatchAd(kBucksAd);
 }
 
 int32_t DarkZoneManager::adBucksMultiplier() const {

@@ -21,6 +21,7 @@ class ServerModule;
 namespace Kelvo {
 
 class AdvertisementManager;
+class GameModesUnlockManager;
 class KelvoAnalyticsManager;
 class PlayerDetailManager;
 class StoresManager;
@@ -59,7 +60,8 @@ public:
                    Engine::Optional<Engine::Ref<AdvertisementManager>> advertisements = {},
                    Engine::Optional<Engine::Ref<StoresManager>> stores = {},
                    Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail = {},
-                   Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics = {});
+                   Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics = {},
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -97,6 +99,10 @@ public:
     const std::vector<Engine::Ref<GameReward>>& lastDarkZoneRewards() const { return *m_LastDarkZoneRewards; }
     bool lastDarkZoneWon() const { return m_LastDarkZoneWon; }
     bool showBonusBucksForAd() const { return m_ShowBonusBucksForAd; }
+    /// The last result's soft currency may be multiplied for an ad now: offered, and an ad to show.
+    bool canWatchBucksAd() const;
+    /// Plays the ad that multiplies the last result's soft currency; its close pays it.
+    void WatchBucksAd();
     bool wasMidnight() const { return m_WasMidnight; }
 
 private:
@@ -121,6 +127,7 @@ private:
     Engine::Ref<AdvertisementManager> m_Advertisements;
     Engine::Ref<StoresManager> m_Stores;
     Engine::Ref<PlayerDetailManager> m_PlayerDetail;
+    Engine::Weak<GameModesUnlockManager> m_Unlocks;
     Engine::Ref<KelvoAnalyticsManager> m_Analytics;
 
     Engine::Ref<DarkZoneData> m_Data = Engine::New<DarkZoneData>();

@@ -21,6 +21,7 @@
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/hints/RecommendedPowerManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/dialog/MissionDialogParts.h"
 #include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
@@ -35,6 +36,7 @@
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 #include "game/modes/zones/gui/DailyOpsEndScreen.h"
 #include "game/modes/zones/gui/DailyOpsResetDialog.h"
+#include "game/modes/zones/gui/ZoneLaunchChecks.h"
 #include "game/modes/zones/gui/ZoneTeamSlots.h"
 
 namespace Kelvo {
@@ -81,13 +83,16 @@ void DailyOpDialog::Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
                               Engine::Optional<Engine::Ref<Wallet>> wallet,
                               Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                              Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower) {
     m_DailyOpsManager = std::move(dailyOpsManager);
     m_Selection = std::move(selection);
     m_HeroManager = std::move(heroManager);
     m_Wallet = std::move(wallet.value);
     m_GuiPool = std::move(guiPool.value);
     m_DialogCache = std::move(dialogCache.value);
+    m_RecommendedPower = std::move(recommendedPower.value);
+    m_Menu = menu.value;
     if (!menu.value) return;
     m_QuickPlayEndScreen = menu.value->Reference<DailyOpsQuickPlayEndScreen>();
     m_ResetDialog = menu.value->Reference<DailyOpsResetDialog>();
@@ -95,6 +100,7 @@ void DailyOpDialog::Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
 
 void DailyOpDialog::FirstInitialize() {
     GUIDialog::FirstInitialize();
+    if (!m_Checks) m_Checks = Engine::New<ZoneLaunchChecks>(m_Menu, m_GuiModule, localization, m_DialogCache);
     if (!m_Connected) {
         Listen(m_PlayButton, this, &DailyOpDialog::OnPlayClicked);
         Listen(m_ResetButton, this, &DailyOpDialog::OnResetClicked);
@@ -186,7 +192,8 @@ bool DailyOpDialog::CanQuickPlay(int32_t count) const {
     if (!m_DailyOp || m_DailyOp->stars() < DailyOpsManager::MAX_DAILY_OP_STARS || !m_DailyOp->isAvailable())
         return false;
     const int32_t tickets = m_Wallet && m_Wallet->data() ? m_Wallet->data()->quickWinTickets() : 0;
-    return m_DailyOp->winsRemaining() >= count && tickets >= count * m_DailyOpsManager->ticketQuickWinCost();
+    return ZoneLaunchChecks::HasLeader(m_Team) && m_DailyOp->winsRemaining() >= count &&
+           tickets >= count * m_DailyOpsManager->ticketQuickWinCost();
 }
 
 void DailyOpDialog::SetButtons() {
@@ -198,10 +205,11 @@ void DailyOpDialog::SetButtons() {
     const bool threeStars = m_DailyOp->stars() >= DailyOpsManager::MAX_DAILY_OP_STARS;
     for (size_t i = 0; i < m_QuickPlayButtons.size(); ++i) {
         const auto count = static_cast<int32_t>(i) + 1;
-        SetActive(m_QuickPlayButtons[i], threeStars && !noWins);
-        // Too few wins left for the count offers the reset of the category's wins instead.
+        SetActive(m_QuickPlayButtons[i], threeStars);
+        // With no wins left every count offers the reset of the category's wins; a tap on a count the wins allow
+        // tells what else is missing.
         if (m_QuickPlayButtons[i])
-            m_QuickPlayButtons[i]->SetInteractable(CanQuickPlay(count) || m_DailyOp->winsRemaining() < count);
+            m_QuickPlayButtons[i]->SetInteractable(noWins || m_DailyOp->winsRemaining() >= count);
         if (i < m_QuickPlayPrices.size())
             SetText(m_QuickPlayPrices[i], NumberFormatting::Format(count * m_DailyOpsManager->ticketQuickWinCost()));
     }
@@ -210,8 +218,18 @@ void DailyOpDialog::SetButtons() {
 }
 
 void DailyOpDialog::OnPlayClicked() {
-    if (!m_DailyOp || m_Launching || !m_DailyOp->isAvailable() || m_Team.empty()) return;
+    if (!m_DailyOp || m_Launching || !m_DailyOp->isAvailable()) return;
+    if (!ZoneLaunchChecks::HasLeader(m_Team)) return OpenOverlay(0);
     if (m_DailyOp->winsRemaining() <= 0) return OnResetClicked();
+    const int32_t power = ZoneTeamSlots::Power(m_Team, *m_DailyOp);
+    const auto warnings = m_RecommendedPower ? m_RecommendedPower->data() : nullptr;
+    // A team below the op's power is warned unless the player turned the warning off.
+    if (power < m_DailyOp->suggestedPower() && m_Checks && (!warnings || warnings->showNotEnoughPowerWarning())) {
+        m_Checks->AskLowPower(m_Team, power, m_DailyOp->suggestedPower(), [this](bool play) {
+            if (play && m_DailyOp && !m_Launching) Play().Forget();
+        });
+        return;
+    }
     Play().Forget();
 }
 
@@ -228,7 +246,10 @@ Engine::Task<> DailyOpDialog::Play() {
 }
 
 void DailyOpDialog::OnQuickPlay(int32_t count) {
-    if (m_DailyOp && m_DailyOp->winsRemaining() < count) return OnResetClicked();
+    if (!m_DailyOp || m_Launching) return;
+    if (m_DailyOp->winsRemaining() < count) return OnResetClicked();
+    if (!ZoneLaunchChecks::HasLeader(m_Team)) return OpenOverlay(0);
+    if (m_Checks && !m_Checks->HasTickets(m_Wallet.get(), count * m_DailyOpsManager->ticketQuickWinCost())) return;
     if (!CanQuickPlay(count)) return;
     m_DailyOpsManager->QuickPlayDailyOperation(m_DailyOp, count);
     m_GuiModule->HideAllDialogs();

@@ -28,6 +28,8 @@ class DailyOpsManager;
 class DailyOpsQuickPlayEndScreen;
 class DailyOpsResetDialog;
 class DialogCache;
+class RecommendedPowerManager;
+class ZoneLaunchChecks;
 class MissionHeroSelectOverlayGUI;
 class GameReward;
 class Hero;
@@ -47,7 +49,8 @@ public:
                    Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Wallet>> wallet = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
+                   Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower = {});
 
     const Engine::Ref<DailyOpMission>& dailyOp() const { return m_DailyOp; }
     /// Quick wins of `count` may be bought now.
@@ -109,6 +112,9 @@ private:
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<RecommendedPowerManager> m_RecommendedPower;
+    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
+    Engine::Ref<ZoneLaunchChecks> m_Checks;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsResetDialog>> m_ResetDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsQuickPlayEndScreen>> m_QuickPlayEndScreen;
 

@@ -34,6 +34,7 @@
 #include "game/modes/zones/gui/DarkZoneHeroSelectOverlayGUI.h"
 #include "game/modes/zones/gui/DarkZoneStaminaGui.h"
 #include "game/modes/zones/gui/DarkZoneTiredDialog.h"
+#include "game/modes/zones/gui/ZoneLaunchChecks.h"
 #include "game/modes/zones/gui/ZoneNoticeDialogs.h"
 #include "game/modes/zones/gui/ZoneTeamSlots.h"
 
@@ -80,6 +81,7 @@ void DarkZoneDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
     m_HeroManager = std::move(heroManager);
     m_Wallet = std::move(wallet.value);
     m_GuiPool = std::move(guiPool.value);
+    m_Menu = menu.value;
     if (!menu.value) return;
     m_QuickPlayEndScreen = menu.value->Reference<DarkZoneQuickPlayEndScreen>();
     m_TiredDialog = menu.value->Reference<DarkZoneTiredDialog>();
@@ -88,6 +90,7 @@ void DarkZoneDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
 
 void DarkZoneDialog::FirstInitialize() {
     GUIDialog::FirstInitialize();
+    if (!m_Checks) m_Checks = Engine::New<ZoneLaunchChecks>(m_Menu, m_GuiModule, localization, m_DialogCache);
     if (!m_Connected) {
         if (m_PlayButton) m_PlayButton->onClick.Add(this, &DarkZoneDialog::OnPlayClicked);
         if (m_QuickWinButton) m_QuickWinButton->onClick.Add(this, &DarkZoneDialog::OnQuickWinClicked);
@@ -171,20 +174,20 @@ void DarkZoneDialog::SetRewards() {
 }
 
 bool DarkZoneDialog::CanQuickWin() const {
-    if (!m_Mission || m_Mission->isLocked() || !HasTeam()) return false;
-    const auto& data = m_DarkZoneManager->data();
-    if (IsQuickWinLocked()) return false;
+    if (!IsPlayable() || IsQuickWinLocked() || !ZoneLaunchChecks::HasLeader(m_Team)) return false;
     const int32_t tickets = m_Wallet && m_Wallet->data() ? m_Wallet->data()->quickWinTickets() : 0;
-    return tickets >= data->GetQuickWinTicketPrice(*m_Mission);
+    return tickets >= m_DarkZoneManager->data()->GetQuickWinTicketPrice(*m_Mission) &&
+           TeamPower() >= m_Mission->requiredPower();
 }
 
 void DarkZoneDialog::SetButtons() {
     const auto& data = m_DarkZoneManager->data();
-    if (m_PlayButton) m_PlayButton->SetInteractable(!m_Mission->isLocked() && !m_Launching && HasTeam());
+    // A tap on either button with something missing tells what is missing.
+    if (m_PlayButton) m_PlayButton->SetInteractable(IsPlayable() && !m_Launching && HasTeam());
     SetActive(m_QuickWinButton, !IsQuickWinLocked());
     SetActive(m_QuickWinLocked, IsQuickWinLocked());
     SetActive(m_QuickWinLockedButton, IsQuickWinLocked());
-    if (m_QuickWinButton) m_QuickWinButton->SetInteractable(CanQuickWin() && !m_Launching);
+    if (m_QuickWinButton) m_QuickWinButton->SetInteractable(IsPlayable() && !m_Launching && HasTeam());
     SetText(m_QuickWinPrice, NumberFormatting::Format(data->GetQuickWinTicketPrice(*m_Mission)));
     // With every hero of the class tired, the play part offers to motivate one for stimulation packs.
     const bool tired = !HasTeam() && TiredHero();
@@ -201,8 +204,14 @@ void DarkZoneDialog::AssignTeam() {
     m_Mission->AssignHeroes(at(0), at(1), at(2));
 }
 
+bool DarkZoneDialog::IsPlayable() const { return m_Mission && !m_Mission->isLocked() && !m_Mission->isFinished(); }
+
+int32_t DarkZoneDialog::TeamPower() const { return m_Mission ? ZoneTeamSlots::Power(m_Team, *m_Mission) : 0; }
+
 void DarkZoneDialog::OnPlayClicked() {
-    if (!m_Mission || m_Launching || m_Mission->isLocked() || !HasTeam()) return;
+    if (!IsPlayable() || m_Launching) return;
+    if (!ZoneLaunchChecks::HasLeader(m_Team)) return OpenOverlay(0);
+    if (m_Checks && !m_Checks->HasPower(m_Team, TeamPower(), m_Mission->requiredPower(), true)) return;
     Play().Forget();
 }
 
@@ -218,9 +227,16 @@ Engine::Task<> DarkZoneDialog::Play() {
 }
 
 void DarkZoneDialog::OnQuickWinClicked() {
+    if (!IsPlayable() || m_Launching) return;
+    if (IsQuickWinLocked()) return OnQuickWinLockedClicked();
+    if (!ZoneLaunchChecks::HasLeader(m_Team)) return OpenOverlay(0);
+    const int32_t price = m_DarkZoneManager->data()->GetQuickWinTicketPrice(*m_Mission);
+    if (m_Checks && (!m_Checks->HasTickets(m_Wallet.get(), price) ||
+                     !m_Checks->HasPower(m_Team, TeamPower(), m_Mission->requiredPower(), false)))
+        return;
     if (!CanQuickWin()) return;
     AssignTeam();
-    m_DarkZoneManager->QuickPlayDarkZone(m_Mission, m_DarkZoneManager->data()->GetQuickWinTicketPrice(*m_Mission));
+    m_DarkZoneManager->QuickPlayDarkZone(m_Mission, price);
     m_GuiModule->HideAllDialogs();
     if (const auto screen = QuickPlayEndScreen()) m_GuiModule->ShowScreen(screen);
 }

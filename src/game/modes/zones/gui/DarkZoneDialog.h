@@ -21,6 +21,7 @@ class GUIReference;
 namespace Kelvo {
 
 class DialogCache;
+class ZoneLaunchChecks;
 class DarkZoneHeroSelectOverlayGUI;
 class DarkZoneManager;
 class DarkZoneMission;
@@ -48,7 +49,12 @@ public:
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
 
     const Engine::Ref<DarkZoneMission>& mission() const { return m_Mission; }
+    /// A quick win would go through now: open, with a leader, the tickets and the power the mission asks for.
     bool CanQuickWin() const;
+    /// The mission is open and not finished yet: a finished one is neither played nor won again.
+    bool IsPlayable() const;
+    /// The team's power against the mission, as the slots add it up.
+    int32_t TeamPower() const;
 
 protected:
     /// The mission the zone's selection holds.
@@ -113,6 +119,8 @@ private:
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
+    Engine::Ref<ZoneLaunchChecks> m_Checks;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneTiredDialog>> m_TiredDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneQuickWinLockedDialog>> m_QuickWinLockedDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneQuickPlayEndScreen>> m_QuickPlayEndScreen;

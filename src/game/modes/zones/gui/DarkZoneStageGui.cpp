@@ -113,7 +113,7 @@ void DarkZoneStageGui::ShowMission(size_t index) {
     if (!mission) return;
     const bool locked = mission->isLocked();
     const bool finished = mission->isFinished();
-    if (m_MissionButtons[index]) m_MissionButtons[index]->SetInteractable(!locked);
+    if (m_MissionButtons[index]) m_MissionButtons[index]->SetInteractable(!locked && !finished);
     if (index < m_MissionNames.size()) SetText(m_MissionNames[index], mission->shortMissionName());
     if (index < m_MissionStates.size())
         SetText(m_MissionStates[index], NumberFormatting::Format(mission->requiredPower()));
@@ -161,7 +161,8 @@ void DarkZoneStageGui::FinishAnimations() {
 void DarkZoneStageGui::OnMission(size_t index) {
     if (!m_Stage || index >= m_Stage->missions().size()) return;
     const auto& mission = m_Stage->missions()[index];
-    if (!mission->isLocked() && m_OnMission) m_OnMission(mission);
+    // A finished mission is ticked, not played again.
+    if (!mission->isLocked() && !mission->isFinished() && m_OnMission) m_OnMission(mission);
 }
 
 void DarkZoneStageGui::OnKeysAreaClicked() {
@@ -173,6 +174,10 @@ void DarkZoneStageGui::OnKeysAreaClicked() {
     m_GuiModule->ShowDialog(dialog);
 }
 
+const char* DarkZoneStageGui::ClaimTitleId(bool abyssal, bool withBonus) {
+    return abyssal && !withBonus ? "ID_AbyssalZoneStageXReward" : "ID_DarkZoneStageXReward";
+}
+
 bool DarkZoneStageGui::ShowRewardDialog() {
     const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
     if (!dialog || !m_RewardManager || !m_GuiModule) return false;
@@ -180,9 +185,8 @@ bool DarkZoneStageGui::ShowRewardDialog() {
     if (m_Manager->data()->hasBonusToken())
         if (const auto reward = m_Manager->data()->bonusReward()) bonus.push_back(reward);
     const bool abyssal = dynamic_cast<const AbyssalZoneStage*>(m_Stage.get()) != nullptr;
-    const std::string title = m_Localization ? m_Localization->LocalizeFormat(
-                                                   abyssal ? "ID_AbyssalZoneStageXReward" : "ID_DarkZoneStageXReward",
-                                                   {m_Stage->guiStageNumber()})
+    const std::string title = m_Localization ? m_Localization->LocalizeFormat(ClaimTitleId(abyssal, !bonus.empty()),
+                                                                              {m_Stage->guiStageNumber()})
                                              : std::string();
     m_RewardManager->SetRewardsAndBonusRewards(std::move(bonus), m_Stage->rewards(), title);
     m_GuiModule->ShowDialog(dialog);

@@ -37,6 +37,9 @@ class NewDarkZoneOpenedEvent;
 class DarkZoneStageGui : public Engine::Component {
 public:
     static void Describe(Engine::Type<DarkZoneStageGui>& type);
+    /// The title of a claimed stage's reward dialog: the first claim's bonus tokens are the dark zone's, also on an
+    /// abyssal stage.
+    static const char* ClaimTitleId(bool abyssal, bool withBonus);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},

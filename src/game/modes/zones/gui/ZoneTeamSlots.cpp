@@ -50,6 +50,17 @@ void ZoneTeamSlots::Show(const std::vector<Engine::Ref<MissionHeroGUI>>& slots, 
     }
 }
 
+int32_t ZoneTeamSlots::Power(const Team& team, const IMission& mission) {
+    const auto enemies = mission.enemyProbabilities();
+    int32_t power = 0;
+    for (const auto& hero : team)
+        if (hero) {
+            const HeroPowerAgainst against = HeroPowerAgainst::Of(*hero, enemies);
+            power += against.power + against.bonus;
+        }
+    return power;
+}
+
 bool ZoneTeamSlots::CloseOnBack(CampaignHeroSelectOverlayGUI* overlay) {
     if (!overlay || !overlay->isShown()) return false;
     overlay->OnCloseClicked();

@@ -27,6 +27,8 @@ public:
     static bool Place(Team& team, int& selectingIndex, const Engine::Ref<Hero>& hero, bool selected);
     static void Show(const std::vector<Engine::Ref<MissionHeroGUI>>& slots, const Team& team, const IMission& mission,
                      GameModesGui::GameMode gameMode);
+    /// The team's power against the mission's enemies, the bonus of their elements included, as the slots show it.
+    static int32_t Power(const Team& team, const IMission& mission);
     /// The back key closes the selection first; true when it did.
     static bool CloseOnBack(CampaignHeroSelectOverlayGUI* overlay);
     /// A hero of the slot's class.

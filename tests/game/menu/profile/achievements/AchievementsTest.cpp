@@ -3,15 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/inject/Container.h"
+#include "engine/scene/GameObject.h"
+#include "framework/config/ConfigurationsModule.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/core/scenes/Scene.h"
+#include "framework/server/requests/GetDataServerResult.h"
 #include "game/menu/profile/achievements/Achievement.h"
 #include "game/menu/profile/achievements/AchievementsFactory.h"
+#include "game/menu/profile/achievements/AchievementsManager.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/tables/TablesFixture.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/start/consent/GDPRExtensions.h"
 #include "game/start/events/HeroUpgradeEvents.h"
 #include "game/start/events/MissionEndEvents.h"
+#include "game/start/login/PlayerManager.h"
 #include "game/start/missionend/GameController.h"
 
 namespace AchievementsTests {
@@ -107,6 +116,63 @@ TEST_F(AchievementKindsTest, ACounterWithoutStepsReportsNothing) {
     auto broken = Make("unlockHeroes", 0);
     bus->Publish(New<HeroUnlockedEvent>(New<Hero>(), false));
     EXPECT_DOUBLE_EQ(broken->actualPercents, 0);
+}
+
+/// A player-data reply, as far as those who watch for one can tell.
+class DataLoaded : public Engine::Object, public Tarnwick::Core::IGetDataServerAction {
+public:
+    bool isLogin() const override { return false; }
+};
+
+/// The manager over the game's achievements table, on a platform without a games service.
+class AchievementsManagerTest : public FrameworkTests::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        Engine::Assets::ResetForTests();
+        Engine::Assets::Initialize({{TablesTests::ProjectRoot() / "content"}, {}, {}});
+        holder = Engine::GameObject::Create("Achievements");
+        holder->SetActive(false);
+        manager = holder->AddComponent<Kelvo::Achievements::AchievementsManager>();
+        manager->GameManager::Construct(holder->AddComponent<Tarnwick::Core::Scene>(), bus);
+        manager->Construct(New<Engine::Container>(), New<Tarnwick::Core::ConfigurationsModule>(), New<PlayerManager>(),
+                           {});
+        ASSERT_TRUE(manager->InitAsync().IsDone());
+    }
+    void TearDown() override {
+        manager->Dispose();
+        FrameworkTest::TearDown();
+    }
+    void Consent(int32_t flags) { manager->AcceptConsent(New<Tarnwick::Core::GdprConsent>(flags)); }
+    void DataArrives() { bus->Publish<Tarnwick::Core::IGetDataServerAction>(New<DataLoaded>()); }
+
+    Ref<Tarnwick::Core::EventAggregator> bus = New<Tarnwick::Core::EventAggregator>();
+    Ref<Engine::GameObject> holder;
+    Ref<Kelvo::Achievements::AchievementsManager> manager;
+};
+
+TEST_F(AchievementsManagerTest, WithoutGameServicesThereAreNoCounters) {
+    Consent(GDPRExtensions::kAnalytics | GDPRExtensions::kAds);
+    DataArrives();
+    EXPECT_EQ(manager->totalAchievements(), 0);
+    EXPECT_EQ(manager->completedAchievements(), 0);
+}
+
+TEST_F(AchievementsManagerTest, TheFirstDataAfterConsentMakesOneCounterPerRowOnceAndTheyCountWithoutAService) {
+    Consent(GDPRExtensions::kAll);
+    EXPECT_EQ(manager->totalAchievements(), 0) << "the counters wait for the player data";
+    DataArrives();
+    DataArrives();
+    ASSERT_EQ(manager->totalAchievements(), 15);
+    EXPECT_EQ(manager->achievements().front()->id(), "CgkI_kelvo_win");
+    EXPECT_FALSE(manager->isAuthenticated());
+    EXPECT_EQ(manager->providerId(), "");
+
+    bus->Publish(New<HeroUnlockedEvent>(New<Hero>(), false));
+    const auto& unlocks = manager->achievements()[2];
+    EXPECT_DOUBLE_EQ(unlocks->actualPercents * unlocks->steps() / 100, 1) << "one counter per kind hears the unlock";
+    manager->TestIncrement(2, unlocks->steps());
+    EXPECT_EQ(manager->completedAchievements(), 1);
 }
 
 }  // namespace AchievementsTests

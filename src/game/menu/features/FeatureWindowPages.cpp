@@ -1,0 +1,17 @@
+#include "game/start/gallery/WindowPage.h"
+
+// The gallery's pages of the card screen, which the operator opens, with big cards and with small ones.
+namespace Kelvo {
+
+namespace {
+
+const WindowPageRegistration g_CardPages[] = {
+    {"window-card-screen", "windows-menu",
+     "cards show big 5\nwait CardScreen\npass 2s\n---\nback\nwait GameModesScreen\n"},
+    {"window-card-screen-small", "windows-menu",
+     "cards show small 14\nwait CardScreen\npass 2s\n---\nback\nwait GameModesScreen\n"},
+};
+
+}  // namespace
+
+}  // namespace Kelvo

@@ -1,0 +1,77 @@
+#include "game/menu/tasks/calendars/mysterious/MysteriousCalendarInfoDialog.h"
+
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/module/GUIModule.h"
+#include "game/menu/tasks/calendars/mysterious/CalendarInfoRarityGui.h"
+#include "game/model/calendars/mysterious/MysteriousCalendarManager.h"
+#include "game/model/data/store/MysteriousCalendarData.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(MysteriousCalendarInfoDialog);
+
+namespace {
+/// The dialog's frame around a group.
+constexpr float kFrame = 145;
+}  // namespace
+
+void MysteriousCalendarInfoDialog::Describe(Engine::Type<MysteriousCalendarInfoDialog>& type) {
+    using D = MysteriousCalendarInfoDialog;
+    type.Name("Kelvo::MysteriousCalendarInfoDialog")
+        .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_RectTransform", &D::m_RectTransform)
+        .Field("m_Table", &D::m_Table)
+        .Field("m_CloseButton", &D::m_CloseButton);
+}
+
+void MysteriousCalendarInfoDialog::Construct(Engine::Ref<MysteriousCalendar::MysteriousCalendarManager> manager,
+                                             Engine::Ref<Tarnwick::Core::GuiPool> pool) {
+    m_Manager = std::move(manager);
+    m_Pool = std::move(pool);
+}
+
+void MysteriousCalendarInfoDialog::FirstInitialize() {
+    GUIDialog::FirstInitialize();
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &MysteriousCalendarInfoDialog::OnCloseClicked);
+    m_WidthForRecord = m_RectTransform ? m_RectTransform->rect().width - kFrame : 0;
+}
+
+void MysteriousCalendarInfoDialog::Initialize() {
+    GUIDialog::Initialize();
+    EmptyTable();
+    if (!m_Table) return;
+    for (const auto& rewards : m_Manager->data()->infoRewards()) {
+        if (rewards.empty()) continue;
+        auto group = m_Pool->Rent<CalendarInfoRarityGui>(&m_Table->transform());
+        if (!group) continue;
+        group->Initialize(rewards, m_WidthForRecord);
+        m_Groups.push_back(group);
+    }
+}
+
+void MysteriousCalendarInfoDialog::EmptyTable() {
+    for (const auto& group : m_Groups) {
+        group->BeforeHide();
+        m_Pool->Return(group.As<Engine::Component>());
+    }
+    m_Groups.clear();
+}
+
+void MysteriousCalendarInfoDialog::OnDisable() {
+    GUIDialog::OnDisable();
+    EmptyTable();
+}
+
+void MysteriousCalendarInfoDialog::OnDestroy() {
+    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+    GUIDialog::OnDestroy();
+}
+
+void MysteriousCalendarInfoDialog::OnCloseClicked() {
+    m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+}
+
+}  // namespace Kelvo

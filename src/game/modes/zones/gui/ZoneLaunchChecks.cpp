@@ -1,0 +1,53 @@
+#include "game/modes/zones/gui/ZoneLaunchChecks.h"
+
+#include <utility>
+
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/modes/campaign/dialog/CampaignWindows.h"
+
+namespace Kelvo {
+
+ZoneLaunchChecks::ZoneLaunchChecks(Engine::Ref<Tarnwick::Core::GUIMenu> menu,
+                                   Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                                   Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+                                   Engine::Ref<DialogCache> dialogCache)
+    : m_Windows(Engine::New<CampaignWindows>(std::move(menu), std::move(guiModule), std::move(localization),
+                                             dialogCache, nullptr, nullptr, nullptr)),
+      m_DialogCache(std::move(dialogCache)) {}
+
+bool ZoneLaunchChecks::HasPower(const Team& team, int32_t teamPower, int32_t requiredPower, bool offerUpgrade) const {
+    if (teamPower >= requiredPower) return true;
+    if (m_DialogCache) {
+        m_DialogCache->SetTeamPowerValue(teamPower);
+        m_DialogCache->SetNotEnoughPowerDialogRequiredPower(requiredPower);
+        if (offerUpgrade) m_DialogCache->SetUpgradeHeroesList(&team);
+    }
+    m_Windows->ShowNotEnoughPower(requiredPower, teamPower);
+    return false;
+}
+
+bool ZoneLaunchChecks::HasTickets(const Wallet* wallet, int32_t price) const {
+    const auto data = wallet ? wallet->data() : nullptr;
+    if (price <= 0 || (data && data->quickWinTickets() >= price)) return true;
+    if (m_DialogCache && data)
+        m_DialogCache->SetNotEnoughCurrency(data->CreateNotEnoughCurrency(CurrencyType::QuickWinTicket, price));
+    m_Windows->ShowFindCurrency();
+    return false;
+}
+
+void ZoneLaunchChecks::AskLowPower(const Team& team, int32_t teamPower, int32_t requiredPower,
+                                   std::function<void(bool)> answer) const {
+    if (m_DialogCache) {
+        m_DialogCache->SetTeamPowerValue(teamPower);
+        m_DialogCache->SetUpgradeHeroesList(&team);
+    }
+    m_Windows->AskLowPower(requiredPower, teamPower, std::move(answer));
+}
+
+}  // namespace Kelvo
