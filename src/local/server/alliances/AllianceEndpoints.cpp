@@ -11,7 +11,6 @@
 #include "local/server/alliances/GeneratedAlliances.h"
 #include "local/server/alliancetasks/AllianceTaskBook.h"
 #include "local/server/economy/PlayerRecord.h"
-#include "local/server/events/AllianceEventPoints.h"
 #include "local/server/powerfight/PowerFightBook.h"
 #include "local/server/titans/TitanBook.h"
 
