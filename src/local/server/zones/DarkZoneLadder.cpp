@@ -15,6 +15,7 @@
 #include "game/model/tables/heroes/HeroesConfig.h"
 #include "game/model/tables/missions/MissionsConfig.h"
 #include "local/server/GameServer.h"
+#include "local/server/heroes/RecordedHeroPower.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/FirstHero.h"
@@ -49,6 +50,7 @@ Engine::Ref<DatabaseReward> Fixed(RewardType type, int32_t amount) { return Rang
 std::map<std::string, int32_t> BestTeamPowers(EndpointCall& call) {
     std::map<std::string, std::vector<int32_t>> powers;
     const auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
+    RecordedHeroPower(call.database).Reckon(*heroes);
     for (const HeroesConfigRow& row : PlayerRecords::Rows<HeroesConfigRow>(call, "HeroesConfig")) {
         const auto found = heroes->heroes.find(row.heroId());
         if (found == heroes->heroes.end() || !found->second) continue;

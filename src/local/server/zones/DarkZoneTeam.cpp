@@ -12,6 +12,7 @@
 #include "local/server/config/ServerTables.h"
 #include "local/server/events/EventCalendar.h"
 #include "local/server/events/EventCycleHeroes.h"
+#include "local/server/heroes/RecordedHeroPower.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/zones/DarkZoneLadder.h"
 
@@ -104,6 +105,7 @@ std::optional<std::string> DarkZoneTeam::Spend(EndpointCall& call, const DarkZon
     if (distinct.size() != heroIds.size()) return "a hero is in the team twice";
     const DarkZoneStageRaw& stage = *record.stages.at(static_cast<size_t>(stageIndex));
     auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
+    RecordedHeroPower(call.database).Reckon(*heroes);
     TeamCheck check(call, stage, *stage.missions.at(static_cast<size_t>(missionIndex)));
     for (const std::string& id : heroIds) {
         const auto found = heroes->heroes.find(id);
