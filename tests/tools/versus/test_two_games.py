@@ -79,6 +79,35 @@ class VersusTwoGamesTest(GamesOnOneServer):
         self.assertEqual([seat["won"] for seat in seats], [True, None], "the absent player never told")
         self.assertTrue(seats[1]["given"], "the seat was given up once its time had passed")
 
+    def wait_until_back(self, seat):
+        """Until the relay holds the seat's socket again."""
+        deadline = time.monotonic() + 120
+        while time.monotonic() < deadline:
+            if json.loads(self.control("relay"))["rooms"][0]["seats"][seat]["connected"]:
+                return
+            time.sleep(0.5)
+        self.fail("the dropped player did not come back")
+
+    def test_absences_that_spend_the_budget_together_give_the_seat_up_as_both_games_count_them(self):
+        """Bea comes back from a first absence of about twelve seconds; her second one spends the rest of the twenty
+        seconds both games and the relay allow in all, and Ann wins by forfeit long before a second absence alone
+        would have used twenty."""
+        ann = self.start("ann", "host-forfeit.drive")
+        self.wait_for_lobby(ann)
+        bea = self.start("bea", "guest-forfeit.drive")
+        self.wait_until_both_started({"ann": ann, "bea": bea})
+        time.sleep(15)
+        guest = json.loads(self.control("relay"))["rooms"][0]["seats"][1]["player"]
+        self.assertEqual(json.loads(self.control("relay", drop=guest, hold=12))["dropped"], 1)
+        self.wait_until_back(1)
+        time.sleep(2)
+        self.assertEqual(json.loads(self.control("relay", drop=guest, hold=600))["dropped"], 1)
+        self.finish("bea", bea)
+        self.finish("ann", ann)
+        seats = json.loads(self.control("relay"))["rooms"][0]["seats"]
+        self.assertEqual([seat["won"] for seat in seats], [True, None], "the absent player never told")
+        self.assertTrue(seats[1]["given"], "the seat was given up once the absences together passed the budget")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -144,13 +144,15 @@ OffersManager::TierSets OffersManager::BuildTierSets() const {
     const StoreOffer::Clock clock = [this] { return now(); };
     auto table = m_Configurations ? m_Configurations->GetConfig<OfferConfig>("OfferConfig") : nullptr;
     const auto rows = table ? table->rows : std::vector<Engine::Ref<OfferConfigRow>>{};
-    // By base id in the order people read names, then tier; rows of equal keys keep their table order.
+    // By base id regardless of case, then by its exact text, then tier; rows of equal keys keep their table order.
     std::vector<size_t> order(rows.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::ranges::sort(order, [&rows](size_t a, size_t b) {
+    const auto lower = [](char x, char y) { return Engine::AsciiLower(x) < Engine::AsciiLower(y); };
+    std::ranges::sort(order, [&rows, &lower](size_t a, size_t b) {
         const std::string &first = rows[a]->baseId(), &second = rows[b]->baseId();
-        if (first != second) return Engine::TextOrderLess(first, second);
-        return std::tuple(rows[a]->tier(), a) < std::tuple(rows[b]->tier(), b);
+        if (std::lexicographical_compare(first.begin(), first.end(), second.begin(), second.end(), lower)) return true;
+        if (std::lexicographical_compare(second.begin(), second.end(), first.begin(), first.end(), lower)) return false;
+        return std::tuple(first, rows[a]->tier(), a) < std::tuple(second, rows[b]->tier(), b);
     });
     for (const size_t index : order)
         add(rows[index]->baseId(), Engine::New<ConfigOfferBuilder>(rows[index], m_PlayerOfferData, clock));

@@ -17,6 +17,7 @@
 #include "framework/server/module/ServerRequest.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/modes/leaderboards/LeaderBoardBracket.h"
+#include "game/modes/leaderboards/PointsBracket.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PreloadedNameCharactersManager.h"
 
@@ -92,6 +93,19 @@ protected:
             ServerResponded(id);
             Engine::Log::Exception(error, "LeaderBoardCache::DownloadDataFromServer");
         }
+    }
+
+    /// Files the reply of a board ranked by points under the id its request asked for, and tells the readers.
+    template <class Action, class Heroes>
+    void StorePointsReply(const Action& action, const Heroes* heroes, const std::string& playerId) {
+        const std::string& id = action.leaderboardId;
+        ServerResponded(id);
+        const auto& reply = action.serverResult();
+        if (!reply) return;
+        std::vector<std::string> names;
+        AddToCache(PointsBracketOf<T>(*reply, currentServerTimeStamp(), heroes, playerId, names), id);
+        if (m_PreloadedNameCharactersManager) m_PreloadedNameCharactersManager->Preload(names);
+        InvokeDataUpdatedAction(id);
     }
 
     virtual int32_t cacheSeconds() const { return 30; }

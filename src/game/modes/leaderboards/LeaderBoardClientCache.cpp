@@ -17,7 +17,6 @@
 #include "game/model/tables/events/RegularEventsConfig.h"
 #include "game/modes/leaderboards/CurrentPlayerRow.h"
 #include "game/modes/leaderboards/EventBoardRows.h"
-#include "game/modes/leaderboards/PointsBracket.h"
 #include "game/start/server/leaderboards/LeaderboardActions.h"
 
 namespace Kelvo {
@@ -106,16 +105,7 @@ void LeaderBoardClientCache::OnLeaderboard(const Engine::Ref<GetEventLeaderboard
 }
 
 void LeaderBoardClientCache::StoreLeaderboard(const GetEventLeaderboardAction& action) {
-    const std::string& id = action.leaderboardId;
-    ServerResponded(id);
-    const auto& reply = action.serverResult();
-    if (!reply) return;
-    std::vector<std::string> names;
-    const auto bracket = PointsBracketOf<EventLeaderBoardPlayer>(*reply, currentServerTimeStamp(), m_HeroManager.get(),
-                                                                 playerId(), names);
-    AddToCache(bracket, id);
-    if (m_PreloadedNameCharactersManager) m_PreloadedNameCharactersManager->Preload(names);
-    InvokeDataUpdatedAction(id);
+    StorePointsReply(action, m_HeroManager.get(), playerId());
 }
 
 void LeaderBoardClientCache::ProcessFreshData(const std::string& id) {

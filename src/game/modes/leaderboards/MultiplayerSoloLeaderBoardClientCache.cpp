@@ -6,7 +6,6 @@
 #include "game/model/data/competition/PlayerVsPlayerData.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/leaderboards/CurrentPlayerRow.h"
-#include "game/modes/leaderboards/PointsBracket.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/server/leaderboards/LeaderboardActions.h"
@@ -71,16 +70,7 @@ void MultiplayerSoloLeaderBoardClientCache::OnLeaderboard(const Engine::Ref<GetM
 }
 
 void MultiplayerSoloLeaderBoardClientCache::StoreLeaderboard(const GetMultiplayerLeaderboardAction& action) {
-    const std::string& id = action.leaderboardId;
-    ServerResponded(id);
-    const auto& reply = action.serverResult();
-    if (!reply) return;
-    std::vector<std::string> names;
-    AddToCache(PointsBracketOf<MultiplayerLeaderBoardPlayer>(*reply, currentServerTimeStamp(), m_HeroManager.get(),
-                                                             playerId(), names),
-               id);
-    if (m_PreloadedNameCharactersManager) m_PreloadedNameCharactersManager->Preload(names);
-    InvokeDataUpdatedAction(id);
+    StorePointsReply(action, m_HeroManager.get(), playerId());
 }
 
 void MultiplayerSoloLeaderBoardClientCache::UpdateCurrentItem(const std::string& id) {

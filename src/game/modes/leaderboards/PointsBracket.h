@@ -4,16 +4,18 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/model/heroes/HeroManager.h"
 #include "game/modes/leaderboards/LeaderBoardBracket.h"
 #include "game/modes/leaderboards/PointsLeaderBoardPlayer.h"
 
 namespace Kelvo {
 
+class Hero;
+
 /// A bracket of a board ranked by points as the server sent it, stored at `now`: its rows in the server's order,
-/// the player's position and the number of entrants. `names` receives the rows' names, to be preloaded.
-template <class Row, class Reply>
-Engine::Ref<LeaderBoardBracket<Row>> PointsBracketOf(const Reply& reply, int64_t now, const HeroManager* heroes,
+/// the player's position and the number of entrants. `heroes` gives each row's portrait hero; `names` receives the
+/// rows' names, to be preloaded.
+template <class Row, class Reply, class Heroes>
+Engine::Ref<LeaderBoardBracket<Row>> PointsBracketOf(const Reply& reply, int64_t now, const Heroes* heroes,
                                                      const std::string& playerId, std::vector<std::string>& names) {
     auto bracket = Engine::New<LeaderBoardBracket<Row>>();
     bracket->position = static_cast<int32_t>(reply.position);

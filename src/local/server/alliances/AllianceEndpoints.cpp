@@ -11,6 +11,7 @@
 #include "local/server/alliances/GeneratedAlliances.h"
 #include "local/server/alliancetasks/AllianceTaskBook.h"
 #include "local/server/economy/PlayerRecord.h"
+#include "local/server/events/AllianceEventPoints.h"
 #include "local/server/powerfight/PowerFightBook.h"
 #include "local/server/titans/TitanBook.h"
 
@@ -215,8 +216,13 @@ int LeaveAlliance(EndpointCall& call) {
 int DissoluteAlliance(EndpointCall& call) {
     return AsMember(call, AllianceRank::Leader,
                     [&](AllianceRoster& roster, const AllianceMember&, const std::string& id) {
-                        for (const AllianceMember& member : roster.Members(id))
+                        // Each member's points and titan records go with the alliance, as when he leaves it.
+                        for (const AllianceMember& member : roster.Members(id)) {
+                            AllianceEventPoints::ForgetMember(call, member.playerId);
+                            PowerFightBook::ForgetMember(call, member.playerId);
+                            TitanBook::ForgetMember(call, member.playerId);
                             call.server.chat().EndSubscriptions(member.playerId, id);
+                        }
                         roster.Remove(id);
                         return ResultCode::Success;
                     });

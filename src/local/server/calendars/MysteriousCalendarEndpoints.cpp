@@ -11,9 +11,9 @@
 
 // "mysteriousCalendarData": the mysterious calendar, without a run (day -1) until the menu tutorials are over, then
 // on the run's day (see `MysteriousCalendarRun`). "rollmysteriouscalendar" draws today's three rewards, each of at
-// least the day's rarity, within the table's rolls a day; the buffered "claimmysteriouscalendarreward" credits the
-// rolled reward at "id" once and closes the day. A claim that left before midnight and arrives after it, before
-// today's first roll, takes yesterday's roll instead, once.
+// least the day's rarity, within the table's rolls a day and once the mission that opens it is won; the buffered
+// "claimmysteriouscalendarreward" credits the rolled reward at "id" once and closes the day. A claim that left before
+// midnight and arrives after it, before today's first roll, takes yesterday's roll instead, once.
 namespace Kelvo::Local {
 
 namespace {
@@ -50,6 +50,8 @@ int RollMysterious(EndpointCall& call) {
     constexpr const char* endpoint = "rollmysteriouscalendar";
     auto record = CalendarOfToday(call);
     if (record->dayIndex < 0) return RefuseMysterious(endpoint, "no run");
+    // The device offers no roll before the calendar's mission is won; neither does the server.
+    if (!MysteriousCalendarRun::IsOpen(call)) return RefuseMysterious(endpoint, "the calendar is locked");
     if (record->isDayClaimed) return RefuseMysterious(endpoint, "today is claimed");
     if (record->rollsToday >= MysteriousCalendarRun::RollLimit(call))
         return RefuseMysterious(endpoint, "no rolls left today");

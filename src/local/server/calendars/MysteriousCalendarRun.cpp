@@ -8,7 +8,9 @@
 #include "engine/data/JsonSerializer.h"
 #include "game/model/data/core/TutorialData.h"
 #include "game/model/records/core/TutorialDataRaw.h"
+#include "game/model/records/progression/MissionManagerDataRaw.h"
 #include "game/model/records/store/MysteriousCalendarDataRaw.h"
+#include "local/server/missions/CampaignRules.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
@@ -134,6 +136,13 @@ Engine::Ref<CalendarDatabaseReward> MysteriousCalendarRun::TakeYesterdaysRoll(En
     run.Remove(kYesterdaysRoll);
     PlayerSections::Write(call.database, call.playerId, kRunKey, run);
     return rewards[static_cast<size_t>(index)];
+}
+
+bool MysteriousCalendarRun::IsOpen(EndpointCall& call) {
+    const std::string mission = PlayerRecords::Cell(call, "BottomButtonsConfig", "mysteriousCalendar", "value");
+    if (mission.empty()) return false;
+    const auto progress = PlayerRecords::Load<MissionManagerDataRaw>(call, "missions");
+    return CampaignRules::Stars(*progress, std::atoi(mission.c_str()), false) > 0;
 }
 
 int32_t MysteriousCalendarRun::RollLimit(EndpointCall& call) {

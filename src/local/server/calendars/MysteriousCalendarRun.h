@@ -26,6 +26,8 @@ public:
     /// A reward of the constants' pools of at least `minimum` rarity, the rarity drawn by the table's weights.
     static Engine::Ref<MysteriousCalendar::CalendarDatabaseReward> Draw(EndpointCall& call, int32_t minimum,
                                                                         std::mt19937& roll);
+    /// Whether the player has won on Normal the campaign mission that the menu's button table opens it with.
+    static bool IsOpen(EndpointCall& call);
     /// How many rolls a day allows, the first one included.
     static int32_t RollLimit(EndpointCall& call);
     /// The reward at `index` of yesterday's roll, kept when yesterday went by rolled but unclaimed, and forgotten

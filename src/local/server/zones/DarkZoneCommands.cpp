@@ -7,6 +7,7 @@
 #include "game/model/records/progression/DarkZoneDataRaw.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
 #include "game/model/zones/DarkZoneRules.h"
+#include "local/server/GameServer.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
@@ -155,6 +156,17 @@ int PurchaseAbyssalZone(EndpointCall& call, const Engine::Json& fields) {
     return ResultCode::Success;
 }
 
+/// A developer's setting of the player's abyssal-zone tickets: only while the operators' controls are on, since
+/// it sets a currency to what the device posts.
+int DebugSetAbyssalTickets(EndpointCall& call, const Engine::Json& fields) {
+    const auto amount = MissionForms::Int(MissionForms::Text(fields, "amount"));
+    if (!call.server.settings().control || !amount || *amount < 0) return ResultCode::BadRequest;
+    auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
+    wallet->abyssalTickets = *amount;
+    PlayerRecords::Store(call, "wallet", *wallet);
+    return ResultCode::Success;
+}
+
 /// A one-time notice of the record, set once shown.
 template <bool DarkZoneDataRaw::* Flag>
 int SetShown(EndpointCall& call, const Engine::Json& /*fields*/) {
@@ -169,6 +181,7 @@ const bool darkZoneCommandsRegistered =
      ServerEndpoints::AddCommand("claimdarkzonestage", ClaimDarkZoneStage),
      ServerEndpoints::AddCommand("motivatedarkzonehero", MotivateDarkZoneHero),
      ServerEndpoints::AddCommand("purchaseabyssalzone", PurchaseAbyssalZone),
+     ServerEndpoints::AddCommand("debugsetabyssaltickets", DebugSetAbyssalTickets),
      ServerEndpoints::AddCommand("abyssalzonesetseen", SetShown<&DarkZoneDataRaw::abyssalSeen>),
      ServerEndpoints::AddCommand("setabyssalzoneshown", SetShown<&DarkZoneDataRaw::wasAbyssalZoneUnlockShown>),
      ServerEndpoints::AddCommand("setdarkzonequickwinshown", SetShown<&DarkZoneDataRaw::wasQuickWinUnlockShown>), true);

@@ -6,6 +6,7 @@
 #include "game/model/records/progression/DarkZoneDataRaw.h"
 #include "game/model/tables/heroes/VipLevelConfig.h"
 #include "game/model/zones/DarkZoneRules.h"
+#include "local/server/GameServer.h"
 #include "local/server/economy/VipLevel.h"
 #include "local/server/missions/MissionEnds.h"
 #include "local/server/missions/MissionForms.h"
@@ -131,9 +132,26 @@ int RefreshDarkZone(EndpointCall& call) {
     return ResultCode::Success;
 }
 
+/// A developer's leave of the tutorial's first ladder for a regular one, without its first-claim bonus: only while
+/// the operators' controls are on.
+int SkipInitialDarkZone(EndpointCall& call) {
+    if (!call.server.settings().control) return Refuse(call, "only for the operators");
+    auto record = LoadDarkZone(call);
+    const bool tutorial = std::any_of(record->stages.begin(), record->stages.end(),
+                                      [](const auto& stage) { return stage && stage->isTutorial; });
+    if (tutorial) {
+        DarkZoneLadder::Deal(call, *record);
+        record->ftueBonus = false;
+        PlayerRecords::Store(call, "darkZone", *record);
+    }
+    call.reply["darkZone"] = Engine::JsonSerializer::Write(*record);
+    return ResultCode::Success;
+}
+
 const EndpointRegistration createDarkZoneGame("createdarkzonegame", CreateDarkZoneGame);
 const EndpointRegistration endDarkZoneGame("enddarkzonegame", EndDarkZoneGame);
 const EndpointRegistration refreshDarkZone("refreshdarkzone", RefreshDarkZone);
+const EndpointRegistration skipInitialDarkZone("skipinitialdarkzone", SkipInitialDarkZone);
 
 }  // namespace
 

@@ -14,11 +14,17 @@ class MysteriousCalendarEndpointsTest : public LocalServerFixture {
 protected:
     /// Seeded rolls: unseeded, about one run in thirty rolls three energy refills and leaves no wallet slot.
     void Configure(GameServerSettings& settings) override { settings.rollSeed = 41; }
-    /// A new account, past the menu tutorials unless asked otherwise.
-    void SignUp(bool tutorialsDone = true) {
+    /// A new account, past the menu tutorials and the mission that opens the calendar unless asked otherwise.
+    void SignUp(bool tutorialsDone = true, bool opened = true) {
         token = SignIn("ann");
         player = PlayerData().Find("playerId")->AsString();
         if (tutorialsDone) EndMenuTutorials();
+        if (opened) WinOpeningMission();
+    }
+    void WinOpeningMission() {
+        server->Operate([&](GameDatabase& database) {
+            PlayerSections::Write(database, player, "missions", Json::Parse(R"({"missions":{"12":{"n":[1,1,1]}}})"));
+        });
     }
     void EndMenuTutorials() {
         server->Operate([&](GameDatabase& database) {
@@ -61,6 +67,14 @@ TEST_F(MysteriousCalendarEndpointsTest, NoRunBeforeTheMenuTutorialsEndThenOneOnT
     EXPECT_EQ(calendar.Find("dayIndex")->AsInt(), 0);
     EXPECT_EQ(calendar.Find("rarityDays")->size(), 7u);
     EXPECT_EQ((*calendar.Find("rarityDays"))[6].AsInt(), 2) << "the last day is epic";
+}
+
+TEST_F(MysteriousCalendarEndpointsTest, NoRollBeforeTheMissionThatOpensTheCalendarIsWon) {
+    SignUp(true, false);
+    EXPECT_EQ(Calendar().Find("dayIndex")->AsInt(), 0) << "the run goes on meanwhile";
+    EXPECT_EQ(Id(Roll()), ResultCode::BadRequest);
+    WinOpeningMission();
+    EXPECT_EQ(Id(Roll()), ResultCode::Success);
 }
 
 TEST_F(MysteriousCalendarEndpointsTest, RollsWithinTheDaysLimitAndPaysTheChosenRewardOnce) {

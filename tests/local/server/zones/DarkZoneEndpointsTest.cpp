@@ -430,3 +430,30 @@ TEST_F(DarkZoneEndpointsTest, TheEndScreensAdPaysOnlyForAWonMissionUpToWhatItsMu
 }
 
 }  // namespace DarkZoneEndpointTests
+
+namespace DarkZoneEndpointTests {
+
+TEST_F(DarkZoneEndpointsTest, TheDevelopersRequestsAreRefusedWithoutTheOperatorsControls) {
+    EXPECT_EQ(Command("debugsetabyssaltickets", {{"amount", "50"}}), 4000);
+    EXPECT_EQ(Post("skipinitialdarkzone", {{"token", token}}).Find("id")->AsInt(), 4000);
+    EXPECT_EQ(PlayerData()->wallet->abyssalTickets, 0);
+    EXPECT_TRUE(PlayerData()->darkZone->stages[0]->isTutorial);
+}
+
+/// The same player on a server whose operators' controls are on.
+class DarkZoneOperatedTest : public DarkZoneEndpointsTest {
+protected:
+    void Configure(GameServerSettings& settings) override { settings.control = true; }
+};
+
+TEST_F(DarkZoneOperatedTest, TheDevelopersSetTheTicketsAndSkipTheTutorialsLadder) {
+    EXPECT_EQ(Command("debugsetabyssaltickets", {{"amount", "50"}}), 1);
+    EXPECT_EQ(PlayerData()->wallet->abyssalTickets, 50);
+    const Json skipped = Post("skipinitialdarkzone", {{"token", token}});
+    ASSERT_EQ(skipped.Find("id")->AsInt(), 1) << skipped.Dump();
+    const auto zone = PlayerData()->darkZone;
+    EXPECT_FALSE(zone->stages[0]->isTutorial);
+    EXPECT_FALSE(zone->ftueBonus);
+}
+
+}  // namespace DarkZoneEndpointTests

@@ -6,6 +6,7 @@
 #include "framework/gui/layout/GUITable.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/rewards/GameRewardParsing.h"
+#include "game/modes/campaign/EndGameReward.h"
 #include "game/modes/campaign/records/ChallengeGuiRecord.h"
 
 namespace Kelvo {
@@ -41,16 +42,28 @@ void ChallengesEndScreen::ShowResult(const std::string& over, const std::string&
     m_WinAnimation = won;
     m_StarCount = stars;
     ShowHeader(over, name, won, false);
-    m_Rewards.clear();
-    for (const auto& reward : rewards)
-        if (GameRewardParsing::IsEndScreenReward(reward)) m_Rewards.push_back(reward);
-    GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
-    FillRewardGrid(m_Rewards);
+    ShowRewards(rewards);
     m_ShownChallenges = challenges;
     if (m_ChallengesCanvasGroup) m_ChallengesCanvasGroup->gameObject().SetActive(!challenges.empty());
     m_Challenges.Show(challenges);
     HideForPresentation();
     m_ReadyForStart = true;
+}
+
+void ChallengesEndScreen::ShowRewards(const std::vector<Engine::Ref<GameReward>>& rewards) {
+    m_Rewards.clear();
+    for (const auto& reward : rewards)
+        if (GameRewardParsing::IsEndScreenReward(reward)) m_Rewards.push_back(reward);
+    GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
+    m_Entries = RewardEntries(m_Rewards);
+    FillRewardGrid(m_Entries, [this](const Engine::Ref<EndGameReward>& entry) { WatchAd(entry); });
+}
+
+std::vector<Engine::Ref<EndGameReward>> ChallengesEndScreen::RewardEntries(
+    const std::vector<Engine::Ref<GameReward>>& rewards) const {
+    std::vector<Engine::Ref<EndGameReward>> entries;
+    for (const auto& reward : rewards) entries.push_back(Engine::New<EndGameReward>(reward));
+    return entries;
 }
 
 void ChallengesEndScreen::HideForPresentation() {

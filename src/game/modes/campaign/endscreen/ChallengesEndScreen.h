@@ -41,6 +41,13 @@ protected:
     void ShowResult(const std::string& over, const std::string& name, bool won, int stars,
                     const std::vector<Engine::Ref<GameReward>>& rewards,
                     const std::vector<Engine::Ref<Challenge>>& challenges);
+    /// The grid's entries for the shown rewards; an entry may offer to multiply its reward for an ad.
+    virtual std::vector<Engine::Ref<EndGameReward>> RewardEntries(
+        const std::vector<Engine::Ref<GameReward>>& rewards) const;
+    /// Plays the ad of an entry that offers one.
+    virtual void WatchAd(const Engine::Ref<EndGameReward>& /*entry*/) {}
+    /// Lays the grid out again for `rewards`, at rest, as after an ad multiplied one of them.
+    void ShowRewards(const std::vector<Engine::Ref<GameReward>>& rewards);
     /// Credits the shown rewards, once; nothing when there is no result.
     virtual void Claim() = 0;
     virtual void OnContinueClicked() = 0;
@@ -54,6 +61,7 @@ private:
     ChallengeTable m_Challenges;
     std::vector<Engine::Ref<Challenge>> m_ShownChallenges;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
+    std::vector<Engine::Ref<EndGameReward>> m_Entries;
     bool m_Animating = false;
     bool m_AnimatingRewards = false;
     bool m_ButtonsConnected = false;

@@ -12,7 +12,9 @@
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/widgets/TitleWithBackgroundGUI.h"
+#include "game/modes/campaign/EndGameReward.h"
 #include "game/modes/campaign/endscreen/EndRewardGUI.h"
+#include "game/modes/campaign/endscreen/WatchAdEndRewardGui.h"
 #include "game/modes/campaign/records/RewardCells.h"
 
 namespace Kelvo {
@@ -269,25 +271,68 @@ void MissionEndScreenBase::FillRewardGrid(const std::vector<Engine::Ref<GameRewa
     if (m_NoRewardsText) m_NoRewardsText->SetActive(rewards.empty());
 }
 
+void MissionEndScreenBase::FillRewardGrid(const std::vector<Engine::Ref<EndGameReward>>& entries,
+                                          std::function<void(const Engine::Ref<EndGameReward>&)> watchAd) {
+    const auto pool = m_GuiPool;
+    Engine::Transform* parent = m_RewardPooledGrid ? &m_RewardPooledGrid->transform() : nullptr;
+    auto rent = [pool, parent, list = &entries, watchAd](int index) -> Engine::Ref<Engine::GameObject> {
+        if (!pool || index < 0 || index >= static_cast<int>(list->size())) return {};
+        const auto& entry = (*list)[static_cast<size_t>(index)];
+        if (entry->hasAd) {
+            auto tile = pool->Rent<WatchAdEndRewardGui>(parent);
+            if (!tile) return {};
+            tile->Initialize(entry);
+            tile->SetWatchAd(watchAd);
+            return Engine::Ref<Engine::GameObject>(&tile->gameObject());
+        }
+        auto tile = pool->Rent<EndRewardGUI>(parent);
+        if (!tile) return {};
+        tile->Initialize(entry->reward, false);
+        return Engine::Ref<Engine::GameObject>(&tile->gameObject());
+    };
+    auto release = [pool](const Engine::Ref<Engine::GameObject>& item) {
+        if (!item || !pool) return;
+        if (auto ad = item->GetComponent<WatchAdEndRewardGui>()) {
+            ad->BeforeHide();
+            pool->Return(ad.As<Engine::Component>());
+        } else if (auto tile = item->GetComponent<EndRewardGUI>()) {
+            tile->BeforeHide();
+            pool->Return(tile.As<Engine::Component>());
+        }
+    };
+    FillRewardGrid(static_cast<int>(entries.size()), std::move(rent), std::move(release));
+}
+
 void MissionEndScreenBase::HideRewardTiles() {
     if (!m_RewardPooledGrid) return;
-    for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i)
-        if (auto tile = m_RewardPooledGrid->GetItemOnIndex<EndRewardGUI>(i)) tile->HideEverythingForAnimation();
+    for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i) {
+        if (auto ad = m_RewardPooledGrid->GetItemOnIndex<WatchAdEndRewardGui>(i))
+            ad->HideEverythingForAnimation();
+        else if (auto tile = m_RewardPooledGrid->GetItemOnIndex<EndRewardGUI>(i))
+            tile->HideEverythingForAnimation();
+    }
 }
 
 int MissionEndScreenBase::AnimateRewardTiles() {
     int tiles = 0;
     if (!m_RewardPooledGrid) return tiles;
-    for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i)
-        if (auto tile = m_RewardPooledGrid->GetItemOnIndex<EndRewardGUI>(i))
+    for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i) {
+        if (auto ad = m_RewardPooledGrid->GetItemOnIndex<WatchAdEndRewardGui>(i))
+            ad->AnimateReward(m_Dur, TileDelay(tiles++, m_Dur), 0);
+        else if (auto tile = m_RewardPooledGrid->GetItemOnIndex<EndRewardGUI>(i))
             tile->AnimateReward(m_Dur, TileDelay(tiles++, m_Dur), 0);
+    }
     return tiles;
 }
 
 void MissionEndScreenBase::ResetRewardTiles() {
     if (!m_RewardPooledGrid) return;
-    for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i)
-        if (auto tile = m_RewardPooledGrid->GetItemOnIndex<EndRewardGUI>(i)) tile->BeforeHide();
+    for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i) {
+        if (auto ad = m_RewardPooledGrid->GetItemOnIndex<WatchAdEndRewardGui>(i))
+            ad->FinishAnimations();
+        else if (auto tile = m_RewardPooledGrid->GetItemOnIndex<EndRewardGUI>(i))
+            tile->BeforeHide();
+    }
 }
 
 void MissionEndScreenBase::OnDisable() {

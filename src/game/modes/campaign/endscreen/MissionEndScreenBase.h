@@ -24,6 +24,7 @@ class GuiPool;
 namespace Kelvo {
 
 class EndScreensGuiManager;
+class EndGameReward;
 class GameReward;
 class TitleWithBackgroundGUI;
 
@@ -96,8 +97,12 @@ protected:
     void FillRewardGrid(int count, TileRenter rent, TileReleaser release);
     /// The same with a plain reward tile for each of `rewards`, which must outlive the grid's use of them.
     void FillRewardGrid(const std::vector<Engine::Ref<GameReward>>& rewards);
-    /// The plain tiles in the grid: hidden for the presentation, dropped in one after another from their
-    /// moments of the timeline (the count is returned), and put back at rest.
+    /// The same with a tile for each of `entries`: an entry with an ad gets the tile that multiplies it for the ad
+    /// that `watchAd` plays. The list must outlive the grid's use of it.
+    void FillRewardGrid(const std::vector<Engine::Ref<EndGameReward>>& entries,
+                        std::function<void(const Engine::Ref<EndGameReward>&)> watchAd);
+    /// The tiles in the grid, with an ad or without: hidden for the presentation, dropped in one after another from
+    /// their moments of the timeline (the count is returned), and put back at rest.
     void HideRewardTiles();
     int AnimateRewardTiles();
     void ResetRewardTiles();

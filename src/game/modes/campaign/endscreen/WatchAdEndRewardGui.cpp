@@ -61,12 +61,18 @@ void WatchAdEndRewardGui::AnimateReward(float dur, float delay, int soundLayer) 
         Engine::UiTweens::Fade(*m_ButtonCanvasGroup, 1, 10 * dur).SetDelay(13 * dur + delay).SetUpdate(true);
 }
 
+void WatchAdEndRewardGui::FinishAnimations() {
+    if (m_EndRewardGui) m_EndRewardGui->BeforeHide();
+    StopButtonFade();
+}
+
 void WatchAdEndRewardGui::BeforeHide() {
     if (m_EndRewardGui) m_EndRewardGui->BeforeHide();
     StopButtonFade();
     if (m_ConnectedEvents && m_WatchAdButton)
         m_WatchAdButton->onClick.Remove(this, &WatchAdEndRewardGui::OnWatchAdClicked);
     m_ConnectedEvents = false;
+    m_WatchAd = nullptr;
 }
 
 void WatchAdEndRewardGui::StopButtonFade() {
@@ -75,13 +81,10 @@ void WatchAdEndRewardGui::StopButtonFade() {
 }
 
 void WatchAdEndRewardGui::OnWatchAdClicked() {
-    if (!m_Reward || !m_GuiModule) return;
-    const auto screen = m_GuiModule->currentScreen();
-    if (screen.As<CampaignEndScreen>()) {
-        if (m_CampaignManager) m_CampaignManager->WatchAdEndScreen(m_Reward);
-        return;
-    }
-    // TODO(zones): the dark and abyssal zone end screens hand their tiles' ads to the dark zone's manager.
+    if (!m_Reward) return;
+    if (m_WatchAd) return m_WatchAd(m_Reward);
+    if (m_GuiModule && m_GuiModule->currentScreen().As<CampaignEndScreen>() && m_CampaignManager)
+        m_CampaignManager->WatchAdEndScreen(m_Reward);
 }
 
 void WatchAdEndRewardGui::OnDestroy() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -25,9 +27,16 @@ public:
     static void Describe(Engine::Type<WatchAdEndRewardGui>& type);
     void Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<CampaignManager> campaignManager);
 
+    using WatchAd = std::function<void(const Engine::Ref<EndGameReward>&)>;
+
     void Initialize(Engine::Ref<EndGameReward> reward);
+    /// The screen's own way to play the tile's ad, until the tile is hidden; without one the campaign's end screen
+    /// plays it.
+    void SetWatchAd(WatchAd watchAd) { m_WatchAd = std::move(watchAd); }
     void HideEverythingForAnimation();
     void AnimateReward(float dur, float delay, int soundLayer);
+    /// The tile and its button at rest, still offering the ad.
+    void FinishAnimations();
     void BeforeHide();
 
     const Engine::Ref<EndRewardGUI>& endRewardGui() const { return m_EndRewardGui; }
@@ -49,6 +58,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<EndGameReward> m_Reward;
+    WatchAd m_WatchAd;
     bool m_ConnectedEvents = false;
     Engine::Tween m_CanvasTween;
 };

@@ -274,6 +274,14 @@ void DarkZoneManager::SetSeenAbyssal() {
     if (m_ServerModule) m_ServerModule->BufferAction(Engine::New<AbyssalZoneSetSeenCommand>());
 }
 
+bool DarkZoneManager::canWatchBucksAd() const {
+    return m_ShowBonusBucksForAd && m_Advertisements && m_Advertisements->isAdAvailable();
+}
+
+void DarkZoneManager::WatchBucksAd() {
+    if (canWatchBucksAd()) m_Advertisements->WatchAd(kBucksAd);
+}
+
 int32_t DarkZoneManager::adBucksMultiplier() const {
     return m_Advertisements ? m_Advertisements->darkZoneBucksAdMultiplier() : 1;
 }

@@ -99,6 +99,10 @@ public:
     const std::vector<Engine::Ref<GameReward>>& lastDarkZoneRewards() const { return *m_LastDarkZoneRewards; }
     bool lastDarkZoneWon() const { return m_LastDarkZoneWon; }
     bool showBonusBucksForAd() const { return m_ShowBonusBucksForAd; }
+    /// The last result's soft currency may be multiplied for an ad now: offered, and an ad to show.
+    bool canWatchBucksAd() const;
+    /// Plays the ad that multiplies the last result's soft currency; its close pays it.
+    void WatchBucksAd();
     bool wasMidnight() const { return m_WasMidnight; }
 
 private:

@@ -12,6 +12,8 @@ KELVO_REGISTER(CreateDarkZoneGameAction);
 KELVO_REGISTER(EndDarkZoneGameAction);
 KELVO_REGISTER(PurchaseAbyssalZoneStageCommand);
 KELVO_REGISTER(AbyssalZoneSetSeenCommand);
+KELVO_REGISTER(DebugSetAbyssalTickets);
+KELVO_REGISTER(DebugSkipInitialDarkZone);
 
 CreateDarkZoneGameAction::CreateDarkZoneGameAction(int32_t stageIndex, int32_t missionIndex,
                                                    const std::vector<std::string>& heroIds) {
@@ -41,5 +43,7 @@ EndDarkZoneGameAction::EndDarkZoneGameAction(Engine::Ref<PlayerManager> playerMa
 PurchaseAbyssalZoneStageCommand::PurchaseAbyssalZoneStageCommand(int32_t stageIndex) {
     postData["stageIndex"] = CommandText::Int(stageIndex);
 }
+
+DebugSetAbyssalTickets::DebugSetAbyssalTickets(int32_t amount) { postData["amount"] = CommandText::Int(amount); }
 
 }  // namespace Kelvo

@@ -5,6 +5,7 @@
 
 #include "framework/server/actions/ServerAction.h"
 #include "game/model/records/core/Enums.h"
+#include "game/start/server/data/DataActions.h"
 #include "game/start/server/missions/EndGameActions.h"
 
 // The dark zone's own requests: a mission's start and end, an abyssal stage bought, the abyssal zone seen.
@@ -65,6 +66,29 @@ public:
         type.Name("Kelvo::AbyssalZoneSetSeenCommand").Base<Tarnwick::Core::ServerCommand>();
     }
     std::string id() const override { return "abyssalzonesetseen"; }
+};
+
+/// A developer's request that the player hold `amount` abyssal-zone tickets; the server honours it only while its
+/// operators' controls are on.
+class DebugSetAbyssalTickets : public Tarnwick::Core::ServerCommand {
+public:
+    static void Describe(Engine::Type<DebugSetAbyssalTickets>& type) {
+        type.Name("Kelvo::DebugSetAbyssalTickets").Base<Tarnwick::Core::ServerCommand>();
+    }
+    DebugSetAbyssalTickets() = default;
+    explicit DebugSetAbyssalTickets(int32_t amount);
+    std::string id() const override { return "debugsetabyssaltickets"; }
+};
+
+/// A developer's request to leave the tutorial's first ladder for a regular one, under the same conditions; the
+/// reply's record arrives with the next player data.
+class DebugSkipInitialDarkZone : public Tarnwick::Core::ServerActionOf<RefreshDarkZoneResult> {
+public:
+    static void Describe(Engine::Type<DebugSkipInitialDarkZone>& type) {
+        type.Name("Kelvo::DebugSkipInitialDarkZone").Base<Tarnwick::Core::ServerAction>();
+    }
+    std::string id() const override { return "skipinitialdarkzone"; }
+    void OnSuccess() override {}
 };
 
 }  // namespace Kelvo

@@ -1,15 +1,24 @@
 #include "game/modes/zones/gui/DailyOpsEndScreen.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/mission/challenges/Challenge.h"
+#include "game/model/data/progression/DailyOpsData.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/modes/zones/gui/DailyOpDialog.h"
 #include "game/modes/zones/gui/DailyOpsMissionsScreen.h"
+#include "game/modes/zones/gui/DailyOpsResetDialog.h"
+#include "game/modes/zones/gui/ZoneLaunchChecks.h"
 
 namespace Kelvo {
 
@@ -65,6 +74,80 @@ void DailyOpsEndScreen::OnReplayClicked() {
     ShowMissions();
     // The operation just played stays the selection's, unless a reload has dropped it; the dialog hides then.
     if (auto dialog = m_DailyOpDialog ? m_DailyOpDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
+}
+
+void DailyOpsQuickPlayEndScreen::Describe(Engine::Type<DailyOpsQuickPlayEndScreen>& type) {
+    type.Name("Kelvo::DailyOpsQuickPlayEndScreen")
+        .Base<DailyOpsEndScreen>()
+        .Field("m_QuickPlayButtons", &DailyOpsQuickPlayEndScreen::m_QuickPlayButtons)
+        .Field("m_QuickPlayPrices", &DailyOpsQuickPlayEndScreen::m_QuickPlayPrices)
+        .Field("m_WinsText", &DailyOpsQuickPlayEndScreen::m_WinsText);
+}
+
+void DailyOpsQuickPlayEndScreen::Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
+                                           Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                           Engine::Optional<Engine::Ref<Wallet>> wallet,
+                                           Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+    DailyOpsEndScreen::Construct(std::move(dailyOpsManager), menu);
+    m_Menu = menu.value;
+    m_Wallet = std::move(wallet.value);
+    m_DialogCache = std::move(dialogCache.value);
+    if (m_Menu) m_ResetDialog = m_Menu->Reference<DailyOpsResetDialog>();
+}
+
+void DailyOpsQuickPlayEndScreen::FirstInitialize() {
+    DailyOpsEndScreen::FirstInitialize();
+    if (!m_Checks) m_Checks = Engine::New<ZoneLaunchChecks>(m_Menu, m_GuiModule, localization, m_DialogCache);
+    if (m_QuickPlaysConnected) return;
+    const std::vector<void (DailyOpsQuickPlayEndScreen::*)()> taps = {&DailyOpsQuickPlayEndScreen::OnQuickPlay1,
+                                                                      &DailyOpsQuickPlayEndScreen::OnQuickPlay2,
+                                                                      &DailyOpsQuickPlayEndScreen::OnQuickPlay3};
+    for (size_t i = 0; i < m_QuickPlayButtons.size() && i < taps.size(); ++i)
+        if (m_QuickPlayButtons[i]) m_QuickPlayButtons[i]->onClick.Add(this, taps[i]);
+    m_QuickPlaysConnected = true;
+}
+
+void DailyOpsQuickPlayEndScreen::Initialize() {
+    DailyOpsEndScreen::Initialize();
+    if (dailyOp()) ShowQuickPlays();
+}
+
+void DailyOpsQuickPlayEndScreen::ShowQuickPlays() {
+    const int32_t wins = dailyOp()->winsRemaining();
+    const int32_t price = dailyOpsManager()->ticketQuickWinCost();
+    for (size_t i = 0; i < m_QuickPlayButtons.size(); ++i) {
+        const auto count = static_cast<int32_t>(i) + 1;
+        // With no wins left every count offers the reset of the category's wins.
+        if (m_QuickPlayButtons[i]) m_QuickPlayButtons[i]->SetInteractable(wins <= 0 || count <= wins);
+        if (i < m_QuickPlayPrices.size() && m_QuickPlayPrices[i])
+            m_QuickPlayPrices[i]->SetText(Tarnwick::Core::NumberFormatting::Format(count * price));
+    }
+    if (m_WinsText && localization)
+        m_WinsText->SetText(
+            localization->LocalizeFormat("ID_WinsXOutY", {std::max(0, wins), DailyOpsData::MAX_WINS_IN_CATEGORY}));
+}
+
+void DailyOpsQuickPlayEndScreen::OnQuickPlay(int32_t count) {
+    const auto op = dailyOp();
+    if (!op) return;
+    Claim();
+    if (op->winsRemaining() < count) {
+        const auto dialog = m_ResetDialog ? m_ResetDialog->Value() : nullptr;
+        if (!dialog || !m_DialogCache) return;
+        m_DialogCache->SetAttemptedDailyOpCategory(op->element());
+        m_GuiModule->ShowDialog(dialog);
+        return;
+    }
+    if (m_Checks && !m_Checks->HasTickets(m_Wallet.get(), count * dailyOpsManager()->ticketQuickWinCost())) return;
+    StopPresentation();
+    dailyOpsManager()->QuickPlayDailyOperation(op, count);
+    Initialize();
+}
+
+void DailyOpsQuickPlayEndScreen::OnDestroy() {
+    for (const auto& button : m_QuickPlayButtons)
+        if (button) button->onClick.RemoveAll(this);
+    DailyOpsEndScreen::OnDestroy();
 }
 
 }  // namespace Kelvo

@@ -11,6 +11,10 @@ class GUIReference;
 namespace Kelvo {
 
 class DailyOpDialog;
+class DailyOpsResetDialog;
+class DialogCache;
+class Wallet;
+class ZoneLaunchChecks;
 class DailyOpMission;
 class DailyOpsManager;
 class DailyOpsMissionsScreen;
@@ -29,10 +33,12 @@ public:
 protected:
     /// A quick win has no run: it is always a victory, its stars are the operation's and no challenge is shown.
     virtual bool isQuickPlay() const { return false; }
-
-private:
     void Initialize() override;
     void Claim() override;
+    const Engine::Ref<DailyOpsManager>& dailyOpsManager() const { return m_DailyOpsManager; }
+    const Engine::Ref<DailyOpMission>& dailyOp() const { return m_DailyOp; }
+
+private:
     void OnContinueClicked() override;
     void OnReplayClicked() override;
     void ShowMissions();
@@ -43,17 +49,41 @@ private:
     Engine::Ref<DailyOpMission> m_DailyOp;
 };
 
-/// The result of quick wins of a daily operation, on the same presentation.
+/// The result of quick wins of a daily operation, on the same presentation, with the operation's wins left and
+/// the quick plays of one to three wins again in place: the shown result is credited first, and the new one is
+/// revealed from the start. A count beyond the wins left offers the category's reset.
 class DailyOpsQuickPlayEndScreen : public DailyOpsEndScreen {
 public:
-    static void Describe(Engine::Type<DailyOpsQuickPlayEndScreen>& type) {
-        type.Name("Kelvo::DailyOpsQuickPlayEndScreen").Base<DailyOpsEndScreen>();
-    }
+    static void Describe(Engine::Type<DailyOpsQuickPlayEndScreen>& type);
+    void Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
+                   Engine::Optional<Engine::Ref<Wallet>> wallet = {},
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
 
 protected:
     bool isQuickPlay() const override { return true; }
     /// Nothing was loaded: no cover of the end-screen manager stands before it.
     bool waitsForEndScreenManager() const override { return false; }
+
+private:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void OnDestroy() override;
+    void ShowQuickPlays();
+    void OnQuickPlay(int32_t count);
+    void OnQuickPlay1() { OnQuickPlay(1); }
+    void OnQuickPlay2() { OnQuickPlay(2); }
+    void OnQuickPlay3() { OnQuickPlay(3); }
+
+    std::vector<Engine::Ref<Engine::Button>> m_QuickPlayButtons;
+    std::vector<Engine::Ref<Engine::Text>> m_QuickPlayPrices;
+    Engine::Ref<Engine::Text> m_WinsText;
+    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
+    Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsResetDialog>> m_ResetDialog;
+    Engine::Ref<ZoneLaunchChecks> m_Checks;
+    bool m_QuickPlaysConnected = false;
 };
 
 }  // namespace Kelvo

@@ -4,11 +4,15 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/rewards/GameRewards.h"
+#include "game/modes/campaign/EndGameReward.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
 #include "game/modes/zones/gui/DarkZoneDialog.h"
@@ -16,6 +20,11 @@
 #include "game/modes/zones/gui/DarkZoneStaminaGui.h"
 
 namespace Kelvo {
+
+namespace {
+/// The rewarded ad that multiplies a dark-zone result's soft currency.
+constexpr const char* kBucksAd = "Dark_Zone_Bucks";
+}  // namespace
 
 KELVO_REGISTER(DarkZoneEndScreen);
 KELVO_REGISTER(DarkZoneQuickPlayEndScreen);
@@ -43,6 +52,8 @@ void DarkZoneEndScreen::Initialize() {
     const auto stage = m_Mission->stage();
     ShowResult(m_Mission->stageName(), m_Mission->shortMissionName(), won, stage ? stage->completedKeys() : 0,
                m_DarkZoneManager->lastDarkZoneRewards(), {});
+    // A won mission is finished, and a run across midnight ended on yesterday's ladder: neither is played again.
+    if (m_ReplayButton) m_ReplayButton->gameObject().SetActive(!won && !m_DarkZoneManager->wasMidnight());
     ShowTeam();
 }
 
@@ -52,6 +63,34 @@ void DarkZoneEndScreen::ShowTeam() {
         // An empty slot shows neither a name nor marks.
         if (m_TeamStamina[i]) m_TeamStamina[i]->Initialize(i < team.size() ? team[i] : nullptr);
     }
+}
+
+std::vector<Engine::Ref<EndGameReward>> DarkZoneEndScreen::RewardEntries(
+    const std::vector<Engine::Ref<GameReward>>& rewards) const {
+    auto entries = ChallengesEndScreen::RewardEntries(rewards);
+    if (!m_DarkZoneManager->canWatchBucksAd()) return entries;
+    for (auto& entry : entries)
+        if (entry->reward.As<GameRewardSoft>()) {
+            entry = Engine::New<EndGameReward>(entry->reward, m_DarkZoneManager->adBucksMultiplier(), kBucksAd);
+            break;
+        }
+    return entries;
+}
+
+void DarkZoneEndScreen::WatchAd(const Engine::Ref<EndGameReward>& /*entry*/) { m_DarkZoneManager->WatchBucksAd(); }
+
+void DarkZoneEndScreen::OnGainedRewardFromAd() {
+    if (m_Mission) ShowRewards(m_DarkZoneManager->lastDarkZoneRewards());
+}
+
+void DarkZoneEndScreen::ConnectEvents() {
+    ChallengesEndScreen::ConnectEvents();
+    m_DarkZoneManager->GainRewardFromAd.Add(this, &DarkZoneEndScreen::OnGainedRewardFromAd);
+}
+
+void DarkZoneEndScreen::DisconnectEvents() {
+    m_DarkZoneManager->GainRewardFromAd.RemoveAll(this);
+    ChallengesEndScreen::DisconnectEvents();
 }
 
 void DarkZoneEndScreen::Claim() {

@@ -40,6 +40,10 @@ protected:
     virtual Engine::Ref<Tarnwick::Core::GUIScreen> ZoneScreen() const;
     /// Makes the played mission current again and shows its mission dialog.
     virtual void ReopenMission(const Engine::Ref<DarkZoneMission>& mission);
+    /// A won result's soft currency offers to be multiplied for an ad.
+    std::vector<Engine::Ref<EndGameReward>> RewardEntries(
+        const std::vector<Engine::Ref<GameReward>>& rewards) const override;
+    void WatchAd(const Engine::Ref<EndGameReward>& entry) override;
 
 private:
     void Initialize() override;
@@ -48,6 +52,10 @@ private:
     void OnReplayClicked() override;
     void ShowZone();
     void ShowTeam();
+    /// The ad paid: the grid shows the multiplied currency, without the offer.
+    void OnGainedRewardFromAd();
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
 
     /// The stamina each hero of the team has left after the mission.
     std::vector<Engine::Ref<DarkZoneStaminaGui>> m_TeamStamina;

@@ -61,8 +61,6 @@ public:
     void BeforeHide();
     void BeforeDestroy();
 
-    bool isRolling() const { return m_IsRolling; }
-
 private:
     void OnClaimClicked();
     Engine::Task<> ShowRewardDialog();
