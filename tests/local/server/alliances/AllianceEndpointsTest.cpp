@@ -205,8 +205,9 @@ TEST_F(AllianceEndpointsTest, OthersSeeAMembersTeamPowerItsStrongestHeroesAndANa
     Json created = Create(leader, "Power List");
     alliance = created.Find("alliance")->Find("id")->AsString();
     server->Operate([&](GameDatabase& database) {
-        Json heroes = Json::Parse(R"({"heroes":{"Nolan":{"power":100,"unlocked":true},"Gray":{"power":400,
-            "unlocked":true},"Mira":{"power":300,"unlocked":true},"Kara":{"power":200,"unlocked":true},
+        // The powers the records cache decide nothing: the server reckons each hero from its level and items.
+        Json heroes = Json::Parse(R"({"heroes":{"Nolan":{"power":100,"unlocked":true},"Gray":{"power":1,
+            "level":9,"unlocked":true},"Mira":{"power":300,"unlocked":true},"Kara":{"power":99999,"unlocked":true},
             "Vex":{"power":999}}})");
         PlayerSections::Write(database, nameless.id, "heroes", heroes);
     });
@@ -215,7 +216,7 @@ TEST_F(AllianceEndpointsTest, OthersSeeAMembersTeamPowerItsStrongestHeroesAndANa
                              .Find("allianceJoinRequests")
                              ->items()[0];
     EXPECT_EQ(request.Find("playerName")->AsString(), "No Name");
-    EXPECT_EQ(request.Find("heroPower")->AsInt(), 1000) << "the locked hero adds nothing";
+    EXPECT_EQ(request.Find("heroPower")->AsInt(), 736) << "the locked hero adds nothing";
     ASSERT_EQ(
         Code(Post(
             "addplayertoalliance",
@@ -231,11 +232,11 @@ TEST_F(AllianceEndpointsTest, OthersSeeAMembersTeamPowerItsStrongestHeroesAndANa
     for (const Json& member : members.items()) {
         if (member.Find("playerId")->AsString() != nameless.id) continue;
         EXPECT_EQ(member.Find("alliancePlayerData")->Find("playerName")->AsString(), "No Name");
-        EXPECT_EQ(member.Find("totalPower")->AsInt(), 1000);
+        EXPECT_EQ(member.Find("totalPower")->AsInt(), 736);
         std::map<std::string, int64_t> shown;
         for (const Engine::JsonMember& hero : member.Find("heroes")->Find("heroes")->members())
             shown[hero.key] = hero.value.Find("power")->AsInt();
-        EXPECT_EQ(shown, (std::map<std::string, int64_t>{{"Gray", 400}, {"Kara", 200}, {"Mira", 300}}))
+        EXPECT_EQ(shown, (std::map<std::string, int64_t>{{"Gray", 210}, {"Mira", 228}, {"Nolan", 150}}))
             << "the three strongest";
     }
 }
@@ -243,19 +244,20 @@ TEST_F(AllianceEndpointsTest, OthersSeeAMembersTeamPowerItsStrongestHeroesAndANa
 TEST_F(AllianceEndpointsTest, OnlyAPlayerAsStrongAsTheThresholdJoinsAtOnceAWeakerOneApplies) {
     const Player leader = Join("lea"), weak = Join("wes"), strong = Join("sto");
     GiveHard(leader, 500);
-    Json created = Create(leader, "Strong Gate", "200", "304");
+    Json created = Create(leader, "Strong Gate", "200", "310");
     alliance = created.Find("alliance")->Find("id")->AsString();
-    // The starting heroes count as the game counts them, also when their records were never marked unlocked.
-    const auto team = [&](const Player& player, int gray, int nolan) {
+    // The starting heroes count as the game counts them, also when their records were never marked unlocked. The
+    // power a record caches (what a game posted) decides nothing: Gray's level does.
+    const auto team = [&](const Player& player, int grayLevel, int grayPosted) {
         server->Operate([&](GameDatabase& database) {
             Json heroes = Json::Parse(R"({"heroes":{"Gray":{"unlockTime":5},"Nolan":{},"Mira":{"power":900}}})");
-            heroes["heroes"]["Gray"]["power"] = static_cast<int64_t>(gray);
-            heroes["heroes"]["Nolan"]["power"] = static_cast<int64_t>(nolan);
+            heroes["heroes"]["Gray"]["level"] = static_cast<int64_t>(grayLevel - 1);
+            heroes["heroes"]["Gray"]["power"] = static_cast<int64_t>(grayPosted);
             PlayerSections::Write(database, player.id, "heroes", heroes);
         });
     };
-    team(weak, 154, 149);
-    team(strong, 154, 150);
+    team(weak, 1, 900000);
+    team(strong, 3, 1);
     EXPECT_EQ(Code(Post("joinalliance", {{"token", weak.token}, {"allianceId", alliance}})), 4105);
     ASSERT_EQ(Code(Post("requestjoinalliance", {{"token", weak.token}, {"allianceId", alliance}})), 1);
     ASSERT_EQ(Code(Post("joinalliance", {{"token", strong.token}, {"allianceId", alliance}})), 1);
@@ -263,7 +265,7 @@ TEST_F(AllianceEndpointsTest, OnlyAPlayerAsStrongAsTheThresholdJoinsAtOnceAWeake
     std::set<std::string> members;
     for (const Json& member : reply.Find("allianceMembers")->items()) {
         members.insert(member.Find("playerId")->AsString());
-        if (member.Find("playerId")->AsString() == strong.id) EXPECT_EQ(member.Find("totalPower")->AsInt(), 304);
+        if (member.Find("playerId")->AsString() == strong.id) EXPECT_EQ(member.Find("totalPower")->AsInt(), 310);
     }
     EXPECT_EQ(members, (std::set<std::string>{leader.id, strong.id}));
 }
