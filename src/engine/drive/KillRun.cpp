@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/app/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/drive/DriveRunner.h"
 #include "engine/drive/DriveSession.h"
@@ -127,6 +129,8 @@ private:
         } catch (const DriveFailure& error) {
             // A round that cannot go on is noted, what it met may be what the kill before it left, and the kill
             // strikes there: what the audits guard is checked all the same.
+            Engine::Log::Warning("#KillRun# the round {} is stuck {}: {}", round.name, m_Moment,
+                                 std::string_view(error.what()).substr(0, std::string_view(error.what()).find('\n')));
             if (++m_Outcome.stuck == 1)
                 m_Outcome.firstStuck = fmt::format("before {}, after {}: {}", m_Moment,
                                                    m_Last.empty() ? "no kill" : m_Last, error.what()) +

@@ -12,10 +12,14 @@ namespace Kelvo {
 
 namespace {
 
+/// The operator's lengthening of the timed operations, which the day that each tasks round moves on would end:
+/// the round finds its operation running however many days the run has passed.
+constexpr const char* kKeepRookiePack = "server give operationPacks operationPacks.RookiePack.et 1000000\n";
+constexpr const char* kKeepHeroAssembly = "server give heroAssemblyData end 1000000\n";
+
 /// The tasks screen opened at a time of the next server day, with the campaign won up to `mission`.
-std::string OpenTasksAt(const char* time, const char* mission = "3") {
-    return std::string("server win 1 ") + mission + "\nserver clock midnight " + time + R"(
-restart
+std::string OpenTasksAt(const char* time, const char* mission = "3", const char* keepRunning = "") {
+    return std::string("server win 1 ") + mission + "\nserver clock midnight " + time + "\n" + keepRunning + R"(restart
 wait GameModesScreen 30s
 wait no LoadingOverlay 30s
 pass 1s
@@ -37,7 +41,7 @@ wait CalendarRewardDialog 10s
 pass 3s
 )";
 
-const std::string kOperationObjectiveRound = OpenTasksAt("+5m") + R"(tap "OPERATIONS"
+const std::string kOperationObjectiveRound = OpenTasksAt("+5m", "3", kKeepRookiePack) + R"(tap "OPERATIONS"
 pass 2s
 tap "Rookie Operations"
 wait OperationPackInfoDialog
@@ -47,7 +51,7 @@ wait RewardDialog 10s
 pass 3s
 )";
 
-const std::string kHeroAssemblyRound = OpenTasksAt("+5m") + R"(tap "OPERATIONS"
+const std::string kHeroAssemblyRound = OpenTasksAt("+5m", "3", kKeepHeroAssembly) + R"(tap "OPERATIONS"
 pass 2s
 tap "Hero Assembly"
 wait HeroAssemblyDialog
@@ -71,9 +75,12 @@ pass 3s
 
 const Engine::KillRoundRegistration g_DailyTask{{"daily task", kDailyTaskRound, {"claimdailytask"}}};
 const Engine::KillRoundRegistration g_Calendar{{"login calendar", kCalendarRound, {"claimcalendarreward"}}};
+// Each objective and each gauge pays once an account, and the veteran's roster meets one objective of the rookie
+// pack's first operation and fills a few gauges: a run claims one of each.
 const Engine::KillRoundRegistration g_OperationObjective{
-    {"operation objective", kOperationObjectiveRound, {"claimobjective"}}};
-const Engine::KillRoundRegistration g_HeroAssembly{{"hero assembly", kHeroAssemblyRound, {"claimfactionreward"}}};
+    {"operation objective", kOperationObjectiveRound, {"claimobjective"}, "", false}};
+const Engine::KillRoundRegistration g_HeroAssembly{
+    {"hero assembly", kHeroAssemblyRound, {"claimfactionreward"}, "", false}};
 const Engine::KillRoundRegistration g_MysteriousCalendar{
     {"mysterious calendar", kMysteriousCalendarRound, {"claimmysteriouscalendarreward"}}};
 
