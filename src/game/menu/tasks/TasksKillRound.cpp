@@ -12,14 +12,18 @@ namespace Kelvo {
 
 namespace {
 
-/// The operator's lengthening of the timed operations, which the day that each tasks round moves on would end:
-/// the round finds its operation running however many days the run has passed.
-constexpr const char* kKeepRookiePack = "server give operationPacks operationPacks.RookiePack.et 1000000\n";
-constexpr const char* kKeepHeroAssembly = "server give heroAssemblyData end 1000000\n";
+/// The operator's lengthening of the timed operations, for the rounds of a run move the server on by days: each
+/// tasks round adds some three weeks to both, so a round finds them running however long the run has gone on.
+constexpr const char* kKeepOperationsRunning = R"(server give operationPacks operationPacks.RookiePack.et 1000000
+server give operationPacks operationPacks.RookiePack.et 1000000
+server give heroAssemblyData end 1000000
+server give heroAssemblyData end 1000000
+)";
 
 /// The tasks screen opened at a time of the next server day, with the campaign won up to `mission`.
-std::string OpenTasksAt(const char* time, const char* mission = "3", const char* keepRunning = "") {
-    return std::string("server win 1 ") + mission + "\nserver clock midnight " + time + "\n" + keepRunning + R"(restart
+std::string OpenTasksAt(const char* time, const char* mission = "3") {
+    return std::string("server win 1 ") + mission + "\nserver clock midnight " + time + "\n" + kKeepOperationsRunning +
+           R"(restart
 wait GameModesScreen 30s
 wait no LoadingOverlay 30s
 pass 1s
@@ -41,7 +45,7 @@ wait CalendarRewardDialog 10s
 pass 3s
 )";
 
-const std::string kOperationObjectiveRound = OpenTasksAt("+5m", "3", kKeepRookiePack) + R"(tap "OPERATIONS"
+const std::string kOperationObjectiveRound = OpenTasksAt("+5m") + R"(tap "OPERATIONS"
 pass 2s
 tap "Rookie Operations"
 wait OperationPackInfoDialog
@@ -51,7 +55,7 @@ wait RewardDialog 10s
 pass 3s
 )";
 
-const std::string kHeroAssemblyRound = OpenTasksAt("+5m", "3", kKeepHeroAssembly) + R"(tap "OPERATIONS"
+const std::string kHeroAssemblyRound = OpenTasksAt("+5m") + R"(tap "OPERATIONS"
 pass 2s
 tap "Hero Assembly"
 wait HeroAssemblyDialog
