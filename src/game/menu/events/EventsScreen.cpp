@@ -30,7 +30,10 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/profile/name/ChangeNameDialog.h"
+#include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/energy/EnergyManager.h"
+#include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
 
@@ -57,7 +60,9 @@ void EventsScreen::Construct(Engine::Ref<RegularEvents::EventsManager> eventsMan
                              Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                              Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                             Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager) {
+                             Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
+                             Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager) {
+    m_PlayerDetailManager = std::move(playerDetailManager.value);
     m_EventsManager = std::move(eventsManager);
     m_EventCycleManager = std::move(eventCycleManager.value);
     m_GuiNotification = std::move(guiNotification);
@@ -66,6 +71,7 @@ void EventsScreen::Construct(Engine::Ref<RegularEvents::EventsManager> eventsMan
     if (menu.value) {
         m_GameModesScreen = menu.value->Reference<GameModesScreen>();
         m_EventDialog = menu.value->Reference<EventDialog>();
+        m_ChangeNameDialog = menu.value->Reference<ChangeNameDialog>();
     }
 }
 
@@ -168,7 +174,11 @@ void EventsScreen::MarkUnlockSeen() {
     const auto& data = m_GameModesUnlockManager->data();
     if (!data->IsScreenUnlockNotification(GameMode::Event)) return;
     data->SetUnlockAsSeen(GameMode::Event, true);
-    // TODO(profile): the change-name dialog with its hint for a player who never chose a name.
+    // Events rank players by name: one who never chose a name is asked for one first.
+    const auto& details = m_PlayerDetailManager ? m_PlayerDetailManager->data() : nullptr;
+    if (!details || details->changeNameCount() != 0 || !m_DialogCache || !m_ChangeNameDialog) return;
+    m_DialogCache->SetShowHintInChangeName(true);
+    if (const auto dialog = m_ChangeNameDialog->Value()) m_GuiModule->ShowDialog(dialog);
 }
 
 void EventsScreen::SetNotifications() {
