@@ -12,10 +12,18 @@ namespace Kelvo {
 
 namespace {
 
+/// The operator's lengthening of the timed operations, for the rounds of a run move the server on by days: each
+/// tasks round adds some three weeks to both, so a round finds them running however long the run has gone on.
+constexpr const char* kKeepOperationsRunning = R"(server give operationPacks operationPacks.RookiePack.et 1000000
+server give operationPacks operationPacks.RookiePack.et 1000000
+server give heroAssemblyData end 1000000
+server give heroAssemblyData end 1000000
+)";
+
 /// The tasks screen opened at a time of the next server day, with the campaign won up to `mission`.
 std::string OpenTasksAt(const char* time, const char* mission = "3") {
-    return std::string("server win 1 ") + mission + "\nserver clock midnight " + time + R"(
-restart
+    return std::string("server win 1 ") + mission + "\nserver clock midnight " + time + "\n" + kKeepOperationsRunning +
+           R"(restart
 wait GameModesScreen 30s
 wait no LoadingOverlay 30s
 pass 1s
@@ -71,9 +79,12 @@ pass 3s
 
 const Engine::KillRoundRegistration g_DailyTask{{"daily task", kDailyTaskRound, {"claimdailytask"}}};
 const Engine::KillRoundRegistration g_Calendar{{"login calendar", kCalendarRound, {"claimcalendarreward"}}};
+// Each objective and each gauge pays once an account, and the veteran's roster meets one objective of the rookie
+// pack's first operation and fills a few gauges: a run claims one of each.
 const Engine::KillRoundRegistration g_OperationObjective{
-    {"operation objective", kOperationObjectiveRound, {"claimobjective"}}};
-const Engine::KillRoundRegistration g_HeroAssembly{{"hero assembly", kHeroAssemblyRound, {"claimfactionreward"}}};
+    {"operation objective", kOperationObjectiveRound, {"claimobjective"}, "", false}};
+const Engine::KillRoundRegistration g_HeroAssembly{
+    {"hero assembly", kHeroAssemblyRound, {"claimfactionreward"}, "", false}};
 const Engine::KillRoundRegistration g_MysteriousCalendar{
     {"mysterious calendar", kMysteriousCalendarRound, {"claimmysteriouscalendarreward"}}};
 

@@ -5,7 +5,8 @@
 #include "game/start/login/ReturningPlayerScript.h"
 
 // What a kill run and a monkey play of versus. The operators open versus with the first mission; the veteran's
-// five heroes hold a leader of every map's kind. A round plays a match against a bot from the lobby to its end
+// five heroes hold a leader of every map's kind. The modes' list is scrolled down to the versus card first, which a
+// running holiday arena's card pushes below the screen. A round plays a match against a bot from the lobby to its end
 // screen, and its tokens are credited once however the game or the server is killed; the monkey's `versus` account
 // starts its taps in the versus lobby.
 namespace Kelvo {
@@ -18,7 +19,9 @@ constexpr const char* kVersusRound = R"(restart
 wait GameModesScreen 30s
 wait no LoadingOverlay 30s
 pass 1s
-tap "VERSUS"
+drag 540,900 540,1500 1s
+pass 1s
+tap GameModesScreen.m_MultiplayerGameModeButton
 wait MultiplayerScreen
 pass 2s
 tap MultiplayerScreen.m_PlayButton
