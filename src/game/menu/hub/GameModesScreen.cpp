@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/features/carousel/FeatureWidget.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
@@ -93,6 +94,7 @@ Engine::Ref<HolidayArenaGameModeButton> GameModesScreen::holidayArenaButton() co
 }
 
 void GameModesScreen::Update() {
+    if (featureRowShown() != m_FeatureRowShown) LayOutRows();
     // The holiday arena's banner comes and goes with its season.
     const auto holidayArena = holidayArenaButton();
     if (!holidayArena || holidayArena->isShown() == m_HolidayArenaShown) return;
@@ -100,10 +102,17 @@ void GameModesScreen::Update() {
     Initialize();
 }
 
+bool GameModesScreen::featureRowShown() const {
+    const auto widget = m_FeatureRow ? m_FeatureRow->GetComponent<FeatureWidget>() : nullptr;
+    return widget && widget->hasFeatures();
+}
+
 void GameModesScreen::LayOutRows() {
     float total = kTopSpace;
     if (m_HolidayArenaShown) Place(m_OptionalRow0A, total);
     if (m_SecondaryEventFeatured) Place(m_OptionalRow0B, total);
+    m_FeatureRowShown = featureRowShown();
+    if (m_FeatureRowShown) Place(m_FeatureRow, total);
     Place(m_PermanentRow1, total);
     if (m_FeaturedEventCount >= 1) Place(m_OptionalRow1, total);
     Place(m_PermanentRow2, total);
@@ -139,6 +148,7 @@ float GameModesScreen::OffsetOf(GameMode gameMode) const {
     // The holiday arena's row is not counted: the list scrolls as if it were not there.
     float total = kTopSpace;
     if (m_SecondaryEventFeatured) total += Height(m_OptionalRow0B);
+    if (m_FeatureRowShown) total += Height(m_FeatureRow);
     const bool belowRow1 = row != m_PermanentRow1;
     const bool belowRow2 = belowRow1 && row != m_PermanentRow2;
     if (belowRow1) total += Height(m_PermanentRow1) + (m_FeaturedEventCount >= 1 ? Height(m_OptionalRow1) : 0);
