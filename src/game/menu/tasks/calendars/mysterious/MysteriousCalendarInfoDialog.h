@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -16,16 +17,23 @@ class GuiPool;
 namespace Kelvo {
 
 class CalendarInfoRarityGui;
+class CardInventory;
+class HeroCardSimplified;
+class HeroManager;
+class ItemSmallCardSimplified;
 namespace MysteriousCalendar {
 class MysteriousCalendarManager;
 }
 
-/// Everything the mysterious calendar's slot machine can give, a group a rarity, the epic first.
+/// Everything the mysterious calendar's slot machine can give, a group a rarity, the epic first, under an item card
+/// and a hero of the game, chosen with the layout, as the kinds of card it may deal.
 class MysteriousCalendarInfoDialog : public Tarnwick::Core::GUIDialog {
 public:
     static void Describe(Engine::Type<MysteriousCalendarInfoDialog>& type);
     void Construct(Engine::Ref<MysteriousCalendar::MysteriousCalendarManager> manager,
-                   Engine::Ref<Tarnwick::Core::GuiPool> pool);
+                   Engine::Ref<Tarnwick::Core::GuiPool> pool,
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
+                   Engine::Optional<Engine::Ref<CardInventory>> cardInventory = {});
 
 protected:
     void FirstInitialize() override;
@@ -35,12 +43,19 @@ protected:
 
 private:
     void EmptyTable();
+    void ShowHintLook();
     void OnCloseClicked();
 
     Engine::Ref<Engine::RectTransform> m_RectTransform;
     Engine::Ref<Engine::RectTransform> m_Table;
     Engine::Ref<Engine::Button> m_CloseButton;
+    std::string m_ItemCardName;
+    Engine::Ref<ItemSmallCardSimplified> m_ItemSmallCard;
+    std::string m_HeroId;
+    Engine::Ref<HeroCardSimplified> m_HeroSmallCard;
     Engine::Ref<MysteriousCalendar::MysteriousCalendarManager> m_Manager;
+    Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<CardInventory> m_CardInventory;
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     float m_WidthForRecord = 0;
     std::vector<Engine::Ref<CalendarInfoRarityGui>> m_Groups;
