@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/features/carousel/FeatureWidget.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
@@ -93,11 +94,17 @@ Engine::Ref<HolidayArenaGameModeButton> GameModesScreen::holidayArenaButton() co
 }
 
 void GameModesScreen::Update() {
+    if (featureRowShown() != m_FeatureRowShown) LayOutRows();
     // The holiday arena's banner comes and goes with its season.
     const auto holidayArena = holidayArenaButton();
     if (!holidayArena || holidayArena->isShown() == m_HolidayArenaShown) return;
     holidayArena->CheckSeason();
     Initialize();
+}
+
+bool GameModesScreen::featureRowShown() const {
+    const auto widget = m_FeatureRow ? m_FeatureRow->GetComponent<FeatureWidget>() : nullptr;
+    return widget && widget->hasFeatures();
 }
 
 void GameModesScreen::LayOutRows() {
@@ -110,6 +117,8 @@ void GameModesScreen::LayOutRows() {
     if (m_FeaturedEventCount >= 2) Place(m_OptionalRow2, total);
     Place(m_PermanentRow3, total);
     Place(m_PermanentRow4, total);
+    m_FeatureRowShown = featureRowShown();
+    if (m_FeatureRowShown) Place(m_FeatureRow, total);
     if (m_PermanentRow5 && m_PermanentRow5->gameObject().activeSelf()) Place(m_PermanentRow5, total);
     if (m_ViewContent) m_ViewContent->SetSizeDelta({m_ViewContent->sizeDelta().x, total + kBottomSpace});
 }

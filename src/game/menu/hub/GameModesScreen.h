@@ -48,6 +48,7 @@ public:
             .Field("m_PermanentRow4", &GameModesScreen::m_PermanentRow4)
             .Field("m_MultiplayerGameModeButton", &GameModesScreen::m_MultiplayerGameModeButton)
             .Field("m_PermanentRow5", &GameModesScreen::m_PermanentRow5)
+            .Field("m_FeatureRow", &GameModesScreen::m_FeatureRow)
             .Field("m_SocialLinksGui", &GameModesScreen::m_SocialLinksGui);
     }
     /// The space above the list.
@@ -80,6 +81,7 @@ protected:
 private:
     std::vector<GameModeButton*> buttons() const;
     void LayOutRows();
+    bool featureRowShown() const;
     Engine::Task<> ScrollAfterAFrame(GameModesGui::GameMode gameMode);
 
     Engine::Ref<Engine::ScrollRect> m_ScrollRect;
@@ -101,6 +103,8 @@ private:
     Engine::Ref<Engine::RectTransform> m_PermanentRow4;
     Engine::Ref<LockAbleGameModeButton> m_MultiplayerGameModeButton;
     Engine::Ref<Engine::RectTransform> m_PermanentRow5;
+    /// The feature carousel's row, under the multiplayer row; placed while the carousel has cards.
+    Engine::Ref<Engine::RectTransform> m_FeatureRow;
     Engine::Ref<SocialLinksGui> m_SocialLinksGui;
 
     Engine::Ref<LockedGuiManager> m_LockedGuiManager;
@@ -110,6 +114,7 @@ private:
     // TODO(events): the featured live events; none runs yet, so their rows stay hidden and take no space.
     bool m_HolidayArenaShown = false;
     bool m_SecondaryEventFeatured = false;
+    bool m_FeatureRowShown = false;
     int m_FeaturedEventCount = 0;
 };
 

@@ -8,13 +8,13 @@
 namespace Kelvo {
 
 void EventCycleEndTime::Write(Engine::Text* text, const Tarnwick::Core::LocalizationModule* localization,
-                              int32_t seconds, bool forced) {
+                              int32_t seconds, bool forced, std::string_view textId) {
     const int32_t shown = EventTimeTexts::ShownValue(seconds);
     if (!forced && shown == m_ShownTime) return;
     m_ShownTime = shown;
     if (text && localization)
         text->SetText(localization->LocalizeFormat(
-            "ID_OfferRecordEndsIn", {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *localization)}));
+            textId, {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *localization)}));
 }
 
 }  // namespace Kelvo

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace Engine {
 class Text;
@@ -14,8 +15,8 @@ namespace Kelvo {
 /// hour, each minute in the last day, each hour before), or when forced.
 class EventCycleEndTime {
 public:
-    void Write(Engine::Text* text, const Tarnwick::Core::LocalizationModule* localization, int32_t seconds,
-               bool forced);
+    void Write(Engine::Text* text, const Tarnwick::Core::LocalizationModule* localization, int32_t seconds, bool forced,
+               std::string_view textId = "ID_OfferRecordEndsIn");
 
 private:
     int32_t m_ShownTime = -1;

@@ -1,0 +1,109 @@
+#include "game/menu/features/carousel/DailyGoldFeatureWidgetRecord.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/liveops/dailygold/DailyGoldOffer.h"
+#include "game/menu/features/section/FeatureDataKinds.h"
+#include "game/menu/offers/dailygold/DailyGoldInfoDialog.h"
+#include "game/model/data/store/DailyGoldData.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(DailyGoldFeatureWidgetRecord);
+
+namespace {
+
+void SetShown(const Engine::Ref<Engine::GameObject>& part, bool shown) {
+    if (part) part->SetActive(shown);
+}
+
+}  // namespace
+
+void DailyGoldFeatureWidgetRecord::Describe(Engine::Type<DailyGoldFeatureWidgetRecord>& type) {
+    using R = DailyGoldFeatureWidgetRecord;
+    type.Name("Kelvo::DailyGoldFeatureWidgetRecord")
+        .Base<FeatureWidgetRecord>()
+        .Field("m_DetailsPart", &R::m_DetailsPart)
+        .Field("m_OfferText", &R::m_OfferText)
+        .Field("m_ClaimPart", &R::m_ClaimPart)
+        .Field("m_ClaimGoldValue", &R::m_ClaimGoldValue)
+        .Field("m_WatchAdPart", &R::m_WatchAdPart)
+        .Field("m_MissedGoldValue", &R::m_MissedGoldValue)
+        .Field("m_ExpireTimeText", &R::m_ExpireTimeText);
+}
+
+void DailyGoldFeatureWidgetRecord::Construct(
+    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_DailyGoldManager = std::move(dailyGoldManager.value);
+    m_GuiModule = std::move(guiModule.value);
+    m_Localization = std::move(localization.value);
+    if (menu.value) m_DailyGoldInfoDialog = menu.value->Reference<DailyGoldInfoDialog>();
+}
+
+void DailyGoldFeatureWidgetRecord::Initialize(Engine::Ref<FeatureData> data) {
+    FeatureWidgetRecord::Initialize(data);
+    if (const auto gold = data.As<DailyGoldFeatureData>()) ApplyState(gold->state());
+}
+
+void DailyGoldFeatureWidgetRecord::ApplyState(State state) {
+    m_State = state;
+    SetShown(m_DetailsPart, state == State::Details);
+    SetShown(m_ClaimPart, state == State::Claim);
+    SetShown(m_WatchAdPart, state == State::Missed);
+    const auto& data = m_DailyGoldManager ? m_DailyGoldManager->data() : nullptr;
+    const std::string gold = data ? Tarnwick::Core::NumberFormatting::Format(data->gold()) : std::string();
+    if (state == State::Claim && m_ClaimGoldValue) m_ClaimGoldValue->SetText(gold);
+    if (state == State::Missed) {
+        if (m_MissedGoldValue) m_MissedGoldValue->SetText(gold);
+        if (data)
+            m_ShownTime.Write(m_ExpireTimeText.get(), m_Localization.get(), data->secondsTillMidnight(), true,
+                              "ID_DailyGoldExpiresInX");
+    }
+    if (state == State::Details) WriteOffer();
+}
+
+void DailyGoldFeatureWidgetRecord::WriteOffer() {
+    if (!m_OfferText || !m_Localization || !m_DailyGoldManager) return;
+    const auto offers = m_DailyGoldManager->GetOffers();
+    if (offers.empty() || !offers.front()) return m_OfferText->SetText("");
+    const auto& offer = *offers.front();
+    m_OfferText->SetText(m_Localization->LocalizeFormat(
+        "ID_XInTotalForOnlyY", {Tarnwick::Core::NumberFormatting::Format(offer.totalGold()), offer.formattedPrice()}));
+}
+
+void DailyGoldFeatureWidgetRecord::Update() {
+    if (m_State == State::Details) return WriteOffer();
+    const auto& data = m_DailyGoldManager ? m_DailyGoldManager->data() : nullptr;
+    if (m_State == State::Missed && data)
+        m_ShownTime.Write(m_ExpireTimeText.get(), m_Localization.get(), data->secondsTillMidnight(), false,
+                          "ID_DailyGoldExpiresInX");
+}
+
+void DailyGoldFeatureWidgetRecord::OnButtonClicked() {
+    if (!m_DailyGoldManager) return;
+    switch (m_State) {
+        case State::Details:
+            if (const auto dialog = m_DailyGoldInfoDialog ? m_DailyGoldInfoDialog->Value() : nullptr)
+                if (m_GuiModule) m_GuiModule->ShowDialog(dialog);
+            break;
+        case State::Claim:
+            if (m_DailyGoldManager->data())
+                m_DailyGoldManager->ClaimTodayReward(m_DailyGoldManager->data()->isLastDay());
+            break;
+        case State::Missed:
+            m_DailyGoldManager->StartWatchingAd();
+            break;
+        case State::Claimed:
+            break;
+    }
+}
+
+}  // namespace Kelvo
