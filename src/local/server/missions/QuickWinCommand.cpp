@@ -18,6 +18,7 @@
 #include "local/server/missions/RewardSetCheck.h"
 #include "local/server/missions/ServerEnergy.h"
 #include "local/server/missions/TutorialQuickWinAllowance.h"
+#include "local/server/store/AllOrNothing.h"
 
 // "quickwin": a won campaign mission won again without playing. The client rolls the rewards and has already
 // added them; the server grants them only when the mission's reward set could have given them, and takes the
@@ -135,6 +136,8 @@ int QuickWin(EndpointCall& call, const Engine::Json& fields) {
         return ResultCode::BadRequest;
     }
 
+    // The lesson's flag, the tickets, the energy and the day's counts are taken only with every reward credited.
+    AllOrNothing win(call.database);
     const auto cost = TicketCost(call, fields, *wins, hard);
     auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
     if (!cost || wallet->quickWinTickets < *cost) return ResultCode::BadRequest;
@@ -145,9 +148,10 @@ int QuickWin(EndpointCall& call, const Engine::Json& fields) {
     PlayerRecords::Store(call, "wallet", *wallet);
     PlayerRecords::Store(call, "missions", *missions);
     RewardCredits credits(call);
-    const bool granted = credits.CreditAll(*rewards);
+    if (!credits.CreditAll(*rewards)) return ResultCode::BadRequest;
     credits.Save();
-    return granted ? ResultCode::Success : ResultCode::BadRequest;
+    win.Keep();
+    return ResultCode::Success;
 }
 
 const bool registered = (ServerEndpoints::AddCommand("quickwin", QuickWin), true);

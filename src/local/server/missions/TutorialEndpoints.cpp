@@ -3,6 +3,7 @@
 #include "game/model/tables/missions/TutorialConfig.h"
 #include "local/server/missions/MissionRewards.h"
 #include "local/server/missions/PlayerRecords.h"
+#include "local/server/store/AllOrNothing.h"
 
 // "endtutorial" and "endtutorialwithrewards": a tutorial is marked done, and its rewards are granted the first
 // time only, however often its end is sent.
@@ -36,10 +37,14 @@ int EndTutorial(EndpointCall& call) {
     const std::string asked = call.Has("rewardSetId") ? call.Field("rewardSetId") : std::string();
     const std::string grantable = GrantableSet(call, tutorialId);
     if (!asked.empty() && asked != grantable) return ResultCode::BadRequest;
-    if (!FinishTutorial(call, tutorialId) || asked.empty()) return ResultCode::Success;
-    MissionRewards rewards(call);
-    if (!rewards.AddSetMinimum(asked)) return ResultCode::BadRequest;
-    rewards.Grant();
+    // A set that cannot be granted leaves the step open, so a later end still brings its rewards.
+    AllOrNothing end(call.database);
+    if (FinishTutorial(call, tutorialId) && !asked.empty()) {
+        MissionRewards rewards(call);
+        if (!rewards.AddSetMinimum(asked)) return ResultCode::BadRequest;
+        rewards.Grant();
+    }
+    end.Keep();
     return ResultCode::Success;
 }
 

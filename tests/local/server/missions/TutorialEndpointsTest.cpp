@@ -4,6 +4,7 @@
 #include "engine/data/JsonSerializer.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/core/DatabaseReward.h"
+#include "local/server/config/SheetStore.h"
 
 namespace TutorialEndpointTests {
 using namespace Kelvo::Local;
@@ -87,6 +88,25 @@ TEST_F(TutorialEndpointsTest, TheDailyTaskStepGrantsItsSetWithItsFirstEnd) {
     EXPECT_GT(granted, start);
     EXPECT_EQ(Post("endtutorial", fields).Find("id")->AsInt(), 1);
     EXPECT_EQ(PlayerData()->wallet->soft, granted);
+    EXPECT_TRUE(Done("claimDailyTasks"));
+}
+
+TEST_F(TutorialEndpointsTest, AnEndWhoseSetCannotBeGrantedLeavesTheStepOpen) {
+    const auto configure = [&](const std::string& set) {
+        server->Operate([&](GameDatabase& database) {
+            SheetStore(database).EditCell("TutorialConfig", "dailyTaskRewardSet", "value", set);
+        });
+    };
+    const int64_t start = PlayerData()->wallet->soft;
+    configure("noSuchSet");
+    const Engine::HttpFields missing{{"token", token}, {"tutId", "claimDailyTasks"}, {"rewardSetId", "noSuchSet"}};
+    EXPECT_EQ(Post("endtutorial", missing).Find("id")->AsInt(), 4000);
+    EXPECT_FALSE(Done("claimDailyTasks")) << "a refused end marks nothing";
+
+    configure("reward0");
+    const Engine::HttpFields fields{{"token", token}, {"tutId", "claimDailyTasks"}, {"rewardSetId", "reward0"}};
+    EXPECT_EQ(Post("endtutorial", fields).Find("id")->AsInt(), 1);
+    EXPECT_GT(PlayerData()->wallet->soft, start) << "the mended set is still granted";
     EXPECT_TRUE(Done("claimDailyTasks"));
 }
 
