@@ -1,6 +1,7 @@
 """Two real games against one kelvo-server: Ann founds an alliance that takes players on a request, Bea applies,
 Ann accepts her, both chat while both games run and each hears the other's lines, and Ann makes Bea an officer,
-then a deputy, and keeps the lead when the hand-over asks for the typed word."""
+then a deputy, and keeps the lead when the hand-over asks for the typed word. A player whose game runs while he is
+accepted is in the alliance without a restart."""
 import json
 import os
 import pathlib
@@ -8,6 +9,7 @@ import secrets
 import sqlite3
 import subprocess
 import tempfile
+import time
 import unittest
 
 from tests.tools.alliances.players import free_port, start_server
@@ -70,6 +72,18 @@ class TwoGamesTest(unittest.TestCase):
                  self.rows("SELECT body FROM chat_messages WHERE channel = ? ORDER BY timestamp", alliance)]
         self.assertEqual([text for text in texts if text], ["Welcome, Bea", "Thanks, Ann", "See you at the raid"],
                          "each line stored once")
+
+    def test_an_applicant_whose_game_runs_is_in_the_alliance_once_accepted_without_a_restart(self):
+        self.play(self.game("ann", "founder-found.drive"))
+        cal = self.game("cal", "applicant-waits.drive")
+        # Ann looks at the requests once Cal's is stored; his game keeps running meanwhile.
+        deadline = time.monotonic() + 600
+        while not self.rows("SELECT player FROM alliance_requests") and cal.poll() is None:
+            self.assertLess(time.monotonic(), deadline, "Cal's application never arrived")
+            time.sleep(0.5)
+        self.play(cal, self.game("ann", "founder-accept-live.drive"))
+        [(alliance,)] = self.rows("SELECT id FROM alliances WHERE name = 'Two Shores'")
+        self.assertEqual(len(self.rows("SELECT player FROM alliance_members WHERE alliance = ?", alliance)), 2)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Type.h"
 
 namespace Tarnwick::Core {
 
@@ -14,6 +15,11 @@ namespace Tarnwick::Core {
 template <class T>
 class CoreChatChannel : public Engine::Object {
 public:
+    static void Describe(Engine::Type<CoreChatChannel>& type) {
+        type.Name("CoreChatChannel`1")
+            .Field("messages", &CoreChatChannel::messages)
+            .Field("chatSize", &CoreChatChannel::chatSize);
+    }
     /// Absent until the first message.
     std::optional<std::vector<Engine::Ref<T>>> messages;
     int32_t chatSize = 10;
@@ -29,10 +35,13 @@ public:
     }
 };
 
-/// The kept messages of every channel, by channel id.
+/// The kept messages of every channel, by channel id; the device keeps it as the record "CoreChatData`1".
 template <class T>
 class CoreChatData : public Engine::Object {
 public:
+    static void Describe(Engine::Type<CoreChatData>& type) {
+        type.Name("CoreChatData`1").Field("channels", &CoreChatData::channels);
+    }
     std::map<std::string, Engine::Ref<CoreChatChannel<T>>> channels;
 
     void AddMessage(const std::string& channelId, Engine::Ref<T> message) {

@@ -14,7 +14,13 @@ namespace Tarnwick::Core {
 /// took it. The game derives its own message class and adds its members to the same JSON object.
 class CoreChatMessage : public Engine::Object {
 public:
-    static void Describe(Engine::Type<CoreChatMessage>& type) { type.Name("Tarnwick::Core::CoreChatMessage"); }
+    /// The stored fields are the wire keys, so that a kept message reads as a relayed one.
+    static void Describe(Engine::Type<CoreChatMessage>& type) {
+        type.Name("Tarnwick::Core::CoreChatMessage")
+            .Field("a", &CoreChatMessage::author)
+            .Field("d", &CoreChatMessage::data)
+            .Field("ts", &CoreChatMessage::timestamp);
+    }
     using Data = Engine::OrderedMap<std::string, std::string>;
 
     static constexpr std::string_view TEXT_DATA_KEY = "text";

@@ -208,14 +208,14 @@ Engine::Task<bool> WebSocketModule::JoinChannelAsync(std::string channelName, st
     Engine::Log::Info("#WebSocket# Joining channel {}, newest message at {}", channelName, newestMessageTimestamp);
     const std::string history = "/user/topic/" + channelName;
     if (!co_await SendAnswered(Frame("SUBSCRIBE", {{"id", "sub-user-" + channelName}, {"destination", history}}))) {
-        Engine::Log::Error("#WebSocket# ERROR, cant join channel {}", history);
+        LogFailure("#WebSocket# ERROR, cant join channel " + history);
         co_return false;
     }
     const std::string live = "/topic/" + channelName;
     if (!co_await SendAnswered(
             Frame("SUBSCRIBE",
                   {{"id", "sub-" + channelName}, {"destination", live}, {"lastMessageId", newestMessageTimestamp}}))) {
-        Engine::Log::Error("#WebSocket# ERROR, cant join channel {}", live);
+        LogFailure("#WebSocket# ERROR, cant join channel " + live);
         co_return false;
     }
     Engine::Log::Info("#WebSocket# Joined channel {}", channelName);
@@ -226,7 +226,7 @@ Engine::Task<bool> WebSocketModule::LeaveChannelAsync(std::string channelName) {
     Engine::Log::Info("#WebSocket# Leaving channel {}", channelName);
     for (const std::string& id : {"sub-user-" + channelName, "sub-" + channelName}) {
         if (!co_await SendAnswered(Frame("UNSUBSCRIBE", {{"id", id}}))) {
-            Engine::Log::Error("#WebSocket# ERROR, cant leave channel {}", id);
+            LogFailure("#WebSocket# ERROR, cant leave channel " + id);
             co_return false;
         }
     }
@@ -238,13 +238,21 @@ Engine::Task<bool> WebSocketModule::SendChatMessageAsync(std::string channelName
                                                          Engine::Ref<CoreChatMessage> message) {
     const bool sent =
         co_await SendAnswered(Frame("SEND", {{"destination", "/msg/" + channelName}}, message->Write().Dump()));
-    if (!sent) Engine::Log::Error("#WebSocket# ERROR, cant send message in channel {}", channelName);
+    if (!sent) LogFailure("#WebSocket# ERROR, cant send message in channel " + channelName);
     co_return sent;
 }
 
 void WebSocketModule::Disconnect() {
     m_Leaving = true;
     if (m_Ws) m_Ws->Close();
+}
+
+void WebSocketModule::LogFailure(const std::string& line) const {
+    // An exchange that the game's own close cut short is no fault of the link's.
+    if (m_Leaving)
+        Engine::Log::Info("{} (the game closed the connection)", line);
+    else
+        Engine::Log::Error("{}", line);
 }
 
 void WebSocketModule::OnOpen() {

@@ -81,6 +81,8 @@ private:
     Engine::Task<bool> SendAnswered(StompHelper::StompMessage frame);
     void Answer(const std::string& receipt, bool taken);
     void ForgetAnswers();
+    /// An exchange that failed: an error, unless the game's own close cut it short.
+    void LogFailure(const std::string& line) const;
     void Unhook(Outcome* outcome);
 
     std::unique_ptr<Engine::WebSocket> m_Ws;

@@ -151,8 +151,13 @@ Engine::Task<> FooterWidget::AnimateShowAsync() {
 }
 
 Engine::Ref<Tarnwick::Core::GUIScreen> FooterWidget::ScreenOf(int index) const {
-    if (!m_Menu || index < 0 || index >= static_cast<int>(screenClasses().size())) return {};
-    const auto* type = Engine::Types::Find(screenClasses()[static_cast<size_t>(index)]);
+    if (index < 0 || index >= static_cast<int>(screenClasses().size())) return {};
+    return ScreenNamed(screenClasses()[static_cast<size_t>(index)]);
+}
+
+Engine::Ref<Tarnwick::Core::GUIScreen> FooterWidget::ScreenNamed(const std::string& className) const {
+    if (!m_Menu) return {};
+    const auto* type = Engine::Types::Find(className);
     if (!type) return {};
     const auto& menu = m_Menu->transform();
     for (size_t i = 0; i < menu.childCount(); ++i) {
@@ -167,7 +172,10 @@ Engine::Ref<Tarnwick::Core::GUIScreen> FooterWidget::ScreenOf(int index) const {
 int FooterWidget::CurrentScreenIndex() const {
     for (int index = 0; index < static_cast<int>(screenClasses().size()); ++index)
         if (const auto screen = ScreenOf(index); screen && screen->gameObject().activeInHierarchy()) return index;
-    // TODO(alliances): the alliance-search screen also selects the alliance button.
+    // The alliance button stands for the search too, where a player in no alliance lands.
+    if (const auto search = ScreenNamed("Kelvo::AllianceSearchScreen");
+        search && search->gameObject().activeInHierarchy())
+        return kAllianceIndex;
     return kPlayIndex;
 }
 

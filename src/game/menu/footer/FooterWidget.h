@@ -90,6 +90,8 @@ private:
 
     int CurrentScreenIndex() const;
     Engine::Ref<Tarnwick::Core::GUIScreen> ScreenOf(int index) const;
+    /// The screen of that class among the menu's; none when the menu has none.
+    Engine::Ref<Tarnwick::Core::GUIScreen> ScreenNamed(const std::string& className) const;
     void HighlightAll(bool animate);
     void RefreshBadges(Engine::Ref<GuiNotification> changed);
     void OnScreenStateChanged();

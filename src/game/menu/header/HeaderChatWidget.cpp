@@ -1,18 +1,27 @@
 #include "game/menu/header/HeaderChatWidget.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/model/data/core/VipData.h"
 #include "game/model/vip/VipManager.h"
 #include "game/modes/campaign/CampaignManager.h"
+#include "game/social/chat/vip/VipChatDialog.h"
+#include "game/social/chat/vip/VipChatExplainedDialog.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(HeaderChatWidget);
 
-void HeaderChatWidget::Construct(Engine::Ref<VipManager> vipManager, Engine::Ref<CampaignManager> campaignManager) {
+void HeaderChatWidget::Construct(Engine::Ref<VipManager> vipManager, Engine::Ref<CampaignManager> campaignManager,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_VipManager = std::move(vipManager);
     m_CampaignManager = std::move(campaignManager);
+    if (!menu.value) return;
+    m_ChatDialog = menu.value->Reference<VipChatDialog>();
+    m_ExplainedDialog = menu.value->Reference<VipChatExplainedDialog>();
 }
 
 void HeaderChatWidget::FirstInitialize() {
@@ -42,9 +51,12 @@ void HeaderChatWidget::DisconnectEvents() {
 }
 
 void HeaderChatWidget::OnChatClicked() {
-    // TODO(chat): the VIP chat when the VIP level grants it, else the dialog that explains it.
-    Engine::Log::Info("The VIP chat is not available yet ({})",
-                      m_VipManager->data()->hasVipChat() ? "granted" : "explained");
+    if (!m_GuiModule) return;
+    const bool granted = m_VipManager->data()->hasVipChat();
+    const auto dialog =
+        granted ? (m_ChatDialog ? m_ChatDialog->Value().As<Tarnwick::Core::GUIDialog>() : nullptr)
+                : (m_ExplainedDialog ? m_ExplainedDialog->Value().As<Tarnwick::Core::GUIDialog>() : nullptr);
+    if (dialog) m_GuiModule->ShowDialog(dialog);
 }
 
 }  // namespace Kelvo

@@ -4,13 +4,21 @@
 namespace Engine {
 class Button;
 }
+namespace Tarnwick::Core {
+class GUIMenu;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class CampaignManager;
+class VipChatDialog;
+class VipChatExplainedDialog;
 class VipManager;
 
-/// The header of the screens with the VIP chat: its chat button appears once the sixth campaign mission is won.
+/// The header of the screens with the VIP chat: its chat button appears once the sixth campaign mission is won, and
+/// opens the VIP chat while the VIP level grants it, else what the VIP chat is.
 class HeaderChatWidget : public Tarnwick::Core::GUIWidget {
 public:
     static void Describe(Engine::Type<HeaderChatWidget>& type) {
@@ -21,7 +29,8 @@ public:
     /// The campaign mission that opens the chat.
     static constexpr int kChatMission = 6;
 
-    void Construct(Engine::Ref<VipManager> vipManager, Engine::Ref<CampaignManager> campaignManager);
+    void Construct(Engine::Ref<VipManager> vipManager, Engine::Ref<CampaignManager> campaignManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
 private:
     void FirstInitialize() override;
@@ -35,6 +44,8 @@ private:
     Engine::Ref<Engine::Button> m_ChatButton;
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<CampaignManager> m_CampaignManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<VipChatDialog>> m_ChatDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<VipChatExplainedDialog>> m_ExplainedDialog;
 };
 
 }  // namespace Kelvo

@@ -12,6 +12,7 @@
 #include "game/model/items/armor/IArmorItem.h"
 #include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/items/weapons/IWeaponItem.h"
+#include "game/model/power/HeroPowerParts.h"
 #include "game/model/tables/heroes/HeroLevelConfig.h"
 #include "game/model/tables/heroes/HeroTierConfig.h"
 
@@ -90,12 +91,17 @@ float HeroPower::ComputeTotalPower() const {
     const auto weapon = owner.weaponItem();
     const auto armor = owner.armorItem();
     const auto ability = owner.abilityItem();
-    const float weaponPower = weapon ? weapon->power() : 0;
-    const float skillPower = owner.hasPassiveSkill() && !owner.isPassiveSkillLocked() ? owner.passiveSkillPower() : 0;
-    const float armorPower = armor && !isArmorLocked() ? armor->power() : 0;
-    const float abilityPower = ability && !isAbilityLocked() ? ability->power() : 0;
-    const float level = powerCoef() * static_cast<float>(levelPower());
-    return std::trunc((((weaponPower + level) + skillPower) + abilityPower) + armorPower);
+    HeroPowerParts parts;
+    parts.tier = owner.tier();
+    parts.armorUnlockTier = owner.armorUnlockTier();
+    parts.abilityUnlockTier = owner.abilityUnlockTier();
+    parts.skillCounts = owner.hasPassiveSkill() && !owner.isPassiveSkillLocked();
+    parts.level = powerCoef() * static_cast<float>(levelPower());
+    parts.weapon = weapon ? weapon->power() : 0;
+    parts.armor = armor ? armor->power() : 0;
+    parts.ability = ability ? ability->power() : 0;
+    parts.skill = parts.skillCounts ? owner.passiveSkillPower() : 0;
+    return parts.Total();
 }
 
 void HeroPower::UpdatePower() {

@@ -75,7 +75,9 @@ Engine::Task<> TitansManager::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &TitansManager::OnMissionEnded));
     disposables().Add(eventAggregator().Subscribe<MissionStartedEvent>(this, &TitansManager::OnMissionStarted));
     disposables().Add(eventAggregator().Subscribe<TitanGameData>(this, &TitansManager::OnSetStats));
-    if (m_Chat) m_Chat->MessagesChanged.Add(this, &TitansManager::OnChatChanged);
+    if (m_Chat)
+        m_Chat->NewMessageInChannel.Add(
+            this, [this](const std::string& channel, const Engine::Ref<KelvoChatMessage>&) { OnChatChanged(channel); });
     m_DataUpdater = Engine::New<BackgroundDataUpdater>(m_PlayerManager, eventAggregator(), m_Data.get(),
                                                        [this] { return GetNewAllianceData(); });
 }
@@ -84,7 +86,7 @@ void TitansManager::Dispose() {
     // The updater reads the model through a plain pointer: it goes first.
     if (m_DataUpdater) m_DataUpdater->Dispose();
     GameManager::Dispose();
-    if (m_Chat) m_Chat->MessagesChanged.RemoveAll(this);
+    if (m_Chat) m_Chat->NewMessageInChannel.RemoveAll(this);
     m_PlayerManager = {};
 }
 
@@ -277,7 +279,7 @@ void TitansManager::OnChatChanged(const std::string& channel) {
     if (!m_Chat || !m_AllianceManager || !m_AllianceManager->isInAlliance()) return;
     const auto& alliance = m_AllianceManager->data()->alliance();
     if (!alliance || channel != alliance->id()) return;
-    const auto& messages = m_Chat->messages(channel);
+    const auto messages = m_Chat->GetMessages(channel);
     if (messages.empty()) return;
     const auto kind = messages.back()->type();
     if (kind == AllianceChatSystemMessage::TitanSpawned || kind == AllianceChatSystemMessage::TitanKilled ||

@@ -11,7 +11,6 @@
 #include "local/server/alliances/GeneratedAlliances.h"
 #include "local/server/alliancetasks/AllianceTaskBook.h"
 #include "local/server/economy/PlayerRecord.h"
-#include "local/server/events/AllianceEventPoints.h"
 #include "local/server/powerfight/PowerFightBook.h"
 #include "local/server/titans/TitanBook.h"
 
@@ -95,8 +94,7 @@ int CreateAlliance(EndpointCall& call) {
     alliance["autoKickDays"] = static_cast<int64_t>(AllianceMembership::Constant(call, Ids::minAutoKickDays, 14));
     roster.Store(alliance);
     const std::string id = alliance.Find("id")->AsString();
-    roster.AddMember(id, AllianceMember{call.playerId, AllianceRank::Leader, call.now, {}});
-    roster.RemoveRequestsOf(call.playerId);
+    AllianceMembership::Admit(call, id, call.playerId, AllianceRank::Leader);
     AllianceMembership::News(call, id, AllianceNews::Created, call.playerId);
     return AnswerMembership(call, roster, id, "alliancePlayerData");
 }
@@ -139,8 +137,7 @@ int JoinAlliance(EndpointCall& call) {
     if (threshold && AllianceTeam::PlayerPower(call.database, call.playerId) < threshold->AsInt())
         return Code::BadInput;
     if (!HasRoom(call, roster, *alliance)) return Code::Full;
-    roster.AddMember(id, AllianceMember{call.playerId, AllianceRank::Member, call.now, {}});
-    roster.RemoveRequestsOf(call.playerId);
+    AllianceMembership::Admit(call, id, call.playerId, AllianceRank::Member);
     AllianceMembership::News(call, id, AllianceNews::Joined, call.playerId);
     return AnswerMembership(call, roster, id, "playerData");
 }
@@ -187,12 +184,9 @@ int AddPlayerToAlliance(EndpointCall& call) {
                             return Code::JoinedElsewhere;
                         }
                         if (!HasRoom(call, roster, *roster.Alliance(id))) return Code::Full;
-                        roster.AddMember(id, AllianceMember{applicant, AllianceRank::Member, call.now, {}});
-                        roster.RemoveRequestsOf(applicant);
+                        AllianceMembership::Admit(call, id, applicant, AllianceRank::Member);
                         AllianceMembership::News(call, id, AllianceNews::Accepted, applicant, call.playerId);
-                        // TODO(inbox): the applicant's hidden "accepted" message, so that a running game follows
-                        // without a restart.
-                        call.server.chat().Push(applicant, 1);
+                        AllianceMembership::TellInbox(call, applicant, AllianceInboxKind::Accepted, id);
                         return ResultCode::Success;
                     });
 }
@@ -214,18 +208,10 @@ int LeaveAlliance(EndpointCall& call) {
 }
 
 int DissoluteAlliance(EndpointCall& call) {
-    return AsMember(call, AllianceRank::Leader,
-                    [&](AllianceRoster& roster, const AllianceMember&, const std::string& id) {
-                        // Each member's points and titan records go with the alliance, as when he leaves it.
-                        for (const AllianceMember& member : roster.Members(id)) {
-                            AllianceEventPoints::ForgetMember(call, member.playerId);
-                            PowerFightBook::ForgetMember(call, member.playerId);
-                            TitanBook::ForgetMember(call, member.playerId);
-                            call.server.chat().EndSubscriptions(member.playerId, id);
-                        }
-                        roster.Remove(id);
-                        return ResultCode::Success;
-                    });
+    return AsMember(call, AllianceRank::Leader, [&](AllianceRoster&, const AllianceMember&, const std::string& id) {
+        AllianceMembership::Dissolve(call, id);
+        return ResultCode::Success;
+    });
 }
 
 /// Whether a rank may act on a member of another: only above them, and never on oneself.
@@ -249,9 +235,7 @@ int KickPlayer(EndpointCall& call) {
                         if (!Outranks(caller, *roster.MemberOf(target))) return Code::RankTooLow;
                         AllianceMembership::News(call, id, AllianceNews::Kicked, target, call.playerId);
                         AllianceMembership::Remove(call, id, target);
-                        // TODO(inbox): the kicked player's hidden message; until then the next refresh tells the
-                        // player.
-                        call.server.chat().Push(target, 1);
+                        AllianceMembership::TellInbox(call, target, AllianceInboxKind::Removed, id);
                         return ResultCode::Success;
                     });
 }

@@ -3,6 +3,7 @@
 #include "game/model/records/alliances/KelvoAlliancePlayerDataRaw.h"
 #include "game/model/records/alliances/PlayerAllianceTasksDataRaw.h"
 #include "game/model/records/alliances/PlayerTitansDataRaw.h"
+#include "game/model/records/core/DatabaseMessage.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/model/records/core/PortraitDataRaw.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
@@ -14,6 +15,7 @@
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/economy/VipLevel.h"
 #include "local/server/events/AllianceEventPoints.h"
+#include "local/server/inbox/ServerInbox.h"
 #include "local/server/players/FirstHero.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
@@ -56,6 +58,17 @@ void Describe(EndpointCall& call, const std::string& playerId, Engine::Json& rec
     record["iconHeroId"] = portrait.selected;
 }
 
+/// The member's row goes, with the member's points in the alliance's events, fights and titans, and the member's
+/// subscriptions to its channel.
+void EndMembership(EndpointCall& call, AllianceRoster& roster, const std::string& allianceId,
+                   const std::string& playerId) {
+    roster.RemoveMember(playerId);
+    AllianceEventPoints::ForgetMember(call, playerId);
+    PowerFightBook::ForgetMember(call, playerId);
+    TitanBook::ForgetMember(call, playerId);
+    call.server.chat().EndSubscriptions(playerId, allianceId);
+}
+
 int VipLevelOf(EndpointCall& call, const std::string& playerId) {
     EndpointCall other{call.server, call.database, call.form, playerId, call.now};
     const auto row = VipLevel::Row(other);
@@ -76,6 +89,9 @@ Engine::Json AllianceMembership::PlayerRecord(EndpointCall& call) {
     Describe(call, call.playerId, record);
     record["playerVIPLevel"] = static_cast<int64_t>(VipLevelOf(call, call.playerId));
     record["lastAction"] = call.now;
+    // The day's applications start over on the server's day, so that the game, which counts them too, may apply again.
+    const Engine::Json* day = record.Find("requestDay");
+    if (!day || day->AsInt() != call.now / 86400) record["requestCount"] = static_cast<int64_t>(0);
     RefillStore(call, record);
     PlayerSections::Write(call.database, call.playerId, kSection, record);
     return record;
@@ -180,14 +196,39 @@ void AllianceMembership::News(EndpointCall& call, const std::string& allianceId,
     call.server.chat().PostInside(call.database, allianceId, subject, data);
 }
 
+void AllianceMembership::Admit(EndpointCall& call, const std::string& allianceId, const std::string& playerId,
+                               int rank) {
+    AllianceRoster roster(call.database);
+    roster.AddMember(allianceId, AllianceMember{playerId, rank, call.now, {}});
+    roster.RemoveRequestsOf(playerId);
+    if (auto record = PlayerSections::Read(call.database, playerId, kSection)) {
+        record->Remove("claimedAllianceLevels");
+        PlayerSections::Write(call.database, playerId, kSection, *record);
+    }
+}
+
+void AllianceMembership::TellInbox(EndpointCall& call, const std::string& playerId, int kind,
+                                   const std::string& allianceId) {
+    DatabaseMessage message;
+    message.type = kind;
+    message.heroId = allianceId;
+    // The game acts on it at once; a game that is not running reads the membership from its player data.
+    message.expiration = call.now + 86400;
+    ServerInbox::Post(call.database, playerId, std::move(message), call.now);
+    call.server.chat().Push(playerId, 1);
+}
+
+void AllianceMembership::Dissolve(EndpointCall& call, const std::string& allianceId) {
+    AllianceRoster roster(call.database);
+    for (const AllianceMember& member : roster.Members(allianceId))
+        EndMembership(call, roster, allianceId, member.playerId);
+    roster.Remove(allianceId);
+}
+
 void AllianceMembership::Remove(EndpointCall& call, const std::string& allianceId, const std::string& playerId) {
     AllianceRoster roster(call.database);
     const auto member = roster.MemberOf(playerId);
-    roster.RemoveMember(playerId);
-    AllianceEventPoints::ForgetMember(call, playerId);
-    PowerFightBook::ForgetMember(call, playerId);
-    TitanBook::ForgetMember(call, playerId);
-    call.server.chat().EndSubscriptions(playerId, allianceId);
+    EndMembership(call, roster, allianceId, playerId);
     const auto members = roster.Members(allianceId);
     if (members.empty()) {
         roster.Remove(allianceId);
@@ -213,6 +254,11 @@ void AllianceMembership::AutoKick(EndpointCall& call, const std::string& allianc
     const auto alliance = roster.Alliance(allianceId);
     const Engine::Json* on = alliance ? alliance->Find("autoKick") : nullptr;
     if (!on || !on->AsBool()) return;
+    // The leader's own look at the alliance runs it; nobody else decides when the others are removed.
+    const auto caller = roster.MemberOf(call.playerId);
+    const auto callersAlliance =
+        call.database.Single("SELECT alliance FROM alliance_members WHERE player = ?", {call.playerId});
+    if (!caller || caller->rank != AllianceRank::Leader || callersAlliance != allianceId) return;
     const Engine::Json* days = alliance->Find("autoKickDays");
     const int64_t limit = days ? days->AsInt() : Constant(call, AllianceConstantsConfig::Ids::minAutoKickDays, 14);
     for (const AllianceMember& member : roster.Members(allianceId)) {
@@ -224,7 +270,7 @@ void AllianceMembership::AutoKick(EndpointCall& call, const std::string& allianc
         if ((call.now - since) / 86400 < limit) continue;
         News(call, allianceId, AllianceNews::AutoKicked, member.playerId);
         Remove(call, allianceId, member.playerId);
-        call.server.chat().Push(member.playerId, 1);
+        TellInbox(call, member.playerId, AllianceInboxKind::Removed, allianceId);
     }
 }
 

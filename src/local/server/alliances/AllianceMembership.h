@@ -22,6 +22,12 @@ constexpr int Kicked = 8;
 constexpr int AutoKicked = 10;
 }  // namespace AllianceNews
 
+/// The kinds of the hidden inbox messages that tell a game its membership changed ("type").
+namespace AllianceInboxKind {
+constexpr int Accepted = 1;
+constexpr int Removed = 3;
+}  // namespace AllianceInboxKind
+
 /// What the alliance endpoints share: the player's own alliance record, other members as lists show them, the
 /// alliance's tables and its system messages.
 class AllianceMembership {
@@ -51,11 +57,19 @@ public:
     /// message is about; `by` the one who caused it, when another.
     static void News(EndpointCall& call, const std::string& allianceId, int kind, const std::string& subject,
                      const std::string& by = {}, Engine::Json extra = Engine::Json::Object());
+    /// Makes the player a member of that rank: the row, the applications to other alliances withdrawn, and the level
+    /// rewards claimed in an earlier alliance forgotten, since this alliance's levels are new to the player.
+    static void Admit(EndpointCall& call, const std::string& allianceId, const std::string& playerId, int rank);
+    /// Tells a running game of the player that another member took it in or removed it: a hidden inbox message of
+    /// that kind naming the alliance in its "data", and the push that makes the game fetch its inbox.
+    static void TellInbox(EndpointCall& call, const std::string& playerId, int kind, const std::string& allianceId);
     /// Ends a player's membership: the row, the subscriptions to the channel, and the lead handed on or the
     /// alliance dissolved when the player was its leader or last member.
     static void Remove(EndpointCall& call, const std::string& allianceId, const std::string& playerId);
-    /// With the alliance's auto-kick on, removes the players away for at least its auto-kick days (whole days
-    /// since their last request), each with its system message. Never the caller, who is here.
+    /// Dissolves the alliance: every member is removed as by a leave, keeping none of the alliance's points.
+    static void Dissolve(EndpointCall& call, const std::string& allianceId);
+    /// With the alliance's auto-kick on and the caller its leader, removes the players away for at least its auto-kick
+    /// days (whole days since their last request), each with its system message. Never the caller, who is here.
     static void AutoKick(EndpointCall& call, const std::string& allianceId);
 };
 

@@ -10,6 +10,7 @@
 #include "game/model/records/progression/HeroesDataRaw.h"
 #include "game/model/tables/heroes/HeroesConfig.h"
 #include "local/server/config/ServerTables.h"
+#include "local/server/heroes/RecordedHeroPower.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
@@ -54,6 +55,7 @@ AllianceTeam PlayerTeam(GameDatabase& database, const std::string& playerId, con
     HeroesDataRaw heroes;
     if (auto stored = PlayerSections::Read(database, playerId, "heroes"))
         Engine::JsonSerializer::ReadInto(*stored, heroes);
+    RecordedHeroPower(database).Reckon(heroes);
     std::vector<std::pair<std::string, Engine::Ref<HeroDataRaw>>> unlocked;
     AllianceTeam team;
     team.heroes = Engine::Json::Object();

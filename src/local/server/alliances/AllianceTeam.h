@@ -15,7 +15,7 @@ struct AllianceTeam {
     Engine::Json heroes;
 
     static AllianceTeam Of(GameDatabase& database, const AllianceMember& member);
-    /// A player's power as the server keeps it: the last power the game reported of each hero the player owns.
+    /// A player's power as the server reckons it from the records of each hero the player owns.
     static int64_t PlayerPower(GameDatabase& database, const std::string& playerId);
     /// The summed power of an alliance's members.
     static int64_t PowerOf(GameDatabase& database, const std::vector<AllianceMember>& members);

@@ -15,6 +15,7 @@
 #include "game/model/tables/heroes/HeroesConfig.h"
 #include "game/model/tables/heroes/HeroesConstantConfig.h"
 #include "local/server/config/ServerTables.h"
+#include "local/server/heroes/RecordedHeroPower.h"
 #include "local/server/items/HeroPurchase.h"
 #include "local/server/players/PlayerSections.h"
 
@@ -144,7 +145,8 @@ int ExchangeHeroCards(EndpointCall& call, const Engine::Json& fields) {
     return ResultCode::Success;
 }
 
-/// The client's power of a hero, kept for other players and for locked heroes too.
+/// The client's word that a hero's power changed, for other players' views of the hero and for locked heroes too.
+/// The figure stored is the server's own reckoning from the hero's record; the posted one decides nothing.
 int CacheHeroPower(EndpointCall& call, const Engine::Json& fields) {
     const auto power = IntField(fields, "power");
     const std::string heroId = TextField(fields, "heroId");
@@ -155,7 +157,7 @@ int CacheHeroPower(EndpointCall& call, const Engine::Json& fields) {
     if (!heroes.held) return Refuse("cacheheropower", "the player has no heroes yet");
     auto& record = heroes.record.heroes[heroId];
     if (!record) record = HeroDataRaw::CreateNewData();
-    record->power = *power;
+    record->power = RecordedHeroPower(call.database).Of(heroId, *record);
     heroes.Write();
     return ResultCode::Success;
 }

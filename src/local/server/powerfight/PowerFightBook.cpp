@@ -128,7 +128,7 @@ bool PowerFightBook::SubmittedToday() const {
 }
 
 void PowerFightBook::CountGain(int32_t claimed) {
-    // The count also takes in power the game reported outside an upgrade (a hero's first report): the claim bounds it.
+    // The count also takes in power gained outside an upgrade (a hero unlocked in the fight): the claim bounds it.
     const int64_t gain = std::min<int64_t>(PowerFightGain::Take(m_Call, m_Fight), claimed);
     m_Player->pool = static_cast<int32_t>(std::min<int64_t>(m_Player->pool + gain, INT32_MAX));
 }

@@ -9,6 +9,7 @@
 #include "game/model/tables/heroes/HeroesConfig.h"
 #include "local/server/ServerEndpoints.h"
 #include "local/server/config/ServerTables.h"
+#include "local/server/heroes/RecordedHeroPower.h"
 #include "local/server/players/PlayerSections.h"
 #include "local/server/powerfight/PowerFightSchedule.h"
 
@@ -33,6 +34,7 @@ Powers ThemePowers(EndpointCall& call, int64_t fight) {
     if (!stored || !config) return powers;
     HeroesDataRaw heroes;
     Engine::JsonSerializer::ReadInto(*stored, heroes);
+    RecordedHeroPower(call.database).Reckon(heroes);
     for (const auto& [id, hero] : heroes.heroes) {
         const auto row = config->GetRow(id);
         if (!hero || !row || (!row->unlocked() && !hero->isUnlocked())) continue;

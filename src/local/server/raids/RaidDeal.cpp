@@ -13,6 +13,7 @@
 #include "local/server/ServerEndpoints.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/VipLevel.h"
+#include "local/server/heroes/RecordedHeroPower.h"
 #include "local/server/missions/PlayerRecords.h"
 
 namespace Kelvo::Local {
@@ -32,6 +33,7 @@ struct OwnedHero {
 
 std::vector<OwnedHero> OwnedHeroes(EndpointCall& call, const std::vector<HeroesConfigRow>& roster) {
     const auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
+    RecordedHeroPower(call.database).Reckon(*heroes);
     std::vector<OwnedHero> owned;
     for (const auto& [id, hero] : heroes->heroes) {
         if (!hero || !hero->isUnlocked()) continue;

@@ -4,6 +4,7 @@
 #include "engine/data/JsonSerializer.h"
 #include "game/model/raids/RaidRules.h"
 #include "local/server/GameServer.h"
+#include "local/server/heroes/RecordedHeroPower.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/players/AnalyticsCounters.h"
@@ -24,10 +25,13 @@ int Refuse(EndpointCall& call, const std::string& why) {
     return ResultCode::BadRequest;
 }
 
-int32_t TeamPower(RaidBook& book, const RaidRaw& raid) {
+/// The power of the heroes sent, as the server reckons it from their records.
+int32_t TeamPower(EndpointCall& call, RaidBook& book, const RaidRaw& raid) {
+    RecordedHeroPower powers(call.database);
     int32_t power = 0;
     for (const auto& slot : raid.heroSlots)
-        if (const HeroDataRaw* hero = slot ? book.Hero(slot->lockedHero) : nullptr) power += std::max(hero->power, 0);
+        if (const HeroDataRaw* hero = slot ? book.Hero(slot->lockedHero) : nullptr)
+            power += powers.Of(slot->lockedHero, *hero);
     return power;
 }
 
@@ -61,7 +65,7 @@ int FinishRaid(EndpointCall& call) {
         book.wallet->hard -= *cost;
     }
     std::mt19937 random(call.server.NextRollSeed("raids"));
-    const float chance = RaidRules::Chance(TeamPower(book, *raid), raid->requiredPower);
+    const float chance = RaidRules::Chance(TeamPower(call, book, *raid), raid->requiredPower);
     const bool success = std::uniform_real_distribution<float>(0.0f, 1.0f)(random) < chance;
     raid->isClaimed = true;
     FreeHeroes(book, *raid);

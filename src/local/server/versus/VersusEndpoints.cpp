@@ -9,6 +9,7 @@
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
 #include "local/server/GameServer.h"
+#include "local/server/heroes/RecordedHeroPower.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
@@ -98,6 +99,7 @@ int CreateVersusGame(EndpointCall& call) {
     if (!IsTeam(heroIds)) return Refuse(call, "a team is one to three different heroes");
     const int32_t dogTags = VersusRules(call).Whole(VersusRules::Ids::DogTags);
     auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
+    RecordedHeroPower(call.database).Reckon(*heroes);
     const std::set<std::string> owned = VersusRules(call).OwnedHeroes(*heroes);
     for (const std::string& id : heroIds) {
         const auto found = heroes->heroes.find(id);
@@ -138,6 +140,7 @@ int EndVersusGame(EndpointCall& call) {
     const VersusRules rules(call);
     auto record = PlayerRecords::Load<PVP::PlayerVsPlayerDataRaw>(call, "versusData");
     const auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
+    RecordedHeroPower(call.database).Reckon(*heroes);
     const int32_t tokens = rules.TakeFromPool(
         *record, rules.Tokens(won, match->power, VersusRules::BestTeamPower(*heroes, rules.OwnedHeroes(*heroes))));
     if (ranked) record->trophies = std::max(record->trophies + rules.Trophies(won, match->power), 0);

@@ -15,6 +15,7 @@
 #include "game/model/tables/heroes/HeroesConfig.h"
 #include "game/model/tables/missions/MissionsConfig.h"
 #include "local/server/GameServer.h"
+#include "local/server/heroes/RecordedHeroPower.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/FirstHero.h"
@@ -45,10 +46,11 @@ Engine::Ref<DatabaseReward> Ranged(RewardType type, int32_t least, int32_t most)
 Engine::Ref<DatabaseReward> Fixed(RewardType type, int32_t amount) { return Ranged(type, amount, amount); }
 
 /// The power of the player's strongest team of each weapon class: the three strongest unlocked heroes of the class,
-/// by the powers the game reported. A class whose powers were never reported has none.
+/// by the powers the server reckons from the records. A class without such a hero has none.
 std::map<std::string, int32_t> BestTeamPowers(EndpointCall& call) {
     std::map<std::string, std::vector<int32_t>> powers;
     const auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
+    RecordedHeroPower(call.database).Reckon(*heroes);
     for (const HeroesConfigRow& row : PlayerRecords::Rows<HeroesConfigRow>(call, "HeroesConfig")) {
         const auto found = heroes->heroes.find(row.heroId());
         if (found == heroes->heroes.end() || !found->second) continue;
@@ -90,7 +92,7 @@ public:
         const std::string weaponClass = index == 0 ? m_FirstClass : kWeaponClasses[Pick(kWeaponClasses.size())];
         stage->leaderWeaponType = weaponClass;
         // A stage asks for the power of the player's best team of its class, which the tiers raise stage by stage;
-        // without a reported power it asks for none.
+        // without a hero of the class it asks for none.
         const auto best = m_BestPowers.find(weaponClass);
         stage->teamMaxPower = best == m_BestPowers.end() ? 0 : best->second;
         stage->isTutorial = tutorial;

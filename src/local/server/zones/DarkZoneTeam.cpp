@@ -12,6 +12,7 @@
 #include "local/server/config/ServerTables.h"
 #include "local/server/events/EventCalendar.h"
 #include "local/server/events/EventCycleHeroes.h"
+#include "local/server/heroes/RecordedHeroPower.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/zones/DarkZoneLadder.h"
 
@@ -62,7 +63,7 @@ public:
         return std::nullopt;
     }
 
-    /// The team's power, or none when a hero's power was never reported.
+    /// The team's power, or none when the tables cannot reckon a hero's.
     std::optional<int32_t> power() const { return m_PowerKnown ? std::optional<int32_t>(m_Power) : std::nullopt; }
     void SpendStamina() const {
         for (HeroDataRaw* hero : m_Tiring) hero->usedDarkZoneStamina += 1;
@@ -104,12 +105,13 @@ std::optional<std::string> DarkZoneTeam::Spend(EndpointCall& call, const DarkZon
     if (distinct.size() != heroIds.size()) return "a hero is in the team twice";
     const DarkZoneStageRaw& stage = *record.stages.at(static_cast<size_t>(stageIndex));
     auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
+    RecordedHeroPower(call.database).Reckon(*heroes);
     TeamCheck check(call, stage, *stage.missions.at(static_cast<size_t>(missionIndex)));
     for (const std::string& id : heroIds) {
         const auto found = heroes->heroes.find(id);
         if (auto why = check.Take(id, found == heroes->heroes.end() ? nullptr : found->second.get())) return why;
     }
-    // A power the game never reported is not held against the team: the game checks it before every play.
+    // A power the tables cannot reckon is not held against the team: the game checks it before every play.
     const auto power = check.power();
     if (power && *power < RequiredPower(call, record, stageIndex, missionIndex)) return "the team is too weak";
     check.SpendStamina();

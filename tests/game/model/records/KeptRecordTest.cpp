@@ -11,6 +11,7 @@
 #include "framework/core/persistence/PersistenceModule.h"
 #include "framework/core/persistence/RecordStore.h"
 #include "game/model/data/core/Language.h"
+#include "game/social/chat/ChatData.h"
 
 namespace RecordTests {
 
@@ -48,6 +49,36 @@ TEST_F(KeptRecordTest, AKeptModelSavesItsRecordUnderTheRecordsClass) {
     Kelvo::Language restarted;
     restarted.Load(persistence->Load<Kelvo::LanguageDataRaw>());
     EXPECT_EQ(restarted.raw().language, "de");
+}
+
+TEST_F(KeptRecordTest, TheChatKeepsEachChannelsNewestLinesAndSizeAcrossARestart) {
+    Kelvo::ChatData chat;
+    chat.InitChannels({"al1", "vip"});
+    chat.SetHistorySize("al1", 3);
+    for (int64_t ts : {10, 11, 12}) {
+        auto line = Engine::New<Kelvo::KelvoChatMessage>();
+        line->author = "42";
+        line->data = Kelvo::KelvoChatMessage::Data();
+        line->data->insert_or_assign("text", "line " + std::to_string(ts));
+        line->data->insert_or_assign("name", "Ann");
+        line->timestamp = ts;
+        chat.AddMessage("al1", line);
+    }
+    chat.Save(*persistence);
+
+    Kelvo::ChatData restarted;
+    restarted.Load(persistence->Load<Kelvo::KelvoChatRecord>());
+    ASSERT_EQ(restarted.channels().size(), 2u);
+    const auto& kept = restarted.channels().at("al1");
+    EXPECT_EQ(kept->chatSize, 3);
+    ASSERT_TRUE(kept->messages);
+    ASSERT_EQ(kept->messages->size(), 2u) << "a channel of size 3 keeps its two newest lines";
+    const auto& newest = kept->messages->back();
+    EXPECT_EQ(newest->timestamp, 12);
+    EXPECT_EQ(newest->author, std::optional<std::string>("42"));
+    EXPECT_EQ(newest->text(), "line 12");
+    EXPECT_EQ(newest->authorName(), "Ann");
+    EXPECT_TRUE(restarted.channels().at("vip")->messages->empty());
 }
 
 }  // namespace RecordTests

@@ -66,6 +66,22 @@ protected:
             ->AsInt();
     }
 
+    /// The hidden inbox messages of the player: their "type" and "data".
+    std::vector<std::pair<int64_t, std::string>> HiddenNews(const Player& player) {
+        std::vector<std::pair<int64_t, std::string>> news;
+        const Json reply = Post("getplayerdata", {{"token", player.token}});
+        for (const Json& message : reply.Find("inbox")->Find("messages")->items())
+            news.emplace_back(message.Find("type")->AsInt(), message.Find("data")->AsString());
+        return news;
+    }
+    size_t MemberRows() {
+        size_t rows = 0;
+        server->Operate([&](GameDatabase& database) {
+            rows = std::stoul(*database.Single("SELECT COUNT(*) FROM alliance_members WHERE alliance = ?", {alliance}));
+        });
+        return rows;
+    }
+
     std::string alliance;
 };
 
@@ -171,6 +187,16 @@ TEST_F(AllianceEndpointsTest, ApplicationsAreCountedADayAndExpire) {
         ASSERT_EQ(Code(Post("requestjoinalliance", {{"token", applicant.token}, {"allianceId", alliance}})), 1);
     EXPECT_EQ(Code(Post("requestjoinalliance", {{"token", applicant.token}, {"allianceId", alliance}})), 4114)
         << "ten a day";
+    const auto sentToday = [&] {
+        return Post("getplayerdata", {{"token", applicant.token}})
+            .Find("playerData")
+            ->Find("alliancePlayerData")
+            ->Find("requestCount")
+            ->AsInt();
+    };
+    EXPECT_EQ(sentToday(), 10) << "the game refuses an eleventh itself";
+    server->AddSeconds(86400);
+    EXPECT_EQ(sentToday(), 0) << "the next day's record lets the game apply again";
 }
 
 TEST_F(AllianceEndpointsTest, OthersSeeAMembersTeamPowerItsStrongestHeroesAndANameEvenWithoutOne) {
@@ -179,8 +205,9 @@ TEST_F(AllianceEndpointsTest, OthersSeeAMembersTeamPowerItsStrongestHeroesAndANa
     Json created = Create(leader, "Power List");
     alliance = created.Find("alliance")->Find("id")->AsString();
     server->Operate([&](GameDatabase& database) {
-        Json heroes = Json::Parse(R"({"heroes":{"Nolan":{"power":100,"unlocked":true},"Gray":{"power":400,
-            "unlocked":true},"Mira":{"power":300,"unlocked":true},"Kara":{"power":200,"unlocked":true},
+        // The powers the records cache decide nothing: the server reckons each hero from its level and items.
+        Json heroes = Json::Parse(R"({"heroes":{"Nolan":{"power":100,"unlocked":true},"Gray":{"power":1,
+            "level":9,"unlocked":true},"Mira":{"power":300,"unlocked":true},"Kara":{"power":99999,"unlocked":true},
             "Vex":{"power":999}}})");
         PlayerSections::Write(database, nameless.id, "heroes", heroes);
     });
@@ -189,7 +216,7 @@ TEST_F(AllianceEndpointsTest, OthersSeeAMembersTeamPowerItsStrongestHeroesAndANa
                              .Find("allianceJoinRequests")
                              ->items()[0];
     EXPECT_EQ(request.Find("playerName")->AsString(), "No Name");
-    EXPECT_EQ(request.Find("heroPower")->AsInt(), 1000) << "the locked hero adds nothing";
+    EXPECT_EQ(request.Find("heroPower")->AsInt(), 736) << "the locked hero adds nothing";
     ASSERT_EQ(
         Code(Post(
             "addplayertoalliance",
@@ -205,11 +232,11 @@ TEST_F(AllianceEndpointsTest, OthersSeeAMembersTeamPowerItsStrongestHeroesAndANa
     for (const Json& member : members.items()) {
         if (member.Find("playerId")->AsString() != nameless.id) continue;
         EXPECT_EQ(member.Find("alliancePlayerData")->Find("playerName")->AsString(), "No Name");
-        EXPECT_EQ(member.Find("totalPower")->AsInt(), 1000);
+        EXPECT_EQ(member.Find("totalPower")->AsInt(), 736);
         std::map<std::string, int64_t> shown;
         for (const Engine::JsonMember& hero : member.Find("heroes")->Find("heroes")->members())
             shown[hero.key] = hero.value.Find("power")->AsInt();
-        EXPECT_EQ(shown, (std::map<std::string, int64_t>{{"Gray", 400}, {"Kara", 200}, {"Mira", 300}}))
+        EXPECT_EQ(shown, (std::map<std::string, int64_t>{{"Gray", 210}, {"Mira", 228}, {"Nolan", 150}}))
             << "the three strongest";
     }
 }
@@ -217,19 +244,20 @@ TEST_F(AllianceEndpointsTest, OthersSeeAMembersTeamPowerItsStrongestHeroesAndANa
 TEST_F(AllianceEndpointsTest, OnlyAPlayerAsStrongAsTheThresholdJoinsAtOnceAWeakerOneApplies) {
     const Player leader = Join("lea"), weak = Join("wes"), strong = Join("sto");
     GiveHard(leader, 500);
-    Json created = Create(leader, "Strong Gate", "200", "304");
+    Json created = Create(leader, "Strong Gate", "200", "310");
     alliance = created.Find("alliance")->Find("id")->AsString();
-    // The starting heroes count as the game counts them, also when their records were never marked unlocked.
-    const auto team = [&](const Player& player, int gray, int nolan) {
+    // The starting heroes count as the game counts them, also when their records were never marked unlocked. The
+    // power a record caches (what a game posted) decides nothing: Gray's level does.
+    const auto team = [&](const Player& player, int grayLevel, int grayPosted) {
         server->Operate([&](GameDatabase& database) {
             Json heroes = Json::Parse(R"({"heroes":{"Gray":{"unlockTime":5},"Nolan":{},"Mira":{"power":900}}})");
-            heroes["heroes"]["Gray"]["power"] = static_cast<int64_t>(gray);
-            heroes["heroes"]["Nolan"]["power"] = static_cast<int64_t>(nolan);
+            heroes["heroes"]["Gray"]["level"] = static_cast<int64_t>(grayLevel - 1);
+            heroes["heroes"]["Gray"]["power"] = static_cast<int64_t>(grayPosted);
             PlayerSections::Write(database, player.id, "heroes", heroes);
         });
     };
-    team(weak, 154, 149);
-    team(strong, 154, 150);
+    team(weak, 1, 900000);
+    team(strong, 3, 1);
     EXPECT_EQ(Code(Post("joinalliance", {{"token", weak.token}, {"allianceId", alliance}})), 4105);
     ASSERT_EQ(Code(Post("requestjoinalliance", {{"token", weak.token}, {"allianceId", alliance}})), 1);
     ASSERT_EQ(Code(Post("joinalliance", {{"token", strong.token}, {"allianceId", alliance}})), 1);
@@ -237,7 +265,7 @@ TEST_F(AllianceEndpointsTest, OnlyAPlayerAsStrongAsTheThresholdJoinsAtOnceAWeake
     std::set<std::string> members;
     for (const Json& member : reply.Find("allianceMembers")->items()) {
         members.insert(member.Find("playerId")->AsString());
-        if (member.Find("playerId")->AsString() == strong.id) EXPECT_EQ(member.Find("totalPower")->AsInt(), 304);
+        if (member.Find("playerId")->AsString() == strong.id) EXPECT_EQ(member.Find("totalPower")->AsInt(), 310);
     }
     EXPECT_EQ(members, (std::set<std::string>{leader.id, strong.id}));
 }
@@ -369,7 +397,14 @@ TEST_F(AllianceEndpointsTest, AutoKickRemovesOnlyThePlayersAwayForItsDays) {
     server->AddSeconds(5 * 86400);
     EXPECT_EQ(members().size(), 3u) << "auto-kick is off";
     ASSERT_EQ(set("changeallianceautokick", "True", "False"), 1);
+    const Player outsider = Join("out");
+    Post("getallianceandmembers", {{"token", outsider.token}, {"allianceId", alliance}});
+    Post("getallianceandmembers", {{"token", active.token}, {"allianceId", alliance}});
+    Post("getallianceandplayerdata", {{"token", active.token}});
+    EXPECT_EQ(MemberRows(), 3u) << "neither a stranger's look nor a member's removes anyone";
     EXPECT_EQ(members(), (std::set<std::string>{leader.id, active.id})) << "fifteen days away; five days away";
+    EXPECT_EQ(HiddenNews(away), (std::vector<std::pair<int64_t, std::string>>{{3, alliance}}))
+        << "the removed player's game is told";
     EXPECT_TRUE(Post("getallianceandplayerdata", {{"token", away.token}}).Find("alliance")->IsNull());
 }
 
@@ -387,6 +422,81 @@ TEST_F(AllianceEndpointsTest, AGeneratedAllianceOutlivesTheLonePlayersLeave) {
     ASSERT_EQ(Code(Post("joinalliance", {{"token", lone.token}, {"allianceId", alliance}})), 1);
     ASSERT_EQ(Code(Post("leavealliance", {{"token", lone.token}, {"allianceId", alliance}})), 1);
     EXPECT_EQ(search(), before) << "its generated members still hold it";
+}
+
+TEST_F(AllianceEndpointsTest, AnAcceptedOrKickedPlayersGameIsToldThroughAHiddenInboxMessage) {
+    const Player leader = Join("lea"), applicant = Join("abe");
+    GiveHard(leader, 500);
+    alliance = Create(leader, "Told Here").Find("alliance")->Find("id")->AsString();
+    ASSERT_EQ(Code(Post("requestjoinalliance", {{"token", applicant.token}, {"allianceId", alliance}})), 1);
+    EXPECT_TRUE(HiddenNews(applicant).empty());
+    ASSERT_EQ(Code(Post("addplayertoalliance", {{"token", leader.token},
+                                                {"playerId", applicant.id},
+                                                {"allianceId", alliance},
+                                                {"isJoinRequest", "True"}})),
+              1);
+    EXPECT_EQ(HiddenNews(applicant), (std::vector<std::pair<int64_t, std::string>>{{1, alliance}}));
+    ASSERT_EQ(Kick(leader, applicant), 1);
+    EXPECT_EQ(HiddenNews(applicant), (std::vector<std::pair<int64_t, std::string>>{{1, alliance}, {3, alliance}}));
+    EXPECT_TRUE(HiddenNews(leader).empty());
+}
+
+TEST_F(AllianceEndpointsTest, LevelRewardsClaimedInOneAllianceLeaveTheNextOnesToClaim) {
+    const Player first = Join("fay"), second = Join("sam"), mover = Join("mo");
+    GiveHard(first, 500);
+    GiveHard(second, 500);
+    const std::string one = Create(first, "First Home").Find("alliance")->Find("id")->AsString();
+    const std::string two = Create(second, "Second Home").Find("alliance")->Find("id")->AsString();
+    const auto reachSecondLevel = [&](const std::string& id) {
+        server->AddSeconds(10);
+        server->Operate([&](GameDatabase& database) {
+            Json body = Json::Parse(*database.Single("SELECT body FROM alliances WHERE id = ?", {id}));
+            body["xp"] = 5000;
+            body["lvls"]["2"] = server->now();
+            database.Execute("UPDATE alliances SET body = ? WHERE id = ?", {body.Dump(), id});
+        });
+    };
+    const auto claim = [&](const std::string& id) {
+        return Code(
+            Post("claimalliancelevelrewards", {{"token", mover.token}, {"allianceId", id}, {"allianceLevel", "2"}}));
+    };
+    ASSERT_EQ(Code(Post("joinalliance", {{"token", mover.token}, {"allianceId", one}})), 1);
+    reachSecondLevel(one);
+    ASSERT_EQ(claim(one), 1);
+    ASSERT_EQ(Code(Post("leavealliance", {{"token", mover.token}, {"allianceId", one}})), 1);
+    server->AddSeconds(10);
+    const Json joined = Post("joinalliance", {{"token", mover.token}, {"allianceId", two}});
+    ASSERT_EQ(Code(joined), 1);
+    EXPECT_FALSE(joined.Find("playerData")->Find("claimedAllianceLevels") &&
+                 joined.Find("playerData")->Find("claimedAllianceLevels")->size() > 0)
+        << "the game reads no claim of the earlier alliance";
+    reachSecondLevel(two);
+    const int64_t before = Hard(mover);
+    EXPECT_EQ(claim(two), 1) << "the new alliance's second level is the player's to claim";
+    EXPECT_EQ(Hard(mover), before + 100);
+    EXPECT_EQ(claim(two), 4105);
+}
+
+TEST_F(AllianceEndpointsTest, DissolvingTakesTheMembersPowerFightPoolAsALeaveWould) {
+    const Player leader = Join("lea"), member = Join("mem");
+    GiveHard(leader, 500);
+    alliance = Create(leader, "Short Lived").Find("alliance")->Find("id")->AsString();
+    ASSERT_EQ(Code(Post("joinalliance", {{"token", member.token}, {"allianceId", alliance}})), 1);
+    const auto pool = [&](const Player& player) {
+        int64_t value = -1;
+        server->Operate([&](GameDatabase& database) {
+            value = PlayerSections::Read(database, player.id, "powerFightData")->Find("pool")->AsInt();
+        });
+        return value;
+    };
+    server->Operate([&](GameDatabase& database) {
+        for (const Player* player : {&leader, &member})
+            PlayerSections::Write(database, player->id, "powerFightData", Json::Parse(R"({"pool":700})"));
+    });
+    ASSERT_EQ(Code(Post("dissolutealliance", {{"token", leader.token}, {"allianceId", alliance}})), 1);
+    EXPECT_EQ(MemberRows(), 0u);
+    EXPECT_EQ(pool(member), 0) << "a member keeps no pool of the dissolved alliance";
+    EXPECT_EQ(pool(leader), 0);
 }
 
 }  // namespace AllianceServerTests

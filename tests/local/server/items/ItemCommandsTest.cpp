@@ -29,7 +29,8 @@ TEST_F(ItemCommandsTest, AnAffordableUpgradeIsPaidFromTheTablesOnceAndKept) {
     EXPECT_EQ(Soft(data), 400);
     EXPECT_EQ(Cards(data, "IronPlate"), 1);
     EXPECT_EQ(Slot(data, "0"), 1);
-    EXPECT_EQ(data.Find("playerData")->Find("heroes")->Find("heroes")->Find(kFirstHero)->Find("power")->AsInt(), 321);
+    EXPECT_EQ(data.Find("playerData")->Find("heroes")->Find("heroes")->Find(kFirstHero)->Find("power")->AsInt(), 64)
+        << "the power the server reckons from the upgraded record, never the posted one";
 }
 
 TEST_F(ItemCommandsTest, AnItemRisesNoHigherThanItsHerosLevel) {

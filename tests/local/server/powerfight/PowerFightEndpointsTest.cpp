@@ -2,8 +2,10 @@
 
 #include "../LocalServerFixture.h"
 #include "game/model/parsing/ConfigParsing.h"
+#include "game/model/records/progression/HeroesDataRaw.h"
 #include "game/model/tables/heroes/HeroesConfig.h"
 #include "local/server/config/ServerTables.h"
+#include "local/server/heroes/RecordedHeroPower.h"
 #include "local/server/players/PlayerSections.h"
 #include "local/server/powerfight/PowerFightSchedule.h"
 
@@ -62,7 +64,8 @@ protected:
                                    Kelvo::ConfigParsing::GetDamageType(row->damageType(), false) == element) ||
                                   (faction != Kelvo::Faction::None &&
                                    Kelvo::ConfigParsing::GetFaction(row->factionType(), false) == faction);
-                if (fits == themed && found.empty() && row->heroId() != besides) found = row->heroId();
+                if (fits == themed && found.empty() && !row->unlocked() && row->heroId() != besides)
+                    found = row->heroId();
             }
         });
         return found;
@@ -81,9 +84,33 @@ protected:
     Json Board(const std::string& group) {
         return Post("getpowerfightleaderboard", {{"token", token}, {"group", group}, {"allianceId", "someone"}});
     }
-    /// The game's report of a hero's power, then the gain the game counted for it.
-    int Grow(const std::string& heroId, int power, const std::string& claimed) {
-        Cache(heroId, power);
+    /// The hero's level in the player's records, its weapon upgraded along, as missions and upgrades change them.
+    void SetLevel(const std::string& heroId, int level) {
+        server->Operate([&](GameDatabase& database) {
+            Json heroes = PlayerSections::Read(database, playerId, "heroes").value_or(Json::Object());
+            if (!heroes.Find("heroes")) heroes["heroes"] = Json::Object();
+            Json& hero = (*heroes.Find("heroes"))[heroId];
+            if (hero.IsNull()) hero = Json::Object();
+            hero["level"] = level - 1;
+            hero["slots"]["0"] = level - 1;
+            PlayerSections::Write(database, playerId, "heroes", heroes);
+        });
+    }
+    /// The hero's power as the server reckons it from the records.
+    int Power(const std::string& heroId) {
+        int power = 0;
+        server->Operate([&](GameDatabase& database) {
+            const auto heroes = RecordedHeroPower::LoadReckoned(database, playerId);
+            const auto found = heroes ? heroes->heroes.find(heroId) : decltype(heroes->heroes.end()){};
+            if (heroes && found != heroes->heroes.end() && found->second) power = found->second->power;
+        });
+        return power;
+    }
+    /// The hero grows to `level`; the game reports a power far above it, as a modified game would, and then
+    /// claims a gain.
+    int Grow(const std::string& heroId, int level, const std::string& claimed) {
+        SetLevel(heroId, level);
+        Cache(heroId, 9000000);
         return Add(claimed);
     }
     void Cache(const std::string& heroId, int power) {
@@ -92,22 +119,27 @@ protected:
                   1)
             << heroId;
     }
-    /// A theme hero of 100 power, grown by `gain`, which the game claims.
-    int Gain(int gain) {
+    /// A theme hero, unlocked the first time, grows to `level`; the game claims exactly what the server saw it
+    /// gain, which is given.
+    int Gain(int level) {
+        int before = 0;
         if (theme.empty()) {
             theme = HeroOf(true);
             Unlock(theme);
-            Cache(theme, themePower);
+        } else {
+            before = Power(theme);
         }
-        themePower += gain;
-        return Grow(theme, themePower, std::to_string(gain));
+        SetLevel(theme, level);
+        const int gain = Power(theme) - before;
+        EXPECT_GT(gain, 0);
+        EXPECT_EQ(Grow(theme, level, std::to_string(gain)), 1);
+        return gain;
     }
 
     std::string token;
     std::string playerId;
     int batches = 0;
     std::string theme;
-    int themePower = 100;
 };
 
 TEST_F(PowerFightEndpointsTest, TheStoredPoolIsSubmittedOnceADayAndPaysTheSheetsSoftCurrency) {
@@ -116,8 +148,8 @@ TEST_F(PowerFightEndpointsTest, TheStoredPoolIsSubmittedOnceADayAndPaysTheSheets
     EXPECT_EQ(definition.Find("end")->AsInt() % PowerFightSchedule::kDay, 0) << "a fight ends at midnight";
     EXPECT_EQ(definition.Find("groupSettings")->size(), 2u);
     EXPECT_EQ(definition.Find("rankDefinitions")->members().size(), 3u) << "a group more than its thresholds";
-    ASSERT_EQ(Gain(1200), 1);
-    EXPECT_EQ(Record().Find("pool")->AsInt(), 1200) << "points gather outside an alliance too";
+    const int first = Gain(20);
+    EXPECT_EQ(Record().Find("pool")->AsInt(), first) << "points gather outside an alliance too";
     EXPECT_EQ(Code(Submit()), 4000) << "a player in no alliance submits nothing";
     Found();
     for (const char* bad : {"0", "-5", "many"}) EXPECT_EQ(Add(bad), 4000) << bad;
@@ -129,13 +161,13 @@ TEST_F(PowerFightEndpointsTest, TheStoredPoolIsSubmittedOnceADayAndPaysTheSheets
     const Json record = Record();
     EXPECT_EQ(record.Find("pool")->AsInt(), 0);
     ASSERT_EQ(record.Find("submittedPoints")->size(), 1u);
-    EXPECT_EQ(record.Find("submittedPoints")->items().front().Find("points")->AsInt(), 1200)
+    EXPECT_EQ(record.Find("submittedPoints")->items().front().Find("points")->AsInt(), first)
         << "the server's pool, never the request's number";
-    ASSERT_EQ(Gain(300), 1);
+    Gain(30);
     EXPECT_EQ(Code(Submit()), 4000) << "one submission a day";
     EXPECT_EQ(Wallet("soft"), soft + 20);
     const Json alliance = Post("getallianceandplayerdata", {{"token", token}});
-    EXPECT_EQ(alliance.Find("alliance")->Find("powerFightPoints")->AsInt(), 1200);
+    EXPECT_EQ(alliance.Find("alliance")->Find("powerFightPoints")->AsInt(), first);
 }
 
 TEST_F(PowerFightEndpointsTest, TheGroupsBoardPlacesTheOwnAllianceAmongRivals) {
@@ -144,7 +176,7 @@ TEST_F(PowerFightEndpointsTest, TheGroupsBoardPlacesTheOwnAllianceAmongRivals) {
     const int64_t group = alliance.Find("alliance")->Find("group")->AsInt();
     EXPECT_EQ(Code(Board("7")), 4000) << "no such group";
     EXPECT_EQ(Board(std::to_string(group)).Find("yourAlliancePosition")->AsInt(), 0) << "no points, no place";
-    ASSERT_EQ(Gain(900), 1);
+    const int gained = Gain(15);
     ASSERT_EQ(Code(Submit()), 1);
     const Json board = Board(std::to_string(group));
     const int64_t position = board.Find("yourAlliancePosition")->AsInt();
@@ -152,12 +184,12 @@ TEST_F(PowerFightEndpointsTest, TheGroupsBoardPlacesTheOwnAllianceAmongRivals) {
     EXPECT_GT(board.Find("count")->AsInt(), 1) << "rival alliances fill the board";
     const Json& own = board.Find("alliances")->items().at(static_cast<size_t>(position - 1));
     EXPECT_EQ(own.Find("n")->AsString(), "Grey Owls");
-    EXPECT_EQ(own.Find("s")->AsInt(), 900);
+    EXPECT_EQ(own.Find("s")->AsInt(), gained);
 }
 
 TEST_F(PowerFightEndpointsTest, AFinishedFightsResultPaysAMemberWhoContributedEnoughOnce) {
     Found();
-    ASSERT_EQ(Gain(1600), 1);
+    Gain(40);
     ASSERT_EQ(Code(Submit()), 1);
     server->AddSeconds(PowerFightSchedule::kLength);
     const Json record = Record();
@@ -180,7 +212,7 @@ TEST_F(PowerFightEndpointsTest, AFinishedFightsResultPaysAMemberWhoContributedEn
 
 TEST_F(PowerFightEndpointsTest, AResultWhoseRewardsCannotBeGrantedIsKeptUnpaid) {
     Found();
-    ASSERT_EQ(Gain(1600), 1);
+    Gain(40);
     ASSERT_EQ(Code(Submit()), 1);
     server->AddSeconds(PowerFightSchedule::kLength);
     ASSERT_FALSE(Record().Find("result")->IsNull());
@@ -201,28 +233,32 @@ TEST_F(PowerFightEndpointsTest, AResultWhoseRewardsCannotBeGrantedIsKeptUnpaid) 
 
 TEST_F(PowerFightEndpointsTest, ThePoolGrowsByNoMoreThanTheThemeHeroesGainTheServerSaw) {
     Found();
-    ASSERT_EQ(Gain(50), 1);
-    ASSERT_EQ(Record().Find("pool")->AsInt(), 50) << "the power the hero had before counts for nothing";
+    const int first = Gain(5);
+    ASSERT_EQ(Record().Find("pool")->AsInt(), first) << "a hero unlocked in the fight gains its whole power";
+    const auto pool = [&] { return static_cast<int>(Record().Find("pool")->AsInt()); };
     const std::string other = HeroOf(false);
     ASSERT_FALSE(other.empty());
     Unlock(other);
-    EXPECT_EQ(Grow(other, 5000, "5000"), 1);
-    EXPECT_EQ(Record().Find("pool")->AsInt(), 50) << "a hero of another theme adds nothing";
-    EXPECT_EQ(Grow(theme, themePower + 250, "99999"), 1);
-    EXPECT_EQ(Record().Find("pool")->AsInt(), 300) << "the gain the server saw, not the claimed one";
+    EXPECT_EQ(Grow(other, 30, "5000"), 1);
+    EXPECT_EQ(pool(), first) << "a hero of another theme adds nothing";
+    const int before = Power(theme);
+    EXPECT_EQ(Grow(theme, 10, "99999"), 1);
+    const int seen = Power(theme) - before;
+    ASSERT_GT(seen, 0);
+    EXPECT_EQ(pool(), first + seen) << "the gain the server saw, not the claimed one nor the posted power";
     EXPECT_EQ(Add("700"), 1);
-    EXPECT_EQ(Grow(theme, themePower + 100, "1"), 1);
-    EXPECT_EQ(Grow(theme, themePower + 250, "150"), 1);
-    EXPECT_EQ(Record().Find("pool")->AsInt(), 300) << "no new power, no points; a fall and rise count once";
-    EXPECT_EQ(Grow(theme, themePower + 400, "20"), 1);
-    EXPECT_EQ(Record().Find("pool")->AsInt(), 320) << "no more than the game claims";
+    EXPECT_EQ(Grow(theme, 8, "1"), 1);
+    EXPECT_EQ(Grow(theme, 10, "150"), 1);
+    EXPECT_EQ(pool(), first + seen) << "no new power, no points; a fall and rise count once";
+    EXPECT_EQ(Grow(theme, 20, "20"), 1);
+    EXPECT_EQ(pool(), first + seen + 20) << "no more than the game claims";
     const std::string locked = HeroOf(true, theme);
     ASSERT_FALSE(locked.empty());
-    EXPECT_EQ(Grow(locked, 400, "400"), 1);
-    EXPECT_EQ(Record().Find("pool")->AsInt(), 320) << "a locked hero's power is no gain";
+    EXPECT_EQ(Grow(locked, 10, "400"), 1);
+    EXPECT_EQ(pool(), first + seen + 20) << "a locked hero's power is no gain";
     Unlock(locked);
-    EXPECT_EQ(Add("400"), 1);
-    EXPECT_EQ(Record().Find("pool")->AsInt(), 720) << "unlocking a theme hero gains its whole power";
+    EXPECT_EQ(Add("99999"), 1);
+    EXPECT_EQ(pool(), first + seen + 20 + Power(locked)) << "unlocking a theme hero gains its whole power";
     const std::string alliance =
         Post("getallianceandplayerdata", {{"token", token}}).Find("alliance")->Find("id")->AsString();
     EXPECT_EQ(Code(Post("leavealliance", {{"token", token}, {"allianceId", alliance}})), 1);

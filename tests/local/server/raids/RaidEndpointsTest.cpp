@@ -46,8 +46,9 @@ protected:
         data->wallet->raidStimpacks = stimpacks;
         Store("wallet", *data->wallet);
     }
-    void SetGrayPower(int32_t power) {
-        data->heroes->heroes["Gray"]->power = power;
+    /// Gray grows far past the raids dealt for him, so that the server's own reckoning of his power wins them.
+    void MakeGrayStrong() {
+        data->heroes->heroes["Gray"]->SetLevel(40);
         Store("heroes", *data->heroes);
     }
     int64_t Start(const RaidRaw& raid, const std::string& heroes, const std::string& bufferId) {
@@ -92,7 +93,7 @@ TEST_F(RaidEndpointsTest, ARaidStartsOnTheServersClockWithFreeHeroesThatFitItsSl
 
 TEST_F(RaidEndpointsTest, ARushPaysTheServersPriceAndARaidPaysOnce) {
     SetWallet(100, 0);
-    SetGrayPower(1000000);
+    MakeGrayStrong();
     const RaidRaw raid = *data->raidsData->raids.front();
     Start(raid, R"(["Gray"])", "b1");
     // A gold for each ten minutes left: the table's step of 10 minutes at 100 hundredths of a gold.
@@ -120,7 +121,7 @@ TEST_F(RaidEndpointsTest, ARushPaysTheServersPriceAndARaidPaysOnce) {
 
 TEST_F(RaidEndpointsTest, ARaidWhoseRewardsCannotBeGrantedStaysUnclaimedWithItsRushUnpaid) {
     SetWallet(100, 0);
-    SetGrayPower(1000000);
+    MakeGrayStrong();
     const RaidRaw raid = *data->raidsData->raids.front();
     Start(raid, R"(["Gray"])", "b1");
     data = PlayerData();
@@ -144,7 +145,7 @@ TEST_F(RaidEndpointsTest, ARaidWhoseRewardsCannotBeGrantedStaysUnclaimedWithItsR
 // Each won raid offers a card of its hero and its bucks once more for an ad, within the table's two a day of each.
 TEST_F(RaidEndpointsTest, AWonRaidOffersItsHeroCardAndItsBucksOnceMoreForAnAdWithinTheDaysLimits) {
     SetWallet(200, 15);
-    SetGrayPower(1000000);
+    MakeGrayStrong();
     const auto heroCard = [this](const std::string& bufferId, const std::string& amount) {
         return SendCommand(token, bufferId, "watchheroadreward", Fields({{"heroName", "Gray"}, {"amount", amount}}));
     };
@@ -192,7 +193,10 @@ TEST_F(RaidEndpointsTest, AWonRaidOffersItsHeroCardAndItsBucksOnceMoreForAnAdWit
 
 TEST_F(RaidEndpointsTest, AWeakTeamFailsAndAUsedHeroIsMotivatedForTheServersPrice) {
     SetWallet(100, 5);
-    SetGrayPower(0);
+    // The raid asks far more than Gray brings; the power the game posts for him decides nothing.
+    data->raidsData->raids.front()->requiredPower = 1000000;
+    Store("raidsData", *data->raidsData);
+    SendCommand(token, "b0", "cacheheropower", Fields({{"heroId", "Gray"}, {"power", "99000000"}, {"oldPower", "1"}}));
     const RaidRaw raid = *data->raidsData->raids.front();
     Start(raid, R"(["Gray"])", "b1");
     server->AddSeconds(static_cast<int64_t>(raid.duration * 3600) + 1);
@@ -229,7 +233,7 @@ TEST_F(RaidEndpointsTest, RefreshesCostTheListsPricesWithinTheVipAllowanceAndThe
     EXPECT_EQ(data->raidsData->resetsPurchased, 2);
 
     const RaidRaw raid = *data->raidsData->raids.front();
-    SetGrayPower(1000000);
+    MakeGrayStrong();
     Start(raid, R"(["Gray"])", "b1");
     server->AddSeconds(static_cast<int64_t>(raid.duration * 3600) + 1);
     ASSERT_EQ(Finish(raid).Find("id")->AsInt(), 1);

@@ -309,7 +309,9 @@ TEST_F(TitanEndpointsTest, TheHeroesRestAtTheDaysTurnOfATitanRequest) {
         ASSERT_EQ(Code(End("0")), 1);
     }
     EXPECT_EQ(Create(), 4000) << "scared";
-    server->AddSeconds(86400);
+    // A minute short of a day: past the next midnight, and still inside the titan's day of life, which a whole
+    // day would end as soon as the clock's second turned during the fights.
+    server->AddSeconds(86400 - 60);
     EXPECT_EQ(Create(), 1) << "the next day, with no other request before it";
 }
 

@@ -11,7 +11,9 @@ namespace {
 
 using Engine::Json;
 
-/// A player with the first hero and two more, each of power 100, on the content's versus tables: 10 dog tags a
+/// A player with the first hero and two more at level 1, whose records cache a power of 100, and one of a million
+/// for Vex, as a modified game would post them: the server reckons the powers itself. On the content's versus
+/// tables: 10 dog tags a
 /// day, 30 tokens a win and 10 a loss with the best team, a pool of 100 tokens an hour at VIP level 0, and 30
 /// trophies a ranked win or 12 fewer for a loss in the first bracket.
 class VersusEndpointsTest : public LocalServerFixture {
@@ -24,7 +26,8 @@ protected:
         Json heroes = *PlayerSections::Read(database, playerId, "heroes");
         const Json first = heroes["heroes"][kFirstHero];
         for (const char* id : {"Kara", "Vex"}) heroes["heroes"][id] = first;
-        for (const char* id : {kFirstHero, "Kara", "Vex"}) heroes["heroes"][id]["power"] = 100;
+        for (const char* id : {kFirstHero, "Kara"}) heroes["heroes"][id]["power"] = 100;
+        heroes["heroes"]["Vex"]["power"] = 1000000;
         PlayerSections::Write(database, playerId, "heroes", heroes);
     }
     Json Data() { return Post("getplayerdata", {{"token", token}}); }
@@ -119,9 +122,9 @@ TEST_F(VersusEndpointsTest, TokensFollowTheTeamsPowerWithinThePool) {
         {team, true, 30, "the best team pays the whole win"},
         {team, false, 10, "and the whole loss"},
         {R"(["Gray"])", true, 10, "a third of the best team pays its third of 30, here the least win"},
-        {R"(["Gray","Kara"])", true, 20, "two thirds"},
+        {R"(["Gray","Kara"])", true, 17, "their share of the best team's power, by the server's reckoning"},
         {team, true, 30, "the pool of 100 holds 30 more"},
-        {team, true, 0, "and then nothing"},
+        {team, true, 3, "and then what is left of it"},
     };
     for (const Case& match : cases) {
         ASSERT_EQ(Create(match.heroIds), ResultCode::Success) << match.why;

@@ -101,7 +101,7 @@ TEST_F(DarkZoneEndpointsTest, TheFirstLadderIsDealtFromTheTablesWithItsTutorialS
     EXPECT_FALSE(zone->stages[9]->isAbyssal);
     EXPECT_TRUE(zone->stages[10]->isAbyssal);
     EXPECT_EQ(zone->stages[10]->abyssalTicketsCost, 1);
-    EXPECT_EQ(zone->stages[0]->teamMaxPower, 0) << "no power of the player's was reported yet";
+    EXPECT_EQ(zone->stages[0]->teamMaxPower, 154) << "the first hero at level 1, as the server reckons him";
     for (const auto& stage : zone->stages) {
         ASSERT_EQ(stage->missions.size(), 3u);
         for (const auto& mission : stage->missions) {
@@ -166,7 +166,7 @@ TEST_F(DarkZoneEndpointsTest, ATeamPlaysWithUnlockedHeroesOffRaidOfTheStagesClas
     GiveHero(sniper, 0, false);
     GiveHero(other, 0);
     auto zone = PlayerData()->darkZone;
-    zone->stages[0]->teamMaxPower = 300;
+    zone->stages[0]->teamMaxPower = 1000;
     Store("darkZone", Engine::JsonSerializer::Write(*zone));
     EXPECT_EQ(Create(0, 0, team), 4000) << "a locked hero";
     ChangeHero(sniper, [](auto& hero) {
@@ -175,14 +175,16 @@ TEST_F(DarkZoneEndpointsTest, ATeamPlaysWithUnlockedHeroesOffRaidOfTheStagesClas
     });
     EXPECT_EQ(Create(0, 0, team), 4000) << "a hero on a raid";
     EXPECT_EQ(Create(0, 0, R"(["Gray",")" + other + R"("])"), 4000) << "a hero of another class";
+    // The powers the records cache, as a modified game would post them, decide nothing; the heroes' levels do.
     ChangeHero(sniper, [](auto& hero) {
         hero.raidStatus = Kelvo::RaidStatus::None;
-        hero.power = 1;
+        hero.power = 900000;
     });
-    ChangeHero("Gray", [](auto& hero) { hero.power = 1; });
+    ChangeHero("Gray", [](auto& hero) { hero.power = 900000; });
     EXPECT_EQ(Create(0, 0, team), 4000) << "a team too weak for the mission";
     EXPECT_EQ(UsedStamina(), 0) << "a refused team spends nothing";
-    ChangeHero(sniper, [](auto& hero) { hero.power = 5000; });
+    ChangeHero(sniper, [](auto& hero) { hero.SetLevel(40); });
+    ChangeHero("Gray", [](auto& hero) { hero.SetLevel(40); });
     EXPECT_EQ(Create(0, 0, team), 1);
     EXPECT_EQ(UsedStamina(), 1);
 }
@@ -268,12 +270,13 @@ TEST_F(DarkZoneEndpointsTest, ARefreshDealsANewLadderWithinTheVipAllowanceAndFul
     Json vip = Json::Object();
     vip["points"] = 100000;
     Store("vipData", vip);
-    ChangeHero("Gray", [](auto& hero) { hero.power = 150; });
+    ChangeHero("Gray", [](auto& hero) { hero.power = 900000; });
     const Json refreshed = Post("refreshdarkzone", {{"token", token}, {"cost", "0"}});
     ASSERT_EQ(refreshed.Find("id")->AsInt(), 1) << refreshed.Dump();
     EXPECT_EQ(refreshed.Find("darkZone")->Find("refreshCount")->AsInt(), 1);
     const auto zone = PlayerData()->darkZone;
-    EXPECT_EQ(zone->stages[0]->teamMaxPower, 150) << "the first stage asks for the best team of its class";
+    EXPECT_EQ(zone->stages[0]->teamMaxPower, 154)
+        << "the first stage asks for the best team of its class, as the server reckons it";
     EXPECT_EQ(UsedStamina(), 0);
 }
 

@@ -69,7 +69,8 @@ void OpenStoreButton::OnCurrencyChanged(CurrencyType type, int32_t, int32_t, Tra
 void OpenStoreButton::OnClick() {
     const auto dialog = m_StoreDialog ? m_StoreDialog->Value() : nullptr;
     const auto store = storeData();
-    if (m_IsLocked || !store || !dialog || !m_DialogCache || !m_GuiModule) return;
+    if (m_IsLocked) return OnLockedClick();
+    if (!store || !dialog || !m_DialogCache || !m_GuiModule) return;
     m_DialogCache->SetStoreData(store);
     m_DialogCache->SetCanChangeStore(true);
     m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());

@@ -36,6 +36,8 @@ protected:
     virtual bool IsClosed() const { return !storeData(); }
     virtual bool PaidIn(CurrencyType type) const = 0;
     virtual void ShowBalances() = 0;
+    /// A tap on the button while the store is closed; the store may say why.
+    virtual void OnLockedClick() {}
     /// Writes the wallet's amount of a currency beside its icon, the two centred together.
     void ShowBalance(Engine::Image* icon, Engine::Text* amount, CurrencyType type) const;
     void OnDisable() override;

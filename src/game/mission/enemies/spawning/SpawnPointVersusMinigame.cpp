@@ -1,5 +1,7 @@
 #include "game/mission/enemies/spawning/SpawnPointVersusMinigame.h"
 
+#include "game/modes/versus/minigame/ZombieSenderNickName.h"
+
 #include "engine/core/Log.h"
 #include "game/mission/checkpoints/CheckPoint.h"
 #include "game/mission/enemies/ArmorProtection.h"
@@ -48,7 +50,7 @@ void SpawnPointVersusMinigame::Spawn(Engine::Ref<ZombieSpawner> spawner) {
         if (const auto armour = zombie->GetComponent<ArmorProtection>(); armour && armour->maxArmor() > 0)
             armour->Preset(health, armour->maxArmor() * m_ArmourMultiplier);
     }
-    // TODO(versus): the sender's name over the sent enemy.
+    if (const auto name = zombie->GetComponent<ZombieSenderNickName>()) name->ShowName();
 }
 
 std::vector<Engine::Ref<ZombieType>> SpawnPointVersusMinigame::GetUsedAlienTypes() const {

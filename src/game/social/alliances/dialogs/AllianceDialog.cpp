@@ -155,6 +155,9 @@ void AllianceDialog::OnServerError(const Engine::Ref<Tarnwick::Core::ServerError
         ShowBottom();
     } else if (error.As<AllianceJoinRequestLockedServerError>()) {
         ShowError("ID_ApplicationSent");
+    } else if (error.As<AllianceInputServerError>() && m_Busy) {
+        // The server counts the team's power itself: a team it finds below the alliance's threshold is told so.
+        ShowError("ID_AllianceJoinPowerTooLow");
     } else if (error.As<AllianceIsFullServerError>() && m_Alliance && m_PlayersCache) {
         ShowError("ID_AllianceIsFull");
         // The members are fetched again, so the page shows who took the room; the button stays away.

@@ -8,6 +8,7 @@ namespace Kelvo {
 KELVO_REGISTER(AllianceIconDialog);
 KELVO_REGISTER(AllianceTooManyOfficersDialog);
 KELVO_REGISTER(AllianceTooManyDeputiesDialog);
+KELVO_REGISTER(AllianceInputErrorDialog);
 KELVO_REGISTER(AllianceInsufficientRightsDialog);
 
 void AllianceIconDialog::Describe(Engine::Type<AllianceIconDialog>& type) {

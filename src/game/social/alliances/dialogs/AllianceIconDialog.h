@@ -33,4 +33,12 @@ public:
     }
 };
 
+/// The server did not take a value of the alliance's settings.
+class AllianceInputErrorDialog final : public AllianceIconDialog {
+public:
+    static void Describe(Engine::Type<AllianceInputErrorDialog>& type) {
+        type.Name("Kelvo::AllianceInputErrorDialog").Base<AllianceIconDialog>();
+    }
+};
+
 }  // namespace Kelvo

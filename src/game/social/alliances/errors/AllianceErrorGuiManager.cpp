@@ -18,6 +18,7 @@
 #include "game/modes/titans/gui/TitansScreen.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightScreen.h"
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksScreen.h"
+#include "game/social/alliances/dialogs/AllianceIconDialog.h"
 #include "game/social/alliances/dialogs/AllianceMemberManageDialog.h"
 #include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
 #include "game/social/alliances/gui/AllianceScreen.h"
@@ -46,6 +47,7 @@ void AllianceErrorGuiManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule> g
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
         m_KickedOutDialog = guiMenu->Reference<KickedOutOfAllianceDialog>();
         m_ErrorDialog = guiMenu->Reference<AllianceErrorDialog>();
+        m_InputErrorDialog = guiMenu->Reference<AllianceInputErrorDialog>();
         m_MemberDialog = guiMenu->Reference<AllianceMemberManageDialog>();
         m_ConfirmDialog = guiMenu->Reference<ConfirmDialog>();
     }
@@ -99,9 +101,7 @@ void AllianceErrorGuiManager::ShowInputError() {
     // A setting the server refused is told where settings are changed.
     const auto current = m_GuiModule->currentScreen();
     if (!current || !current.As<AllianceManageScreen>()) return;
-    if (const auto dialog = Window(m_ErrorDialog); dialog && m_Localization)
-        dialog->ShowDialog(m_Localization->Localize("ID_AllianceInputErrorTitle"),
-                           m_Localization->Localize("ID_AllianceInputError"));
+    if (const auto dialog = Window(m_InputErrorDialog)) dialog->Open();
 }
 
 void AllianceErrorGuiManager::HideMemberCard() {

@@ -24,6 +24,7 @@ class AlliancePlayersCache;
 namespace Kelvo {
 
 class AllianceErrorDialog;
+class AllianceInputErrorDialog;
 class AllianceMemberManageDialog;
 class AllianceSearchScreen;
 class ConfirmDialog;
@@ -64,6 +65,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<KickedOutOfAllianceDialog>> m_KickedOutDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceErrorDialog>> m_ErrorDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceInputErrorDialog>> m_InputErrorDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceMemberManageDialog>> m_MemberDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ConfirmDialog>> m_ConfirmDialog;
 };

@@ -104,6 +104,13 @@ const WindowPageRegistration g_AlliancePages[] = {
      std::string(kOpen) + kFound + kTypeName + kManage + "tap \"TO EVERYONE\"\npass 1s\n---\n" + kUnmanage + kLeave +
          "server give wallet hard 200\n" + kClose,
      kStart},
+    {"window-alliance-input-error", "windows-menu",
+     std::string(kOpen) + kFound + kTypeName + kManage +
+         "server fail changeallianceautojoin 4105\nallow \"4105\"\ntap AllianceSettingsTab.m_AutoJoinToggle\n"
+         "wait AllianceInputErrorDialog 10s\npass 1s\n---\nserver clear\ntap AllianceInputErrorDialog.m_CloseButton\n"
+         "pass 1s\n" +
+         kUnmanage + kLeave + "server give wallet hard 200\n" + kClose,
+     kStart},
     {"window-alliance-levels", "windows-menu",
      std::string(kOpen) + kFound + kTypeName +
          "tap \"FOUND\"\nwait AllianceScreen 30s\npass 2s\ntap AllianceScreen.m_LevelButton\nwait AllianceLevelDialog\n"

@@ -55,8 +55,6 @@
 
 namespace Kelvo {
 
-using Tarnwick::Core::KeyboardStatus;
-
 using Alliances::Alliance;
 using Alliances::AllianceJoinRequestsCache;
 using Alliances::AllianceManager;
@@ -76,6 +74,8 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_Emblem", &AllianceScreen::m_Emblem)
         .Field("m_Members", &AllianceScreen::m_Members)
         .Field("m_Power", &AllianceScreen::m_Power)
+        .Field("m_Online", &AllianceScreen::m_Online)
+        .Field("m_OnlineLoading", &AllianceScreen::m_OnlineLoading)
         .Field("m_ChatButton", &AllianceScreen::m_ChatButton)
         .Field("m_ChatLines", &AllianceScreen::m_ChatLines)
         .Field("m_ChatEmpty", &AllianceScreen::m_ChatEmpty)
@@ -111,7 +111,7 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
     m_Chat = std::move(chat.value);
-    m_Keyboard = std::move(keyboard.value);
+    m_Keyboard.Use(std::move(keyboard.value));
     m_PlayersCache = std::move(members.value);
     m_RequestsCache = std::move(requests.value);
     m_DialogCache = std::move(dialogCache.value);
@@ -149,23 +149,26 @@ void AllianceScreen::FirstInitialize() {
     if (m_DetailButton) m_DetailButton->onClick.Add(this, &AllianceScreen::OnDetail);
     if (m_Alliances) m_Alliances->AllianceUpdated.Add(this, &AllianceScreen::Refresh);
     if (m_PlayersCache) m_PlayersCache->MembersUpdated.Add(this, &AllianceScreen::ShowMembers);
+    if (m_PlayersCache) m_PlayersCache->MembersUpdated.Add(this, &AllianceScreen::ShowOnline);
     // A rank changed on a card shows in the list at once.
     if (m_Alliances) m_Alliances->ManagementChange.Add(this, &AllianceScreen::ShowMembers);
     if (m_RequestsCache) m_RequestsCache->RequestsUpdated.Add(this, &AllianceScreen::ShowManageButton);
-    if (m_Chat) m_Chat->MessagesChanged.Add(this, [this](const std::string&) { ShowChat(); });
+    if (m_Chat)
+        m_Chat->NewMessageInChannel.Add(
+            this, [this](const std::string&, const Engine::Ref<KelvoChatMessage>&) { ShowChat(); });
     m_Connected = true;
 }
 
 void AllianceScreen::Initialize() {
     GUIScreen::Initialize();
-    m_UnsentMessage.clear();
+    m_Keyboard.Clear();
     ShowMembersPanel(false);
     Refresh();
 }
 
 void AllianceScreen::Update() {
     CheckKeyboard();
-    m_ChatButton->gameObject().SetActive(m_Chat && m_Chat->isJoined(channel()));
+    m_ChatButton->gameObject().SetActive(m_Chat && m_Chat->isSubscribed(channel()));
     // A player without an alliance (never in one, left, or removed) goes on to the
     // search once the show is over.
     if (m_Alliances && m_Alliances->isInAlliance()) return;
@@ -182,8 +185,21 @@ void AllianceScreen::Refresh() {
     m_Members->SetText(std::to_string(alliance.memberCount()) + "/" + std::to_string(alliance.maxMembers()));
     m_Power->SetText(Tarnwick::Core::NumberFormatting::Format(alliance.alliancePower()));
     ShowChat();
+    ShowOnline();
     ShowManageButton();
     ShowTasksBadge();
+}
+
+void AllianceScreen::ShowOnline() {
+    if (!m_Online || !m_PlayersCache || !localization || !gameObject().activeInHierarchy()) return;
+    if (!m_Alliances || !m_Alliances->isInAlliance()) return;
+    const int32_t online = m_PlayersCache->onlinePlayers();
+    if (m_OnlineLoading) m_OnlineLoading->SetActive(online < 1);
+    const int32_t all = m_Alliances->data()->alliance()->memberCount();
+    m_Online->SetText(
+        online < 1 ? std::string()
+                   : localization->LocalizeFormat("ID_OnlineXY", {Tarnwick::Core::NumberFormatting::Format(online),
+                                                                  Tarnwick::Core::NumberFormatting::Format(all)}));
 }
 
 std::string AllianceScreen::channel() const {
@@ -195,7 +211,7 @@ void AllianceScreen::ShowChat() {
     ClearChat();
     // The newest lines, newest at the bottom; older ones run out of the panel's top.
     constexpr size_t kShown = 3;
-    const auto& heard = m_Chat->messages(channel());
+    const auto heard = m_Chat->GetMessages(channel());
     m_ChatEmpty->gameObject().SetActive(heard.empty());
     for (size_t i = heard.size() > kShown ? heard.size() - kShown : 0; i < heard.size(); ++i) {
         auto line = m_Pool->Rent<AllianceChatRecord>(&m_ChatLines->transform());
@@ -211,25 +227,12 @@ void AllianceScreen::ClearChat() {
 }
 
 void AllianceScreen::OnChatButton() {
-    if (!m_Keyboard || !m_Alliances) return;
-    m_Keyboard->Open(m_UnsentMessage, m_Alliances->Constant(AllianceManager::Ids::allianceChatMessageMaxChar));
-    m_Typing = true;
+    if (!m_Alliances) return;
+    m_Keyboard.Open(m_Alliances->Constant(AllianceManager::Ids::allianceChatMessageMaxChar));
 }
 
 void AllianceScreen::CheckKeyboard() {
-    if (!m_Typing || m_Keyboard->status() == KeyboardStatus::Visible) return;
-    m_Typing = false;
-    const KeyboardStatus status = m_Keyboard->status();
-    std::string text = m_Keyboard->text();
-    m_Keyboard->Close();
-    if (status == KeyboardStatus::LostFocus) {
-        m_UnsentMessage = std::move(text);
-        return;
-    }
-    m_UnsentMessage.clear();
-    if (status != KeyboardStatus::Done) return;
-    if (text.empty()) return Engine::Log::Info("Empty message will not be send. Enter message into keyboard first.");
-    m_Chat->SendChatMessage(channel(), text);
+    if (const auto line = m_Keyboard.Poll(); line && m_Chat) m_Chat->SendChatMessage(channel(), *line, true);
 }
 
 void AllianceScreen::OnMembersButton() { ShowMembersPanel(!m_MembersShown); }
@@ -352,7 +355,7 @@ void AllianceScreen::OnDestroy() {
         if (m_DetailButton) m_DetailButton->onClick.RemoveAll(this);
         if (m_PlayersCache) m_PlayersCache->MembersUpdated.RemoveAll(this);
         if (m_RequestsCache) m_RequestsCache->RequestsUpdated.RemoveAll(this);
-        if (m_Chat) m_Chat->MessagesChanged.RemoveAll(this);
+        if (m_Chat) m_Chat->NewMessageInChannel.RemoveAll(this);
         if (m_Alliances) {
             m_Alliances->AllianceUpdated.RemoveAll(this);
             m_Alliances->ManagementChange.RemoveAll(this);

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/social/chat/ChatKeyboard.h"
 
 namespace Engine {
 class Button;
@@ -86,6 +87,8 @@ private:
     void OnShopButton();
     void ShowMembersPanel(bool shown);
     void ShowMembers();
+    /// The members online of all, once the members' list is fresh; a spinner until then.
+    void ShowOnline();
     void ClearMembers();
     void OpenMemberCard(Engine::Ref<Alliances::IAlliancePlayer> member);
     void ShowManageButton();
@@ -103,6 +106,8 @@ private:
     Engine::Ref<Engine::Image> m_Emblem;
     Engine::Ref<Engine::Text> m_Members;
     Engine::Ref<Engine::Text> m_Power;
+    Engine::Ref<Engine::Text> m_Online;
+    Engine::Ref<Engine::GameObject> m_OnlineLoading;
     Engine::Ref<Engine::Button> m_ChatButton;
     Engine::Ref<Engine::RectTransform> m_ChatLines;
     Engine::Ref<Engine::Text> m_ChatEmpty;
@@ -125,12 +130,10 @@ private:
     Engine::Ref<Engine::Button> m_DetailButton;
     Engine::Ref<Engine::GameObject> m_ManageNotification;
     bool m_MembersShown = false;
-    std::string m_UnsentMessage;
-    bool m_Typing = false;
 
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
     Engine::Ref<Chat> m_Chat;
-    Engine::Ref<Tarnwick::Core::IScreenKeyboard> m_Keyboard;
+    ChatKeyboard m_Keyboard;
     Engine::Ref<Alliances::AlliancePlayersCache> m_PlayersCache;
     Engine::Ref<Alliances::AllianceJoinRequestsCache> m_RequestsCache;
     Engine::Ref<DialogCache> m_DialogCache;

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -6,36 +7,93 @@
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
+#include "game/social/alliances/manager/AllianceManager.h"
+#include "game/social/chat/WebSocketManager.h"
+#include "game/start/login/PlayerManager.h"
 
 // The step that waits for what another player's game does on a shared server, in that world's time: the game runs
-// paced to the wall clock until the screen shows the text, for up to DURATION of it (a minute by default):
-//   alliance hears "TEXT" [DURATION]
+// paced to the wall clock until the screen shows the text, or the player is in an alliance, for up to DURATION of it
+// (a minute by default); the step that waits, in the game's time, for the push channel to be open or closed; and
+// the step that signs the player in again and wants the push channel closed meanwhile and open again after:
+//   alliance hears "TEXT" [DURATION] | alliance member [DURATION] | alliance socket open|closed [DURATION]
+//   alliance relog
 namespace Kelvo::Alliances {
 
 namespace {
 
 using Engine::DriveFailure;
 
-void HearsStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
-    const Engine::ScenarioWord& target = step.Word(1);
-    const auto given = step.words.size() > 2 ? Engine::ParseDuration(step.Word(2).text) : std::optional<double>(60);
-    if (!given) throw DriveFailure("alliance hears: no duration " + step.Word(2).text);
+/// Runs the game paced to the wall clock until `done`, for up to the step's duration at word `at`.
+bool WaitWallClock(Engine::DriveSession& session, const Engine::ScenarioStep& step, size_t at,
+                   const std::function<bool()>& done) {
+    const auto given = step.words.size() > at ? Engine::ParseDuration(step.Word(at).text) : std::optional<double>(60);
+    if (!given) throw DriveFailure("alliance: no duration " + step.Word(at).text);
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(*given);
     constexpr double kSlice = 0.1;
     while (std::chrono::steady_clock::now() < until) {
-        if (session.WaitUntil([&] { return Engine::DriveScreen::Find(target).has_value(); }, kSlice)) return;
+        if (session.WaitUntil(done, kSlice)) return true;
         std::this_thread::sleep_for(std::chrono::duration<double>(kSlice));
     }
-    throw DriveFailure("alliance hears: nothing showed \"" + target.text + "\" in " + std::to_string(*given) + " s");
+    return false;
+}
+
+void HearsStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    const Engine::ScenarioWord& target = step.Word(1);
+    if (!WaitWallClock(session, step, 2, [&] { return Engine::DriveScreen::Find(target).has_value(); }))
+        throw DriveFailure("alliance hears: nothing showed \"" + target.text + "\"");
+}
+
+void MemberStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    const auto member = [] {
+        const auto manager = Engine::DriveSteps::FromLoadedScenes<AllianceManager>();
+        return manager && manager->isInAlliance();
+    };
+    if (!WaitWallClock(session, step, 1, member)) throw DriveFailure("alliance member: the player is in no alliance");
+}
+
+void SocketStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    const std::string& wanted = step.Word(1).text;
+    if (wanted != "open" && wanted != "closed") throw DriveFailure("alliance socket takes open or closed");
+    const auto given = step.words.size() > 2 ? Engine::ParseDuration(step.Word(2).text) : std::optional<double>(30);
+    if (!given) throw DriveFailure("alliance socket: no duration " + step.Word(2).text);
+    const bool open = wanted == "open";
+    const bool reached = session.WaitUntil(
+        [&] {
+            const auto manager = Engine::DriveSteps::FromLoadedScenes<WebSocketManager>();
+            return manager && (manager->isConnected() || manager->isConnecting()) == open;
+        },
+        *given);
+    if (!reached) throw DriveFailure("alliance socket: the push channel is not " + wanted);
+}
+
+void RelogStep(Engine::DriveSession& session) {
+    const auto players = Engine::DriveSteps::FromLoadedScenes<PlayerManager>();
+    const auto socket = Engine::DriveSteps::FromLoadedScenes<WebSocketManager>();
+    if (!players || !socket) throw DriveFailure("alliance relog: no player is signed in");
+    if (!socket->isConnected()) throw DriveFailure("alliance relog: the push channel is not open");
+    players->ReLog();
+    if (socket->isConnected() || socket->isConnecting())
+        throw DriveFailure("alliance relog: the push channel stayed open while the player signs in again");
+    if (!session.WaitUntil([&] { return socket->isConnected(); }, 60))
+        throw DriveFailure("alliance relog: the push channel did not open again after the sign-in");
 }
 
 void AllianceStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.Word(0).text == "relog" && step.words.size() == 1) return RelogStep(session);
     if (step.Word(0).text == "hears" && (step.words.size() == 2 || step.words.size() == 3))
         return HearsStep(session, step);
-    throw DriveFailure("alliance takes hears \"TEXT\" [DURATION]");
+    if (step.Word(0).text == "socket" && (step.words.size() == 2 || step.words.size() == 3))
+        return SocketStep(session, step);
+    if (step.Word(0).text == "member" && step.words.size() <= 2) return MemberStep(session, step);
+    throw DriveFailure(
+        "alliance takes hears \"TEXT\" [DURATION], member [DURATION], socket open|closed [DURATION] or relog");
 }
 
-const Engine::DriveStepRegistration g_Step{"alliance", "alliance hears \"TEXT\" [DURATION]", AllianceStep};
+const Engine::DriveStepRegistration g_Step{
+    "alliance",
+    "alliance hears \"TEXT\" [DURATION] | alliance member [DURATION] | alliance socket open|closed [DURATION] | "
+    "alliance relog",
+    AllianceStep};
 
 }  // namespace
 

@@ -12,6 +12,8 @@
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/menu/inbox/ClientMessage.h"
+#include "game/menu/inbox/InboxManager.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/data/core/ServerTime.h"
@@ -44,11 +46,13 @@ using FetchAction = GetAllianceDataServerAction<KelvoAllianceDataRaw, DatabasePl
 
 void AllianceManager::Construct(Engine::Ref<ServerModule> serverModule, Engine::Ref<PlayerManager> playerManager,
                                 Engine::Ref<ConfigurationsModule> configurations,
-                                Engine::Optional<Engine::Ref<HeroManager>> heroes) {
+                                Engine::Optional<Engine::Ref<HeroManager>> heroes,
+                                Engine::Optional<Engine::Ref<InboxManager>> inbox) {
     m_ServerModule = std::move(serverModule);
     m_PlayerManager = std::move(playerManager);
     m_Configurations = std::move(configurations);
     m_Heroes = std::move(heroes.value);
+    m_Inbox = std::move(inbox.value);
 }
 
 Engine::Task<> AllianceManager::InitAsync() {
@@ -62,11 +66,12 @@ Engine::Task<> AllianceManager::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<MenuEntered>(this, &AllianceManager::OnMenuEntered));
     disposables().Add(eventAggregator().Subscribe<MenuLeft>(this, &AllianceManager::OnMenuLeft));
     disposables().Add(eventAggregator().Subscribe<ServerError>(this, &AllianceManager::OnServerError));
-    // TODO(inbox): the hidden messages of an acceptance and of a kick start and stop the membership.
+    if (m_Inbox) m_Inbox->MessagesChanged.Add(this, &AllianceManager::OnInboxMessagesChanged);
 }
 
 void AllianceManager::Dispose() {
     StopDataUpdating();
+    if (m_Inbox) m_Inbox->MessagesChanged.RemoveAll(this);
     if (m_Data) m_Data->Dispose();
     GameManager::Dispose();
 }
@@ -184,6 +189,8 @@ Engine::Task<bool> AllianceManager::JoinAlliance(Engine::Ref<Alliance> alliance)
         if (!co_await Send(action.As<ServerAction>()) || !action->serverResult()) co_return false;
         co_return AdoptMembership(action->serverResult()->playerData, action->serverResult()->alliance);
     }
+    // The count held may be of an earlier day: the server's record, which starts over each day, decides.
+    if (m_Data->requestSendToday() >= maxJoinRequestPerDay()) co_await FetchAllianceData({});
     if (m_Data->requestSendToday() >= maxJoinRequestPerDay()) {
         JoinRequestTooManyError.Raise();
         co_return false;
@@ -398,6 +405,9 @@ Engine::Task<> AllianceManager::FetchAllianceData(Engine::CancellationToken toke
     } else if (isInAlliance()) {
         m_Data->LeaveAlliance(true);
         StopDataUpdating();
+    } else if (reply->playerData && reply->playerData->alliancePlayerData) {
+        // Outside an alliance the record still counts the day's applications.
+        m_Data->Load(reply->playerData->alliancePlayerData);
     }
 }
 
@@ -420,6 +430,34 @@ void AllianceManager::OnServerError(const Engine::Ref<ServerError>& error) {
         m_IsAcceptedToAlliance = true;
         StartDataUpdating(true);
     }
+}
+
+void AllianceManager::OnInboxMessagesChanged() {
+    // Both lists are taken before a message is opened: opening one tells the inbox's listeners again.
+    std::vector<Engine::Ref<ClientMessage>> accepted, removed;
+    for (const auto& message : m_Inbox->hiddenMessage()) {
+        if (message->wasSeen()) continue;
+        if (message.As<AcceptedToAllianceClientMessage>()) accepted.push_back(message);
+        if (message.As<KickedFromAllianceClientMessage>()) removed.push_back(message);
+    }
+    if (!accepted.empty()) {
+        for (const auto& message : accepted) message->MessageOpened();
+        m_IsAcceptedToAlliance = true;
+        StartDataUpdating(true);
+    }
+    if (removed.empty()) return;
+    for (const auto& message : removed) message->MessageOpened();
+    // A removal and a later acceptance read together leave it to the server's record, which the fetch brings; a
+    // removal from an alliance the player has since left for another changes nothing.
+    if (!accepted.empty() || !isInAlliance()) return;
+    const std::string current = m_Data->alliance()->id();
+    if (std::ranges::none_of(removed, [&](const auto& message) {
+            const std::string& from = message->databaseMessage().heroId;
+            return from.empty() || from == current;
+        }))
+        return;
+    m_Data->LeaveAlliance(true);
+    StopDataUpdating();
 }
 
 }  // namespace Kelvo::Alliances

@@ -26,6 +26,7 @@ class ServerModule;
 
 namespace Kelvo {
 class HeroManager;
+class InboxManager;
 class MenuEntered;
 class MenuLeft;
 class PlayerManager;
@@ -55,7 +56,8 @@ public:
 
     void Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<PlayerManager> playerManager,
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
-                   Engine::Optional<Engine::Ref<HeroManager>> heroes = {});
+                   Engine::Optional<Engine::Ref<HeroManager>> heroes = {},
+                   Engine::Optional<Engine::Ref<InboxManager>> inbox = {});
     Engine::Task<> InitAsync() override;
     void Dispose() override;
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> result) override;
@@ -148,6 +150,8 @@ private:
     void OnMenuEntered(const Engine::Ref<MenuEntered>& event);
     void OnMenuLeft(const Engine::Ref<MenuLeft>& event);
     void OnServerError(const Engine::Ref<Tarnwick::Core::ServerError>& error);
+    /// The inbox's hidden messages of an acceptance or a removal that another player made.
+    void OnInboxMessagesChanged();
     Engine::Task<> StartWhenDataLoaded();
     Engine::Task<> RefreshLoop(Engine::CancellationToken token);
     /// One fetch; its reply is dropped when `token` was cancelled while it was in flight.
@@ -171,6 +175,7 @@ private:
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
     Engine::Ref<HeroManager> m_Heroes;
+    Engine::Ref<InboxManager> m_Inbox;
     Engine::Ref<AlliancePlayerData> m_Data;
     Engine::Ref<AllianceLevels> m_Levels = Engine::New<AllianceLevels>();
     Engine::Ref<AlliancePlayersCache> m_MembersCache;

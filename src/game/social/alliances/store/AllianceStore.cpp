@@ -81,6 +81,11 @@ bool AllianceStore::isAccessible() const {
     return (!unlocks || !unlocks->isAllianceLocked()) && m_Alliances->isInAlliance();
 }
 
+bool AllianceStore::needsAlliance() const {
+    const auto& unlocks = services().unlocks;
+    return (!unlocks || !unlocks->isAllianceLocked()) && !m_Alliances->isInAlliance();
+}
+
 Engine::Ref<CampaignMission> AllianceStore::unlockMission() const {
     const auto& unlocks = services().unlocks;
     return unlocks ? unlocks->allianceLockMission() : Engine::Ref<CampaignMission>();

@@ -49,6 +49,8 @@ public:
     void Dispose() override;
 
     bool isAccessible() const override;
+    /// Open to the player but for an alliance to be in.
+    bool needsAlliance() const;
     std::string storeNameLocId() const override { return "ID_AllianceShop"; }
     std::string unlockGameModeLocId() const override { return "ID_Alliance"; }
     Engine::Ref<CampaignMission> unlockMission() const override;

@@ -1,0 +1,132 @@
+#include "game/social/chat/vip/VipChatDialog.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/text/Unicode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/input/IScreenKeyboard.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/social/alliances/members/AlliancePlayersCache.h"
+#include "game/social/chat/AllianceChatRecord.h"
+#include "game/social/chat/Chat.h"
+#include "game/start/login/PlayerManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(VipChatDialog);
+
+namespace {
+/// The newest lines the dialog holds; older ones run out of its top.
+constexpr size_t kShown = 7;
+}  // namespace
+
+void VipChatDialog::Describe(Engine::Type<VipChatDialog>& type) {
+    type.Name("Kelvo::VipChatDialog")
+        .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_ChatLines", &VipChatDialog::m_ChatLines)
+        .Field("m_ChatEmpty", &VipChatDialog::m_ChatEmpty)
+        .Field("m_ChatButton", &VipChatDialog::m_ChatButton)
+        .Field("m_CloseButton", &VipChatDialog::m_CloseButton);
+}
+
+void VipChatDialog::Construct(Engine::Optional<Engine::Ref<Chat>> chat,
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard) {
+    m_Chat = std::move(chat.value);
+    m_Pool = std::move(pool.value);
+    m_Keyboard.Use(std::move(keyboard.value));
+}
+
+std::string VipChatDialog::Cut(const std::string& text, int32_t limit) {
+    std::u32string decoded = Engine::Unicode::Decode(text);
+    if (limit <= 0 || decoded.size() <= static_cast<size_t>(limit)) return text;
+    decoded.resize(static_cast<size_t>(limit));
+    return Engine::Unicode::Encode(decoded);
+}
+
+void VipChatDialog::FirstInitialize() {
+    GUIDialog::FirstInitialize();
+    if (m_Connected) return;
+    if (m_ChatButton) m_ChatButton->onClick.Add(this, &VipChatDialog::OnWrite);
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &VipChatDialog::OnClose);
+    m_Connected = true;
+}
+
+void VipChatDialog::Initialize() {
+    GUIDialog::Initialize();
+    m_Keyboard.Clear();
+    ShowWriteButton();
+    ShowLines();
+}
+
+void VipChatDialog::ConnectEvents() {
+    if (!m_Chat) return;
+    m_Chat->NewMessageInChannel.Add(this, [this](const std::string& channel, const Engine::Ref<KelvoChatMessage>&) {
+        if (channel == Chat::VIP_CHANNEL_NAME) ShowLines();
+    });
+    m_StateSubscription =
+        m_Chat->connectionState().Subscribe([this](const Engine::WebSocketState&) { ShowWriteButton(); });
+}
+
+void VipChatDialog::DisconnectEvents() {
+    if (m_Chat) m_Chat->NewMessageInChannel.RemoveAll(this);
+    m_StateSubscription.Dispose();
+}
+
+void VipChatDialog::Update() {
+    if (!m_Chat) return;
+    if (const auto line = m_Keyboard.Poll())
+        m_Chat->SendChatMessage(Chat::VIP_CHANNEL_NAME, Cut(*line, m_Chat->vipChatMessageMaxChar()), false);
+}
+
+void VipChatDialog::ShowWriteButton() {
+    // A line is written only while the push channel is open and the channel's subscription stands.
+    if (m_ChatButton) m_ChatButton->gameObject().SetActive(m_Chat && m_Chat->isSubscribed(Chat::VIP_CHANNEL_NAME));
+}
+
+void VipChatDialog::ShowLines() {
+    if (!m_Chat || !m_Pool || !m_ChatLines || !gameObject().activeInHierarchy()) return;
+    ClearLines();
+    ShowWriteButton();
+    const auto heard = m_Chat->GetMessages(Chat::VIP_CHANNEL_NAME);
+    if (m_ChatEmpty) m_ChatEmpty->SetActive(heard.empty());
+    for (size_t i = heard.size() > kShown ? heard.size() - kShown : 0; i < heard.size(); ++i) {
+        auto line = m_Pool->Rent<AllianceChatRecord>(&m_ChatLines->transform());
+        if (!line) return;
+        line->Initialize(heard[i], m_Chat->IsOwnMessage(*heard[i]));
+        m_Lines.push_back(std::move(line));
+    }
+}
+
+void VipChatDialog::ClearLines() {
+    for (const auto& line : m_Lines) m_Pool->Return(line.As<Engine::Component>());
+    m_Lines.clear();
+}
+
+void VipChatDialog::OnWrite() {
+    if (m_Chat) m_Keyboard.Open(m_Chat->vipChatMessageMaxChar());
+}
+
+void VipChatDialog::OnClose() {
+    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+}
+
+void VipChatDialog::OnDisable() {
+    if (m_Pool) ClearLines();
+    GUIDialog::OnDisable();
+}
+
+void VipChatDialog::OnDestroy() {
+    if (m_Connected) {
+        if (m_ChatButton) m_ChatButton->onClick.RemoveAll(this);
+        if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+    }
+    DisconnectEvents();
+    GUIDialog::OnDestroy();
+}
+
+}  // namespace Kelvo
