@@ -96,12 +96,13 @@ Engine::Task<> AnalyticsManager::InitAsync() {
                 Engine::Log::Exception(error, "AnalyticsManager");
             }
         }));
-    // The consent module tells only the project's services; this scene's manager waits for the decision.
-    [](AnalyticsManager* manager, Engine::Ref<Tarnwick::Core::IGDPRModule> gdpr) -> Engine::Task<> {
+    // The consent module tells only the project's services; this scene's manager waits for the decision, and
+    // takes it only while it still exists and has not been disposed.
+    [](Engine::Weak<AnalyticsManager> weak, Engine::Ref<Tarnwick::Core::IGDPRModule> gdpr) -> Engine::Task<> {
         auto consent = co_await gdpr->WaitForConsent();
-        manager->AcceptConsent(consent);
-    }(this, m_GdprModule)
-                                                                                        .Forget();
+        if (auto manager = weak.Lock(); manager && !manager->m_Disposed) manager->AcceptConsent(consent);
+    }(Engine::Weak<AnalyticsManager>(this), m_GdprModule)
+                                                                                                  .Forget();
     co_return;
 }
 
@@ -113,6 +114,7 @@ void AnalyticsManager::AcceptConsent(Engine::Ref<Tarnwick::Core::GdprConsent> co
 }
 
 void AnalyticsManager::Dispose() {
+    m_Disposed = true;
     for (const auto& reporter : m_Reporters) reporter->Dispose();
     m_Reporters.clear();
     m_SessionAnalytics.Reset();
@@ -139,8 +141,9 @@ Engine::Task<> AnalyticsManager::StartVantorAsync() {
     try {
         co_await vantor->InitializeAsync("");
         co_await vantor->InitializeAsync("production");
-        for (const auto& identifier : co_await vantor->RequiredConsentIdentifiersAsync())
-            vantor->ProvideOptInConsent(identifier, true);
+        const auto identifiers = co_await vantor->RequiredConsentIdentifiersAsync();
+        const bool optedIn = GDPRExtensions::HasAnalytics(CurrentConsent());
+        for (const auto& identifier : identifiers) vantor->ProvideOptInConsent(identifier, optedIn);
     } catch (const Tarnwick::Core::ConsentCheckFailed& failure) {
         Engine::Log::Error("Cant check consent {}", failure.reason);
     } catch (const std::exception& error) {

@@ -88,6 +88,7 @@ private:
     Engine::Ref<SessionAnalytics> m_SessionAnalytics;
     std::vector<Engine::Ref<AnalyticsBase>> m_Reporters;
     bool m_Started = false;
+    bool m_Disposed = false;
     bool m_FirebasePropertiesInitialized = false;
 };
 

@@ -35,6 +35,20 @@
 
 namespace Kelvo {
 
+namespace {
+
+/// A handler of the shared bus never throws: a failure here must not silence another feature's handler.
+template <class Body>
+void Guarded(Body body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error, "KelvoAnalyticsManager");
+    }
+}
+
+}  // namespace
+
 KELVO_REGISTER(KelvoAnalyticsManager);
 
 namespace {
@@ -100,7 +114,9 @@ void KelvoAnalyticsManager::AttachHandlers() {
     if (m_Collaborators.vip && m_Collaborators.vip->data())
         m_Collaborators.vip->data()->VipLevelUp.Add(this, &KelvoAnalyticsManager::VipLevelUp);
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::SceneInitializedEvent>(
-        this, [this](const Engine::Ref<Tarnwick::Core::SceneInitializedEvent>&) { AttachAllianceOnce(); }));
+        this, [this](const Engine::Ref<Tarnwick::Core::SceneInitializedEvent>&) {
+            Guarded([this] { AttachAllianceOnce(); });
+        }));
     ListenToGameEnds();
     ListenToServerErrors();
 }
@@ -133,7 +149,9 @@ void KelvoAnalyticsManager::ListenToGameEnds() {
     };
     const auto listen = [this, count]<class T>(bool T::* won) {
         disposables().Add(eventAggregator().Subscribe<T>(this, [count, won](const Engine::Ref<T>& action) {
-            if (action->isSuccess()) count(action.get()->*won, action->serverResult().get());
+            Guarded([&] {
+                if (action->isSuccess()) count(action.get()->*won, action->serverResult().get());
+            });
         }));
     };
     listen(&EndGameAction::gameWon);
@@ -145,10 +163,12 @@ void KelvoAnalyticsManager::ListenToGameEnds() {
 void KelvoAnalyticsManager::ListenToServerErrors() {
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::ServerError>(
         this, [this](const Engine::Ref<Tarnwick::Core::ServerError>& error) {
-            // Only a ban itself, not an error derived from it.
-            const Tarnwick::Core::ServerError& shown = *error;
-            if (typeid(shown) != typeid(Tarnwick::Core::PlayerBannedServerError)) return;
-            if (m_Collaborators.analytics) m_Collaborators.analytics->SetUserProperty("player_banned", "true");
+            Guarded([&] {
+                // Only a ban itself, not an error derived from it.
+                const Tarnwick::Core::ServerError& shown = *error;
+                if (typeid(shown) != typeid(Tarnwick::Core::PlayerBannedServerError)) return;
+                if (m_Collaborators.analytics) m_Collaborators.analytics->SetUserProperty("player_banned", "true");
+            });
         }));
 }
 

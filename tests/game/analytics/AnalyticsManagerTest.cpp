@@ -8,6 +8,7 @@
 #include "framework/server/services/IPlatformServices.h"
 #include "framework/server/services/IVantorServices.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/start/consent/GDPRExtensions.h"
 
 namespace Kelvo {
 
@@ -91,6 +92,33 @@ TEST_F(AnalyticsManagerTest, NothingIsSentWithoutAnalyticsConsentForTheSocialFla
     parameters.Remove("kind");
     manager->ReportCustomEvent("allowed", parameters, AnalyticSites::Firebase);
     EXPECT_EQ(Events(), (std::vector<std::string>{"firebase allowed 1"}));
+}
+
+TEST_F(AnalyticsManagerTest, TheEngineMakersOptInFollowsWhetherTheConsentIncludesAnalytics) {
+    phone->identifiers = {"gdpr", "ccpa"};
+    for (const auto& [flags, optedIn] : std::vector<std::pair<int32_t, bool>>{{6, false}, {7, true}}) {
+        auto fresh = MakeAnalyticsManager(consent, phone);
+        consent->GiveConsent(flags);
+        fresh->AcceptConsent(consent->decision);
+        std::vector<std::string> optIns;
+        for (const auto& call : phone->calls())
+            if (call.what == "opt-in") optIns.push_back(call.name + "=" + (call.parameters.AsBool() ? "yes" : "no"));
+        const std::string answer = optedIn ? "yes" : "no";
+        EXPECT_EQ(optIns, (std::vector<std::string>{"gdpr=" + answer, "ccpa=" + answer})) << flags;
+        fresh->Dispose();
+        phone = Engine::New<Receivers>();
+        phone->identifiers = {"gdpr", "ccpa"};
+    }
+}
+
+TEST_F(AnalyticsManagerTest, AConsentGivenAfterTheManagerIsGoneStartsNothing) {
+    auto pending = Engine::New<PendingConsent>();
+    auto waiting = MakeAnalyticsManager(pending, phone);
+    waiting->InitAsync().Forget();
+    waiting->Dispose();
+    waiting.Reset();
+    pending->Give(GDPRExtensions::kAll);
+    EXPECT_TRUE(phone->calls().empty());
 }
 
 }  // namespace Kelvo

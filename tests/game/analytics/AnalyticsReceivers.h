@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/data/Json.h"
+#include "engine/tasks/Completion.h"
 #include "framework/server/consent/GdprConsent.h"
 #include "framework/server/services/FirebaseServiceLoader.h"
 #include "framework/server/services/IPlatformServices.h"
@@ -24,12 +25,15 @@ public:
         Engine::Json parameters;
     };
 
-    Engine::Task<> InitializeAsync(std::string) override { co_return; }
-    void SetExternalUserId(const std::string&) override {}
-    Engine::Task<std::vector<std::string>> RequiredConsentIdentifiersAsync() override {
-        co_return std::vector<std::string>{};
+    Engine::Task<> InitializeAsync(std::string environment) override {
+        m_Calls.push_back({"vantor", "init", environment, {}});
+        co_return;
     }
-    void ProvideOptInConsent(const std::string&, bool) override {}
+    void SetExternalUserId(const std::string&) override {}
+    Engine::Task<std::vector<std::string>> RequiredConsentIdentifiersAsync() override { co_return identifiers; }
+    void ProvideOptInConsent(const std::string& identifier, bool consent) override {
+        m_Calls.push_back({"vantor", "opt-in", identifier, Engine::Json(consent)});
+    }
     void CustomData(const std::string& eventName,
                     const std::vector<Tarnwick::Core::CustomEventParameter>& parameters) override {
         Engine::Json list = Engine::Json::Array();
@@ -51,6 +55,8 @@ public:
         m_Calls.push_back({"firebase", "event", name, list});
     }
     const std::vector<Call>& calls() const { return m_Calls; }
+    /// The consents the engine maker's platform asks for.
+    std::vector<std::string> identifiers;
 
 private:
     static Engine::Json Pair(const std::string& key, Engine::Json value) {
@@ -72,6 +78,21 @@ public:
     Engine::Ref<Tarnwick::Core::GdprConsent> decision;
 };
 
+/// A consent module whose decision comes only when the test gives it.
+class PendingConsent : public Engine::Object, public Tarnwick::Core::IGDPRModule {
+public:
+    bool hasConsent() const override { return decision != nullptr; }
+    Engine::Ref<Tarnwick::Core::GdprConsent> consent() const override { return decision; }
+    Engine::Task<Engine::Ref<Tarnwick::Core::GdprConsent>> WaitForConsent() override { return given.task(); }
+    void GiveConsent(int32_t flags) override { decision = Engine::New<Tarnwick::Core::GdprConsent>(flags); }
+    void Give(int32_t flags) {
+        GiveConsent(flags);
+        given.Complete(decision);
+    }
+    Engine::Ref<Tarnwick::Core::GdprConsent> decision;
+    Engine::Completion<Engine::Ref<Tarnwick::Core::GdprConsent>> given;
+};
+
 class ReadySdk : public Engine::Object, public Tarnwick::Core::IFirebaseServiceLoader {
 public:
     bool isFirebaseReady() const override { return true; }
@@ -80,7 +101,7 @@ public:
 };
 
 /// A manager that sends to both receivers of `phone` while `consent` allows it.
-inline Engine::Ref<AnalyticsManager> MakeAnalyticsManager(const Engine::Ref<FixedConsent>& consent,
+inline Engine::Ref<AnalyticsManager> MakeAnalyticsManager(const Engine::Ref<Tarnwick::Core::IGDPRModule>& consent,
                                                           const Engine::Ref<Receivers>& phone) {
     auto manager = Engine::New<AnalyticsManager>();
     manager->Construct(consent, {}, {Engine::Ref<Tarnwick::Core::IFirebaseServiceLoader>(Engine::New<ReadySdk>())},

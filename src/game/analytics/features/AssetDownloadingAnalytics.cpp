@@ -72,10 +72,15 @@ void AssetDownloadingAnalytics::ShowDialog(const std::string& debugName, int64_t
 }
 
 void AssetDownloadingAnalytics::ReportEnd(const char* eventName, float startTime, bool batch) {
-    UpdateParameters();
-    if (batch) m_Parameters.Set("batch_download", true);
-    m_Parameters.Set("download_time", static_cast<float>(Engine::Time::realtimeSinceStartup() - startTime));
-    Report(eventName);
+    // Called by the download's own signals: a failure here must not reach the loader.
+    try {
+        UpdateParameters();
+        if (batch) m_Parameters.Set("batch_download", true);
+        m_Parameters.Set("download_time", static_cast<float>(Engine::Time::realtimeSinceStartup() - startTime));
+        Report(eventName);
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error, "AssetDownloadingAnalytics");
+    }
 }
 
 void AssetDownloadingAnalytics::OnAssetDownload(const Engine::Ref<Tarnwick::Core::AssetDownloadEvent>& question) {

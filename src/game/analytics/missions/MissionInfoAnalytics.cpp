@@ -24,8 +24,13 @@
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/arena/ArenaMission.h"
+#include "game/modes/arena/HolidayArenaMission.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/titans/TitanMission.h"
+#include "game/modes/tutorial/TutorialMission.h"
+#include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/modes/zones/daily-ops/DailyOpMission.h"
 #include "game/modes/zones/dark-zone/DarkZoneMission.h"
 #include "game/modes/zones/dark-zone/DarkZoneRequests.h"
@@ -204,14 +209,22 @@ void MissionInfoAnalytics::AddSquadInfo(const IMission& mission) {
     m_Parameters.Set("team_power", static_cast<int32_t>(teamPower));
 }
 
+std::string MissionInfoAnalytics::StartEventOf(const IMission& mission) {
+    // The holiday arena first: each kind has its own start, none goes out under another's name.
+    if (dynamic_cast<const HolidayArena::HolidayArenaMission*>(&mission)) return "holiday_arena_mission_start";
+    if (dynamic_cast<const ArenaMission*>(&mission)) return "arena_mission_start";
+    if (dynamic_cast<const TitanMission*>(&mission)) return "titan_mission_start";
+    if (dynamic_cast<const DailyOpMission*>(&mission)) return "daily_ops_start";
+    if (dynamic_cast<const CampaignMission*>(&mission)) return "mission_start";
+    if (dynamic_cast<const DarkZoneMission*>(&mission)) return "dark_zone_mission_start";
+    if (dynamic_cast<const PlayerVsPlayerMission*>(&mission)) return "versus_mission_start";
+    if (dynamic_cast<const TutorialMission*>(&mission)) return "tutorial_mission_start";
+    return "mission_start";
+}
+
 void MissionInfoAnalytics::OnMissionStarted(const Engine::Ref<IMission>& started) {
     const auto mission = SelectedMission() ? SelectedMission() : started;
-    if (mission.As<DailyOpMission>())
-        m_EventName = "daily_ops_start";
-    else if (mission.As<CampaignMission>())
-        m_EventName = "mission_start";
-    else if (mission.As<DarkZoneMission>())
-        m_EventName = "dark_zone_mission_start";
+    m_EventName = StartEventOf(*mission);
     m_RunId = SessionClock::MakeSessionId(Engine::Calendar::gameMilliseconds(), Engine::IdRandom::Below(1'000'000));
     UpdateParameters(true);
     ReportEvent();

@@ -44,6 +44,8 @@ public:
     static std::string MilestoneOf(int32_t world, int32_t district, int32_t mission, bool hard);
     /// The mission's class as analytics name it: Kelvo.DailyOpMission, with "_Normal" or "_Hard" for the campaign.
     static std::string GameModeOf(const IMission& mission);
+    /// The start event of a mission's kind.
+    static std::string StartEventOf(const IMission& mission);
 
 private:
     template <class T, class Handler>

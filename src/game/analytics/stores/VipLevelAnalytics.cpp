@@ -1,5 +1,9 @@
 #include "game/analytics/stores/VipLevelAnalytics.h"
 
+#include <exception>
+
+#include "engine/core/Log.h"
+
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/model/data/core/VipData.h"
@@ -25,11 +29,16 @@ void VipLevelAnalytics::Dispose() {
 }
 
 void VipLevelAnalytics::OnVipLevelUp(int previousLevel, int currentLevel) {
-    SetVipPoints();
-    for (const auto& [level, name] : m_VipLevelEvents) {
-        if (level <= previousLevel || level > currentLevel) continue;
-        m_EventName = name;
-        ReportEvent();
+    // Called by the VIP data's signal: a failure here must not reach its other listeners.
+    try {
+        SetVipPoints();
+        for (const auto& [level, name] : m_VipLevelEvents) {
+            if (level <= previousLevel || level > currentLevel) continue;
+            m_EventName = name;
+            ReportEvent();
+        }
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error, "VipLevelAnalytics");
     }
 }
 

@@ -343,6 +343,8 @@ void PlayerManager::NoteConfigVariant(const std::string& actual, const std::stri
 }
 
 void PlayerManager::ReportConfiguration(const Engine::Ref<GetKelvoDataResult>& reply) {
+    // The player's id and the configuration go to the reporters only as far as the player's consent allows.
+    if (!m_GdprModule || !GDPRExtensions::HasAnalytics(m_GdprModule->consent())) return;
     if (m_CrashReporter && m_Data) m_CrashReporter->SetUserId(m_Data->playerId());
     if (!m_PlatformServices || !reply || !reply->configuration) return;
     m_PlatformServices->SetUserProperty("config_version", std::to_string(reply->configuration->timestamp));

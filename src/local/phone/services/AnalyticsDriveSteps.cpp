@@ -174,6 +174,10 @@ void AnalyticsStep(Engine::DriveSession& session, const Engine::ScenarioStep& st
             throw DriveFailure(fmt::format("analytics count: \"{}\" was logged {} times", step.Word(1).text, count));
     } else if (what == "property") {
         Property(step);
+    } else if (what == "no-property") {
+        for (const auto& call : Analytics()->calls())
+            if (call.what == "property" && call.name == step.Word(1).text)
+                throw DriveFailure(fmt::format("analytics no-property: \"{}\" was set", call.name));
     } else if (what == "forget") {
         Analytics()->Forget();
     } else if (what == "consent") {
@@ -183,7 +187,8 @@ void AnalyticsStep(Engine::DriveSession& session, const Engine::ScenarioStep& st
     } else if (what == "same" || what == "changed") {
         Compare(step);
     } else {
-        throw DriveFailure("analytics takes sent, not-sent, count, property, forget, consent, keys, same or changed");
+        throw DriveFailure(
+            "analytics takes sent, not-sent, count, property, no-property, forget, consent, keys, same or changed");
     }
 }
 

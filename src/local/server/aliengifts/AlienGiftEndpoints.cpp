@@ -9,6 +9,7 @@
 #include "local/server/GameServer.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
+#include "local/server/players/AnalyticsCounters.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 #include "local/server/purchases/StoreReceipts.h"
@@ -157,8 +158,11 @@ int PayWithGold(EndpointCall& call, const Engine::Json& offer) {
 int PayAtStore(EndpointCall& call, const Engine::Json& offer) {
     const std::string product = call.Field("inAppIdForValidation");
     if (product.empty() || product != Text(offer, "storeId")) return ReceiptCode::WrongProductId;
-    return StoreReceipts::Redeem(call.database, call.server.settings().storeKey, call.playerId, product,
-                                 call.Field("receipt"));
+    const int code = StoreReceipts::Redeem(call.database, call.server.settings().storeKey, call.playerId, product,
+                                           call.Field("receipt"));
+    // Counted as every store purchase is, under the gift's own id, which the game keeps it by.
+    if (code == ReceiptCode::Accepted) AnalyticsCounters::CountPurchase(call, Text(offer, "price"));
+    return code;
 }
 
 /// Charges the offer as its kind asks; gives the result code or a receipt's code.

@@ -6,6 +6,7 @@
 #include "engine/data/JsonSerializer.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "local/server/control/ControlRequests.h"
+#include "local/server/players/PlayerSections.h"
 
 namespace PurchaseEndpointTests {
 using namespace Kelvo::Local;
@@ -100,6 +101,27 @@ TEST_F(PurchaseEndpointsTest, TheServerFindsTheBonusesOfAGoldPurchaseItselfAndCo
     const Json analytics = *Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("analyticsData");
     EXPECT_EQ(analytics.Find("purchases")->AsInt(), 5);
     EXPECT_EQ(analytics.Find("purchasesMap")->Find("gold2")->Find("ts")->items().size(), 4u);
+}
+
+TEST_F(PurchaseEndpointsTest, AnAlienGiftBoughtAtTheStoreIsCountedOnceAsEveryStorePurchase) {
+    const std::string player =
+        Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("playerId")->AsString();
+    server->Operate([&](GameDatabase& database) {
+        PlayerSections::Write(database, player, "alienGiftDraw", Json::Parse(R"({"inApp": 1})"));
+    });
+    const Json opened = Post("openaliengift", {{"token", token}, {"watchedAd", "False"}, {"isAdAvailable", "True"}});
+    ASSERT_EQ(opened.Find("type")->AsString(), "inApp");
+    std::string product;
+    server->Operate([&](GameDatabase& database) {
+        product = PlayerSections::Read(database, player, "alienGiftOffer")->Find("storeId")->AsString();
+    });
+    const Engine::HttpFields claim{
+        {"token", token}, {"inAppIdForValidation", product}, {"receipt", Receipt(product, "g1", kStoreKey)}};
+    ASSERT_EQ(Post("claimaliengift", claim).Find("id")->AsInt(), 1);
+    ASSERT_EQ(Post("claimaliengift", claim).Find("id")->AsInt(), 1) << "a retry after a lost reply";
+    const Json analytics = *Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("analyticsData");
+    EXPECT_EQ(analytics.Find("purchases")->AsInt(), 1);
+    EXPECT_EQ(analytics.Find("purchasesMap")->Find(opened.Find("price")->AsString())->Find("ts")->items().size(), 1u);
 }
 
 }  // namespace PurchaseEndpointTests
