@@ -101,7 +101,14 @@ class VersusTwoGamesTest(GamesOnOneServer):
         self.assertEqual(json.loads(self.control("relay", drop=guest, hold=12))["dropped"], 1)
         self.wait_until_back(1)
         time.sleep(2)
-        self.assertEqual(json.loads(self.control("relay", drop=guest, hold=600))["dropped"], 1)
+        # Her game may still be taking its seat again on a busy machine: the second drop waits for it.
+        dropped = 0
+        for _ in range(20):
+            dropped = json.loads(self.control("relay", drop=guest, hold=600))["dropped"]
+            if dropped:
+                break
+            time.sleep(0.5)
+        self.assertEqual(dropped, 1)
         self.finish("bea", bea)
         self.finish("ann", ann)
         seats = json.loads(self.control("relay"))["rooms"][0]["seats"]

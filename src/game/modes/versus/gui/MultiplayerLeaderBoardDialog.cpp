@@ -131,10 +131,7 @@ void MultiplayerLeaderBoardDialog::SetPageButton(Engine::Button* button, Engine:
     if (text) text->SetText(exists ? LevelsText("ID_ButtonTeamLevelsXY", index) : std::string());
 }
 
-void MultiplayerLeaderBoardDialog::Update() {
-    GUIDialog::Update();
-    ShowCountdown(false);
-}
+void MultiplayerLeaderBoardDialog::Update() { ShowCountdown(false); }
 
 void MultiplayerLeaderBoardDialog::ShowCountdown(bool forced) {
     const auto data = m_PlayerVsPlayerManager ? m_PlayerVsPlayerManager->data() : nullptr;

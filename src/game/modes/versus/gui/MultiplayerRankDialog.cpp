@@ -121,10 +121,7 @@ void MultiplayerRankDialog::OnDataUpdated(const std::string& id) {
         ShowRanks();
 }
 
-void MultiplayerRankDialog::Update() {
-    GUIDialog::Update();
-    ShowCountdown(false);
-}
+void MultiplayerRankDialog::Update() { ShowCountdown(false); }
 
 void MultiplayerRankDialog::ShowCountdown(bool forced) {
     const auto data = m_PlayerVsPlayerManager ? m_PlayerVsPlayerManager->data() : nullptr;
