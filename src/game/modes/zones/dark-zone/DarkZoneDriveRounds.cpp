@@ -38,6 +38,7 @@ server give darkZone abyssalUnlockedShown 1
 server give darkZone abyssalSeen 1
 restart
 wait GameModesScreen 30s
+abyssal seen
 pass 2s
 tap "DARK ZONE"
 wait DarkZoneScreen
