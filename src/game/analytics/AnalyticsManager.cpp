@@ -26,6 +26,7 @@
 #include "game/analytics/features/AssetDownloadingAnalytics.h"
 #include "game/analytics/features/DarkZoneQuickWinAnalytics.h"
 #include "game/analytics/features/MenuTutorialAnalytics.h"
+#include "game/analytics/features/TaskAnalytics.h"
 #include "game/analytics/missions/MissionInfoAnalytics.h"
 #include "game/analytics/modes/ArenaAnalytics.h"
 #include "game/analytics/roster/AscensionAnalytics.h"
@@ -37,6 +38,8 @@
 #include "game/analytics/stores/StorePurchaseAnalytics.h"
 #include "game/analytics/stores/VersusMarketAnalytics.h"
 #include "game/analytics/stores/VipLevelAnalytics.h"
+#include "game/liveops/operations/OperationPacksManager.h"
+#include "game/model/dailytasks/DailyTasks.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/heroes/HeroManager.h"
@@ -196,6 +199,8 @@ void AnalyticsManager::CreateReporters() {
     m_Reporters.push_back(
         Engine::New<AscensionAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics, Find<HeroManager>()));
     m_Reporters.push_back(Engine::New<CatalystLabAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
+    m_Reporters.push_back(Engine::New<TaskAnalytics>(*this, events, m_SessionAnalytics, Find<DailyTasks>(),
+                                                     Find<OperationPacksManager>()));
 }
 
 Engine::Task<> AnalyticsManager::StartFirebaseAsync() {
