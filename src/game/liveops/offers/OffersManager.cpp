@@ -35,6 +35,7 @@
 #include "game/modes/campaign/CampaignDistrictBase.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
+#include "game/start/data/PlayerDataEvents.h"
 #include "game/start/events/MenuEvents.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/server/commands/offers/OfferCommands.h"
@@ -84,6 +85,8 @@ Engine::Task<> OffersManager::InitAsync() {
     auto& bus = eventAggregator();
     disposables().Add(bus.Subscribe<Tarnwick::Core::IGetDataServerAction>(
         this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { LoadOffers(); }));
+    disposables().Add(
+        bus.Subscribe<PlayerDataChanged>(this, [this](const Engine::Ref<PlayerDataChanged>&) { LoadOffers(); }));
     disposables().Add(bus.Subscribe<MenuEntered>(this, [this](const Engine::Ref<MenuEntered>&) { m_IsInMenu = true; }));
     disposables().Add(bus.Subscribe<MenuLeft>(this, [this](const Engine::Ref<MenuLeft>&) { m_IsInMenu = false; }));
     disposables().Add(bus.Subscribe<HeroUnlockedEvent>(this, &OffersManager::OnHeroUnlocked));
@@ -93,6 +96,7 @@ Engine::Task<> OffersManager::InitAsync() {
 void OffersManager::Dispose() {
     GameManager::Dispose();
     if (m_WaitingForMenuCancellation) m_WaitingForMenuCancellation->Cancel();
+    if (m_NonTriggeredOfferCancellation) m_NonTriggeredOfferCancellation->Cancel();
     DisposeTemplates();
     m_StoreOffers.clear();
     m_Offers.clear();
@@ -126,8 +130,10 @@ void OffersManager::DisposeTemplates() {
 
 void OffersManager::LoadOffers() {
     Log::Info("Offers Loading offers.");
+    if (m_NonTriggeredOfferCancellation) m_NonTriggeredOfferCancellation->Cancel();
     DisposeTemplates();
     m_StoreOffers.clear();
+    m_NonTriggeredOfferCancellation.emplace();
     LoadOfferTemplates(BuildTierSets());
     LoadManagedInAppIds();
     GenerateOffersList();
@@ -169,8 +175,8 @@ void OffersManager::LoadOfferTemplates(const TierSets& sets) {
         auto state = PlayerOffersData::OfferState::Before;
         for (const auto& builder : builders)
             state = std::max(state, m_PlayerOfferData->GetState(builder->id(), now(), WindowOf(*builder)));
-        // TODO(offers): a sleeping starter pack stays listed once the starter-pack kind exists.
-        if (state == PlayerOffersData::OfferState::Sleep) {
+        // A sleeping starter pack stays listed, as the starter pack that is not for sale now.
+        if (state == PlayerOffersData::OfferState::Sleep && !OffersFactory::IsStarterPack(builders.front()->type())) {
             Log::Info("Offers Subgroup {} is currently in sleep mode.", baseId);
             continue;
         }
@@ -185,8 +191,10 @@ void OffersManager::LoadOfferTemplates(const TierSets& sets) {
 }
 
 void OffersManager::CreateOfferTemplate(const Engine::Ref<IOfferBuilder>& builder) {
-    // TODO(offers): a server offer whose window has not begun is asked again every few seconds.
-    if (!builder->canGenerateNow()) return;
+    if (!builder->canGenerateNow()) {
+        if (m_NonTriggeredOfferCancellation) CreateWhenOpen(builder, m_NonTriggeredOfferCancellation->Token()).Forget();
+        return;
+    }
     std::vector<OfferTriggerInfo> triggers;
     try {
         triggers = builder->GetTriggerInfos();
@@ -220,8 +228,21 @@ void OffersManager::CreateOfferTemplate(const Engine::Ref<IOfferBuilder>& builde
             m_StoreOffers.push_back(builder->GenerateOffer()->WithTriggers(std::move(triggers)));
             break;
         case PlayerOffersData::OfferState::Sleep:
+            // Only a starter pack is listed asleep, and not for sale.
+            if (!OffersFactory::IsStarterPack(builder->type())) break;
+            builder->canBeBought = false;
+            m_StoreOffers.push_back(builder->GenerateOffer()->WithTriggers(std::move(triggers)));
             break;
     }
+}
+
+Engine::Task<> OffersManager::CreateWhenOpen(Engine::Ref<IOfferBuilder> builder, Engine::CancellationToken token) {
+    constexpr double kRetrySeconds = 8;
+    do {
+        co_await Engine::Wait::UnscaledSeconds(kRetrySeconds, token);
+        if (token.IsCancellationRequested()) co_return;
+    } while (!builder->canGenerateNow());
+    CreateOfferTemplate(builder);
 }
 
 void OffersManager::OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTemplate) {

@@ -130,6 +130,8 @@ private:
     TierSets BuildTierSets() const;
     void LoadOfferTemplates(const TierSets& sets);
     void CreateOfferTemplate(const Engine::Ref<IOfferBuilder>& builder);
+    /// A server offer whose window has not begun is asked again every few seconds, until the next load.
+    Engine::Task<> CreateWhenOpen(Engine::Ref<IOfferBuilder> builder, Engine::CancellationToken token);
     void OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTemplate);
     void LoadManagedInAppIds();
     void GenerateOffersList();
@@ -177,6 +179,8 @@ private:
     /// The offer and variant a store purchase of this run was started for, by the product's base id.
     std::map<std::string, std::pair<std::string, std::string>> m_StartedPurchases;
     std::optional<Engine::CancellationSource> m_WaitingForMenuCancellation;
+    /// Ends the waits of the templates of the last load.
+    std::optional<Engine::CancellationSource> m_NonTriggeredOfferCancellation;
     StoreOffer::Clock m_Clock;
 };
 
