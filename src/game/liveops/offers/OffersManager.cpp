@@ -31,10 +31,12 @@
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/tables/store/OfferConfig.h"
+#include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignDistrictBase.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
+#include "game/start/ads/AdvertisementManager.h"
 #include "game/start/data/PlayerDataEvents.h"
 #include "game/start/events/MenuEvents.h"
 #include "game/start/login/PlayerManager.h"
@@ -59,7 +61,9 @@ void OffersManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
                               Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
                               Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                               Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight,
-                              Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics) {
+                              Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics,
+                              Engine::Optional<Engine::Ref<VipManager>> vipManager,
+                              Engine::Optional<Engine::Ref<AdvertisementManager>> ads) {
     m_ServerModule = std::move(serverModule);
     m_Configurations = std::move(configurations);
     m_IapManager = std::move(iapManager.value);
@@ -68,13 +72,19 @@ void OffersManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
     m_Analytics = std::move(analytics.value);
     m_RewardParsing = std::move(rewardParsing.value);
     m_Factory =
-        Engine::New<OffersFactory>(m_RewardParsing, m_IapManager, std::move(campaignManager.value),
+        Engine::New<OffersFactory>(std::move(campaignManager.value),
                                    HeroPackOffer::Sources{std::move(heroManager.value), std::move(powerFight.value)});
     m_TriggerFactory = std::move(triggerFactory.value);
     // The hero trigger counts the hero packs bought and offered here.
     if (m_TriggerFactory) m_TriggerFactory->SetOffersManager(Engine::Weak<OffersManager>(this));
     m_GuiModule = std::move(guiModule.value);
     m_TutorialManager = std::move(tutorialManager.value);
+    m_OfferServices = {m_IapManager, std::move(vipManager.value), std::move(ads.value), m_RewardParsing,
+                       Engine::Weak<OffersManager>(this)};
+}
+
+Engine::Ref<StoreOffer> OffersManager::Generate(const IOfferBuilder& builder) {
+    return builder.GenerateOffer()->Use(m_OfferServices);
 }
 
 Engine::Task<> OffersManager::InitAsync() {
@@ -225,13 +235,13 @@ void OffersManager::CreateOfferTemplate(const Engine::Ref<IOfferBuilder>& builde
         case PlayerOffersData::OfferState::Triggered:
             // Running already: nothing is told to the server.
             builder->canBeBought = true;
-            m_StoreOffers.push_back(builder->GenerateOffer()->WithTriggers(std::move(triggers)));
+            m_StoreOffers.push_back(Generate(*builder)->WithTriggers(std::move(triggers)));
             break;
         case PlayerOffersData::OfferState::Sleep:
             // Only a starter pack is listed asleep, and not for sale.
             if (!OffersFactory::IsStarterPack(builder->type())) break;
             builder->canBeBought = false;
-            m_StoreOffers.push_back(builder->GenerateOffer()->WithTriggers(std::move(triggers)));
+            m_StoreOffers.push_back(Generate(*builder)->WithTriggers(std::move(triggers)));
             break;
     }
 }
@@ -259,7 +269,7 @@ void OffersManager::OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTempla
     if (m_ServerModule) m_ServerModule->BufferAction(Engine::New<TriggerOfferCommand>(builder->id()));
     m_PlayerOfferData->RecordOfferTriggerTime(builder->id(), now());
     builder->canBeBought = true;
-    auto offer = builder->GenerateOffer()->WithTriggers(offerTemplate->triggers());
+    auto offer = Generate(*builder)->WithTriggers(offerTemplate->triggers());
     m_StoreOffers.push_back(offer);
     Log::Info("Offers Offer {} triggered, set on client and send to server", builder->id());
     ExpireOtherHeroOffers(offer);

@@ -67,7 +67,9 @@ public:
                    Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {},
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
                    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight = {},
-                   Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics = {});
+                   Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics = {},
+                   Engine::Optional<Engine::Ref<VipManager>> vipManager = {},
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> ads = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -130,6 +132,8 @@ private:
     TierSets BuildTierSets() const;
     void LoadOfferTemplates(const TierSets& sets);
     void CreateOfferTemplate(const Engine::Ref<IOfferBuilder>& builder);
+    /// The builder's offer, reading its prices, rewards and marks through this manager's collaborators.
+    Engine::Ref<StoreOffer> Generate(const IOfferBuilder& builder);
     /// A server offer whose window has not begun is asked again every few seconds, until the next load.
     Engine::Task<> CreateWhenOpen(Engine::Ref<IOfferBuilder> builder, Engine::CancellationToken token);
     void OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTemplate);
@@ -182,6 +186,7 @@ private:
     /// Ends the waits of the templates of the last load.
     std::optional<Engine::CancellationSource> m_NonTriggeredOfferCancellation;
     StoreOffer::Clock m_Clock;
+    StoreOffer::Services m_OfferServices;
 };
 
 }  // namespace Kelvo::Offers

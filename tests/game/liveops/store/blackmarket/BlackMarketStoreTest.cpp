@@ -27,11 +27,12 @@ protected:
         vip->Construct({}, configurations, {});
         vip->data()->Load(New<VipDataRaw>());
         stores->Construct(vip);
-        store->Construct({}, stores, configurations, New<Tarnwick::Core::ServerModule>(), New<Wallet>(),
-                         New<VipManager>(), New<PlayerDetailManager>(), {});
+        store->Construct({}, stores, configurations, server, New<Wallet>(), New<VipManager>(),
+                         New<PlayerDetailManager>(), {});
     }
     void Load(const std::string& json) { store->Load(Engine::JsonSerializer::FromText<Ref<BlackMarketDataRaw>>(json)); }
 
+    Ref<Tarnwick::Core::ServerModule> server = New<Tarnwick::Core::ServerModule>();
     Ref<StoresManager> stores = New<StoresManager>();
     Ref<BlackMarketStore> store = New<BlackMarketStore>();
 };
@@ -68,6 +69,9 @@ TEST_F(BlackMarketStoreTest, ARestockForGoldCountsAtOnceSoTheNextOneCostsMore) {
     EXPECT_EQ(store->storeRestockCost(), 40) << "the day's second restock";
     EXPECT_TRUE(store->storeItems().empty()) << "the slots wait for the server's";
     EXPECT_EQ(refreshed, 1);
+    // The request never goes out here: its wait ends unsent.
+    server->RemoveUnprocessedActions();
+    RunFrames(2);
 }
 
 }  // namespace LiveOpsTests
