@@ -128,6 +128,8 @@ Engine::Json GrantTokens(EndpointCall& call, int32_t tokens) {
 }
 
 int EndVersusGame(EndpointCall& call) {
+    // A match that ends in the next season counts for it.
+    VersusDay::Begin(call);
     const std::optional<StartedMatch> match = TakeMatch(call);
     if (!match) return Refuse(call, "no versus match was started, or it has ended");
     // A match against a bot plays on the client alone, whose word decides it; a match against a person is won
