@@ -21,7 +21,7 @@ struct Good {
 
 // A day of matches buys the everyday goods; the hero cards and the gold wait for a stronger team.
 constexpr std::array<Good, 6> kGoods{{
-    {RewardType::Soft, 2500, 40, 3, 0, 0},
+    {RewardType::Soft, 2500, 45, 3, 0, 0},
     {RewardType::Energy, 30, 60, 2, 0, 0},
     {RewardType::SkillPoint, 40, 100, 2, 0, 20},
     {RewardType::Intel, 25, 150, 1, 0, 0},
