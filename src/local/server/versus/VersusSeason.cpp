@@ -1,5 +1,6 @@
 #include "local/server/versus/VersusSeason.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -35,6 +36,14 @@ std::optional<int64_t> NotedSeason(EndpointCall& call) {
     const Engine::Json* season = stored ? stored->Find("season") : nullptr;
     if (!season || !season->IsNumber()) return std::nullopt;
     return season->AsInt();
+}
+
+/// Whether the player has taken part in versus: played a match or holds trophies.
+bool HasPlayed(EndpointCall& call) {
+    const auto record = PlayerSections::Read(call.database, call.playerId, "versusData");
+    const Engine::Json* trophies = record ? record->Find("trophies") : nullptr;
+    const Engine::Json* played = record ? record->Find("played") : nullptr;
+    return (trophies && trophies->IsNumber() && trophies->AsInt() > 0) || (played && played->AsBool());
 }
 
 void NoteSeason(EndpointCall& call, int64_t season) {
@@ -111,6 +120,8 @@ void VersusSeason::Begin(EndpointCall& call) {
     const int64_t running = Number(call.now);
     const std::optional<int64_t> noted = NotedSeason(call);
     if (noted && *noted >= running) return;
+    // A player's trophies belong to the season the player first takes part in.
+    if (!noted && !HasPlayed(call)) return;
     AllOrNothing settlement(call.database);
     if (noted) {
         KeepFinalTrophies(call, *noted);

@@ -19,8 +19,8 @@ public:
     static PlayerScoreBoard Current(EndpointCall& call);
     /// The final board of a season that is over.
     static PlayerScoreBoard Final(EndpointCall& call, int64_t season);
-    /// Settles the player's last season when it is over: pays its rank and sets the trophies to none. The first
-    /// request of a player the server has not seen in versus only notes the running season.
+    /// Settles the player's last season when it is over: pays its rank and sets the trophies to none. A player
+    /// seen in versus for the first time, with a match played or trophies held, is noted in the running season.
     static void Begin(EndpointCall& call);
 
 private:
