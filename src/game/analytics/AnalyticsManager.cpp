@@ -29,6 +29,7 @@
 #include "game/analytics/features/TaskAnalytics.h"
 #include "game/analytics/missions/MissionInfoAnalytics.h"
 #include "game/analytics/modes/ArenaAnalytics.h"
+#include "game/analytics/modes/HolidayArenaAnalytics.h"
 #include "game/analytics/roster/AscensionAnalytics.h"
 #include "game/analytics/roster/CatalystLabAnalytics.h"
 #include "game/analytics/session/SessionAnalytics.h"
@@ -46,6 +47,7 @@
 #include "game/model/nanobots/NanobotManager.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/arena/ArenaManager.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/start/consent/GDPRExtensions.h"
 #include "game/start/login/PlayerManager.h"
@@ -195,7 +197,9 @@ void AnalyticsManager::CreateReporters() {
     m_Reporters.push_back(Engine::New<BlackMarketAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
     m_Reporters.push_back(Engine::New<VersusMarketAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
     m_Reporters.push_back(Engine::New<AllianceAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
-    m_Reporters.push_back(Engine::New<ArenaAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
+    m_Reporters.push_back(
+        Engine::New<ArenaAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics, Find<ArenaManager>()));
+    m_Reporters.push_back(Engine::New<HolidayArenaAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
     m_Reporters.push_back(
         Engine::New<AscensionAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics, Find<HeroManager>()));
     m_Reporters.push_back(Engine::New<CatalystLabAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
