@@ -178,6 +178,26 @@ std::string GetFailedReloadFormat(int32_t pressed, int32_t notPressed) {
     return StructureObject({{"pressed", Engine::Json(pressed)}, {"not_pressed", Engine::Json(notPressed)}}).Dump();
 }
 
+std::string GetArenaRule(const ArenaMissionBase::Snapshot& mission) {
+    return GetStructureFormat({{"class", Engine::Json(static_cast<int32_t>(mission.leaderWeaponType))},
+                               {"element", Engine::Json(static_cast<int32_t>(mission.element))},
+                               {"faction", Engine::Json(static_cast<int32_t>(mission.faction))}});
+}
+
+std::string GetArenaMissionID(const ArenaMissionBase::Snapshot& mission, const ArenaSnapshot& data) {
+    const std::vector<std::pair<std::string, Engine::Json>> members{
+        {"type", Engine::Json(static_cast<int32_t>(mission.missionTargetType))},
+        {"start_checkpoint", Engine::Json(data.startWave)},
+        {"mission", Engine::Json(mission.missionName)},
+        {"scene", Engine::Json(mission.levelName)},
+        {"scene_mission", Engine::Json(mission.levelMissionNumber)}};
+    std::string text = "[\n  {\n";
+    for (size_t i = 0; i < members.size(); ++i)
+        text += "    " + Engine::Json(members[i].first).Dump() + ": " + members[i].second.Dump() +
+                (i + 1 < members.size() ? ",\n" : "\n");
+    return text + "  }\n]";
+}
+
 std::string GetRaidFormat(const Raid& raid) {
     std::string id = raid.raidNameId();
     for (size_t at = id.find("ID_"); at != std::string::npos; at = id.find("ID_", at)) id.erase(at, 3);

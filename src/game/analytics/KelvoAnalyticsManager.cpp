@@ -18,6 +18,7 @@
 #include "game/analytics/game/PurchaseAnalytics.h"
 #include "game/analytics/game/RaidAnalytics.h"
 #include "game/analytics/game/RosterAnalytics.h"
+#include "game/analytics/game/SpinAndGiftCodeAnalytics.h"
 #include "game/analytics/game/ZoneAnalytics.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/core/PlayerData.h"
@@ -106,6 +107,7 @@ void KelvoAnalyticsManager::LoadLocalAnalytics() {
 void KelvoAnalyticsManager::CreateSources() {
     m_Sources.push_back(Engine::New<RosterAnalytics>(eventAggregator(), m_PlayerManager));
     m_Sources.push_back(Engine::New<PurchaseAnalytics>(eventAggregator(), m_PlayerManager, m_Data));
+    m_Sources.push_back(Engine::New<SpinAndGiftCodeAnalytics>(eventAggregator(), m_PlayerManager, m_Collaborators.vip));
     m_Sources.push_back(Engine::New<RaidAnalytics>(eventAggregator(), m_PlayerManager, m_Collaborators.raids,
                                                    m_Collaborators.heroes, m_Data));
     m_Sources.push_back(Engine::New<ZoneAnalytics>(eventAggregator(), m_PlayerManager, m_Collaborators.darkZone));

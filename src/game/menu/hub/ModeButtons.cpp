@@ -16,6 +16,7 @@
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/raids/RaidData.h"
 #include "game/modes/raids/RaidManager.h"
+#include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
@@ -122,9 +123,9 @@ std::string EventsGameModeButton::UnlockedText() const {
                                                                  coming.front()->secondsTillStart(), *m_Localization)});
 }
 
-// TODO(versus): an empty line and the loading part while the versus data loads.
 std::string MultiplayerGameModeButton::UnlockedText() const {
-    return m_Localization ? m_Localization->Localize("ID_DuelOtherPlayers") : std::string();
+    if (!m_Localization || (m_Manager && m_Manager->isMultiplayerDataLoading())) return {};
+    return m_Localization->Localize("ID_DuelOtherPlayers");
 }
 
 }  // namespace Kelvo

@@ -26,7 +26,8 @@ struct EventRuleTrip {
         Arena,
         Versus,
         AllianceSearch,
-        Titans
+        Titans,
+        BlackMarket
     };
     /// Which campaign mission the map selects.
     enum class Select { Kept, Mission, Frontier, FirstBelowThreeStars };

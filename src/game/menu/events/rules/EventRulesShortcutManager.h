@@ -15,6 +15,7 @@ namespace Kelvo {
 
 class AllianceSearchScreen;
 class ArenaScreen;
+class BlackMarketStore;
 class CampaignManager;
 class CampaignScreen;
 class CampaignShortcutOpener;
@@ -26,6 +27,7 @@ class MultiplayerScreen;
 class RaidScreen;
 class SelectCampaignManager;
 class ShopScreen;
+class StoreDialog;
 class TitansScreen;
 struct EventRuleTrip;
 namespace RegularEvents {
@@ -50,7 +52,8 @@ public:
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<ShopScreen>> shopScreen,
                    Engine::Optional<Engine::Ref<CampaignScreen>> missionScreen,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<BlackMarketStore>> blackMarket = {});
 
     void ShowGui(const Engine::Ref<RegularEvents::EventRule>& rule);
 
@@ -59,6 +62,7 @@ private:
     void ShowCampaign(const EventRuleTrip& trip);
     void ShowModeLocked(const EventRuleTrip& trip);
     void ShowMissionLocked(const EventRuleTrip& trip);
+    void ShowBlackMarket();
     template <class TScreen>
     void GoTo(const Engine::Ref<Tarnwick::Core::GUIReference<TScreen>>& screen);
     void GoTo(const Engine::Ref<Tarnwick::Core::GUIScreen>& screen);
@@ -77,6 +81,9 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerScreen>> m_MultiplayerScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_AllianceSearchScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<BlackMarketStore> m_BlackMarket;
 };
 
 }  // namespace Kelvo
