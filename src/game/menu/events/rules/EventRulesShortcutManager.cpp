@@ -3,6 +3,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/gui/windows/GUIDialog.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/liveops/events/rules/EventRule.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
@@ -12,6 +13,7 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/shop/ShopAccessed.h"
 #include "game/menu/shop/ShopScreen.h"
+#include "game/menu/shop/crates/CrateInfoDialog.h"
 #include "game/menu/shortcuts/CampaignShortcutOpener.h"
 #include "game/modes/arena/gui/ArenaScreen.h"
 #include "game/modes/campaign/CampaignManager.h"
@@ -46,6 +48,7 @@ void EventRulesShortcutManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule>
     m_GameModesUnlockManager = std::move(unlocks.value);
     m_ShopScreen = std::move(shopScreen.value);
     m_MissionScreen = std::move(missionScreen.value);
+    m_DialogCache = dialogCache.value;
     if (dialogCache.value)
         m_CampaignShortcuts = Engine::New<CampaignShortcutOpener>(
             m_CampaignManager, dialogCache.value, m_GameModesUnlockManager, m_SelectCampaignManager, menu.value);
@@ -57,6 +60,7 @@ void EventRulesShortcutManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule>
     m_MultiplayerScreen = menu.value->Reference<MultiplayerScreen>();
     m_AllianceSearchScreen = menu.value->Reference<AllianceSearchScreen>();
     m_TitansScreen = menu.value->Reference<TitansScreen>();
+    m_CrateInfoDialog = menu.value->Reference<CrateInfoDialog>();
 }
 
 void EventRulesShortcutManager::ShowGui(const Engine::Ref<RegularEvents::EventRule>& rule) {
@@ -87,6 +91,8 @@ void EventRulesShortcutManager::ShowGui(const Engine::Ref<RegularEvents::EventRu
             return GoTo(m_AllianceSearchScreen);
         case Place::Titans:
             return GoTo(m_TitansScreen);
+        case Place::CrateInfo:
+            return ShowCrateInfo(trip);
     }
 }
 
@@ -120,6 +126,16 @@ void EventRulesShortcutManager::ShowModeLocked(const EventRuleTrip& trip) {
 void EventRulesShortcutManager::ShowMissionLocked(const EventRuleTrip& trip) {
     if (m_CampaignShortcuts && trip.mission)
         m_CampaignShortcuts->ShowWhyLocked(trip.mission, trip.difficulty, *m_GuiModule);
+}
+
+void EventRulesShortcutManager::ShowCrateInfo(const EventRuleTrip& trip) {
+    const auto dialog = m_CrateInfoDialog ? m_CrateInfoDialog->Value() : nullptr;
+    if (!dialog || !m_DialogCache || !trip.crate) return;
+    m_DialogCache->SetCrate(trip.crate);
+    std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> open;
+    for (const auto& visible : m_GuiModule->visibleDialogs)
+        if (auto shown = visible.Lock()) open.push_back(std::move(shown));
+    m_GuiModule->HideAndShowDialogs(open, {dialog});
 }
 
 template <class TScreen>
