@@ -17,12 +17,8 @@ KELVO_REGISTER(EventRuleVersusContainBase);
 KELVO_REGISTER(EventRuleVersusHero);
 KELVO_REGISTER(EventRuleVersusHeroTier);
 
-void EventRuleVersus::Construct(Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-                                Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versusManager,
-                                Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
-    m_GameModesUnlockManager = std::move(unlocks.value);
+void EventRuleVersus::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versusManager) {
     m_VersusManager = std::move(versusManager.value);
-    m_HeroManager = std::move(heroManager.value);
 }
 
 void EventRuleVersus::Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<RegularEvent> regularEvent) {
@@ -34,8 +30,8 @@ void EventRuleVersus::Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<Reg
         }));
 }
 
-bool EventRuleVersus::isLockedShortcut() const {
-    return m_GameModesUnlockManager && m_GameModesUnlockManager->isMultiplayerLocked();
+bool EventRuleVersus::IsModeLocked(const GameModesUnlockManager& unlocks) const {
+    return unlocks.isMultiplayerLocked();
 }
 
 void EventRuleVersusWinMatch::OnEnd(const EndVersusGameAction& ended) {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/liveops/events/rules/EventRule.h"
 #include "game/liveops/events/rules/EventRuleFiltered.h"
+#include "game/liveops/events/rules/EventRuleOfMode.h"
 
 namespace Kelvo {
 class EndVersusGameAction;
@@ -19,27 +19,21 @@ namespace Kelvo::RegularEvents {
 
 /// What the versus rules share: they hear every match end the server accepted, and their shortcut leads to the
 /// versus lobby, closed while versus is locked.
-class EventRuleVersus : public EventRule {
+class EventRuleVersus : public EventRuleOfMode {
 public:
     static void Describe(Engine::Type<EventRuleVersus>& type) {
-        type.Name("Kelvo::RegularEvents::EventRuleVersus").Base<EventRule>();
+        type.Name("Kelvo::RegularEvents::EventRuleVersus").Base<EventRuleOfMode>();
     }
-    void Construct(Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-                   Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versusManager,
-                   Engine::Optional<Engine::Ref<HeroManager>> heroManager);
+    void Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versusManager);
     void Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<RegularEvent> regularEvent) override;
-    bool hasShortcut() const override { return true; }
-    bool isLockedShortcut() const override;
-    const Engine::Ref<HeroManager>& heroManager() const { return m_HeroManager; }
 
 protected:
+    bool IsModeLocked(const GameModesUnlockManager& unlocks) const override;
     virtual void OnEnd(const EndVersusGameAction& ended) = 0;
     virtual const char* sentenceId() const = 0;
     const Engine::Ref<PVP::PlayerVsPlayerManager>& versusManager() const { return m_VersusManager; }
 
 private:
-    Engine::Ref<HeroManager> m_HeroManager;
-    Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<PVP::PlayerVsPlayerManager> m_VersusManager;
 };
 
