@@ -27,6 +27,9 @@ class VipManager;
 namespace Alliances {
 class AllianceManager;
 }
+namespace RegularEvents {
+class EventsManager;
+}
 
 /// The game's own analytics: it owns the player's server-kept counters, fed from every player-data reply, and
 /// turns the game's events, finished actions and added commands into analytics payloads on the bus.
@@ -45,6 +48,7 @@ public:
         Engine::Ref<Alliances::AllianceManager> alliances;
         Engine::Ref<RaidManager> raids;
         Engine::Ref<HeroManager> heroes;
+        Engine::Ref<RegularEvents::EventsManager> events;
     };
     void Construct(Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence = {},
@@ -55,7 +59,8 @@ public:
                    Engine::Optional<Engine::Ref<VipManager>> vip = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {},
                    Engine::Optional<Engine::Ref<RaidManager>> raids = {},
-                   Engine::Optional<Engine::Ref<HeroManager>> heroes = {});
+                   Engine::Optional<Engine::Ref<HeroManager>> heroes = {},
+                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events = {});
 
     Engine::Task<> InitAsync() override;
     /// Reports the terms agreed to once, the frame after the player's consent is known.
