@@ -17,6 +17,8 @@ class OfferStartUpShowManager;
 
 namespace Kelvo {
 
+class CalendarsGuiManager;
+class CalendarsManager;
 class EventCycleManager;
 class GameLauncher;
 class GameModesUnlockManager;
@@ -27,9 +29,10 @@ class SecondaryEventCycleDialog;
 class TutorialManager;
 
 /// The dialogs waiting for the player when the menu opens, shown together in one transition, in this order: the
-/// event cycles not presented yet (once the player has seen the events' unlock), the offer chosen for the start-up
-/// and the important inbox message. Nothing shows before the tutorials are done; a menu that opens before the
-/// player data waits for it.
+/// event cycles not presented yet (once the player has seen the events' unlock), the offer chosen for the start-up,
+/// the login calendar with a day to claim and the important inbox message. Nothing shows before the tutorials are
+/// done; a menu that opens before the player data waits for it. A calendar held back by the tutorials' special
+/// mission shows as that mission's flow ends.
 class StartUpGuiManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<StartUpGuiManager>& type) {
@@ -45,12 +48,19 @@ public:
                    Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial = {},
                    Engine::Optional<Engine::Ref<Offers::OfferStartUpShowManager>> offerStartUpShowManager = {},
                    Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
-                   Engine::Optional<Engine::Ref<InboxGuiManager>> inboxGuiManager = {});
+                   Engine::Optional<Engine::Ref<InboxGuiManager>> inboxGuiManager = {},
+                   Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager = {},
+                   Engine::Optional<Engine::Ref<CalendarsGuiManager>> calendarsGuiManager = {});
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
     /// The cycle dialogs due now, primary first; none until the events' unlock has been seen.
     std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> DueCycleDialogs() const;
+    /// Whether the start-up leaves the login calendar to the tasks screen. The driver's returning players start
+    /// so, as one who claimed the day already would, so that the calendar covers only the runs that ask for it.
+    static bool calendarHeld() { return s_CalendarHeld; }
+    static void HoldCalendar(bool held) { s_CalendarHeld = held; }
+
     /// Every start-up dialog due now, in the order they show; each is marked shown as it is taken.
     std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> TakeDueDialogs();
 
@@ -58,7 +68,9 @@ private:
     Engine::Task<> ShowStartUpDialogs();
     bool TutorialHoldsDialogs() const;
     void TakeStartUpOffer(std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>>& dialogs);
+    void TakeStartUpCalendar(std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>>& dialogs);
     void TakeImportantMessage(std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>>& dialogs);
+    void OnSpecialMissionFlowEnded();
 
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<TutorialManager> m_TutorialManager;
@@ -70,9 +82,12 @@ private:
     Engine::Ref<Offers::OfferStartUpShowManager> m_OfferStartUpShowManager;
     Engine::Ref<OffersGuiManager> m_OffersGuiManager;
     Engine::Ref<InboxGuiManager> m_InboxGuiManager;
+    Engine::Ref<CalendarsManager> m_CalendarsManager;
+    Engine::Ref<CalendarsGuiManager> m_CalendarsGuiManager;
     Engine::Ref<Tarnwick::Core::GUIReference<PrimaryEventCycleDialog>> m_PrimaryEventCycleDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<SecondaryEventCycleDialog>> m_SecondaryEventCycleDialog;
     bool m_Disposed = false;
+    static inline bool s_CalendarHeld = false;
 };
 
 }  // namespace Kelvo
