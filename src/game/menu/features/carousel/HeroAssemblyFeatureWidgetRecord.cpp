@@ -56,12 +56,16 @@ void HeroAssemblyFeatureWidgetRecord::Initialize(Engine::Ref<FeatureData> data) 
     m_HasTime = operation && operation->hasTime();
     if (m_EndTimePart) m_EndTimePart->SetActive(m_HasTime);
     if (m_HasTime) WriteEndTime(true);
+    ShowGauges(m_HeroGuis, Gauges(m_HeroAssemblyOperationManager.get()));
+}
+
+void HeroAssemblyFeatureWidgetRecord::ShowGauges(const std::vector<Engine::Ref<HeroAssemblyWidgetHeroGui>>& views,
+                                                 const std::vector<Engine::Ref<ElementGauge>>& gauges) {
     // The gauges come from the elements that have a definition, so there may be fewer than views.
-    const auto& gauges = Gauges(m_HeroAssemblyOperationManager.get());
-    for (size_t i = 0; i < m_HeroGuis.size(); ++i) {
-        if (!m_HeroGuis[i]) continue;
-        m_HeroGuis[i]->gameObject().SetActive(i < gauges.size());
-        if (i < gauges.size()) m_HeroGuis[i]->Initialize(gauges[i]);
+    for (size_t i = 0; i < views.size(); ++i) {
+        if (!views[i]) continue;
+        views[i]->gameObject().SetActive(i < gauges.size());
+        if (i < gauges.size()) views[i]->Initialize(gauges[i]);
     }
 }
 

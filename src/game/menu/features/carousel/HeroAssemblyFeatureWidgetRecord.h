@@ -17,6 +17,7 @@ class GUIReference;
 
 namespace Kelvo {
 
+class ElementGauge;
 class HeroAssemblyDialog;
 class HeroAssemblyOperationManager;
 class HeroAssemblyWidgetHeroGui;
@@ -34,6 +35,10 @@ public:
     void Show() override;
     void Initialize(Engine::Ref<FeatureData> data) override;
     void BeforeReturnToPool() override;
+
+    /// View i shows gauge i; the views beyond the gauges hide.
+    static void ShowGauges(const std::vector<Engine::Ref<HeroAssemblyWidgetHeroGui>>& views,
+                           const std::vector<Engine::Ref<ElementGauge>>& gauges);
 
 protected:
     void OnButtonClicked() override;
