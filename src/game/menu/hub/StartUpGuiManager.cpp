@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tasks/Wait.h"
+#include "framework/core/persistence/PersistenceModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/liveops/events/cycles/EventCycleManager.h"
@@ -11,6 +12,7 @@
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/events/cycles/PrimaryEventCycleDialog.h"
 #include "game/menu/events/cycles/SecondaryEventCycleDialog.h"
+#include "game/menu/hub/StartUpDialogsSettings.h"
 #include "game/menu/inbox/ClientMessage.h"
 #include "game/menu/inbox/InboxGuiManager.h"
 #include "game/menu/offers/OffersGuiManager.h"
@@ -25,6 +27,7 @@
 namespace Kelvo {
 
 KELVO_REGISTER(StartUpGuiManager);
+KELVO_REGISTER(StartUpDialogsSettingsRaw);
 
 void StartUpGuiManager::Construct(
     Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
@@ -38,7 +41,9 @@ void StartUpGuiManager::Construct(
     Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
     Engine::Optional<Engine::Ref<InboxGuiManager>> inboxGuiManager,
     Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
-    Engine::Optional<Engine::Ref<CalendarsGuiManager>> calendarsGuiManager) {
+    Engine::Optional<Engine::Ref<CalendarsGuiManager>> calendarsGuiManager,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence) {
+    m_Persistence = std::move(persistence.value);
     m_CalendarsManager = std::move(calendarsManager.value);
     m_CalendarsGuiManager = std::move(calendarsGuiManager.value);
     m_OfferStartUpShowManager = std::move(offerStartUpShowManager.value);
@@ -113,10 +118,20 @@ void StartUpGuiManager::TakeStartUpOffer(std::vector<Engine::Ref<Tarnwick::Core:
 
 void StartUpGuiManager::TakeStartUpCalendar(std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>>& dialogs) {
     const auto& data = m_CalendarsManager ? m_CalendarsManager->data() : nullptr;
-    if (!data || !data->startUpCalendar() || !m_CalendarsGuiManager || s_CalendarHeld) return;
+    if (!data || !data->startUpCalendar() || !m_CalendarsGuiManager || calendarHeld()) return;
     if (auto dialog = m_CalendarsGuiManager->PrepareDialog(data->startUpCalendar()))
         dialogs.push_back(std::move(dialog));
     data->CalendarDisplayed();
+}
+
+bool StartUpGuiManager::calendarHeld() const {
+    return m_Persistence && m_Persistence->Load<StartUpDialogsSettingsRaw>()->calendarHeld;
+}
+
+void StartUpGuiManager::HoldCalendar(Tarnwick::Core::PersistenceModule& persistence, bool held) {
+    auto settings = persistence.Load<StartUpDialogsSettingsRaw>();
+    settings->calendarHeld = held;
+    persistence.Save(*settings);
 }
 
 void StartUpGuiManager::OnSpecialMissionFlowEnded() {

@@ -9,6 +9,7 @@
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIModule;
+class PersistenceModule;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo::Offers {
@@ -50,16 +51,16 @@ public:
                    Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
                    Engine::Optional<Engine::Ref<InboxGuiManager>> inboxGuiManager = {},
                    Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager = {},
-                   Engine::Optional<Engine::Ref<CalendarsGuiManager>> calendarsGuiManager = {});
+                   Engine::Optional<Engine::Ref<CalendarsGuiManager>> calendarsGuiManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence = {});
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
     /// The cycle dialogs due now, primary first; none until the events' unlock has been seen.
     std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> DueCycleDialogs() const;
-    /// Whether the start-up leaves the login calendar to the tasks screen. The driver's returning players start
-    /// so, as one who claimed the day already would, so that the calendar covers only the runs that ask for it.
-    static bool calendarHeld() { return s_CalendarHeld; }
-    static void HoldCalendar(bool held) { s_CalendarHeld = held; }
+    /// Whether the device's settings leave the login calendar to the tasks screen.
+    bool calendarHeld() const;
+    static void HoldCalendar(Tarnwick::Core::PersistenceModule& persistence, bool held);
 
     /// Every start-up dialog due now, in the order they show; each is marked shown as it is taken.
     std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> TakeDueDialogs();
@@ -84,10 +85,10 @@ private:
     Engine::Ref<InboxGuiManager> m_InboxGuiManager;
     Engine::Ref<CalendarsManager> m_CalendarsManager;
     Engine::Ref<CalendarsGuiManager> m_CalendarsGuiManager;
+    Engine::Ref<Tarnwick::Core::PersistenceModule> m_Persistence;
     Engine::Ref<Tarnwick::Core::GUIReference<PrimaryEventCycleDialog>> m_PrimaryEventCycleDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<SecondaryEventCycleDialog>> m_SecondaryEventCycleDialog;
     bool m_Disposed = false;
-    static inline bool s_CalendarHeld = false;
 };
 
 }  // namespace Kelvo

@@ -5,6 +5,7 @@
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
+#include "framework/core/persistence/PersistenceModule.h"
 #include "framework/server/accounts/PlayerLogin.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
@@ -82,7 +83,8 @@ void PlayerStep(Engine::DriveSession& session, const Engine::ScenarioStep& step)
         ReportFirstMissionDone(session, *manager);
         MarkOtherTutorialsDone(session, step);
     }
-    StartUpGuiManager::HoldCalendar(kind == "veteran");
+    if (const auto persistence = Engine::DriveSteps::FromLoadedScenes<Tarnwick::Core::PersistenceModule>())
+        StartUpGuiManager::HoldCalendar(*persistence, kind == "veteran");
     manager->playerLoginInfo()->mainTutorialFininshed = kind == "veteran";
     manager->SaveLoginData();
 }
