@@ -19,6 +19,7 @@ namespace Kelvo {
 class AdvertisementManager;
 class AnalyticsManager;
 class AnalyticsSource;
+class DarkZoneManager;
 class HeroManager;
 class RaidManager;
 class PlayerDetailManager;
@@ -45,6 +46,7 @@ public:
         Engine::Ref<Alliances::AllianceManager> alliances;
         Engine::Ref<RaidManager> raids;
         Engine::Ref<HeroManager> heroes;
+        Engine::Ref<DarkZoneManager> darkZone;
     };
     void Construct(Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence = {},
@@ -55,7 +57,8 @@ public:
                    Engine::Optional<Engine::Ref<VipManager>> vip = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {},
                    Engine::Optional<Engine::Ref<RaidManager>> raids = {},
-                   Engine::Optional<Engine::Ref<HeroManager>> heroes = {});
+                   Engine::Optional<Engine::Ref<HeroManager>> heroes = {},
+                   Engine::Optional<Engine::Ref<DarkZoneManager>> darkZone = {});
 
     Engine::Task<> InitAsync() override;
     /// Reports the terms agreed to once, the frame after the player's consent is known.
