@@ -1,5 +1,7 @@
 #include "game/analytics/AnalyticsEventFormating.h"
 
+#include <algorithm>
+
 #include <cctype>
 
 #include "engine/core/Time.h"
@@ -226,6 +228,13 @@ std::string GetItemId(const std::string& param, int32_t amount) {
 
 int32_t ResponseTime(float startTime) {
     return static_cast<int32_t>((Engine::Time::unscaledTime() - static_cast<double>(startTime)) * 1000.0);
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+    });
+    return text;
 }
 
 }  // namespace Kelvo::AnalyticsEventFormating

@@ -28,6 +28,9 @@ class VipManager;
 namespace Alliances {
 class AllianceManager;
 }
+namespace RegularEvents {
+class EventsManager;
+}
 
 /// The game's own analytics: it owns the player's server-kept counters, fed from every player-data reply, and
 /// turns the game's events, finished actions and added commands into analytics payloads on the bus.
@@ -47,6 +50,7 @@ public:
         Engine::Ref<RaidManager> raids;
         Engine::Ref<HeroManager> heroes;
         Engine::Ref<DarkZoneManager> darkZone;
+        Engine::Ref<RegularEvents::EventsManager> events;
     };
     void Construct(Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence = {},
@@ -58,7 +62,8 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {},
                    Engine::Optional<Engine::Ref<RaidManager>> raids = {},
                    Engine::Optional<Engine::Ref<HeroManager>> heroes = {},
-                   Engine::Optional<Engine::Ref<DarkZoneManager>> darkZone = {});
+                   Engine::Optional<Engine::Ref<DarkZoneManager>> darkZone = {},
+                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events = {});
 
     Engine::Task<> InitAsync() override;
     /// Reports the terms agreed to once, the frame after the player's consent is known.

@@ -100,7 +100,7 @@ TEST_F(StoreReportersTest, EachStoreReportsWhatWasPaidAndAnnouncesTheSlotFirst) 
 
 TEST_F(StoreReportersTest, ShopsReportPurchasesAndRestocksUnderTheirOwnNames) {
     ArenaAnalytics arena(*manager, *bus, {}, {}, {});
-    AllianceAnalytics alliance(*manager, *bus, {}, {});
+    AllianceAnalytics alliance(*manager, *bus, {});
     BlackMarketAnalytics blackMarket(*manager, *bus, {}, {});
     std::vector<std::string> meta;
     auto metaSubscription = bus->Subscribe<GeneralEventAnalytics::GeneralMetaAnalyticsData>(

@@ -19,6 +19,7 @@ class BlackMarketStore;
 class CampaignManager;
 class CampaignScreen;
 class CampaignShortcutOpener;
+class CrateInfoDialog;
 class DarkZoneScreen;
 class DialogCache;
 class GameModeLockedDialog;
@@ -63,6 +64,8 @@ private:
     void ShowModeLocked(const EventRuleTrip& trip);
     void ShowMissionLocked(const EventRuleTrip& trip);
     void ShowBlackMarket();
+    /// The open dialogs give way to the crate's information in one step.
+    void ShowCrateInfo(const EventRuleTrip& trip);
     template <class TScreen>
     void GoTo(const Engine::Ref<Tarnwick::Core::GUIReference<TScreen>>& screen);
     void GoTo(const Engine::Ref<Tarnwick::Core::GUIScreen>& screen);
@@ -73,7 +76,9 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<ShopScreen> m_ShopScreen;
     Engine::Ref<CampaignScreen> m_MissionScreen;
+    Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<CampaignShortcutOpener> m_CampaignShortcuts;
+    Engine::Ref<Tarnwick::Core::GUIReference<CrateInfoDialog>> m_CrateInfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModeLockedDialog>> m_GameModeLockedDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneScreen>> m_DarkZoneScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<RaidScreen>> m_RaidScreen;
@@ -82,7 +87,6 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_AllianceSearchScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
-    Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<BlackMarketStore> m_BlackMarket;
 };
 
