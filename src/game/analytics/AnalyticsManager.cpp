@@ -29,6 +29,7 @@
 #include "game/analytics/missions/MissionInfoAnalytics.h"
 #include "game/analytics/modes/ArenaAnalytics.h"
 #include "game/analytics/modes/HolidayArenaAnalytics.h"
+#include "game/analytics/modes/PvPMissionAnalytics.h"
 #include "game/analytics/roster/AscensionAnalytics.h"
 #include "game/analytics/roster/CatalystLabAnalytics.h"
 #include "game/analytics/session/SessionAnalytics.h"
@@ -46,9 +47,12 @@
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/versus/PlayerVsPlayerManager.h"
+#include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 #include "game/start/consent/GDPRExtensions.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/quality/PerformanceManager.h"
+#include "game/start/settings/SettingsManager.h"
 
 namespace Kelvo {
 
@@ -196,6 +200,10 @@ void AnalyticsManager::CreateReporters() {
     m_Reporters.push_back(
         Engine::New<ArenaAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics, Find<ArenaManager>()));
     m_Reporters.push_back(Engine::New<HolidayArenaAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
+    m_Reporters.push_back(Engine::New<PvPMissionAnalytics>(
+        *this, events,
+        PvPMissionAnalytics::Sources{Find<PVP::PlayerVsPlayerRoomManager>(), Find<SettingsManager>(),
+                                     Find<PVP::PlayerVsPlayerManager>(), m_PlayerManager}));
     m_Reporters.push_back(
         Engine::New<AscensionAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics, Find<HeroManager>()));
     m_Reporters.push_back(Engine::New<CatalystLabAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
