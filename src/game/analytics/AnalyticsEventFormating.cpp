@@ -1,5 +1,7 @@
 #include "game/analytics/AnalyticsEventFormating.h"
 
+#include <algorithm>
+
 #include <cctype>
 
 #include "engine/core/Time.h"
@@ -163,6 +165,21 @@ std::string GetRepeatStructureFormat(const std::vector<Engine::Ref<Hero>>& heroe
     return list.Dump();
 }
 
+std::string GetAbilitiesUsedFormattedData(const std::vector<std::pair<Engine::Ref<Hero>, int32_t>>& uses) {
+    std::vector<StructurePairs> entries;
+    for (const auto& [hero, count] : uses)
+        if (hero) entries.push_back({{"name", Engine::Json(hero->analyticId())}, {"used", Engine::Json(count)}});
+    return GetRepeatStructureFormat(entries);
+}
+
+std::string GetSuccessReloadFormat(int32_t good, int32_t perfect) {
+    return StructureObject({{"good", Engine::Json(good)}, {"perfect", Engine::Json(perfect)}}).Dump();
+}
+
+std::string GetFailedReloadFormat(int32_t pressed, int32_t notPressed) {
+    return StructureObject({{"pressed", Engine::Json(pressed)}, {"not_pressed", Engine::Json(notPressed)}}).Dump();
+}
+
 std::string GetArenaRule(const ArenaMissionBase::Snapshot& mission) {
     return GetStructureFormat({{"class", Engine::Json(static_cast<int32_t>(mission.leaderWeaponType))},
                                {"element", Engine::Json(static_cast<int32_t>(mission.element))},
@@ -181,21 +198,6 @@ std::string GetArenaMissionID(const ArenaMissionBase::Snapshot& mission, const A
         text += "    " + Engine::Json(members[i].first).Dump() + ": " + members[i].second.Dump() +
                 (i + 1 < members.size() ? ",\n" : "\n");
     return text + "  }\n]";
-}
-
-std::string GetAbilitiesUsedFormattedData(const std::vector<std::pair<Engine::Ref<Hero>, int32_t>>& uses) {
-    std::vector<StructurePairs> entries;
-    for (const auto& [hero, count] : uses)
-        if (hero) entries.push_back({{"name", Engine::Json(hero->analyticId())}, {"used", Engine::Json(count)}});
-    return GetRepeatStructureFormat(entries);
-}
-
-std::string GetSuccessReloadFormat(int32_t good, int32_t perfect) {
-    return StructureObject({{"good", Engine::Json(good)}, {"perfect", Engine::Json(perfect)}}).Dump();
-}
-
-std::string GetFailedReloadFormat(int32_t pressed, int32_t notPressed) {
-    return StructureObject({{"pressed", Engine::Json(pressed)}, {"not_pressed", Engine::Json(notPressed)}}).Dump();
 }
 
 std::string GetRaidFormat(const Raid& raid) {
@@ -226,6 +228,13 @@ std::string GetItemId(const std::string& param, int32_t amount) {
 
 int32_t ResponseTime(float startTime) {
     return static_cast<int32_t>((Engine::Time::unscaledTime() - static_cast<double>(startTime)) * 1000.0);
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+    });
+    return text;
 }
 
 }  // namespace Kelvo::AnalyticsEventFormating

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Type.h"
 #include "engine/data/Json.h"
 #include "game/analytics/AnalyticValue.h"
 #include "game/model/data/competition/ArenaSnapshot.h"
@@ -78,5 +79,12 @@ std::string GetArenaMissionID(const ArenaMissionBase::Snapshot& mission, const A
 std::string GetItemId(const std::string& param, int32_t amount);
 /// Milliseconds since `startTime` on the unscaled clock, truncated.
 int32_t ResponseTime(float startTime);
+/// A text in lower case, whatever the device's language.
+std::string Lower(std::string text);
+/// An enumeration's name in lower case.
+template <class E>
+std::string LowerName(E value) {
+    return Lower(Engine::TypeOf<E>().EnumName(static_cast<int64_t>(value)));
+}
 
 }  // namespace Kelvo::AnalyticsEventFormating

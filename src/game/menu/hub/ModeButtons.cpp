@@ -45,11 +45,13 @@ std::string RaidsGameModeButton::UnlockedText() const {
         if (raid->state() == Raid::State::NotStarted) ++waiting;
         if (raid->state() == Raid::State::Running && !running) running = raid;
     }
+    if (finished == 1) return m_Localization->Localize("ID_FinishedRaidsOne");
     if (finished > 0) return m_Localization->LocalizeFormat("ID_FinishedRaidsX", {std::to_string(finished)});
     if (running)
         return m_Localization->LocalizeFormat("ID_RaidEndsInX",
                                               {Tarnwick::Core::NumberFormatting::FormatTime(
                                                   static_cast<int32_t>(running->remainingTime()), *m_Localization)});
+    if (waiting == 1) return m_Localization->Localize("ID_RaidsAvailableOne");
     return m_Localization->LocalizeFormat("ID_RaidsAvailableX", {std::to_string(waiting)});
 }
 
