@@ -78,6 +78,11 @@ void AllianceManager::Dispose() {
 
 bool AllianceManager::isInAlliance() const { return m_Data && m_Data->alliance(); }
 
+int32_t AllianceManager::allianceLevel() const {
+    const auto level = isInAlliance() ? m_Data->alliance()->currentLevel() : nullptr;
+    return level ? level->number : 0;
+}
+
 std::string AllianceManager::playerId() const {
     return m_PlayerManager && m_PlayerManager->data() ? m_PlayerManager->data()->raw().playerId : std::string();
 }

@@ -64,6 +64,8 @@ public:
 
     const Engine::Ref<AlliancePlayerData>& data() const { return m_Data; }
     bool isInAlliance() const;
+    /// The level of the player's alliance, for the slots of the stores that ask for one; 0 outside an alliance.
+    int32_t allianceLevel() const;
     /// The player's own id; empty before the player data loaded.
     std::string playerId() const;
     const Engine::Ref<AllianceLevels>& levels() const { return m_Levels; }
