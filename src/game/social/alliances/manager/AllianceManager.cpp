@@ -1,5 +1,7 @@
 #include "game/social/alliances/manager/AllianceManager.h"
 
+#include "game/start/profile/PreloadedNameCharactersManager.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -47,12 +49,14 @@ using FetchAction = GetAllianceDataServerAction<KelvoAllianceDataRaw, DatabasePl
 void AllianceManager::Construct(Engine::Ref<ServerModule> serverModule, Engine::Ref<PlayerManager> playerManager,
                                 Engine::Ref<ConfigurationsModule> configurations,
                                 Engine::Optional<Engine::Ref<HeroManager>> heroes,
-                                Engine::Optional<Engine::Ref<InboxManager>> inbox) {
+                                Engine::Optional<Engine::Ref<InboxManager>> inbox,
+                                Engine::Optional<Engine::Ref<PreloadedNameCharactersManager>> names) {
     m_ServerModule = std::move(serverModule);
     m_PlayerManager = std::move(playerManager);
     m_Configurations = std::move(configurations);
     m_Heroes = std::move(heroes.value);
     m_Inbox = std::move(inbox.value);
+    m_Names = std::move(names.value);
 }
 
 Engine::Task<> AllianceManager::InitAsync() {
@@ -67,11 +71,17 @@ Engine::Task<> AllianceManager::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<MenuLeft>(this, &AllianceManager::OnMenuLeft));
     disposables().Add(eventAggregator().Subscribe<ServerError>(this, &AllianceManager::OnServerError));
     if (m_Inbox) m_Inbox->MessagesChanged.Add(this, &AllianceManager::OnInboxMessagesChanged);
+    AllianceUpdated.Add(this, &AllianceManager::PreloadName);
+}
+
+void AllianceManager::PreloadName() {
+    if (m_Names && isInAlliance()) m_Names->Preload({m_Data->alliance()->nameWithTag()});
 }
 
 void AllianceManager::Dispose() {
     StopDataUpdating();
     if (m_Inbox) m_Inbox->MessagesChanged.RemoveAll(this);
+    AllianceUpdated.RemoveAll(this);
     if (m_Data) m_Data->Dispose();
     GameManager::Dispose();
 }

@@ -27,6 +27,7 @@ class ServerModule;
 namespace Kelvo {
 class HeroManager;
 class InboxManager;
+class PreloadedNameCharactersManager;
 class MenuEntered;
 class MenuLeft;
 class PlayerManager;
@@ -57,7 +58,8 @@ public:
     void Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<PlayerManager> playerManager,
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
                    Engine::Optional<Engine::Ref<HeroManager>> heroes = {},
-                   Engine::Optional<Engine::Ref<InboxManager>> inbox = {});
+                   Engine::Optional<Engine::Ref<InboxManager>> inbox = {},
+                   Engine::Optional<Engine::Ref<PreloadedNameCharactersManager>> names = {});
     Engine::Task<> InitAsync() override;
     void Dispose() override;
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> result) override;
@@ -149,6 +151,8 @@ public:
 private:
     void OnDataLoaded(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
     void RebuildLevels();
+    /// The alliance's name with its tag, so that the machine's fonts hold every character of it before it shows.
+    void PreloadName();
     void OnMenuEntered(const Engine::Ref<MenuEntered>& event);
     void OnMenuLeft(const Engine::Ref<MenuLeft>& event);
     void OnServerError(const Engine::Ref<Tarnwick::Core::ServerError>& error);
@@ -180,6 +184,7 @@ private:
     Engine::Ref<InboxManager> m_Inbox;
     Engine::Ref<AlliancePlayerData> m_Data;
     Engine::Ref<AllianceLevels> m_Levels = Engine::New<AllianceLevels>();
+    Engine::Ref<PreloadedNameCharactersManager> m_Names;
     Engine::Ref<AlliancePlayersCache> m_MembersCache;
     Engine::Ref<AllianceJoinRequestsCache> m_RequestsCache;
     std::optional<Engine::CancellationSource> m_RefreshDataCancellationToken;
