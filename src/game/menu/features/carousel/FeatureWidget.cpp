@@ -1,7 +1,6 @@
 #include "game/menu/features/carousel/FeatureWidget.h"
 
 #include <algorithm>
-#include <cmath>
 #include <typeinfo>
 
 #include "engine/core/Time.h"
@@ -12,10 +11,16 @@
 #include "framework/gui/widgets/GUISwipeDetection.h"
 #include "game/menu/features/carousel/DailyGoldFeatureWidgetRecord.h"
 #include "game/menu/features/carousel/EventCrateFeatureWidgetRecord.h"
+#include "game/menu/features/carousel/HeroAssemblyFeatureWidgetRecord.h"
 #include "game/menu/features/carousel/HeroCrateFeatureWidgetRecord.h"
+#include "game/menu/features/carousel/NoAdsBannerFeatureWidgetRecord.h"
+#include "game/menu/features/carousel/OfferFeatureWidgetRecord.h"
+#include "game/menu/features/carousel/PrimaryEventCycleFeatureWidgetRecord.h"
+#include "game/menu/features/carousel/RateUsFeatureWidgetRecord.h"
+#include "game/menu/features/carousel/SaleFeatureWidgetRecord.h"
+#include "game/menu/features/carousel/SecondaryEventCycleFeatureWidgetRecord.h"
 #include "game/menu/features/section/FeatureDataKinds.h"
 #include "game/menu/features/section/FeatureSectionManager.h"
-#include "game/menu/hub/FeatureIndicatorGui.h"
 
 namespace Kelvo {
 
@@ -23,8 +28,42 @@ KELVO_REGISTER(FeatureWidget);
 
 namespace {
 
-void SetWidth(const Engine::Ref<Engine::RectTransform>& rect, float width) {
-    if (rect) rect->SetSizeDelta({width, rect->sizeDelta().y});
+/// One kind of card: the feature records it shows and how the pool rents it.
+struct CardKind {
+    bool (*shows)(const FeatureData&);
+    const std::type_info& card;
+    Engine::Ref<FeatureWidgetRecord> (*rent)(Tarnwick::Core::GuiPool&, Engine::Transform*);
+};
+
+template <class TData, class TCard>
+CardKind Kind() {
+    return {[](const FeatureData& data) { return dynamic_cast<const TData*>(&data) != nullptr; }, typeid(TCard),
+            [](Tarnwick::Core::GuiPool& pool, Engine::Transform* parent) {
+                return pool.Rent<TCard>(parent).template As<FeatureWidgetRecord>();
+            }};
+}
+
+/// Any other record, the hero crate's among them, shows the hero crate's card.
+const std::vector<CardKind>& CardKinds() {
+    static const std::vector<CardKind> kinds{
+        Kind<EventCrateFeatureData, EventCrateFeatureWidgetRecord>(),
+        Kind<DailyGoldFeatureData, DailyGoldFeatureWidgetRecord>(),
+        Kind<HeroAssemblyFeatureData, HeroAssemblyFeatureWidgetRecord>(),
+        Kind<NoAdsFeatureData, NoAdsBannerFeatureWidgetRecord>(),
+        Kind<OfferFeatureData, OfferFeatureWidgetRecord>(),
+        Kind<PrimaryEventCycleFeatureData, PrimaryEventCycleFeatureWidgetRecord>(),
+        Kind<RateUsFeatureData, RateUsFeatureWidgetRecord>(),
+        Kind<SaleFeatureData, SaleFeatureWidgetRecord>(),
+        Kind<SecondaryEventCycleFeatureData, SecondaryEventCycleFeatureWidgetRecord>(),
+        Kind<FeatureData, HeroCrateFeatureWidgetRecord>(),
+    };
+    return kinds;
+}
+
+const CardKind& KindFor(const FeatureData& data) {
+    for (const auto& kind : CardKinds())
+        if (kind.shows(data)) return kind;
+    return CardKinds().back();
 }
 
 }  // namespace
@@ -50,74 +89,37 @@ void FeatureWidget::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPo
 
 void FeatureWidget::OnEnable() { Initialize(); }
 
-std::vector<Engine::Ref<FeatureData>> FeatureWidget::FeaturesWithCards() const {
-    std::vector<Engine::Ref<FeatureData>> features;
-    if (!m_FeatureSectionManager) return features;
-    for (auto& feature : m_FeatureSectionManager->FeaturesToShow())
-        if (CardClassFor(*feature)) features.push_back(std::move(feature));
-    return features;
+std::vector<Engine::Ref<FeatureData>> FeatureWidget::FeaturesToShow() const {
+    return m_FeatureSectionManager ? m_FeatureSectionManager->FeaturesToShow()
+                                   : std::vector<Engine::Ref<FeatureData>>();
 }
 
 void FeatureWidget::Initialize() {
+    m_Strip.Bind({m_Pool, m_GuiModule, m_SwipeDetection, m_IndicatorsParent, m_BottomBackground},
+                 [this](int index) { ShowFeature(index); });
     ConnectEvents(true);
-    m_Features = FeaturesWithCards();
-    InitializeIndicators(static_cast<int>(m_Features.size()));
+    m_Features = FeaturesToShow();
     FillCards();
-    if (m_LookPart) m_LookPart->SetActive(!m_Features.empty());
-    if (m_Features.empty()) return ConnectSwipe(false);
-    if (m_CurrentIndex >= static_cast<int>(m_Features.size())) m_CurrentIndex = 0;
-    ShowFeature(m_CurrentIndex);
-    ConnectSwipe(true);
-    m_RunningSwitching = true;
+    const int count = static_cast<int>(m_Features.size());
+    m_Strip.SetPages(static_cast<int>(m_GuiFeatures.size()), count);
+    if (m_LookPart) m_LookPart->SetActive(count > 0);
+    m_Strip.Start(true);
 }
 
 void FeatureWidget::OnNumberOfFeaturesChanged() {
-    m_Features = FeaturesWithCards();
-    InitializeIndicators(static_cast<int>(m_Features.size()));
+    m_Features = FeaturesToShow();
     ReuseCards();
-    if (m_LookPart) m_LookPart->SetActive(!m_Features.empty());
-    if (m_Features.empty()) return;
-    if (m_CurrentIndex >= static_cast<int>(m_Features.size())) m_CurrentIndex = 0;
-    ShowFeature(m_CurrentIndex);
+    const int count = static_cast<int>(m_Features.size());
+    m_Strip.SetPages(static_cast<int>(m_GuiFeatures.size()), count);
+    if (m_LookPart) m_LookPart->SetActive(count > 0);
+    if (count > 0) m_Strip.Show(m_Strip.current());
 }
 
-void FeatureWidget::InitializeIndicators(int count) {
-    while (static_cast<int>(m_FeatureIndicators.size()) > count) {
-        auto indicator = m_FeatureIndicators.back();
-        m_FeatureIndicators.pop_back();
-        indicator->BeforeHide();
-        if (m_Pool) m_Pool->Return(indicator.As<Engine::Component>());
-    }
-    while (m_Pool && m_IndicatorsParent && static_cast<int>(m_FeatureIndicators.size()) < count) {
-        auto indicator = m_Pool->Rent<FeatureIndicatorGui>(&m_IndicatorsParent->transform());
-        if (!indicator) break;
-        indicator->transform().SetAsLastSibling();
-        const int index = static_cast<int>(m_FeatureIndicators.size());
-        indicator->Initialize(index, [this](int shown) { ShowFeature(shown); });
-        m_FeatureIndicators.push_back(indicator);
-    }
-    SetWidth(m_IndicatorsParent, static_cast<float>(count) * kIndicatorWidth);
-    SetWidth(m_BottomBackground, static_cast<float>(count) * kIndicatorWidth + kIndicatorMargin);
-}
-
-const std::type_info* FeatureWidget::CardClassFor(const FeatureData& data) {
-    if (dynamic_cast<const EventCrateFeatureData*>(&data)) return &typeid(EventCrateFeatureWidgetRecord);
-    if (dynamic_cast<const HeroCrateFeatureData*>(&data)) return &typeid(HeroCrateFeatureWidgetRecord);
-    if (dynamic_cast<const DailyGoldFeatureData*>(&data)) return &typeid(DailyGoldFeatureWidgetRecord);
-    // TODO(menu): the cards of offers, sales, the event cycles, hero assembly, rate-us and no-ads come with their
-    // windows; until then their features are left out of the carousel.
-    return nullptr;
-}
+const std::type_info& FeatureWidget::CardClassFor(const FeatureData& data) { return KindFor(data).card; }
 
 Engine::Ref<FeatureWidgetRecord> FeatureWidget::RentCard(const FeatureData& data) {
-    const std::type_info* cardClass = CardClassFor(data);
-    if (!cardClass || !m_Pool || !m_FeatureParentRectTransform) return {};
-    auto* parent = &m_FeatureParentRectTransform->transform();
-    if (*cardClass == typeid(EventCrateFeatureWidgetRecord))
-        return m_Pool->Rent<EventCrateFeatureWidgetRecord>(parent).As<FeatureWidgetRecord>();
-    if (*cardClass == typeid(DailyGoldFeatureWidgetRecord))
-        return m_Pool->Rent<DailyGoldFeatureWidgetRecord>(parent).As<FeatureWidgetRecord>();
-    return m_Pool->Rent<HeroCrateFeatureWidgetRecord>(parent).As<FeatureWidgetRecord>();
+    if (!m_Pool || !m_FeatureParentRectTransform) return {};
+    return KindFor(data).rent(*m_Pool, &m_FeatureParentRectTransform->transform());
 }
 
 void FeatureWidget::SetUpRecord(FeatureWidgetRecord& record, const Engine::Ref<FeatureData>& data) {
@@ -144,9 +146,9 @@ void FeatureWidget::ReuseCards() {
     auto spares = std::move(m_GuiFeatures);
     m_GuiFeatures.clear();
     for (const auto& data : m_Features) {
-        const std::type_info* cardClass = CardClassFor(*data);
-        const auto same = std::find_if(spares.begin(), spares.end(),
-                                       [&](const auto& spare) { return cardClass && typeid(*spare) == *cardClass; });
+        const std::type_info& cardClass = CardClassFor(*data);
+        const auto same =
+            std::find_if(spares.begin(), spares.end(), [&](const auto& spare) { return typeid(*spare) == cardClass; });
         Engine::Ref<FeatureWidgetRecord> card;
         if (same != spares.end()) {
             card = *same;
@@ -171,56 +173,15 @@ void FeatureWidget::ReturnCards(std::vector<Engine::Ref<FeatureWidgetRecord>>& c
 }
 
 void FeatureWidget::ShowFeature(int index) {
-    for (size_t i = 0; i < m_FeatureIndicators.size(); ++i)
-        m_FeatureIndicators[i]->SetHighlight(static_cast<int>(i) == index);
     for (size_t i = 0; i < m_GuiFeatures.size(); ++i) {
         const auto& card = m_GuiFeatures[i];
         const bool chosen = static_cast<int>(i) == index;
         if (!chosen && card->isShown()) card->Hide();
         if (chosen && !card->isShown()) card->Show();
     }
-    m_Time = 0;
 }
 
-void FeatureWidget::NextFeature() {
-    const int count = static_cast<int>(m_GuiFeatures.size());
-    if (count == 0) return;
-    m_CurrentIndex = m_CurrentIndex + 1 >= count ? 0 : m_CurrentIndex + 1;
-    ShowFeature(m_CurrentIndex);
-}
-
-void FeatureWidget::PreviousFeature() {
-    const int count = static_cast<int>(m_GuiFeatures.size());
-    if (count == 0) return;
-    m_CurrentIndex = m_CurrentIndex - 1 < 0 ? count - 1 : m_CurrentIndex - 1;
-    ShowFeature(m_CurrentIndex);
-}
-
-void FeatureWidget::OnSwipe(Engine::Vector2 direction) {
-    if (m_GuiModule && !m_GuiModule->visibleDialogs.empty()) return;
-    if (std::abs(direction.y) >= std::abs(direction.x)) return;
-    if (direction.x < 0)
-        NextFeature();
-    else
-        PreviousFeature();
-}
-
-void FeatureWidget::Update() {
-    if (!m_RunningSwitching) return;
-    m_Time += Engine::Time::deltaTime();
-    if (m_Time <= m_SwitchTime) return;
-    m_Time -= m_SwitchTime;
-    NextFeature();
-}
-
-void FeatureWidget::ConnectSwipe(bool connect) {
-    if (!m_SwipeDetection || connect == m_ConnectedSwipe) return;
-    m_ConnectedSwipe = connect;
-    if (connect)
-        m_SwipeDetection->OnSwipeEnd.Add(this, &FeatureWidget::OnSwipe);
-    else
-        m_SwipeDetection->OnSwipeEnd.Remove(this, &FeatureWidget::OnSwipe);
-}
+void FeatureWidget::Update() { m_Strip.Tick(Engine::Time::deltaTime()); }
 
 void FeatureWidget::ConnectEvents(bool connect) {
     if (!m_FeatureSectionManager || connect == m_ConnectedEvents) return;
@@ -232,14 +193,9 @@ void FeatureWidget::ConnectEvents(bool connect) {
 }
 
 void FeatureWidget::OnDisable() {
-    InitializeIndicators(0);
+    m_Strip.Stop();
     ReturnCards(m_GuiFeatures);
-    ConnectSwipe(false);
     ConnectEvents(false);
-    m_CurrentIndex = 0;
-    m_RunningSwitching = false;
 }
-
-void FeatureWidget::OnDestroy() { m_RunningSwitching = false; }
 
 }  // namespace Kelvo
