@@ -87,7 +87,6 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_AllianceSearchScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
-    Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<BlackMarketStore> m_BlackMarket;
 };
 
