@@ -18,9 +18,9 @@
 #include "game/model/vip/VipGuiBonus.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/model/zones/DarkZoneRules.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/start/login/PlayerManager.h"
-#include "game/model/zones/DarkZoneRules.h"
 
 namespace Kelvo {
 
@@ -95,7 +95,7 @@ void HardCampaignResetDialog::OnResetClicked() {
         if (m_OutOfVipLevel && m_OutOfVipLevel->ShowOutOf(Engine::TypeOf<VipGuiBonusHardMissionReset>(),
                                                           VipGuiBonus::CAMPAIGN_HARD_RESETS_NUMBER))
             return;
-        // TODO(shop): the VIP offer that names the level raising the limit; until then a notice names it.
+        // Without the VIP dialogs, a notice names the level that raises the limit.
         const int next = m_VipManager && m_VipManager->data()
                              ? m_VipManager->data()->NextLevelIncrease(Engine::TypeOf<VipGuiBonusHardMissionReset>())
                              : -1;
@@ -108,9 +108,9 @@ void HardCampaignResetDialog::OnResetClicked() {
     if (!m_Wallet ||
         !FindCurrencyDialog::HasEnoughOrShow(findCurrency, m_Wallet->data(), CurrencyType::Hard, m_PurchasePrice))
         return;
-    m_CampaignManager->ResetHardCampaignWins(m_Campaign->missionId(), m_PurchasePrice,
-                                             m_Sale && m_PurchasePrice > 0 ? std::optional(m_Sale->saleId())
-                                                                           : std::nullopt);
+    m_CampaignManager->ResetHardCampaignWins(
+        m_Campaign->missionId(), m_PurchasePrice,
+        m_Sale && m_PurchasePrice > 0 ? std::optional(m_Sale->saleId()) : std::nullopt);
     OnCloseClicked();
 }
 

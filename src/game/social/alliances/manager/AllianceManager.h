@@ -18,6 +18,7 @@
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
+class GUIModule;
 class IGetDataServerAction;
 class ServerAction;
 class ServerError;
@@ -59,6 +60,7 @@ public:
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
                    Engine::Optional<Engine::Ref<HeroManager>> heroes = {},
                    Engine::Optional<Engine::Ref<InboxManager>> inbox = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
                    Engine::Optional<Engine::Ref<PreloadedNameCharactersManager>> names = {});
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -175,6 +177,8 @@ private:
     /// Shows a member's new rank at once and sends it.
     void ChangeRank(const Engine::Ref<IAlliancePlayer>& member, int step);
     double now() const;
+    /// Whether the currency store dialog is on screen; the alliance store under it must not change meanwhile.
+    bool IsStoreDialogOpen() const;
     int64_t heroPower() const;
 
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
@@ -182,6 +186,7 @@ private:
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
     Engine::Ref<HeroManager> m_Heroes;
     Engine::Ref<InboxManager> m_Inbox;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<AlliancePlayerData> m_Data;
     Engine::Ref<AllianceLevels> m_Levels = Engine::New<AllianceLevels>();
     Engine::Ref<PreloadedNameCharactersManager> m_Names;
