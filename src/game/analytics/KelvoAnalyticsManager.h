@@ -19,6 +19,7 @@ namespace Kelvo {
 class AdvertisementManager;
 class AnalyticsManager;
 class AnalyticsSource;
+class DarkZoneManager;
 class HeroManager;
 class RaidManager;
 class PlayerDetailManager;
@@ -26,6 +27,9 @@ class PlayerManager;
 class VipManager;
 namespace Alliances {
 class AllianceManager;
+}
+namespace RegularEvents {
+class EventsManager;
 }
 
 /// The game's own analytics: it owns the player's server-kept counters, fed from every player-data reply, and
@@ -45,6 +49,8 @@ public:
         Engine::Ref<Alliances::AllianceManager> alliances;
         Engine::Ref<RaidManager> raids;
         Engine::Ref<HeroManager> heroes;
+        Engine::Ref<DarkZoneManager> darkZone;
+        Engine::Ref<RegularEvents::EventsManager> events;
     };
     void Construct(Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence = {},
@@ -55,7 +61,9 @@ public:
                    Engine::Optional<Engine::Ref<VipManager>> vip = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {},
                    Engine::Optional<Engine::Ref<RaidManager>> raids = {},
-                   Engine::Optional<Engine::Ref<HeroManager>> heroes = {});
+                   Engine::Optional<Engine::Ref<HeroManager>> heroes = {},
+                   Engine::Optional<Engine::Ref<DarkZoneManager>> darkZone = {},
+                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events = {});
 
     Engine::Task<> InitAsync() override;
     /// Reports the terms agreed to once, the frame after the player's consent is known.

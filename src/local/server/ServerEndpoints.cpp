@@ -11,7 +11,12 @@ namespace {
 struct Registry {
     std::map<std::string, ServerEndpoints::Entry, std::less<>> endpoints;
     std::map<std::string, ServerEndpoints::Command, std::less<>> commands;
-    std::vector<std::pair<std::string, ServerEndpoints::Section>> sections;
+    struct SectionEntry {
+        std::string name;
+        ServerEndpoints::Section fill;
+        bool reads = false;
+    };
+    std::vector<SectionEntry> sections;
     std::vector<ServerEndpoints::ReplyPart> replyParts;
 };
 
@@ -46,8 +51,8 @@ void ServerEndpoints::AddCommand(std::string id, Command run) {
         throw std::logic_error("two commands are registered as " + id);
 }
 
-void ServerEndpoints::AddSection(std::string name, Section fill) {
-    TheRegistry().sections.emplace_back(std::move(name), std::move(fill));
+void ServerEndpoints::AddSection(std::string name, Section fill, bool reads) {
+    TheRegistry().sections.push_back({std::move(name), std::move(fill), reads});
 }
 
 const ServerEndpoints::Entry* ServerEndpoints::FindEndpoint(std::string_view id) {
@@ -63,12 +68,27 @@ const ServerEndpoints::Command* ServerEndpoints::FindCommand(std::string_view id
 }
 
 void ServerEndpoints::FillSections(EndpointCall& call, Engine::Json& playerData) {
-    for (const auto& [name, fill] : TheRegistry().sections) fill(call, playerData);
+    FillWanted(call, playerData, [](const std::string&) { return true; });
 }
 
 void ServerEndpoints::FillSections(EndpointCall& call, Engine::Json& playerData, const std::set<std::string>& names) {
-    for (const auto& [name, fill] : TheRegistry().sections)
-        if (names.contains(name)) fill(call, playerData);
+    FillWanted(call, playerData, [&names](const std::string& name) { return names.contains(name); });
+}
+
+void ServerEndpoints::FillWanted(EndpointCall& call, Engine::Json& playerData,
+                                 const std::function<bool(const std::string&)>& wanted) {
+    const auto& sections = TheRegistry().sections;
+    std::vector<bool> filled(sections.size(), false);
+    for (size_t at = 0; at < sections.size(); ++at) {
+        if (!wanted(sections[at].name)) continue;
+        call.storedSections.erase(sections[at].name);
+        sections[at].fill(call, playerData);
+        filled[at] = true;
+    }
+    // A later section's amend may have stored the record of one read before: the reply carries the stored one.
+    for (size_t at = 0; at < sections.size(); ++at)
+        if (filled[at] && sections[at].reads && call.storedSections.contains(sections[at].name))
+            sections[at].fill(call, playerData);
 }
 
 void ServerEndpoints::AddReplyPart(ReplyPart fill) { TheRegistry().replyParts.push_back(std::move(fill)); }

@@ -13,20 +13,32 @@
 #include "game/liveops/events/SoloRegularEvent.h"
 #include "game/liveops/events/rules/EventRule.h"
 #include "game/liveops/events/rules/EventRulesFactory.h"
+#include "game/liveops/events/rules/ShopRules.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/events/EventsGuiNotification.h"
 #include "game/menu/notifications/LocalNotification.h"
+#include "game/model/cards/Card.h"
+#include "game/model/cards/CardInventory.h"
+#include "game/model/data/core/CardsData.h"
+#include "game/model/data/core/HeroSkillPointsData.h"
+#include "game/model/data/core/NanobotsData.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/nanobots/NanobotManager.h"
 #include "game/model/records/competition/EventCyclesDefinition.h"
 #include "game/model/records/competition/EventsDataRaw.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/rewards/RewardManagerGui.h"
+#include "game/model/skillpoints/HeroSkillPointsManager.h"
 #include "game/modes/titans/requests/TitanRequests.h"
+#include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneRequests.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/server/commands/raids/RaidCommands.h"
+#include "game/start/server/commands/roster/RosterCommands.h"
+#include "game/start/server/crates/CrateActions.h"
 #include "game/start/server/missions/ArenaGameActions.h"
 #include "game/start/server/missions/EndGameActions.h"
 #include "game/start/server/missions/FinishRaidAction.h"
@@ -255,6 +267,81 @@ TEST_F(EventsOverServerTest, DarkZoneWinsAndRaidsScoreTheirRulesByTheHeroesTheyT
     finished->heroesIds = {hero->heroId(), hero->heroId(), "NoSuchHero"};
     allowed.push_back("NoSuchHero");
     EXPECT_EQ(gained(finished), 1 + 2 + 1);
+}
+
+TEST_F(EventsOverServerTest, VersusTeamsCardsCratesNanobotsAndSkillPointsScoreTheirRules) {
+    const auto roster = Manager<HeroManager>("Heroes");
+    const auto cards = Manager<CardInventory>("Economy")->data();
+    Ref<HeroCard> heroCard;
+    Ref<ItemCard> gold, platinum;
+    for (const auto& [id, card] : cards->cards()) {
+        if (auto hero = card.As<HeroCard>(); hero && hero->hero() && !heroCard) heroCard = hero;
+        if (auto item = card.As<ItemCard>(); item && item->grade() == Grade::Gold && !gold) gold = item;
+        if (auto item = card.As<ItemCard>(); item && item->grade() == Grade::Platinum && !platinum) platinum = item;
+    }
+    ASSERT_TRUE(heroCard && gold && platinum);
+    const auto hero = heroCard->hero();
+    const std::string faction = Engine::TypeOf<Faction>().EnumName(static_cast<int64_t>(hero->faction()));
+    RunOnly({Rule("versusHero", hero->heroId()), Rule("versusHeroTier", std::to_string(hero->tier())),
+             Rule("heroCard", hero->heroId()), Rule("heroCardFaction", faction), Rule("itemCardGrade", "Gold"),
+             Rule("openCrate", "HeroCrate"), Rule("nanoBot", "nanobot2"), Rule("skillPoints")});
+    const auto event = events->data()->GetEvent("favour");
+    ASSERT_TRUE(event);
+    ASSERT_EQ(event->rules().size(), 8u);
+    auto bus = Engine::Container::project().Resolve<Tarnwick::Core::EventAggregator>();
+    auto gained = [&](const std::function<void()>& deed) {
+        const int32_t before = event->eventPoints();
+        deed();
+        return event->eventPoints() - before;
+    };
+
+    // The named hero counts once in a lost match, each hero of its tier once.
+    const auto versus = Manager<PVP::PlayerVsPlayerManager>("Missions");
+    versus->SetHeroes({hero, nullptr, nullptr});
+    EXPECT_EQ(gained([&] { bus->Publish(Engine::New<EndVersusGameAction>()); }), 1 + 1);
+
+    // A gain and a spending of the same size count alike; item cards only by their grade.
+    EXPECT_EQ(gained([&] { cards->CardsChanged.Raise(heroCard, 10); }), 10 + 10);
+    EXPECT_EQ(gained([&] { cards->CardsChanged.Raise(heroCard, -5); }), 5 + 5);
+    EXPECT_EQ(gained([&] { cards->CardsChanged.Raise(gold, 3); }), 3);
+    EXPECT_EQ(gained([&] { cards->CardsChanged.Raise(platinum, 3); }), 0);
+
+    auto bought = Engine::New<BuyCrateAction>();
+    bought->crateType = "HeroCrate";
+    bought->amount = 10;
+    EXPECT_EQ(gained([&] { bus->Publish(bought); }), 10);
+    auto claimed = Engine::New<ClaimFreeCrateAction>();
+    claimed->crateType = "HeroCrate";
+    EXPECT_EQ(gained([&] { bus->Publish(claimed); }), 1);
+    claimed->crateType = "OtherCrate";
+    EXPECT_EQ(gained([&] { bus->Publish(claimed); }), 0);
+
+    const auto nanobots = Manager<NanobotManager>("Heroes")->data();
+    auto used = [&](const char* id) {
+        bus->Publish(Engine::New<Tarnwick::Core::CommandAdded<UseNanoBotCommand>>(
+            Engine::New<UseNanoBotCommand>(id, hero->heroId(), false, 0)));
+    };
+    EXPECT_EQ(gained([&] { used("nanobot2"); }), 1);
+    EXPECT_EQ(gained([&] { used("nanobot3"); }), 0);
+    EXPECT_EQ(gained([&] { nanobots->NanobotAdd.Raise("nanobot2", 4); }), 4);
+    EXPECT_EQ(gained([&] { nanobots->NanobotAdd.Raise("nanobot3", 4); }), 0);
+    EXPECT_EQ(gained([&] { Manager<HeroSkillPointsManager>("Heroes")->data()->HeroSkillPointsSpend.Raise(); }), 1);
+
+    // A reload rebuilds the rules: the old ones hear nothing more, the new ones each deed once.
+    RunOnly({Rule("skillPoints")});
+    const auto rebuilt = events->data()->GetEvent("favour");
+    const int32_t before = rebuilt->eventPoints();
+    Manager<HeroSkillPointsManager>("Heroes")->data()->HeroSkillPointsSpend.Raise();
+    EXPECT_EQ(rebuilt->eventPoints() - before, 1);
+}
+
+TEST(EventRulesStreakTest, ALuckyStreakCountsWholeUnitsOfTheWinAndNoneOfANoughtRequirement) {
+    struct Case {
+        int32_t won, required;
+        int64_t streaks;
+    };
+    for (const Case& c : {Case{2500, 1000, 2}, Case{900, 1000, 0}, Case{5000, 0, 0}, Case{INT32_MIN, -1, 2147483648LL}})
+        EXPECT_EQ(EventRuleLuckyStreak::Streaks(c.won, c.required), c.streaks) << c.won << " / " << c.required;
 }
 
 }  // namespace EventsProgramTests

@@ -29,13 +29,7 @@ int32_t CountTeam(const ArenaMissionBase::Snapshot& mission, const std::function
 
 }  // namespace
 
-void EventRuleArena::Construct(Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks) {
-    m_GameModesUnlockManager = std::move(unlocks.value);
-}
-
-bool EventRuleArena::isLockedShortcut() const {
-    return m_GameModesUnlockManager && m_GameModesUnlockManager->isArenaModeLocked();
-}
+bool EventRuleArena::IsModeLocked(const GameModesUnlockManager& unlocks) const { return unlocks.isArenaModeLocked(); }
 
 void EventRuleArena::FollowEnds() {
     disposables().Add(

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/liveops/events/rules/EventRule.h"
+#include "game/liveops/events/rules/EventRuleOfMode.h"
 
 namespace Kelvo {
 class CreateArenaGameAction;
@@ -15,22 +15,17 @@ class GameModesUnlockManager;
 namespace Kelvo::RegularEvents {
 
 /// What the arena's rules share: their shortcut leads to the arena, closed while the arena is locked.
-class EventRuleArena : public EventRule {
+class EventRuleArena : public EventRuleOfMode {
 public:
     static void Describe(Engine::Type<EventRuleArena>& type) {
-        type.Name("Kelvo::RegularEvents::EventRuleArena").Base<EventRule>();
+        type.Name("Kelvo::RegularEvents::EventRuleArena").Base<EventRuleOfMode>();
     }
-    void Construct(Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks);
-    bool hasShortcut() const override { return true; }
-    bool isLockedShortcut() const override;
 
 protected:
+    bool IsModeLocked(const GameModesUnlockManager& unlocks) const override;
     /// Subscribes to the runs' ends that the server accepted.
     void FollowEnds();
     virtual void OnEnd(const EndArenaGameAction& /*ended*/) {}
-
-private:
-    Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
 };
 
 /// Points for a run started with a team of exactly `paramX` heroes.

@@ -69,6 +69,10 @@ std::string EventHeroFilter::Argument(const Tarnwick::Core::LocalizationModule* 
     } else if (const std::string id = NameId(); !id.empty()) {
         name = localization ? localization->Localize(id) : id;
     }
+    return Highlight(name);
+}
+
+std::string EventHeroFilter::Highlight(const std::string& name) {
     return "<color=" + KelvoColors::azureString() + ">" + name + "</color>";
 }
 

@@ -35,6 +35,8 @@ public:
     std::string Argument(const Tarnwick::Core::LocalizationModule* localization, const HeroManager* heroes) const;
     /// The heroes the rule favours: the unlocked visible heroes of a class, element or faction, or the one named.
     std::vector<Engine::Ref<Hero>> Heroes(const HeroManager* heroes) const;
+    /// A name as a rule's sentence highlights it.
+    static std::string Highlight(const std::string& name);
 
 private:
     std::string NameId() const;

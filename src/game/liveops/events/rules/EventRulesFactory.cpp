@@ -5,8 +5,11 @@
 #include "engine/inject/KindsOf.h"
 #include "game/liveops/events/rules/ArenaRules.h"
 #include "game/liveops/events/rules/CampaignRules.h"
+#include "game/liveops/events/rules/CardRules.h"
 #include "game/liveops/events/rules/CurrencyRules.h"
+#include "game/liveops/events/rules/GrowthRules.h"
 #include "game/liveops/events/rules/RaidRules.h"
+#include "game/liveops/events/rules/ShopRules.h"
 #include "game/liveops/events/rules/TitanRules.h"
 #include "game/liveops/events/rules/VersusRules.h"
 #include "game/liveops/events/rules/ZombieHuntRules.h"
@@ -20,7 +23,6 @@ namespace {
 
 using Kinds = Engine::KindsOf<EventRule>;
 
-// TODO(events): the versus heroes', card, crate, nanobot, skill-point and spin-wheel rules.
 const Kinds& Table() {
     static const Kinds table = {
         {"campaignStar", &Kinds::Make<EventRuleCampaignStars>},
@@ -44,6 +46,8 @@ const Kinds& Table() {
         {"arenaWinBoss", &Kinds::Make<EventRuleArenaWinBoss>},
         {"arenaHeroTier", &Kinds::Make<EventRuleArenaHeroTier>},
         {"versusWinMatch", &Kinds::Make<EventRuleVersusWinMatch>},
+        {"versusHero", &Kinds::Make<EventRuleVersusHero>},
+        {"versusHeroTier", &Kinds::Make<EventRuleVersusHeroTier>},
         {"versusSendZombies", &Kinds::Make<EventRuleVersusSendZombies>},
         {"titanBreakHeart", &Kinds::Make<EventRuleTitanBreakHeart>},
         {"darkZone", &Kinds::Make<EventRuleDarkZone>},
@@ -68,6 +72,15 @@ const Kinds& Table() {
         {"ticket", &Kinds::Make<EventRuleQuickWinTickets>},
         {"bucks", &Kinds::Make<EventRuleBucks>},
         {"titanIntel", &Kinds::Make<EventRuleTitanIntel>},
+        {"heroCard", &Kinds::Make<EventRuleHeroCard>},
+        {"heroCardElement", &Kinds::Make<EventRuleHeroCardElement>},
+        {"heroCardClass", &Kinds::Make<EventRuleHeroCardClass>},
+        {"heroCardFaction", &Kinds::Make<EventRuleHeroCardFaction>},
+        {"itemCardGrade", &Kinds::Make<EventRuleItemCardGrade>},
+        {"nanoBot", &Kinds::Make<EventRuleNanobots>},
+        {"skillPoints", &Kinds::Make<EventRuleSkillPoints>},
+        {"openCrate", &Kinds::Make<EventOpenCrateRule>},
+        {"luckyStreak", &Kinds::Make<EventRuleLuckyStreak>},
     };
     return table;
 }

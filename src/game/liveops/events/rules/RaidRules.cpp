@@ -21,15 +21,7 @@ KELVO_REGISTER(EventRuleFinishRaidFaction);
 KELVO_REGISTER(EventRuleFinishRaidHero);
 KELVO_REGISTER(EventRuleFinishRaidHeroTier);
 
-void EventRuleRaidBase::Construct(Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-                                  Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks) {
-    m_HeroManager = std::move(heroManager.value);
-    m_GameModesUnlockManager = std::move(unlocks.value);
-}
-
-bool EventRuleRaidBase::isLockedShortcut() const {
-    return m_GameModesUnlockManager && m_GameModesUnlockManager->isRaidsLocked();
-}
+bool EventRuleRaidBase::IsModeLocked(const GameModesUnlockManager& unlocks) const { return unlocks.isRaidsLocked(); }
 
 void EventRuleStartRaid::Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<RegularEvent> regularEvent) {
     EventRuleRaidBase::Initialize(std::move(data), std::move(regularEvent));

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/liveops/events/rules/EventRule.h"
 #include "game/liveops/events/rules/EventRuleFiltered.h"
+#include "game/liveops/events/rules/EventRuleOfMode.h"
 
 namespace Tarnwick::Core {
 template <class T>
@@ -22,23 +22,15 @@ class StartRaidCommand;
 namespace Kelvo::RegularEvents {
 
 /// What the raids' rules share: their shortcut leads to the raids, closed while raids are locked.
-class EventRuleRaidBase : public EventRule {
+class EventRuleRaidBase : public EventRuleOfMode {
 public:
     static void Describe(Engine::Type<EventRuleRaidBase>& type) {
-        type.Name("Kelvo::RegularEvents::EventRuleRaidBase").Base<EventRule>();
+        type.Name("Kelvo::RegularEvents::EventRuleRaidBase").Base<EventRuleOfMode>();
     }
-    void Construct(Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks);
-    bool hasShortcut() const override { return true; }
-    bool isLockedShortcut() const override;
     GameModesGui::GameMode gameMode() const override { return GameModesGui::GameMode::Raid; }
 
 protected:
-    const Engine::Ref<HeroManager>& heroManager() const { return m_HeroManager; }
-
-private:
-    Engine::Ref<HeroManager> m_HeroManager;
-    Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
+    bool IsModeLocked(const GameModesUnlockManager& unlocks) const override;
 };
 
 /// Points for a raid started that lasts `paramX` hours.

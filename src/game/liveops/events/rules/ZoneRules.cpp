@@ -26,12 +26,8 @@ KELVO_REGISTER(EventRuleDarkZoneStage);
 
 using QuickWinAdded = Tarnwick::Core::CommandAdded<QuickWinDarkZoneCommand>;
 
-void EventRuleDarkZoneBase::Construct(Engine::Optional<Engine::Ref<DarkZoneManager>> darkZoneManager,
-                                      Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-                                      Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks) {
+void EventRuleDarkZoneBase::Construct(Engine::Optional<Engine::Ref<DarkZoneManager>> darkZoneManager) {
     m_DarkZoneManager = std::move(darkZoneManager.value);
-    m_HeroManager = std::move(heroManager.value);
-    m_GameModesUnlockManager = std::move(unlocks.value);
 }
 
 void EventRuleDarkZoneBase::Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<RegularEvent> regularEvent) {
@@ -45,8 +41,8 @@ void EventRuleDarkZoneBase::Initialize(Engine::Ref<EventRuleRaw> data, Engine::R
     }));
 }
 
-bool EventRuleDarkZoneBase::isLockedShortcut() const {
-    return m_GameModesUnlockManager && m_GameModesUnlockManager->isDarkZoneLocked();
+bool EventRuleDarkZoneBase::IsModeLocked(const GameModesUnlockManager& unlocks) const {
+    return unlocks.isDarkZoneLocked();
 }
 
 void EventRuleDarkZoneContainBase::Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<RegularEvent> regularEvent) {

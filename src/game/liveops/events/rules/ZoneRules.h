@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/liveops/events/rules/EventRule.h"
 #include "game/liveops/events/rules/EventRuleFiltered.h"
+#include "game/liveops/events/rules/EventRuleOfMode.h"
 
 namespace Tarnwick::Core {
 template <class T>
@@ -24,29 +24,23 @@ namespace Kelvo::RegularEvents {
 
 /// What the dark zone's rules share: they hear every dark-zone end the server accepted and every quick win put
 /// into the command buffer, and their shortcut leads to the dark zone, closed while it is locked.
-class EventRuleDarkZoneBase : public EventRule {
+class EventRuleDarkZoneBase : public EventRuleOfMode {
 public:
     static void Describe(Engine::Type<EventRuleDarkZoneBase>& type) {
-        type.Name("Kelvo::RegularEvents::EventRuleDarkZoneBase").Base<EventRule>();
+        type.Name("Kelvo::RegularEvents::EventRuleDarkZoneBase").Base<EventRuleOfMode>();
     }
-    void Construct(Engine::Optional<Engine::Ref<DarkZoneManager>> darkZoneManager,
-                   Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks);
+    void Construct(Engine::Optional<Engine::Ref<DarkZoneManager>> darkZoneManager);
     void Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<RegularEvent> regularEvent) override;
-    bool hasShortcut() const override { return true; }
-    bool isLockedShortcut() const override;
     GameModesGui::GameMode gameMode() const override { return GameModesGui::GameMode::DarkZone; }
 
 protected:
+    bool IsModeLocked(const GameModesUnlockManager& unlocks) const override;
     virtual void OnDarkZoneMissionEnd(const EndDarkZoneGameAction& ended) = 0;
     virtual void OnQuickWin(const Tarnwick::Core::CommandAdded<QuickWinDarkZoneCommand>& added) = 0;
     const Engine::Ref<DarkZoneManager>& darkZoneManager() const { return m_DarkZoneManager; }
-    const Engine::Ref<HeroManager>& heroManager() const { return m_HeroManager; }
 
 private:
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
-    Engine::Ref<HeroManager> m_HeroManager;
-    Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
 };
 
 /// Points for a won dark-zone mission or a quick win, for each hero of its team that the rule's filter takes;

@@ -1,9 +1,7 @@
 #pragma once
-#include <vector>
-
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/menu/hub/PagedStrip.h"
 
 namespace Engine {
 class GameObject;
@@ -18,7 +16,6 @@ class GuiPool;
 namespace Kelvo {
 
 class EventCycleManager;
-class FeatureIndicatorGui;
 class PrimaryEventCycleBannerGui;
 class SecondaryEventCycleBannerGui;
 
@@ -31,23 +28,14 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager);
 
-    static constexpr float m_SwitchTime = 4.0f;
-    static constexpr float kIndicatorWidth = 48;
-    static constexpr float kIndicatorMargin = 70;
-
     void FirstInitialize();
     void Initialize();
-    int count() const { return m_Count; }
+    int count() const { return m_Strip.pages(); }
     void ShowFeature(int featureIndex);
-    void NextFeature();
-    void PreviousFeature();
-    void OnSwipe(Engine::Vector2 direction);
 
 private:
     void Update() override;
     void OnDisable() override;
-    void InitializeIndicators(int count);
-    void ConnectSwipe(bool connect);
 
     Engine::Ref<Engine::RectTransform> m_RectTransform;
     Engine::Ref<Tarnwick::Core::GUISwipeDetection> m_SwipeDetection;
@@ -60,15 +48,9 @@ private:
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<EventCycleManager> m_EventCycleManager;
-    std::vector<Engine::Ref<FeatureIndicatorGui>> m_FeatureIndicators;
-    int m_Count = 0;
-    int m_CurrentIndex = 0;
+    PagedStrip m_Strip;
     bool m_HasPrimary = false;
     bool m_HasSecondary = false;
-    bool m_HasIndicators = false;
-    bool m_ConnectedSwipe = false;
-    bool m_RunningSwitching = false;
-    float m_Time = 0;
 };
 
 }  // namespace Kelvo

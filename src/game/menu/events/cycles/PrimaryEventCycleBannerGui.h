@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/menu/chrome/CountdownText.h"
 #include "game/menu/events/cycles/EventCycleBannerGui.h"
-#include "game/menu/events/cycles/EventCycleEndTime.h"
 
 namespace Engine {
 class Button;
@@ -52,7 +52,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<PrimaryEventCycleDialog>> m_PrimaryEventCycleDialog;
     Engine::Ref<PrimaryEventCycle> m_PrimaryCycle;
-    EventCycleEndTime m_ShownTime;
+    CountdownText m_ShownTime;
     bool m_FirstInitialized = false;
 };
 

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GUIDialog.h"
-#include "game/menu/events/cycles/EventCycleEndTime.h"
+#include "game/menu/chrome/CountdownText.h"
 
 namespace Engine {
 class Button;
@@ -115,7 +115,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<UseSpecialDialog>> m_UseSpecialDialog;
 
     Engine::Ref<PrimaryEventCycle> m_PrimaryCycle;
-    EventCycleEndTime m_EndTime;
+    CountdownText m_EndTime;
     std::vector<Engine::Ref<Hero>> m_Heroes;
 };
 

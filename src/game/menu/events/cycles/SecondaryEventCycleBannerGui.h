@@ -3,8 +3,8 @@
 
 #include "engine/core/Ref.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/menu/chrome/CountdownText.h"
 #include "game/menu/events/cycles/EventCycleBannerGui.h"
-#include "game/menu/events/cycles/EventCycleEndTime.h"
 
 namespace Engine {
 class Button;
@@ -64,7 +64,7 @@ private:
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_MenuTexturesLoader;
     Engine::Ref<Tarnwick::Core::GUIReference<SecondaryEventCycleDialog>> m_SecondaryEventCycleDialog;
     Engine::Ref<SecondaryEventCycle> m_SecondaryCycle;
-    EventCycleEndTime m_SecondaryShownTime;
+    CountdownText m_SecondaryShownTime;
     std::string m_LoadedTexture;
     bool m_ConnectedEvents = false;
     bool m_FirstInitialized = false;

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GUIDialog.h"
-#include "game/menu/events/cycles/EventCycleEndTime.h"
+#include "game/menu/chrome/CountdownText.h"
 
 namespace Engine {
 class Button;
@@ -105,7 +105,7 @@ private:
 
     Engine::Ref<SecondaryEventCycle> m_SecondaryCycle;
     Engine::Ref<DataPresets::SecondaryEventCyclePreset> m_Preset;
-    EventCycleEndTime m_EndTime;
+    CountdownText m_EndTime;
     std::string m_LoadedTexture;
     std::string m_LoadedTokenTexture;
     bool m_TextureEventsConnected = false;

@@ -3,8 +3,10 @@
 #include <map>
 #include <string>
 
+#include "game/liveops/crates/CrateData.h"
 #include "game/liveops/events/rules/CampaignRules.h"
 #include "game/liveops/events/rules/EventRule.h"
+#include "game/liveops/events/rules/ShopRules.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 
 namespace Kelvo {
@@ -104,11 +106,19 @@ EventRuleTrip EventRuleTrip::Of(const RegularEvents::EventRule& rule, const Game
         const auto& perHard = static_cast<const RegularEvents::EventRuleCampaignEnergy&>(rule);
         return perHard.isHardModeLocked() ? ModeLocked(GameMode::HardMode) : To(Place::Campaign, Difficulty::Hard);
     }
+    if (const auto* crates = dynamic_cast<const RegularEvents::EventOpenCrateRule*>(&rule)) {
+        // A crate type the shop does not have leads nowhere.
+        if (!crates->crate()) return {};
+        EventRuleTrip trip = To(Place::CrateInfo);
+        trip.crate = crates->crate();
+        return trip;
+    }
     if (id == "titanBreakHeart") {
         if (!unlocks || unlocks->isAllianceLocked()) return ModeLocked(GameMode::Alliance);
         return To(rule.isLockedShortcut() ? Place::AllianceSearch : Place::Titans);
     }
-    // TODO(offers): "titanIntel" opens the black market's store over the rules, once the black market exists.
+    // The black market sells intel, and opens over the rules.
+    if (id == "titanIntel") return To(Place::BlackMarket);
     const auto row = Rows().find(id);
     if (row == Rows().end()) return {};
     const Row& trip = row->second;

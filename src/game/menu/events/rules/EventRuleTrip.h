@@ -5,13 +5,14 @@
 
 namespace Kelvo {
 
+class CrateData;
 class GameModesUnlockManager;
 namespace RegularEvents {
 class EventRule;
 }
 
-/// Where the shortcut of an event's rule leads: a shop tab, the campaign map at a difficulty and on a mission, a
-/// mode's screen, or, while that place is closed to the player, the dialog that says why.
+/// Where the shortcut of an event's rule leads: a shop tab, a crate's information, the campaign map at a difficulty and
+/// on a mission, a mode's screen, or, while that place is closed to the player, the dialog that says why.
 struct EventRuleTrip {
     enum class Place {
         None,
@@ -26,7 +27,9 @@ struct EventRuleTrip {
         Arena,
         Versus,
         AllianceSearch,
-        Titans
+        Titans,
+        BlackMarket,
+        CrateInfo
     };
     /// Which campaign mission the map selects.
     enum class Select { Kept, Mission, Frontier, FirstBelowThreeStars };
@@ -42,6 +45,8 @@ struct EventRuleTrip {
     Select select = Select::Kept;
     /// The mission to select, or the locked one to name.
     Engine::Ref<CampaignMission> mission;
+    /// The crate whose information the crate rule shows.
+    Engine::Ref<CrateData> crate;
 };
 
 }  // namespace Kelvo

@@ -3,8 +3,10 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/gui/windows/GUIDialog.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/liveops/events/rules/EventRule.h"
+#include "game/liveops/store/blackmarket/BlackMarketStore.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/events/rules/EventRuleTrip.h"
@@ -12,6 +14,8 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/shop/ShopAccessed.h"
 #include "game/menu/shop/ShopScreen.h"
+#include "game/menu/shop/crates/CrateInfoDialog.h"
+#include "game/menu/shop/stores/StoreDialog.h"
 #include "game/menu/shortcuts/CampaignShortcutOpener.h"
 #include "game/modes/arena/gui/ArenaScreen.h"
 #include "game/modes/campaign/CampaignManager.h"
@@ -39,13 +43,16 @@ void EventRulesShortcutManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule>
                                           Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                           Engine::Optional<Engine::Ref<ShopScreen>> shopScreen,
                                           Engine::Optional<Engine::Ref<CampaignScreen>> missionScreen,
-                                          Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                          Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                          Engine::Optional<Engine::Ref<BlackMarketStore>> blackMarket) {
     m_GuiModule = std::move(guiModule);
     m_CampaignManager = std::move(campaignManager);
     m_SelectCampaignManager = std::move(selectCampaignManager);
     m_GameModesUnlockManager = std::move(unlocks.value);
     m_ShopScreen = std::move(shopScreen.value);
     m_MissionScreen = std::move(missionScreen.value);
+    m_DialogCache = dialogCache.value;
+    m_BlackMarket = std::move(blackMarket.value);
     if (dialogCache.value)
         m_CampaignShortcuts = Engine::New<CampaignShortcutOpener>(
             m_CampaignManager, dialogCache.value, m_GameModesUnlockManager, m_SelectCampaignManager, menu.value);
@@ -57,6 +64,8 @@ void EventRulesShortcutManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule>
     m_MultiplayerScreen = menu.value->Reference<MultiplayerScreen>();
     m_AllianceSearchScreen = menu.value->Reference<AllianceSearchScreen>();
     m_TitansScreen = menu.value->Reference<TitansScreen>();
+    m_StoreDialog = menu.value->Reference<StoreDialog>();
+    m_CrateInfoDialog = menu.value->Reference<CrateInfoDialog>();
 }
 
 void EventRulesShortcutManager::ShowGui(const Engine::Ref<RegularEvents::EventRule>& rule) {
@@ -87,7 +96,20 @@ void EventRulesShortcutManager::ShowGui(const Engine::Ref<RegularEvents::EventRu
             return GoTo(m_AllianceSearchScreen);
         case Place::Titans:
             return GoTo(m_TitansScreen);
+        case Place::BlackMarket:
+            return ShowBlackMarket();
+        case Place::CrateInfo:
+            return ShowCrateInfo(trip);
     }
+}
+
+void EventRulesShortcutManager::ShowBlackMarket() {
+    const auto dialog = m_StoreDialog ? m_StoreDialog->Value() : nullptr;
+    if (!dialog || !m_DialogCache || !m_BlackMarket) return;
+    m_DialogCache->SetStoreData(Engine::Ref<IStoreData>(m_BlackMarket.get()));
+    m_DialogCache->SetCanChangeStore(false);
+    // The rules stay open below it.
+    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 void EventRulesShortcutManager::ShowShop(const EventRuleTrip& trip) {
@@ -120,6 +142,16 @@ void EventRulesShortcutManager::ShowModeLocked(const EventRuleTrip& trip) {
 void EventRulesShortcutManager::ShowMissionLocked(const EventRuleTrip& trip) {
     if (m_CampaignShortcuts && trip.mission)
         m_CampaignShortcuts->ShowWhyLocked(trip.mission, trip.difficulty, *m_GuiModule);
+}
+
+void EventRulesShortcutManager::ShowCrateInfo(const EventRuleTrip& trip) {
+    const auto dialog = m_CrateInfoDialog ? m_CrateInfoDialog->Value() : nullptr;
+    if (!dialog || !m_DialogCache || !trip.crate) return;
+    m_DialogCache->SetCrate(trip.crate);
+    std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> open;
+    for (const auto& visible : m_GuiModule->visibleDialogs)
+        if (auto shown = visible.Lock()) open.push_back(std::move(shown));
+    m_GuiModule->HideAndShowDialogs(open, {dialog});
 }
 
 template <class TScreen>

@@ -15,9 +15,11 @@ namespace Kelvo {
 
 class AllianceSearchScreen;
 class ArenaScreen;
+class BlackMarketStore;
 class CampaignManager;
 class CampaignScreen;
 class CampaignShortcutOpener;
+class CrateInfoDialog;
 class DarkZoneScreen;
 class DialogCache;
 class GameModeLockedDialog;
@@ -26,6 +28,7 @@ class MultiplayerScreen;
 class RaidScreen;
 class SelectCampaignManager;
 class ShopScreen;
+class StoreDialog;
 class TitansScreen;
 struct EventRuleTrip;
 namespace RegularEvents {
@@ -50,7 +53,8 @@ public:
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<ShopScreen>> shopScreen,
                    Engine::Optional<Engine::Ref<CampaignScreen>> missionScreen,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<BlackMarketStore>> blackMarket = {});
 
     void ShowGui(const Engine::Ref<RegularEvents::EventRule>& rule);
 
@@ -59,6 +63,9 @@ private:
     void ShowCampaign(const EventRuleTrip& trip);
     void ShowModeLocked(const EventRuleTrip& trip);
     void ShowMissionLocked(const EventRuleTrip& trip);
+    void ShowBlackMarket();
+    /// The open dialogs give way to the crate's information in one step.
+    void ShowCrateInfo(const EventRuleTrip& trip);
     template <class TScreen>
     void GoTo(const Engine::Ref<Tarnwick::Core::GUIReference<TScreen>>& screen);
     void GoTo(const Engine::Ref<Tarnwick::Core::GUIScreen>& screen);
@@ -69,7 +76,9 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<ShopScreen> m_ShopScreen;
     Engine::Ref<CampaignScreen> m_MissionScreen;
+    Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<CampaignShortcutOpener> m_CampaignShortcuts;
+    Engine::Ref<Tarnwick::Core::GUIReference<CrateInfoDialog>> m_CrateInfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModeLockedDialog>> m_GameModeLockedDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneScreen>> m_DarkZoneScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<RaidScreen>> m_RaidScreen;
@@ -77,6 +86,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerScreen>> m_MultiplayerScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_AllianceSearchScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
+    Engine::Ref<BlackMarketStore> m_BlackMarket;
 };
 
 }  // namespace Kelvo

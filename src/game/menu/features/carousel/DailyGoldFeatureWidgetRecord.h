@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "game/liveops/dailygold/DailyGoldManager.h"
-#include "game/menu/events/cycles/EventCycleEndTime.h"
+#include "game/menu/chrome/CountdownText.h"
 #include "game/menu/features/carousel/FeatureWidgetRecord.h"
 
 namespace Engine {
@@ -55,7 +55,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyGoldInfoDialog>> m_DailyGoldInfoDialog;
     State m_State = State::Details;
-    EventCycleEndTime m_ShownTime;
+    CountdownText m_ShownTime;
 };
 
 }  // namespace Kelvo

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/menu/events/cycles/EventCycleEndTime.h"
+#include "game/menu/chrome/CountdownText.h"
 #include "game/menu/features/carousel/FeatureWidgetRecord.h"
 
 namespace Engine {
@@ -51,7 +51,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<CrateInfoDialog>> m_CrateInfoDialog;
     Engine::Ref<PrimaryEventCycle> m_Cycle;
-    EventCycleEndTime m_ShownTime;
+    CountdownText m_ShownTime;
 };
 
 }  // namespace Kelvo

@@ -1,7 +1,6 @@
 #include "game/menu/features/carousel/FeatureWidget.h"
 
 #include <algorithm>
-#include <cmath>
 #include <typeinfo>
 
 #include "engine/core/Time.h"
@@ -22,17 +21,12 @@
 #include "game/menu/features/carousel/SecondaryEventCycleFeatureWidgetRecord.h"
 #include "game/menu/features/section/FeatureDataKinds.h"
 #include "game/menu/features/section/FeatureSectionManager.h"
-#include "game/menu/hub/FeatureIndicatorGui.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(FeatureWidget);
 
 namespace {
-
-void SetWidth(const Engine::Ref<Engine::RectTransform>& rect, float width) {
-    if (rect) rect->SetSizeDelta({width, rect->sizeDelta().y});
-}
 
 /// One kind of card: the feature records it shows and how the pool rents it.
 struct CardKind {
@@ -101,45 +95,24 @@ std::vector<Engine::Ref<FeatureData>> FeatureWidget::FeaturesToShow() const {
 }
 
 void FeatureWidget::Initialize() {
+    m_Strip.Bind({m_Pool, m_GuiModule, m_SwipeDetection, m_IndicatorsParent, m_BottomBackground},
+                 [this](int index) { ShowFeature(index); });
     ConnectEvents(true);
     m_Features = FeaturesToShow();
-    InitializeIndicators(static_cast<int>(m_Features.size()));
     FillCards();
-    if (m_LookPart) m_LookPart->SetActive(!m_Features.empty());
-    if (m_Features.empty()) return ConnectSwipe(false);
-    if (m_CurrentIndex >= static_cast<int>(m_Features.size())) m_CurrentIndex = 0;
-    ShowFeature(m_CurrentIndex);
-    ConnectSwipe(true);
-    m_RunningSwitching = true;
+    const int count = static_cast<int>(m_Features.size());
+    m_Strip.SetPages(static_cast<int>(m_GuiFeatures.size()), count);
+    if (m_LookPart) m_LookPart->SetActive(count > 0);
+    m_Strip.Start(true);
 }
 
 void FeatureWidget::OnNumberOfFeaturesChanged() {
     m_Features = FeaturesToShow();
-    InitializeIndicators(static_cast<int>(m_Features.size()));
     ReuseCards();
-    if (m_LookPart) m_LookPart->SetActive(!m_Features.empty());
-    if (m_Features.empty()) return;
-    if (m_CurrentIndex >= static_cast<int>(m_Features.size())) m_CurrentIndex = 0;
-    ShowFeature(m_CurrentIndex);
-}
-
-void FeatureWidget::InitializeIndicators(int count) {
-    while (static_cast<int>(m_FeatureIndicators.size()) > count) {
-        auto indicator = m_FeatureIndicators.back();
-        m_FeatureIndicators.pop_back();
-        indicator->BeforeHide();
-        if (m_Pool) m_Pool->Return(indicator.As<Engine::Component>());
-    }
-    while (m_Pool && m_IndicatorsParent && static_cast<int>(m_FeatureIndicators.size()) < count) {
-        auto indicator = m_Pool->Rent<FeatureIndicatorGui>(&m_IndicatorsParent->transform());
-        if (!indicator) break;
-        indicator->transform().SetAsLastSibling();
-        const int index = static_cast<int>(m_FeatureIndicators.size());
-        indicator->Initialize(index, [this](int shown) { ShowFeature(shown); });
-        m_FeatureIndicators.push_back(indicator);
-    }
-    SetWidth(m_IndicatorsParent, static_cast<float>(count) * kIndicatorWidth);
-    SetWidth(m_BottomBackground, static_cast<float>(count) * kIndicatorWidth + kIndicatorMargin);
+    const int count = static_cast<int>(m_Features.size());
+    m_Strip.SetPages(static_cast<int>(m_GuiFeatures.size()), count);
+    if (m_LookPart) m_LookPart->SetActive(count > 0);
+    if (count > 0) m_Strip.Show(m_Strip.current());
 }
 
 const std::type_info& FeatureWidget::CardClassFor(const FeatureData& data) { return KindFor(data).card; }
@@ -200,56 +173,15 @@ void FeatureWidget::ReturnCards(std::vector<Engine::Ref<FeatureWidgetRecord>>& c
 }
 
 void FeatureWidget::ShowFeature(int index) {
-    for (size_t i = 0; i < m_FeatureIndicators.size(); ++i)
-        m_FeatureIndicators[i]->SetHighlight(static_cast<int>(i) == index);
     for (size_t i = 0; i < m_GuiFeatures.size(); ++i) {
         const auto& card = m_GuiFeatures[i];
         const bool chosen = static_cast<int>(i) == index;
         if (!chosen && card->isShown()) card->Hide();
         if (chosen && !card->isShown()) card->Show();
     }
-    m_Time = 0;
 }
 
-void FeatureWidget::NextFeature() {
-    const int count = static_cast<int>(m_GuiFeatures.size());
-    if (count == 0) return;
-    m_CurrentIndex = m_CurrentIndex + 1 >= count ? 0 : m_CurrentIndex + 1;
-    ShowFeature(m_CurrentIndex);
-}
-
-void FeatureWidget::PreviousFeature() {
-    const int count = static_cast<int>(m_GuiFeatures.size());
-    if (count == 0) return;
-    m_CurrentIndex = m_CurrentIndex - 1 < 0 ? count - 1 : m_CurrentIndex - 1;
-    ShowFeature(m_CurrentIndex);
-}
-
-void FeatureWidget::OnSwipe(Engine::Vector2 direction) {
-    if (m_GuiModule && !m_GuiModule->visibleDialogs.empty()) return;
-    if (std::abs(direction.y) >= std::abs(direction.x)) return;
-    if (direction.x < 0)
-        NextFeature();
-    else
-        PreviousFeature();
-}
-
-void FeatureWidget::Update() {
-    if (!m_RunningSwitching) return;
-    m_Time += Engine::Time::deltaTime();
-    if (m_Time <= m_SwitchTime) return;
-    m_Time -= m_SwitchTime;
-    NextFeature();
-}
-
-void FeatureWidget::ConnectSwipe(bool connect) {
-    if (!m_SwipeDetection || connect == m_ConnectedSwipe) return;
-    m_ConnectedSwipe = connect;
-    if (connect)
-        m_SwipeDetection->OnSwipeEnd.Add(this, &FeatureWidget::OnSwipe);
-    else
-        m_SwipeDetection->OnSwipeEnd.Remove(this, &FeatureWidget::OnSwipe);
-}
+void FeatureWidget::Update() { m_Strip.Tick(Engine::Time::deltaTime()); }
 
 void FeatureWidget::ConnectEvents(bool connect) {
     if (!m_FeatureSectionManager || connect == m_ConnectedEvents) return;
@@ -261,14 +193,9 @@ void FeatureWidget::ConnectEvents(bool connect) {
 }
 
 void FeatureWidget::OnDisable() {
-    InitializeIndicators(0);
+    m_Strip.Stop();
     ReturnCards(m_GuiFeatures);
-    ConnectSwipe(false);
     ConnectEvents(false);
-    m_CurrentIndex = 0;
-    m_RunningSwitching = false;
 }
-
-void FeatureWidget::OnDestroy() { m_RunningSwitching = false; }
 
 }  // namespace Kelvo

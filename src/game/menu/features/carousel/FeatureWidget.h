@@ -2,9 +2,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/menu/hub/PagedStrip.h"
 
 namespace Engine {
 class GameObject;
@@ -19,7 +19,6 @@ class GuiPool;
 namespace Kelvo {
 
 class FeatureData;
-class FeatureIndicatorGui;
 class FeatureSectionManager;
 class FeatureWidgetRecord;
 
@@ -32,27 +31,18 @@ public:
                    Engine::Optional<Engine::Ref<FeatureSectionManager>> featureSectionManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule);
 
-    static constexpr float m_SwitchTime = 4.0f;
-    static constexpr float kIndicatorWidth = 48;
-    static constexpr float kIndicatorMargin = 70;
-
     void Initialize();
     /// Shows card i without moving the stepping position.
     void ShowFeature(int index);
-    void NextFeature();
-    void PreviousFeature();
-    void OnSwipe(Engine::Vector2 direction);
     bool hasFeatures() const { return !m_Features.empty(); }
     const std::vector<Engine::Ref<FeatureWidgetRecord>>& cards() const { return m_GuiFeatures; }
-    int currentIndex() const { return m_CurrentIndex; }
+    int currentIndex() const { return m_Strip.current(); }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void Update() override;
     void OnNumberOfFeaturesChanged();
-    void InitializeIndicators(int count);
     void FillCards();
     void ReuseCards();
     void ReturnCards(std::vector<Engine::Ref<FeatureWidgetRecord>>& cards);
@@ -60,7 +50,6 @@ private:
     std::vector<Engine::Ref<FeatureData>> FeaturesToShow() const;
     Engine::Ref<FeatureWidgetRecord> RentCard(const FeatureData& data);
     void SetUpRecord(FeatureWidgetRecord& record, const Engine::Ref<FeatureData>& data);
-    void ConnectSwipe(bool connect);
     void ConnectEvents(bool connect);
 
     Engine::Ref<Engine::GameObject> m_LookPart;
@@ -74,12 +63,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     std::vector<Engine::Ref<FeatureData>> m_Features;
     std::vector<Engine::Ref<FeatureWidgetRecord>> m_GuiFeatures;
-    std::vector<Engine::Ref<FeatureIndicatorGui>> m_FeatureIndicators;
-    int m_CurrentIndex = 0;
-    bool m_ConnectedSwipe = false;
+    PagedStrip m_Strip;
     bool m_ConnectedEvents = false;
-    bool m_RunningSwitching = false;
-    float m_Time = 0;
 };
 
 }  // namespace Kelvo

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/menu/events/cycles/EventCycleEndTime.h"
+#include "game/menu/chrome/CountdownText.h"
 #include "game/menu/features/carousel/FeatureWidgetRecord.h"
 
 namespace Engine {
@@ -90,7 +90,7 @@ private:
     Engine::Ref<Sales::SaleDataRaw> m_Sale;
     std::string m_LoadedTexture;
     int64_t m_EndTimeStamp = 0;
-    EventCycleEndTime m_Time;
+    CountdownText m_Time;
     bool m_EventsConnected = false;
 };
 

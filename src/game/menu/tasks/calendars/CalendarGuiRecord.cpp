@@ -3,14 +3,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/core/formatting/NumberFormatting.h"
-#include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/menu/chrome/CountdownText.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/tasks/calendars/CalendarDaysLeft.h"
 #include "game/menu/tasks/calendars/CalendarDialog.h"
 #include "game/menu/tasks/calendars/CalendarRewardMediumGui.h"
 #include "game/model/calendars/Calendar.h"
@@ -83,33 +83,18 @@ void CalendarGuiRecord::FillDays() {
 }
 
 void CalendarGuiRecord::FillDaysLeft() {
-    const int32_t left = m_Calendar->daysTillFinal();
-    if (m_XDaysPart) m_XDaysPart->SetActive(left > 0);
-    if (m_TodayPart) m_TodayPart->SetActive(left == 0);
-    if (left <= 0 || !m_TimeTillLast) return;
-    const std::string number = Tarnwick::Core::NumberFormatting::Format(left);
-    const char* id = left == 1 ? "ID_OneDay" : "ID_XDays";
-    m_TimeTillLast->SetText(m_Localization ? m_Localization->LocalizeFormat(id, {number}) : number);
-}
-
-std::string CalendarGuiRecord::Format(const char* id, int64_t seconds) const {
-    if (!m_Localization) return id;
-    const std::string time = Tarnwick::Core::NumberFormatting::FormatTime(static_cast<int>(seconds), *m_Localization);
-    return m_Localization->LocalizeFormat(id, {time});
+    CalendarDaysLeft::Show(m_Calendar->daysTillFinal(), m_XDaysPart.get(), m_TodayPart.get(), m_TimeTillLast.get(),
+                           m_Localization.get());
 }
 
 void CalendarGuiRecord::UpdateTime(int64_t remaining, bool forced) {
-    const int64_t value = remaining / Tarnwick::Core::TimeTools::GetRelevantSeconds(static_cast<int>(remaining));
-    if (!m_TimeText || (value == m_ShownTime && !forced)) return;
-    m_ShownTime = value;
-    m_TimeText->SetText(Format("ID_ExpiresInX", remaining));
+    m_ExpiryTime.Write(m_TimeText.get(), m_Localization.get(), CountdownText::Clamp(remaining), forced,
+                       "ID_ExpiresInX");
 }
 
 void CalendarGuiRecord::UpdateNextRewardTime(int64_t remaining, bool forced) {
-    const int64_t value = remaining / Tarnwick::Core::TimeTools::GetRelevantSeconds(static_cast<int>(remaining));
-    if (!m_TimeTillNext || (value == m_NextRewardShownTime && !forced)) return;
-    m_NextRewardShownTime = value;
-    m_TimeTillNext->SetText(Format("ID_NextRewardInX", remaining));
+    m_NextRewardTime.Write(m_TimeTillNext.get(), m_Localization.get(), CountdownText::Clamp(remaining), forced,
+                           "ID_NextRewardInX");
 }
 
 void CalendarGuiRecord::Update() {

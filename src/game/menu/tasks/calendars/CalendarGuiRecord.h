@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/menu/chrome/CountdownText.h"
 
 namespace Engine {
 class Button;
@@ -48,7 +49,6 @@ private:
     void FillDaysLeft();
     void UpdateTime(int64_t remaining, bool forced);
     void UpdateNextRewardTime(int64_t remaining, bool forced);
-    std::string Format(const char* id, int64_t seconds) const;
     void OnClick();
 
     Engine::Ref<Engine::Button> m_Button;
@@ -72,8 +72,8 @@ private:
     bool m_ConnectedEvents = false;
     bool m_UpdatingTime = false;
     bool m_IsExpireCalendar = false;
-    int64_t m_ShownTime = -1;
-    int64_t m_NextRewardShownTime = -1;
+    CountdownText m_ExpiryTime;
+    CountdownText m_NextRewardTime;
 };
 
 }  // namespace Kelvo

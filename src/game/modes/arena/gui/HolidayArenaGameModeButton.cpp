@@ -96,13 +96,9 @@ void HolidayArenaGameModeButton::ShowToken() {
 }
 
 void HolidayArenaGameModeButton::ShowCountdown(bool forced) {
-    const auto remaining = static_cast<int>(std::clamp<int64_t>(m_Manager->data()->timeRemaining(), -1, INT32_MAX));
-    const int64_t shown = remaining / Tarnwick::Core::TimeTools::GetRelevantSeconds(std::max(remaining, 0));
-    if (!forced && shown == m_ShownTime) return;
-    m_ShownTime = shown;
-    if (m_EndTimeText && remaining >= 0)
-        m_EndTimeText->SetText(m_Localization->LocalizeFormat(
-            "ID_HolidayArenaEndsInX", {Tarnwick::Core::NumberFormatting::FormatTime(remaining, *m_Localization)}));
+    const auto remaining = static_cast<int32_t>(std::clamp<int64_t>(m_Manager->data()->timeRemaining(), -1, INT32_MAX));
+    if (remaining >= 0)
+        m_EndTime.Write(m_EndTimeText.get(), m_Localization.get(), remaining, forced, "ID_HolidayArenaEndsInX");
 }
 
 void HolidayArenaGameModeButton::CheckSeason() {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/menu/chrome/CountdownText.h"
 
 namespace Engine {
 class Button;
@@ -68,7 +69,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Tarnwick::Core::GUIReference<HolidayArenaScreen>> m_Screen;
     Engine::Ref<EventCycleManager> m_Cycles;
-    int64_t m_ShownTime = -1;
+    CountdownText m_EndTime;
     bool m_Connected = false;
 };
 

@@ -3,12 +3,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/core/formatting/NumberFormatting.h"
-#include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/menu/tasks/calendars/CalendarDaysLeft.h"
 #include "game/menu/tasks/calendars/CalendarRewardMediumGui.h"
 #include "game/menu/tasks/calendars/mysterious/MysteriousCalendarDialog.h"
 #include "game/model/calendars/mysterious/MysteriousCalendarManager.h"
@@ -72,22 +71,12 @@ void MysteriousCalendarGuiRecord::FillDays() {
 void MysteriousCalendarGuiRecord::FillDaysLeft() {
     const int32_t left = m_Manager->data()->daysTillFinal();
     m_IsLastDay = left == 0;
-    if (m_TodayPart) m_TodayPart->SetActive(m_IsLastDay);
-    if (m_XDaysPart) m_XDaysPart->SetActive(!m_IsLastDay);
-    if (m_IsLastDay || !m_TimeTillLast) return;
-    const std::string number = Tarnwick::Core::NumberFormatting::Format(left);
-    const char* id = left == 1 ? "ID_OneDay" : "ID_XDays";
-    m_TimeTillLast->SetText(m_Localization ? m_Localization->LocalizeFormat(id, {number}) : number);
+    CalendarDaysLeft::Show(left, m_XDaysPart.get(), m_TodayPart.get(), m_TimeTillLast.get(), m_Localization.get());
 }
 
 void MysteriousCalendarGuiRecord::UpdateNextRewardTime(int64_t remaining, bool forced) {
-    const int64_t value = remaining / Tarnwick::Core::TimeTools::GetRelevantSeconds(static_cast<int>(remaining));
-    if (!m_TimeTillNext || (value == m_NextRewardShownTime && !forced)) return;
-    m_NextRewardShownTime = value;
-    const char* id = m_IsLastDay ? "ID_NewCalendarInX" : "ID_NextRewardInX";
-    if (!m_Localization) return m_TimeTillNext->SetText(id);
-    const std::string time = Tarnwick::Core::NumberFormatting::FormatTime(static_cast<int>(remaining), *m_Localization);
-    m_TimeTillNext->SetText(m_Localization->LocalizeFormat(id, {time}));
+    m_NextRewardTime.Write(m_TimeTillNext.get(), m_Localization.get(), CountdownText::Clamp(remaining), forced,
+                           m_IsLastDay ? "ID_NewCalendarInX" : "ID_NextRewardInX");
 }
 
 void MysteriousCalendarGuiRecord::Update() {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
+#include "game/menu/chrome/CountdownText.h"
 
 namespace Engine {
 class Button;
@@ -69,7 +70,7 @@ private:
     bool m_ConnectedEvents = false;
     bool m_UpdatingTime = false;
     bool m_IsLastDay = false;
-    int64_t m_NextRewardShownTime = -1;
+    CountdownText m_NextRewardTime;
 };
 
 }  // namespace Kelvo

@@ -11,12 +11,14 @@ class LocalizationModule;
 
 namespace Kelvo {
 
-/// An event cycle's "ends in" line: it is written again only when the shown value changes (each second in the last
-/// hour, each minute in the last day, each hour before), or when forced.
-class EventCycleEndTime {
+/// A countdown line ("ends in", "next reward in"): it is written again only when the shown value changes (each
+/// second in the last hour, each minute in the last day, each hour before), or when forced.
+class CountdownText {
 public:
     void Write(Engine::Text* text, const Tarnwick::Core::LocalizationModule* localization, int32_t seconds, bool forced,
                std::string_view textId = "ID_OfferRecordEndsIn");
+    /// A time in whole seconds as the line takes it.
+    static int32_t Clamp(int64_t seconds);
 
 private:
     int32_t m_ShownTime = -1;

@@ -1,0 +1,26 @@
+#include "game/menu/chrome/CountdownText.h"
+
+#include <algorithm>
+
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/formatting/TimeTools.h"
+#include "framework/gui/localization/LocalizationModule.h"
+
+namespace Kelvo {
+
+void CountdownText::Write(Engine::Text* text, const Tarnwick::Core::LocalizationModule* localization, int32_t seconds,
+                          bool forced, std::string_view textId) {
+    const int32_t shown = seconds / Tarnwick::Core::TimeTools::GetRelevantSeconds(seconds);
+    if (!forced && shown == m_ShownTime) return;
+    m_ShownTime = shown;
+    if (text && localization)
+        text->SetText(localization->LocalizeFormat(
+            textId, {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *localization)}));
+}
+
+int32_t CountdownText::Clamp(int64_t seconds) {
+    return static_cast<int32_t>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace Kelvo
