@@ -11,8 +11,7 @@ const WindowPageRegistration g_CardPages[] = {
      "cards show big 5\nwait CardScreen\npass 2s\n---\nback\nwait GameModesScreen\n"},
     {"window-card-screen-small", "windows-menu",
      "cards show small 14\nwait CardScreen\npass 2s\n---\nback\nwait GameModesScreen\n"},
-    {"window-feature-carousel", "windows-menu",
-     "wait GameModesScreen\npass 1s\ndrag 540,500 540,1500 0.5s\npass 2s\n---\ndrag 540,1500 540,500 0.5s\npass 1s\n"},
+    {"window-feature-carousel", "windows-menu", "wait GameModesScreen\npass 2s\n---\npass 1s\n"},
 };
 
 }  // namespace

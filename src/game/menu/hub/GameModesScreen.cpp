@@ -109,6 +109,9 @@ bool GameModesScreen::featureRowShown() const {
 
 void GameModesScreen::LayOutRows() {
     float total = kTopSpace;
+    // The feature carousel heads the list while it has cards.
+    m_FeatureRowShown = featureRowShown();
+    if (m_FeatureRowShown) Place(m_FeatureRow, total);
     if (m_HolidayArenaShown) Place(m_OptionalRow0A, total);
     if (m_SecondaryEventFeatured) Place(m_OptionalRow0B, total);
     Place(m_PermanentRow1, total);
@@ -117,8 +120,6 @@ void GameModesScreen::LayOutRows() {
     if (m_FeaturedEventCount >= 2) Place(m_OptionalRow2, total);
     Place(m_PermanentRow3, total);
     Place(m_PermanentRow4, total);
-    m_FeatureRowShown = featureRowShown();
-    if (m_FeatureRowShown) Place(m_FeatureRow, total);
     if (m_PermanentRow5 && m_PermanentRow5->gameObject().activeSelf()) Place(m_PermanentRow5, total);
     if (m_ViewContent) m_ViewContent->SetSizeDelta({m_ViewContent->sizeDelta().x, total + kBottomSpace});
 }
@@ -147,6 +148,7 @@ float GameModesScreen::OffsetOf(GameMode gameMode) const {
     }
     // The holiday arena's row is not counted: the list scrolls as if it were not there.
     float total = kTopSpace;
+    if (m_FeatureRowShown) total += Height(m_FeatureRow);
     if (m_SecondaryEventFeatured) total += Height(m_OptionalRow0B);
     const bool belowRow1 = row != m_PermanentRow1;
     const bool belowRow2 = belowRow1 && row != m_PermanentRow2;

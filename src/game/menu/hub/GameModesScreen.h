@@ -103,7 +103,7 @@ private:
     Engine::Ref<Engine::RectTransform> m_PermanentRow4;
     Engine::Ref<LockAbleGameModeButton> m_MultiplayerGameModeButton;
     Engine::Ref<Engine::RectTransform> m_PermanentRow5;
-    /// The feature carousel's row, under the multiplayer row; placed while the carousel has cards.
+    /// The feature carousel's row, at the head of the list; placed while the carousel has cards.
     Engine::Ref<Engine::RectTransform> m_FeatureRow;
     Engine::Ref<SocialLinksGui> m_SocialLinksGui;
 

@@ -42,9 +42,10 @@ const Engine::KillRoundRegistration g_VersusMatch{
     {"versus match", std::string(kOpenVersus) + kVersusRound, {"createversusgame", "endversusgame"}}};
 
 const bool g_VersusAccount =
-    (Engine::Monkey::AddAccount("versus", std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) +
-                                              kOpenVersus + "restart\n" + "wait GameModesScreen 30s\npass 2s\n" +
-                                              "tap \"VERSUS\"\nwait MultiplayerScreen\n"),
+    (Engine::Monkey::AddAccount("versus",
+                                std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) + kOpenVersus +
+                                    "restart\n" + "wait GameModesScreen 30s\npass 2s\n" +
+                                    "drag 540,900 540,1500 1s\npass 1s\ntap \"VERSUS\"\nwait MultiplayerScreen\n"),
      true);
 
 }  // namespace

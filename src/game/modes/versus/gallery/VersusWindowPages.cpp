@@ -15,7 +15,9 @@ constexpr const char* kSetUp =
     "sheet PlayerVsPlayerMissionsConfig 202 heroType Assault\n"
     "sheet PlayerVsPlayerMissionsConfig 203 heroType Assault\n"
     "sheet PlayerVsPlayerMissionsConfig 204 heroType Assault\n";
-constexpr const char* kEnter = "wait GameModesScreen 30s\npass 2s\ntap \"VERSUS\"\nwait MultiplayerScreen\npass 2s\n";
+constexpr const char* kEnter =
+    "wait GameModesScreen 30s\npass 2s\ndrag 540,900 540,1500 1s\npass 1s\ntap \"VERSUS\"\nwait "
+    "MultiplayerScreen\npass 2s\n";
 constexpr const char* kClose =
     "---\nsheet GameModesUnlockConfig VersusUnlockCampaignMission Value 25\n"
     "sheet HeroesConfig Vex unlocked false\n"
@@ -32,7 +34,8 @@ constexpr const char* kWin =
 // him for Frost's slot tells that he rests. It comes last of the versus pages: the later ones play a match with a full
 // team.
 constexpr const char* kResting =
-    "wait GameModesScreen 30s\npass 2s\nversus rest Gray\ntap \"VERSUS\"\nwait MultiplayerScreen\npass 2s\n"
+    "wait GameModesScreen 30s\npass 2s\nversus rest Gray\ndrag 540,900 540,1500 1s\npass 1s\ntap \"VERSUS\"\nwait "
+    "MultiplayerScreen\npass 2s\n"
     "tap \"Frost\"\nwait \"SELECT A WINGMAN\"\npass 2s\ntap \"Gray\"\nwait MultiplayerRestingDialog\npass 1s\n";
 
 std::string Page(const std::string& steps) { return std::string(kSetUp) + kEnter + steps + kClose; }
