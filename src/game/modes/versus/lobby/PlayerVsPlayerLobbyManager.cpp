@@ -112,7 +112,7 @@ Engine::Task<> PlayerVsPlayerLobbyManager::KeepAlive(Engine::CancellationToken a
             // Only the host keeps its lobby alive; a joiner's lobby is the host's to keep.
             if (const std::string id = lobbyId(); !id.empty() && m_Client->isSignedIn() && isHosting()) {
                 // Not awaited: a failed heartbeat is of no consequence.
-                m_Client->SendHeartbeatAsync(id).Forget();
+                SendHeartbeat(id).Forget();
             }
             co_await Engine::Wait::Seconds(kHeartbeatSeconds, alive);
         }
@@ -324,6 +324,15 @@ void PlayerVsPlayerLobbyManager::Quit() {
     const std::string id = lobbyId();
     m_CurrentLobby = Engine::Json();
     if (hosting) DeleteHosted(id).Forget();
+}
+
+Engine::Task<> PlayerVsPlayerLobbyManager::SendHeartbeat(std::string lobbyId) {
+    try {
+        co_await m_Client->SendHeartbeatAsync(lobbyId);
+    } catch (const std::exception& error) {
+        // The lobby may have ended between the look at it and the beat: the next look finds no lobby to keep.
+        Engine::Log::Warning("#PVP# a heartbeat of the hosted lobby failed: {}", error.what());
+    }
 }
 
 Engine::Task<> PlayerVsPlayerLobbyManager::DeleteHosted(std::string lobbyId) {

@@ -92,6 +92,7 @@ private:
     /// A refusal of the lobby service is logged and gives null; any other failure is passed on.
     Engine::Task<Engine::Json> DoLobbyRequestAsync(std::string verb, Engine::Json request);
     Engine::Task<> DeleteHosted(std::string lobbyId);
+    Engine::Task<> SendHeartbeat(std::string lobbyId);
     Engine::Task<> KeepAlive(Engine::CancellationToken alive);
     std::string NotRanked() const;
 
