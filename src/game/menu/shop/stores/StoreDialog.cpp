@@ -1,4 +1,7 @@
 #include "game/menu/shop/stores/StoreDialog.h"
+#include "game/liveops/crates/CratesManager.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/menu/events/rules/EventCrateBannerGui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +64,7 @@ void StoreDialog::Describe(Engine::Type<StoreDialog>& type) {
         .Field("m_PooledGrid", &D::m_PooledGrid)
         .Field("m_WaitingGui", &D::m_WaitingGui)
         .Field("m_RestockSection", &D::m_RestockSection)
+        .Field("m_EventCrateBanner", &D::m_EventCrateBanner)
         .Field("m_RestockButton", &D::m_RestockButton)
         .Field("m_RestocksRemaining", &D::m_RestocksRemaining)
         .Field("m_LeftButton", &D::m_LeftButton)
@@ -194,7 +198,12 @@ void StoreDialog::InitializeLoading(const IStoreData& store) {
             m_WaitingGui->Hide();
     }
     if (m_RestockSection) m_RestockSection->SetActive(store.restockAllowed() && !loading);
-    // TODO(events): the event-crate banner under the event store's slots, once the event cycles exist.
+    // The faction month's crate under the slots of its store.
+    const bool banner = store.hasEventCrateBanner() && !loading;
+    if (m_EventCrateBanner) {
+        m_EventCrateBanner->gameObject().SetActive(banner);
+        if (banner) m_EventCrateBanner->Initialize();
+    }
     if (m_MiddleRectTransform)
         m_MiddleRectTransform->SetOffsetMin(
             {m_MiddleRectTransform->offsetMin().x, store.restockAllowed() ? kRestockBottom : kNoRestockBottom});
