@@ -3,17 +3,39 @@
 #include <cctype>
 
 #include "engine/core/Time.h"
+#include "engine/core/Type.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/rewards/GameReward.h"
+#include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/raids/Raid.h"
 #include "game/modes/raids/RaidSlot.h"
+#include "game/modes/zones/daily-ops/DailyOpMission.h"
+#include "game/modes/zones/dark-zone/DarkZoneMission.h"
 
 namespace Kelvo::AnalyticsEventFormating {
 
 namespace {
 
 constexpr size_t kFpsChunkLimit = 100;
+constexpr size_t kMissionStructureLimit = 80;
+
+/// A mission's number, or its decimal text.
+Engine::Json Number(int32_t value, bool stringOnly) {
+    return stringOnly ? Engine::Json(std::to_string(value)) : Engine::Json(value);
+}
+
+StructurePairs NullMembers(std::initializer_list<const char*> names) {
+    StructurePairs members;
+    for (const char* name : names) members.emplace_back(name, Engine::Json("null"));
+    return members;
+}
+
+Engine::Json StructureObject(const StructurePairs& pairs) {
+    Engine::Json members = Engine::Json::Object();
+    for (const auto& [name, value] : pairs) members[name] = value;
+    return members;
+}
 
 std::string RewardFormat(RewardType type, const std::string& param, int32_t amount) {
     return GetStructureFormat(
@@ -32,12 +54,48 @@ AnalyticPairs RewardPairs(const List& rewards, Read read) {
 
 }  // namespace
 
-std::string GetStructureFormat(const std::vector<std::pair<std::string, Engine::Json>>& pairs) {
-    Engine::Json members = Engine::Json::Object();
-    for (const auto& [name, value] : pairs) members[name] = value;
-    Engine::Json structure = Engine::Json::Array();
-    structure.Add(std::move(members));
-    return structure.Dump();
+std::string GetStructureFormat(const StructurePairs& pairs) { return GetRepeatStructureFormat({pairs}); }
+
+std::string GetRepeatStructureFormat(const std::vector<StructurePairs>& structures) {
+    Engine::Json list = Engine::Json::Array();
+    for (const auto& pairs : structures) list.Add(StructureObject(pairs));
+    return list.Dump();
+}
+
+std::string MissionTypeName(const IMission& mission) {
+    std::string name = Engine::Types::Of(typeid(mission)).fullName;
+    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
+    return name;
+}
+
+std::string GetStructureFormat(const CampaignMission* mission, bool stringOnly) {
+    if (!mission)
+        return GetStructureFormat(NullMembers({"difficulty", "world", "district", "mission", "mission_type"}));
+    const bool hard = mission->activeDifficulty() == MissionManagerData::Difficulty::Hard;
+    StructurePairs members = {{"difficulty", Engine::Json(hard ? "Hard" : "Normal")},
+                              {"world", Number(mission->worldNumber(), stringOnly)},
+                              {"district", Number(mission->districtNumber(), stringOnly)},
+                              {"mission", Number(mission->missionNumber(), stringOnly)}};
+    const size_t length = GetStructureFormat(members).size();
+    const std::string type = MissionTypeName(*mission);
+    members.emplace_back("mission_type", length >= kMissionStructureLimit
+                                             ? std::string()
+                                             : type.substr(0, kMissionStructureLimit - length));
+    return GetStructureFormat(members);
+}
+
+std::string GetStructureFormat(const DailyOpMission* mission, bool stringOnly) {
+    if (!mission) return GetStructureFormat(NullMembers({"element", "level", "type"}));
+    return GetStructureFormat(
+        {{"element", Engine::Json(Engine::TypeOf<ElementType>().EnumName(static_cast<int64_t>(mission->element())))},
+         {"level", Number(mission->dailyOpNumber(), stringOnly)},
+         {"type", Engine::Json(MissionTypeName(*mission))}});
+}
+
+std::string GetStructureFormat(const DarkZoneMission* mission, bool stringOnly) {
+    if (!mission) return GetStructureFormat(NullMembers({"id", "stage"}));
+    return GetStructureFormat(
+        {{"id", Number(mission->missionNumber(), stringOnly)}, {"stage", Number(mission->stageNumber(), stringOnly)}});
 }
 
 std::string GetStructureFormat(Hero& hero) {
@@ -103,6 +161,21 @@ std::string GetRepeatStructureFormat(const std::vector<Engine::Ref<Hero>>& heroe
         list.Add(std::move(entry));
     }
     return list.Dump();
+}
+
+std::string GetAbilitiesUsedFormattedData(const std::vector<std::pair<Engine::Ref<Hero>, int32_t>>& uses) {
+    std::vector<StructurePairs> entries;
+    for (const auto& [hero, count] : uses)
+        if (hero) entries.push_back({{"name", Engine::Json(hero->analyticId())}, {"used", Engine::Json(count)}});
+    return GetRepeatStructureFormat(entries);
+}
+
+std::string GetSuccessReloadFormat(int32_t good, int32_t perfect) {
+    return StructureObject({{"good", Engine::Json(good)}, {"perfect", Engine::Json(perfect)}}).Dump();
+}
+
+std::string GetFailedReloadFormat(int32_t pressed, int32_t notPressed) {
+    return StructureObject({{"pressed", Engine::Json(pressed)}, {"not_pressed", Engine::Json(notPressed)}}).Dump();
 }
 
 std::string GetRaidFormat(const Raid& raid) {

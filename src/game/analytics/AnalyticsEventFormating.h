@@ -9,9 +9,13 @@
 #include "game/analytics/AnalyticValue.h"
 
 namespace Kelvo {
+class CampaignMission;
+class DailyOpMission;
+class DarkZoneMission;
 class DatabaseReward;
 class GameReward;
 class Hero;
+class IMission;
 class Raid;
 }  // namespace Kelvo
 
@@ -19,9 +23,23 @@ class Raid;
 /// structured value fits one text parameter.
 namespace Kelvo::AnalyticsEventFormating {
 
+/// The members of one structure, in their order.
+using StructurePairs = std::vector<std::pair<std::string, Engine::Json>>;
+
 /// Several values packed into one analytics parameter: a compact JSON array that holds one object with the
 /// members in the order given.
-std::string GetStructureFormat(const std::vector<std::pair<std::string, Engine::Json>>& pairs);
+std::string GetStructureFormat(const StructurePairs& pairs);
+/// One object a structure, in order.
+std::string GetRepeatStructureFormat(const std::vector<StructurePairs>& structures);
+/// A mission's class as analytics name it: its namespaces and name joined by points (Kelvo.DailyOpMission).
+std::string MissionTypeName(const IMission& mission);
+/// The campaign mission's difficulty, world, district and mission, and its type name cut to what is left of 80
+/// characters; its numbers as texts when `stringOnly`. Without a mission every member is the text "null".
+std::string GetStructureFormat(const CampaignMission* mission, bool stringOnly);
+/// The daily operation's element, number and type name.
+std::string GetStructureFormat(const DailyOpMission* mission, bool stringOnly);
+/// The dark-zone mission's number and stage.
+std::string GetStructureFormat(const DarkZoneMission* mission, bool stringOnly);
 /// A hero's id and total power.
 std::string GetStructureFormat(Hero& hero);
 
@@ -38,6 +56,12 @@ std::string RewardValueFormat(const AnalyticValue& value);
 AnalyticPairs GetFpsFormattedData(const std::vector<int32_t>& samples);
 /// One object a hero in order, skipping none: "leader" "True" for the leader, the hero's analytics id and power.
 std::string GetRepeatStructureFormat(const std::vector<Engine::Ref<Hero>>& heroes, const Engine::Ref<Hero>& leader);
+/// One object a hero present: its analytics id and how often its ability was used.
+std::string GetAbilitiesUsedFormattedData(const std::vector<std::pair<Engine::Ref<Hero>, int32_t>>& uses);
+/// The good and perfect reloads, as an object.
+std::string GetSuccessReloadFormat(int32_t good, int32_t perfect);
+/// The failed reloads tapped outside the zone and let pass, as an object.
+std::string GetFailedReloadFormat(int32_t pressed, int32_t notPressed);
 /// A raid's id without "ID_", its slots as letters (E any, M a faction, element or class, H a hero) and its
 /// whole hours.
 std::string GetRaidFormat(const Raid& raid);

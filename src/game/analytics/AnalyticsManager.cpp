@@ -47,6 +47,7 @@
 #include "game/start/consent/GDPRExtensions.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/quality/PerformanceManager.h"
+#include "game/start/settings/SettingsManager.h"
 
 namespace Kelvo {
 
@@ -175,7 +176,7 @@ void AnalyticsManager::CreateReporters() {
         *this, m_SessionAnalytics, events,
         MissionInfoAnalytics::Collaborators{Find<Wallet>(), Find<EnergyManager>(), Find<MissionManager>(),
                                             m_PlayerManager, Find<Tarnwick::Core::FPSModule>(),
-                                            Find<PerformanceManager>()}));
+                                            Find<PerformanceManager>(), Find<SettingsManager>()}));
     m_Reporters.push_back(Engine::New<RewardsEventAnalytics::Reporter>(*this, m_SessionAnalytics, events));
     m_Reporters.push_back(Engine::New<GeneralEventAnalytics::Relay>(*this, events, m_SessionAnalytics));
     m_Reporters.push_back(Engine::New<ErrorAnalytics>(*this, m_SessionAnalytics, events));

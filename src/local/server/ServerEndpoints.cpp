@@ -12,6 +12,8 @@ struct Registry {
     std::map<std::string, ServerEndpoints::Entry, std::less<>> endpoints;
     std::map<std::string, ServerEndpoints::Command, std::less<>> commands;
     std::vector<std::pair<std::string, ServerEndpoints::Section>> sections;
+    /// How many sections at the front of `sections` amend records.
+    size_t amendingSections = 0;
     std::vector<ServerEndpoints::ReplyPart> replyParts;
 };
 
@@ -46,8 +48,12 @@ void ServerEndpoints::AddCommand(std::string id, Command run) {
         throw std::logic_error("two commands are registered as " + id);
 }
 
-void ServerEndpoints::AddSection(std::string name, Section fill) {
-    TheRegistry().sections.emplace_back(std::move(name), std::move(fill));
+void ServerEndpoints::AddSection(std::string name, Section fill, bool amends) {
+    auto& registry = TheRegistry();
+    auto& sections = registry.sections;
+    const auto at =
+        amends ? sections.begin() + static_cast<std::ptrdiff_t>(registry.amendingSections++) : sections.end();
+    sections.emplace(at, std::move(name), std::move(fill));
 }
 
 const ServerEndpoints::Entry* ServerEndpoints::FindEndpoint(std::string_view id) {

@@ -68,12 +68,14 @@ public:
 
     static void AddEndpoint(std::string id, Endpoint run, bool needsToken = true, bool appliesBuffers = true);
     static void AddCommand(std::string id, Command run);
-    static void AddSection(std::string name, Section fill);
+    /// A section of the player-data reply. A section that `amends` records as it is sent (a new day's counts, which
+    /// may touch other sections' records too) is filled before every section that only reads.
+    static void AddSection(std::string name, Section fill, bool amends = false);
     static const Entry* FindEndpoint(std::string_view id);
     static const Command* FindCommand(std::string_view id);
-    /// Every section in the order of registration.
+    /// Every section: the amending ones, then the others, each in the order of registration.
     static void FillSections(EndpointCall& call, Engine::Json& playerData);
-    /// The named sections only, in the order of registration.
+    /// The named sections only, in the same order.
     static void FillSections(EndpointCall& call, Engine::Json& playerData, const std::set<std::string>& names);
     static void AddReplyPart(ReplyPart fill);
     /// Every reply part, into `call.reply`, in the order of registration.

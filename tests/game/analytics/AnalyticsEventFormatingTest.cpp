@@ -2,6 +2,9 @@
 
 #include "game/analytics/AnalyticsEventFormating.h"
 #include "game/model/records/core/DatabaseReward.h"
+#include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/zones/daily-ops/DailyOpMission.h"
+#include "game/modes/zones/dark-zone/DarkZoneMission.h"
 
 namespace Kelvo {
 
@@ -40,6 +43,22 @@ TEST(AnalyticsEventFormating, FrameRateChunksStayUnderAHundredCharacters) {
     for (const auto& [key, chunk] : AnalyticsEventFormating::GetFpsFormattedData(mixed))
         EXPECT_LT(chunk.Text().size(), 100u) << key;
     EXPECT_TRUE(AnalyticsEventFormating::GetFpsFormattedData({}).empty());
+}
+
+TEST(AnalyticsEventFormating, MissingMissionsGiveNullTextsAndReloadsAreObjectsNotArrays) {
+    using namespace AnalyticsEventFormating;
+    EXPECT_EQ(GetStructureFormat(static_cast<const CampaignMission*>(nullptr), false),
+              R"([{"difficulty":"null","world":"null","district":"null","mission":"null","mission_type":"null"}])");
+    EXPECT_EQ(GetStructureFormat(static_cast<const DailyOpMission*>(nullptr), true),
+              R"([{"element":"null","level":"null","type":"null"}])");
+    EXPECT_EQ(GetStructureFormat(static_cast<const DarkZoneMission*>(nullptr), false),
+              R"([{"id":"null","stage":"null"}])");
+    EXPECT_EQ(GetSuccessReloadFormat(3, 1), R"({"good":3,"perfect":1})");
+    EXPECT_EQ(GetFailedReloadFormat(2, 5), R"({"pressed":2,"not_pressed":5})");
+    EXPECT_EQ(GetRepeatStructureFormat({{{"name", Engine::Json("Nol")}, {"value", Engine::Json(4)}},
+                                        {{"name", Engine::Json("Fro")}, {"value", Engine::Json(0)}}}),
+              R"([{"name":"Nol","value":4},{"name":"Fro","value":0}])");
+    EXPECT_EQ(GetAbilitiesUsedFormattedData({{nullptr, 2}}), "[]");
 }
 
 }  // namespace Kelvo

@@ -1,8 +1,12 @@
 #pragma once
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "game/analytics/AnalyticsBase.h"
+#include "game/mission/weapons/reloading/ReloadingMiniGame.h"
+#include "game/start/missionend/GameController.h"
 
 namespace Tarnwick::Core {
 class EventAggregator;
@@ -12,6 +16,7 @@ class FPSModule;
 
 namespace Kelvo {
 
+class CampaignMission;
 class DatabaseReward;
 class EnergyManager;
 class IMission;
@@ -20,7 +25,10 @@ class MissionManager;
 class PerformanceManager;
 class PlayerManager;
 class SessionAnalytics;
+class MissionStartedEvent;
+class SettingsManager;
 class Wallet;
+class ZombieSpawner;
 
 /// The player's missions: a start when the map is ready, and for the campaign, daily ops and the dark zone an end
 /// once the server took it. The end is prepared when the mission ends on the device (which also reports the game
@@ -34,6 +42,12 @@ public:
         Engine::Ref<PlayerManager> playerManager;
         Engine::Ref<Tarnwick::Core::FPSModule> fpsModule;
         Engine::Ref<PerformanceManager> performance;
+        Engine::Ref<SettingsManager> settings;
+    };
+    /// What the player's side did to the enemies in the mission that ended last.
+    struct CombatStatistics {
+        float damageDone = 0;
+        int32_t zombiesKilled = 0;
     };
     MissionInfoAnalytics(AnalyticsManager& analyticsManager, Engine::Ref<SessionAnalytics> session,
                          Tarnwick::Core::EventAggregator& events, Collaborators collaborators);
@@ -51,11 +65,16 @@ private:
     template <class T, class Handler>
     void Listen(Tarnwick::Core::EventAggregator& events, Handler handler);
     void UpdateParameters(bool missionStart);
-    void AddSquadInfo(const IMission& mission);
-    void OnMissionStarted(const Engine::Ref<IMission>& mission);
-    void OnMissionEnded(const IMission& mission, float duration, bool win, int32_t abilitiesUsed,
-                        float autoplayDuration);
-    void ReportMilestone(const IMission& mission);
+    void AddMissionKind(const IMission& mission);
+    void AddSquadInfo(const IMission& mission, bool addStamina);
+    void OnMissionStarted(const MissionStartedEvent& started);
+    void OnMissionEnded(const GameController::MissionEndEventData& end);
+    void AddDeviceInfo();
+    void AddShots(const GameController::MissionEndEventData& end);
+    void AddFightInfo(const GameController::MissionEndEventData& end);
+    void LogSummary(const GameController::MissionEndEventData& end);
+    void ReportMilestone(const CampaignMission& campaign);
+    void AddReloadInfo();
     void GameFinishedReport(const std::vector<Engine::Ref<DatabaseReward>>& rewards, const std::string& source);
     void OnCampaignFinished(bool won);
     std::string QualityName() const;
@@ -68,6 +87,12 @@ private:
     Engine::Ref<MissionFPSAnalytics> m_MissionFpsAnalytics;
     std::string m_RunId;
     std::string m_LastMissionId;
+    std::ostringstream m_ConsoleOutputInfo;
+    /// The last reload counters the mission's reload game handed over; kept for the session.
+    Engine::Ref<ReloadingMiniGame::ReloadAnalyticsInfo> m_LastMissionReloadInfo;
+    /// The running mission's enemies, while it runs, and what they took when it ended.
+    Engine::Ref<ZombieSpawner> m_ZombieSpawner;
+    std::optional<CombatStatistics> m_LastCombat;
 };
 
 }  // namespace Kelvo

@@ -123,6 +123,7 @@ void ZombieSpawner::Announce(const Ref<Zombie>& zombie) {
     EntitySpawned.Raise(zombie);
     zombie->Killed.Remove(this, &ZombieSpawner::OnAlienKilled);
     zombie->Killed.Add(this, &ZombieSpawner::OnAlienKilled);
+    FollowHits(zombie, true);
     m_Aliens.push_back(zombie);
     m_GameEntities.push_back(zombie);
 }
@@ -131,6 +132,7 @@ void ZombieSpawner::OnAlienKilled(const Ref<IKillableEntity>& entity, const std:
     auto zombie = entity.As<Zombie>();
     if (!zombie) return;
     zombie->Killed.Remove(this, &ZombieSpawner::OnAlienKilled);
+    FollowHits(zombie, false);
     ++m_ZombiesKilledTotal;
     const DamageInfo hit = damage.value_or(DamageInfo{});
     if (lastEnemyKill && didCompleteAllSpawnPoints()) lastEnemyKill(zombie, hit);
@@ -138,6 +140,20 @@ void ZombieSpawner::OnAlienKilled(const Ref<IKillableEntity>& entity, const std:
     std::erase(m_GameEntities, zombie);
     AlienKilled.Raise(zombie);
     EntityKilled.Raise(zombie, hit);
+}
+
+void ZombieSpawner::FollowHits(const Ref<Zombie>& zombie, bool follow) {
+    const auto health = zombie->destroyableObject();
+    if (!health) return;
+    health->HealthChanged.RemoveAll(this);
+    if (!follow) return;
+    // The health an enemy loses counts, not the hit's size: a killing blow takes only what was left.
+    health->HealthChanged.Add(this, [this, object = health.get(),
+                                     known = health->actualHP()](const std::optional<DamageInfo>& damage) mutable {
+        const float now = std::max(object->actualHP(), 0.0f);
+        if (damage && now < known) m_DamageDealtTotal += known - now;
+        known = now;
+    });
 }
 
 void ZombieSpawner::SpawnEntity(Ref<IGameEntity> entity) {

@@ -65,6 +65,8 @@ public:
     const Engine::Ref<AlienTargeting>& alienTargeting() const { return m_AlienTargeting; }
     const Engine::Ref<ISpawnProvider>& spawnProvider() const { return m_SpawnProvider; }
     int32_t zombiesKilledTotal() const { return m_ZombiesKilledTotal; }
+    /// The health every listed enemy lost, while it was listed.
+    float damageDealtTotal() const { return m_DamageDealtTotal; }
     int32_t usedQuota() const { return m_UsedQuota; }
     const std::map<const Engine::Object*, int32_t>& quotaReservations() const { return m_QuotaReservations; }
     int32_t maxAliens() const { return limitAliens ? m_MaxAliens : 100; }
@@ -95,6 +97,7 @@ private:
     void Announce(const Engine::Ref<Zombie>& zombie);
     void OnAlienKilled(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage);
     void OnEntityDead(const Engine::Ref<DestroyableObject>& object, const DamageInfo& damage);
+    void FollowHits(const Engine::Ref<Zombie>& zombie, bool follow);
     static bool AllDepleted(const Points& points);
     bool AnyAlive() const;
 
@@ -104,6 +107,7 @@ private:
     Engine::Ref<ISpawnProvider> m_SpawnProvider;
     Engine::Ref<AlienTargeting> m_AlienTargeting;
     int32_t m_ZombiesKilledTotal = 0;
+    float m_DamageDealtTotal = 0;
     int32_t m_UsedQuota = 0;
     std::map<const Engine::Object*, int32_t> m_QuotaReservations;
     bool m_Spawning = false;

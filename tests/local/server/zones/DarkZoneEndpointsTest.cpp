@@ -12,6 +12,7 @@
 #include "game/model/zones/DarkZoneRules.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/control/ControlRequests.h"
+#include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace DarkZoneEndpointTests {
@@ -139,6 +140,15 @@ TEST_F(DarkZoneEndpointsTest, APlaySpendsStaminaOnceEndsOnceAndFinishesTheMissio
     // The analytics counters keep the streak as the game counts it: a win, a loss, then a win.
     EXPECT_EQ(PlayerData()->analyticsData->winLoseStreak, 1);
     EXPECT_EQ(PlayerData()->analyticsData->bestDarkZoneStageFinished, 0) << "no stage's last mission was won";
+}
+
+TEST_F(DarkZoneEndpointsTest, ANewDaysRestedHeroesComeInTheReplyThatDealsTheDay) {
+    ASSERT_EQ(Create(0, 0), 1);
+    ASSERT_EQ(UsedStamina(), 1);
+    server->AddSeconds(PlayerClock::kDay);
+    // The first reply of the day deals the ladder and rests every hero: the heroes it carries are the rested ones,
+    // whichever of the two sections the reply fills first.
+    EXPECT_EQ(UsedStamina(), 0);
 }
 
 TEST_F(DarkZoneEndpointsTest, AFinishedMissionIsNeitherPlayedNorQuickWonAgain) {
