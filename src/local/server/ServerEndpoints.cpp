@@ -69,7 +69,26 @@ const ServerEndpoints::Command* ServerEndpoints::FindCommand(std::string_view id
 }
 
 void ServerEndpoints::FillSections(EndpointCall& call, Engine::Json& playerData) {
-    for (const auto& [name, fill] : TheRegistry().sections) fill(call, playerData);
+    // A section that starts a new player's records may ask for all of them while the reply is filled: each of the
+    // others then runs once, into the reply, and the outer pass goes on past them. A section that stamps the
+    // request (the analytics times) so stamps it once.
+    const bool outer = call.fillingSections == nullptr;
+    Engine::Json& target = outer ? playerData : *call.fillingSections;
+    if (outer) {
+        call.fillingSections = &playerData;
+        call.filledSections.clear();
+    }
+    struct Done {
+        EndpointCall& call;
+        bool outer;
+        ~Done() {
+            if (!outer) return;
+            call.fillingSections = nullptr;
+            call.filledSections.clear();
+        }
+    } done{call, outer};
+    for (const auto& [name, fill] : TheRegistry().sections)
+        if (call.filledSections.insert(name).second) fill(call, target);
 }
 
 void ServerEndpoints::FillSections(EndpointCall& call, Engine::Json& playerData, const std::set<std::string>& names) {

@@ -28,6 +28,10 @@ struct EndpointCall {
     /// Members of `reply` whose JSON text is already written; the envelope takes the text in place of the value.
     /// A large part that many replies share, as the build's sheets, is so written once and not taken apart.
     std::map<std::string, std::string> writtenReply = {};
+    /// While the player-data sections are filled: the reply they go to and those filled already, so that a section
+    /// that asks for every starting record meanwhile gets each other section filled once, into the same reply.
+    Engine::Json* fillingSections = nullptr;
+    std::set<std::string> filledSections = {};
 
     /// A form field's value; empty when absent.
     std::string Field(std::string_view name) const;
