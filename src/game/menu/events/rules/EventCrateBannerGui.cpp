@@ -15,6 +15,7 @@
 #include "game/liveops/events/cycles/EventCyclesData.h"
 #include "game/liveops/events/cycles/PrimaryEventCycle.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/features/carousel/HeroCrateFeatureWidgetRecord.h"
 #include "game/menu/shop/crates/CrateInfoDialog.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/presets/TypePresets.h"
@@ -59,15 +60,22 @@ void EventCrateBannerGui::Initialize() {
     const auto& data = m_EventCycleManager ? m_EventCycleManager->data() : nullptr;
     m_Cycle = data ? data->primaryCycle() : nullptr;
     if (!m_Cycle) return;
-    const auto preset = FactionGui::GetDefinition(m_Cycle->faction());
-    if (preset && m_GetHeroesText && m_Localization)
-        m_GetHeroesText->SetText(
-            m_Localization->LocalizeFormat("ID_GetXHeroes", {m_Localization->Localize(preset->localizationId)}));
+    ShowFaction(*m_Cycle, m_Localization.get(), m_GetHeroesText.get(), m_ButtonFactionImage.get());
     UpdateTime(m_Cycle->timeRemaining(), true);
-    if (!preset) return;
     // The pictures keep the banner's sizes.
-    if (m_CrateFactionImage) m_CrateFactionImage->SetSprite(preset->cardBackgroundSpriteName);
-    if (m_ButtonFactionImage) m_ButtonFactionImage->SetSprite(preset->iconSpriteName);
+    const auto preset = FactionGui::GetDefinition(m_Cycle->faction());
+    if (preset && m_CrateFactionImage) m_CrateFactionImage->SetSprite(preset->cardBackgroundSpriteName);
+}
+
+void EventCrateBannerGui::ShowFaction(const PrimaryEventCycle& cycle,
+                                      const Tarnwick::Core::LocalizationModule* localization,
+                                      Engine::Text* getHeroesText, Engine::Image* factionIcon) {
+    const auto preset = FactionGui::GetDefinition(cycle.faction());
+    if (!preset) return;
+    if (getHeroesText && localization)
+        getHeroesText->SetText(
+            localization->LocalizeFormat("ID_GetXHeroes", {localization->Localize(preset->localizationId)}));
+    if (factionIcon) factionIcon->SetSprite(preset->iconSpriteName);
 }
 
 void EventCrateBannerGui::UpdateTime(int32_t seconds, bool forced) {
@@ -79,13 +87,10 @@ void EventCrateBannerGui::Update() {
 }
 
 void EventCrateBannerGui::OnDetailsClicked() {
-    if (!m_Cycle || !m_CratesManager || !m_CratesManager->data() || !m_DialogCache || !m_GuiModule) return;
-    const auto crate = m_CratesManager->data()->GetCrate(m_Cycle->eventCrateId());
-    const auto dialog = m_CrateInfoDialog ? m_CrateInfoDialog->Value() : nullptr;
     // A faction without a crate opens nothing.
-    if (!crate || !dialog) return;
-    m_DialogCache->SetCrate(crate);
-    m_GuiModule->ShowDialog(dialog);
+    if (m_Cycle)
+        HeroCrateFeatureWidgetRecord::ShowCrate(m_Cycle->eventCrateId(), m_CratesManager.get(), m_DialogCache.get(),
+                                                m_GuiModule.get(), m_CrateInfoDialog.get());
 }
 
 void EventCrateBannerGui::OnDestroy() {

@@ -42,6 +42,9 @@ public:
     void UpdateTime(int32_t seconds, bool forced);
     /// The crate of the cycle's faction; a faction without a crate opens nothing.
     void OnDetailsClicked();
+    /// The heroes the month's crate gives, and its faction's icon, wherever the crate is offered.
+    static void ShowFaction(const PrimaryEventCycle& cycle, const Tarnwick::Core::LocalizationModule* localization,
+                            Engine::Text* getHeroesText, Engine::Image* factionIcon);
 
 private:
     void Update() override;

@@ -44,9 +44,10 @@ KELVO_REGISTER(StoreDialog::TopSetting);
 
 namespace {
 constexpr float kDegrees = 0.017453292f;
-/// Room under the slots for the restock section, or the slot area reaching below the frame without one.
-constexpr float kRestockBottom = 190, kNoRestockBottom = -50;
-constexpr float kBannerRoom = 340, kSearchedCardOffset = 106;
+/// Room under the slots for the restock section or the month's crate banner, or the slot area reaching below the
+/// frame without either.
+constexpr float kRestockBottom = 190, kNoRestockBottom = -50, kBannerBottom = 330;
+constexpr float kSearchedCardOffset = 106;
 }  // namespace
 
 void StoreDialog::Describe(Engine::Type<StoreDialog>& type) {
@@ -205,8 +206,10 @@ void StoreDialog::InitializeLoading(const IStoreData& store) {
         if (banner) m_EventCrateBanner->Initialize();
     }
     if (m_MiddleRectTransform)
-        m_MiddleRectTransform->SetOffsetMin(
-            {m_MiddleRectTransform->offsetMin().x, store.restockAllowed() ? kRestockBottom : kNoRestockBottom});
+        m_MiddleRectTransform->SetOffsetMin({m_MiddleRectTransform->offsetMin().x, banner ? kBannerBottom
+                                                                                   : store.restockAllowed()
+                                                                                       ? kRestockBottom
+                                                                                       : kNoRestockBottom});
     if (!loading) InitializeStore(store);
 }
 
@@ -217,9 +220,7 @@ void StoreDialog::InitializeStore(const IStoreData& store) {
             static_cast<int>(m_Items->size()), [this](int index) { return GetSlot(index); },
             [this](const Engine::Ref<Engine::GameObject>& item) { FreeSlot(item); });
     if (m_ContentRectTransform && m_GridRectTransform)
-        m_ContentRectTransform->SetSizeDelta(
-            {m_ContentRectTransform->sizeDelta().x,
-             m_GridRectTransform->size().y + (store.hasEventCrateBanner() ? kBannerRoom : 0)});
+        m_ContentRectTransform->SetSizeDelta({m_ContentRectTransform->sizeDelta().x, m_GridRectTransform->size().y});
     if (!m_RestocksRemaining || !m_Localization) return;
     m_RestocksRemaining->SetText(
         m_StoresManager->isUnlimited()
