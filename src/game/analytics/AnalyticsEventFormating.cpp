@@ -1,5 +1,7 @@
 #include "game/analytics/AnalyticsEventFormating.h"
 
+#include <algorithm>
+
 #include <cctype>
 
 #include "engine/core/Time.h"
@@ -178,6 +180,26 @@ std::string GetFailedReloadFormat(int32_t pressed, int32_t notPressed) {
     return StructureObject({{"pressed", Engine::Json(pressed)}, {"not_pressed", Engine::Json(notPressed)}}).Dump();
 }
 
+std::string GetArenaRule(const ArenaMissionBase::Snapshot& mission) {
+    return GetStructureFormat({{"class", Engine::Json(static_cast<int32_t>(mission.leaderWeaponType))},
+                               {"element", Engine::Json(static_cast<int32_t>(mission.element))},
+                               {"faction", Engine::Json(static_cast<int32_t>(mission.faction))}});
+}
+
+std::string GetArenaMissionID(const ArenaMissionBase::Snapshot& mission, const ArenaSnapshot& data) {
+    const std::vector<std::pair<std::string, Engine::Json>> members{
+        {"type", Engine::Json(static_cast<int32_t>(mission.missionTargetType))},
+        {"start_checkpoint", Engine::Json(data.startWave)},
+        {"mission", Engine::Json(mission.missionName)},
+        {"scene", Engine::Json(mission.levelName)},
+        {"scene_mission", Engine::Json(mission.levelMissionNumber)}};
+    std::string text = "[\n  {\n";
+    for (size_t i = 0; i < members.size(); ++i)
+        text += "    " + Engine::Json(members[i].first).Dump() + ": " + members[i].second.Dump() +
+                (i + 1 < members.size() ? ",\n" : "\n");
+    return text + "  }\n]";
+}
+
 std::string GetRaidFormat(const Raid& raid) {
     std::string id = raid.raidNameId();
     for (size_t at = id.find("ID_"); at != std::string::npos; at = id.find("ID_", at)) id.erase(at, 3);
@@ -206,6 +228,13 @@ std::string GetItemId(const std::string& param, int32_t amount) {
 
 int32_t ResponseTime(float startTime) {
     return static_cast<int32_t>((Engine::Time::unscaledTime() - static_cast<double>(startTime)) * 1000.0);
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+    });
+    return text;
 }
 
 }  // namespace Kelvo::AnalyticsEventFormating

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Type.h"
 #include "engine/data/Json.h"
 #include "game/analytics/AnalyticValue.h"
+#include "game/model/data/competition/ArenaSnapshot.h"
+#include "game/modes/arena/ArenaMissionBase.h"
 
 namespace Kelvo {
 class CampaignMission;
@@ -67,9 +70,21 @@ std::string GetFailedReloadFormat(int32_t pressed, int32_t notPressed);
 std::string GetRaidFormat(const Raid& raid);
 /// The raids not started yet, under the prefix and their place in the whole list from one.
 AnalyticPairs GetRaidsStructureFormat(const std::vector<Engine::Ref<Raid>>& raids, const std::string& prefix);
+/// The arena's rule as one object: the numbers of the weapon class, element and faction the mission asks for.
+std::string GetArenaRule(const ArenaMissionBase::Snapshot& mission);
+/// An arena mission as one object, written indented: its target type's number, the wave it starts from, its name,
+/// the scene and the scene's mission number.
+std::string GetArenaMissionID(const ArenaMissionBase::Snapshot& mission, const ArenaSnapshot& data);
 /// An item's id and an amount.
 std::string GetItemId(const std::string& param, int32_t amount);
 /// Milliseconds since `startTime` on the unscaled clock, truncated.
 int32_t ResponseTime(float startTime);
+/// A text in lower case, whatever the device's language.
+std::string Lower(std::string text);
+/// An enumeration's name in lower case.
+template <class E>
+std::string LowerName(E value) {
+    return Lower(Engine::TypeOf<E>().EnumName(static_cast<int64_t>(value)));
+}
 
 }  // namespace Kelvo::AnalyticsEventFormating

@@ -26,24 +26,35 @@
 #include "game/analytics/features/AssetDownloadingAnalytics.h"
 #include "game/analytics/features/DarkZoneQuickWinAnalytics.h"
 #include "game/analytics/features/MenuTutorialAnalytics.h"
+#include "game/analytics/features/TaskAnalytics.h"
 #include "game/analytics/missions/MissionInfoAnalytics.h"
 #include "game/analytics/modes/ArenaAnalytics.h"
+#include "game/analytics/modes/HolidayArenaAnalytics.h"
+#include "game/analytics/modes/TitanAnalytics.h"
 #include "game/analytics/roster/AscensionAnalytics.h"
 #include "game/analytics/roster/CatalystLabAnalytics.h"
 #include "game/analytics/session/SessionAnalytics.h"
 #include "game/analytics/session/SessionCurrencyAnalytics.h"
 #include "game/analytics/social/AllianceAnalytics.h"
+#include "game/analytics/social/AllianceTasksAnalytics.h"
+#include "game/analytics/social/VipChatAnalytics.h"
 #include "game/analytics/stores/BlackMarketAnalytics.h"
 #include "game/analytics/stores/StorePurchaseAnalytics.h"
 #include "game/analytics/stores/VersusMarketAnalytics.h"
 #include "game/analytics/stores/VipLevelAnalytics.h"
+#include "game/liveops/operations/OperationPacksManager.h"
+#include "game/model/dailytasks/DailyTasks.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/nanobots/NanobotManager.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/arena/ArenaManager.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/titans/TitansManager.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
+#include "game/social/alliances/manager/AllianceManager.h"
 #include "game/start/consent/GDPRExtensions.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/quality/PerformanceManager.h"
@@ -191,11 +202,25 @@ void AnalyticsManager::CreateReporters() {
     m_Reporters.push_back(Engine::New<DarkZoneQuickWinAnalytics>(*this, events));
     m_Reporters.push_back(Engine::New<BlackMarketAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
     m_Reporters.push_back(Engine::New<VersusMarketAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
-    m_Reporters.push_back(Engine::New<AllianceAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
-    m_Reporters.push_back(Engine::New<ArenaAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
+    m_Reporters.push_back(Engine::New<AllianceAnalytics>(
+        *this, events,
+        AllianceAnalytics::Services{m_PlayerManager, m_SessionAnalytics, Find<Alliances::AllianceManager>(),
+                                    Find<Alliances::AlliancePowerFightManager>()}));
+    m_Reporters.push_back(
+        Engine::New<AllianceTasksAnalytics>(*this, events, m_PlayerManager, Find<Alliances::AllianceManager>()));
+    m_Reporters.push_back(
+        Engine::New<TitanAnalytics>(*this, events,
+                                    TitanAnalytics::Services{m_PlayerManager, Find<Alliances::AllianceManager>(),
+                                                             Find<HeroManager>(), Find<Alliances::TitansManager>()}));
+    m_Reporters.push_back(Engine::New<VipChatAnalytics>(*this, events, Find<VipManager>()));
+    m_Reporters.push_back(
+        Engine::New<ArenaAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics, Find<ArenaManager>()));
+    m_Reporters.push_back(Engine::New<HolidayArenaAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
     m_Reporters.push_back(
         Engine::New<AscensionAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics, Find<HeroManager>()));
     m_Reporters.push_back(Engine::New<CatalystLabAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
+    m_Reporters.push_back(Engine::New<TaskAnalytics>(*this, events, m_SessionAnalytics, Find<DailyTasks>(),
+                                                     Find<OperationPacksManager>()));
 }
 
 Engine::Task<> AnalyticsManager::StartFirebaseAsync() {

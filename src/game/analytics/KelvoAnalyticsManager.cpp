@@ -19,6 +19,8 @@
 #include "game/analytics/game/PurchaseAnalytics.h"
 #include "game/analytics/game/RaidAnalytics.h"
 #include "game/analytics/game/RosterAnalytics.h"
+#include "game/analytics/game/SpinAndGiftCodeAnalytics.h"
+#include "game/analytics/game/ZoneAnalytics.h"
 #include "game/liveops/events/EventsManager.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/core/PlayerData.h"
@@ -28,6 +30,7 @@
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/vip/VipManager.h"
 #include "game/modes/raids/RaidManager.h"
+#include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneRequests.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/start/ads/AdvertisementManager.h"
@@ -76,12 +79,13 @@ void KelvoAnalyticsManager::Construct(Engine::Optional<Engine::Ref<PlayerManager
                                       Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
                                       Engine::Optional<Engine::Ref<RaidManager>> raids,
                                       Engine::Optional<Engine::Ref<HeroManager>> heroes,
+                                      Engine::Optional<Engine::Ref<DarkZoneManager>> darkZone,
                                       Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events) {
     m_PlayerManager = std::move(playerManager.value);
     m_Collaborators = {std::move(persistence.value),    std::move(analytics.value),    std::move(consent.value),
                        std::move(advertisements.value), std::move(playerDetail.value), std::move(vip.value),
                        std::move(alliances.value),      std::move(raids.value),        std::move(heroes.value),
-                       std::move(events.value)};
+                       std::move(darkZone.value),       std::move(events.value)};
 }
 
 Engine::Task<> KelvoAnalyticsManager::InitAsync() {
@@ -106,8 +110,10 @@ void KelvoAnalyticsManager::LoadLocalAnalytics() {
 void KelvoAnalyticsManager::CreateSources() {
     m_Sources.push_back(Engine::New<RosterAnalytics>(eventAggregator(), m_PlayerManager));
     m_Sources.push_back(Engine::New<PurchaseAnalytics>(eventAggregator(), m_PlayerManager, m_Data));
+    m_Sources.push_back(Engine::New<SpinAndGiftCodeAnalytics>(eventAggregator(), m_PlayerManager, m_Collaborators.vip));
     m_Sources.push_back(Engine::New<RaidAnalytics>(eventAggregator(), m_PlayerManager, m_Collaborators.raids,
                                                    m_Collaborators.heroes, m_Data));
+    m_Sources.push_back(Engine::New<ZoneAnalytics>(eventAggregator(), m_PlayerManager, m_Collaborators.darkZone));
     m_Sources.push_back(Engine::New<EventAnalytics>(eventAggregator(), m_PlayerManager, m_Collaborators.events));
 }
 

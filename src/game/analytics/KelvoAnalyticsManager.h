@@ -19,6 +19,7 @@ namespace Kelvo {
 class AdvertisementManager;
 class AnalyticsManager;
 class AnalyticsSource;
+class DarkZoneManager;
 class HeroManager;
 class RaidManager;
 class PlayerDetailManager;
@@ -48,6 +49,7 @@ public:
         Engine::Ref<Alliances::AllianceManager> alliances;
         Engine::Ref<RaidManager> raids;
         Engine::Ref<HeroManager> heroes;
+        Engine::Ref<DarkZoneManager> darkZone;
         Engine::Ref<RegularEvents::EventsManager> events;
     };
     void Construct(Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
@@ -60,6 +62,7 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {},
                    Engine::Optional<Engine::Ref<RaidManager>> raids = {},
                    Engine::Optional<Engine::Ref<HeroManager>> heroes = {},
+                   Engine::Optional<Engine::Ref<DarkZoneManager>> darkZone = {},
                    Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events = {});
 
     Engine::Task<> InitAsync() override;

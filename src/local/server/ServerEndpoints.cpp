@@ -11,9 +11,12 @@ namespace {
 struct Registry {
     std::map<std::string, ServerEndpoints::Entry, std::less<>> endpoints;
     std::map<std::string, ServerEndpoints::Command, std::less<>> commands;
-    std::vector<std::pair<std::string, ServerEndpoints::Section>> sections;
-    /// How many sections at the front of `sections` amend records.
-    size_t amendingSections = 0;
+    struct SectionEntry {
+        std::string name;
+        ServerEndpoints::Section fill;
+        bool reads = false;
+    };
+    std::vector<SectionEntry> sections;
     std::vector<ServerEndpoints::ReplyPart> replyParts;
 };
 
@@ -48,12 +51,8 @@ void ServerEndpoints::AddCommand(std::string id, Command run) {
         throw std::logic_error("two commands are registered as " + id);
 }
 
-void ServerEndpoints::AddSection(std::string name, Section fill, bool amends) {
-    auto& registry = TheRegistry();
-    auto& sections = registry.sections;
-    const auto at =
-        amends ? sections.begin() + static_cast<std::ptrdiff_t>(registry.amendingSections++) : sections.end();
-    sections.emplace(at, std::move(name), std::move(fill));
+void ServerEndpoints::AddSection(std::string name, Section fill, bool reads) {
+    TheRegistry().sections.push_back({std::move(name), std::move(fill), reads});
 }
 
 const ServerEndpoints::Entry* ServerEndpoints::FindEndpoint(std::string_view id) {
@@ -69,31 +68,27 @@ const ServerEndpoints::Command* ServerEndpoints::FindCommand(std::string_view id
 }
 
 void ServerEndpoints::FillSections(EndpointCall& call, Engine::Json& playerData) {
-    // A section that starts a new player's records may ask for all of them while the reply is filled: each of the
-    // others then runs once, into the reply, and the outer pass goes on past them. A section that stamps the
-    // request (the analytics times) so stamps it once.
-    const bool outer = call.fillingSections == nullptr;
-    Engine::Json& target = outer ? playerData : *call.fillingSections;
-    if (outer) {
-        call.fillingSections = &playerData;
-        call.filledSections.clear();
-    }
-    struct Done {
-        EndpointCall& call;
-        bool outer;
-        ~Done() {
-            if (!outer) return;
-            call.fillingSections = nullptr;
-            call.filledSections.clear();
-        }
-    } done{call, outer};
-    for (const auto& [name, fill] : TheRegistry().sections)
-        if (call.filledSections.insert(name).second) fill(call, target);
+    FillWanted(call, playerData, [](const std::string&) { return true; });
 }
 
 void ServerEndpoints::FillSections(EndpointCall& call, Engine::Json& playerData, const std::set<std::string>& names) {
-    for (const auto& [name, fill] : TheRegistry().sections)
-        if (names.contains(name)) fill(call, playerData);
+    FillWanted(call, playerData, [&names](const std::string& name) { return names.contains(name); });
+}
+
+void ServerEndpoints::FillWanted(EndpointCall& call, Engine::Json& playerData,
+                                 const std::function<bool(const std::string&)>& wanted) {
+    const auto& sections = TheRegistry().sections;
+    std::vector<bool> filled(sections.size(), false);
+    for (size_t at = 0; at < sections.size(); ++at) {
+        if (!wanted(sections[at].name)) continue;
+        call.storedSections.erase(sections[at].name);
+        sections[at].fill(call, playerData);
+        filled[at] = true;
+    }
+    // A later section's amend may have stored the record of one read before: the reply carries the stored one.
+    for (size_t at = 0; at < sections.size(); ++at)
+        if (filled[at] && sections[at].reads && call.storedSections.contains(sections[at].name))
+            sections[at].fill(call, playerData);
 }
 
 void ServerEndpoints::AddReplyPart(ReplyPart fill) { TheRegistry().replyParts.push_back(std::move(fill)); }

@@ -28,10 +28,8 @@ struct EndpointCall {
     /// Members of `reply` whose JSON text is already written; the envelope takes the text in place of the value.
     /// A large part that many replies share, as the build's sheets, is so written once and not taken apart.
     std::map<std::string, std::string> writtenReply = {};
-    /// While the player-data sections are filled: the reply they go to and those filled already, so that a section
-    /// that asks for every starting record meanwhile gets each other section filled once, into the same reply.
-    Engine::Json* fillingSections = nullptr;
-    std::set<std::string> filledSections = {};
+    /// The sections whose records this call stored; a reply refills those it had read before.
+    std::set<std::string> storedSections = {};
 
     /// A form field's value; empty when absent.
     std::string Field(std::string_view name) const;
@@ -72,18 +70,22 @@ public:
 
     static void AddEndpoint(std::string id, Endpoint run, bool needsToken = true, bool appliesBuffers = true);
     static void AddCommand(std::string id, Command run);
-    /// A section of the player-data reply. A section that `amends` records as it is sent (a new day's counts, which
-    /// may touch other sections' records too) is filled before every section that only reads.
-    static void AddSection(std::string name, Section fill, bool amends = false);
+    /// A section of the player-data reply; one that only `reads` its stored record is read again when a later
+    /// section's amend (a new day resting the heroes) stored it during the same reply.
+    static void AddSection(std::string name, Section fill, bool reads = false);
     static const Entry* FindEndpoint(std::string_view id);
     static const Command* FindCommand(std::string_view id);
-    /// Every section: the amending ones, then the others, each in the order of registration.
+    /// Every section in the order of registration.
     static void FillSections(EndpointCall& call, Engine::Json& playerData);
-    /// The named sections only, in the same order.
+    /// The named sections only, in the order of registration.
     static void FillSections(EndpointCall& call, Engine::Json& playerData, const std::set<std::string>& names);
     static void AddReplyPart(ReplyPart fill);
     /// Every reply part, into `call.reply`, in the order of registration.
     static void FillReplyParts(EndpointCall& call);
+
+private:
+    static void FillWanted(EndpointCall& call, Engine::Json& playerData,
+                           const std::function<bool(const std::string&)>& wanted);
 };
 
 /// Registers an endpoint at program start, from the file that implements it.

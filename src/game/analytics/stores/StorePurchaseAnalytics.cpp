@@ -1,5 +1,7 @@
 #include "game/analytics/stores/StorePurchaseAnalytics.h"
 
+#include "game/analytics/AnalyticsEventFormating.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -12,19 +14,7 @@
 
 namespace Kelvo {
 
-namespace {
-
-/// An enumeration's name in lower case, whatever the device's language.
-template <class E>
-std::string LowerName(E value) {
-    std::string name = Engine::TypeOf<E>().EnumName(static_cast<int64_t>(value));
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
-    });
-    return name;
-}
-
-}  // namespace
+using AnalyticsEventFormating::LowerName;
 
 StorePurchaseAnalytics::StorePurchaseAnalytics(AnalyticsManager& analyticsManager,
                                                Tarnwick::Core::EventAggregator& events,

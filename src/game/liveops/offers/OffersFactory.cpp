@@ -6,36 +6,26 @@
 #include "game/liveops/offers/kinds/FactionMonthPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/liveops/offers/kinds/UpgradedHeroPackOffer.h"
-#include "game/liveops/store/KelvoIAPManager.h"
 #include "game/model/rewards/GameReward.h"
-#include "game/model/rewards/GameRewardParsing.h"
 
 namespace Kelvo::Offers {
 
-OffersFactory::OffersFactory(Engine::Ref<GameRewardParsing> rewardParsing, Engine::Ref<KelvoIAPManager> iapManager,
-                             Engine::Ref<CampaignManager> campaignManager, HeroPackOffer::Sources heroSources)
-    : m_RewardParsing(std::move(rewardParsing)),
-      m_IapManager(std::move(iapManager)),
-      m_CampaignManager(std::move(campaignManager)),
-      m_HeroSources(std::move(heroSources)) {}
+OffersFactory::OffersFactory(Engine::Ref<CampaignManager> campaignManager, HeroPackOffer::Sources heroSources)
+    : m_CampaignManager(std::move(campaignManager)), m_HeroSources(std::move(heroSources)) {}
 
 Engine::Ref<Offer> OffersFactory::Create(const Engine::Ref<StoreOffer>& offer,
                                          const Engine::Ref<OffersManager>& manager) const {
-    std::vector<Engine::Ref<GameReward>> rewards;
-    if (m_RewardParsing)
-        for (const auto& record : offer->rewards())
-            if (auto reward = m_RewardParsing->ConvertToGameReward(record)) rewards.push_back(reward);
+    std::vector<Engine::Ref<GameReward>> rewards = offer->GetRewards(0);
     const std::string& type = offer->record().type;
     if (type == DistrictPackOffer::kType)
-        return Engine::New<DistrictPackOffer>(offer, std::move(rewards), m_IapManager, manager, m_CampaignManager);
+        return Engine::New<DistrictPackOffer>(offer, std::move(rewards), manager, m_CampaignManager);
     if (type == FactionMonthPackOffer::kType)
-        return Engine::New<FactionMonthPackOffer>(offer, std::move(rewards), m_IapManager, manager,
-                                                  m_HeroSources.powerFight);
+        return Engine::New<FactionMonthPackOffer>(offer, std::move(rewards), manager, m_HeroSources.powerFight);
     if (type == HeroPackOffer::kType)
-        return Engine::New<HeroPackOffer>(offer, std::move(rewards), m_IapManager, manager, m_HeroSources);
+        return Engine::New<HeroPackOffer>(offer, std::move(rewards), manager, m_HeroSources);
     if (type == UpgradedHeroPackOffer::kType)
-        return Engine::New<UpgradedHeroPackOffer>(offer, std::move(rewards), m_IapManager, manager, m_HeroSources);
-    return Engine::New<Offer>(offer, std::move(rewards), m_IapManager, manager);
+        return Engine::New<UpgradedHeroPackOffer>(offer, std::move(rewards), manager, m_HeroSources);
+    return Engine::New<Offer>(offer, std::move(rewards), manager);
 }
 
 }  // namespace Kelvo::Offers

@@ -7,8 +7,6 @@
 
 namespace Kelvo {
 class CampaignManager;
-class GameRewardParsing;
-class KelvoIAPManager;
 }  // namespace Kelvo
 
 namespace Kelvo::Offers {
@@ -22,8 +20,7 @@ class StoreOffer;
 // of rewards.
 class OffersFactory : public Engine::Object {
 public:
-    OffersFactory(Engine::Ref<GameRewardParsing> rewardParsing, Engine::Ref<KelvoIAPManager> iapManager,
-                  Engine::Ref<CampaignManager> campaignManager = {}, HeroPackOffer::Sources heroSources = {});
+    explicit OffersFactory(Engine::Ref<CampaignManager> campaignManager = {}, HeroPackOffer::Sources heroSources = {});
 
     Engine::Ref<Offer> Create(const Engine::Ref<StoreOffer>& offer, const Engine::Ref<OffersManager>& manager) const;
 
@@ -37,8 +34,6 @@ public:
     }
 
 private:
-    Engine::Ref<GameRewardParsing> m_RewardParsing;
-    Engine::Ref<KelvoIAPManager> m_IapManager;
     Engine::Ref<CampaignManager> m_CampaignManager;
     HeroPackOffer::Sources m_HeroSources;
 };

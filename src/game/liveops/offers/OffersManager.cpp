@@ -31,10 +31,13 @@
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/tables/store/OfferConfig.h"
+#include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignDistrictBase.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
+#include "game/start/ads/AdvertisementManager.h"
+#include "game/start/data/PlayerDataEvents.h"
 #include "game/start/events/MenuEvents.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/server/commands/offers/OfferCommands.h"
@@ -58,7 +61,9 @@ void OffersManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
                               Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
                               Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                               Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight,
-                              Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics) {
+                              Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics,
+                              Engine::Optional<Engine::Ref<VipManager>> vipManager,
+                              Engine::Optional<Engine::Ref<AdvertisementManager>> ads) {
     m_ServerModule = std::move(serverModule);
     m_Configurations = std::move(configurations);
     m_IapManager = std::move(iapManager.value);
@@ -67,13 +72,19 @@ void OffersManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
     m_Analytics = std::move(analytics.value);
     m_RewardParsing = std::move(rewardParsing.value);
     m_Factory =
-        Engine::New<OffersFactory>(m_RewardParsing, m_IapManager, std::move(campaignManager.value),
+        Engine::New<OffersFactory>(std::move(campaignManager.value),
                                    HeroPackOffer::Sources{std::move(heroManager.value), std::move(powerFight.value)});
     m_TriggerFactory = std::move(triggerFactory.value);
     // The hero trigger counts the hero packs bought and offered here.
     if (m_TriggerFactory) m_TriggerFactory->SetOffersManager(Engine::Weak<OffersManager>(this));
     m_GuiModule = std::move(guiModule.value);
     m_TutorialManager = std::move(tutorialManager.value);
+    m_OfferServices = {m_IapManager, std::move(vipManager.value), std::move(ads.value), m_RewardParsing,
+                       Engine::Weak<OffersManager>(this)};
+}
+
+Engine::Ref<StoreOffer> OffersManager::Generate(const IOfferBuilder& builder) {
+    return builder.GenerateOffer()->Use(m_OfferServices);
 }
 
 Engine::Task<> OffersManager::InitAsync() {
@@ -84,6 +95,8 @@ Engine::Task<> OffersManager::InitAsync() {
     auto& bus = eventAggregator();
     disposables().Add(bus.Subscribe<Tarnwick::Core::IGetDataServerAction>(
         this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { LoadOffers(); }));
+    disposables().Add(
+        bus.Subscribe<PlayerDataChanged>(this, [this](const Engine::Ref<PlayerDataChanged>&) { LoadOffers(); }));
     disposables().Add(bus.Subscribe<MenuEntered>(this, [this](const Engine::Ref<MenuEntered>&) { m_IsInMenu = true; }));
     disposables().Add(bus.Subscribe<MenuLeft>(this, [this](const Engine::Ref<MenuLeft>&) { m_IsInMenu = false; }));
     disposables().Add(bus.Subscribe<HeroUnlockedEvent>(this, &OffersManager::OnHeroUnlocked));
@@ -93,6 +106,7 @@ Engine::Task<> OffersManager::InitAsync() {
 void OffersManager::Dispose() {
     GameManager::Dispose();
     if (m_WaitingForMenuCancellation) m_WaitingForMenuCancellation->Cancel();
+    if (m_NonTriggeredOfferCancellation) m_NonTriggeredOfferCancellation->Cancel();
     DisposeTemplates();
     m_StoreOffers.clear();
     m_Offers.clear();
@@ -126,8 +140,10 @@ void OffersManager::DisposeTemplates() {
 
 void OffersManager::LoadOffers() {
     Log::Info("Offers Loading offers.");
+    if (m_NonTriggeredOfferCancellation) m_NonTriggeredOfferCancellation->Cancel();
     DisposeTemplates();
     m_StoreOffers.clear();
+    m_NonTriggeredOfferCancellation.emplace();
     LoadOfferTemplates(BuildTierSets());
     LoadManagedInAppIds();
     GenerateOffersList();
@@ -169,8 +185,8 @@ void OffersManager::LoadOfferTemplates(const TierSets& sets) {
         auto state = PlayerOffersData::OfferState::Before;
         for (const auto& builder : builders)
             state = std::max(state, m_PlayerOfferData->GetState(builder->id(), now(), WindowOf(*builder)));
-        // TODO(offers): a sleeping starter pack stays listed once the starter-pack kind exists.
-        if (state == PlayerOffersData::OfferState::Sleep) {
+        // A sleeping starter pack stays listed, as the starter pack that is not for sale now.
+        if (state == PlayerOffersData::OfferState::Sleep && !OffersFactory::IsStarterPack(builders.front()->type())) {
             Log::Info("Offers Subgroup {} is currently in sleep mode.", baseId);
             continue;
         }
@@ -185,8 +201,10 @@ void OffersManager::LoadOfferTemplates(const TierSets& sets) {
 }
 
 void OffersManager::CreateOfferTemplate(const Engine::Ref<IOfferBuilder>& builder) {
-    // TODO(offers): a server offer whose window has not begun is asked again every few seconds.
-    if (!builder->canGenerateNow()) return;
+    if (!builder->canGenerateNow()) {
+        if (m_NonTriggeredOfferCancellation) CreateWhenOpen(builder, m_NonTriggeredOfferCancellation->Token()).Forget();
+        return;
+    }
     std::vector<OfferTriggerInfo> triggers;
     try {
         triggers = builder->GetTriggerInfos();
@@ -217,11 +235,24 @@ void OffersManager::CreateOfferTemplate(const Engine::Ref<IOfferBuilder>& builde
         case PlayerOffersData::OfferState::Triggered:
             // Running already: nothing is told to the server.
             builder->canBeBought = true;
-            m_StoreOffers.push_back(builder->GenerateOffer()->WithTriggers(std::move(triggers)));
+            m_StoreOffers.push_back(Generate(*builder)->WithTriggers(std::move(triggers)));
             break;
         case PlayerOffersData::OfferState::Sleep:
+            // Only a starter pack is listed asleep, and not for sale.
+            if (!OffersFactory::IsStarterPack(builder->type())) break;
+            builder->canBeBought = false;
+            m_StoreOffers.push_back(Generate(*builder)->WithTriggers(std::move(triggers)));
             break;
     }
+}
+
+Engine::Task<> OffersManager::CreateWhenOpen(Engine::Ref<IOfferBuilder> builder, Engine::CancellationToken token) {
+    constexpr double kRetrySeconds = 8;
+    do {
+        co_await Engine::Wait::UnscaledSeconds(kRetrySeconds, token);
+        if (token.IsCancellationRequested()) co_return;
+    } while (!builder->canGenerateNow());
+    CreateOfferTemplate(builder);
 }
 
 void OffersManager::OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTemplate) {
@@ -238,7 +269,7 @@ void OffersManager::OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTempla
     if (m_ServerModule) m_ServerModule->BufferAction(Engine::New<TriggerOfferCommand>(builder->id()));
     m_PlayerOfferData->RecordOfferTriggerTime(builder->id(), now());
     builder->canBeBought = true;
-    auto offer = builder->GenerateOffer()->WithTriggers(offerTemplate->triggers());
+    auto offer = Generate(*builder)->WithTriggers(offerTemplate->triggers());
     m_StoreOffers.push_back(offer);
     Log::Info("Offers Offer {} triggered, set on client and send to server", builder->id());
     ExpireOtherHeroOffers(offer);

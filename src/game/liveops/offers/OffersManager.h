@@ -67,7 +67,9 @@ public:
                    Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {},
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
                    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight = {},
-                   Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics = {});
+                   Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics = {},
+                   Engine::Optional<Engine::Ref<VipManager>> vipManager = {},
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> ads = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -130,6 +132,10 @@ private:
     TierSets BuildTierSets() const;
     void LoadOfferTemplates(const TierSets& sets);
     void CreateOfferTemplate(const Engine::Ref<IOfferBuilder>& builder);
+    /// The builder's offer, reading its prices, rewards and marks through this manager's collaborators.
+    Engine::Ref<StoreOffer> Generate(const IOfferBuilder& builder);
+    /// A server offer whose window has not begun is asked again every few seconds, until the next load.
+    Engine::Task<> CreateWhenOpen(Engine::Ref<IOfferBuilder> builder, Engine::CancellationToken token);
     void OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTemplate);
     void LoadManagedInAppIds();
     void GenerateOffersList();
@@ -177,7 +183,10 @@ private:
     /// The offer and variant a store purchase of this run was started for, by the product's base id.
     std::map<std::string, std::pair<std::string, std::string>> m_StartedPurchases;
     std::optional<Engine::CancellationSource> m_WaitingForMenuCancellation;
+    /// Ends the waits of the templates of the last load.
+    std::optional<Engine::CancellationSource> m_NonTriggeredOfferCancellation;
     StoreOffer::Clock m_Clock;
+    StoreOffer::Services m_OfferServices;
 };
 
 }  // namespace Kelvo::Offers

@@ -1,26 +1,24 @@
 #pragma once
 #include "game/menu/badges/GuiNotification.h"
+#include "game/menu/badges/ShopBadgeGates.h"
 
 namespace Kelvo {
 
 class CratesManager;
-class GuiNotificationManager;
 
-/// The crates whose free crate is ready to open.
-class CratesGuiNotification final : public GuiNotification {
+/// The crates whose free crate is ready to open, while the crates tab is open.
+class CratesGuiNotification final : public CountedGuiNotification {
 public:
-    CratesGuiNotification(Engine::Ref<CratesManager> cratesManager, Engine::Weak<GuiNotificationManager> manager);
+    CratesGuiNotification(Engine::Ref<CratesManager> cratesManager, ShopBadgeGates gates,
+                          Engine::Weak<GuiNotificationManager> manager);
 
-    bool HasNotifications() const override { return GetNotifications() > 0; }
     int GetNotifications() const override;
     void ConnectEvents() override;
     void Dispose() override;
 
 private:
-    void OnFreeCratesChanged();
-
     Engine::Ref<CratesManager> m_CratesManager;
-    Engine::Weak<GuiNotificationManager> m_Manager;
+    ShopBadgeGates m_Gates;
 };
 
 }  // namespace Kelvo

@@ -1,17 +1,18 @@
 #include "game/menu/badges/DealsGuiNotification.h"
 
 #include "game/liveops/deals/DealsManager.h"
+#include "game/menu/hub/managers/LockedGuiManager.h"
 
 namespace Kelvo {
 
-DealsGuiNotification::DealsGuiNotification(Engine::Ref<DealsManager> dealsManager,
+DealsGuiNotification::DealsGuiNotification(Engine::Ref<DealsManager> dealsManager, ShopBadgeGates gates,
                                            Engine::Weak<GuiNotificationManager> manager)
-    : CountedGuiNotification(std::move(manager)), m_DealsManager(std::move(dealsManager)) {}
+    : CountedGuiNotification(std::move(manager)), m_DealsManager(std::move(dealsManager)), m_Gates(std::move(gates)) {}
 
 int DealsGuiNotification::GetNotifications() const {
-    if (!m_DealsManager) return 0;
+    if (!m_DealsManager || !m_Gates.Open(&LockedGuiManager::areDealsLocked)) return 0;
     const auto& data = *m_DealsManager->data();
-    return int(data.hasDailyNotification()) + int(data.hasWeeklyNotification()) + int(data.hasMonthlyNotification());
+    return data.hasDailyNotification() || data.hasWeeklyNotification() || data.hasMonthlyNotification() ? 1 : 0;
 }
 
 void DealsGuiNotification::ConnectEvents() {

@@ -1,14 +1,16 @@
 #pragma once
 #include "game/menu/badges/GuiNotification.h"
+#include "game/menu/badges/ShopBadgeGates.h"
 
 namespace Kelvo {
 
 class DealsManager;
 
-/// The deals stores with a free deal still to take.
+/// Some deals store has a free deal still to take, once the tutorials are over and the deals tab is open.
 class DealsGuiNotification final : public CountedGuiNotification {
 public:
-    DealsGuiNotification(Engine::Ref<DealsManager> dealsManager, Engine::Weak<GuiNotificationManager> manager);
+    DealsGuiNotification(Engine::Ref<DealsManager> dealsManager, ShopBadgeGates gates,
+                         Engine::Weak<GuiNotificationManager> manager);
 
     int GetNotifications() const override;
     void ConnectEvents() override;
@@ -16,6 +18,7 @@ public:
 
 private:
     Engine::Ref<DealsManager> m_DealsManager;
+    ShopBadgeGates m_Gates;
 };
 
 }  // namespace Kelvo

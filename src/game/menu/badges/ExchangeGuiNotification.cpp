@@ -1,18 +1,17 @@
 #include "game/menu/badges/ExchangeGuiNotification.h"
 
 #include "game/liveops/exchange/ExchangeManager.h"
+#include "game/menu/hub/managers/LockedGuiManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {
 
-ExchangeGuiNotification::ExchangeGuiNotification(Engine::Ref<ExchangeManager> exchange,
-                                                 Engine::Ref<TutorialManager> tutorials,
+ExchangeGuiNotification::ExchangeGuiNotification(Engine::Ref<ExchangeManager> exchange, ShopBadgeGates gates,
                                                  Engine::Weak<GuiNotificationManager> manager)
-    : CountedGuiNotification(std::move(manager)), m_Exchange(std::move(exchange)), m_Tutorials(std::move(tutorials)) {}
+    : CountedGuiNotification(std::move(manager)), m_Exchange(std::move(exchange)), m_Gates(std::move(gates)) {}
 
 int ExchangeGuiNotification::GetNotifications() const {
-    // TODO(shop): also off while the exchange tab is locked, once the lock rules reach the core scene.
-    if (!m_Exchange || (m_Tutorials && !m_Tutorials->allTutorialsComplete())) return 0;
+    if (!m_Exchange || !m_Gates.Open(&LockedGuiManager::isExchangeLocked)) return 0;
     return m_Exchange->data()->canBeFreeSpin() ? 1 : 0;
 }
 
@@ -20,7 +19,7 @@ void ExchangeGuiNotification::ConnectEvents() {
     if (!m_Exchange) return;
     Follow(m_Exchange->data()->ReceivedReward);
     Follow(m_Exchange->FreeSpinAvailable);
-    if (m_Tutorials) Follow(m_Tutorials->TutorialEnded);
+    if (m_Gates.tutorials()) Follow(m_Gates.tutorials()->TutorialEnded);
 }
 
 void ExchangeGuiNotification::Dispose() {
@@ -28,7 +27,7 @@ void ExchangeGuiNotification::Dispose() {
     if (!m_Exchange) return;
     Unfollow(m_Exchange->data()->ReceivedReward);
     Unfollow(m_Exchange->FreeSpinAvailable);
-    if (m_Tutorials) Unfollow(m_Tutorials->TutorialEnded);
+    if (m_Gates.tutorials()) Unfollow(m_Gates.tutorials()->TutorialEnded);
 }
 
 }  // namespace Kelvo

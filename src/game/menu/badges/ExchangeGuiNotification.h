@@ -1,15 +1,15 @@
 #pragma once
 #include "game/menu/badges/GuiNotification.h"
+#include "game/menu/badges/ShopBadgeGates.h"
 
 namespace Kelvo {
 
 class ExchangeManager;
-class TutorialManager;
 
-/// The exchange's free spin is due.
+/// The exchange's free spin is due, once the tutorials are over and the exchange tab is open.
 class ExchangeGuiNotification final : public CountedGuiNotification {
 public:
-    ExchangeGuiNotification(Engine::Ref<ExchangeManager> exchange, Engine::Ref<TutorialManager> tutorials,
+    ExchangeGuiNotification(Engine::Ref<ExchangeManager> exchange, ShopBadgeGates gates,
                             Engine::Weak<GuiNotificationManager> manager);
 
     int GetNotifications() const override;
@@ -18,7 +18,7 @@ public:
 
 private:
     Engine::Ref<ExchangeManager> m_Exchange;
-    Engine::Ref<TutorialManager> m_Tutorials;
+    ShopBadgeGates m_Gates;
 };
 
 }  // namespace Kelvo

@@ -1,49 +1,30 @@
 #include "game/menu/badges/GoldStoreGuiNotification.h"
 
-#include <algorithm>
-
-#include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/liveops/freegold/FreeGoldManager.h"
-#include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/hub/managers/LockedGuiManager.h"
 
 namespace Kelvo {
 
-GoldStoreGuiNotification::GoldStoreGuiNotification(Engine::Ref<FreeGoldManager> freeGold,
-                                                   Engine::Ref<DailyGoldManager> dailyGold,
+GoldStoreGuiNotification::GoldStoreGuiNotification(Engine::Ref<FreeGoldManager> freeGold, ShopBadgeGates gates,
                                                    Engine::Weak<GuiNotificationManager> manager)
-    : m_Manager(std::move(manager)), m_FreeGold(std::move(freeGold)), m_DailyGold(std::move(dailyGold)) {}
-
-void GoldStoreGuiNotification::Changed() {
-    if (auto manager = m_Manager.Lock()) manager->Updated(Engine::Ref<GuiNotification>(this));
-}
+    : CountedGuiNotification(std::move(manager)), m_FreeGold(std::move(freeGold)), m_Gates(std::move(gates)) {}
 
 int GoldStoreGuiNotification::GetNotifications() const {
-    int count = m_FreeGold && m_FreeGold->isClaimable() ? 1 : 0;
-    if (m_DailyGold && std::ranges::count(m_DailyGold->GetCurrentLook(), DailyGoldManager::State::Claim) > 0) ++count;
-    return count;
+    if (!m_FreeGold || !m_Gates.Open(&LockedGuiManager::isGoldLocked)) return 0;
+    return m_FreeGold->isClaimable() ? 1 : 0;
 }
 
 void GoldStoreGuiNotification::ConnectEvents() {
-    if (m_FreeGold) {
-        m_FreeGold->Claimed.Add(this, &GoldStoreGuiNotification::Changed);
-        m_FreeGold->GoldAvailable.Add(this, &GoldStoreGuiNotification::Changed);
-    }
-    if (m_DailyGold) {
-        m_DailyGold->ClaimedReward.Add(this, &GoldStoreGuiNotification::OnClaimed);
-        m_DailyGold->PurchasedInAp.Add(this, &GoldStoreGuiNotification::Changed);
-    }
+    if (!m_FreeGold) return;
+    Follow(m_FreeGold->Claimed);
+    Follow(m_FreeGold->GoldAvailable);
 }
 
 void GoldStoreGuiNotification::Dispose() {
     GuiNotification::Dispose();
-    if (m_FreeGold) {
-        m_FreeGold->Claimed.Remove(this, &GoldStoreGuiNotification::Changed);
-        m_FreeGold->GoldAvailable.Remove(this, &GoldStoreGuiNotification::Changed);
-    }
-    if (m_DailyGold) {
-        m_DailyGold->ClaimedReward.Remove(this, &GoldStoreGuiNotification::OnClaimed);
-        m_DailyGold->PurchasedInAp.Remove(this, &GoldStoreGuiNotification::Changed);
-    }
+    if (!m_FreeGold) return;
+    Unfollow(m_FreeGold->Claimed);
+    Unfollow(m_FreeGold->GoldAvailable);
 }
 
 }  // namespace Kelvo

@@ -1,20 +1,19 @@
 #include "game/menu/badges/GrowthFundGuiNotification.h"
 
+#include "game/liveops/growthfunds/GrowthFund.h"
+#include "game/liveops/growthfunds/GrowthFundTier.h"
 #include "game/liveops/growthfunds/GrowthFundsManager.h"
-#include "game/modes/tutorial/TutorialManager.h"
+#include "game/liveops/growthfunds/IGrowthFundObjective.h"
+#include "game/menu/hub/managers/LockedGuiManager.h"
 
 namespace Kelvo {
 
-GrowthFundGuiNotification::GrowthFundGuiNotification(Engine::Ref<GrowthFundsManager> growthFunds,
-                                                     Engine::Ref<TutorialManager> tutorials,
+GrowthFundGuiNotification::GrowthFundGuiNotification(Engine::Ref<GrowthFundsManager> growthFunds, ShopBadgeGates gates,
                                                      Engine::Weak<GuiNotificationManager> manager)
-    : CountedGuiNotification(std::move(manager)),
-      m_GrowthFunds(std::move(growthFunds)),
-      m_Tutorials(std::move(tutorials)) {}
+    : CountedGuiNotification(std::move(manager)), m_GrowthFunds(std::move(growthFunds)), m_Gates(std::move(gates)) {}
 
 int GrowthFundGuiNotification::GetNotifications() const {
-    // TODO(shop): also off while the offers tab is locked, once the lock rules reach the core scene.
-    if (!m_GrowthFunds || (m_Tutorials && !m_Tutorials->allTutorialsComplete())) return 0;
+    if (!m_GrowthFunds || !m_Gates.Open(&LockedGuiManager::areOffersLocked)) return 0;
     const auto fund = m_GrowthFunds->data()->currentFund();
     return fund && fund->hasNotification() ? 1 : 0;
 }
@@ -23,6 +22,20 @@ void GrowthFundGuiNotification::ConnectEvents() {
     if (!m_GrowthFunds) return;
     Follow(m_GrowthFunds->StateChanged);
     Follow(m_GrowthFunds->NotificationChanged);
+    FollowTiers();
+}
+
+void GrowthFundGuiNotification::FollowTiers() {
+    const auto fund = m_GrowthFunds->data()->currentFund();
+    if (!fund) return;
+    for (const auto& tier : fund->tiers()) {
+        Engine::Ref<IGrowthFundObjective> objective = tier ? tier->objective() : nullptr;
+        if (!objective) continue;
+        objective->CompletedChanged.Add(this, [this](bool) { Changed(); });
+        disposables().Add(Engine::Disposable([this, objective] { objective->CompletedChanged.RemoveAll(this); }));
+        // The flag's present value counts as its first delivery.
+        Changed();
+    }
 }
 
 void GrowthFundGuiNotification::Dispose() {

@@ -6,9 +6,9 @@
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/liveops/aliengifts/AlienGiftManager.h"
 #include "game/liveops/crates/CratesManager.h"
-#include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/liveops/deals/DealsManager.h"
 #include "game/liveops/events/EventsManager.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
 #include "game/liveops/events/progress/EventProgressCoreManager.h"
 #include "game/liveops/exchange/ExchangeManager.h"
 #include "game/liveops/freegold/FreeGoldManager.h"
@@ -16,6 +16,7 @@
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/operations/HeroAssemblyOperationManager.h"
 #include "game/liveops/operations/OperationPacksManager.h"
+#include "game/liveops/store/StoresManager.h"
 #include "game/menu/aliengifts/AlienGiftGuiNotification.h"
 #include "game/menu/badges/HelpShiftGuiNotification.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
@@ -73,7 +74,6 @@ void GuiNotificationManager::Construct(
     Engine::Optional<Engine::Ref<MysteriousCalendar::MysteriousCalendarManager>> mysteriousCalendar,
     Engine::Optional<Engine::Ref<DealsManager>> dealsManager,
     Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager,
-    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
     Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
     Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
     Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks,
@@ -87,7 +87,11 @@ void GuiNotificationManager::Construct(
     Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> joinRequests,
     Engine::Optional<Engine::Ref<Alliances::AllianceStore>> allianceStore,
     Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager,
-    Engine::Optional<Engine::Ref<EventProgressCoreManager>> eventProgress) {
+    Engine::Optional<Engine::Ref<EventProgressCoreManager>> eventProgress,
+    Engine::Optional<Engine::Ref<StoresManager>> storesManager,
+    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycles) {
+    m_StoresManager = std::move(storesManager.value);
+    m_EventCycles = std::move(eventCycles.value);
     m_EventsManager = std::move(eventsManager.value);
     m_EventProgress = std::move(eventProgress.value);
     m_AlienGiftManager = std::move(alienGiftManager.value);
@@ -105,7 +109,6 @@ void GuiNotificationManager::Construct(
     m_MysteriousCalendarManager = std::move(mysteriousCalendar.value);
     m_DealsManager = std::move(dealsManager.value);
     m_FreeGoldManager = std::move(freeGoldManager.value);
-    m_DailyGoldManager = std::move(dailyGoldManager.value);
     m_GrowthFundsManager = std::move(growthFundsManager.value);
     m_ExchangeManager = std::move(exchangeManager.value);
     m_CratesManager = std::move(cratesManager.value);
@@ -138,29 +141,30 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<AllianceTasksGuiNotification>(m_AllianceTasks, self));
     add(Engine::New<ArenaGuiNotification>());
     const TaskBadgeGates taskGates(m_TutorialManager, m_LockedGuiManager);
+    const ShopBadgeGates shopGates(m_TutorialManager, m_LockedGuiManager);
     add(Engine::New<CalendarGuiNotification>(m_CalendarsManager, m_MysteriousCalendarManager, taskGates, self));
     add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager, m_GameModesUnlockManager, self));
-    add(Engine::New<CratesGuiNotification>(m_CratesManager, self));
-    add(Engine::New<DealsGuiNotification>(m_DealsManager, self));
+    add(Engine::New<CratesGuiNotification>(m_CratesManager, shopGates, self));
+    add(Engine::New<DealsGuiNotification>(m_DealsManager, shopGates, self));
     add(Engine::New<DailyOpsGuiNotification>(m_SelectDailyOpsManager, m_GameModesUnlockManager, self));
     add(Engine::New<DailyTaskGuiNotification>(m_DailyTasks, self));
     add(Engine::New<DarkZoneGuiNotification>());
     add(Engine::New<DistrictGuiNotification>(m_SelectCampaignManager,
                                              Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()), self));
     add(Engine::New<EventsGuiNotification>(m_EventsManager, m_GameModesUnlockManager, m_EventProgress, self));
-    add(Engine::New<ExchangeGuiNotification>(m_ExchangeManager, m_TutorialManager, self));
-    add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, m_DailyGoldManager, self));
-    add(Engine::New<GrowthFundGuiNotification>(m_GrowthFundsManager, m_TutorialManager, self));
+    add(Engine::New<ExchangeGuiNotification>(m_ExchangeManager, shopGates, self));
+    add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, shopGates, self));
+    add(Engine::New<GrowthFundGuiNotification>(m_GrowthFundsManager, shopGates, self));
     add(Engine::New<HelpShiftGuiNotification>(m_HelpShiftManager, self));
     add(Engine::New<HeroAssemblyOperationGuiNotification>(m_HeroAssemblyOperationManager, taskGates, self));
     add(Engine::New<HeroesGuiNotification>(m_HeroManager, m_CardInventory, self,
                                            Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));
     add(Engine::New<InboxGuiNotification>(m_InboxManager, m_TutorialManager, self));
-    add(Engine::New<OffersGuiNotification>(m_OffersManager, self));
+    add(Engine::New<OffersGuiNotification>(m_OffersManager, shopGates, self));
     add(Engine::New<OperationsGuiNotification>(m_OperationPacksManager, taskGates, self));
     add(Engine::New<PowerFightGuiNotification>(m_PowerFight, m_GameModesUnlockManager, self));
     add(Engine::New<RaidGuiNotification>(m_RaidManager, m_GameModesUnlockManager, self));
-    add(Engine::New<StoreGuiNotification>());
+    add(Engine::New<StoreGuiNotification>(m_StoresManager, shopGates, self, &eventAggregator(), m_EventCycles));
     add(Engine::New<TitanGuiNotification>());
 }
 

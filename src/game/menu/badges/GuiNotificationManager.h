@@ -19,7 +19,6 @@ class MysteriousCalendarManager;
 }
 class CardInventory;
 class CratesManager;
-class DailyGoldManager;
 class DealsManager;
 class ExchangeManager;
 class GrowthFundsManager;
@@ -54,6 +53,8 @@ class SelectDailyOpsManager;
 class TutorialManager;
 class LockedGuiManager;
 class AlienGiftManager;
+class StoresManager;
+class EventCycleManager;
 
 /// The one place that answers whether a feature has a badge and how many things it counts. It owns a badge
 /// kind per feature, asks them afresh at every question, and passes on their change notices through
@@ -80,7 +81,6 @@ public:
                    Engine::Optional<Engine::Ref<MysteriousCalendar::MysteriousCalendarManager>> mysteriousCalendar = {},
                    Engine::Optional<Engine::Ref<DealsManager>> dealsManager = {},
                    Engine::Optional<Engine::Ref<FreeGoldManager>> freeGoldManager = {},
-                   Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {},
                    Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {},
                    Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasks = {},
@@ -94,7 +94,9 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> joinRequests = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceStore>> allianceStore = {},
                    Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager = {},
-                   Engine::Optional<Engine::Ref<EventProgressCoreManager>> eventProgress = {});
+                   Engine::Optional<Engine::Ref<EventProgressCoreManager>> eventProgress = {},
+                   Engine::Optional<Engine::Ref<StoresManager>> storesManager = {},
+                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycles = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -152,7 +154,6 @@ private:
     Engine::Ref<MysteriousCalendar::MysteriousCalendarManager> m_MysteriousCalendarManager;
     Engine::Ref<DealsManager> m_DealsManager;
     Engine::Ref<FreeGoldManager> m_FreeGoldManager;
-    Engine::Ref<DailyGoldManager> m_DailyGoldManager;
     Engine::Ref<OperationPacksManager> m_OperationPacksManager;
     Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
     Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
@@ -163,6 +164,8 @@ private:
     Engine::Ref<Alliances::AlliancePowerFightManager> m_PowerFight;
     Engine::Ref<ExchangeManager> m_ExchangeManager;
     Engine::Ref<Offers::OffersManager> m_OffersManager;
+    Engine::Ref<StoresManager> m_StoresManager;
+    Engine::Ref<EventCycleManager> m_EventCycles;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

@@ -9,6 +9,7 @@
 #include "game/menu/badges/GuiNotification.h"
 #include "game/menu/badges/OffersGuiNotification.h"
 #include "game/menu/badges/RaidGuiNotification.h"
+#include "game/menu/badges/StoreGuiNotification.h"
 #include "game/menu/events/EventsGuiNotification.h"
 #include "game/menu/tasks/calendars/CalendarGuiNotification.h"
 #include "game/menu/tasks/heroassembly/HeroAssemblyOperationGuiNotification.h"
@@ -22,13 +23,12 @@
 namespace Kelvo {
 
 // The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
-// TODO(alien-gift, arena, shop)
+// TODO(arena)
 // TODO(titans, zones): each kind reads its feature once that feature is built.
 
 /// The arena has no badge of its own.
 class ArenaGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
-class StoreGuiNotification final : public GuiNotificationOff {};
 class TitanGuiNotification final : public GuiNotificationOff {};
 
 }  // namespace Kelvo

@@ -16,6 +16,7 @@
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/raids/RaidData.h"
 #include "game/modes/raids/RaidManager.h"
+#include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
@@ -44,11 +45,13 @@ std::string RaidsGameModeButton::UnlockedText() const {
         if (raid->state() == Raid::State::NotStarted) ++waiting;
         if (raid->state() == Raid::State::Running && !running) running = raid;
     }
+    if (finished == 1) return m_Localization->Localize("ID_FinishedRaidsOne");
     if (finished > 0) return m_Localization->LocalizeFormat("ID_FinishedRaidsX", {std::to_string(finished)});
     if (running)
         return m_Localization->LocalizeFormat("ID_RaidEndsInX",
                                               {Tarnwick::Core::NumberFormatting::FormatTime(
                                                   static_cast<int32_t>(running->remainingTime()), *m_Localization)});
+    if (waiting == 1) return m_Localization->Localize("ID_RaidsAvailableOne");
     return m_Localization->LocalizeFormat("ID_RaidsAvailableX", {std::to_string(waiting)});
 }
 
@@ -120,9 +123,9 @@ std::string EventsGameModeButton::UnlockedText() const {
                                                                  coming.front()->secondsTillStart(), *m_Localization)});
 }
 
-// TODO(versus): an empty line and the loading part while the versus data loads.
 std::string MultiplayerGameModeButton::UnlockedText() const {
-    return m_Localization ? m_Localization->Localize("ID_DuelOtherPlayers") : std::string();
+    if (!m_Localization || (m_Manager && m_Manager->isMultiplayerDataLoading())) return {};
+    return m_Localization->Localize("ID_DuelOtherPlayers");
 }
 
 }  // namespace Kelvo

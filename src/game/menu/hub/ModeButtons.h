@@ -18,6 +18,9 @@ class RaidManager;
 namespace RegularEvents {
 class EventsManager;
 }
+namespace PVP {
+class PlayerVsPlayerManager;
+}
 
 template <class Self>
 class ModeButtonOf : public LockAbleGameModeButton {
@@ -116,8 +119,9 @@ KELVO_MODE_BUTTON_READING(ArenaGameModeButton, Arena, isArenaModeLocked, arenaLo
 /// The live events' button, whose line counts the running events, or counts down to the next one to start.
 KELVO_MODE_BUTTON_READING(EventsGameModeButton, Event, isEventsLocked, eventsLockMission, "Kelvo::EventsScreen",
                           EventsGuiNotification, RegularEvents::EventsManager);
-KELVO_MODE_BUTTON(MultiplayerGameModeButton, Multiplayer, isMultiplayerLocked, multiplayerLockMission,
-                  "Kelvo::MultiplayerScreen", void);
+/// The versus button, whose line invites to duel, and stays empty while the versus day reloads.
+KELVO_MODE_BUTTON_READING(MultiplayerGameModeButton, Multiplayer, isMultiplayerLocked, multiplayerLockMission,
+                          "Kelvo::MultiplayerScreen", void, PVP::PlayerVsPlayerManager);
 
 #undef KELVO_MODE_BUTTON_READING
 #undef KELVO_MODE_BUTTON

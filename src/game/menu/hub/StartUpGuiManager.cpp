@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tasks/Wait.h"
+#include "framework/core/persistence/PersistenceModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/liveops/events/cycles/EventCycleManager.h"
@@ -11,9 +12,14 @@
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/events/cycles/PrimaryEventCycleDialog.h"
 #include "game/menu/events/cycles/SecondaryEventCycleDialog.h"
+#include "game/menu/hub/StartUpDialogsSettings.h"
 #include "game/menu/inbox/ClientMessage.h"
 #include "game/menu/inbox/InboxGuiManager.h"
 #include "game/menu/offers/OffersGuiManager.h"
+#include "game/menu/tasks/calendars/CalendarsGuiManager.h"
+#include "game/model/calendars/Calendar.h"
+#include "game/model/calendars/CalendarsManager.h"
+#include "game/model/data/store/CalendarsData.h"
 #include "game/model/records/core/DatabaseMessage.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/launcher/GameLauncher.h"
@@ -21,6 +27,7 @@
 namespace Kelvo {
 
 KELVO_REGISTER(StartUpGuiManager);
+KELVO_REGISTER(StartUpDialogsSettingsRaw);
 
 void StartUpGuiManager::Construct(
     Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
@@ -32,7 +39,13 @@ void StartUpGuiManager::Construct(
     Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial,
     Engine::Optional<Engine::Ref<Offers::OfferStartUpShowManager>> offerStartUpShowManager,
     Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
-    Engine::Optional<Engine::Ref<InboxGuiManager>> inboxGuiManager) {
+    Engine::Optional<Engine::Ref<InboxGuiManager>> inboxGuiManager,
+    Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
+    Engine::Optional<Engine::Ref<CalendarsGuiManager>> calendarsGuiManager,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence) {
+    m_Persistence = std::move(persistence.value);
+    m_CalendarsManager = std::move(calendarsManager.value);
+    m_CalendarsGuiManager = std::move(calendarsGuiManager.value);
     m_OfferStartUpShowManager = std::move(offerStartUpShowManager.value);
     m_OffersGuiManager = std::move(offersGuiManager.value);
     m_InboxGuiManager = std::move(inboxGuiManager.value);
@@ -50,12 +63,15 @@ void StartUpGuiManager::Construct(
 
 Engine::Task<> StartUpGuiManager::InitAsync() {
     ShowStartUpDialogs().Forget();
+    if (m_TutorialManager)
+        m_TutorialManager->SpecialMissionFlowEnded.Add(this, &StartUpGuiManager::OnSpecialMissionFlowEnded);
     co_await GameManager::InitAsync();
 }
 
 void StartUpGuiManager::Dispose() {
     m_Disposed = true;
     GameManager::Dispose();
+    if (m_TutorialManager) m_TutorialManager->SpecialMissionFlowEnded.RemoveAll(this);
 }
 
 bool StartUpGuiManager::TutorialHoldsDialogs() const {
@@ -85,8 +101,7 @@ std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> StartUpGuiManager::DueCycleD
 std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> StartUpGuiManager::TakeDueDialogs() {
     auto dialogs = DueCycleDialogs();
     TakeStartUpOffer(dialogs);
-    // TODO(menu): the start-up calendar comes here (and shows at the end of the tutorials' special mission), once
-    // the scenarios that open the menu with a claimable calendar close it: it shows at every start until claimed.
+    TakeStartUpCalendar(dialogs);
     TakeImportantMessage(dialogs);
     return dialogs;
 }
@@ -99,6 +114,30 @@ void StartUpGuiManager::TakeStartUpOffer(std::vector<Engine::Ref<Tarnwick::Core:
     // One offer at start-up: one that fired as the game started has shown already.
     if (m_OffersGuiManager->offerTriggeredThisRun()) return;
     if (auto dialog = m_OffersGuiManager->PrepareDialog(offer, true)) dialogs.push_back(std::move(dialog));
+}
+
+void StartUpGuiManager::TakeStartUpCalendar(std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>>& dialogs) {
+    const auto& data = m_CalendarsManager ? m_CalendarsManager->data() : nullptr;
+    if (!data || !data->startUpCalendar() || !m_CalendarsGuiManager || calendarHeld()) return;
+    if (auto dialog = m_CalendarsGuiManager->PrepareDialog(data->startUpCalendar()))
+        dialogs.push_back(std::move(dialog));
+    data->CalendarDisplayed();
+}
+
+bool StartUpGuiManager::calendarHeld() const {
+    return m_Persistence && m_Persistence->Load<StartUpDialogsSettingsRaw>()->calendarHeld;
+}
+
+void StartUpGuiManager::HoldCalendar(Tarnwick::Core::PersistenceModule& persistence, bool held) {
+    auto settings = persistence.Load<StartUpDialogsSettingsRaw>();
+    settings->calendarHeld = held;
+    persistence.Save(*settings);
+}
+
+void StartUpGuiManager::OnSpecialMissionFlowEnded() {
+    std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> dialogs;
+    TakeStartUpCalendar(dialogs);
+    if (!dialogs.empty() && m_GuiModule) m_GuiModule->ShowDialog(dialogs.front());
 }
 
 void StartUpGuiManager::TakeImportantMessage(std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>>& dialogs) {

@@ -9,6 +9,7 @@
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIModule;
+class PersistenceModule;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo::Offers {
@@ -17,6 +18,8 @@ class OfferStartUpShowManager;
 
 namespace Kelvo {
 
+class CalendarsGuiManager;
+class CalendarsManager;
 class EventCycleManager;
 class GameLauncher;
 class GameModesUnlockManager;
@@ -27,9 +30,10 @@ class SecondaryEventCycleDialog;
 class TutorialManager;
 
 /// The dialogs waiting for the player when the menu opens, shown together in one transition, in this order: the
-/// event cycles not presented yet (once the player has seen the events' unlock), the offer chosen for the start-up
-/// and the important inbox message. Nothing shows before the tutorials are done; a menu that opens before the
-/// player data waits for it.
+/// event cycles not presented yet (once the player has seen the events' unlock), the offer chosen for the start-up,
+/// the login calendar with a day to claim and the important inbox message. Nothing shows before the tutorials are
+/// done; a menu that opens before the player data waits for it. A calendar held back by the tutorials' special
+/// mission shows as that mission's flow ends.
 class StartUpGuiManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<StartUpGuiManager>& type) {
@@ -45,12 +49,19 @@ public:
                    Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial = {},
                    Engine::Optional<Engine::Ref<Offers::OfferStartUpShowManager>> offerStartUpShowManager = {},
                    Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
-                   Engine::Optional<Engine::Ref<InboxGuiManager>> inboxGuiManager = {});
+                   Engine::Optional<Engine::Ref<InboxGuiManager>> inboxGuiManager = {},
+                   Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager = {},
+                   Engine::Optional<Engine::Ref<CalendarsGuiManager>> calendarsGuiManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence = {});
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
     /// The cycle dialogs due now, primary first; none until the events' unlock has been seen.
     std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> DueCycleDialogs() const;
+    /// Whether the device's settings leave the login calendar to the tasks screen.
+    bool calendarHeld() const;
+    static void HoldCalendar(Tarnwick::Core::PersistenceModule& persistence, bool held);
+
     /// Every start-up dialog due now, in the order they show; each is marked shown as it is taken.
     std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> TakeDueDialogs();
 
@@ -58,7 +69,9 @@ private:
     Engine::Task<> ShowStartUpDialogs();
     bool TutorialHoldsDialogs() const;
     void TakeStartUpOffer(std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>>& dialogs);
+    void TakeStartUpCalendar(std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>>& dialogs);
     void TakeImportantMessage(std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>>& dialogs);
+    void OnSpecialMissionFlowEnded();
 
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<TutorialManager> m_TutorialManager;
@@ -70,6 +83,9 @@ private:
     Engine::Ref<Offers::OfferStartUpShowManager> m_OfferStartUpShowManager;
     Engine::Ref<OffersGuiManager> m_OffersGuiManager;
     Engine::Ref<InboxGuiManager> m_InboxGuiManager;
+    Engine::Ref<CalendarsManager> m_CalendarsManager;
+    Engine::Ref<CalendarsGuiManager> m_CalendarsGuiManager;
+    Engine::Ref<Tarnwick::Core::PersistenceModule> m_Persistence;
     Engine::Ref<Tarnwick::Core::GUIReference<PrimaryEventCycleDialog>> m_PrimaryEventCycleDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<SecondaryEventCycleDialog>> m_SecondaryEventCycleDialog;
     bool m_Disposed = false;

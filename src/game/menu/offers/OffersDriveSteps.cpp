@@ -8,6 +8,7 @@
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/menu/offers/OfferPackDialog.h"
 #include "game/menu/offers/OffersGuiManager.h"
+#include "game/menu/offers/heropack/OfferHeroPackDialog.h"
 
 // The scenario steps that open an offer as its record in the shop's offers tab does, and that close the offers that
 // fired on their own as a player not buying closes them, once their close control has come:
@@ -25,10 +26,15 @@ void OpenOffer(const std::string& offerId) {
     if (!offers || !gui) throw DriveFailure("offers: the menu has no offers");
     // A fired offer may be on screen already.
     if (const auto module = Engine::DriveSteps::FromLoadedScenes<Tarnwick::Core::GUIModule>())
-        for (const auto& weak : module->visibleDialogs)
-            if (const auto shown = weak.Lock().As<OfferPackDialog>();
-                shown && shown->offer() && shown->offer()->IsCorrectOffer(offerId))
-                return;
+        for (const auto& weak : module->visibleDialogs) {
+            const auto dialog = weak.Lock();
+            const auto pack = dialog.As<OfferPackDialog>();
+            const auto heroPack = dialog.As<OfferHeroPackDialog>();
+            const Engine::Ref<Offers::Offer> shown = pack       ? pack->offer()
+                                                     : heroPack ? Engine::Ref<Offers::Offer>(heroPack->offer())
+                                                                : nullptr;
+            if (shown && shown->IsCorrectOffer(offerId)) return;
+        }
     for (const auto& offer : offers->GetOffers())
         if (offer->IsCorrectOffer(offerId)) return gui->ShowDialogFor(offer, false);
     throw DriveFailure("offers open: no running offer " + offerId);

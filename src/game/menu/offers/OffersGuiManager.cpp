@@ -14,12 +14,14 @@
 #include "framework/gui/references/GUIReference.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/DistrictPackOffer.h"
+#include "game/liveops/offers/kinds/HeroPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/offers/OfferPackDialog.h"
 #include "game/menu/offers/district/OfferDistrictPackDialog.h"
+#include "game/menu/offers/heropack/OfferHeroPackDialog.h"
 #include "game/menu/shop/purchases/PurchaseFailedDialog.h"
 #include "game/menu/shop/purchases/PurchaseSuccessfulDialog.h"
 #include "game/model/rewards/GameReward.h"
@@ -51,6 +53,7 @@ void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManage
     if (menu.value) {
         m_PackDialog = menu.value->Reference<OfferPackDialog>();
         m_DistrictPackDialog = menu.value->Reference<OfferDistrictPackDialog>();
+        m_HeroPackDialog = menu.value->Reference<OfferHeroPackDialog>();
     }
 }
 
@@ -97,14 +100,16 @@ void OffersGuiManager::ShowDialogFor(Engine::Ref<Offers::Offer> offer, bool from
 Engine::Ref<Tarnwick::Core::GUIDialog> OffersGuiManager::PrepareDialog(Engine::Ref<Offers::Offer> offer,
                                                                        bool showCloseButtonInstantForOffer) {
     const bool district = static_cast<bool>(offer.As<Offers::DistrictPackOffer>());
+    const bool heroPack = static_cast<bool>(offer.As<Offers::HeroPackOffer>());
     m_DialogCache->SetOffer(std::move(offer));
     m_DialogCache->SetShowCloseButtonInstantForOffer(showCloseButtonInstantForOffer);
     if (district && m_DistrictPackDialog) return m_DistrictPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
+    if (heroPack && m_HeroPackDialog) return m_HeroPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
     return m_PackDialog ? m_PackDialog->Value().As<Tarnwick::Core::GUIDialog>() : nullptr;
 }
 
 bool OffersGuiManager::IsOfferDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const {
-    return static_cast<bool>(dialog.As<OfferPackDialog>());
+    return dialog.As<OfferPackDialog>() || dialog.As<OfferHeroPackDialog>();
 }
 
 bool OffersGuiManager::IsOfferRelatedDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const {

@@ -21,6 +21,7 @@ class BuyOfferAction;
 class DialogCache;
 class HeroManager;
 class OfferDistrictPackDialog;
+class OfferHeroPackDialog;
 class OfferPackDialog;
 class TutorialManager;
 namespace Offers {
@@ -87,6 +88,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferPackDialog>> m_PackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferDistrictPackDialog>> m_DistrictPackDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<OfferHeroPackDialog>> m_HeroPackDialog;
     bool m_TriggeredThisRun = false;
 };
 

@@ -58,15 +58,15 @@ Engine::Ref<GameReward> CatalystLabManager::ConvertCatalysts(const CatalystCard&
     m_CardInventory->data()->SpendCard(fromCatalyst.id(), fromAmount);
     Engine::Ref<GameReward> reward =
         m_GameRewardParsing->ConvertToGameReward(RewardSetRolls::Record(RewardType::Card, toAmount, toCatalyst.id()));
-    m_ServerModule->BufferAction(Engine::New<FuseCatalystCommand>(
-        fromCatalyst.id(), fromAmount, toCatalyst.id(), toAmount, std::exchange(m_LessonCatalystsGiven, false)));
+    m_ServerModule->BufferAction(Engine::New<FuseCatalystCommand>(fromCatalyst.id(), fromAmount, toCatalyst.id(),
+                                                                  toAmount, std::exchange(m_LessonCatalyst, {})));
     return reward;
 }
 
 void CatalystLabManager::AddLessonCatalysts(const std::string& catalystId, int32_t amount) {
-    if (amount < 1) return;
+    if (amount < 1 || catalystId.empty() || !m_LessonCatalyst.empty()) return;
     m_CardInventory->data()->AddCard(catalystId, amount);
-    m_LessonCatalystsGiven = true;
+    m_LessonCatalyst = catalystId;
 }
 
 }  // namespace Kelvo

@@ -41,12 +41,14 @@ public:
     Engine::Ref<GameReward> ConvertCatalysts(const CatalystCard& fromCatalyst, int32_t fromAmount,
                                              const CatalystCard& toCatalyst, int32_t toAmount);
 
-    /// The catalyst lab's lesson hands the player the catalysts of one fusion; the next fusion tells the server,
-    /// which grants them with it.
+    /// The catalyst lab's lesson hands the player the catalysts of one fusion; the next fusion tells the server
+    /// which kind they were, and it grants them with it. A lesson run again before that fusion hands out nothing
+    /// more, since the server grants them once.
     void AddLessonCatalysts(const std::string& catalystId, int32_t amount);
 
 private:
-    bool m_LessonCatalystsGiven = false;
+    /// The kind the lesson handed out and no fusion has told the server of yet; empty when none.
+    std::string m_LessonCatalyst;
     int32_t Truncated(int index) const;
 
     Engine::Ref<CardInventory> m_CardInventory;

@@ -313,9 +313,11 @@ bool Hero::hasHeroCardConversionNotification() const {
     return isMaxTier() && currentCards() > ascension().conversionRatio();
 }
 
-// TODO(tutorial): the badge of the catalyst lab's lesson needs the player's tutorial flags, which heroes do not read
-// yet.
-bool Hero::hasCatalystLabTutorialNotification() const { return false; }
+bool Hero::hasCatalystLabTutorialNotification() const {
+    const AscensionItem& item = ascension();
+    return !isLockedHero() && !item.locked() && !item.isMaxLevel() && item.canAscend() && item.cardProgress() < 1.0f &&
+           item.level() > 0 && !m_PlayerInfo->catalystLabLearnt();
+}
 
 int32_t Hero::heroUpgradeNotification() const {
     if (isLockedHero()) return cardsProgress() >= 1.0f ? 1 : 0;

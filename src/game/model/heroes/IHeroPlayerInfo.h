@@ -13,6 +13,9 @@ public:
     virtual int32_t playerLevel() const = 0;
     /// Server time in seconds at which the player first started.
     virtual int64_t installTimeStamp() const = 0;
+    /// Whether the catalyst lab's lesson is over; until then an ascended hero short of catalysts badges the way
+    /// to the lab. A player without tutorial flags has nothing to learn.
+    virtual bool catalystLabLearnt() const { return true; }
 };
 
 }  // namespace Kelvo

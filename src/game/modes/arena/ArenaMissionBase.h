@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/model/records/core/Enums.h"
 #include "game/modes/arena/IArenaMission.h"
 #include "game/modes/missions/NeutralMission.h"
 
@@ -21,10 +22,11 @@ public:
         std::string levelName;
         int32_t levelMissionNumber = 0;
         std::string missionName;
-        std::string missionTargetType;
-        std::string element;
-        std::string faction;
-        std::string leaderWeaponType;
+        MissionTargetType missionTargetType = MissionTargetType::Player;
+        /// The heroes the arena's bracket asks for, as its rule: `None` where it asks nothing.
+        ElementType element = ElementType::None;
+        Faction faction = Faction::None;
+        WeaponType leaderWeaponType = WeaponType::None;
         Engine::Ref<Hero> leader, wingMan1, wingMan2;
         int32_t reachedWave = 0;
         int32_t maxWave = 0;
@@ -65,6 +67,8 @@ public:
         Snapshot snapshot;
         snapshot.levelName = levelName();
         snapshot.levelMissionNumber = levelMissionNumber();
+        snapshot.missionName = missionName();
+        snapshot.missionTargetType = missionTargetType();
         snapshot.leader = leader();
         snapshot.wingMan1 = wingMan1();
         snapshot.wingMan2 = wingMan2();

@@ -218,13 +218,16 @@ Engine::Task<bool> TitanData::PlayMission() {
     co_return co_await manager->PlayTitanMission(Engine::Ref<TitanData>(this));
 }
 
-void TitanData::ClaimReward(bool claimClientInstant) {
+bool TitanData::ClaimReward(bool claimClientInstant) {
+    // A second tap before the record or dialog redraws finds the reward claimed already.
+    if (!hasWinRewards() && !hasLoseRewards()) return false;
     if (claimClientInstant)
         for (const auto& reward : playerRewards())
             if (reward) reward->ClaimRewardLocally();
     m_PlayerData->titanReward = nullptr;
     m_PlayerData->titanFailedReward = nullptr;
     if (const auto manager = m_TitansManager.Lock()) manager->ClaimReward(m_Index);
+    return true;
 }
 
 void TitanData::SaveSpawnedTitanSeen() {

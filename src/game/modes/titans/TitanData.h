@@ -97,8 +97,9 @@ public:
     void SubmitIntel(int32_t intel);
     Engine::Task<bool> PlayMission();
     /// Takes the pending rewards off the player's record at once and buffers the claim; `claimClientInstant`
-    /// grants them on the device too, for callers that show no reward dialog.
-    void ClaimReward(bool claimClientInstant);
+    /// grants them on the device too, for callers that show no reward dialog. False, doing nothing, when no reward
+    /// is pending.
+    bool ClaimReward(bool claimClientInstant);
     void SaveSpawnedTitanSeen();
 
 private:

@@ -102,6 +102,11 @@ bool PlayerVsPlayerManager::isMultiplayerDataLoading() const {
     return m_BackgroundUpdater && m_BackgroundUpdater->loading();
 }
 
+Engine::Observable<bool> PlayerVsPlayerManager::multiplayerDataLoading() const {
+    if (m_BackgroundUpdater) return m_BackgroundUpdater->isLoading();
+    return Engine::Observable<bool>([](Engine::Observer<bool>) { return Engine::Disposable(); });
+}
+
 Engine::Task<> PlayerVsPlayerManager::GetNewMultiplayerDay() {
     if (!m_ServerModule) co_return;
     auto action = Engine::New<GetVersusDataAction>();

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 #include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Observable.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
 #include "game/model/data/competition/PlayerVsPlayerData.h"
@@ -85,6 +86,8 @@ public:
     void SetHeroes(std::vector<Engine::Ref<Hero>> heroes) { m_SelectedHeroes = std::move(heroes); }
     /// True while the versus day is being reloaded in the background.
     bool isMultiplayerDataLoading() const;
+    /// The loading flag and each of its later values; nothing without the background updater.
+    Engine::Observable<bool> multiplayerDataLoading() const;
 
     /// The heroes of the last match, when every one of them can still play; none otherwise.
     std::vector<Engine::Ref<Hero>> GetPreviousHeroes() const;

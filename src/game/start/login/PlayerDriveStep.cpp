@@ -5,9 +5,11 @@
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
+#include "framework/core/persistence/PersistenceModule.h"
 #include "framework/server/accounts/PlayerLogin.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
+#include "game/menu/hub/StartUpGuiManager.h"
 #include "game/model/data/core/TutorialData.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/login/PlayerManager.h"
@@ -18,7 +20,8 @@
 //   player veteran        player new
 // A veteran's account also counts the first mission done, as its end would have reported it, and has the server
 // mark every other tutorial done, so that every tutorial reads as complete and the menus treat the player as a
-// returning one.
+// returning one; the start-up leaves the login calendar to the tasks screen for a veteran, as for one who claimed
+// the day already (`calendar start-up shows` lets it show).
 namespace Kelvo {
 
 namespace {
@@ -80,6 +83,8 @@ void PlayerStep(Engine::DriveSession& session, const Engine::ScenarioStep& step)
         ReportFirstMissionDone(session, *manager);
         MarkOtherTutorialsDone(session, step);
     }
+    if (const auto persistence = Engine::DriveSteps::FromLoadedScenes<Tarnwick::Core::PersistenceModule>())
+        StartUpGuiManager::HoldCalendar(*persistence, kind == "veteran");
     manager->playerLoginInfo()->mainTutorialFininshed = kind == "veteran";
     manager->SaveLoginData();
 }

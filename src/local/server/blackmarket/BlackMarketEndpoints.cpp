@@ -15,10 +15,12 @@
 #include "local/server/store/SlotRequirements.h"
 #include "local/server/store/StoreRestocks.h"
 
-// "buyblackmarketitem" sells one slot of the player's stored black market for the slot's own price, within its
-// purchase limit; "restockblackmarket" lays out fresh slots for gold, at the price of the day's next restock and
-// within the VIP level's restocks; "restockblackmarketwithad" lays them out after a rewarded ad, within the day's
-// "AdsPerDay". Both count as the day's restocks. A posted price only has to agree with the server's.
+// The buffered command "buyblackmarketitem" sells one slot of the player's stored black market for the slot's own
+// prices (both, for a slot priced in soft currency and gold), within its purchase limit and its level locks;
+// "restockblackmarketstore" lays out fresh slots for gold, at the price of the day's next restock and within the
+// restocks that every store of the player shares; "restockblackmarketstorewithad" lays them out after a rewarded
+// ad, within the day's "AdsPerDay". Both count as the day's restocks. A posted price only has to agree with the
+// server's.
 namespace Kelvo::Local {
 
 namespace {
@@ -41,20 +43,26 @@ bool SoldOut(const BlackMarketStoreItemRaw& slot) {
     return slot.purchases >= slot.maxPurchases;
 }
 
-/// Takes the slot's price from the wallet: soft currency when it has a soft price, gold otherwise.
+/// Takes both of the slot's prices from the wallet; a slot priced in both currencies costs both.
 bool Pay(EndpointCall& call, const BlackMarketStoreItemRaw& slot) {
     auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
-    int32_t& balance = slot.costSoft > 0 ? wallet->soft : wallet->hard;
-    const int32_t price = slot.costSoft > 0 ? slot.costSoft : slot.costHard;
-    if (balance < price) return false;
-    balance -= price;
+    const int32_t soft = std::max(0, slot.costSoft), hard = std::max(0, slot.costHard);
+    if (wallet->soft < soft || wallet->hard < hard) return false;
+    wallet->soft -= soft;
+    wallet->hard -= hard;
     PlayerRecords::Store(call, "wallet", *wallet);
     return true;
 }
 
-int BuyBlackMarketItem(EndpointCall& call) {
+/// A posted price agrees with the slot's own when it names the same amount, none counting as 0.
+bool SamePrice(const Engine::Json& fields, const char* field, int32_t price) {
+    const auto posted = MissionForms::Int(MissionForms::Text(fields, field));
+    return posted && *posted == std::max(0, price);
+}
+
+int BuyBlackMarketItem(EndpointCall& call, const Engine::Json& fields) {
     auto market = TodaysMarket(call);
-    const auto index = MissionForms::Int(call.Field("index"));
+    const auto index = MissionForms::Int(MissionForms::Text(fields, "itemIndex"));
     if (!index || *index < 0 || static_cast<size_t>(*index) >= market->slots.size() ||
         !market->slots[static_cast<size_t>(*index)])
         return Refused(call, "no such slot");
@@ -63,8 +71,8 @@ int BuyBlackMarketItem(EndpointCall& call) {
     if (!SlotRequirements::Met(call, slot.teamLevelRequirement, slot.vipLevelRequirement,
                                slot.allianceLevelRequirement))
         return Refused(call, "the slot is locked");
-    const int32_t price = slot.costSoft > 0 ? slot.costSoft : slot.costHard;
-    if (call.Field("cost") != std::to_string(price)) return Refused(call, "the price is not the slot's");
+    if (!SamePrice(fields, "costSoft", slot.costSoft) || !SamePrice(fields, "costHard", slot.costHard))
+        return Refused(call, "the price is not the slot's");
     // The price is kept only with the goods granted.
     AllOrNothing purchase(call.database);
     if (!slot.item || !Pay(call, slot)) return Refused(call, "not enough currency");
@@ -77,8 +85,6 @@ int BuyBlackMarketItem(EndpointCall& call) {
         slot.purchases += 1;
     PlayerRecords::Store(call, "blackMarket", *market);
     purchase.Keep();
-    call.reply["rewards"] = Engine::JsonSerializer::Write(std::vector<Engine::Ref<DatabaseReward>>{slot.item});
-    call.reply["onlyShowRewards"] = false;
     return ResultCode::Success;
 }
 
@@ -125,9 +131,9 @@ int RestockBlackMarketWithAd(EndpointCall& call) {
     return ResultCode::Success;
 }
 
-const EndpointRegistration buyBlackMarketItem("buyblackmarketitem", BuyBlackMarketItem);
-const EndpointRegistration restockBlackMarket("restockblackmarket", RestockBlackMarket);
-const EndpointRegistration restockBlackMarketWithAd("restockblackmarketwithad", RestockBlackMarketWithAd);
+const bool buyBlackMarketItemRegistered = (ServerEndpoints::AddCommand("buyblackmarketitem", BuyBlackMarketItem), true);
+const EndpointRegistration restockBlackMarket("restockblackmarketstore", RestockBlackMarket);
+const EndpointRegistration restockBlackMarketWithAd("restockblackmarketstorewithad", RestockBlackMarketWithAd);
 
 }  // namespace
 

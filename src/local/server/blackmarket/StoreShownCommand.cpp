@@ -1,4 +1,5 @@
 #include "game/model/records/competition/ArenaPlayerDataRaw.h"
+#include "game/model/records/competition/PlayerVsPlayerDataRaw.h"
 #include "game/model/records/progression/DarkZoneDataRaw.h"
 #include "game/model/records/store/BlackMarketDataRaw.h"
 #include "local/server/alliances/AllianceMembership.h"
@@ -32,6 +33,13 @@ int ArenaStoreShown(EndpointCall& call) {
     return ResultCode::Success;
 }
 
+int VersusStoreShown(EndpointCall& call) {
+    auto versus = PlayerRecords::Load<PVP::PlayerVsPlayerDataRaw>(call, "versusData");
+    versus->shown = true;
+    PlayerRecords::Store(call, "versusData", *versus);
+    return ResultCode::Success;
+}
+
 int StoreShown(EndpointCall& call, const Engine::Json& fields) {
     const std::string store = MissionForms::Text(fields, "storeId");
     if (store == "darkzone") return DarkZoneStoreShown(call);
@@ -39,7 +47,7 @@ int StoreShown(EndpointCall& call, const Engine::Json& fields) {
     if (store == "arena") return ArenaStoreShown(call);
     if (store == "eventstore" || store == "secondaryeventstore")
         return EventCycleStock::MarkStoreShown(call, store == "secondaryeventstore");
-    // TODO(store): the versus store once the server keeps its slots.
+    if (store == "versusstore") return VersusStoreShown(call);
     if (store != "blackmarket") return ResultCode::BadRequest;
     auto market = PlayerRecords::Load<BlackMarketDataRaw>(call, "blackMarket");
     market->shown = true;

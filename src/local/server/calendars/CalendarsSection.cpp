@@ -2,6 +2,7 @@
 #include "local/server/calendars/LoginCalendarPlan.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
+#include "local/server/players/YesterdaysRecord.h"
 
 // "calendars": the player's login calendars. Each server day the player comes opens the next day of every
 // calendar; a day left unclaimed stays behind unclaimed. A repeating calendar whose last day went by unclaimed
@@ -37,6 +38,7 @@ void OpenNextDay(Engine::Ref<CalendarDataRaw>& calendar) {
 
 bool OpenDayOnNewDay(EndpointCall& call, CalendarsDataRaw& record) {
     if (!PlayerClock::StartsNewDay(call, "calendarsDay")) return false;
+    YesterdaysRecord::Keep(call, LoginCalendarPlan::kYesterdayKey, RecordJson(record));
     for (auto& [id, calendar] : record.calendars)
         if (calendar) OpenNextDay(calendar);
     return true;

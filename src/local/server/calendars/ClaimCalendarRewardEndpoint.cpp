@@ -4,11 +4,14 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
+#include "local/server/players/YesterdaysRecord.h"
 
 // "claimcalendarreward": today's day of a calendar, credited from the stored day's own rewards once; "watchedAd"
 // "True" credits the claimed reward a second time, once, on any day but the last. Claiming the last day of a
 // repeating calendar starts it again, counted once more, and the reply carries the new calendars as
-// "calendarsData". The client's idea of the reward is never asked for.
+// "calendarsData". The client's idea of the reward is never asked for. A claim of the day that was today until the
+// day changed, made then and arriving after a later request opened the next day, is paid from the calendars as
+// they stood then, kept through the new day, once.
 namespace Kelvo::Local {
 
 namespace {
@@ -50,20 +53,24 @@ bool RestartFinished(Engine::Ref<CalendarDataRaw>& calendar) {
     return true;
 }
 
-int ClaimDay(EndpointCall& call, CalendarsDataRaw& record, Engine::Ref<CalendarDataRaw>& calendar,
-             const ClaimForm& form) {
-    const auto& days = LoginCalendarPlan::DaysOf(*calendar);
+/// Marks the day claimed with the reward at the form's index and credits it; a day claimed already grants nothing.
+int PayDay(EndpointCall& call, const std::vector<Engine::Ref<CalendarDayDataRaw>>& days, const ClaimForm& form) {
     CalendarDayDataRaw& day = *days[static_cast<size_t>(form.dayIndex)];
-    // A second claim of today's day grants nothing; the client shows what it already had.
+    // A second claim of the day grants nothing; the client shows what it already had.
     if (day.claimedIndex >= 0) return ResultCode::Success;
     if (form.rewardIndex < 0 || form.rewardIndex >= static_cast<int32_t>(day.rewards.size()))
         return Refuse("no reward " + std::to_string(form.rewardIndex));
     day.claimedIndex = form.rewardIndex;
-    const bool isLastDay = form.dayIndex + 1 >= static_cast<int32_t>(days.size());
-    day.canWatchAd = !isLastDay;
-    if (!Credit(call, *day.rewards[static_cast<size_t>(form.rewardIndex)])) return Refuse("reward not granted");
-    if (RestartFinished(calendar)) call.reply["calendarsData"] = RecordJson(record);
-    return ResultCode::Success;
+    day.canWatchAd = form.dayIndex + 1 < static_cast<int32_t>(days.size());
+    return Credit(call, *day.rewards[static_cast<size_t>(form.rewardIndex)]) ? ResultCode::Success
+                                                                             : Refuse("reward not granted");
+}
+
+int ClaimDay(EndpointCall& call, CalendarsDataRaw& record, Engine::Ref<CalendarDataRaw>& calendar,
+             const ClaimForm& form) {
+    const int paid = PayDay(call, LoginCalendarPlan::DaysOf(*calendar), form);
+    if (paid == ResultCode::Success && RestartFinished(calendar)) call.reply["calendarsData"] = RecordJson(record);
+    return paid;
 }
 
 int DoubleByAd(EndpointCall& call, CalendarDayDataRaw& day) {
@@ -71,6 +78,38 @@ int DoubleByAd(EndpointCall& call, CalendarDayDataRaw& day) {
     day.canWatchAd = false;
     return Credit(call, *day.rewards[static_cast<size_t>(day.claimedIndex)]) ? ResultCode::Success
                                                                              : Refuse("reward not granted");
+}
+
+/// The claim copied onto today's run of the same calendar, where that day is behind it.
+void MarkOnToday(CalendarsDataRaw& record, const std::string& calendarId, int32_t dayIndex,
+                 const CalendarDayDataRaw& claimed) {
+    const auto found = record.calendars.find(calendarId);
+    if (found == record.calendars.end() || !found->second || dayIndex >= found->second->currentDayIndex) return;
+    const auto& days = LoginCalendarPlan::DaysOf(*found->second);
+    if (dayIndex < 0 || dayIndex >= static_cast<int32_t>(days.size())) return;
+    days[static_cast<size_t>(dayIndex)]->claimedIndex = claimed.claimedIndex;
+    days[static_cast<size_t>(dayIndex)]->canWatchAd = claimed.canWatchAd;
+}
+
+/// A claim, or its ad, of the day that was today before the day changed; refused when none such was kept.
+int ClaimYesterdays(EndpointCall& call, CalendarsDataRaw& record, const ClaimForm& form) {
+    const std::string notToday = "day " + std::to_string(form.dayIndex) + " is not today's";
+    const auto kept = YesterdaysRecord::Read(call, LoginCalendarPlan::kYesterdayKey);
+    if (!kept) return Refuse(notToday);
+    CalendarsDataRaw yesterday;
+    Engine::JsonSerializer::ReadInto(*kept, yesterday);
+    const auto found = yesterday.calendars.find(form.calendarId);
+    if (found == yesterday.calendars.end() || !found->second || found->second->currentDayIndex != form.dayIndex)
+        return Refuse(notToday);
+    const auto& days = LoginCalendarPlan::DaysOf(*found->second);
+    if (form.dayIndex < 0 || form.dayIndex >= static_cast<int32_t>(days.size())) return Refuse(notToday);
+    CalendarDayDataRaw& day = *days[static_cast<size_t>(form.dayIndex)];
+    const int result = form.watchedAd ? DoubleByAd(call, day) : PayDay(call, days, form);
+    if (result != ResultCode::Success) return result;
+    YesterdaysRecord::Keep(call, LoginCalendarPlan::kYesterdayKey, RecordJson(yesterday));
+    MarkOnToday(record, form.calendarId, form.dayIndex, day);
+    PlayerRecords::Store(call, kSection, record);
+    return ResultCode::Success;
 }
 
 int ClaimCalendarReward(EndpointCall& call) {
@@ -81,8 +120,8 @@ int ClaimCalendarReward(EndpointCall& call) {
     if (found == record->calendars.end() || !found->second) return Refuse("no calendar " + form->calendarId);
     Engine::Ref<CalendarDataRaw>& calendar = found->second;
     const auto& days = LoginCalendarPlan::DaysOf(*calendar);
-    if (form->dayIndex != calendar->currentDayIndex || form->dayIndex < 0 ||
-        form->dayIndex >= static_cast<int32_t>(days.size()))
+    if (form->dayIndex != calendar->currentDayIndex) return ClaimYesterdays(call, *record, *form);
+    if (form->dayIndex < 0 || form->dayIndex >= static_cast<int32_t>(days.size()))
         return Refuse("day " + std::to_string(form->dayIndex) + " is not today's");
     const int result = form->watchedAd ? DoubleByAd(call, *days[static_cast<size_t>(form->dayIndex)])
                                        : ClaimDay(call, *record, calendar, *form);

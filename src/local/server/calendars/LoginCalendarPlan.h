@@ -17,6 +17,8 @@ class LoginCalendarPlan {
 public:
     static constexpr const char* kId = "login";
     static constexpr const char* kLocalizationId = "ID_LoginCalendar";
+    /// Where the calendars are kept as they stood before the day changed, for that day's late claims.
+    static constexpr const char* kYesterdayKey = "calendarsYesterday";
 
     /// A fresh run of the calendar, finished `finishedTimes` times before, with no day open yet: its first day
     /// opens at the next server day, so that a finished run never opens a second day on the same one.

@@ -1,12 +1,17 @@
+#include <functional>
+
 #include "game/model/records/progression/DailyTasksDataRaw.h"
+#include "local/server/dailytasks/DailyTaskDeal.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
+#include "local/server/players/YesterdaysRecord.h"
 
 // The daily tasks' commands. The client counts what the player does and says so with "updatedailytask"; a claim
 // credits the rewards the server dealt, once, whatever the client believes it granted. A command names its task
 // by its place in the day's list (-1: the main task) and by its type, so that one meant for a task of another day
-// changes nothing.
+// changes nothing. A claim that the player made before midnight and that reaches the server once the day was dealt
+// anew is paid from the day before's tasks, kept for it through the new day.
 namespace Kelvo::Local {
 
 namespace {
@@ -37,19 +42,35 @@ int UpdateDailyTask(EndpointCall& call, const Engine::Json& fields) {
     return ResultCode::Success;
 }
 
+/// Credits a done task's stored rewards once, all or nothing: a reward that cannot be granted leaves the task
+/// unclaimed and the balance as it was, so a later claim is answered the same and nothing is lost.
+int CreditTask(EndpointCall& call, DailyTaskDataRaw& task, const std::function<void()>& store) {
+    if (task.claimed) return ResultCode::Success;
+    RewardCredits credits(call);
+    if (!credits.CreditAll(task.rewards)) return ResultCode::BadRequest;
+    task.claimed = true;
+    store();
+    credits.Save();
+    return ResultCode::Success;
+}
+
+/// The claim of a task of the day before, done then; BadRequest when there is none.
+int ClaimYesterdays(EndpointCall& call, const Engine::Json& fields) {
+    const auto kept = YesterdaysRecord::Read(call, DailyTaskDeal::kYesterdayKey);
+    if (!kept) return ResultCode::BadRequest;
+    DailyTasksDataRaw yesterday;
+    Engine::JsonSerializer::ReadInto(*kept, yesterday);
+    DailyTaskDataRaw* task = NamedTask(yesterday, fields);
+    if (!task || task->current < task->targetX) return ResultCode::BadRequest;
+    return CreditTask(call, *task,
+                      [&] { YesterdaysRecord::Keep(call, DailyTaskDeal::kYesterdayKey, RecordJson(yesterday)); });
+}
+
 int ClaimDailyTask(EndpointCall& call, const Engine::Json& fields) {
     auto tasks = PlayerRecords::Load<DailyTasksDataRaw>(call, "dailyTasks");
     DailyTaskDataRaw* task = NamedTask(*tasks, fields);
-    if (!task || task->current < task->targetX) return ResultCode::BadRequest;
-    if (task->claimed) return ResultCode::Success;
-    // All or nothing: a reward that cannot be granted leaves the task unclaimed and the balance as it was, so a
-    // later claim is answered the same and nothing is lost.
-    RewardCredits credits(call);
-    if (!credits.CreditAll(task->rewards)) return ResultCode::BadRequest;
-    task->claimed = true;
-    PlayerRecords::Store(call, "dailyTasks", *tasks);
-    credits.Save();
-    return ResultCode::Success;
+    if (!task || task->current < task->targetX) return ClaimYesterdays(call, fields);
+    return CreditTask(call, *task, [&] { PlayerRecords::Store(call, "dailyTasks", *tasks); });
 }
 
 const bool registered = (ServerEndpoints::AddCommand("updatedailytask", UpdateDailyTask),

@@ -85,9 +85,14 @@ int FuseCatalyst(EndpointCall& call, const Engine::Json& fields) {
         static_cast<int>(AscensionConstants::Ids::fuseAmountT1) + target->tier - 2));
     const int64_t price = static_cast<int64_t>(ratioRow ? ratioRow->floatValue() : 0) * *crafted;
     PlayerRecord<CardsDataRaw> owned(call, "cards");
-    const int32_t lesson = TextField(fields, "isTutorial") == "True" ? CatalystLessonCredit::Due(call, source) : 0;
+    // The lesson's catalysts are credited to the kind the lesson handed out, which the fusion may not spend.
+    const std::string lessonCatalyst =
+        TextField(fields, "lessonCatalyst").empty() ? source : TextField(fields, "lessonCatalyst");
+    const int32_t lesson =
+        TextField(fields, "isTutorial") == "True" ? CatalystLessonCredit::Due(call, lessonCatalyst) : 0;
+    if (lesson > 0) owned.record.cards[lessonCatalyst] += lesson;
     const auto held = owned.record.cards.find(source);
-    const int64_t have = (held == owned.record.cards.end() ? 0 : held->second) + lesson;
+    const int64_t have = held == owned.record.cards.end() ? 0 : held->second;
     if (price < 1 || have < price) return Refuse("fusecatalyst", "not enough " + source);
     owned.record.cards[source] = static_cast<int32_t>(have - price);
     owned.record.cards[target->id] += *crafted;

@@ -7,6 +7,7 @@
 #include "game/model/records/progression/MissionManagerDataRaw.h"
 #include "game/model/tables/missions/DistrictCratesConfig.h"
 #include "game/model/tables/missions/RewardSets.h"
+#include "game/model/zones/DarkZoneRules.h"
 #include "local/server/economy/VipLevel.h"
 #include "local/server/exchange/SpinDoubleAdReward.h"
 #include "local/server/missions/CampaignRules.h"
@@ -14,9 +15,11 @@
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/raids/RaidAdRewards.h"
+#include "local/server/sales/ServerSales.h"
 #include "local/server/zones/DarkZoneAdReward.h"
 
-// The campaign's buys and claims beside its plays: a Hard mission's day bought back for gold, a district's star
+// The campaign's buys and claims beside its plays: a Hard mission's day bought back for gold (less under a running
+// resetting sale), a district's star
 // crate, and the currency an end-screen ad added. Each is checked against the server's own tables and the
 // player's record, never against what the client says it paid.
 namespace Kelvo::Local {
@@ -41,11 +44,19 @@ std::optional<int32_t> ResetPrice(EndpointCall& call, int32_t resetsToday) {
     }
 }
 
+/// The reset's price under the running resetting sale the game names, the list price when it names none; none when
+/// the named sale does not run.
+std::optional<int32_t> SalePrice(EndpointCall& call, const Engine::Json& fields, int32_t price) {
+    const std::string saleId = MissionForms::Text(fields, "saleId");
+    if (saleId.empty()) return price;
+    const auto sale = ServerSales::Best(call.database, call.now, Sales::SaleBonusType::ResettingDiscount);
+    if (!sale || sale->saleId != saleId) return std::nullopt;
+    return DarkZoneRules::SalePrice(price, sale->ModifierFor(Sales::SaleBonusType::ResettingDiscount));
+}
+
 int ResetHardMissionsWins(EndpointCall& call, const Engine::Json& fields) {
     const auto missionId = MissionForms::Int(MissionForms::Text(fields, "missionId"));
     if (!missionId) return ResultCode::BadRequest;
-    // No sale of resets exists yet.
-    if (!MissionForms::Text(fields, "saleId").empty()) return ResultCode::BadRequest;
     auto missions = PlayerRecords::Load<MissionManagerDataRaw>(call, "missions");
     CampaignRules::StartNewDay(call, *missions);
     const CampaignRules rules(call, *missions);
@@ -56,7 +67,8 @@ int ResetHardMissionsWins(EndpointCall& call, const Engine::Json& fields) {
     if (!limits) limits = Engine::New<HardMissionWithHeroLimitsRaw>();
     const auto vip = VipLevel::Row(call);
     if (limits->resetsToday >= (vip ? vip->hardMissionReset() : 0)) return ResultCode::BadRequest;
-    const auto price = ResetPrice(call, limits->resetsToday);
+    const auto listed = ResetPrice(call, limits->resetsToday);
+    const auto price = listed ? SalePrice(call, fields, *listed) : std::nullopt;
     auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
     if (!price || wallet->hard < *price) return ResultCode::BadRequest;
     wallet->hard -= *price;

@@ -31,6 +31,7 @@ public:
     template <class T>
     static void Store(EndpointCall& call, const std::string& key, const T& record) {
         PlayerSections::Write(call.database, call.playerId, key, Engine::JsonSerializer::Write(record));
+        call.storedSections.insert(key);
     }
 
     /// The rows of the server's current "base" copy of a sheet; none for a sheet the server lacks.

@@ -12,21 +12,33 @@
 
 // "buyoffer" sells a running offer once per purchase within its stock: for its own gold price, or for a receipt of
 // the phone's store for one of its two products or their price variants. The rewards are the server's own, of the
-// variant paid for; the posted price only has to agree with it.
+// variant paid for; the posted price only has to agree with it. The first-purchase bonus alone is claimed for nothing,
+// once, and only after a store purchase.
 namespace Kelvo::Local {
 
 namespace {
 
 using Rewards = std::vector<Engine::Ref<DatabaseReward>>;
 
+constexpr const char* kFirstPurchaseBonus = "FirstInAppPack";
+
 int Refused(EndpointCall& call, const char* why) {
     call.reply["error"] = why;
     return ResultCode::BadRequest;
 }
 
-int PayWithGold(EndpointCall& call, const Offers::OfferDataRaw& offer) {
-    // A free claim is the first-purchase bonus alone, which no offer of this server gives yet.
-    if (offer.hardPrice <= 0) return Refused(call, "the offer is not sold for gold");
+/// The first-purchase bonus is free, once, after a store purchase that the server accepted.
+int ClaimFree(EndpointCall& call, const Offers::OfferDataRaw& offer, PlayerOffersData& states) {
+    if (offer.type != kFirstPurchaseBonus) return Refused(call, "the offer is not sold for gold");
+    if (call.Field("goldPrice") != "0") return Refused(call, "the bonus is free");
+    if (states.GetOfferPurchaseCount(offer.offerId) > 0) return Refused(call, "the bonus was claimed");
+    if (PlayerRecords::Load<AnalyticsDataRaw>(call, "analyticsData")->purchaseCount < 1)
+        return Refused(call, "the bonus follows a store purchase");
+    return ResultCode::Success;
+}
+
+int PayWithGold(EndpointCall& call, const Offers::OfferDataRaw& offer, PlayerOffersData& states) {
+    if (offer.hardPrice <= 0) return ClaimFree(call, offer, states);
     if (call.Field("goldPrice") != std::to_string(offer.hardPrice))
         return Refused(call, "the price is not the offer's");
     auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
@@ -72,7 +84,7 @@ int BuyOffer(EndpointCall& call) {
     // The price is kept only with the rewards granted.
     AllOrNothing purchase(call.database);
     int variant = 0;
-    const int paid = withGold ? PayWithGold(call, *offer) : PayAtStore(call, *offer, variant);
+    const int paid = withGold ? PayWithGold(call, *offer, *states) : PayAtStore(call, *offer, variant);
     if (paid == ReceiptCode::GrantedBefore) {
         // Granted when first sent; the game closes the purchase and shows nothing new.
         call.reply["rewards"] = Engine::Json::Array();

@@ -7,6 +7,7 @@
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/operations/HeroAssemblyPlan.h"
+#include "local/server/operations/OperationPlan.h"
 #include "local/server/players/PlayerSections.h"
 
 // "heroAssemblyData": the hero-assembly operation, dealt at the first read. "claimfactionreward" pays a gauge's gold
@@ -39,8 +40,10 @@ bool DealOnce(EndpointCall& call, HeroAssemblyOperationDataRaw& record) {
     return true;
 }
 
+/// Running, or ended so lately that a claim the player made before the end may still be on its way.
 bool Running(const EndpointCall& call, const HeroAssemblyOperationDataRaw& record) {
-    return !record.elementDefinitions.empty() && (record.endTime <= 0 || call.now < record.endTime);
+    return !record.elementDefinitions.empty() &&
+           (record.endTime <= 0 || call.now < record.endTime + OperationPlan::kLateCommands);
 }
 
 Definition* NamedGauge(HeroAssemblyOperationDataRaw& record, const std::string& name) {

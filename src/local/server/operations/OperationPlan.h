@@ -20,6 +20,11 @@ struct EndpointCall;
 /// sheet lays it out, its objectives' targets and rewards from the server's own table.
 class OperationPlan {
 public:
+    /// How long after a timed operation's end its counts and claims are still taken: the client stops at the end,
+    /// but a batch it sent before then may reach the server later (a slow connection, the game killed and started
+    /// again), and the player saw that reward granted.
+    static constexpr int64_t kLateCommands = 24 * 60 * 60;
+
     /// The packs a new player starts with, each on its first operation; timed ones end after the row's duration.
     static std::vector<Engine::Ref<OperationPackDataRaw>> StartingPacks(EndpointCall& call);
     /// Operation `number` of a pack, fresh; none past the pack's last.

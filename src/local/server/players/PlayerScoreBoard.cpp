@@ -69,6 +69,13 @@ void PlayerScoreBoard::AddPlayers(EndpointCall& call, const std::string& section
     }
 }
 
+void PlayerScoreBoard::AddScore(const std::string& playerId, int32_t score) {
+    LeaderboardItemDataRaw row;
+    row.playerId = playerId;
+    row.score = score;
+    m_Rows.push_back(std::move(row));
+}
+
 void PlayerScoreBoard::Sort() {
     std::sort(m_Rows.begin(), m_Rows.end(), [](const auto& a, const auto& b) {
         return std::tuple(-a.score, a.playerId) < std::tuple(-b.score, b.playerId);

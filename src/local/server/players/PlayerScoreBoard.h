@@ -26,6 +26,8 @@ public:
     void AddRivals(const Rivals& rivals);
     /// Every player whose `section` holds a positive number at the JSON path `scorePath`.
     void AddPlayers(EndpointCall& call, const std::string& section, const std::string& scorePath);
+    /// A row known by its player and score alone, for a board that only places players.
+    void AddScore(const std::string& playerId, int32_t score);
     /// Ranks the rows; call once all are added.
     void Sort();
 

@@ -53,9 +53,12 @@ ParsedBodies& TheParsedBodies() {
 }  // namespace
 
 void PlayerSections::AddStored(std::string key, Make starting) {
-    ServerEndpoints::AddSection(key, [key, starting = std::move(starting)](EndpointCall& call, Engine::Json& data) {
-        data[key] = ReadOrStart(call, key, starting);
-    });
+    ServerEndpoints::AddSection(
+        key,
+        [key, starting = std::move(starting)](EndpointCall& call, Engine::Json& data) {
+            data[key] = ReadOrStart(call, key, starting);
+        },
+        true);
 }
 
 void PlayerSections::AddComputed(std::string key, Make make) {

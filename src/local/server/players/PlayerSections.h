@@ -57,8 +57,7 @@ struct AmendedSection {
     using Amend = bool (*)(EndpointCall& call, Record& record);
     AmendedSection(std::string key, PlayerSections::Make starting, Amend amend) {
         ServerEndpoints::AddSection(
-            key,
-            [key, starting = std::move(starting), amend](EndpointCall& call, Engine::Json& playerData) {
+            key, [key, starting = std::move(starting), amend](EndpointCall& call, Engine::Json& playerData) {
                 Engine::Json stored = PlayerSections::ReadOrStart(call, key, starting);
                 Record record;
                 Engine::JsonSerializer::ReadInto(stored, record);
@@ -67,8 +66,7 @@ struct AmendedSection {
                     PlayerSections::Write(call.database, call.playerId, key, stored);
                 }
                 playerData[key] = std::move(stored);
-            },
-            true);
+            });
     }
 };
 

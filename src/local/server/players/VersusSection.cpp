@@ -2,8 +2,9 @@
 #include "game/model/tables/versus/PlayerVsPlayerConstants.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/players/PlayerSections.h"
+#include "local/server/versus/VersusStoreStock.h"
 
-// Versus: not played yet, the bot as fast as the table starts it.
+// Versus: not played yet, the bot as fast as the table starts it; the store's slots of the day.
 namespace Kelvo::Local {
 
 namespace {
@@ -16,7 +17,11 @@ Engine::Json StartingVersus(const EndpointCall& call) {
     return RecordJson(record);
 }
 
-const StoredSection versusDataSection("versusData", StartingVersus);
+bool AmendVersus(EndpointCall& call, PVP::PlayerVsPlayerDataRaw& record) {
+    return VersusStoreStock::RefillForTheDay(call, record);
+}
+
+const AmendedSection<PVP::PlayerVsPlayerDataRaw> versusDataSection("versusData", StartingVersus, AmendVersus);
 
 }  // namespace
 

@@ -35,12 +35,16 @@ int32_t TeamPower(EndpointCall& call, RaidBook& book, const RaidRaw& raid) {
     return power;
 }
 
-/// The rush price the player may have seen: the server's now, or what it was a little earlier on a client whose
-/// clock runs behind, never less.
+/// The rush price the player may have seen: the server's now, what it was a little earlier on a client whose clock
+/// runs behind, or what it is a little later on a device whose start waited in its command buffer (the device counts
+/// the raid from its own tap, the server from the start's arrival, so the device's raid ends a little sooner).
 bool IsRushPrice(const RaidBook& book, const RaidRaw& raid, int32_t cost, int64_t now) {
+    constexpr int64_t kSlack = 120;
     RaidRaw earlier = raid;
-    earlier.finishTime += 120;
-    return cost >= book.RushPrice(raid) && cost <= book.RushPrice(earlier) && raid.finishTime > now;
+    earlier.finishTime += kSlack;
+    RaidRaw later = raid;
+    later.finishTime -= kSlack;
+    return cost >= book.RushPrice(later) && cost <= book.RushPrice(earlier) && raid.finishTime > now;
 }
 
 void FreeHeroes(RaidBook& book, const RaidRaw& raid) {

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/JsonSerializer.h"
+#include "game/model/records/competition/RankRaw.h"
+#include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
 #include "game/model/tables/versus/PlayerVsPlayerMissionsConfig.h"
 #include "local/server/missions/PlayerRecords.h"
+#include "local/server/versus/VersusSeason.h"
 
 namespace Kelvo::Local {
 
@@ -32,22 +36,21 @@ constexpr std::array<SoloRank, 5> kSoloRanks{{
     {"below", 50, 0, 1000},
 }};
 
-Engine::Json Reward(int32_t type, int32_t amount) {
-    Engine::Json reward = Engine::Json::Object();
-    reward["type"] = type;
-    reward["amount"] = amount;
+Engine::Ref<DatabaseReward> Reward(RewardType type, int32_t amount) {
+    auto reward = Engine::New<DatabaseReward>();
+    reward->type = type;
+    reward->amount = amount;
     return reward;
 }
 
 Engine::Json SoloBracket() {
     Engine::Json ranks = Engine::Json::Array();
-    for (const SoloRank& rank : kSoloRanks) {
+    for (const auto& rank : VersusDay::SoloRanks()) {
         Engine::Json row = Engine::Json::Object();
-        row[rank.kind] = rank.place;
-        Engine::Json rewards = Engine::Json::Array();
-        if (rank.hard > 0) rewards.Add(Reward(static_cast<int32_t>(RewardType::Hard), rank.hard));
-        rewards.Add(Reward(static_cast<int32_t>(RewardType::Soft), rank.soft));
-        row["rewards"] = std::move(rewards);
+        if (rank->top > 0) row["top"] = rank->top;
+        if (rank->better > 0) row["better"] = rank->better;
+        if (rank->below > 0) row["below"] = rank->below;
+        row["rewards"] = Engine::JsonSerializer::Write(rank->rewards);
         ranks.Add(std::move(row));
     }
     Engine::Json bracket = Engine::Json::Object();
@@ -58,6 +61,19 @@ Engine::Json SoloBracket() {
 }
 
 }  // namespace
+
+std::vector<Engine::Ref<RankRaw>> VersusDay::SoloRanks() {
+    std::vector<Engine::Ref<RankRaw>> ranks;
+    for (const SoloRank& solo : kSoloRanks) {
+        auto rank = Engine::New<RankRaw>();
+        const std::string kind = solo.kind;
+        (kind == "top" ? rank->top : kind == "better" ? rank->better : rank->below) = solo.place;
+        if (solo.hard > 0) rank->rewards.push_back(Reward(RewardType::Hard, solo.hard));
+        rank->rewards.push_back(Reward(RewardType::Soft, solo.soft));
+        ranks.push_back(rank);
+    }
+    return ranks;
+}
 
 Engine::Json VersusDay::Definition(EndpointCall& call) {
     const int64_t day = Number(call.now);
@@ -82,6 +98,7 @@ Engine::Json VersusDay::Definition(EndpointCall& call) {
 }
 
 void VersusDay::Begin(EndpointCall& call) {
+    VersusSeason::Begin(call);
     const int64_t today = Number(call.now);
     const auto stored = PlayerSections::Read(call.database, call.playerId, kDayKey);
     const Engine::Json* last = stored ? stored->Find("day") : nullptr;

@@ -1,7 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/data/Json.h"
+
+namespace Kelvo {
+class RankRaw;
+}
 
 namespace Kelvo::Local {
 
@@ -21,8 +27,10 @@ public:
 
     /// The day's definition as the game reads it.
     static Engine::Json Definition(EndpointCall& call);
-    /// Refills the dog tags of every hero of the player once a day, at the first request of a new versus day;
-    /// the caller reads the heroes afterwards.
+    /// The ranks of the solo leaderboard's season with their rewards, best first.
+    static std::vector<Engine::Ref<RankRaw>> SoloRanks();
+    /// Settles an ended leaderboard season, and refills the dog tags of every hero of the player once a day, at
+    /// the first request of a new versus day; the caller reads the heroes and the trophies afterwards.
     static void Begin(EndpointCall& call);
 };
 

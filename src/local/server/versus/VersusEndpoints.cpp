@@ -16,6 +16,7 @@
 #include "local/server/players/AnalyticsCounters.h"
 #include "local/server/versus/VersusDay.h"
 #include "local/server/versus/VersusRules.h"
+#include "local/server/versus/VersusSeason.h"
 
 // "getversusdata", "createversusgame" and "endversusgame": a match spends one dog tag of each hero of its team
 // when it starts, and only a started match ends, once, paying its tokens within the pool and, ranked, its
@@ -128,6 +129,8 @@ Engine::Json GrantTokens(EndpointCall& call, int32_t tokens) {
 }
 
 int EndVersusGame(EndpointCall& call) {
+    // A match that ends in the next season counts for it.
+    VersusDay::Begin(call);
     const std::optional<StartedMatch> match = TakeMatch(call);
     if (!match) return Refuse(call, "no versus match was started, or it has ended");
     // A match against a bot plays on the client alone, whose word decides it; a match against a person is won
@@ -147,6 +150,8 @@ int EndVersusGame(EndpointCall& call) {
     if (!person && MissionForms::Flag(call.Field("isBot"))) rules.MoveHandicap(*record, won);
     record->played = true;
     PlayerRecords::Store(call, "versusData", *record);
+    // The first match notes the season its trophies count for.
+    VersusSeason::Begin(call);
     call.reply["rewards"] = GrantTokens(call, tokens);
     call.reply["versusData"] = RecordJson(*record);
     call.reply["midnightPassed"] = match->day != VersusDay::Number(call.now);

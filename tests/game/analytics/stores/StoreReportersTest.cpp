@@ -9,6 +9,7 @@
 #include "game/analytics/stores/StorePurchaseAnalytics.h"
 #include "game/analytics/stores/VipLevelAnalytics.h"
 #include "game/liveops/events/cycles/EventCycleCommands.h"
+#include "game/liveops/store/blackmarket/BuyBlackMarketItemCommand.h"
 #include "game/start/server/commands/stores/StoreCommands.h"
 #include "game/start/server/stores/StoreRestockActions.h"
 
@@ -98,8 +99,8 @@ TEST_F(StoreReportersTest, EachStoreReportsWhatWasPaidAndAnnouncesTheSlotFirst) 
 }
 
 TEST_F(StoreReportersTest, ShopsReportPurchasesAndRestocksUnderTheirOwnNames) {
-    ArenaAnalytics arena(*manager, *bus, {}, {});
-    AllianceAnalytics alliance(*manager, *bus, {}, {});
+    ArenaAnalytics arena(*manager, *bus, {}, {}, {});
+    AllianceAnalytics alliance(*manager, *bus, {});
     BlackMarketAnalytics blackMarket(*manager, *bus, {}, {});
     std::vector<std::string> meta;
     auto metaSubscription = bus->Subscribe<GeneralEventAnalytics::GeneralMetaAnalyticsData>(
@@ -110,7 +111,8 @@ TEST_F(StoreReportersTest, ShopsReportPurchasesAndRestocksUnderTheirOwnNames) {
     bus->Publish(Restock<RestockArenaStoreAction>(20.0f, 2, true));
     bus->Publish(Restock<RestockArenaStoreWithAdAction>(0, 1));
     bus->Publish(Restock<RestockAllianceStoreWithAdAction>(0, 4));
-    bus->Publish(Restock<RestockBlackMarketAction>(20.0f, 3));
+    bus->Publish(Restock<RestockBlackMarketStoreAction>(20.0f, 3));
+    Buy<BuyBlackMarketItemCommand>(1, 100, 20, BuyStoreItemCommand::Reward{RewardType::Soft, "", 500});
     // The common keys (player, system, time; the session's id is none here) come first, then the shop's own.
     EXPECT_EQ(Purchases(3), (std::vector<std::string>{
                                 R"(alliance_shop_purchase AllianceToken 45 [{"id":"hero_7","amount":3}])",
@@ -118,6 +120,7 @@ TEST_F(StoreReportersTest, ShopsReportPurchasesAndRestocksUnderTheirOwnNames) {
                                 "arena_shop_restock 0 1",
                                 "alliance_shop_restock 0 4 true",
                                 "blackmarket_shop_restock 20.0 3",
+                                R"(blackmarket_shop_purchase 20 100 [{"id":"","amount":500}])",
                             }))
         << "unlimited restocks are -1; an ad's restock spent the integer 0";
     EXPECT_EQ(meta, (std::vector<std::string>{"4"})) << "the reroll is told before the black market's restock";

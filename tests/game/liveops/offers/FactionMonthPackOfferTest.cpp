@@ -34,7 +34,7 @@ protected:
         card->param = "Kara";
         return New<Offers::FactionMonthPackOffer>(builder.GenerateOffer()->WithTriggers(builder.GetTriggerInfos()),
                                                   std::vector<Ref<GameReward>>{New<GameRewardCard>(inventory, card)},
-                                                  nullptr, nullptr, nullptr);
+                                                  nullptr, nullptr);
     }
     Ref<PlayerOffersData> states = New<PlayerOffersData>();
 };

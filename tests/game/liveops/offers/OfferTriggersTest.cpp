@@ -8,8 +8,10 @@
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/Scene.h"
 #include "game/analytics/KelvoAnalyticsManager.h"
+#include "game/liveops/events/cycles/EventCyclesData.h"
 #include "game/liveops/offers/StoreOfferTemplate.h"
 #include "game/liveops/offers/triggers/DistrictUnlockedOfferTrigger.h"
+#include "game/liveops/offers/triggers/EventTokenThresholdTrigger.h"
 #include "game/liveops/offers/triggers/OfferTriggerFactory.h"
 #include "game/model/data/core/AnalyticsData.h"
 #include "game/model/data/core/CardsData.h"
@@ -17,6 +19,7 @@
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/data/core/WalletData.h"
+#include "game/model/records/competition/EventCyclesDefinition.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/model/records/core/VipDataRaw.h"
 #include "game/model/vip/VipManager.h"
@@ -94,6 +97,30 @@ TEST_F(OfferTriggersTest, ABalanceFiresWhenItCrossesBelowTheLimitOnceThePlayerHa
     wallet->data()->AddCurrency(CurrencyType::Soft, 400);
     Spend(200);
     EXPECT_TRUE(gated->didTrigger());
+}
+
+TEST_F(OfferTriggersTest, EventTokensFireBelowTheThresholdOnlyInTheMonthOfTheirFaction) {
+    // Definitions without a faction month give an endless Agents month.
+    auto cycles = New<EventCyclesData>(nullptr, EventCycleStoreItem::Services{}, nullptr, nullptr, nullptr, nullptr);
+    cycles->LoadEventCyclesDefinitions(New<EventCyclesDefinition>());
+    const EventTokenThresholdTrigger::Cycles now = [&cycles] { return cycles.get(); };
+    const auto make = [&](const char* faction) {
+        return New<EventTokenThresholdTrigger>(now, wallet, detail,
+                                               OfferTriggerInfo{"EventTokenBelowThreshold", faction, "50", 0});
+    };
+    const auto agents = make("Agents"), order = make("Order"), unknown = make("Nobody");
+    EXPECT_TRUE(agents->isOncePerGame());
+    wallet->data()->AddCurrency(CurrencyType::PrimaryEventToken, 60);
+    wallet->data()->SpendCurrency(CurrencyType::PrimaryEventToken, 10, TransactionTag::None);
+    EXPECT_FALSE(agents->didTrigger()) << "50 is not below 50";
+    wallet->data()->SpendCurrency(CurrencyType::PrimaryEventToken, 5, TransactionTag::None);
+    EXPECT_TRUE(agents->didTrigger());
+    EXPECT_EQ(agents->showBeforeGuiWindow(), "Kelvo::GameModesScreen");
+    EXPECT_FALSE(order->didTrigger()) << "not this month's faction";
+    EXPECT_FALSE(unknown->didTrigger()) << "no faction fires never";
+    EXPECT_THROW(New<EventTokenThresholdTrigger>(now, wallet, detail,
+                                                 OfferTriggerInfo{"EventTokenBelowThreshold", "Agents", "x", 0}),
+                 std::exception);
 }
 
 TEST_F(OfferTriggersTest, EnergyFiresOnlyWhenSpendingTakesItBelowTheLimit) {

@@ -38,4 +38,18 @@ TEST_F(CatalystLabTest, FusingSpendsAtOnceAndCraftsWhenTheRewardIsClaimed) {
     EXPECT_FALSE(lab->GetCatalyst("card_Nolan"));
 }
 
+TEST_F(CatalystLabTest, TheLessonsCatalystsAreHandedOutOnceAndNamedWithTheNextFusionWhateverItSpends) {
+    lab->AddLessonCatalysts("CatalystTier1Toxic", 3);
+    lab->AddLessonCatalysts("CatalystTier1Toxic", 3);  // the lesson run again before any fusion
+    EXPECT_EQ(lab->GetCatalyst("CatalystTier1Toxic")->count(), 3);
+    auto target = lab->GetCatalyst("CatalystTier3Kinetic");
+    lab->ConvertCatalysts(*lab->GetCatalystForFusion(*target), 4, *target, 1);
+    lab->ConvertCatalysts(*lab->GetCatalystForFusion(*target), 4, *target, 1);
+    const auto& sent = buffer->currentBuffer()->serverActions;
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]->postData.at("lessonCatalyst"), "CatalystTier1Toxic") << "the kind the lesson handed out";
+    EXPECT_EQ(sent[0]->postData.at("isTutorial"), "True");
+    EXPECT_FALSE(sent[1]->postData.contains("lessonCatalyst")) << "told once";
+}
+
 }  // namespace EconomyTests

@@ -48,7 +48,9 @@ public:
     int32_t playerMaxLevel() const override { return maxLevel; }
     int32_t playerLevel() const override { return level; }
     int64_t installTimeStamp() const override { return installTime; }
+    bool catalystLabLearnt() const override { return labLearnt; }
     int32_t maxLevel = 30;
+    bool labLearnt = true;
     int32_t level = 12;
     int64_t installTime = 1000;
 };

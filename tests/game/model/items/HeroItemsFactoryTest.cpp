@@ -64,6 +64,22 @@ TEST_F(HeroItemsFactoryTest, RosterHeroesGetTheirItemsAndPower) {
               (std::vector<std::string>{"prefabs/W.xml", "", "models/W.glb", "", "prefabs/A.xml"}));
 }
 
+TEST_F(HeroItemsFactoryTest, AnAscendedHeroShortOfCatalystsBadgesTheLabUntilItsLessonIsOver) {
+    WriteSheet("AscensionConfig",
+               "itemLevel,cardCount,cardId,softCost,ascensionPowerCoef,power\n"
+               "1,0,-,0,1,0\n2,5,-,100,1.5,10\n3,5,-,100,2,20\n");
+    player->labLearnt = false;
+    LoadRoster(R"({"Nolan":{"tier":3,"unlck":1,"slots":{"4":1}},"Kara":{"tier":3,"unlck":1}})");
+    const auto nolan = HeroOf("Nolan");
+    ASSERT_TRUE(nolan);
+    ASSERT_EQ(nolan->ascension().level(), 1);
+    EXPECT_TRUE(nolan->hasCatalystLabTutorialNotification());
+    EXPECT_EQ(nolan->heroNotification(), nolan->heroUpgradeNotification() + 1);
+    EXPECT_FALSE(HeroOf("Kara")->hasCatalystLabTutorialNotification()) << "never ascended";
+    player->labLearnt = true;
+    EXPECT_FALSE(nolan->hasCatalystLabTutorialNotification());
+}
+
 TEST_F(HeroItemsFactoryTest, TheShotDamageSentTakesTheDamageBonusOfTheMissionsMode) {
     LoadRoster(R"({"Nolan":{}})");
     auto playerManager = sceneObject->AddComponent<PlayerManager>();

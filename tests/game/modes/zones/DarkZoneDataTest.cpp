@@ -90,3 +90,17 @@ TEST_F(DarkZoneDataTest, TheFirstQuickWinIsFreeAndMissionNamesTellTheirKind) {
 }
 
 }  // namespace
+
+TEST_F(DarkZoneDataTest, EveryStoreRestockCountsAtOnceAndAnAdOneAlsoCountsAsTheDaysAd) {
+    data->Load(Ladder(1));
+    const int32_t ads = data->storeRestocksWithAdRemaining();
+    data->BuyStoreRestock(0);
+    EXPECT_EQ(data->restocksDoneCount(), 1);
+    EXPECT_EQ(data->storeRestocksWithAdRemaining(), ads);
+    data->RestockWithAd();
+    EXPECT_EQ(data->restocksDoneCount(), 2);
+    EXPECT_EQ(data->storeRestocksWithAdRemaining(), ads - 1);
+    EXPECT_TRUE(data->storeItems().empty());
+    // Without the ads' service no restock is offered for an ad.
+    EXPECT_FALSE(data->canRestockWithAdv());
+}

@@ -26,6 +26,11 @@ protected:
         fields.push_back({"token", token});
         return static_cast<int>(Post(endpoint, fields).Find("id")->AsInt());
     }
+    /// The purchase of the slot at `index` for the posted prices, as the game buffers it.
+    int64_t Buy(const std::string& index, const std::string& soft, const std::string& hard) {
+        return SendCommand(token, "b" + std::to_string(++batches), "buyblackmarketitem",
+                           Fields({{"itemIndex", index}, {"costSoft", soft}, {"costHard", hard}}));
+    }
     /// A balance of the wallet; 0 when the record leaves it out.
     static int64_t Wallet(const Json& data, const char* currency) {
         const Json* amount = data.Find("wallet")->Find(currency);
@@ -36,24 +41,29 @@ protected:
     }
 
     std::string token, playerId;
+    int batches = 0;
 };
 
 TEST_F(BlackMarketEndpointsTest, ASlotSellsForItsOwnPriceWithinItsLimit) {
     const Json start = Data();
     ASSERT_EQ(start.Find("blackMarket")->Find("slots")->size(), 6u) << "a new player finds the market stocked";
-    for (const Engine::HttpFields& bad : std::vector<Engine::HttpFields>{{{"index", "0"}, {"cost", "1"}},
-                                                                         {{"index", "9"}, {"cost", "600"}},
-                                                                         {{"index", "-1"}, {"cost", "600"}},
-                                                                         {{"index", "x"}, {"cost", "600"}},
-                                                                         {{"index", "3"}, {"cost", "600"}}})
-        EXPECT_EQ(Code("buyblackmarketitem", bad), ResultCode::BadRequest) << bad[0].second << " " << bad[1].second;
-    const Engine::HttpFields tickets{{"index", "1"}, {"cost", "400"}};
-    EXPECT_EQ(Code("buyblackmarketitem", tickets), ResultCode::Success);
-    EXPECT_EQ(Code("buyblackmarketitem", tickets), ResultCode::Success);
-    EXPECT_EQ(Code("buyblackmarketitem", tickets), ResultCode::BadRequest) << "200 soft currency left";
-    EXPECT_EQ(Code("buyblackmarketitem", {{"index", "4"}, {"cost", "50"}}), ResultCode::Success) << "a gold slot";
-    EXPECT_EQ(Code("buyblackmarketitem", {{"index", "4"}, {"cost", "50"}}), ResultCode::BadRequest)
-        << "sold out after one";
+    struct Bad {
+        const char *index, *soft, *hard;
+    };
+    for (const Bad& bad : std::vector<Bad>{{"0", "1", "0"},
+                                           {"9", "600", "0"},
+                                           {"-1", "600", "0"},
+                                           {"x", "600", "0"},
+                                           {"3", "600", "0"},
+                                           {"1", "400", "5"},
+                                           {"1", "400", ""}})
+        EXPECT_EQ(Buy(bad.index, bad.soft, bad.hard), ResultCode::BadRequest)
+            << bad.index << " " << bad.soft << " " << bad.hard;
+    EXPECT_EQ(Buy("1", "400", "0"), ResultCode::Success);
+    EXPECT_EQ(Buy("1", "400", "0"), ResultCode::Success);
+    EXPECT_EQ(Buy("1", "400", "0"), ResultCode::BadRequest) << "200 soft currency left";
+    EXPECT_EQ(Buy("4", "0", "50"), ResultCode::Success) << "a gold slot";
+    EXPECT_EQ(Buy("4", "0", "50"), ResultCode::BadRequest) << "sold out after one";
     const Json data = Data();
     EXPECT_EQ(Wallet(data, "soft"), 200);
     EXPECT_EQ(Wallet(data, "hard"), 50);
@@ -63,17 +73,16 @@ TEST_F(BlackMarketEndpointsTest, ASlotSellsForItsOwnPriceWithinItsLimit) {
 }
 
 TEST_F(BlackMarketEndpointsTest, ARetriedPurchaseIsGrantedOnce) {
-    const Engine::HttpFields buy{{"token", token}, {"index", "1"}, {"cost", "400"}, {"uid", "buy-1"}};
-    ASSERT_EQ(Post("buyblackmarketitem", buy).Find("id")->AsInt(), ResultCode::Success);
-    ASSERT_EQ(Post("buyblackmarketitem", buy).Find("id")->AsInt(), ResultCode::Success) << "the stored reply";
+    const auto buy = Fields({{"itemIndex", "1"}, {"costSoft", "400"}, {"costHard", "0"}});
+    ASSERT_EQ(SendCommand(token, "buy-1", "buyblackmarketitem", buy), ResultCode::Success);
+    SendCommand(token, "buy-1", "buyblackmarketitem", buy);
     const Json data = Data();
     EXPECT_EQ(Wallet(data, "soft"), 600);
     EXPECT_EQ(Purchases(data, 1), 1);
 }
 
 TEST_F(BlackMarketEndpointsTest, ALockedSlotIsNotSoldAndGoodsThatCannotBeGrantedKeepThePrice) {
-    const Engine::HttpFields raids{{"index", "5"}, {"cost", "80"}};
-    EXPECT_EQ(Code("buyblackmarketitem", raids), ResultCode::BadRequest) << "the slot waits for VIP level 2";
+    EXPECT_EQ(Buy("5", "0", "80"), ResultCode::BadRequest) << "the slot waits for VIP level 2";
     EXPECT_EQ(Wallet(Data(), "hard"), 100);
     {
         GameDatabase database(file);
@@ -83,17 +92,33 @@ TEST_F(BlackMarketEndpointsTest, ALockedSlotIsNotSoldAndGoodsThatCannotBeGranted
         market["slots"][1]["item"] = Json::Parse(R"({"type":3,"amount":50,"param":"Nobody"})");
         PlayerSections::Write(database, playerId, "blackMarket", market);
     }
-    EXPECT_EQ(Code("buyblackmarketitem", {{"index", "1"}, {"cost", "400"}}), ResultCode::BadRequest);
-    EXPECT_EQ(Code("buyblackmarketitem", raids), ResultCode::Success);
+    EXPECT_EQ(Buy("1", "400", "0"), ResultCode::BadRequest);
+    EXPECT_EQ(Buy("5", "0", "80"), ResultCode::Success);
     const Json data = Data();
     EXPECT_EQ(Wallet(data, "soft"), 1000) << "no goods, no price taken";
     EXPECT_EQ(Purchases(data, 1), 0);
     EXPECT_EQ(Wallet(data, "hard"), 20);
 }
 
+TEST_F(BlackMarketEndpointsTest, ASlotPricedInBothCurrenciesCostsBoth) {
+    {
+        GameDatabase database(file);
+        Json market = *PlayerSections::Read(database, playerId, "blackMarket");
+        market["slots"][1]["costH"] = 20;
+        PlayerSections::Write(database, playerId, "blackMarket", market);
+    }
+    EXPECT_EQ(Buy("1", "400", "0"), ResultCode::BadRequest) << "the gold price is the slot's too";
+    EXPECT_EQ(Buy("1", "400", "20"), ResultCode::Success);
+    const Json data = Data();
+    EXPECT_EQ(Wallet(data, "soft"), 600);
+    EXPECT_EQ(Wallet(data, "hard"), 80);
+    EXPECT_EQ(Purchases(data, 1), 1);
+}
+
 TEST_F(BlackMarketEndpointsTest, ARestockCostsTheDaysNextPriceAndLaysOutFreshSlots) {
-    ASSERT_EQ(Code("buyblackmarketitem", {{"index", "4"}, {"cost", "50"}}), ResultCode::Success);
-    EXPECT_EQ(Code("restockblackmarket", {{"cost", "20"}}), ResultCode::BadRequest) << "VIP level 0 restocks nothing";
+    ASSERT_EQ(Buy("4", "0", "50"), ResultCode::Success);
+    EXPECT_EQ(Code("restockblackmarketstore", {{"cost", "20"}}), ResultCode::BadRequest)
+        << "VIP level 0 restocks nothing";
     {
         server.reset();
         {
@@ -102,9 +127,9 @@ TEST_F(BlackMarketEndpointsTest, ARestockCostsTheDaysNextPriceAndLaysOutFreshSlo
         }
         Restart();
     }
-    EXPECT_EQ(Code("restockblackmarket", {{"cost", "40"}}), ResultCode::BadRequest) << "the first costs 20";
-    ASSERT_EQ(Code("restockblackmarket", {{"cost", "20"}}), ResultCode::Success);
-    EXPECT_EQ(Code("restockblackmarket", {{"cost", "40"}}), ResultCode::BadRequest) << "10 gold left";
+    EXPECT_EQ(Code("restockblackmarketstore", {{"cost", "40"}}), ResultCode::BadRequest) << "the first costs 20";
+    ASSERT_EQ(Code("restockblackmarketstore", {{"cost", "20"}}), ResultCode::Success);
+    EXPECT_EQ(Code("restockblackmarketstore", {{"cost", "40"}}), ResultCode::BadRequest) << "10 gold left";
     const Json data = Data();
     EXPECT_EQ(Wallet(data, "hard"), 30);
     EXPECT_EQ(Purchases(data, 4), 0) << "the sold-out slot is back";
@@ -112,25 +137,25 @@ TEST_F(BlackMarketEndpointsTest, ARestockCostsTheDaysNextPriceAndLaysOutFreshSlo
 }
 
 TEST_F(BlackMarketEndpointsTest, AdRestocksAreFreeWithinTheDaysAdsAndANewDayStartsTheCountsAgain) {
-    ASSERT_EQ(Code("buyblackmarketitem", {{"index", "4"}, {"cost", "50"}}), ResultCode::Success);
+    ASSERT_EQ(Buy("4", "0", "50"), ResultCode::Success);
     // "AdsPerDay" is 2.
-    EXPECT_EQ(Code("restockblackmarketwithad", {}), ResultCode::Success);
-    EXPECT_EQ(Code("restockblackmarketwithad", {}), ResultCode::Success);
-    EXPECT_EQ(Code("restockblackmarketwithad", {}), ResultCode::BadRequest);
+    EXPECT_EQ(Code("restockblackmarketstorewithad", {}), ResultCode::Success);
+    EXPECT_EQ(Code("restockblackmarketstorewithad", {}), ResultCode::Success);
+    EXPECT_EQ(Code("restockblackmarketstorewithad", {}), ResultCode::BadRequest);
     Json data = Data();
     EXPECT_EQ(Wallet(data, "hard"), 50) << "an ad restock costs no gold";
     EXPECT_EQ(Purchases(data, 4), 0);
     EXPECT_EQ(data.Find("blackMarket")->Find("restockCount")->AsInt(), 2) << "an ad restock counts as a restock";
     EXPECT_EQ(data.Find("blackMarket")->Find("adCount")->AsInt(), 2);
 
-    ASSERT_EQ(Code("buyblackmarketitem", {{"index", "4"}, {"cost", "50"}}), ResultCode::Success);
+    ASSERT_EQ(Buy("4", "0", "50"), ResultCode::Success);
     server->AddSeconds(24 * 60 * 60);
     data = Data();
     const Json* counts = data.Find("blackMarket");
     EXPECT_EQ(Purchases(data, 4), 0) << "a new day lays out fresh slots";
     EXPECT_TRUE(!counts->Find("restockCount") || counts->Find("restockCount")->AsInt() == 0);
     EXPECT_TRUE(!counts->Find("adCount") || counts->Find("adCount")->AsInt() == 0);
-    EXPECT_EQ(Code("restockblackmarketwithad", {}), ResultCode::Success);
+    EXPECT_EQ(Code("restockblackmarketstorewithad", {}), ResultCode::Success);
 }
 
 }  // namespace

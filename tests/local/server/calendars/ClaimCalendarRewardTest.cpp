@@ -59,7 +59,36 @@ TEST_F(ClaimCalendarRewardTest, TodaysDayIsCreditedOnceFromTheServersOwnRewardAn
     EXPECT_EQ(Calendar(PlayerData()).Find("currentDayIndex")->AsInt(), 0);
     server->AddSeconds(kDay);
     EXPECT_EQ(Calendar(PlayerData()).Find("currentDayIndex")->AsInt(), 1);
-    EXPECT_EQ(Code(Claim("0")), ResultCode::BadRequest) << "yesterday's day";
+    EXPECT_EQ(Code(Claim("0")), ResultCode::Success) << "yesterday's claimed day, sent again";
+    EXPECT_EQ(Wallet(PlayerData(), "soft"), soft + 2 * reward) << "grants nothing";
+}
+
+TEST_F(ClaimCalendarRewardTest, AClaimMadeBeforeMidnightThatArrivesAfterTheNextDayOpenedIsPaidOnce) {
+    const Json data = PlayerData();
+    const int64_t reward = (*Day(data, 0).Find("rl"))[0].Find("amount")->AsInt();
+    const int64_t soft = Wallet(data, "soft");
+    // The day changes and another request opens day 2 before the claim of day 1 gets there.
+    server->AddSeconds(kDay);
+    ASSERT_EQ(Calendar(PlayerData()).Find("currentDayIndex")->AsInt(), 1);
+
+    EXPECT_EQ(Code(Claim("0")), ResultCode::Success) << "the day the player saw as today";
+    EXPECT_EQ(Code(Claim("0")), ResultCode::Success);
+    EXPECT_EQ(Code(Claim("0", "True")), ResultCode::Success) << "its ad, watched before midnight too";
+    EXPECT_EQ(Code(Claim("0", "True")), ResultCode::BadRequest);
+    const Json after = PlayerData();
+    EXPECT_EQ(Wallet(after, "soft"), soft + 2 * reward);
+    EXPECT_EQ(Day(after, 0).Find("c")->AsInt(), 0) << "shown claimed on the calendar";
+    EXPECT_LT(Day(after, 1).Find("c")->AsInt(), 0) << "today stays open";
+
+    // A day that went by unclaimed for a whole day stays behind.
+    server->AddSeconds(2 * kDay);
+    ASSERT_EQ(Calendar(PlayerData()).Find("currentDayIndex")->AsInt(), 2);
+    EXPECT_EQ(Code(Claim("1")), ResultCode::Success) << "yesterday's";
+    server->AddSeconds(kDay);
+    PlayerData();
+    server->AddSeconds(kDay);
+    PlayerData();
+    EXPECT_EQ(Code(Claim("2")), ResultCode::BadRequest) << "two days ago";
 }
 
 TEST_F(ClaimCalendarRewardTest, ClaimingTheLastDayStartsTheCalendarAgainWithNoDayOpenUntilTomorrow) {

@@ -90,7 +90,9 @@ TEST_F(DailyTaskCommandsTest, TheMainTaskCountsUnderMinusOneAndTheNextDayDealsFr
     const Json next = PlayerData();
     EXPECT_FALSE(Task(next, -1).Find("claimed")->AsBool());
     EXPECT_EQ(Task(next, -1).Find("val")->AsInt(), 0);
-    EXPECT_EQ(Claim("-1", "main", "yesterday"), ResultCode::BadRequest);
+    // Yesterday's main task, claimed already, grants nothing and leaves today's open.
+    EXPECT_EQ(Claim("-1", "main", "yesterday"), ResultCode::Success);
+    EXPECT_FALSE(Task(PlayerData(), -1).Find("claimed")->AsBool());
 }
 
 TEST_F(DailyTaskCommandsTest, AClaimWhoseRewardsCannotAllBeGrantedGrantsNoneAndStaysUnclaimed) {
@@ -112,6 +114,41 @@ TEST_F(DailyTaskCommandsTest, AClaimWhoseRewardsCannotAllBeGrantedGrantsNoneAndS
     const Json after = PlayerData();
     EXPECT_FALSE(Task(after, wins).Find("claimed")->AsBool());
     EXPECT_EQ(Soft(after), Soft(data)) << "the soft currency was not granted alone";
+}
+
+TEST_F(DailyTaskCommandsTest, AClaimMadeBeforeMidnightThatArrivesAfterTheNewDealIsPaidOnceFromTheDayBefore) {
+    const Json data = PlayerData();
+    const int wins = IndexOf(data, "winCampaign");
+    const std::string id = std::to_string(wins);
+    const int64_t target = Task(data, wins).Find("tx")->AsInt();
+    const int64_t reward = (*Task(data, wins).Find("rewards"))[0].Find("amount")->AsInt();
+    ASSERT_EQ(Update(id, "winCampaign", std::to_string(target)), ResultCode::Success);
+    // The day changes and another request deals the new day before the claim's batch gets there.
+    server->AddSeconds(24 * 60 * 60);
+    const int64_t soft = Soft(PlayerData());
+
+    EXPECT_EQ(Claim(id, "winCampaign", "late"), ResultCode::Success) << "the task the player saw done";
+    EXPECT_EQ(Claim(id, "winCampaign", "late again"), ResultCode::Success) << "a second claim pays nothing";
+    EXPECT_EQ(Claim(id, "login", "other"), ResultCode::BadRequest) << "only the task at that place and of that type";
+    Json today = PlayerData();
+    EXPECT_EQ(Soft(today), soft + reward);
+    EXPECT_FALSE(Task(today, wins).Find("claimed")->AsBool()) << "today's task stays open";
+
+    // Today's own task is claimed as ever once done.
+    ASSERT_EQ(Update(id, "winCampaign", std::to_string(target)), ResultCode::Success);
+    EXPECT_EQ(Claim(id, "winCampaign", "today"), ResultCode::Success);
+    EXPECT_EQ(Soft(PlayerData()), soft + 2 * reward);
+}
+
+TEST_F(DailyTaskCommandsTest, ATaskDoneTwoDealsAgoIsNoLongerPaid) {
+    const Json data = PlayerData();
+    const std::string id = std::to_string(IndexOf(data, "upgradeItem"));
+    ASSERT_EQ(Update(id, "upgradeItem", "99"), ResultCode::Success);
+    for (int day = 0; day < 2; ++day) {
+        server->AddSeconds(24 * 60 * 60);
+        PlayerData();
+    }
+    EXPECT_EQ(Claim(id, "upgradeItem", "two days on"), ResultCode::BadRequest);
 }
 
 }  // namespace DailyTaskCommandTests

@@ -62,11 +62,14 @@ TEST_F(EconomyEndpointsTest, FusingSpendsTheSourceByTheTablesAndRefusesWhatThePl
 }
 
 TEST_F(EconomyEndpointsTest, TheCatalystLabLessonsCatalystsComeWithItsFusionOnce) {
-    // The lesson hands the player fuseAmountT1 (3) x leftAmount (1) tier-1 catalysts on the device only, and marks
-    // the fusion they are for.
+    // The lesson hands the player fuseAmountT1 (3) x leftAmount (1) tier-1 catalysts of an ascended hero's element
+    // on the device only, and names them with the fusion that follows.
+    Store("heroes", R"({"heroes":{"Nolan":{"slots":{"4":1},"unlck":1}}})");
     Store("cards", R"({"cards":{"CatalystTier1Kinetic":1}})");
-    const std::vector<std::pair<std::string, std::string>> lesson = {
-        {"spendCatalyst", "CatalystTier1Kinetic"}, {"newAmount", "1"}, {"isTutorial", "True"}};
+    const std::vector<std::pair<std::string, std::string>> lesson = {{"spendCatalyst", "CatalystTier1Kinetic"},
+                                                                     {"newAmount", "1"},
+                                                                     {"isTutorial", "True"},
+                                                                     {"lessonCatalyst", "CatalystTier1Kinetic"}};
     EXPECT_EQ(Send("fusecatalyst", lesson), ResultCode::Success);
     Json data = Data();
     EXPECT_EQ(Cards(data, "CatalystTier1Kinetic"), 1) << "1 held + 3 granted - 3 fused";
@@ -74,6 +77,34 @@ TEST_F(EconomyEndpointsTest, TheCatalystLabLessonsCatalystsComeWithItsFusionOnce
     // Granted once: a retried or second lesson fusion is not credited again.
     EXPECT_EQ(Send("fusecatalyst", lesson), ResultCode::BadRequest);
     EXPECT_EQ(Cards(Data(), "CatalystTier1Kinetic"), 1);
+}
+
+TEST_F(EconomyEndpointsTest, TheLessonsCatalystsGoToTheKindItHandedOutWhicheverFusionComesFirst) {
+    Store("heroes", R"({"heroes":{"Nolan":{"slots":{"4":1},"unlck":1}}})");
+    Store("cards", R"({"cards":{"CatalystTier2Toxic":4}})");
+    // The player fused a tier-2 catalyst of another element first: the lesson's tier-1 cards still come, as named.
+    EXPECT_EQ(Send("fusecatalyst", {{"spendCatalyst", "CatalystTier2Toxic"},
+                                    {"newAmount", "1"},
+                                    {"isTutorial", "True"},
+                                    {"lessonCatalyst", "CatalystTier1Kinetic"}}),
+              ResultCode::Success);
+    const Json data = Data();
+    EXPECT_EQ(Cards(data, "CatalystTier1Kinetic"), 3);
+    EXPECT_EQ(Cards(data, "CatalystTier2Toxic"), 0);
+    EXPECT_EQ(Cards(data, "CatalystTier3Toxic"), 1);
+}
+
+TEST_F(EconomyEndpointsTest, TheLessonHandsOutOnlyTheCatalystsOfAnAscendedHerosElement) {
+    Store("heroes", R"({"heroes":{"Nolan":{"slots":{"4":1},"unlck":1},"Vex":{"slots":{},"unlck":1}}})");
+    Store("cards", R"({"cards":{"CatalystTier1Toxic":3}})");
+    // Vex, the Toxic hero, was never ascended: nothing is granted, and the fusion spends the player's own cards.
+    EXPECT_EQ(Send("fusecatalyst", {{"spendCatalyst", "CatalystTier1Toxic"},
+                                    {"newAmount", "1"},
+                                    {"isTutorial", "True"},
+                                    {"lessonCatalyst", "CatalystTier1Toxic"}}),
+              ResultCode::Success);
+    EXPECT_EQ(Cards(Data(), "CatalystTier1Toxic"), 0);
+    EXPECT_EQ(Cards(Data(), "CatalystTier1Kinetic"), 0);
 }
 
 TEST_F(EconomyEndpointsTest, TheCatalystLabLessonGrantsNothingUnmarkedOnceDoneForHigherTiersOrToARefusedFusion) {
@@ -88,6 +119,7 @@ TEST_F(EconomyEndpointsTest, TheCatalystLabLessonGrantsNothingUnmarkedOnceDoneFo
           Case{R"({"tuts":{"catalystLab":true}})", "CatalystTier1Toxic", "1", "True"},
           Case{"{}", "CatalystTier2Toxic", "1", "True"}, Case{"{}", "CatalystTier1Toxic", "5", "True"}}) {
         Store("tutorial", c.tutorial);
+        Store("heroes", R"({"heroes":{"Vex":{"slots":{"4":1},"unlck":1}}})");
         Store("cards", R"({"cards":{}})");
         EXPECT_EQ(Send("fusecatalyst",
                        {{"spendCatalyst", c.source}, {"newAmount", c.newAmount}, {"isTutorial", c.isTutorial}}),

@@ -4,6 +4,7 @@
 #include "engine/data/JsonSerializer.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/core/DatabaseReward.h"
+#include "local/server/control/ControlRequests.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 
@@ -356,6 +357,17 @@ TEST_F(CampaignRulesTest, AnAdPlayIsFreeAndAHeroCardMissionHasThreeHardWinsADay)
     EXPECT_EQ(Send("resethardmissionswins", {{"missionId", "5"}}), 4000) << "one reset a day at VIP 2";
     Store("energy", R"({"amount":60,"max":60})");
     EXPECT_EQ(CreateCode("5", "True"), 1);
+
+    // A running resetting sale lowers the price of the next reset, rounded up, for the game that names it.
+    Store("vipData", R"({"points":3700,"level":6})");
+    Store("wallet", R"({"hard":100})");
+    ASSERT_EQ(
+        ControlRequest(*server, "sale", {{"id", "renew"}, {"bonus", "ResettingDiscount"}, {"value", "0.7"}}).status,
+        200);
+    EXPECT_EQ(Send("resethardmissionswins", {{"missionId", "5"}, {"saleId", "other"}}), 4000) << "no such sale";
+    EXPECT_EQ(PlayerData()->wallet->hard, 100);
+    EXPECT_EQ(Send("resethardmissionswins", {{"missionId", "5"}, {"saleId", "renew"}}), 1);
+    EXPECT_EQ(PlayerData()->wallet->hard, 30) << "0.7 of the day's second price of 100";
 
     // The next day starts the counts again.
     server->AddSeconds(PlayerClock::kDay);

@@ -186,5 +186,26 @@ TEST_F(ServerOffersTest, OnlyTheCurrentTierOfASetFiresAndSellsAndNotWhileAnother
     EXPECT_EQ(Wallet("hard"), hard - 200);
 }
 
+TEST_F(ServerOffersTest, TheFirstPurchaseBonusIsClaimedFreeOnceAfterAStorePurchase) {
+    AddRow("OfferConfig", "firstInAppPack",
+           {{"ID", "bonus"},
+            {"baseId", "bonus"},
+            {"group", "bonus"},
+            {"type", "FirstInAppPack"},
+            {"storeId", ""},
+            {"minTeamLevel", "1"},
+            {"stockLimit", "0"}});
+    ASSERT_EQ(Trigger("bonus"), 1);
+    ASSERT_EQ(Trigger("starterPack"), 1);
+    const int64_t hard = Wallet("hard");
+    EXPECT_EQ(BuyForGold("bonus", "0").Find("id")->AsInt(), 4000) << "nothing bought at the store yet";
+    ASSERT_EQ(BuyAtStore("starterPack", "kelvo.starterpack", "t1").Find("id")->AsInt(), 1);
+    EXPECT_EQ(BuyForGold("bonus", "5").Find("id")->AsInt(), 4000) << "the bonus costs nothing";
+    const Json claimed = BuyForGold("bonus", "0");
+    ASSERT_EQ(claimed.Find("id")->AsInt(), 1) << claimed.Dump();
+    EXPECT_EQ(BuyForGold("bonus", "0").Find("id")->AsInt(), 4000) << "once, whatever its stock";
+    EXPECT_EQ(Wallet("hard"), hard + 300 + 150) << "the starter pack's gold and the bonus's, once";
+}
+
 }  // namespace
 }  // namespace Kelvo::Local

@@ -179,4 +179,17 @@ TEST_F(OperationEndpointsTest, AnyKindTheGameCountsIsDealtFromTheSheets) {
     EXPECT_EQ(objectives[3].Find("x")->AsInt(), 4);
 }
 
+TEST_F(OperationEndpointsTest, CountsAndClaimsSentBeforeATimedPacksEndArePaidWhenTheyArriveJustAfterIt) {
+    const Json start = PlayerData();
+    const int64_t end = start.Find("operationPacks")->Find("operationPacks")->Find("RookiePack")->Find("et")->AsInt();
+    // The batch leaves a moment before the end and reaches the server an hour after it.
+    server->AddSeconds(end - server->now() + 60 * 60);
+    FinishObjectives("RookiePack");
+    EXPECT_EQ(ClaimOperation("RookiePack", 1, false).Find("id")->AsInt(), ResultCode::Success);
+    EXPECT_TRUE(Operation(PlayerData(), "RookiePack").Find("c")->AsBool()) << "paid, now in its bonus";
+    // A day after the end nothing new is taken.
+    server->AddSeconds(24 * 60 * 60);
+    EXPECT_EQ(ClaimOperation("RookiePack", 1, true).Find("id")->AsInt(), ResultCode::BadRequest);
+}
+
 }  // namespace OperationEndpointsTests

@@ -100,7 +100,7 @@ TEST_F(RaidEndpointsTest, ARushPaysTheServersPriceAndARaidPaysOnce) {
     const int32_t price = static_cast<int32_t>(raid.duration * 6);
     EXPECT_NE(Finish(raid).Find("id")->AsInt(), 1) << "before its end only for the rush price";
     EXPECT_NE(Finish(raid, "1").Find("id")->AsInt(), 1) << "a rush costs more than one gold";
-    EXPECT_NE(Finish(raid, std::to_string(price - 1)).Find("id")->AsInt(), 1) << "below the price";
+    EXPECT_NE(Finish(raid, std::to_string(price - 2)).Find("id")->AsInt(), 1) << "below the price";
     const Json rushed = Finish(raid, std::to_string(price));
     ASSERT_EQ(rushed.Find("id")->AsInt(), 1) << rushed.Dump();
     EXPECT_TRUE(rushed.Find("success")->AsBool()) << "the team is far stronger than asked";
@@ -117,6 +117,22 @@ TEST_F(RaidEndpointsTest, ARushPaysTheServersPriceAndARaidPaysOnce) {
     EXPECT_NE(Finish(raid, std::to_string(price)).Find("id")->AsInt(), 1) << "a claimed raid pays no more";
     EXPECT_EQ(PlayerData()->wallet->hard, 100 - price + hardReward);
     EXPECT_EQ(PlayerData()->analyticsData->completedRaidCount, 1) << "counted once";
+}
+
+// The device counts a raid from its own tap, and the start reaches the server with a later request: a rush at once
+// pays the price of a raid a few seconds shorter, a step below the server's at a step's edge.
+TEST_F(RaidEndpointsTest, ARushAtOnceAfterTheStartPaysThePriceTheDeviceShowed) {
+    SetWallet(100, 0);
+    MakeGrayStrong();
+    const RaidRaw raid = *data->raidsData->raids.front();
+    Start(raid, R"(["Gray"])", "b1");
+    const int32_t shown = static_cast<int32_t>(raid.duration * 6) - 1;
+    const Json rushed = Finish(raid, std::to_string(shown));
+    ASSERT_EQ(rushed.Find("id")->AsInt(), 1) << rushed.Dump();
+    int32_t hardReward = 0;
+    for (const auto& reward : raid.rewards)
+        if (reward->type == Kelvo::RewardType::Hard) hardReward += reward->amount;
+    EXPECT_EQ(PlayerData()->wallet->hard, 100 - shown + hardReward) << "the price the device took";
 }
 
 TEST_F(RaidEndpointsTest, ARaidWhoseRewardsCannotBeGrantedStaysUnclaimedWithItsRushUnpaid) {

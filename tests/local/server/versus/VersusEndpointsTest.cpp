@@ -222,5 +222,41 @@ TEST_F(VersusEndpointsTest, TheLeaderboardRanksThePlayerAmongTheSeasonsRivalsByT
             << bracket;
 }
 
+// At the season's end each player's trophies stand as they are: the rank reached on that final board is paid
+// once, at the player's first request of the next season, and the new season starts from none.
+TEST_F(VersusEndpointsTest, ASeasonsEndPaysItsRankOnceAndStartsTheTrophiesOver) {
+    const std::string rival = SignIn("versus-rival");
+    {
+        GameDatabase database(file);
+        Json record = *PlayerSections::Read(database, playerId, "versusData");
+        record["trophies"] = 5000;
+        PlayerSections::Write(database, playerId, "versusData", record);
+    }
+    const auto wallet = [&](const std::string& who) {
+        return *Post("getplayerdata", {{"token", who}}).Find("playerData")->Find("wallet");
+    };
+    const Json before = wallet(token);
+    const Json rivalBefore = wallet(rival);
+    const int64_t end = Data().Find("versusDefinition")->Find("versusLeaderboardEnd")->AsInt();
+    server->AddSeconds(end - 1 - server->now());
+    EXPECT_EQ(wallet(token).Find("hard")->AsInt(), before.Find("hard")->AsInt()) << "the season still runs";
+
+    server->AddSeconds(2);
+    const Json paid = wallet(token);
+    EXPECT_EQ(paid.Find("hard")->AsInt(), before.Find("hard")->AsInt() + 300) << "the first place's gold";
+    EXPECT_EQ(paid.Find("soft")->AsInt(), before.Find("soft")->AsInt() + 20000);
+    EXPECT_EQ(Data().Find("playerData")->Find("versusData")->Find("trophies")->AsInt(), 0);
+    EXPECT_EQ(wallet(token).Find("hard")->AsInt(), paid.Find("hard")->AsInt()) << "paid once";
+    EXPECT_EQ(wallet(rival).Find("soft")->AsInt(), rivalBefore.Find("soft")->AsInt())
+        << "a player without trophies has no place to be paid for";
+
+    ASSERT_EQ(Create(team, true), ResultCode::Success);
+    EXPECT_EQ(End(true).Find("versusData")->Find("trophies")->AsInt(), 30) << "the new season counts from none";
+    const Json board = Post("getversusleaderboard", {{"token", token}, {"bracket", "0"}});
+    const int64_t place = board.Find("position")->AsInt();
+    ASSERT_GT(place, 0);
+    EXPECT_EQ((*board.Find("leaderboard"))[static_cast<size_t>(place - 1)].Find("s")->AsInt(), 30);
+}
+
 }  // namespace
 }  // namespace Kelvo::Local

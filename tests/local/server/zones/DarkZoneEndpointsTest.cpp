@@ -410,7 +410,7 @@ TEST_F(DarkZoneEndpointsTest, TheVipRestockAllowanceIsSharedWithTheOtherStores) 
     int done = 0;
     for (; done < 30; ++done) {
         const std::string cost = std::to_string(Kelvo::DarkZoneRules::PriceAt(prices, done, 0));
-        if (Post("restockblackmarket", {{"token", token}, {"cost", cost}}).Find("id")->AsInt() != 1) break;
+        if (Post("restockblackmarketstore", {{"token", token}, {"cost", cost}}).Find("id")->AsInt() != 1) break;
     }
     ASSERT_GT(done, 0);
     ASSERT_LT(done, 30) << "the level's allowance is not unlimited";

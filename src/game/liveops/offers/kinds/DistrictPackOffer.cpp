@@ -12,10 +12,9 @@
 namespace Kelvo::Offers {
 
 DistrictPackOffer::DistrictPackOffer(Engine::Ref<StoreOffer> offer, std::vector<Engine::Ref<GameReward>> rewards,
-                                     Engine::Ref<KelvoIAPManager> iapManager, Engine::Ref<OffersManager> offersManager,
+                                     Engine::Ref<OffersManager> offersManager,
                                      Engine::Ref<CampaignManager> campaignManager)
-    : Offer(offer, std::move(rewards), std::move(iapManager), std::move(offersManager)),
-      m_CampaignManager(std::move(campaignManager)) {
+    : Offer(offer, std::move(rewards), std::move(offersManager)), m_CampaignManager(std::move(campaignManager)) {
     const auto& triggers = offer->triggers();
     const auto trigger =
         std::ranges::find(triggers, std::string(DistrictUnlockedOfferTrigger::kId), &OfferTriggerInfo::id);

@@ -20,8 +20,7 @@ public:
 
     /// The district is the one of the offer's district trigger; world 1, district 1 without one.
     DistrictPackOffer(Engine::Ref<StoreOffer> offer, std::vector<Engine::Ref<GameReward>> rewards,
-                      Engine::Ref<KelvoIAPManager> iapManager, Engine::Ref<OffersManager> offersManager,
-                      Engine::Ref<CampaignManager> campaignManager);
+                      Engine::Ref<OffersManager> offersManager, Engine::Ref<CampaignManager> campaignManager);
 
     std::string Title(const Tarnwick::Core::LocalizationModule& localization) const override;
     bool IsForDistrict(const CampaignDistrict& district, Difficulty difficulty) const;

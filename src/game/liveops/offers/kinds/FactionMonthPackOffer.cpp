@@ -15,11 +15,9 @@ namespace Kelvo::Offers {
 
 FactionMonthPackOffer::FactionMonthPackOffer(Engine::Ref<StoreOffer> offer,
                                              std::vector<Engine::Ref<GameReward>> rewards,
-                                             Engine::Ref<KelvoIAPManager> iapManager,
                                              Engine::Ref<OffersManager> offersManager,
                                              Engine::Ref<Alliances::AlliancePowerFightManager> powerFight)
-    : HeroOffer(offer, std::move(rewards), std::move(iapManager), std::move(offersManager)),
-      m_PowerFight(std::move(powerFight)) {
+    : HeroOffer(offer, std::move(rewards), std::move(offersManager)), m_PowerFight(std::move(powerFight)) {
     const auto& triggers = offer->triggers();
     const auto trigger =
         std::ranges::find(triggers, std::string(FactionMonthPackOfferTrigger::kId), &OfferTriggerInfo::id);

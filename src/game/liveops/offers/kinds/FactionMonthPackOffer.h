@@ -14,7 +14,7 @@ public:
     static constexpr const char* kType = "FactionMonthPackOffer";
     /// The faction is the one of the offer's faction-month trigger; none, logged, without one.
     FactionMonthPackOffer(Engine::Ref<StoreOffer> offer, std::vector<Engine::Ref<GameReward>> rewards,
-                          Engine::Ref<KelvoIAPManager> iapManager, Engine::Ref<OffersManager> offersManager,
+                          Engine::Ref<OffersManager> offersManager,
                           Engine::Ref<Alliances::AlliancePowerFightManager> powerFight);
 
     Faction faction() const { return m_Faction; }

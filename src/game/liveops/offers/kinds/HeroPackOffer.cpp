@@ -11,10 +11,8 @@
 namespace Kelvo::Offers {
 
 HeroPackOffer::HeroPackOffer(Engine::Ref<StoreOffer> offer, std::vector<Engine::Ref<GameReward>> rewards,
-                             Engine::Ref<KelvoIAPManager> iapManager, Engine::Ref<OffersManager> offersManager,
-                             Sources sources)
-    : HeroOffer(offer, std::move(rewards), std::move(iapManager), std::move(offersManager)),
-      m_Sources(std::move(sources)) {
+                             Engine::Ref<OffersManager> offersManager, Sources sources)
+    : HeroOffer(offer, std::move(rewards), std::move(offersManager)), m_Sources(std::move(sources)) {
     const auto& triggers = offer->triggers();
     const auto trigger = std::ranges::find(triggers, std::string(HeroOfferTrigger::kId), &OfferTriggerInfo::id);
     try {

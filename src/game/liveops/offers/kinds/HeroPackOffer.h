@@ -24,7 +24,7 @@ public:
     };
     /// The hero is the one its hero trigger names; none, logged, without one.
     HeroPackOffer(Engine::Ref<StoreOffer> offer, std::vector<Engine::Ref<GameReward>> rewards,
-                  Engine::Ref<KelvoIAPManager> iapManager, Engine::Ref<OffersManager> offersManager, Sources sources);
+                  Engine::Ref<OffersManager> offersManager, Sources sources);
 
     bool canBeExpiredByOtherOfferTriggering() const override { return true; }
     int32_t priority() const override { return 1; }

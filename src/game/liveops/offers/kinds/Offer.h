@@ -12,7 +12,6 @@ class LocalizationModule;
 }
 namespace Kelvo {
 class GameReward;
-class KelvoIAPManager;
 }  // namespace Kelvo
 
 namespace Kelvo::Offers {
@@ -24,7 +23,7 @@ class OffersManager;
 class Offer : public Engine::Object {
 public:
     Offer(Engine::Ref<StoreOffer> offer, std::vector<Engine::Ref<GameReward>> rewards,
-          Engine::Ref<KelvoIAPManager> iapManager, Engine::Ref<OffersManager> offersManager);
+          Engine::Ref<OffersManager> offersManager);
     virtual ~Offer() = default;
 
     const Engine::Ref<StoreOffer>& offer() const { return m_Offer; }
@@ -38,11 +37,15 @@ public:
     virtual int32_t valuePercent() const { return m_Offer->record().valuePercent; }
     virtual bool isActive() const { return m_Offer->isActive(); }
     virtual bool isInApP() const { return m_Offer->isInApP(); }
-    virtual bool isProductInfoLoaded() const;
+    virtual bool isProductInfoLoaded() const { return m_Offer->isProductInfoLoaded(); }
     virtual bool wasShowed() const { return m_Offer->wasShowed(); }
-    /// The store's price text; empty until the store has it.
-    virtual std::string formattedPrice() const;
+    /// The store's price text; "?" until the store has it.
+    virtual std::string formattedPrice() const { return m_Offer->formattedPrice(); }
+    virtual std::string previousFormattedPrice() const { return m_Offer->previousFormattedPrice(); }
+    virtual float discount() const { return m_Offer->discount(); }
+    bool hasDiscount() const { return discount() > 0; }
     virtual int32_t hardPrice() const { return m_Offer->hardPrice(); }
+    virtual int32_t previousHardPrice() const { return m_Offer->previousHardPrice(); }
     virtual bool showDialogUponTriggering() const { return true; }
     virtual const std::vector<Engine::Ref<GameReward>>& rewards() const { return m_Rewards; }
     virtual void SetShowed();
@@ -54,7 +57,6 @@ public:
 private:
     Engine::Ref<StoreOffer> m_Offer;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
-    Engine::Ref<KelvoIAPManager> m_IapManager;
     Engine::Weak<OffersManager> m_OffersManager;
 };
 

@@ -5,7 +5,7 @@ namespace Kelvo {
 
 /// A trigger kind whose events the game does not raise yet: its offer waits.
 // TODO(offers): the live event's hero pack, the hero-detail, item-capsule and catalyst kinds, the account's age and the
-// live events' tokens, points and tiers, each from the events of its feature.
+// live events' points and tiers, each from the events of its feature.
 class DormantOfferTrigger : public OfferTriggerBase {
 public:
     DormantOfferTrigger(Engine::Ref<PlayerDetailManager> playerDetail, const OfferTriggerInfo& info)

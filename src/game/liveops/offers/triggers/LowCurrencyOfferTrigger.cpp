@@ -23,10 +23,7 @@ void LowCurrencyOfferTrigger::Dispose() {
 }
 
 void LowCurrencyOfferTrigger::OnCurrencyChanged(CurrencyType type, int32_t balance, int32_t change, TransactionTag) {
-    if (type != m_Currency || didTrigger()) return;
-    // Subtracted in 64 bits: a change as large as the balance type must not wrap.
-    const int64_t before = static_cast<int64_t>(balance) - change;
-    if (balance >= m_Limit || before < m_Limit) return;
+    if (type != m_Currency || didTrigger() || !CrossesBelow(balance, change, m_Limit)) return;
     SetWindowsOnCrossing();
     TryExecute();
 }

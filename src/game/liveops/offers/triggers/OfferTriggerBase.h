@@ -30,6 +30,12 @@ protected:
     bool TryExecute();
     /// Fired from the start, whatever the player's level; nobody watches yet to be told.
     void SetFired() { m_DidTrigger = true; }
+    /// A balance that was at least the limit before a change (spending is negative) and is below it after.
+    static bool CrossesBelow(int32_t balance, int32_t change, int32_t limit) {
+        // Subtracted in 64 bits: a change as large as the balance type must not wrap.
+        const int64_t before = static_cast<int64_t>(balance) - change;
+        return balance < limit && before >= limit;
+    }
     /// The first parameter as a whole number; 0 when absent. Throws for a parameter that is not one.
     static int32_t IntParameter(const OfferTriggerInfo& info);
     /// The first parameter as a JSON object; throws for one that is none.

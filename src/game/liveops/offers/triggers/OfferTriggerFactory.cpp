@@ -7,12 +7,15 @@
 
 #include "engine/core/Log.h"
 #include "game/analytics/KelvoAnalyticsManager.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/liveops/events/cycles/EventCyclesData.h"
 #include "game/liveops/offers/HeroOfferTriggerExecutionTournament.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/triggers/ConversionVipAvailabilityTrigger.h"
 #include "game/liveops/offers/triggers/DarkZoneMotivationTrigger.h"
 #include "game/liveops/offers/triggers/DistrictUnlockedOfferTrigger.h"
 #include "game/liveops/offers/triggers/DormantOfferTrigger.h"
+#include "game/liveops/offers/triggers/EventTokenThresholdTrigger.h"
 #include "game/liveops/offers/triggers/FactionMonthPackOfferTrigger.h"
 #include "game/liveops/offers/triggers/GoldOfferTrigger.h"
 #include "game/liveops/offers/triggers/HeroCardsCollectedOfferTrigger.h"
@@ -28,6 +31,7 @@
 #include "game/liveops/offers/triggers/NotEnoughIntelOfferTrigger.h"
 #include "game/liveops/offers/triggers/QuickWinTicketsOfferTrigger.h"
 #include "game/liveops/offers/triggers/RaidMotivationTrigger.h"
+#include "game/liveops/offers/triggers/SecondaryEventTokenThresholdTrigger.h"
 #include "game/liveops/offers/triggers/StarterPackAvailabilityTrigger.h"
 #include "game/liveops/offers/triggers/TeamLevelReachedOfferTrigger.h"
 #include "game/liveops/offers/triggers/TitanMotivationTrigger.h"
@@ -48,16 +52,10 @@ KELVO_REGISTER(OfferTriggerFactory);
 namespace {
 
 /// The kinds whose events the game does not raise yet.
-constexpr std::array<std::string_view, 10> kDormant{"currencyPack",
-                                                    "bucksTrackingOffer",
-                                                    "ReachedEventProgression",
-                                                    "ItemCapsuleRequirement",
-                                                    "TimeSinceAccountRegistrer",
-                                                    "EventTokenBelowThreshold",
-                                                    "EventHeroPack",
-                                                    "SecondaryEventTokenBelowThreshold",
-                                                    "ReachedEventTier",
-                                                    "CatalystRequirement"};
+constexpr std::array<std::string_view, 8> kDormant{
+    "currencyPack",           "bucksTrackingOffer",        "ReachedEventProgression",
+    "ItemCapsuleRequirement", "TimeSinceAccountRegistrer", "EventHeroPack",
+    "ReachedEventTier",       "CatalystRequirement"};
 
 bool IsBlank(const std::string& text) {
     return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
@@ -70,12 +68,14 @@ void OfferTriggerFactory::Construct(
     Engine::Optional<Engine::Ref<EnergyManager>> energy, Engine::Optional<Engine::Ref<HeroManager>> heroes,
     Engine::Optional<Engine::Ref<CardInventory>> cards, Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics,
     Engine::Optional<Engine::Ref<VipManager>> vip, Engine::Optional<Engine::Ref<PlayerManager>> players,
-    Engine::Optional<Engine::Ref<Offers::HeroOfferTriggerExecutionTournament>> tournament) {
+    Engine::Optional<Engine::Ref<Offers::HeroOfferTriggerExecutionTournament>> tournament,
+    Engine::Optional<Engine::Ref<EventCycleManager>> cycles) {
     m_PlayerDetail = std::move(playerDetail.value);
     m_Wallet = std::move(wallet.value);
     m_Energy = std::move(energy.value);
     m_Sources = {std::move(heroes.value), std::move(cards.value),   std::move(analytics.value),
-                 std::move(vip.value),    std::move(players.value), std::move(tournament.value)};
+                 std::move(vip.value),    std::move(players.value), std::move(tournament.value),
+                 std::move(cycles.value)};
 }
 
 Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateTrigger(const OfferTriggerInfo& info) const {
@@ -100,6 +100,13 @@ Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateModelTrigger(const OfferTr
         return Engine::New<HeroCardsCollectedOfferTrigger>(m_Sources.cards, m_PlayerDetail, info);
     if (id == ItemCardsCollectedTrigger::kId)
         return Engine::New<ItemCardsCollectedTrigger>(m_Sources.cards, m_PlayerDetail, info);
+    const EventTokenThresholdTrigger::Cycles cycles = [manager = m_Sources.cycles]() -> const EventCyclesData* {
+        return manager ? manager->data().get() : nullptr;
+    };
+    if (id == EventTokenThresholdTrigger::kId)
+        return Engine::New<EventTokenThresholdTrigger>(cycles, m_Wallet, m_PlayerDetail, info);
+    if (id == SecondaryEventTokenThresholdTrigger::kId)
+        return Engine::New<SecondaryEventTokenThresholdTrigger>(cycles, m_Wallet, m_PlayerDetail, info);
     if (id == WinLoseStreakReachedOfferTrigger::kId)
         return Engine::New<WinLoseStreakReachedOfferTrigger>(m_Sources.analytics, m_PlayerDetail, info);
     return {};

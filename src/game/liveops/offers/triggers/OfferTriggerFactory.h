@@ -7,6 +7,7 @@ namespace Kelvo {
 
 class CardInventory;
 class EnergyManager;
+class EventCycleManager;
 class HeroManager;
 class IOfferTrigger;
 class KelvoAnalyticsManager;
@@ -27,6 +28,7 @@ struct OfferTriggerSources {
     Engine::Ref<VipManager> vip;
     Engine::Ref<PlayerManager> players;
     Engine::Ref<Offers::HeroOfferTriggerExecutionTournament> tournament;
+    Engine::Ref<EventCycleManager> cycles;
 };
 
 /// Makes the live trigger of an offer's trigger description, by its id.
@@ -42,7 +44,8 @@ public:
                    Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics = {},
                    Engine::Optional<Engine::Ref<VipManager>> vip = {},
                    Engine::Optional<Engine::Ref<PlayerManager>> players = {},
-                   Engine::Optional<Engine::Ref<Offers::HeroOfferTriggerExecutionTournament>> tournament = {});
+                   Engine::Optional<Engine::Ref<Offers::HeroOfferTriggerExecutionTournament>> tournament = {},
+                   Engine::Optional<Engine::Ref<EventCycleManager>> cycles = {});
     /// The manager whose hero packs the hero triggers count.
     void SetOffersManager(Engine::Weak<Offers::OffersManager> offers) { m_Offers = std::move(offers); }
 

@@ -132,14 +132,16 @@ void BlackMarketStore::BuyStoreRestock(int32_t price) {
     if (!m_Services.wallet || !m_Services.serverModule) return;
     // The gold goes at once and the slots empty until the server's new ones arrive; the server takes its own price.
     m_Services.wallet->data()->SpendCurrency(CurrencyType::Hard, price, TransactionTag::BlackMarketRestock);
+    m_Data->CountRestock();
     m_StoreItems.clear();
     StoreRefreshed.Raise();
     const StoreRestocks restocks{m_Stores ? m_Stores->remainingRestocks() : 0, m_Stores && m_Stores->isUnlimited()};
-    auto action = Engine::New<RestockBlackMarketAction>(price, Engine::Ref<BlackMarketStore>(this), restocks);
+    auto action = Engine::New<RestockBlackMarketStoreAction>(price, Engine::Ref<BlackMarketStore>(this), restocks);
     m_Services.serverModule
         ->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()))
         .Forget();
 }
+
 void BlackMarketStore::StoreOpened() {
     if (m_Data->raw().shown) return;
     m_Data->MarkShown();

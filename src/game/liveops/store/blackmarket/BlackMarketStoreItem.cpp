@@ -1,8 +1,9 @@
 #include "game/liveops/store/blackmarket/BlackMarketStoreItem.h"
 
 #include "framework/server/module/ServerModule.h"
-#include "game/liveops/store/blackmarket/BuyBlackMarketItemAction.h"
+#include "game/liveops/store/blackmarket/BuyBlackMarketItemCommand.h"
 #include "game/model/data/core/WalletData.h"
+#include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/store/StoreItemRaw.h"
 #include "game/model/wallet/CurrencyType.h"
 #include "game/model/wallet/Wallet.h"
@@ -23,19 +24,23 @@ int32_t BlackMarketStoreItem::allianceLevelRequirement() const { return m_Record
 int32_t BlackMarketStoreItem::guiValue() const { return m_Record->guiValue; }
 
 void BlackMarketStoreItem::Buy(int32_t storeIndex) {
-    const int32_t cost = price();
-    const CurrencyType currency = rewardType() == RewardType::Soft ? CurrencyType::Soft : CurrencyType::Hard;
-    if (cost > 0 && m_Services.wallet)
-        m_Services.wallet->data()->SpendCurrency(currency, cost, TransactionTag::BlackMarketPurchase);
+    // A slot priced in both currencies charges both.
+    if (m_Services.wallet) {
+        const auto& wallet = m_Services.wallet->data();
+        if (hardPrice() > 0)
+            wallet->SpendCurrency(CurrencyType::Hard, hardPrice(), TransactionTag::BlackMarketPurchase);
+        if (softPrice() > 0)
+            wallet->SpendCurrency(CurrencyType::Soft, softPrice(), TransactionTag::BlackMarketPurchase);
+    }
     if (isBackWardCompatibleData())
         m_Record->bought = true;
     else
         m_Record->purchases += 1;
     if (!m_Services.serverModule) return;
-    auto action = Engine::New<BuyBlackMarketItemAction>(storeIndex, cost);
-    m_Services.serverModule
-        ->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()))
-        .Forget();
+    BuyStoreItemCommand::Reward goods;
+    if (const auto& item = m_Record->item) goods = {item->type, item->param, item->amount};
+    m_Services.serverModule->BufferAction(
+        Engine::New<BuyBlackMarketItemCommand>(storeIndex, m_Record->costSoft, m_Record->costHard, goods));
 }
 
 StoreItem::State BlackMarketStoreItem::GetState() const {

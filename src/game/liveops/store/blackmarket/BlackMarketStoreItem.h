@@ -19,8 +19,8 @@ class ServerModule;
 
 namespace Kelvo {
 
-/// A slot of the black market, priced in soft currency when it has a soft price and in gold otherwise. It reads
-/// its raw slot record, so a purchase counted there shows at once.
+/// A slot of the black market, shown at its soft price when it has one and at its gold price otherwise; a slot
+/// priced in both currencies charges both. It reads its raw slot record, so a purchase counted there shows at once.
 class BlackMarketStoreItem : public StoreItem {
 public:
     static constexpr const char* kRewardTitleId = "ID_BlackMarketStorePurchase";
@@ -50,7 +50,7 @@ public:
     int32_t vipLevelRequirement() const override;
     int32_t allianceLevelRequirement() const override;
     int32_t guiValue() const override;
-    /// Spends the price, counts the purchase in the slot's record and tells the server.
+    /// Spends both prices, counts the purchase in the slot's record and buffers it for the server.
     void Buy(int32_t storeIndex) override;
     State GetState() const override;
     /// Soft currency for the soft price, then gold for the gold price.

@@ -117,7 +117,8 @@ EventRuleTrip EventRuleTrip::Of(const RegularEvents::EventRule& rule, const Game
         if (!unlocks || unlocks->isAllianceLocked()) return ModeLocked(GameMode::Alliance);
         return To(rule.isLockedShortcut() ? Place::AllianceSearch : Place::Titans);
     }
-    // TODO(offers): "titanIntel" opens the black market's store over the rules, once the black market exists.
+    // The black market sells intel, and opens over the rules.
+    if (id == "titanIntel") return To(Place::BlackMarket);
     const auto row = Rows().find(id);
     if (row == Rows().end()) return {};
     const Row& trip = row->second;

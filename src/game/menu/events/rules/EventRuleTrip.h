@@ -28,6 +28,7 @@ struct EventRuleTrip {
         Versus,
         AllianceSearch,
         Titans,
+        BlackMarket,
         CrateInfo
     };
     /// Which campaign mission the map selects.

@@ -6,6 +6,7 @@
 #include "framework/gui/windows/GUIDialog.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/liveops/events/rules/EventRule.h"
+#include "game/liveops/store/blackmarket/BlackMarketStore.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/events/rules/EventRuleTrip.h"
@@ -14,6 +15,7 @@
 #include "game/menu/shop/ShopAccessed.h"
 #include "game/menu/shop/ShopScreen.h"
 #include "game/menu/shop/crates/CrateInfoDialog.h"
+#include "game/menu/shop/stores/StoreDialog.h"
 #include "game/menu/shortcuts/CampaignShortcutOpener.h"
 #include "game/modes/arena/gui/ArenaScreen.h"
 #include "game/modes/campaign/CampaignManager.h"
@@ -41,7 +43,8 @@ void EventRulesShortcutManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule>
                                           Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                           Engine::Optional<Engine::Ref<ShopScreen>> shopScreen,
                                           Engine::Optional<Engine::Ref<CampaignScreen>> missionScreen,
-                                          Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                          Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                          Engine::Optional<Engine::Ref<BlackMarketStore>> blackMarket) {
     m_GuiModule = std::move(guiModule);
     m_CampaignManager = std::move(campaignManager);
     m_SelectCampaignManager = std::move(selectCampaignManager);
@@ -49,6 +52,7 @@ void EventRulesShortcutManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule>
     m_ShopScreen = std::move(shopScreen.value);
     m_MissionScreen = std::move(missionScreen.value);
     m_DialogCache = dialogCache.value;
+    m_BlackMarket = std::move(blackMarket.value);
     if (dialogCache.value)
         m_CampaignShortcuts = Engine::New<CampaignShortcutOpener>(
             m_CampaignManager, dialogCache.value, m_GameModesUnlockManager, m_SelectCampaignManager, menu.value);
@@ -60,6 +64,7 @@ void EventRulesShortcutManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule>
     m_MultiplayerScreen = menu.value->Reference<MultiplayerScreen>();
     m_AllianceSearchScreen = menu.value->Reference<AllianceSearchScreen>();
     m_TitansScreen = menu.value->Reference<TitansScreen>();
+    m_StoreDialog = menu.value->Reference<StoreDialog>();
     m_CrateInfoDialog = menu.value->Reference<CrateInfoDialog>();
 }
 
@@ -91,9 +96,20 @@ void EventRulesShortcutManager::ShowGui(const Engine::Ref<RegularEvents::EventRu
             return GoTo(m_AllianceSearchScreen);
         case Place::Titans:
             return GoTo(m_TitansScreen);
+        case Place::BlackMarket:
+            return ShowBlackMarket();
         case Place::CrateInfo:
             return ShowCrateInfo(trip);
     }
+}
+
+void EventRulesShortcutManager::ShowBlackMarket() {
+    const auto dialog = m_StoreDialog ? m_StoreDialog->Value() : nullptr;
+    if (!dialog || !m_DialogCache || !m_BlackMarket) return;
+    m_DialogCache->SetStoreData(Engine::Ref<IStoreData>(m_BlackMarket.get()));
+    m_DialogCache->SetCanChangeStore(false);
+    // The rules stay open below it.
+    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 void EventRulesShortcutManager::ShowShop(const EventRuleTrip& trip) {

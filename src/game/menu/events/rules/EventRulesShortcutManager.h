@@ -15,6 +15,7 @@ namespace Kelvo {
 
 class AllianceSearchScreen;
 class ArenaScreen;
+class BlackMarketStore;
 class CampaignManager;
 class CampaignScreen;
 class CampaignShortcutOpener;
@@ -27,6 +28,7 @@ class MultiplayerScreen;
 class RaidScreen;
 class SelectCampaignManager;
 class ShopScreen;
+class StoreDialog;
 class TitansScreen;
 struct EventRuleTrip;
 namespace RegularEvents {
@@ -51,7 +53,8 @@ public:
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<ShopScreen>> shopScreen,
                    Engine::Optional<Engine::Ref<CampaignScreen>> missionScreen,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<BlackMarketStore>> blackMarket = {});
 
     void ShowGui(const Engine::Ref<RegularEvents::EventRule>& rule);
 
@@ -60,6 +63,7 @@ private:
     void ShowCampaign(const EventRuleTrip& trip);
     void ShowModeLocked(const EventRuleTrip& trip);
     void ShowMissionLocked(const EventRuleTrip& trip);
+    void ShowBlackMarket();
     /// The open dialogs give way to the crate's information in one step.
     void ShowCrateInfo(const EventRuleTrip& trip);
     template <class TScreen>
@@ -82,6 +86,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerScreen>> m_MultiplayerScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_AllianceSearchScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
+    Engine::Ref<BlackMarketStore> m_BlackMarket;
 };
 
 }  // namespace Kelvo

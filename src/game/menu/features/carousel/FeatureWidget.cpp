@@ -11,13 +11,62 @@
 #include "framework/gui/widgets/GUISwipeDetection.h"
 #include "game/menu/features/carousel/DailyGoldFeatureWidgetRecord.h"
 #include "game/menu/features/carousel/EventCrateFeatureWidgetRecord.h"
+#include "game/menu/features/carousel/HeroAssemblyFeatureWidgetRecord.h"
 #include "game/menu/features/carousel/HeroCrateFeatureWidgetRecord.h"
+#include "game/menu/features/carousel/NoAdsBannerFeatureWidgetRecord.h"
+#include "game/menu/features/carousel/OfferFeatureWidgetRecord.h"
+#include "game/menu/features/carousel/PrimaryEventCycleFeatureWidgetRecord.h"
+#include "game/menu/features/carousel/RateUsFeatureWidgetRecord.h"
+#include "game/menu/features/carousel/SaleFeatureWidgetRecord.h"
+#include "game/menu/features/carousel/SecondaryEventCycleFeatureWidgetRecord.h"
 #include "game/menu/features/section/FeatureDataKinds.h"
 #include "game/menu/features/section/FeatureSectionManager.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(FeatureWidget);
+
+namespace {
+
+/// One kind of card: the feature records it shows and how the pool rents it.
+struct CardKind {
+    bool (*shows)(const FeatureData&);
+    const std::type_info& card;
+    Engine::Ref<FeatureWidgetRecord> (*rent)(Tarnwick::Core::GuiPool&, Engine::Transform*);
+};
+
+template <class TData, class TCard>
+CardKind Kind() {
+    return {[](const FeatureData& data) { return dynamic_cast<const TData*>(&data) != nullptr; }, typeid(TCard),
+            [](Tarnwick::Core::GuiPool& pool, Engine::Transform* parent) {
+                return pool.Rent<TCard>(parent).template As<FeatureWidgetRecord>();
+            }};
+}
+
+/// Any other record, the hero crate's among them, shows the hero crate's card.
+const std::vector<CardKind>& CardKinds() {
+    static const std::vector<CardKind> kinds{
+        Kind<EventCrateFeatureData, EventCrateFeatureWidgetRecord>(),
+        Kind<DailyGoldFeatureData, DailyGoldFeatureWidgetRecord>(),
+        Kind<HeroAssemblyFeatureData, HeroAssemblyFeatureWidgetRecord>(),
+        Kind<NoAdsFeatureData, NoAdsBannerFeatureWidgetRecord>(),
+        Kind<OfferFeatureData, OfferFeatureWidgetRecord>(),
+        Kind<PrimaryEventCycleFeatureData, PrimaryEventCycleFeatureWidgetRecord>(),
+        Kind<RateUsFeatureData, RateUsFeatureWidgetRecord>(),
+        Kind<SaleFeatureData, SaleFeatureWidgetRecord>(),
+        Kind<SecondaryEventCycleFeatureData, SecondaryEventCycleFeatureWidgetRecord>(),
+        Kind<FeatureData, HeroCrateFeatureWidgetRecord>(),
+    };
+    return kinds;
+}
+
+const CardKind& KindFor(const FeatureData& data) {
+    for (const auto& kind : CardKinds())
+        if (kind.shows(data)) return kind;
+    return CardKinds().back();
+}
+
+}  // namespace
 
 void FeatureWidget::Describe(Engine::Type<FeatureWidget>& type) {
     using W = FeatureWidget;
@@ -40,19 +89,16 @@ void FeatureWidget::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPo
 
 void FeatureWidget::OnEnable() { Initialize(); }
 
-std::vector<Engine::Ref<FeatureData>> FeatureWidget::FeaturesWithCards() const {
-    std::vector<Engine::Ref<FeatureData>> features;
-    if (!m_FeatureSectionManager) return features;
-    for (auto& feature : m_FeatureSectionManager->FeaturesToShow())
-        if (CardClassFor(*feature)) features.push_back(std::move(feature));
-    return features;
+std::vector<Engine::Ref<FeatureData>> FeatureWidget::FeaturesToShow() const {
+    return m_FeatureSectionManager ? m_FeatureSectionManager->FeaturesToShow()
+                                   : std::vector<Engine::Ref<FeatureData>>();
 }
 
 void FeatureWidget::Initialize() {
     m_Strip.Bind({m_Pool, m_GuiModule, m_SwipeDetection, m_IndicatorsParent, m_BottomBackground},
                  [this](int index) { ShowFeature(index); });
     ConnectEvents(true);
-    m_Features = FeaturesWithCards();
+    m_Features = FeaturesToShow();
     FillCards();
     const int count = static_cast<int>(m_Features.size());
     m_Strip.SetPages(static_cast<int>(m_GuiFeatures.size()), count);
@@ -61,7 +107,7 @@ void FeatureWidget::Initialize() {
 }
 
 void FeatureWidget::OnNumberOfFeaturesChanged() {
-    m_Features = FeaturesWithCards();
+    m_Features = FeaturesToShow();
     ReuseCards();
     const int count = static_cast<int>(m_Features.size());
     m_Strip.SetPages(static_cast<int>(m_GuiFeatures.size()), count);
@@ -69,24 +115,11 @@ void FeatureWidget::OnNumberOfFeaturesChanged() {
     if (count > 0) m_Strip.Show(m_Strip.current());
 }
 
-const std::type_info* FeatureWidget::CardClassFor(const FeatureData& data) {
-    if (dynamic_cast<const EventCrateFeatureData*>(&data)) return &typeid(EventCrateFeatureWidgetRecord);
-    if (dynamic_cast<const HeroCrateFeatureData*>(&data)) return &typeid(HeroCrateFeatureWidgetRecord);
-    if (dynamic_cast<const DailyGoldFeatureData*>(&data)) return &typeid(DailyGoldFeatureWidgetRecord);
-    // TODO(menu): the cards of offers, sales, the event cycles, hero assembly, rate-us and no-ads come with their
-    // windows; until then their features are left out of the carousel.
-    return nullptr;
-}
+const std::type_info& FeatureWidget::CardClassFor(const FeatureData& data) { return KindFor(data).card; }
 
 Engine::Ref<FeatureWidgetRecord> FeatureWidget::RentCard(const FeatureData& data) {
-    const std::type_info* cardClass = CardClassFor(data);
-    if (!cardClass || !m_Pool || !m_FeatureParentRectTransform) return {};
-    auto* parent = &m_FeatureParentRectTransform->transform();
-    if (*cardClass == typeid(EventCrateFeatureWidgetRecord))
-        return m_Pool->Rent<EventCrateFeatureWidgetRecord>(parent).As<FeatureWidgetRecord>();
-    if (*cardClass == typeid(DailyGoldFeatureWidgetRecord))
-        return m_Pool->Rent<DailyGoldFeatureWidgetRecord>(parent).As<FeatureWidgetRecord>();
-    return m_Pool->Rent<HeroCrateFeatureWidgetRecord>(parent).As<FeatureWidgetRecord>();
+    if (!m_Pool || !m_FeatureParentRectTransform) return {};
+    return KindFor(data).rent(*m_Pool, &m_FeatureParentRectTransform->transform());
 }
 
 void FeatureWidget::SetUpRecord(FeatureWidgetRecord& record, const Engine::Ref<FeatureData>& data) {
@@ -113,9 +146,9 @@ void FeatureWidget::ReuseCards() {
     auto spares = std::move(m_GuiFeatures);
     m_GuiFeatures.clear();
     for (const auto& data : m_Features) {
-        const std::type_info* cardClass = CardClassFor(*data);
-        const auto same = std::find_if(spares.begin(), spares.end(),
-                                       [&](const auto& spare) { return cardClass && typeid(*spare) == *cardClass; });
+        const std::type_info& cardClass = CardClassFor(*data);
+        const auto same =
+            std::find_if(spares.begin(), spares.end(), [&](const auto& spare) { return typeid(*spare) == cardClass; });
         Engine::Ref<FeatureWidgetRecord> card;
         if (same != spares.end()) {
             card = *same;

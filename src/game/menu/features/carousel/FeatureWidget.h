@@ -46,8 +46,8 @@ private:
     void FillCards();
     void ReuseCards();
     void ReturnCards(std::vector<Engine::Ref<FeatureWidgetRecord>>& cards);
-    static const std::type_info* CardClassFor(const FeatureData& data);
-    std::vector<Engine::Ref<FeatureData>> FeaturesWithCards() const;
+    static const std::type_info& CardClassFor(const FeatureData& data);
+    std::vector<Engine::Ref<FeatureData>> FeaturesToShow() const;
     Engine::Ref<FeatureWidgetRecord> RentCard(const FeatureData& data);
     void SetUpRecord(FeatureWidgetRecord& record, const Engine::Ref<FeatureData>& data);
     void ConnectEvents(bool connect);

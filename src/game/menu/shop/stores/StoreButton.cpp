@@ -10,7 +10,8 @@ namespace Kelvo {
 KELVO_REGISTER(StoreButton);
 
 namespace {
-constexpr float kFirstRow = 350, kInset = 15;
+// The first row starts just under the tabs: the tab has no banner of its own above the buttons.
+constexpr float kFirstRow = 225, kInset = 15;
 }  // namespace
 
 void StoreButton::Describe(Engine::Type<StoreButton>& type) {

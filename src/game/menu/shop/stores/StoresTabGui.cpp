@@ -14,7 +14,8 @@ namespace Kelvo {
 KELVO_REGISTER(StoresTabGui);
 
 namespace {
-constexpr float kListPadding = 145;
+// Below the last row, room for the footer that covers the list's foot, so the last row scrolls clear of it.
+constexpr float kListPadding = 170;
 
 bool IsVisible(const StoreButton& button) {
     const auto store = button.storeData();

@@ -1,9 +1,8 @@
 #include "game/menu/support/rating/RateUsThankYouDialog.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
-#include "game/model/heroes/Hero.h"
+#include "game/menu/support/rating/RateUsHeroPicture.h"
 #include "game/model/heroes/HeroManager.h"
 
 namespace Kelvo {
@@ -32,23 +31,14 @@ void RateUsThankYouDialog::FirstInitialize() {
 
 void RateUsThankYouDialog::Initialize() {
     GUIDialog::Initialize();
-    if (m_HeroTexture) m_HeroTexture->gameObject().SetActive(false);
-    ShowHero().Forget();
-}
-
-Engine::Task<> RateUsThankYouDialog::ShowHero() {
-    const auto hero = m_HeroManager->GetHero(m_HeroId);
-    // A hero the roster lacks, or a picture that cannot be fetched, leaves the thanks without one.
-    if (!hero || !m_HeroTexture || !co_await hero->PreDownloadHeroTexture()) co_return;
-    m_HeroTexture->gameObject().SetActive(true);
-    m_MenuTexturesLoader->SetTexture(hero->textureAsset(), m_LoadedTexture, m_HeroTexture);
+    RateUsHeroPicture::Show(m_HeroManager, m_MenuTexturesLoader, m_HeroId, m_HeroTexture, m_LoadedTexture).Forget();
 }
 
 void RateUsThankYouDialog::OnClose() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
 
 void RateUsThankYouDialog::OnDisable() {
     GUIDialog::OnDisable();
-    if (m_HeroTexture) m_MenuTexturesLoader->SetTexture(std::nullopt, m_LoadedTexture, m_HeroTexture);
+    RateUsHeroPicture::Clear(m_MenuTexturesLoader.get(), m_HeroTexture, m_LoadedTexture);
 }
 
 void RateUsThankYouDialog::OnDestroy() {

@@ -29,7 +29,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Task<> ShowHero();
     void OnClose();
 
     std::string m_HeroId = "Nolan";

@@ -73,6 +73,12 @@ void CalendarsGuiManager::Dispose() {
     }
 }
 
+Engine::Ref<GUIDialog> CalendarsGuiManager::PrepareDialog(const Engine::Ref<Calendar>& calendar) {
+    if (!calendar || !m_DialogCache || !m_CalendarDialog) return nullptr;
+    m_DialogCache->SetCalendar(calendar);
+    return m_CalendarDialog->Value().As<GUIDialog>();
+}
+
 void CalendarsGuiManager::OnCalendarRewardClaimed(const std::string& calendarId) {
     const auto& data = m_CalendarsManager->data();
     const auto calendar = data ? data->GetCalendar(calendarId) : nullptr;

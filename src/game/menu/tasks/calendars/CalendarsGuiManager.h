@@ -15,6 +15,7 @@ class GUIReference;
 
 namespace Kelvo {
 
+class Calendar;
 class CalendarDialog;
 class CalendarRewardDialog;
 class CalendarTransitionDialog;
@@ -42,6 +43,9 @@ public:
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
+
+    /// The calendar's dialog, ready to show with that calendar; none without a menu.
+    Engine::Ref<Tarnwick::Core::GUIDialog> PrepareDialog(const Engine::Ref<Calendar>& calendar);
 
 private:
     void OnCalendarRewardClaimed(const std::string& calendarId);

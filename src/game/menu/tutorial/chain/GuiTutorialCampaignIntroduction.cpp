@@ -66,9 +66,9 @@ Engine::Task<> GuiTutorialCampaignIntroduction::SwitchToCampaignScreenAsync() {
 }
 
 Engine::Task<> GuiTutorialCampaignIntroduction::CampaignScreenTutorialAsync() {
-    m_Overlays->ShowBlocker();
     const auto map = WindowOf(m_MissionScreen);
     if (!map) co_return;
+    m_Overlays->ShowBlocker();
     co_await map->StartCampaignTutorialAsync();
     co_await PointAtRecordAsync(map->GetCampaignRecord(0));
 }

@@ -65,9 +65,9 @@ Engine::Task<> GuiTutorialNavigateToNextMission::IsInMissionScreenAsync() {
 }
 
 Engine::Task<> GuiTutorialNavigateToNextMission::SelectNextMissionAsync() {
-    m_Overlays->ShowBlocker();
     const auto map = WindowOf(m_MissionScreen);
     if (!map) co_return;
+    m_Overlays->ShowBlocker();
     if (isRunning()) co_await map->TutorialDisableSwipeAsync();
     co_await PointAtRecordAsync(map->GetCampaignRecord(kFrontierRecord));
 }

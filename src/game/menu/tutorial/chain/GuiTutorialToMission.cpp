@@ -108,13 +108,21 @@ Engine::Task<> GuiTutorialToMission::UntilMapActive() {
 }
 
 Engine::Task<> GuiTutorialToMission::PointAtRecordAsync(Engine::Ref<CampaignGuiRecord> record) {
-    if (!record) co_return;
-    co_await Until([record] { return static_cast<bool>(record->synchronizationTween()); });
+    const double giveUp = Engine::Time::realtimeSinceStartup() + kPulseWait;
+    const auto onMap = [this] {
+        const auto map = WindowOf(m_MissionScreen);
+        return isRunning() && map && map->gameObject().activeInHierarchy();
+    };
+    if (record)
+        co_await Until([record, onMap, giveUp] {
+            return record->synchronizationTween() || !onMap() || Engine::Time::realtimeSinceStartup() >= giveUp;
+        });
     m_Overlays->HideBlocker();
+    if (!record || !onMap()) co_return;
     m_Overlays->PointAtRecord(record->rectTransform, record->synchronizationTween());
-    co_await Until([this] {
+    co_await Until([this, onMap] {
         const auto& dialogs = m_GuiModule->visibleDialogs;
-        return !dialogs.empty() && dialogs.front().Lock().As<CampaignDialog>();
+        return !onMap() || (!dialogs.empty() && dialogs.front().Lock().As<CampaignDialog>());
     });
     m_Overlays->HidePointer();
 }

@@ -52,8 +52,12 @@ protected:
     Engine::Task<> LeaveEndScreenAsync(Engine::Ref<CampaignEndScreen> end);
     /// Points at the campaign button once the screen stands still; false when the step stopped first.
     Engine::Task<> PointAtCampaignButtonAsync();
-    /// Frames a map record once its pulse runs and waits for the mission dialog.
+    /// Frames a map record once its pulse runs and waits for the mission dialog. Only the next mission's record
+    /// pulses: another one, or one whose pulse never comes, is framed as it stands after `kPulseWait`, and the
+    /// blocker always goes, also when the step stops or the map is left.
     Engine::Task<> PointAtRecordAsync(Engine::Ref<CampaignGuiRecord> record);
+    /// Real seconds a record may take to start its pulse: longer than the map's own step back and unlock.
+    static constexpr double kPulseWait = 8;
     Engine::Task<> PlayButtonTutorialAsync(bool instantHide);
     /// Holds every touch until the mission dialog has opened.
     Engine::Task<> UntilMissionDialogIdleAsync();

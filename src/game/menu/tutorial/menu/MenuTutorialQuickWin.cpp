@@ -150,7 +150,9 @@ Engine::Task<> MenuTutorialQuickWin::HeroDetailsPart() {
     if (highlight) highlight->SetTapToContinue(true, false, 0);
     m_Overlays->Say(kQuickWinTextPosition, "ID_LetsPowerUpTheHero", m_UpgradeItemNameLoc);
     m_Overlays->PointAt(slot->cardRectTransform);
-    if (highlight) co_await While([highlight] { return highlight->isOverlayShown(); });
+    // Without a highlight there is no tap to wait for: the player's own press on the framed card leads on.
+    if (!highlight) co_return;
+    co_await While([highlight] { return highlight->isOverlayShown(); });
     if (!isRunning()) co_return;
     slot->TutorialClick();
     m_Overlays->HideText();
@@ -184,7 +186,8 @@ Engine::Task<> MenuTutorialQuickWin::QuickPlayEndScreenPart() {
     const auto highlight = m_Overlays->Highlight(end->continueButtonRectTransform());
     m_Overlays->PointAt(end->continueButtonRectTransform());
     m_Overlays->Say(kQuickWinTextPosition, "ID_FinishTheUpgrade");
-    if (highlight) co_await While([highlight] { return highlight->isOverlayShown(); });
+    if (!highlight) co_return;
+    co_await While([highlight] { return highlight->isOverlayShown(); });
     if (!isRunning()) co_return;
     end->TutorialClickContinue();
     m_Overlays->HideText();

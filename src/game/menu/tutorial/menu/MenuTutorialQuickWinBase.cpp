@@ -20,7 +20,9 @@ Engine::Task<> MenuTutorialQuickWinBase::QuickWinButtonAsync(Engine::Ref<Campaig
     overlays->Say(textPosition, textId);
     overlays->PointAt(dialog->quickWinButtonRectTransform());
     dialog->SetQuickWinTutorial();
-    if (highlight) co_await While([highlight] { return highlight->isOverlayShown(); });
+    // Without a highlight there is no tap to wait for: the player's own press on the button leads on.
+    if (!highlight) co_return;
+    co_await While([highlight] { return highlight->isOverlayShown(); });
     if (!isRunning()) co_return;
     dialog->TutorialClickQuickWin();
     overlays->HideText();

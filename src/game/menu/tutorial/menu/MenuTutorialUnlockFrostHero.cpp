@@ -92,9 +92,15 @@ Engine::Task<> MenuTutorialUnlockFrostHero::Run() {
     }
     co_await UntilRewardsShown(end);
     co_await While([this] { return LevelUpDialogShown(*m_GuiModule); });
-    co_await HighlightCardAsync(end);
-    // Only the player's tap leads on: a tutorial stopped while it waited presses nothing.
+    const bool tapped = co_await HighlightCardAsync(end);
+    // Only the player's tap leads on: a tutorial stopped while it waited, or a card that could not be framed,
+    // presses nothing; the player unlocks the hero on the end screen as ever.
     if (!isRunning()) co_return;
+    if (!tapped) {
+        m_Overlays->InstantHideAll();
+        EndTutorial();
+        co_return;
+    }
     m_Overlays->HidePointer();
     m_Overlays->HideText();
     end->TutorialClickOnHeroCard();
@@ -110,19 +116,20 @@ Engine::Task<> MenuTutorialUnlockFrostHero::UntilRewardsShown(Engine::Ref<Campai
     m_Overlays->HideBlocker();
 }
 
-Engine::Task<> MenuTutorialUnlockFrostHero::HighlightCardAsync(Engine::Ref<CampaignEndScreen> end) {
-    if (!isRunning()) co_return;
+Engine::Task<bool> MenuTutorialUnlockFrostHero::HighlightCardAsync(Engine::Ref<CampaignEndScreen> end) {
+    if (!isRunning()) co_return false;
     const auto card = end->heroCardRewardRectTransform();
     const auto highlight = m_Overlays->Highlight(card);
-    if (!highlight) co_return;
+    if (!highlight) co_return false;
     highlight->SetTapToContinue(false, false, 0);
     m_Overlays->Say(kFrostTextPosition, "ID_UnlockFrostText");
     m_Overlays->PointAt(card, false);
     co_await While([highlight] { return highlight->isBusy(); });
     co_await Engine::Wait::RealSeconds(kFrostTapDelaySeconds);
-    if (!isRunning()) co_return;
+    if (!isRunning()) co_return false;
     highlight->SetTapToContinue(true, false, 0);
     co_await While([highlight] { return !highlight->isBusy(); });
+    co_return true;
 }
 
 void MenuTutorialUnlockFrostHero::Dispose() {

@@ -41,7 +41,8 @@ private:
     bool OnEndScreen() const;
     Engine::Task<> Run();
     Engine::Task<> UntilRewardsShown(Engine::Ref<CampaignEndScreen> end);
-    Engine::Task<> HighlightCardAsync(Engine::Ref<CampaignEndScreen> end);
+    /// Frames the hero card on the end screen; gives whether the player tapped it.
+    Engine::Task<bool> HighlightCardAsync(Engine::Ref<CampaignEndScreen> end);
 
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<CampaignManager> m_CampaignManager;

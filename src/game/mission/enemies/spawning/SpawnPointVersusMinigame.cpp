@@ -8,6 +8,8 @@
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/mission/enemies/introductions/EnemyInGameIntroductionManager.h"
+#include "game/mission/enemies/spawning/ZombiesSubstitutionManager.h"
 
 namespace Kelvo {
 
@@ -30,9 +32,34 @@ void SpawnPointVersusMinigame::Describe(Engine::Type<SpawnPointVersusMinigame>& 
         .Field("playerVsPlayerTriggerPoint", &SpawnPointVersusMinigame::playerVsPlayerTriggerPoint);
 }
 
+void SpawnPointVersusMinigame::Construct(Engine::Optional<Engine::Ref<EnemyInGameIntroductionManager>> introductions,
+                                         Engine::Optional<Engine::Ref<ZombiesSubstitutionManager>> substitutions) {
+    m_Introductions = std::move(introductions.value);
+    m_Substitutions = std::move(substitutions.value);
+}
+
+const std::vector<Engine::Ref<ZombieType>>& SpawnPointVersusMinigame::pool() const {
+    static const std::vector<Engine::Ref<ZombieType>> kNone;
+    if (m_MatchPool) return *m_MatchPool;
+    return config.versusZombiePool ? config.versusZombiePool->zombiePool : kNone;
+}
+
+void SpawnPointVersusMinigame::SwapNonIntroducedEnemies() {
+    if (!m_Introductions || !m_Substitutions || !config.versusZombiePool) return;
+    // The copy keeps the pool's length, so both players still draw the same indices, each meeting a kind its own
+    // introductions allow.
+    std::vector<Engine::Ref<ZombieType>> swapped;
+    for (const auto& kind : config.versusZombiePool->zombiePool) {
+        const bool unmet = kind && m_Introductions->RequiresIntroduction(kind->name());
+        swapped.push_back(unmet ? m_Substitutions->GetIntroducedReplacement(*m_Introductions, {kind, 1}).zombieType
+                                : kind);
+    }
+    m_MatchPool = std::move(swapped);
+}
+
 void SpawnPointVersusMinigame::AssignRandomZombieType(int32_t randomValue) {
     const bool inPool = randomValue >= 0 && static_cast<size_t>(randomValue) < poolSize();
-    m_SelectedZombie = inPool ? config.versusZombiePool->zombiePool[static_cast<size_t>(randomValue)] : nullptr;
+    m_SelectedZombie = inPool ? pool()[static_cast<size_t>(randomValue)] : nullptr;
     Engine::Log::Info("#SpawnPointVersusMinigame# assigned zombie to {} is {}", gameObject().name(),
                       m_SelectedZombie ? m_SelectedZombie->name() : std::string("none"));
 }
@@ -53,9 +80,6 @@ void SpawnPointVersusMinigame::Spawn(Engine::Ref<ZombieSpawner> spawner) {
     if (const auto name = zombie->GetComponent<ZombieSenderNickName>()) name->ShowName();
 }
 
-std::vector<Engine::Ref<ZombieType>> SpawnPointVersusMinigame::GetUsedAlienTypes() const {
-    return config.versusZombiePool ? config.versusZombiePool->GetUsedAlienTypes()
-                                   : std::vector<Engine::Ref<ZombieType>>{};
-}
+std::vector<Engine::Ref<ZombieType>> SpawnPointVersusMinigame::GetUsedAlienTypes() const { return pool(); }
 
 }  // namespace Kelvo

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/scene/DataAsset.h"
@@ -8,6 +9,8 @@
 namespace Kelvo {
 
 class CheckPoint;
+class EnemyInGameIntroductionManager;
+class ZombiesSubstitutionManager;
 
 /// The enemy kinds a versus mini-game spawn point may send, in order, repeats allowed.
 class VersusSpawnPool : public Engine::DataAsset {
@@ -31,6 +34,8 @@ struct SpawnPointSingleZombieConfig : ISpawnPointConfig {
 class SpawnPointVersusMinigame : public SpawnPointBaseOf<SpawnPointSingleZombieConfig> {
 public:
     static void Describe(Engine::Type<SpawnPointVersusMinigame>& type);
+    void Construct(Engine::Optional<Engine::Ref<EnemyInGameIntroductionManager>> introductions,
+                   Engine::Optional<Engine::Ref<ZombiesSubstitutionManager>> substitutions);
 
     /// The sent enemy's size against its kind's, and how it grows in.
     static constexpr float kSpawnedAlienScale = 1.3f;
@@ -43,13 +48,16 @@ public:
     void Spawn(Engine::Ref<ZombieSpawner> spawner) override;
     void StopSpawning() override {}
     std::vector<Engine::Ref<ZombieType>> GetUsedAlienTypes() const override;
-    // TODO(versus): kinds the player has not met are put out of a per-match copy of the pool.
-    void SwapNonIntroducedEnemies() override {}
+    /// Replaces, in this match's copy of the pool, each kind the player has not met by its introduced substitute;
+    /// the shared pool asset is left alone.
+    void SwapNonIntroducedEnemies() override;
 
     /// The kind this point sends in this match: entry `randomValue` of its pool; none outside the pool.
     void AssignRandomZombieType(int32_t randomValue);
     const Engine::Ref<ZombieType>& selectedZombie() const { return m_SelectedZombie; }
-    size_t poolSize() const { return config.versusZombiePool ? config.versusZombiePool->zombiePool.size() : 0; }
+    size_t poolSize() const { return pool().size(); }
+    /// The kinds this point draws from in this match: its own copy once swapped, else the pool asset's.
+    const std::vector<Engine::Ref<ZombieType>>& pool() const;
     /// How much a sent enemy's health and armour are raised, as the match's constants say.
     void SetMultipliers(float health, float armour) {
         m_HealthMultiplier = health;
@@ -60,6 +68,9 @@ public:
     Engine::Ref<CheckPoint> playerVsPlayerTriggerPoint;
 
 private:
+    Engine::Ref<EnemyInGameIntroductionManager> m_Introductions;
+    Engine::Ref<ZombiesSubstitutionManager> m_Substitutions;
+    std::optional<std::vector<Engine::Ref<ZombieType>>> m_MatchPool;
     Engine::Ref<ZombieType> m_SelectedZombie;
     float m_HealthMultiplier = 1;
     float m_ArmourMultiplier = 1;

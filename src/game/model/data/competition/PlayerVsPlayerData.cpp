@@ -155,6 +155,11 @@ float PlayerVsPlayerData::Constant(Ids id) const {
     return row ? row->floatValue() : 0.0f;
 }
 
+std::string PlayerVsPlayerData::ConstantText(Ids id) const {
+    const auto row = m_ConstantsConfig ? m_ConstantsConfig->GetRow(id) : Engine::Ref<PlayerVsPlayerConstantsRow>();
+    return row ? row->stringValue() : std::string();
+}
+
 Engine::Ref<PlayerVsPlayerLeaderBoardBracket> PlayerVsPlayerData::GetBracket(int32_t index) const {
     if (m_SoloBrackets.empty()) return {};
     return m_SoloBrackets[static_cast<size_t>(std::clamp<int32_t>(index, 0, int32_t(m_SoloBrackets.size()) - 1))];
@@ -209,9 +214,7 @@ int32_t PlayerVsPlayerData::remainingInPool() const {
 }
 
 int32_t PlayerVsPlayerData::storeRestockCost() const {
-    const auto row = m_ConstantsConfig ? m_ConstantsConfig->GetRow(Ids::StoreRestockPrice)
-                                       : Engine::Ref<PlayerVsPlayerConstantsRow>();
-    const std::vector<Engine::Json> prices = ListOf(row ? row->stringValue() : std::string(), "StoreRestockPrice");
+    const std::vector<Engine::Json> prices = ListOf(ConstantText(Ids::StoreRestockPrice), "StoreRestockPrice");
     if (prices.empty()) return 0;
     const auto& price =
         prices[static_cast<size_t>(std::clamp<int32_t>(raw().restockCount, 0, int32_t(prices.size()) - 1))];

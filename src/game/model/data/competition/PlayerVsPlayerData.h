@@ -37,8 +37,6 @@ class PlayerVsPlayerLeaderBoardBracket;
 /// Everything versus knows of the player and of the versus day: the day's definition (its end, map, leader type,
 /// boosted elements and leaderboard brackets) joined with the player's versus record (trophies, bracket,
 /// matchmaking, bot handicap, token pool and store), and what screens and the versus service derive from them.
-// TODO(store): registered with the stores manager as the versus store (slots, restocks by price or by ad, the
-// shown flag) once stores exist.
 class PlayerVsPlayerData : public Tarnwick::Core::DataAccessObject<PlayerVsPlayerData, PlayerVsPlayerDataRaw>,
                            public IBackgroundUpdatableData {
 public:
@@ -98,6 +96,12 @@ public:
     int32_t restocksDoneCount() const { return raw().restockCount; }
     /// Restocks by ad allowed in a store period.
     int32_t adRestocksAllowed() const;
+    /// A restock of the store asked for, counted at once as the server counts it; an ad's counts among the ads too.
+    void CountStoreRestock(bool byAd) {
+        ++rawData().restockCount;
+        if (byAd) ++rawData().adCount;
+    }
+    void MarkStoreShown() { rawData().shown = true; }
 
     const std::vector<Engine::Ref<PlayerVsPlayerLeaderBoardBracket>>& soloBrackets() const { return m_SoloBrackets; }
     const std::vector<std::pair<int32_t, int32_t>>& bracketLevels() const { return m_BracketLevels; }
@@ -111,6 +115,8 @@ public:
     int32_t defeatTrophies() const { return m_DefeatTrophies; }
     /// A value of the versus constants' table; 0 without its row.
     float Constant(PlayerVsPlayerConstantsIds id) const;
+    /// The text of a value of the versus constants' table; empty without its row.
+    std::string ConstantText(PlayerVsPlayerConstantsIds id) const;
 
 protected:
     void OnLoaded() override;

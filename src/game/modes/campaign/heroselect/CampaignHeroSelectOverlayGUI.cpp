@@ -27,13 +27,17 @@
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/detail/HeroOnRaidDialog.h"
+#include "game/menu/offers/OffersGuiManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/CardsData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/dialog/CampaignDialog.h"
+#include "game/modes/campaign/heroselect/MissionHeroSelectHeroPackGui.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/modes/missions/IMission.h"
@@ -58,6 +62,8 @@ void CampaignHeroSelectOverlayGUI::Describe(Engine::Type<CampaignHeroSelectOverl
         .Field("m_OverlayButton", &O::m_OverlayButton)
         .Field("m_CloseButton", &O::m_CloseButton)
         .Field("m_SelectingHeroSlotGui", &O::m_SelectingHeroSlotGui)
+        .Field("m_MissionHeroSelectHeroPackGui", &O::m_MissionHeroSelectHeroPackGui)
+        .Field("m_HeroOfferPart", &O::m_HeroOfferPart)
         .Field("m_ScrollRect", &O::m_ScrollRect)
         .Field("m_ScrollRectTransform", &O::m_ScrollRectTransform)
         .Field("m_Content", &O::m_Content)
@@ -91,8 +97,12 @@ void CampaignHeroSelectOverlayGUI::Construct(
     Engine::Optional<Engine::Ref<RaidManager>> raidManager,
     Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-    Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager) {
+    Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager,
+    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+    Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
     m_HeroManager = std::move(heroManager);
+    m_OffersManager = std::move(offersManager.value);
+    m_OffersGuiManager = std::move(offersGuiManager.value);
     m_EventsManager = std::move(eventsManager.value);
     m_GuiPool = std::move(guiPool);
     m_GuiModule = std::move(guiModule);
@@ -121,8 +131,9 @@ int CampaignHeroSelectOverlayGUI::EmptyRecordSection(bool eventHeroes, bool acti
 
 void CampaignHeroSelectOverlayGUI::Show(int slotIndex, HeroTest isHeroOk, HeroTest isLowTierHero,
                                         Engine::Ref<IMission> mission, std::vector<Engine::Ref<Hero>> equippedHeroes,
-                                        GameModesGui::GameMode gameMode) {
+                                        GameModesGui::GameMode gameMode, Engine::Ref<Offers::HeroOffer> heroOffer) {
     m_Updating = false;
+    m_HeroOffer = std::move(heroOffer);
     m_SlotIndex = slotIndex;
     m_IsHeroOk = std::move(isHeroOk);
     m_IsHeroLowTier = std::move(isLowTierHero);
@@ -196,8 +207,9 @@ void CampaignHeroSelectOverlayGUI::Initialize() {
     const int perRow = std::max(1, static_cast<int>(std::floor(width / kRecordWidth)));
     for (int s = Event; s <= Locked; ++s)
         if (grid(s)) grid(s)->SetMaxGroupedItems(perRow);
+    FillHeroPack();
     FillSection(Event);
-    SetActive(m_NoHeroesPart, m_Lists[Active].empty() && m_Lists[Event].empty());
+    SetActive(m_NoHeroesPart, m_Lists[Active].empty() && m_Lists[Event].empty() && !isHeroPackShown());
     SetHeader(m_NoHeroesTitle, m_NoHeroesIconRectTransform, m_NoHeroesTier);
     FillSection(Active);
     SetHeader(m_ActiveTitle, m_ActiveIconRectTransform, m_ActiveTier);
@@ -211,6 +223,29 @@ void CampaignHeroSelectOverlayGUI::Initialize() {
     FillSlotWidget();
     ConnectOnce();
     ResetScrollNextFrame().Forget();
+}
+
+bool CampaignHeroSelectOverlayGUI::isHeroPackShown() const {
+    return m_HeroOffer && m_MissionHeroSelectHeroPackGui && m_MissionHeroSelectHeroPackGui->gameObject().activeSelf();
+}
+
+void CampaignHeroSelectOverlayGUI::FillHeroPack() {
+    if (m_MissionHeroSelectHeroPackGui) {
+        m_MissionHeroSelectHeroPackGui->gameObject().SetActive(static_cast<bool>(m_HeroOffer));
+        if (m_HeroOffer)
+            m_MissionHeroSelectHeroPackGui->Initialize(m_HeroOffer, m_HeroOffer->ForMission(m_Mission.get()));
+    }
+    SetActive(m_HeroOfferPart, m_HeroOffer && m_SlotIndex == 0);
+}
+
+void CampaignHeroSelectOverlayGUI::FetchHeroOffer() {
+    if (m_OffersManager) m_HeroOffer = m_OffersManager->GetOfferForMission(m_Mission.get());
+}
+
+void CampaignHeroSelectOverlayGUI::OnOffersChanged() {
+    if (!isShown()) return;
+    FetchHeroOffer();
+    Initialize();
 }
 
 void CampaignHeroSelectOverlayGUI::FillSection(Section section) {
@@ -265,7 +300,7 @@ void CampaignHeroSelectOverlayGUI::SetHeader(const Engine::Ref<Engine::Text>& ti
 void CampaignHeroSelectOverlayGUI::SetSizes() {
     auto shown = [](const Engine::Ref<Engine::RectTransform>& rect) { return rect && rect->gameObject().activeSelf(); };
     auto gridHeight = [this](int s) { return grid(s) ? grid(s)->rectTransform().size().y : 0.0f; };
-    const float top = 0;  // no hero pack is offered, so no tile sits above the sections
+    const float top = isHeroPackShown() ? kHeroPackHeight : 0;
     const float e = shown(part(Event)) ? gridHeight(Event) + kSectionHeader : 0;
     const float n = shown(m_NoHeroesPart) ? m_NoHeroesPart->size().y : 0;
     // The active share follows its grid parent's own flag, which the overlay never changes.
@@ -333,6 +368,8 @@ void CampaignHeroSelectOverlayGUI::ConnectOnce() {
             m_CardInventory->data()->InventoryChanged.Add(this, &CampaignHeroSelectOverlayGUI::OnCardInventoryChanged);
         if (m_RaidManager && m_RaidManager->data())
             m_RaidManager->data()->HeroStatusChanged.Add(this, &CampaignHeroSelectOverlayGUI::OnHeroStatusChanged);
+        if (m_OffersGuiManager)
+            m_OffersGuiManager->OffersChanged.Add(this, &CampaignHeroSelectOverlayGUI::OnOffersChanged);
     }
 }
 
@@ -345,6 +382,7 @@ void CampaignHeroSelectOverlayGUI::Disconnect() {
         m_Subscriptions.Clear();
         if (m_CardInventory && m_CardInventory->data()) m_CardInventory->data()->InventoryChanged.RemoveAll(this);
         if (m_RaidManager && m_RaidManager->data()) m_RaidManager->data()->HeroStatusChanged.RemoveAll(this);
+        if (m_OffersGuiManager) m_OffersGuiManager->OffersChanged.RemoveAll(this);
     }
 }
 
@@ -500,6 +538,7 @@ Engine::Task<> CampaignHeroSelectOverlayGUI::UpdateGuiAfterDialogShowsUp() {
         co_return;
     }
     if (m_SlotIndex == 0 && m_AutoFillHeroes) m_EquippedHeroes = m_AutoFillHeroes();
+    FetchHeroOffer();
     Initialize();
     m_Updating = false;
 }

@@ -16,6 +16,8 @@
 #include "game/model/records/core/Enums.h"
 // Complete, as the overlays are injected wherever they are registered.
 #include "game/liveops/events/EventsManager.h"
+#include "game/liveops/offers/OffersManager.h"
+#include "game/menu/offers/OffersGuiManager.h"
 
 namespace Engine {
 class Button;
@@ -47,7 +49,11 @@ class RaidManager;
 class HeroUnlockedEvent;
 class IMission;
 class MissionHeroGUI;
+class MissionHeroSelectHeroPackGui;
 class MissionOverlayHeroGui;
+namespace Offers {
+class HeroOffer;
+}  // namespace Offers
 
 /// The panel a campaign mission dialog lays over itself when a team slot is tapped: every hero that may fill the
 /// slot, in sections (boosted by an event, ready, below the mission's tier, locked). A tap chooses a hero
@@ -63,6 +69,8 @@ public:
     static constexpr float kDragDistance = 40;
     static constexpr float kRecordWidth = 169;
     static constexpr float kSectionHeader = 65;
+    /// Room the hero pack's tile takes above the sections.
+    static constexpr float kHeroPackHeight = 350;
     /// How far the outer team slots stand in from the team row's edges, so the copy stands where the slot does.
     static constexpr float kSlotInset = 160;
 
@@ -78,7 +86,9 @@ public:
                    Engine::Optional<Engine::Ref<RaidManager>> raidManager,
                    Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager = {});
+                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager = {},
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
 
     void FirstInitialize(SelectHero selectHero, AutoFillHeroes autoFillHeroes);
     /// A mode's own test of a chosen hero beside the overlay's, and what it tells of a hero that fails only it.
@@ -86,8 +96,10 @@ public:
         m_MayGo = std::move(mayGo);
         m_ExplainRefusal = std::move(explain);
     }
+    /// Opens for a slot; a given hero offer shows its hero pack's tile above the lists.
     void Show(int slotIndex, HeroTest isHeroOk, HeroTest isLowTierHero, Engine::Ref<IMission> mission,
-              std::vector<Engine::Ref<Hero>> equippedHeroes, GameModesGui::GameMode gameMode);
+              std::vector<Engine::Ref<Hero>> equippedHeroes, GameModesGui::GameMode gameMode,
+              Engine::Ref<Offers::HeroOffer> heroOffer = {});
     void OnCloseClicked();
     void OnBackClickHide() { OnCloseClicked(); }
     bool isShown() const;
@@ -103,6 +115,8 @@ public:
         return Engine::Vectors::Distance(start, now) > kDragDistance;
     }
     static bool IsLongHold(double heldSeconds) { return heldSeconds >= DURATION_TO_HOLD; }
+    /// The hero pack's tile shows: an offer is held and the layout has the tile.
+    bool isHeroPackShown() const;
 
 protected:
     /// Fills the section lists for the slot; the campaign splits the usable heroes by tier.
@@ -152,6 +166,9 @@ private:
     void OnHeroStatusChanged() { UpdateGuiAfterDialogShowsUp().Forget(); }
     void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
     void OnCardInventoryChanged() { UpdateGuiAfterDialogShowsUp().Forget(); }
+    void OnOffersChanged();
+    void FetchHeroOffer();
+    void FillHeroPack();
     Engine::Task<> UpdateGuiAfterDialogShowsUp();
     Engine::Task<> ResetScrollNextFrame();
     void FreeItem(const Engine::Ref<Engine::GameObject>& item);
@@ -164,6 +181,8 @@ private:
     Engine::Ref<Engine::Button> m_OverlayButton;
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<MissionHeroGUI> m_SelectingHeroSlotGui;
+    Engine::Ref<MissionHeroSelectHeroPackGui> m_MissionHeroSelectHeroPackGui;
+    Engine::Ref<Engine::RectTransform> m_HeroOfferPart;
     Engine::Ref<Engine::ScrollRect> m_ScrollRect;
     Engine::Ref<Engine::RectTransform> m_ScrollRectTransform;
     Engine::Ref<Engine::RectTransform> m_Content;
@@ -205,6 +224,8 @@ private:
     Engine::Ref<RegularEvents::EventsManager> m_EventsManager;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroOnRaidDialog>> m_HeroOnRaidDialog;
     Engine::Ref<HeroUnlockManager> m_HeroUnlockManager;
+    Engine::Ref<Offers::OffersManager> m_OffersManager;
+    Engine::Ref<OffersGuiManager> m_OffersGuiManager;
     RewardDetails m_Details;
 
     SelectHero m_SelectHero;
@@ -212,6 +233,7 @@ private:
     int m_SlotIndex = 0;
     Engine::Ref<IMission> m_Mission;
     std::vector<Engine::Ref<Hero>> m_EquippedHeroes;
+    Engine::Ref<Offers::HeroOffer> m_HeroOffer;
     GameModesGui::GameMode m_GameMode = GameModesGui::GameMode::NormalMode;
     std::array<std::vector<Engine::Ref<MissionOverlayHeroGui>>, 4> m_Records;
 
@@ -231,9 +253,10 @@ class MissionHeroSelectOverlayGUI : public CampaignHeroSelectOverlayGUI {
 public:
     static void Describe(Engine::Type<MissionHeroSelectOverlayGUI>& type);
     void Show(int slotIndex, HeroTest isHeroOk, Engine::Ref<IMission> mission,
-              std::vector<Engine::Ref<Hero>> equippedHeroes, GameModesGui::GameMode gameMode) {
+              std::vector<Engine::Ref<Hero>> equippedHeroes, GameModesGui::GameMode gameMode,
+              Engine::Ref<Offers::HeroOffer> heroOffer = {}) {
         CampaignHeroSelectOverlayGUI::Show(slotIndex, std::move(isHeroOk), {}, std::move(mission),
-                                           std::move(equippedHeroes), gameMode);
+                                           std::move(equippedHeroes), gameMode, std::move(heroOffer));
     }
     /// Closes at once without telling the opener.
     void InstantHide() { HideOverlay(false); }

@@ -2,23 +2,25 @@
 
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 
-#include <cmath>
-
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/liveops/sales/SalesManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/shop/OutOfVipLevelGuiManager.h"
+#include "game/menu/widgets/sales/SaleGui.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/vip/VipGuiBonus.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignManager.h"
+#include "game/start/login/PlayerManager.h"
+#include "game/model/zones/DarkZoneRules.h"
 
 namespace Kelvo {
 
@@ -35,23 +37,26 @@ void HardCampaignResetDialog::Describe(Engine::Type<HardCampaignResetDialog>& ty
         .Field("m_ResetButton", &HardCampaignResetDialog::m_ResetButton)
         .Field("m_VipPart", &HardCampaignResetDialog::m_VipPart)
         .Field("m_VipLevelText", &HardCampaignResetDialog::m_VipLevelText)
-        .Field("m_PriceText", &HardCampaignResetDialog::m_PriceText);
+        .Field("m_PriceText", &HardCampaignResetDialog::m_PriceText)
+        .Field("m_SaleBadge", &HardCampaignResetDialog::m_SaleBadge);
 }
 
 void HardCampaignResetDialog::Construct(Engine::Ref<Wallet> wallet, Engine::Ref<DialogCache> dialogCache,
                                         Engine::Ref<CampaignManager> campaignManager,
                                         Engine::Ref<VipManager> vipManager, Engine::Optional<Engine::Ref<Menu>> menu,
-                                        Engine::Optional<Engine::Ref<OutOfVipLevelGuiManager>> outOfVipLevel) {
+                                        Engine::Optional<Engine::Ref<OutOfVipLevelGuiManager>> outOfVipLevel,
+                                        Engine::Optional<Engine::Ref<Sales::SalesManager>> sales) {
     m_Wallet = std::move(wallet);
     m_DialogCache = std::move(dialogCache);
     m_CampaignManager = std::move(campaignManager);
     m_VipManager = std::move(vipManager);
     m_Menu = std::move(menu.value);
     m_OutOfVipLevel = std::move(outOfVipLevel.value);
+    m_Sales = std::move(sales.value);
 }
 
 int32_t HardCampaignResetDialog::PriceWithModifier(int32_t basePrice, float modifier) {
-    return static_cast<int32_t>(std::ceil(modifier * static_cast<float>(basePrice)));
+    return DarkZoneRules::SalePrice(basePrice, modifier);
 }
 
 void HardCampaignResetDialog::FirstInitialize() {
@@ -65,9 +70,11 @@ void HardCampaignResetDialog::Initialize() {
     NoticeDialog::Initialize();
     m_Campaign = m_DialogCache ? m_DialogCache->hardCampaignReset() : nullptr;
     if (!m_Campaign || !m_CampaignManager || !localization) return;
-    // TODO(sales): a running resetting sale lowers the price by its modifier and shows its badge and end time.
+    m_Sale = m_Sales ? m_Sales->GetSale(Sales::SaleBonusType::ResettingDiscount) : nullptr;
     const int32_t basePrice = m_CampaignManager->GetHardCampaignResetPrice(*m_Campaign);
-    m_PurchasePrice = PriceWithModifier(basePrice, 1);
+    m_PurchasePrice = PriceWithModifier(basePrice, m_Sale ? m_Sale->modifier() : 1.0f);
+    if (m_SaleBadge) m_SaleBadge->gameObject().SetActive(m_Sale != nullptr && m_PurchasePrice > 0);
+    if (m_Sale && m_SaleBadge) m_SaleBadge->Initialize(*m_Sale, true);
     const int32_t limit = m_CampaignManager->maxHardCampaignResets();
     const int32_t bought = m_Campaign->resetsPurchased();
     ShowIcon(kResetIcon);
@@ -101,7 +108,9 @@ void HardCampaignResetDialog::OnResetClicked() {
     if (!m_Wallet ||
         !FindCurrencyDialog::HasEnoughOrShow(findCurrency, m_Wallet->data(), CurrencyType::Hard, m_PurchasePrice))
         return;
-    m_CampaignManager->ResetHardCampaignWins(m_Campaign->missionId(), m_PurchasePrice, std::nullopt);
+    m_CampaignManager->ResetHardCampaignWins(m_Campaign->missionId(), m_PurchasePrice,
+                                             m_Sale && m_PurchasePrice > 0 ? std::optional(m_Sale->saleId())
+                                                                           : std::nullopt);
     OnCloseClicked();
 }
 
@@ -110,6 +119,11 @@ void HardCampaignResetDialog::SayMissing(const std::string& title, const std::st
     if (auto dialog = m_Menu->Reference<ConfirmDialog>()->Value())
         dialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
             title, text, [](bool) {}, localization->Localize("ID_OK"), false));
+}
+
+void HardCampaignResetDialog::Update() {
+    // A sale that ends while the dialog is open takes its price with it.
+    if (m_Sale && !m_Sale->isActive()) Initialize();
 }
 
 void HardCampaignResetDialog::OnDestroy() {

@@ -17,7 +17,15 @@ constexpr const char* kChoose = "tap \"SELECT\"\npass 1s\n";
 constexpr const char* kSend =
     "tap \"SELECT\"\npass 1s\ntap \"Gray\"\npass 1s\ntap \"SEND\"\nwait RaidInfoDialog\npass 1s\n";
 
-std::string Page(const std::string& steps) { return kOpen + steps + "---\n" + kClose; }
+/// A raid sent and rushed at once; the gold of the rush is given back after the page.
+constexpr const char* kRush =
+    "tap RaidInfoDialog.m_StartButton\nwait NotificationsEnableDialog\npass 1s\nback\npass 1s\ntap \"RUSH\"\n"
+    "wait RaidInfoDialog\npass 1s\ntap RaidInfoDialog.m_RushButton\nwait RaidResultDialog\nwait \"CONTINUE\" 10s\n"
+    "pass 3s\n";
+
+std::string Page(const std::string& steps, const std::string& backs = {}) {
+    return kOpen + steps + "---\n" + backs + kClose;
+}
 constexpr auto kStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_RaidPages[] = {
@@ -27,6 +35,8 @@ const WindowPageRegistration g_RaidPages[] = {
     {"window-raid-refresh", "windows-menu", Page("tap RaidScreen.m_RefreshButton\nwait RaidRefreshDialog\npass 1s\n"),
      kStart},
     {"window-raids-info", "windows-menu", Page("tap RaidScreen.m_InfoButton\nwait RaidsInfoDialog\npass 1s\n"), kStart},
+    {"window-raid-result", "windows-menu",
+     Page(std::string(kSend) + kRush, "tap \"CONTINUE\"\npass 2s\nserver give wallet hard 5\n"), kStart},
 };
 
 }  // namespace

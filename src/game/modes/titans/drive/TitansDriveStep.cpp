@@ -1,13 +1,17 @@
 #include <string>
+#include <vector>
 
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
+#include "engine/scene/GameObject.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/titans/TitanData.h"
 #include "game/modes/titans/TitansData.h"
 #include "game/modes/titans/TitansManager.h"
+#include "game/modes/titans/gui/TitanEndScreen.h"
+#include "game/modes/titans/gui/TitanScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/model/Alliance.h"
 
@@ -17,6 +21,8 @@
 //   titans claim    claims what every finished titan left the player, as the titans screen's records would
 //   titans find     hands in the normal titan's intel until it is out, and restores every scared hero for
 //                   stimulation packs, as the titans screen and the scared-hero dialog would
+//   titans stamina A B C   the titan screen (or the end screen, when shown) lights A, B and C stamina pips for its
+//                   three heroes
 namespace Kelvo::Alliances {
 
 namespace {
@@ -63,14 +69,36 @@ void Find(Engine::DriveSession& session) {
         if (hero && !hero->isLockedHero() && hero->titanStamina() == 0) titans->MotivateHero(hero);
 }
 
+std::string Joined(const std::vector<int32_t>& numbers) {
+    std::string text;
+    for (const int32_t number : numbers) text += (text.empty() ? "" : " ") + std::to_string(number);
+    return text;
+}
+
+void Stamina(const Engine::ScenarioStep& step) {
+    const auto end = Engine::DriveSteps::FromLoadedScenes<TitanEndScreen>();
+    const auto screen = Engine::DriveSteps::FromLoadedScenes<TitanScreen>();
+    std::vector<int32_t> shown;
+    if (end && end->gameObject().activeInHierarchy())
+        shown = end->staminaShown();
+    else if (screen && screen->gameObject().activeInHierarchy())
+        shown = screen->staminaShown();
+    else
+        throw DriveFailure("titans stamina: no titan screen is shown");
+    std::string wanted;
+    for (size_t i = 1; i < step.words.size(); ++i) wanted += (wanted.empty() ? "" : " ") + step.Word(i).text;
+    if (Joined(shown) != wanted) throw DriveFailure("titans stamina: the pips lit are " + Joined(shown));
+}
+
 void TitansStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() > 1 && step.Word(0).text == "stamina") return Stamina(step);
     if (step.words.size() == 1 && step.Word(0).text == "find") return Find(session);
     if (step.words.size() == 1 && step.Word(0).text == "join") return Join(session);
     if (step.words.size() == 1 && step.Word(0).text == "claim") return Claim();
-    throw DriveFailure("titans takes join, claim or find");
+    throw DriveFailure("titans takes join, claim, find or stamina");
 }
 
-const Engine::DriveStepRegistration g_Step{"titans", "titans join|claim|find", TitansStep};
+const Engine::DriveStepRegistration g_Step{"titans", "titans join|claim|find|stamina A B C", TitansStep};
 
 }  // namespace
 

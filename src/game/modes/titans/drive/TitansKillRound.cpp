@@ -1,15 +1,19 @@
+#include <string>
+
 #include "engine/drive/KillRun.h"
 
-// A kill run's round of the titans: a titan fight ends and the server pays the hearts it broke. The player joins an
-// alliance unless in one; a day and some hours on, whatever the titan did, the alliance's generated members have
-// found a fresh one and the heroes' titan stamina is back; the player claims what an earlier titan left, fights and
-// breaks a heart; the titans' kinds take turns, and a hero of every kind's leading class is there. A kill at any moment
-// must leave the fight paid at most once.
+// The kill run's rounds of the titans. The player joins an alliance unless in one; three hours on, a titan that an
+// earlier round defeated or that escaped has rested, so that the player's intel finds the normal titan and
+// stimulation packs bring back scared heroes; the player claims what an earlier titan left, fights and breaks a
+// heart; the titans' kinds take turns, and a hero of every kind's leading class is there. A kill at any moment must
+// leave the fight paid at most once, and the titan's reward, which the fought titan leaves a day on, escaped or
+// defeated, claimed at most once.
 namespace Kelvo {
 
 namespace {
 
-constexpr const char* kTitanFightRound = R"(server win 1 15
+constexpr const char* kTitanFightRound = R"(server clock +3h
+server win 1 15
 server give heroes heroes.Vex.unlck 1
 server give heroes heroes.Vex.tier 1
 server give heroes heroes.Kara.unlck 1
@@ -42,7 +46,26 @@ wait TitanEndScreen 60s
 pass 3s
 )";
 
+/// A day after the fight the titan is gone, and its record on the titans screen claims the player's share.
+constexpr const char* kTitanClaim = R"(tap "CONTINUE"
+pass 2s
+server clock +1d
+restart
+wait GameModesScreen 30s
+pass 2s
+tap "ALLIANCE"
+wait AllianceScreen 30s
+pass 2s
+tap "TITANS"
+wait TitansScreen
+pass 2s
+tap "CLAIM"
+pass 20s
+)";
+
 const Engine::KillRoundRegistration g_TitanFight{{"titan fight", kTitanFightRound, {"endtitangame"}}};
+const Engine::KillRoundRegistration g_TitanClaim{
+    {"titan claim", std::string(kTitanFightRound) + kTitanClaim, {"endtitangame", "claimtitanreward"}}};
 // A member's game holds the alliance's push channel open: a killed server ends it.
 const bool g_Allowed = [] {
     for (const char* line : {"#WebSocket# Connection error", "in the push channel"}) Engine::KillRun::Allow(line);

@@ -4,7 +4,8 @@
 
 // The gallery's pages of the titans' windows. The operators open alliances with the first mission for the page and
 // give, from the first frame, the intel that finds the normal titan and a third hero for the fight's team; the
-// player joins an alliance and leaves it again after, so that the account stays as it was made.
+// player joins an alliance and leaves it again after, so that the account stays as it was made. The reward's page
+// defeats the titan, whose alliance then waits for the next one: it comes last.
 namespace Kelvo {
 
 namespace {
@@ -38,6 +39,18 @@ constexpr const char* kPlay =
     "pass 1s\nmission titan landed\nmission titan levelup\npass 1s\nmission kill player\nwait TitanEndScreen 60s\n"
     "pass 5s\n";
 
+/// Two fights that break all that is left of the normal titan's hearts, found on an earlier page; the second ends on
+/// its reward.
+std::string Defeat() {
+    std::string fight =
+        "tap TitanScreen.m_PlayButton\nwait \"Shoot its missiles down and break its hearts before it retreats\" 60s\n"
+        "pass 1s\nmission titan landed\n";
+    for (int i = 0; i < 10; ++i) fight += "mission titan levelup\npass 1s\n";
+    fight += "mission kill player\nwait TitanEndScreen 60s\npass 5s\n";
+    return std::string(kFight) + fight + "tap \"CONTINUE\"\nwait TitanScreen\npass 2s\n" + fight +
+           "tap \"CONTINUE\"\nwait TitanRewardDialog\npass 3s\n";
+}
+
 constexpr auto kStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_TitanPages[] = {
@@ -55,6 +68,9 @@ const WindowPageRegistration g_TitanPages[] = {
      kStart},
     {"window-titan-end", "windows-menu",
      Page(std::string(kFight) + kPlay, "tap \"CONTINUE\"\npass 2s\nback\npass 1s\n"), kStart},
+    // The last of the pages: the titan rests for an hour after it.
+    {"window-titan-reward", "windows-menu",
+     Page(Defeat(), "tap \"CLAIM\"\nwait RewardDialog\npass 2s\ntap \"CLOSE\"\npass 2s\n"), kStart},
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "game/modes/titans/gui/TitanEndScreen.h"
 
+#include "game/modes/titans/gui/TitanStaminaGui.h"
+
 #include <algorithm>
+#include <iterator>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -60,7 +63,7 @@ void TitanEndScreen::Describe(Engine::Type<TitanEndScreen>& type) {
         .Field("m_TitanIcon", &S::m_TitanIcon)
         .Field("m_HeroesCanvasGroup", &S::m_HeroesCanvasGroup)
         .Field("m_HeroNames", &S::m_HeroNames)
-        .Field("m_HeroStamina", &S::m_HeroStamina)
+        .Field("m_StaminaGrids", &S::m_StaminaGrids)
         .Field("m_HeroTired", &S::m_HeroTired)
         .Field("m_HeroButtons", &S::m_HeroButtons)
         .Field("m_ReplayButton", &S::m_ReplayButton);
@@ -87,6 +90,8 @@ int32_t TitanEndScreen::StartHearts(int32_t actualHearts, int32_t contribution, 
 void TitanEndScreen::FirstInitialize() {
     MissionEndScreenBase::FirstInitialize();
     if (std::exchange(m_Connected, true)) return;
+    m_StaminaRows.resize(m_StaminaGrids.size());
+    for (size_t i = 0; i < m_StaminaGrids.size(); ++i) m_StaminaRows[i].Use(m_StaminaGrids[i], m_GuiPool);
     if (m_ContinueButton) m_ContinueButton->onClick.Add(this, &TitanEndScreen::OnContinueClicked);
     if (m_ReplayButton) m_ReplayButton->onClick.Add(this, &TitanEndScreen::OnReplayClicked);
     for (size_t i = 0; i < m_HeroButtons.size(); ++i)
@@ -166,15 +171,27 @@ void TitanEndScreen::ShowHeroes(bool beforeFight) {
     for (size_t i = 0; i < heroes.size(); ++i) {
         const auto& hero = heroes[i];
         // Before the sequence the row shows the stamina the hero went in with; the drop takes one away.
-        const int32_t stamina = hero ? hero->titanStamina() + (beforeFight ? 1 : 0) : 0;
+        const int32_t maximum = hero ? hero->maxTitanStamina() : 0;
+        const int32_t stamina = hero ? std::min(hero->titanStamina() + (beforeFight ? 1 : 0), maximum) : 0;
         if (i < m_HeroNames.size() && m_HeroNames[i]) m_HeroNames[i]->SetText(hero ? hero->name() : std::string());
-        if (i < m_HeroStamina.size() && m_HeroStamina[i])
-            m_HeroStamina[i]->SetText(hero ? NumberFormatting::Format(std::min(stamina, hero->maxTitanStamina())) +
-                                                 " / " + NumberFormatting::Format(hero->maxTitanStamina())
-                                           : std::string());
+        if (i < m_StaminaRows.size()) m_StaminaRows[i].Show(stamina, maximum);
         if (i < m_HeroTired.size() && m_HeroTired[i])
-            m_HeroTired[i]->SetActive(hero && !beforeFight && hero->titanStamina() == 0);
+            m_HeroTired[i]->SetActive(hero && !beforeFight && maximum > 0 && hero->titanStamina() == 0);
     }
+}
+
+void TitanEndScreen::SpendStamina() {
+    const auto mission = m_TitansManager->lastMission();
+    if (!mission) return;
+    const Engine::Ref<Hero> heroes[] = {mission->leader(), mission->wingMan1(), mission->wingMan2()};
+    for (size_t i = 0; i < std::size(heroes) && i < m_StaminaRows.size(); ++i) {
+        const auto& hero = heroes[i];
+        if (!hero) continue;
+        // The pip of the point spent is the one after those the hero still holds.
+        const auto spent = static_cast<size_t>(std::max(hero->titanStamina(), 0));
+        if (spent < m_StaminaRows[i].size()) m_StaminaRows[i].pip(spent)->Animate(0, m_Dur);
+    }
+    After(10 * m_Dur, [this] { ShowHeroes(false); });
 }
 
 void TitanEndScreen::UpdateButtons() {
@@ -210,7 +227,7 @@ void TitanEndScreen::Present() {
     const int tiles = AnimateRewardTiles();
     After(RewardsEnd(tiles, m_Dur), [this] { Claim(); });
     FadeIn(m_HeroesCanvasGroup, kHeroesAt, kHeroesFade);
-    After((kHeroesAt + kHeroesFade + 20) * m_Dur, [this] { ShowHeroes(false); });
+    After((kHeroesAt + kHeroesFade + 20) * m_Dur, [this] { SpendStamina(); });
 }
 
 void TitanEndScreen::StopPresentation() {
@@ -267,6 +284,7 @@ Engine::Task<> TitanEndScreen::Replay() {
 
 void TitanEndScreen::OnDisable() {
     EmptyRewardGrid();
+    for (auto& row : m_StaminaRows) row.Clear();
     Claim();
     StopPresentation();
     MissionEndScreenBase::OnDisable();

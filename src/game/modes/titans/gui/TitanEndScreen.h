@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "game/modes/campaign/endscreen/MissionEndScreenBase.h"
+#include "game/modes/titans/gui/TitanStaminaRow.h"
 
 namespace Tarnwick::Core {
 class GUIMenu;
@@ -31,6 +32,8 @@ class TitansManager;
 /// or goes back to the titan, claiming its reward when it is done.
 class TitanEndScreen : public MissionEndScreenBase {
 public:
+    /// The lit stamina pips of each hero slot.
+    std::vector<int32_t> staminaShown() const { return TitanStaminaRow::Lit(m_StaminaRows); }
     static void Describe(Engine::Type<TitanEndScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
                    Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
@@ -58,6 +61,8 @@ private:
 
     void ShowHeartsCount(int32_t hearts);
     void ShowHeroes(bool beforeFight);
+    /// Each hero's point of stamina the fight took empties, and a hero left with none shows as scared.
+    void SpendStamina();
     void UpdateButtons();
     void OnStatusChanged() {
         ShowHeroes(false);
@@ -78,7 +83,8 @@ private:
     Engine::Ref<Engine::Image> m_TitanIcon;
     Engine::Ref<Engine::CanvasGroup> m_HeroesCanvasGroup;
     std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
-    std::vector<Engine::Ref<Engine::Text>> m_HeroStamina;
+    std::vector<Engine::Ref<Engine::RectTransform>> m_StaminaGrids;
+    std::vector<TitanStaminaRow> m_StaminaRows;
     std::vector<Engine::Ref<Engine::GameObject>> m_HeroTired;
     std::vector<Engine::Ref<Engine::Button>> m_HeroButtons;
     Engine::Ref<Engine::Button> m_ReplayButton;

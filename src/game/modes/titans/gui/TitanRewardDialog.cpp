@@ -149,7 +149,8 @@ void TitanRewardDialog::DisconnectEvents() {
 }
 
 void TitanRewardDialog::OnClaimClicked() {
-    if (!m_Titan || m_Rewards.empty()) return;
+    // A second tap while the dialog switches finds the reward claimed already.
+    if (!m_Titan || m_Rewards.empty() || (!m_Titan->hasWinRewards() && !m_Titan->hasLoseRewards())) return;
     const auto rewards = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
     if (m_RewardManager && rewards) {
         m_RewardManager->SetRewards(m_Rewards, localization ? localization->Localize("ID_TitanReward") : "");

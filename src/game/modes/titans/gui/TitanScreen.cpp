@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/formatting/TimeTools.h"
@@ -75,7 +76,7 @@ void TitanScreen::Describe(Engine::Type<TitanScreen>& type) {
         .Field("m_SlotButtons", &S::m_SlotButtons)
         .Field("m_HeroNames", &S::m_HeroNames)
         .Field("m_HeroPowers", &S::m_HeroPowers)
-        .Field("m_HeroStamina", &S::m_HeroStamina)
+        .Field("m_StaminaGrids", &S::m_StaminaGrids)
         .Field("m_TeamPower", &S::m_TeamPower)
         .Field("m_AutoFillButton", &S::m_AutoFillButton)
         .Field("m_PlayButton", &S::m_PlayButton)
@@ -112,6 +113,8 @@ void TitanScreen::FirstInitialize() {
     if (m_AutoFillButton) m_AutoFillButton->onClick.Add(this, [this] { AutoFillHeroes(); });
     for (size_t i = 0; i < m_SlotButtons.size(); ++i)
         if (m_SlotButtons[i]) m_SlotButtons[i]->onClick.Add(this, [this, i] { OpenOverlay(i); });
+    m_StaminaRows.resize(m_StaminaGrids.size());
+    for (size_t i = 0; i < m_StaminaGrids.size(); ++i) m_StaminaRows[i].Use(m_StaminaGrids[i], m_GuiPool);
     if (m_HeroSelectOverlay)
         m_HeroSelectOverlay->FirstInitialize(
             [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
@@ -258,10 +261,8 @@ void TitanScreen::ShowHeroes() {
         if (i < m_HeroNames.size() && m_HeroNames[i]) m_HeroNames[i]->SetText(hero ? hero->name() : Localize(empty));
         if (i < m_HeroPowers.size() && m_HeroPowers[i])
             m_HeroPowers[i]->SetText(hero ? NumberFormatting::Format(heroPower) : std::string());
-        if (i < m_HeroStamina.size() && m_HeroStamina[i])
-            m_HeroStamina[i]->SetText(hero ? NumberFormatting::Format(hero->titanStamina()) + " / " +
-                                                 NumberFormatting::Format(hero->maxTitanStamina())
-                                           : std::string());
+        if (i < m_StaminaRows.size())
+            m_StaminaRows[i].Show(hero ? hero->titanStamina() : 0, hero ? hero->maxTitanStamina() : 0);
     }
     if (m_TeamPower) m_TeamPower->SetText(NumberFormatting::Format(power));
     const auto best = AutoFillList();
@@ -373,6 +374,7 @@ void TitanScreen::OnBack() {
 
 void TitanScreen::OnDisable() {
     if (m_RewardGrid) m_RewardGrid->MakeEmpty();
+    for (auto& row : m_StaminaRows) row.Clear();
     GUIScreen::OnDisable();
 }
 

@@ -5,11 +5,13 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/modes/titans/gui/TitanStaminaRow.h"
 
 namespace Engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -42,6 +44,8 @@ class TitansManager;
 /// team of a leader and two wingmen with their titan stamina, and the fight button.
 class TitanScreen : public Tarnwick::Core::GUIScreen {
 public:
+    /// The lit stamina pips of each hero slot.
+    std::vector<int32_t> staminaShown() const { return TitanStaminaRow::Lit(m_StaminaRows); }
     static constexpr size_t kTeamSize = 3;
 
     static void Describe(Engine::Type<TitanScreen>& type);
@@ -114,7 +118,8 @@ private:
     std::vector<Engine::Ref<Engine::Button>> m_SlotButtons;
     std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
     std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
-    std::vector<Engine::Ref<Engine::Text>> m_HeroStamina;
+    std::vector<Engine::Ref<Engine::RectTransform>> m_StaminaGrids;
+    std::vector<TitanStaminaRow> m_StaminaRows;
     Engine::Ref<Engine::Text> m_TeamPower;
     Engine::Ref<Engine::Button> m_AutoFillButton;
     Engine::Ref<Engine::Button> m_PlayButton;

@@ -26,9 +26,7 @@ using Tarnwick::Core::NumberFormatting;
 void MultiplayerLeaderBoardDialog::Describe(Engine::Type<MultiplayerLeaderBoardDialog>& type) {
     using D = MultiplayerLeaderBoardDialog;
     type.Name("Kelvo::MultiplayerLeaderBoardDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
-        .Field("m_TimeText", &D::m_TimeText)
-        .Field("m_LoadingPart", &D::m_LoadingPart)
+        .Base<MultiplayerCountdownDialog>()
         .Field("m_LeaderboardsPart", &D::m_LeaderboardsPart)
         .Field("m_LevelsText", &D::m_LevelsText)
         .Field("m_ScrollRectTransform", &D::m_ScrollRectTransform)
@@ -37,56 +35,25 @@ void MultiplayerLeaderBoardDialog::Describe(Engine::Type<MultiplayerLeaderBoardD
         .Field("m_PlayerRecord", &D::m_PlayerRecord)
         .Field("m_PreviousButton", &D::m_PreviousButton)
         .Field("m_PreviousLevelsText", &D::m_PreviousLevelsText)
-        .Field("m_CloseButton", &D::m_CloseButton)
         .Field("m_NextButton", &D::m_NextButton)
         .Field("m_NextLevelsText", &D::m_NextLevelsText);
 }
 
-void MultiplayerLeaderBoardDialog::Construct(
-    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-    Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versus,
-    Engine::Optional<Engine::Ref<MultiplayerSoloLeaderBoardClientCache>> leaderboards) {
-    m_Pool = std::move(pool.value);
-    m_PlayerVsPlayerManager = std::move(versus.value);
-    m_Leaderboards = std::move(leaderboards.value);
-}
-
 void MultiplayerLeaderBoardDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
-    if (m_PlayerVsPlayerManager && m_PlayerVsPlayerManager->data())
-        m_BracketIndex = m_PlayerVsPlayerManager->data()->soloBracketIndex();
+    MultiplayerCountdownDialog::FirstInitialize();
+    if (const auto data = versusData()) m_BracketIndex = data->soloBracketIndex();
     if (std::exchange(m_Connected, true)) return;
     if (m_PreviousButton) m_PreviousButton->onClick.Add(this, &MultiplayerLeaderBoardDialog::OnPrevious);
-    if (m_CloseButton) m_CloseButton->onClick.Add(this, &MultiplayerLeaderBoardDialog::OnClose);
     if (m_NextButton) m_NextButton->onClick.Add(this, &MultiplayerLeaderBoardDialog::OnNext);
 }
 
-void MultiplayerLeaderBoardDialog::Initialize() {
-    GUIDialog::Initialize();
-    ConnectToEventsWhenShowingWindow();
-    ShowCountdown(true);
-    ShowBracket();
-}
-
-void MultiplayerLeaderBoardDialog::ConnectEvents() {
-    GUIDialog::ConnectEvents();
-    if (std::exchange(m_Subscribed, true)) return;
-    if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &MultiplayerLeaderBoardDialog::OnDataUpdated);
-}
-
-void MultiplayerLeaderBoardDialog::DisconnectEvents() {
-    if (std::exchange(m_Subscribed, false) && m_Leaderboards) m_Leaderboards->DataUpdated.RemoveAll(this);
-    GUIDialog::DisconnectEvents();
-}
-
-void MultiplayerLeaderBoardDialog::ShowBracket() {
-    const auto data = m_PlayerVsPlayerManager ? m_PlayerVsPlayerManager->data() : nullptr;
-    bool loading = !data || m_PlayerVsPlayerManager->isMultiplayerDataLoading() || !m_Leaderboards;
+void MultiplayerLeaderBoardDialog::ShowContent() {
+    const auto data = versusData();
+    bool loading = isVersusLoading();
     const auto bracket = loading ? nullptr : m_Leaderboards->GetDataFromCache(std::to_string(m_BracketIndex));
     loading = loading || !bracket;
     m_Data = bracket ? bracket->items : std::vector<Engine::Ref<MultiplayerLeaderBoardPlayer>>();
-    if (m_LoadingPart) m_LoadingPart->SetActive(loading);
-    if (m_LeaderboardsPart) m_LeaderboardsPart->SetActive(!loading);
+    ShowLoading(loading, m_LeaderboardsPart.get());
     if (m_PooledGrid) m_PooledGrid->MakeEmpty();
     ShowLevels();
     if (loading) return;
@@ -95,13 +62,15 @@ void MultiplayerLeaderBoardDialog::ShowBracket() {
     if (m_ScrollRectTransform) m_ScrollRectTransform->SetOffsetMin({0, own ? kPinnedRowHeight : 0.0f});
     if (m_PlayerRecord) {
         m_PlayerRecord->gameObject().SetActive(own);
-        if (own) m_PlayerRecord->Initialize(*m_Leaderboards->GetCurrentPlayer(), bracket->position);
+        if (own)
+            m_PlayerRecord->Initialize(*m_Leaderboards->GetCurrentPlayer(), m_BracketIndex, m_PlayersCount,
+                                       bracket->position);
     }
     FillGrid();
 }
 
 std::string MultiplayerLeaderBoardDialog::LevelsText(const char* id, int32_t index) const {
-    const auto& levels = m_PlayerVsPlayerManager->data()->bracketLevels();
+    const auto& levels = versusData()->bracketLevels();
     const auto& [first, last] = levels[static_cast<size_t>(index)];
     return localization
                ? localization->LocalizeFormat(id, {NumberFormatting::Format(first), NumberFormatting::Format(last)})
@@ -109,7 +78,7 @@ std::string MultiplayerLeaderBoardDialog::LevelsText(const char* id, int32_t ind
 }
 
 void MultiplayerLeaderBoardDialog::ShowLevels() {
-    const auto data = m_PlayerVsPlayerManager ? m_PlayerVsPlayerManager->data() : nullptr;
+    const auto data = versusData();
     const int32_t brackets = data ? static_cast<int32_t>(data->bracketLevels().size()) : 0;
     // An index the versus day no longer has (fewer brackets since) names no levels.
     const bool known = m_BracketIndex >= 0 && m_BracketIndex < brackets;
@@ -121,7 +90,7 @@ void MultiplayerLeaderBoardDialog::ShowLevels() {
 }
 
 void MultiplayerLeaderBoardDialog::SetPageButton(Engine::Button* button, Engine::Text* text, int32_t index) {
-    const auto data = m_PlayerVsPlayerManager ? m_PlayerVsPlayerManager->data() : nullptr;
+    const auto data = versusData();
     const bool exists = data && index >= 0 && index < static_cast<int32_t>(data->bracketLevels().size());
     // A side without a bracket shows no button at all, as with the one bracket of a new season.
     if (button) {
@@ -129,18 +98,6 @@ void MultiplayerLeaderBoardDialog::SetPageButton(Engine::Button* button, Engine:
         button->gameObject().SetActive(exists);
     }
     if (text) text->SetText(exists ? LevelsText("ID_ButtonTeamLevelsXY", index) : std::string());
-}
-
-void MultiplayerLeaderBoardDialog::Update() { ShowCountdown(false); }
-
-void MultiplayerLeaderBoardDialog::ShowCountdown(bool forced) {
-    const auto data = m_PlayerVsPlayerManager ? m_PlayerVsPlayerManager->data() : nullptr;
-    if (!data || !localization || !m_TimeText) return;
-    const int64_t seconds = std::max<int64_t>(data->soloLeaderboardRemaining(), 0);
-    if (!m_Countdown.Due(seconds, forced)) return;
-    m_TimeText->SetText(
-        localization->LocalizeFormat("ID_MultiplayerLeaderBoardResetsInX",
-                                     {NumberFormatting::FormatTime(static_cast<int>(seconds), *localization)}));
 }
 
 void MultiplayerLeaderBoardDialog::FillGrid() {
@@ -156,7 +113,7 @@ Engine::Ref<Engine::GameObject> MultiplayerLeaderBoardDialog::GetItem(int index)
         return {};
     auto record = m_Pool->Rent<MultiplayerSoloLeaderBoardRecord>(&m_PooledGrid->transform());
     if (!record) return {};
-    record->Initialize(*m_Data[static_cast<size_t>(index)], index + 1);
+    record->Initialize(*m_Data[static_cast<size_t>(index)], m_BracketIndex, m_PlayersCount, index + 1);
     return Engine::Ref<Engine::GameObject>(&record->gameObject());
 }
 
@@ -167,41 +124,39 @@ void MultiplayerLeaderBoardDialog::FreeItem(const Engine::Ref<Engine::GameObject
     if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
 }
 
-void MultiplayerLeaderBoardDialog::OnDataUpdated(const std::string& id) {
-    if (!m_Leaderboards || id != std::to_string(m_BracketIndex) || !gameObject().activeInHierarchy()) return;
+void MultiplayerLeaderBoardDialog::OnBoardUpdated(const std::string& id) {
+    if (!m_Leaderboards || id != std::to_string(m_BracketIndex)) return;
     const auto bracket = m_Leaderboards->GetDataFromCache(id);
     // The same number of rows is redrawn in place, without refilling the list.
-    if (!bracket || bracket->items.size() != m_Data.size() || !m_PooledGrid) return ShowBracket();
+    if (!bracket || bracket->items.size() != m_Data.size() || !m_PooledGrid) return ShowContent();
     m_Data = bracket->items;
+    m_PlayersCount = bracket->count;
     for (const auto& [index, record] : m_PooledGrid->GetActiveRecords<MultiplayerSoloLeaderBoardRecord>())
         if (index >= 0 && index < static_cast<int>(m_Data.size()) && m_Data[static_cast<size_t>(index)])
-            record->Initialize(*m_Data[static_cast<size_t>(index)], index + 1);
+            record->Initialize(*m_Data[static_cast<size_t>(index)], m_BracketIndex, m_PlayersCount, index + 1);
 }
 
 void MultiplayerLeaderBoardDialog::OnPrevious() {
     --m_BracketIndex;
-    ShowBracket();
+    ShowContent();
 }
 
 void MultiplayerLeaderBoardDialog::OnNext() {
     ++m_BracketIndex;
-    ShowBracket();
+    ShowContent();
 }
 
-void MultiplayerLeaderBoardDialog::OnClose() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
-
 void MultiplayerLeaderBoardDialog::OnDisable() {
-    GUIDialog::OnDisable();
+    MultiplayerCountdownDialog::OnDisable();
     if (m_PooledGrid) m_PooledGrid->MakeEmpty();
     if (m_PlayerRecord) m_PlayerRecord->BeforeHide();
 }
 
 void MultiplayerLeaderBoardDialog::OnDestroy() {
     if (std::exchange(m_Connected, false))
-        for (const auto* button : {&m_PreviousButton, &m_CloseButton, &m_NextButton})
+        for (const auto* button : {&m_PreviousButton, &m_NextButton})
             if (*button) (*button)->onClick.RemoveAll(this);
-    DisconnectEvents();
-    GUIDialog::OnDestroy();
+    MultiplayerCountdownDialog::OnDestroy();
 }
 
 }  // namespace Kelvo

@@ -25,6 +25,7 @@
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/menu/presets/PresetGui.h"
+#include "game/menu/shop/stores/StoreDialog.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/heroes/HeroTeam.h"
@@ -40,6 +41,7 @@
 #include "game/modes/versus/gui/MultiplayerRankDialog.h"
 #include "game/modes/versus/gui/MultiplayerRestingDialog.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
+#include "game/modes/versus/store/VersusStore.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
 
@@ -59,6 +61,7 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
         .Base<Tarnwick::Core::GUIScreen>()
         .Field("m_CloseButton", &S::m_CloseButton)
         .Field("m_InfoButton", &S::m_InfoButton)
+        .Field("m_StoreButton", &S::m_StoreButton)
         .Field("m_LeaderboardButton", &S::m_LeaderboardButton)
         .Field("m_RanksButton", &S::m_RanksButton)
         .Field("m_TimeText", &S::m_TimeText)
@@ -97,8 +100,10 @@ void MultiplayerScreen::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlay
                                   Engine::Optional<Engine::Ref<SettingsManager>> settingsManager,
                                   Engine::Optional<Engine::Ref<MultiplayerLoadingOverlay>> loadingOverlay,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                                  Engine::Optional<Engine::Ref<PVP::VersusStore>> store) {
     m_Versus = std::move(versus.value);
+    m_Store = std::move(store.value);
     m_DialogCache = std::move(dialogCache.value);
     m_HeroManager = std::move(heroManager.value);
     m_SettingsManager = std::move(settingsManager.value);
@@ -109,6 +114,7 @@ void MultiplayerScreen::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlay
         m_RestingDialog = menu.value->Reference<MultiplayerRestingDialog>();
         m_LeaderboardDialog = menu.value->Reference<MultiplayerLeaderBoardDialog>();
         m_RankDialog = menu.value->Reference<MultiplayerRankDialog>();
+        m_StoreDialog = menu.value->Reference<StoreDialog>();
     }
 }
 
@@ -124,6 +130,7 @@ void MultiplayerScreen::FirstInitialize() {
     if (m_Connected) return;
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &MultiplayerScreen::OnCloseClicked);
     if (m_InfoButton) m_InfoButton->onClick.Add(this, &MultiplayerScreen::OnInfoClicked);
+    if (m_StoreButton) m_StoreButton->onClick.Add(this, &MultiplayerScreen::OnStoreClicked);
     if (m_LeaderboardButton) m_LeaderboardButton->onClick.Add(this, &MultiplayerScreen::OnLeaderboardsClicked);
     if (m_RanksButton) m_RanksButton->onClick.Add(this, &MultiplayerScreen::OnRanksClicked);
     if (m_PlayButton) m_PlayButton->onClick.Add(this, &MultiplayerScreen::OnPlayClicked);
@@ -193,6 +200,15 @@ void MultiplayerScreen::OnLeaderboardsClicked() {
 void MultiplayerScreen::OnRanksClicked() {
     if (const auto dialog = m_RankDialog ? m_RankDialog->Value() : nullptr)
         m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
+void MultiplayerScreen::OnStoreClicked() {
+    const auto dialog = m_StoreDialog ? m_StoreDialog->Value() : nullptr;
+    if (!m_Store || !m_DialogCache || !dialog) return;
+    // Opened from versus, the store shows the versus slots alone.
+    m_DialogCache->SetStoreData(Engine::Ref<IStoreData>(m_Store.get()));
+    m_DialogCache->SetCanChangeStore(false);
+    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 std::vector<Engine::Ref<Hero>> MultiplayerScreen::BestTeam() const {
@@ -362,6 +378,7 @@ void MultiplayerScreen::OnDestroy() {
     if (m_Connected) {
         if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
         if (m_InfoButton) m_InfoButton->onClick.RemoveAll(this);
+        if (m_StoreButton) m_StoreButton->onClick.RemoveAll(this);
         if (m_LeaderboardButton) m_LeaderboardButton->onClick.RemoveAll(this);
         if (m_RanksButton) m_RanksButton->onClick.RemoveAll(this);
         if (m_PlayButton) m_PlayButton->onClick.RemoveAll(this);

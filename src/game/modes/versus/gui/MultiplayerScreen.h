@@ -20,7 +20,8 @@ class GUIReference;
 
 namespace Kelvo::PVP {
 class PlayerVsPlayerManager;
-}
+class VersusStore;
+}  // namespace Kelvo::PVP
 
 namespace Kelvo {
 
@@ -35,13 +36,13 @@ class MultiplayerRankDialog;
 class MultiplayerRestingDialog;
 class MultiplayerLoadingOverlay;
 class SettingsManager;
+class StoreDialog;
 
 /// The versus lobby: the day's map and boosted elements, the time to the versus reset, the team of three (the
 /// leader first) with its power and dog tags, what a victory and a defeat pay, the token pool, the ranked switch,
-/// and play, which starts the search for an opponent.
+/// play, which starts the search for an opponent, and the versus store.
 // TODO(versus): the info dialog at the first visit after versus opened, the hero offer, and the slots' dog tag
 // pips.
-// TODO(store): the versus store's button.
 class MultiplayerScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<MultiplayerScreen>& type);
@@ -50,7 +51,8 @@ public:
                    Engine::Optional<Engine::Ref<SettingsManager>> settingsManager,
                    Engine::Optional<Engine::Ref<MultiplayerLoadingOverlay>> loadingOverlay,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                   Engine::Optional<Engine::Ref<PVP::VersusStore>> store);
 
     /// The three slots in order, an empty slot giving none.
     std::vector<Engine::Ref<Hero>> equippedHeroes() const { return m_Heroes; }
@@ -69,6 +71,7 @@ private:
     void OnInfoClicked();
     void OnLeaderboardsClicked();
     void OnRanksClicked();
+    void OnStoreClicked();
     void OnPlayClicked();
     void OnRankedModeToggle();
     /// The strongest team that can play: the day's leader first, then the two strongest others.
@@ -90,6 +93,7 @@ private:
 
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Button> m_InfoButton;
+    Engine::Ref<Engine::Button> m_StoreButton;
     Engine::Ref<Engine::Button> m_LeaderboardButton;
     Engine::Ref<Engine::Button> m_RanksButton;
     Engine::Ref<Engine::Text> m_TimeText;
@@ -131,6 +135,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerLeaderBoardDialog>> m_LeaderboardDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerRankDialog>> m_RankDialog;
     Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<PVP::VersusStore> m_Store;
+    Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     std::vector<Engine::Ref<Hero>> m_Heroes;
     int m_SelectingIndex = -1;

@@ -77,8 +77,8 @@ void DravikService::Dispose() {
 }
 
 void DravikService::OnPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
-    // TODO(versus): the regions are measured at every player-data load only once the player has searched for an
-    // opponent: measured in every session, the background requests moved the seeded play of unrelated runs.
+    // The regions are measured at a player-data load only once the player has searched for an opponent: measured
+    // in every session, the background requests moved the seeded play of unrelated runs.
     if (m_Enabled && m_RegionsWanted) MeasurePings().Forget();
 }
 

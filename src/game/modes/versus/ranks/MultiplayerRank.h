@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/Object.h"
@@ -6,12 +7,12 @@
 #include "engine/core/Type.h"
 #include "game/model/ranks/RankDefinition.h"
 #include "game/model/records/competition/RankRaw.h"
+#include "game/modes/versus/ranks/MultiplayerVisualRankDefinition.h"
 
 namespace Kelvo {
 
-/// One rank of a versus leaderboard bracket: its place in the bracket's list, its row and which places it holds.
-// TODO(leaderboards): the rank's rewards as game rewards and its look (a `MultiplayerVisualRankDefinition` of
-// "Definitions/Presets/Multiplayer/") for the rank dialogs, once the rank looks exist.
+/// One rank of a versus leaderboard bracket: its place in the bracket's list, its row, which places it holds and
+/// its look.
 class MultiplayerRank : public Engine::Object {
 public:
     static void Describe(Engine::Type<MultiplayerRank>& type) { type.Name("Kelvo::MultiplayerRank"); }
@@ -24,6 +25,10 @@ public:
     int32_t rankIndex() const { return m_RankIndex; }
     const Engine::Ref<RankRaw>& data() const { return m_Data; }
     const Engine::Ref<RankDefinition>& definition() const { return m_Definition; }
+    /// The look of the rank's band: the presets' in rank order, the last one for ranks past them.
+    Engine::Ref<MultiplayerVisualRankDefinition> look() const {
+        return MultiplayerVisualRankDefinition::ForBand(static_cast<size_t>(std::max(m_RankIndex, 0)));
+    }
 
 private:
     int32_t m_RankIndex = 0;

@@ -154,7 +154,8 @@ int32_t DarkZoneData::storeRestocksWithAdRemaining() const {
 }
 
 bool DarkZoneData::canRestockWithAdv() const {
-    return m_Collaborators.advertisements && storeRestocksWithAdRemaining() > 0;
+    return m_Collaborators.advertisements && m_Collaborators.advertisements->isAdAvailable() &&
+           storeRestocksWithAdRemaining() > 0;
 }
 
 bool DarkZoneData::isAccessible() const {
@@ -185,30 +186,37 @@ Engine::Task<> DarkZoneData::SendRestock(Engine::Ref<Tarnwick::Core::ServerActio
 }
 
 void DarkZoneData::BuyStoreRestock(int32_t price) {
-    const auto& server = m_Collaborators.serverModule;
-    if (!server) return;
-    // The gold goes at once and the slots empty until the server's new ones arrive; the server takes its own price.
+    // The gold goes at once, the restock counts against the day's allowance and the slots empty until the server's
+    // new ones arrive; the server takes its own price.
     if (const auto& wallet = m_Collaborators.wallet; wallet && wallet->data() && price > 0)
         wallet->data()->SpendCurrency(CurrencyType::Hard, price, TransactionTag::DarkZoneShopRestock);
-    m_StoreItems.clear();
-    StoreRefreshed.Raise();
-    const auto& stores = m_Collaborators.stores;
-    const StoreRestocks restocks{stores ? stores->remainingRestocks() : 0, stores && stores->isUnlimited()};
-    SendRestock(Engine::New<RestockDarkZoneStoreAction>(price, Engine::Ref<DarkZoneData>(this), restocks)
+    rawData().restockCount += 1;
+    EmptyStore();
+    if (!m_Collaborators.serverModule) return;
+    SendRestock(Engine::New<RestockDarkZoneStoreAction>(price, Engine::Ref<DarkZoneData>(this), restocksLeft())
                     .As<Tarnwick::Core::ServerAction>())
         .Forget();
 }
 
 void DarkZoneData::RestockWithAd() {
-    const auto& server = m_Collaborators.serverModule;
-    if (!server) return;
-    m_StoreItems.clear();
-    StoreRefreshed.Raise();
-    const auto& stores = m_Collaborators.stores;
-    const StoreRestocks restocks{stores ? stores->remainingRestocks() : 0, stores && stores->isUnlimited()};
-    SendRestock(Engine::New<RestockDarkZoneStoreWithAdAction>(Engine::Ref<DarkZoneData>(this), restocks)
+    // An ad's restock counts as a restock too, against the shared allowance, and as one of the day's ads.
+    rawData().restockCount += 1;
+    rawData().adCount += 1;
+    EmptyStore();
+    if (!m_Collaborators.serverModule) return;
+    SendRestock(Engine::New<RestockDarkZoneStoreWithAdAction>(Engine::Ref<DarkZoneData>(this), restocksLeft())
                     .As<Tarnwick::Core::ServerAction>())
         .Forget();
+}
+
+void DarkZoneData::EmptyStore() {
+    m_StoreItems.clear();
+    StoreRefreshed.Raise();
+}
+
+StoreRestocks DarkZoneData::restocksLeft() const {
+    const auto& stores = m_Collaborators.stores;
+    return {stores ? stores->remainingRestocks() : 0, stores && stores->isUnlimited()};
 }
 
 void DarkZoneData::StoreOpened() {

@@ -34,6 +34,7 @@ class PlayerDetailManager;
 class PlayerManager;
 class RegularDarkZoneStage;
 class StoresManager;
+struct StoreRestocks;
 class VipManager;
 class Wallet;
 
@@ -165,6 +166,10 @@ private:
     void ClearStages();
     void BuildStoreItems();
     Engine::Task<> SendRestock(Engine::Ref<Tarnwick::Core::ServerAction> action);
+    /// The slots go until the server's new ones arrive.
+    void EmptyStore();
+    /// What the device holds of the day's restock allowance, told to the server with a restock.
+    StoreRestocks restocksLeft() const;
     Engine::Ref<DarkZoneStageBase> MakeStage(const Engine::Ref<DarkZoneStageRaw>& raw, int32_t index,
                                              int32_t& regularCount, int32_t& abyssalCount);
 

@@ -28,22 +28,23 @@ tap "RENEW"
 pass 3s
 )";
 
+/// The regular ladder won and the abyssal zone's notices shown already (the abyssal scenario plays them), so the
+/// round goes to the abyssal zone by the zone's button whatever a round before it showed. The stage is bought once.
 constexpr const char* kAbyssalPurchaseRound = R"(server win 1 16
 server give wallet abyssalTickets 3
 server give darkZone stages.9.missions.2.eT 1
 server give darkZone stages.9.claimed 1
+server give darkZone abyssalUnlockedShown 1
+server give darkZone abyssalSeen 1
 restart
 wait GameModesScreen 30s
+abyssal seen
 pass 2s
 tap "DARK ZONE"
 wait DarkZoneScreen
-wait AbyssalZoneUnlockDialog
-wait ready "GO THERE"
-tap "GO THERE"
+pass 1s
+tap DarkZoneScreen.m_AbyssalZoneButton
 wait AbyssalZoneScreen
-wait AbyssalZoneInfoDialog
-wait ready AbyssalZoneInfoDialog.m_CloseButton
-tap AbyssalZoneInfoDialog.m_CloseButton
 pass 1s
 tap "OPEN"
 pass 3s
@@ -109,7 +110,7 @@ const Engine::KillRoundRegistration g_DarkZoneStoreRestock{
      {"restockdarkzonestore"}}};
 
 const Engine::KillRoundRegistration g_AbyssalPurchase{
-    {"abyssal zone purchase", kAbyssalPurchaseRound, {"purchaseabyssalzone"}}};
+    {"abyssal zone purchase", kAbyssalPurchaseRound, {"purchaseabyssalzone"}, {}, false}};
 
 }  // namespace
 

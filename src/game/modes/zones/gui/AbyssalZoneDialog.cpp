@@ -1,7 +1,10 @@
 #include "game/modes/zones/gui/AbyssalZoneDialog.h"
+#include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/hub/Menu.h"
+#include "game/menu/offers/OffersGuiManager.h"
 #include "game/model/heroes/HeroManager.h"
 
 #include "engine/core/Log.h"

@@ -15,8 +15,11 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/offers/OffersGuiManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
@@ -75,7 +78,9 @@ void DailyOpDialog::Describe(Engine::Type<DailyOpDialog>& type) {
         .Field("m_QuickPlayPrices", &D::m_QuickPlayPrices)
         .Field("m_PreviousButton", &D::m_PreviousButton)
         .Field("m_NextButton", &D::m_NextButton)
-        .Field("m_CloseButton", &D::m_CloseButton);
+        .Field("m_CloseButton", &D::m_CloseButton)
+        .Field("m_HeroOfferPart", &D::m_HeroOfferPart)
+        .Field("m_HeroOfferButton", &D::m_HeroOfferButton);
 }
 
 void DailyOpDialog::Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
@@ -84,7 +89,10 @@ void DailyOpDialog::Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
                               Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                              Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower) {
+                              Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower,
+                              Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+                              Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
+    m_HeroOffer.Construct(offersManager.value, offersGuiManager.value, m_EventAggregator);
     m_DailyOpsManager = std::move(dailyOpsManager);
     m_Selection = std::move(selection);
     m_HeroManager = std::move(heroManager);
@@ -111,6 +119,7 @@ void DailyOpDialog::FirstInitialize() {
             &DailyOpDialog::OnQuickPlay1, &DailyOpDialog::OnQuickPlay2, &DailyOpDialog::OnQuickPlay3};
         for (size_t i = 0; i < m_QuickPlayButtons.size() && i < quick.size(); ++i)
             Listen(m_QuickPlayButtons[i], this, quick[i]);
+        m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
         m_Connected = true;
     }
     ZoneTeamSlots::Connect(
@@ -138,6 +147,7 @@ void DailyOpDialog::Initialize() {
         SetText(m_WinsText, localization->LocalizeFormat("ID_WinsXOutY", {std::max(0, m_DailyOp->winsRemaining()),
                                                                           DailyOpsData::MAX_WINS_IN_CATEGORY}));
     MissionDialogParts::ShowBoosted(m_Boosted, *m_DailyOp);
+    m_HeroOffer.Update(m_DailyOp.As<IMission>());
     SetTeam();
     m_Challenges.Show(m_DailyOp->missionChallenges());
     SetRewards();
@@ -152,6 +162,7 @@ void DailyOpDialog::SetTeam() {
 std::vector<Engine::Ref<Hero>> DailyOpDialog::AutoFillTeam() {
     if (!m_DailyOp) return m_Team;
     m_Team = MissionDialogParts::AutoFill(*m_HeroManager, *m_DailyOp);
+    m_HeroOffer.TellAutoFill(m_DailyOp.As<IMission>(), m_Team);
     return m_Team;
 }
 
@@ -163,7 +174,7 @@ void DailyOpDialog::OpenOverlay(int slotIndex) {
     const WeaponType slotType = slotIndex == 0 ? m_DailyOp->leaderType() : m_DailyOp->wingMenType();
     m_HeroSelectOverlay->Show(
         slotIndex, [slotType](const Hero& hero) { return ZoneTeamSlots::FitsSlot(hero, slotType); },
-        m_DailyOp.As<IMission>(), m_Team, GameModesGui::GameMode::DailyOp);
+        m_DailyOp.As<IMission>(), m_Team, GameModesGui::GameMode::DailyOp, m_HeroOffer.offer());
 }
 
 void DailyOpDialog::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
@@ -267,10 +278,14 @@ void DailyOpDialog::OnResetClicked() {
 void DailyOpDialog::ConnectEvents() {
     GUIDialog::ConnectEvents();
     m_DailyOpsManager->data()->ExtraWinsPurchased.Add(this, &DailyOpDialog::OnWinsBought);
+    m_HeroOffer.Connect([this] {
+        if (m_DailyOp) m_HeroOffer.Update(m_DailyOp.As<IMission>());
+    });
 }
 
 void DailyOpDialog::DisconnectEvents() {
     m_DailyOpsManager->data()->ExtraWinsPurchased.RemoveAll(this);
+    m_HeroOffer.Disconnect();
     GUIDialog::DisconnectEvents();
 }
 
@@ -301,6 +316,7 @@ void DailyOpDialog::OnDestroy() {
     for (const auto& button : m_QuickPlayButtons)
         if (button) button->onClick.RemoveAll(this);
     m_Challenges.Return();
+    m_HeroOffer.Release();
     GUIDialog::OnDestroy();
 }
 

@@ -6,9 +6,11 @@
 #include "engine/tasks/Task.h"
 #include "framework/gui/windows/GUIDialog.h"
 #include "game/modes/campaign/records/ChallengeTable.h"
+#include "game/modes/zones/gui/ZoneHeroOffer.h"
 
 namespace Engine {
 class Button;
+class GameObject;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -50,11 +52,15 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
-                   Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower = {});
+                   Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower = {},
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
 
     const Engine::Ref<DailyOpMission>& dailyOp() const { return m_DailyOp; }
     /// Quick wins of `count` may be bought now.
     bool CanQuickPlay(int32_t count) const;
+    /// The running hero pack whose hero would lead the operation, or none.
+    const Engine::Ref<Offers::HeroOffer>& heroOffer() const { return m_HeroOffer.offer(); }
 
 private:
     void FirstInitialize() override;
@@ -92,6 +98,8 @@ private:
     Engine::Ref<Engine::Text> m_Description;
     Engine::Ref<Engine::Text> m_PowerText;
     Engine::Ref<Engine::Text> m_WinsText;
+    Engine::Ref<Engine::GameObject> m_HeroOfferPart;
+    Engine::Ref<Engine::Button> m_HeroOfferButton;
     std::vector<Engine::Ref<BoostedElementRecordGui>> m_Boosted;
     std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
     Engine::Ref<MissionHeroSelectOverlayGUI> m_HeroSelectOverlay;
@@ -121,6 +129,7 @@ private:
     ChallengeTable m_Challenges;
     Engine::Ref<DailyOpMission> m_DailyOp;
     std::vector<Engine::Ref<Hero>> m_Team;
+    ZoneHeroOffer m_HeroOffer;
     int m_SelectingIndex = -1;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
     bool m_Launching = false;

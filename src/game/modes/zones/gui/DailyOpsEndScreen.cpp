@@ -11,26 +11,42 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/menu/shortcuts/SearchForManager.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/data/progression/DailyOpsData.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
-#include "game/modes/zones/gui/DailyOpDialog.h"
 #include "game/modes/zones/gui/DailyOpsMissionsScreen.h"
 #include "game/modes/zones/gui/DailyOpsResetDialog.h"
 #include "game/modes/zones/gui/ZoneLaunchChecks.h"
+#include "game/start/events/MissionEndEvents.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(DailyOpsEndScreen);
 KELVO_REGISTER(DailyOpsQuickPlayEndScreen);
 
+void DailyOpsEndScreen::Describe(Engine::Type<DailyOpsEndScreen>& type) {
+    type.Name("Kelvo::DailyOpsEndScreen")
+        .Base<ChallengesEndScreen>()
+        .Field("m_WinsText", &DailyOpsEndScreen::m_WinsText);
+}
+
 void DailyOpsEndScreen::Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
-                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                                  Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcuts,
+                                  Engine::Optional<Engine::Ref<SearchForManager>> search) {
     m_DailyOpsManager = std::move(dailyOpsManager);
-    if (menu.value) {
-        m_MissionsScreen = menu.value->Reference<DailyOpsMissionsScreen>();
-        m_DailyOpDialog = menu.value->Reference<DailyOpDialog>();
+    m_Menu = menu.value;
+    m_DialogCache = std::move(dialogCache.value);
+    m_Shortcuts = std::move(shortcuts.value);
+    m_Search = std::move(search.value);
+    if (m_Menu) {
+        m_MissionsScreen = m_Menu->Reference<DailyOpsMissionsScreen>();
+        m_ResetDialog = m_Menu->Reference<DailyOpsResetDialog>();
     }
 }
 
@@ -54,6 +70,25 @@ void DailyOpsEndScreen::Initialize() {
         localization ? localization->Localize(ElementTypeGui::GetCategoryTitle(m_DailyOp->element())) : "";
     ShowResult(category, m_DailyOp->dailyOpNameDifficulty(), won, stars, m_DailyOpsManager->lastDailyOpRewards(),
                isQuickPlay() ? std::vector<Engine::Ref<Challenge>>() : m_DailyOp->missionChallenges());
+    UpdateRemainingWins();
+    // A reset bought from here gives the category its wins back at once.
+    const auto& data = m_DailyOpsManager->data();
+    data->ExtraWinsPurchased.RemoveAll(this);
+    data->ExtraWinsPurchased.Add(this, &DailyOpsEndScreen::UpdateRemainingWins);
+}
+
+void DailyOpsEndScreen::OnDisable() {
+    m_DailyOpsManager->data()->ExtraWinsPurchased.RemoveAll(this);
+    ChallengesEndScreen::OnDisable();
+}
+
+void DailyOpsEndScreen::UpdateRemainingWins() {
+    if (!m_WinsText || !localization || !m_DailyOp) return;
+    const int32_t wins = std::max(0, m_DailyOp->winsRemaining());
+    m_WinsText->SetText(localization->LocalizeFormat(
+        "ID_WinsRemainingXY", {wins > 0 ? KelvoColors::azureString() : KelvoColors::redString(),
+                               Tarnwick::Core::NumberFormatting::Format(wins),
+                               Tarnwick::Core::NumberFormatting::Format(DailyOpsData::MAX_WINS_IN_CATEGORY)}));
 }
 
 void DailyOpsEndScreen::Claim() {
@@ -66,38 +101,46 @@ void DailyOpsEndScreen::ShowMissions() {
 
 void DailyOpsEndScreen::OnContinueClicked() {
     Claim();
-    ShowMissions();
+    // A card search that led here goes back to where it began.
+    if (m_Shortcuts && m_Search && m_Shortcuts->isSearchingForSomething())
+        m_Search->OpenSearchingScreen();
+    else
+        ShowMissions();
 }
 
-void DailyOpsEndScreen::OnReplayClicked() {
+bool DailyOpsEndScreen::OfferResetFor(int32_t count) {
+    if (!m_DailyOp || m_DailyOp->winsRemaining() >= count) return false;
+    const auto dialog = m_ResetDialog ? m_ResetDialog->Value() : nullptr;
+    if (dialog && m_DialogCache) {
+        m_DialogCache->SetAttemptedDailyOpCategory(m_DailyOp->element());
+        m_GuiModule->ShowDialog(dialog);
+    }
+    return true;
+}
+
+void DailyOpsEndScreen::OnReplayClicked() { Replay().Forget(); }
+
+Engine::Task<> DailyOpsEndScreen::Replay() {
     Claim();
-    ShowMissions();
-    // The operation just played stays the selection's, unless a reload has dropped it; the dialog hides then.
-    if (auto dialog = m_DailyOpDialog ? m_DailyOpDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
+    // The operation goes again with the team it was launched with; without wins left its reset is offered.
+    if (!m_DailyOp || OfferResetFor(1)) co_return;
+    co_await m_DailyOpsManager->StartDailyOperation(m_DailyOp);
 }
 
 void DailyOpsQuickPlayEndScreen::Describe(Engine::Type<DailyOpsQuickPlayEndScreen>& type) {
     type.Name("Kelvo::DailyOpsQuickPlayEndScreen")
         .Base<DailyOpsEndScreen>()
         .Field("m_QuickPlayButtons", &DailyOpsQuickPlayEndScreen::m_QuickPlayButtons)
-        .Field("m_QuickPlayPrices", &DailyOpsQuickPlayEndScreen::m_QuickPlayPrices)
-        .Field("m_WinsText", &DailyOpsQuickPlayEndScreen::m_WinsText);
+        .Field("m_QuickPlayPrices", &DailyOpsQuickPlayEndScreen::m_QuickPlayPrices);
 }
 
-void DailyOpsQuickPlayEndScreen::Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
-                                           Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                           Engine::Optional<Engine::Ref<Wallet>> wallet,
-                                           Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
-    DailyOpsEndScreen::Construct(std::move(dailyOpsManager), menu);
-    m_Menu = menu.value;
+void DailyOpsQuickPlayEndScreen::Construct(Engine::Optional<Engine::Ref<Wallet>> wallet) {
     m_Wallet = std::move(wallet.value);
-    m_DialogCache = std::move(dialogCache.value);
-    if (m_Menu) m_ResetDialog = m_Menu->Reference<DailyOpsResetDialog>();
 }
 
 void DailyOpsQuickPlayEndScreen::FirstInitialize() {
     DailyOpsEndScreen::FirstInitialize();
-    if (!m_Checks) m_Checks = Engine::New<ZoneLaunchChecks>(m_Menu, m_GuiModule, localization, m_DialogCache);
+    if (!m_Checks) m_Checks = Engine::New<ZoneLaunchChecks>(menu(), m_GuiModule, localization, dialogCache());
     if (m_QuickPlaysConnected) return;
     const std::vector<void (DailyOpsQuickPlayEndScreen::*)()> taps = {&DailyOpsQuickPlayEndScreen::OnQuickPlay1,
                                                                       &DailyOpsQuickPlayEndScreen::OnQuickPlay2,
@@ -122,26 +165,23 @@ void DailyOpsQuickPlayEndScreen::ShowQuickPlays() {
         if (i < m_QuickPlayPrices.size() && m_QuickPlayPrices[i])
             m_QuickPlayPrices[i]->SetText(Tarnwick::Core::NumberFormatting::Format(count * price));
     }
-    if (m_WinsText && localization)
-        m_WinsText->SetText(
-            localization->LocalizeFormat("ID_WinsXOutY", {std::max(0, wins), DailyOpsData::MAX_WINS_IN_CATEGORY}));
 }
 
 void DailyOpsQuickPlayEndScreen::OnQuickPlay(int32_t count) {
     const auto op = dailyOp();
     if (!op) return;
     Claim();
-    if (op->winsRemaining() < count) {
-        const auto dialog = m_ResetDialog ? m_ResetDialog->Value() : nullptr;
-        if (!dialog || !m_DialogCache) return;
-        m_DialogCache->SetAttemptedDailyOpCategory(op->element());
-        m_GuiModule->ShowDialog(dialog);
-        return;
-    }
+    if (OfferResetFor(count)) return;
     if (m_Checks && !m_Checks->HasTickets(m_Wallet.get(), count * dailyOpsManager()->ticketQuickWinCost())) return;
     StopPresentation();
     dailyOpsManager()->QuickPlayDailyOperation(op, count);
     Initialize();
+}
+
+void DailyOpsQuickPlayEndScreen::OnContinueClicked() {
+    DailyOpsEndScreen::OnContinueClicked();
+    // The offers hear that the player leaves quick wins, which may have spent the last tickets.
+    m_EventAggregator->Publish(Engine::New<QuickPlayEndContinueClickedEvent>(Engine::Ref<Engine::Object>(this)));
 }
 
 void DailyOpsQuickPlayEndScreen::OnDestroy() {

@@ -1,7 +1,11 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
 #include "game/modes/campaign/endscreen/ChallengesEndScreen.h"
 
+namespace Engine {
+class Text;
+}  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
 template <class T>
@@ -10,7 +14,6 @@ class GUIReference;
 
 namespace Kelvo {
 
-class DailyOpDialog;
 class DailyOpsResetDialog;
 class DialogCache;
 class Wallet;
@@ -18,17 +21,21 @@ class ZoneLaunchChecks;
 class DailyOpMission;
 class DailyOpsManager;
 class DailyOpsMissionsScreen;
+class SearchForManager;
+class ShortcutLocationManager;
 
 /// The result of a daily operation: victory or defeat, the operation's rung and difficulty, a star for each
 /// challenge it completed, the challenges and what the server paid, in the end screens' timed presentation; then
-/// replay or continue to the missions screen.
+/// replay or continue to the missions screen, or back to a card search in progress. The wins the category has left
+/// today stand under the result, red once none is left.
 class DailyOpsEndScreen : public ChallengesEndScreen {
 public:
-    static void Describe(Engine::Type<DailyOpsEndScreen>& type) {
-        type.Name("Kelvo::DailyOpsEndScreen").Base<ChallengesEndScreen>();
-    }
+    static void Describe(Engine::Type<DailyOpsEndScreen>& type);
     void Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
+                   Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcuts = {},
+                   Engine::Optional<Engine::Ref<SearchForManager>> search = {});
 
 protected:
     /// A quick win has no run: it is always a victory, its stars are the operation's and no challenge is shown.
@@ -37,15 +44,27 @@ protected:
     void Claim() override;
     const Engine::Ref<DailyOpsManager>& dailyOpsManager() const { return m_DailyOpsManager; }
     const Engine::Ref<DailyOpMission>& dailyOp() const { return m_DailyOp; }
+    const Engine::Ref<DialogCache>& dialogCache() const { return m_DialogCache; }
+    const Engine::Ref<Tarnwick::Core::GUIMenu>& menu() const { return m_Menu; }
+    void OnContinueClicked() override;
+    void OnDisable() override;
+    /// The category of the operation has no wins left for `count` more: its reset is offered instead; true then.
+    bool OfferResetFor(int32_t count);
 
 private:
-    void OnContinueClicked() override;
     void OnReplayClicked() override;
+    Engine::Task<> Replay();
     void ShowMissions();
+    void UpdateRemainingWins();
 
+    Engine::Ref<Engine::Text> m_WinsText;
     Engine::Ref<DailyOpsManager> m_DailyOpsManager;
+    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<ShortcutLocationManager> m_Shortcuts;
+    Engine::Ref<SearchForManager> m_Search;
+    Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsResetDialog>> m_ResetDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsMissionsScreen>> m_MissionsScreen;
-    Engine::Ref<Tarnwick::Core::GUIReference<DailyOpDialog>> m_DailyOpDialog;
     Engine::Ref<DailyOpMission> m_DailyOp;
 };
 
@@ -55,10 +74,7 @@ private:
 class DailyOpsQuickPlayEndScreen : public DailyOpsEndScreen {
 public:
     static void Describe(Engine::Type<DailyOpsQuickPlayEndScreen>& type);
-    void Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
-                   Engine::Optional<Engine::Ref<Wallet>> wallet = {},
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
+    void Construct(Engine::Optional<Engine::Ref<Wallet>> wallet = {});
 
 protected:
     bool isQuickPlay() const override { return true; }
@@ -69,6 +85,7 @@ private:
     void FirstInitialize() override;
     void Initialize() override;
     void OnDestroy() override;
+    void OnContinueClicked() override;
     void ShowQuickPlays();
     void OnQuickPlay(int32_t count);
     void OnQuickPlay1() { OnQuickPlay(1); }
@@ -77,11 +94,7 @@ private:
 
     std::vector<Engine::Ref<Engine::Button>> m_QuickPlayButtons;
     std::vector<Engine::Ref<Engine::Text>> m_QuickPlayPrices;
-    Engine::Ref<Engine::Text> m_WinsText;
-    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     Engine::Ref<Wallet> m_Wallet;
-    Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsResetDialog>> m_ResetDialog;
     Engine::Ref<ZoneLaunchChecks> m_Checks;
     bool m_QuickPlaysConnected = false;
 };

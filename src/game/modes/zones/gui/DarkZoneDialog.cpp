@@ -14,8 +14,11 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/offers/OffersGuiManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
@@ -66,7 +69,9 @@ void DarkZoneDialog::Describe(Engine::Type<DarkZoneDialog>& type) {
         .Field("m_QuickWinLockedButton", &D::m_QuickWinLockedButton)
         .Field("m_MotivateButton", &D::m_MotivateButton)
         .Field("m_MotivatePrice", &D::m_MotivatePrice)
-        .Field("m_CloseButton", &D::m_CloseButton);
+        .Field("m_CloseButton", &D::m_CloseButton)
+        .Field("m_HeroOfferPart", &D::m_HeroOfferPart)
+        .Field("m_HeroOfferButton", &D::m_HeroOfferButton);
 }
 
 void DarkZoneDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
@@ -74,8 +79,11 @@ void DarkZoneDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
                                Engine::Optional<Engine::Ref<Wallet>> wallet,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                               Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+                               Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
     m_DialogCache = std::move(dialogCache.value);
+    m_HeroOffer.Construct(offersManager.value, offersGuiManager.value, m_EventAggregator);
     m_DarkZoneManager = std::move(darkZoneManager);
     m_Selection = std::move(selection);
     m_HeroManager = std::move(heroManager);
@@ -97,6 +105,7 @@ void DarkZoneDialog::FirstInitialize() {
         if (m_CloseButton) m_CloseButton->onClick.Add(this, &DarkZoneDialog::OnCloseClicked);
         if (m_MotivateButton) m_MotivateButton->onClick.Add(this, &DarkZoneDialog::OnMotivateClicked);
         if (m_QuickWinLockedButton) m_QuickWinLockedButton->onClick.Add(this, &DarkZoneDialog::OnQuickWinLockedClicked);
+        m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
         m_Connected = true;
     }
     ZoneTeamSlots::Connect(
@@ -117,6 +126,7 @@ void DarkZoneDialog::Initialize() {
     SetText(m_Name, m_Mission->darkZoneName());
     SetText(m_Description, m_Mission->missionDescription());
     SetText(m_PowerText, NumberFormatting::Format(m_Mission->requiredPower()));
+    m_HeroOffer.Update(m_Mission.As<IMission>());
     SetTeam();
     SetRewards();
     SetButtons();
@@ -124,20 +134,23 @@ void DarkZoneDialog::Initialize() {
 
 void DarkZoneDialog::SetTeam() {
     m_Team = PreviousHeroes(*m_Mission);
-    if (!HasTeam()) AutoFillTeam();
+    // The offers hear the auto-filled team also when the remembered one is placed.
+    const auto autoFill = HasTeam() ? AutoFillTeam(false) : AutoFillTeam();
+    m_HeroOffer.TellAutoFill(m_Mission.As<IMission>(), autoFill);
     ShowTeam();
 }
 
-std::vector<Engine::Ref<Hero>> DarkZoneDialog::AutoFillTeam() {
+std::vector<Engine::Ref<Hero>> DarkZoneDialog::AutoFillTeam(bool place) {
     if (!m_Mission) return m_Team;
-    m_Team = m_HeroManager->GetAutoFillHeroes(
+    auto team = m_HeroManager->GetAutoFillHeroes(
         [](const Hero& hero) {
             return !hero.isLockedHero() && hero.heroRaidStatus() != RaidStatus::OnRaid &&
                    DarkZoneHeroSelectOverlayGUI::HasStamina(hero);
         },
         m_Mission->leaderType(), m_Mission->wingMenType(), m_Mission->enemyProbabilities());
-    m_Team.resize(3);
-    return m_Team;
+    team.resize(3);
+    if (place) m_Team = team;
+    return team;
 }
 
 void DarkZoneDialog::ShowTeam() {
@@ -151,7 +164,7 @@ void DarkZoneDialog::OpenOverlay(int slotIndex) {
     if (!m_Mission || !m_HeroSelectOverlay || m_Launching) return;
     m_SelectingIndex = slotIndex;
     m_HeroSelectOverlay->ShowForSlot(slotIndex, slotIndex == 0 ? m_Mission->leaderType() : m_Mission->wingMenType(),
-                                     m_Mission.As<IMission>(), m_Team);
+                                     m_Mission.As<IMission>(), m_Team, m_HeroOffer.offer());
 }
 
 void DarkZoneDialog::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
@@ -286,10 +299,16 @@ void DarkZoneDialog::OnQuickWinLockedClicked() {
 void DarkZoneDialog::ConnectEvents() {
     GUIDialog::ConnectEvents();
     m_DarkZoneManager->data()->HeroStatusChanged.Add(this, &DarkZoneDialog::OnHeroStatusChanged);
+    m_HeroOffer.Connect([this] { OnOffersChanged(); });
+}
+
+void DarkZoneDialog::OnOffersChanged() {
+    if (m_Mission) m_HeroOffer.Update(m_Mission.As<IMission>());
 }
 
 void DarkZoneDialog::DisconnectEvents() {
     m_DarkZoneManager->data()->HeroStatusChanged.RemoveAll(this);
+    m_HeroOffer.Disconnect();
     GUIDialog::DisconnectEvents();
 }
 
@@ -309,6 +328,7 @@ void DarkZoneDialog::OnDisable() {
 void DarkZoneDialog::OnDestroy() {
     for (const auto& button : {m_PlayButton, m_QuickWinButton, m_MotivateButton, m_CloseButton, m_QuickWinLockedButton})
         if (button) button->onClick.RemoveAll(this);
+    m_HeroOffer.Release();
     GUIDialog::OnDestroy();
 }
 

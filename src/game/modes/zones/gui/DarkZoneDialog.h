@@ -4,9 +4,11 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/modes/zones/gui/ZoneHeroOffer.h"
 
 namespace Engine {
 class Button;
+class GameObject;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -46,9 +48,13 @@ public:
                    Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Wallet>> wallet = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
 
     const Engine::Ref<DarkZoneMission>& mission() const { return m_Mission; }
+    /// The running hero pack whose hero would lead the mission, or none.
+    const Engine::Ref<Offers::HeroOffer>& heroOffer() const { return m_HeroOffer.offer(); }
     /// A quick win would go through now: open, with a leader, the tickets and the power the mission asks for.
     bool CanQuickWin() const;
     /// The mission is open and not finished yet: a finished one is neither played nor won again.
@@ -74,7 +80,8 @@ private:
     void SetTeam();
     /// The slots show the team as it stands.
     void ShowTeam();
-    std::vector<Engine::Ref<Hero>> AutoFillTeam();
+    /// The auto-filled team of the mission, placed into the slots unless `place` is false.
+    std::vector<Engine::Ref<Hero>> AutoFillTeam(bool place = true);
     void OpenOverlay(int slotIndex);
     /// The overlay's pick: a hero into the slot being chosen, or the slot emptied; a close keeps the team.
     void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
@@ -96,8 +103,11 @@ private:
     void ConnectEvents() override;
     void DisconnectEvents() override;
     void OnCloseClicked();
+    void OnOffersChanged();
 
     Engine::Ref<Engine::Text> m_Name;
+    Engine::Ref<Engine::GameObject> m_HeroOfferPart;
+    Engine::Ref<Engine::Button> m_HeroOfferButton;
     Engine::Ref<Engine::Text> m_Description;
     Engine::Ref<Engine::Text> m_PowerText;
     std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
@@ -126,6 +136,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneQuickPlayEndScreen>> m_QuickPlayEndScreen;
 
     Engine::Ref<DarkZoneMission> m_Mission;
+    ZoneHeroOffer m_HeroOffer;
     std::vector<Engine::Ref<Hero>> m_Team;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
     int m_SelectingIndex = -1;

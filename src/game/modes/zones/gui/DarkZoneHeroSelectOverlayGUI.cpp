@@ -11,8 +11,11 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/offers/OffersGuiManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -42,13 +45,14 @@ void DarkZoneHeroSelectOverlayGUI::Construct(Engine::Ref<DarkZoneManager> darkZo
 }
 
 void DarkZoneHeroSelectOverlayGUI::ShowForSlot(int slotIndex, WeaponType slotType, Engine::Ref<IMission> mission,
-                                               std::vector<Engine::Ref<Hero>> team) {
+                                               std::vector<Engine::Ref<Hero>> team,
+                                               Engine::Ref<Offers::HeroOffer> heroOffer) {
     // A motivation while the overlay is open lights the hero's record up again.
     if (!std::exchange(m_StatusConnected, true))
         m_DarkZoneManager->data()->HeroStatusChanged.Add(this, &DarkZoneHeroSelectOverlayGUI::OnHeroStatusChanged);
     Show(
         slotIndex, [slotType](const Hero& hero) { return ZoneTeamSlots::FitsSlot(hero, slotType); }, std::move(mission),
-        std::move(team), GameModesGui::GameMode::DarkZone);
+        std::move(team), GameModesGui::GameMode::DarkZone, std::move(heroOffer));
 }
 
 bool DarkZoneHeroSelectOverlayGUI::HasStamina(const Hero& hero) {

@@ -25,7 +25,7 @@ public:
 
     /// Opens for a slot of the mission's team; the slot's class decides who is listed.
     void ShowForSlot(int slotIndex, WeaponType slotType, Engine::Ref<IMission> mission,
-                     std::vector<Engine::Ref<Hero>> team);
+                     std::vector<Engine::Ref<Hero>> team, Engine::Ref<Offers::HeroOffer> heroOffer = {});
     /// A hero may go into a zone's mission: usable, and rested or never tiring.
     static bool HasStamina(const Hero& hero);
 

@@ -4,6 +4,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/sound/SoundsManager.h"

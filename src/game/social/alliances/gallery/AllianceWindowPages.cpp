@@ -22,6 +22,11 @@ constexpr const char* kFound = "tap \"FOUND ALLIANCE\"\nwait AllianceCreateScree
 constexpr const char* kManage =
     "tap \"FOUND\"\nwait AllianceScreen 30s\npass 2s\ntap \"MANAGE\"\nwait AllianceManageScreen\npass 1s\n";
 constexpr const char* kUnmanage = "back\nwait AllianceScreen\npass 1s\n";
+/// The shop's stores tab, open for the page from the first mission and closed again after.
+constexpr const char* kShopStores =
+    "sheet BottomButtonsConfig shop value 0\nsheet BottomButtonsConfig shopTabStores value 1\n";
+constexpr const char* kShopStoresClosed =
+    "sheet BottomButtonsConfig shop value 4\nsheet BottomButtonsConfig shopTabStores value 10\n";
 
 const WindowPageRegistration g_AlliancePages[] = {
     {"window-alliance-joined", "windows-menu",
@@ -110,6 +115,12 @@ const WindowPageRegistration g_AlliancePages[] = {
          "wait AllianceInputErrorDialog 10s\npass 1s\n---\nserver clear\ntap AllianceInputErrorDialog.m_CloseButton\n"
          "pass 1s\n" +
          kUnmanage + kLeave + "server give wallet hard 200\n" + kClose,
+     kStart},
+    {"window-alliance-not-in-alliance", "windows-menu",
+     std::string(kShopStores) + kOpen +
+         "back\nwait GameModesScreen\npass 1s\ntap \"SHOP\"\nwait ShopScreen\npass 1s\ntap \"STORES\"\npass 1s\n"
+         "tap \"ALLIANCE STORE\"\nwait NotInAllianceDialog\npass 1s\n---\n" +
+         kCloseDialog + kClose + kShopStoresClosed,
      kStart},
     {"window-alliance-levels", "windows-menu",
      std::string(kOpen) + kFound + kTypeName +

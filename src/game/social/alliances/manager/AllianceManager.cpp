@@ -59,7 +59,6 @@ Engine::Task<> AllianceManager::InitAsync() {
     co_await GameManager::InitAsync();
     m_Data = Engine::New<AlliancePlayerData>();
     m_Data->UseLevels(m_Levels);
-    // TODO(offers): the alliance store joins the stores manager.
     m_WaitForInit.TryComplete(true);
     m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), 100);
     disposables().Add(eventAggregator().Subscribe<IGetDataServerAction>(this, &AllianceManager::OnDataLoaded));

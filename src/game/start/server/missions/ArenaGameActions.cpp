@@ -19,6 +19,9 @@ KELVO_REGISTER(EndHolidayArenaGameAction);
 CreateArenaGameAction::CreateArenaGameAction(const ArenaMissionBase& mission, const ArenaData& data, bool isFree,
                                              int32_t ticketPrice, const std::string& arenaId, bool withAdBuff)
     : attemptCost(isFree ? 0 : ticketPrice), missionSnapshot(mission.GetSnapshot()), dataSnapshot(data.GetSnapshot()) {
+    missionSnapshot.element = data.element();
+    missionSnapshot.faction = data.faction();
+    missionSnapshot.leaderWeaponType = data.weaponType();
     postData["arenaId"] = arenaId;
     if (withAdBuff) postData["isAd"] = "1";
     if (isFree)

@@ -19,7 +19,7 @@ KELVO_REGISTER(RestockDarkZoneStoreWithAdAction);
 KELVO_REGISTER(RestockVersusStoreAction);
 KELVO_REGISTER(RestockVersusStoreActionWithAd);
 KELVO_REGISTER(RestockBlackMarketResult);
-KELVO_REGISTER(RestockBlackMarketAction);
+KELVO_REGISTER(RestockBlackMarketStoreAction);
 KELVO_REGISTER(RestockBlackMarketWithAdAction);
 
 template <class TResult, class TModel>

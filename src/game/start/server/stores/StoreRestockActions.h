@@ -83,9 +83,10 @@ KELVO_RESTOCK_ACTION(RestockDarkZoneStoreWithAdAction, RestockDarkZoneStoreResul
 KELVO_RESTOCK_ACTION(RestockVersusStoreAction, RestockVersusStoreResult, PVP::PlayerVsPlayerData, "restockversusstore")
 KELVO_RESTOCK_ACTION(RestockVersusStoreActionWithAd, RestockVersusStoreResult, PVP::PlayerVsPlayerData,
                      "restockversusstorewithad")
-KELVO_RESTOCK_ACTION(RestockBlackMarketAction, RestockBlackMarketResult, BlackMarketStore, "restockblackmarket")
+KELVO_RESTOCK_ACTION(RestockBlackMarketStoreAction, RestockBlackMarketResult, BlackMarketStore,
+                     "restockblackmarketstore")
 KELVO_RESTOCK_ACTION(RestockBlackMarketWithAdAction, RestockBlackMarketResult, BlackMarketStore,
-                     "restockblackmarketwithad")
+                     "restockblackmarketstorewithad")
 #undef KELVO_RESTOCK_ACTION
 
 }  // namespace Kelvo

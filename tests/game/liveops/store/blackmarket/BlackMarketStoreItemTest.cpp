@@ -2,6 +2,7 @@
 
 #include "engine/data/JsonSerializer.h"
 #include "game/liveops/store/blackmarket/BlackMarketStoreItem.h"
+#include "game/liveops/store/blackmarket/BuyBlackMarketItemCommand.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/records/core/DatabasePlayerData.h"
@@ -85,8 +86,10 @@ TEST_F(BlackMarketStoreItemTest, ABuySpendsThePriceAndCountsThePurchaseAtOnce) {
         int32_t softLeft, hardLeft, purchases;
         bool bought;
     };
-    for (const Case& c : std::vector<Case>{
-             {300, 0, 2, 700, 100, 1, false}, {0, 40, 2, 700, 60, 1, false}, {0, 10, 0, 700, 50, 0, true}}) {
+    for (const Case& c : std::vector<Case>{{300, 0, 2, 700, 100, 1, false},
+                                           {0, 40, 2, 700, 60, 1, false},
+                                           {0, 10, 0, 700, 50, 0, true},
+                                           {100, 20, -1, 600, 30, 1, false}}) {
         record = New<BlackMarketStoreItemRaw>();
         record->costSoft = c.soft;
         record->costHard = c.hard;
@@ -99,6 +102,18 @@ TEST_F(BlackMarketStoreItemTest, ABuySpendsThePriceAndCountsThePurchaseAtOnce) {
         EXPECT_EQ(record->bought, c.bought) << c.max;
         EXPECT_EQ(slot.bought(), c.bought) << "one of two purchases leaves one; an old-format slot sells once";
     }
+    EXPECT_EQ(Slot().price(), 100) << "a slot priced in both currencies shows its soft price and charges both";
+}
+
+TEST_F(BlackMarketStoreItemTest, ThePurchaseIsBufferedWithBothPricesAndTheGoodsForTheReports) {
+    const BuyBlackMarketItemCommand command(4, 100, 20, {RewardType::Energy, "", 30});
+    EXPECT_EQ(command.id(), "buyblackmarketitem");
+    EXPECT_EQ(command.postData.at("itemIndex"), "4");
+    EXPECT_EQ(command.postData.at("costSoft"), "100");
+    EXPECT_EQ(command.postData.at("costHard"), "20");
+    EXPECT_EQ(command.postData.size(), 3u) << "the reports' values are never posted";
+    EXPECT_EQ(command.rewardId, "Energy") << "a reward without a param is named by its type";
+    EXPECT_EQ(command.rewardFormattedInfo, R"([{"type":"Energy","id":"Energy","amount":30}])");
 }
 
 }  // namespace LiveOpsTests

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/JsonSerializer.h"
+#include "framework/server/module/ServerModule.h"
 #include "game/liveops/store/StoresManager.h"
 #include "game/liveops/store/blackmarket/BlackMarketStore.h"
+#include "game/model/data/core/VipData.h"
+#include "game/model/records/core/VipDataRaw.h"
 #include "game/model/records/store/BlackMarketDataRaw.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
@@ -20,11 +23,17 @@ class BlackMarketStoreTest : public StartTests::DeviceRecordsTest {
 protected:
     void SetUp() override {
         DeviceRecordsTest::SetUp();
-        store->Construct({}, New<StoresManager>(), configurations, {}, New<Wallet>(), New<VipManager>(),
+        auto vip = New<VipManager>();
+        vip->Construct({}, configurations, {});
+        vip->data()->Load(New<VipDataRaw>());
+        stores->Construct(vip);
+        store->Construct({}, stores, configurations, server, New<Wallet>(), New<VipManager>(),
                          New<PlayerDetailManager>(), {});
     }
     void Load(const std::string& json) { store->Load(Engine::JsonSerializer::FromText<Ref<BlackMarketDataRaw>>(json)); }
 
+    Ref<Tarnwick::Core::ServerModule> server = New<Tarnwick::Core::ServerModule>();
+    Ref<StoresManager> stores = New<StoresManager>();
     Ref<BlackMarketStore> store = New<BlackMarketStore>();
 };
 
@@ -49,6 +58,20 @@ TEST_F(BlackMarketStoreTest, TheRestockPriceFollowsTheDaysCountAndKeepsTheLastOn
         EXPECT_EQ(store->storeRestockCost(), price) << count;
         EXPECT_EQ(store->restocksDoneCount(), count);
     }
+}
+
+TEST_F(BlackMarketStoreTest, ARestockForGoldCountsAtOnceSoTheNextOneCostsMore) {
+    Load(R"({"slots":[{"costS":600,"n":3}],"restockCount":0})");
+    int refreshed = 0;
+    store->StoreRefreshed.Add(this, [&] { ++refreshed; });
+    store->BuyStoreRestock(store->storeRestockCost());
+    EXPECT_EQ(store->restocksDoneCount(), 1);
+    EXPECT_EQ(store->storeRestockCost(), 40) << "the day's second restock";
+    EXPECT_TRUE(store->storeItems().empty()) << "the slots wait for the server's";
+    EXPECT_EQ(refreshed, 1);
+    // The request never goes out here: its wait ends unsent.
+    server->RemoveUnprocessedActions();
+    RunFrames(2);
 }
 
 }  // namespace LiveOpsTests

@@ -69,6 +69,7 @@ TEST(EventRuleTripTest, EachRuleLeadsToTheShopTabOrTheCampaignSelectionOfItsDeed
          Select::Kept},
         {Rule<RegularEvents::EventRuleArenaToken>(open), Place::Arena, Difficulty::Normal, Select::Kept},
         {Rule<RegularEvents::EventRuleDarkZoneToken>(open), Place::DarkZone, Difficulty::Normal, Select::Kept},
+        {Rule<RegularEvents::EventRuleTitanIntel>(open), Place::BlackMarket, Difficulty::Normal, Select::Kept},
         {Rule<RegularEvents::EventRuleQuickWinTickets>(open), Place::None, Difficulty::Normal, Select::Kept},
         {Rule<RegularEvents::EventZombieHunt>(open), Place::None, Difficulty::Normal, Select::Kept},
     };

@@ -2,6 +2,7 @@
 #include "SpawningFixture.h"
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/introductions/EnemyInGameIntroductionManager.h"
+#include "game/mission/enemies/spawning/SpawnPointVersusMinigame.h"
 #include "game/mission/enemies/spawning/ZombiesSubstitutionManager.h"
 #include "game/model/tables/arena/ArenaSubstitutes.h"
 
@@ -82,6 +83,23 @@ TEST_F(SubstitutionTest, APointSwapsACopyOfItsGroupAndTheMissionLoadsEverySubsti
               Row("Brute", 1).zombieType, Row("Shadow", 1).zombieType}))
         names.push_back(substitute->name());
     EXPECT_EQ(names, (std::vector<std::string>{"Walker", "ZombieRunner_r", "Brute"}));
+}
+
+// A versus point sends from its own copy of the pool: the asset is shared by every point and every match.
+TEST_F(SubstitutionTest, AVersusPointSwapsKindsNotMetInItsOwnCopyOfThePool) {
+    auto shared = New<VersusSpawnPool>();
+    shared->zombiePool = {Row("Brute", 1).zombieType, Row("Walker", 1).zombieType};
+    auto point = Make("Versus")->AddComponent<SpawnPointVersusMinigame>();
+    point->config.versusZombiePool = shared;
+    point->Construct({Engine::Ref<EnemyInGameIntroductionManager>(New<NotMetYet>(std::vector<std::string>{"Brute"}))},
+                     {manager});
+    point->SwapNonIntroducedEnemies();
+    ASSERT_EQ(point->poolSize(), 2u);
+    point->AssignRandomZombieType(0);
+    ASSERT_TRUE(point->selectedZombie());
+    EXPECT_EQ(point->selectedZombie()->name(), "Walker");
+    EXPECT_EQ(point->GetUsedAlienTypes()[0]->name(), "Walker") << "the mission loads what the point sends";
+    EXPECT_EQ(shared->zombiePool[0]->name(), "Brute") << "the shared asset is left alone";
 }
 
 }  // namespace

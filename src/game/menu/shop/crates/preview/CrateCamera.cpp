@@ -14,6 +14,7 @@
 #include "game/liveops/crates/CrateData.h"
 #include "game/menu/presets/CrateTypePreset.h"
 #include "game/menu/shop/crates/preview/CrateModel.h"
+#include "game/menu/shop/preview/PreviewTarget.h"
 
 namespace Kelvo {
 
@@ -25,18 +26,16 @@ constexpr float kStartY = -1;
 constexpr float kSunkY = -10;
 constexpr float kMovingDownDelay = 0.25f;
 
-void SetLayerDeep(Engine::Transform& transform, int layer) {
-    transform.gameObject().SetLayer(layer);
-    for (size_t i = 0; i < transform.childCount(); ++i) SetLayerDeep(transform.GetChild(i), layer);
-}
-
 }  // namespace
 
 void CrateCamera::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager) {
     m_SoundsManager = std::move(soundsManager.value);
 }
 
-void CrateCamera::Awake() { HideRenderTarget(); }
+void CrateCamera::Awake() {
+    m_Target = PreviewTarget(m_CrateCamera, m_CrateParent);
+    HideRenderTarget();
+}
 
 void CrateCamera::OnDestroy() {
     KillTweens();
@@ -55,26 +54,12 @@ void CrateCamera::KillTweens() {
 }
 
 void CrateCamera::ShowRenderTarget() {
-    if (!m_RenderTexture) {
-        const Engine::Vector2Int size(std::max(1, Engine::Screen::width()), std::max(1, Engine::Screen::height()));
-        Engine::Log::Info("CrateCamera Creating texture {}x{} for crates", size.x, size.y);
-        m_RenderTexture = Engine::New<Engine::RenderTexture>();
-        m_RenderTexture->Resize(size);
-        m_Texture = Engine::Texture::ViewOf(m_RenderTexture);
-        if (m_CrateCamera) m_CrateCamera->SetTargetTexture(m_RenderTexture);
-    }
-    if (m_CrateParent) m_CrateParent->gameObject().SetActive(true);
-    if (m_CrateCamera) m_CrateCamera->SetEnabled(true);
+    const Engine::Vector2Int size(std::max(1, Engine::Screen::width()), std::max(1, Engine::Screen::height()));
+    if (m_Target.Show(size)) Engine::Log::Info("CrateCamera Creating texture {}x{} for crates", size.x, size.y);
 }
 
 void CrateCamera::HideRenderTarget() {
-    if (m_CrateCamera) m_CrateCamera->SetEnabled(false);
-    if (m_CrateParent) m_CrateParent->gameObject().SetActive(false);
-    if (!m_RenderTexture) return;
-    Engine::Log::Info("CrateCamera Destroying texture for crates");
-    if (m_CrateCamera) m_CrateCamera->SetTargetTexture(nullptr);
-    m_RenderTexture.Reset();
-    m_Texture.Reset();
+    if (m_Target.Hide()) Engine::Log::Info("CrateCamera Destroying texture for crates");
 }
 
 void CrateCamera::StartShake(Engine::Ref<CrateData> crateData) {

@@ -15,6 +15,7 @@
 #include "engine/world/rendering/SceneParticles.h"
 #include "framework/core/scenes/IInjectable.h"
 #include "framework/core/sound/SoundEntry.h"
+#include "game/menu/shop/preview/PreviewTarget.h"
 
 namespace Tarnwick::Core {
 class SoundsManager;
@@ -46,13 +47,13 @@ public:
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager);
 
     /// The picture of the crate; none while hidden.
-    const Engine::Ref<Engine::Texture>& texture() const { return m_Texture; }
+    const Engine::Ref<Engine::Texture>& texture() const { return m_Target.texture(); }
     void StartShake(Engine::Ref<CrateData> crateData);
     void SetGuiReady() { m_IsGuiReady = true; }
     /// Lets the crate open as soon as the dialog is ready for it.
     Engine::Task<> TransitionToOpen();
     void Hide();
-    bool isShown() const { return static_cast<bool>(m_RenderTexture); }
+    bool isShown() const { return m_Target.isShown(); }
 
     Engine::Event<> CrateOpening;
     Engine::Event<> CrateOpened;
@@ -73,8 +74,7 @@ private:
     void PlaySound(const Engine::Ref<Tarnwick::Core::SoundEntryBase>& sound);
 
     Engine::Ref<Engine::SceneCamera> m_CrateCamera;
-    Engine::Ref<Engine::RenderTexture> m_RenderTexture;
-    Engine::Ref<Engine::Texture> m_Texture;
+    PreviewTarget m_Target;
     Engine::Ref<Engine::Transform> m_CrateParent;
     Engine::Ref<Engine::SceneParticles> m_CrateShineParticle;
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_CrateFlyInSound;

@@ -100,14 +100,17 @@ UseNanoBotCommand::UseNanoBotCommand(std::string nanoBotId, std::string heroId, 
 }
 
 FuseCatalystCommand::FuseCatalystCommand(std::string spendCatalystId, int32_t spendAmount,
-                                         std::string craftedCatalystId, int32_t craftedAmount, bool isTutorial)
+                                         std::string craftedCatalystId, int32_t craftedAmount,
+                                         std::string lessonCatalyst)
     : spendCatalystInfo(std::move(spendCatalystId)),
       spendAmountInfo(spendAmount),
       craftedCatalystInfo(std::move(craftedCatalystId)),
       craftedAmountInfo(craftedAmount) {
     postData["spendCatalyst"] = spendCatalystInfo;
     postData["newAmount"] = CommandText::Int(craftedAmount);
-    if (isTutorial) postData["isTutorial"] = CommandText::Flag(true);
+    if (lessonCatalyst.empty()) return;
+    postData["isTutorial"] = CommandText::Flag(true);
+    postData["lessonCatalyst"] = std::move(lessonCatalyst);
 }
 
 Server::ExchangeHeroCardsForCatalystCommand::ExchangeHeroCardsForCatalystCommand(std::string heroId, int32_t from,

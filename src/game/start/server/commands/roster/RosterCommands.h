@@ -127,9 +127,9 @@ public:
         type.Name("Kelvo::FuseCatalystCommand").Base<Tarnwick::Core::ServerCommand>();
     }
     FuseCatalystCommand() = default;
-    /// `isTutorial`: the fusion of the catalyst lab's lesson, with the catalysts the lesson handed out.
+    /// `lessonCatalyst`: the kind of the catalysts the lab's lesson handed out before this fusion; empty when none.
     FuseCatalystCommand(std::string spendCatalystId, int32_t spendAmount, std::string craftedCatalystId,
-                        int32_t craftedAmount, bool isTutorial = false);
+                        int32_t craftedAmount, std::string lessonCatalyst = {});
     std::string id() const override { return "fusecatalyst"; }
 
     std::string spendCatalystInfo;

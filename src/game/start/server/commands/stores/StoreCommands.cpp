@@ -1,5 +1,7 @@
 #include "game/start/server/commands/stores/StoreCommands.h"
 
+#include <tuple>
+
 #include "engine/data/Json.h"
 #include "game/start/server/commands/CommandText.h"
 
@@ -29,9 +31,14 @@ BuyStoreItemCommand::BuyStoreItemCommand(int32_t itemIndex, int32_t tokenCost, c
     : tokenCost(tokenCost), rewardParam(reward.param), rewardAmount(reward.amount) {
     postData["itemIndex"] = CommandText::Int(itemIndex);
     postData["tokenCost"] = CommandText::Int(tokenCost);
+    std::tie(rewardId, rewardFormattedInfo) = NamesOf(reward);
+}
+
+std::pair<std::string, std::string> BuyStoreItemCommand::NamesOf(const Reward& reward) {
     const std::string typeName = Engine::TypeOf<RewardType>().EnumName(static_cast<int64_t>(reward.type));
-    rewardId = reward.param.empty() ? typeName : reward.param;
-    rewardFormattedInfo = FormattedReward(typeName, rewardId, reward.amount);
+    std::string id = reward.param.empty() ? typeName : reward.param;
+    std::string formatted = FormattedReward(typeName, id, reward.amount);
+    return {std::move(id), std::move(formatted)};
 }
 
 }  // namespace Kelvo

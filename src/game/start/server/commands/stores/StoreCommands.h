@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "framework/server/actions/ServerAction.h"
 #include "game/model/records/core/Enums.h"
@@ -23,6 +24,8 @@ public:
     };
     BuyStoreItemCommand() = default;
     BuyStoreItemCommand(int32_t itemIndex, int32_t tokenCost, const Reward& reward);
+    /// The reward's id (its param, or its type's name when it has none) and the reports' one-object array of it.
+    static std::pair<std::string, std::string> NamesOf(const Reward& reward);
 
     int32_t tokenCost = 0;
     std::string rewardParam;

@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+
+namespace Engine {
+class Image;
+class RawImage;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class AssetsLoader;
+}
+
+namespace Kelvo {
+
+class IItem;
+class Sunburst;
+
+/// One box of the hero pack dialog: the hero's weapon or ability, its name and picture over rays in the hero's
+/// colour.
+class OfferHeroPackBoxGui : public Engine::Component {
+public:
+    static void Describe(Engine::Type<OfferHeroPackBoxGui>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> menuTexturesLoader,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader);
+
+    /// Done when the item's picture is shown.
+    Engine::Task<> InitializeAsync(const IItem& item, Engine::Color heroColor);
+    /// Gives the picture back.
+    void BeforeHide();
+
+private:
+    using LoadedTexture = Tarnwick::Core::MenuTexturesLoader::LoadedTexture;
+
+    Engine::Task<> LoadItemTexture(Engine::AssetReference sprite);
+
+    Engine::Ref<Sunburst> m_Sunburst;
+    Engine::Ref<Engine::Text> m_ItemName;
+    Engine::Ref<Engine::RawImage> m_Image;
+    Engine::Vector2 m_MaxSize{180, 180};
+    Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_MenuTexturesLoader;
+    Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
+    Engine::Ref<LoadedTexture> m_LoadedTexture = Engine::New<LoadedTexture>();
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,77 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/drive/DriveSteps.h"
+#include "engine/drive/Scenario.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/modes/raids/Raid.h"
+#include "game/modes/raids/RaidData.h"
+#include "game/modes/raids/RaidManager.h"
+#include "game/modes/raids/RaidSlot.h"
+
+// The step that sends a raid whatever the account went through before, for the kill run's rounds, which play one
+// after another on one account:
+//   raids send     fills the first raid not yet sent that the free heroes can win for sure (else the first they can
+//                  fill at all) with the strongest of them, and sends it, as the hero selection and "Send" would
+namespace Kelvo {
+
+namespace {
+
+using Engine::DriveFailure;
+
+bool IsFree(const Hero& hero) { return !hero.isLockedHero() && hero.heroRaidStatus() == RaidStatus::None; }
+
+void Empty(Raid& raid) {
+    for (const auto& slot : raid.heroSlots()) raid.SelectHero(nullptr, slot->slotIndex());
+}
+
+/// The strongest free heroes for the raid's slots, one each; false, the slots emptied, when one stays empty.
+bool Fill(Raid& raid, std::vector<Engine::Ref<Hero>> heroes) {
+    std::sort(heroes.begin(), heroes.end(),
+              [](const auto& a, const auto& b) { return a->totalPower() > b->totalPower(); });
+    for (const auto& slot : raid.heroSlots()) {
+        const auto hero = std::find_if(heroes.begin(), heroes.end(),
+                                       [&slot](const auto& candidate) { return slot->CanSelectHero(candidate); });
+        if (hero == heroes.end()) {
+            Empty(raid);
+            return false;
+        }
+        raid.SelectHero(*hero, slot->slotIndex());
+        heroes.erase(hero);
+    }
+    return raid.allSlotsFilled();
+}
+
+void Send() {
+    const auto raids = Engine::DriveSteps::FromLoadedScenes<RaidManager>();
+    const auto heroManager = Engine::DriveSteps::FromLoadedScenes<HeroManager>();
+    if (!raids || !raids->data() || !heroManager) throw DriveFailure("raids send: the raids are not loaded");
+    std::vector<Engine::Ref<Hero>> free;
+    for (const auto& hero : heroManager->heroes())
+        if (hero && IsFree(*hero)) free.push_back(hero);
+    Engine::Ref<Raid> fallback;
+    for (const auto& raid : raids->data()->GetRaids()) {
+        if (raid->state() != Raid::State::NotStarted || !Fill(*raid, free)) continue;
+        if (raid->chance() >= 1.0f) {
+            if (!raid->Start()) throw DriveFailure("raids send: the raid did not start");
+            return;
+        }
+        Empty(*raid);
+        if (!fallback) fallback = raid;
+    }
+    if (!fallback || !Fill(*fallback, free) || !fallback->Start())
+        throw DriveFailure("raids send: no raid that the free heroes can fill");
+}
+
+void RaidsStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
+    if (step.words.size() == 1 && step.Word(0).text == "send") return Send();
+    throw DriveFailure("raids takes send");
+}
+
+const Engine::DriveStepRegistration g_Step{"raids", "raids send", RaidsStep};
+
+}  // namespace
+
+}  // namespace Kelvo
