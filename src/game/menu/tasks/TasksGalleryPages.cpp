@@ -6,8 +6,9 @@
 // page shows the footer's notice of that, then opens the tasks on the server's sheet for the next start, which the
 // pages after it show: the screen, its calendars tab, the login calendar's board, the operations tab, a pack, the
 // hero-assembly operation and the operations' explanation, and today's claimed reward, after which that page opens
-// the mysterious calendar to the account's first won mission. Its pages show the slot machine before and after
-// today's roll, the rewards it can give, and, moved on to the run's seventh day, the congratulations of its last
+// the mysterious calendar to the account's first won mission and moves the login calendar on to its week's last
+// day, whose claim the next page shows giving way to the fortnight's board. Its pages show the slot machine before and
+// after today's roll, the rewards it can give, and, moved on to the run's seventh day, the congratulations of its last
 // claim; the last one closes the tasks and the calendar again.
 namespace Kelvo {
 
@@ -34,7 +35,13 @@ const WindowPageRegistration g_TasksPages[] = {
     {"window-calendar-reward", "windows-menu",
      std::string(kCalendarsTab) + kCalendarBoard +
          "tap \"CLAIM\"\nwait CalendarRewardDialog 10s\npass 3s\n---\n"
-         "sheet BottomButtonsConfig mysteriousCalendar value 1\n"},
+         "sheet BottomButtonsConfig mysteriousCalendar value 1\n"
+         "server give calendars calendars.login.currentDayIndex 6\n"},
+    {"window-calendar-fortnight", "windows-menu",
+     std::string(kCalendarsTab) + kCalendarBoard +
+         "tap \"CLAIM\"\nwait CalendarRewardDialog 10s\npass 3s\ntap CalendarRewardDialog.m_CloseButton\n"
+         "wait CalendarTransitionDialog 10s\npass 1s\ntap \"SHOW ME\"\nwait CalendarDialog\n"
+         "wait no CalendarTransitionDialog\npass 1s\n"},
     {"window-mysterious-calendar", "windows-menu", std::string(kCalendarsTab) + kMysteriousCalendar},
     {"window-mysterious-calendar-rolled", "windows-menu",
      std::string(kCalendarsTab) + kMysteriousCalendar + "tap \"ROLL\"\npass 5s\n"},

@@ -1,5 +1,7 @@
 #include "local/server/calendars/LoginCalendarPlan.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "game/model/records/store/CalendarsDataRaw.h"
@@ -15,11 +17,23 @@ struct PlannedDay {
     int32_t rarity;
 };
 
-// Common 0, Rare 1, Epic 2; the last day crowns the week with a hero's cards.
-constexpr PlannedDay kWeek[] = {
+// Common 0, Rare 1, Epic 2. The days before a run's last, in turn: a rare one every third day.
+constexpr PlannedDay kDays[] = {
     {RewardType::Soft, 1000, "", 0},        {RewardType::Energy, 10, "", 0}, {RewardType::Hard, 20, "", 1},
     {RewardType::QuickWinTicket, 3, "", 0}, {RewardType::Soft, 3000, "", 0}, {RewardType::Hard, 50, "", 1},
-    {RewardType::Card, 30, "Frost", 2},
+};
+
+struct Plan {
+    int32_t days;
+    /// The last day crowns the run with a hero's cards.
+    PlannedDay last;
+};
+
+// The first run is a week; a player who finished it goes on to a fortnight, then to a month at a time.
+constexpr Plan kPlans[] = {
+    {7, {RewardType::Card, 30, "Frost", 2}},
+    {14, {RewardType::Card, 40, "Sable", 2}},
+    {30, {RewardType::Card, 60, "Tess", 2}},
 };
 
 Engine::Ref<CalendarDayDataRaw> Day(const PlannedDay& planned) {
@@ -40,8 +54,12 @@ Engine::Ref<CalendarDataRaw> LoginCalendarPlan::NewCalendar(int32_t finishedTime
     calendar->localizationId = kLocalizationId;
     calendar->currentDayIndex = -1;
     calendar->amountOfFinishedTimes = finishedTimes;
+    const Plan& plan =
+        kPlans[std::clamp<size_t>(static_cast<size_t>(std::max(finishedTimes, 0)), 0, std::size(kPlans) - 1)];
     calendar->days.emplace();
-    for (const PlannedDay& planned : kWeek) calendar->days->push_back(Day(planned));
+    for (int32_t day = 0; day + 1 < plan.days; ++day)
+        calendar->days->push_back(Day(kDays[static_cast<size_t>(day) % std::size(kDays)]));
+    calendar->days->push_back(Day(plan.last));
     return calendar;
 }
 

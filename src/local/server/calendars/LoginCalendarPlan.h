@@ -11,8 +11,9 @@ class CalendarDayDataRaw;
 
 namespace Kelvo::Local {
 
-/// The login calendar the server runs for every player: seven days, one opening at each server day the player
-/// comes, each day's rewards and rarity from the server's own table. Finished, it starts again under the same id.
+/// The login calendar the server runs for every player: one day opening at each server day the player comes, each
+/// day's rewards and rarity from the server's own table. Finished, it starts again under the same id, the first
+/// run a week, the second a fortnight, and every later one a month.
 class LoginCalendarPlan {
 public:
     static constexpr const char* kId = "login";

@@ -49,7 +49,6 @@ int UnlockHero(EndpointCall& call, const Engine::Json& fields) {
 
 int EvolveHero(EndpointCall& call, const Engine::Json& fields) {
     constexpr std::string_view command = "evolvehero";
-    if (!TextField(fields, "saleId").empty()) return Refuse(command, "this server sells nothing on sale");
     ServerTables tables(call.database);
     Section<HeroesDataRaw> heroes(call, "heroes");
     const auto hero = FindHero(tables, heroes, TextField(fields, "heroId"));
@@ -59,7 +58,9 @@ int EvolveHero(EndpointCall& call, const Engine::Json& fields) {
     // The next tier's row: the one after the current tier's.
     const auto next = TierRow(tables, tier);
     if (!next) return Refuse(command, "no tier table");
-    const Price price{next->softCurrencyCost(), hero->row->heroId(), next->tierCards(), 0};
+    const auto soft = PowerUpPrice(call, fields, next->softCurrencyCost());
+    if (!soft) return Refuse(command, "no such sale");
+    const Price price{*soft, hero->row->heroId(), next->tierCards(), 0};
     Purchase purchase(call);
     if (const std::string why = purchase.Shortfall(price); !why.empty()) return Refuse(command, why);
     purchase.Pay(price);

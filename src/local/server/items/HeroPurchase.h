@@ -17,6 +17,7 @@
 #include "local/server/config/ServerTables.h"
 #include "local/server/heroes/SkillPointsRules.h"
 #include "local/server/players/PlayerSections.h"
+#include "local/server/sales/ServerSales.h"
 
 // What the commands that change a hero share: the player's records they read and write, the posted fields, the
 // price they check and pay, and the hero they name.
@@ -61,6 +62,13 @@ inline std::string TextField(const Engine::Json& fields, std::string_view name) 
 inline int Refuse(std::string_view command, const std::string& why) {
     Engine::Log::Warning("#LocalServer# refused {}: {}", command, why);
     return kRefused;
+}
+
+/// The soft price of a hero's power-up under the running power-up sale the command names; none for a named sale
+/// that does not run.
+inline std::optional<int32_t> PowerUpPrice(EndpointCall& call, const Engine::Json& fields, int32_t soft) {
+    return ServerSales::DiscountedPrice(call.database, call.now, Sales::SaleBonusType::HeroPowerUpDiscount,
+                                        TextField(fields, "saleId"), soft);
 }
 
 /// What one upgrade costs: the row its new index reaches.

@@ -56,7 +56,6 @@ int UpgradeSlot(EndpointCall& call, const Engine::Json& fields) {
     constexpr std::string_view command = "upgradeslot";
     const auto newIndex = IntField(fields, "boughtIndex");
     if (!newIndex) return Refuse(command, "no bought index");
-    if (!TextField(fields, "saleId").empty()) return Refuse(command, "this server sells nothing on sale");
     ServerTables tables(call.database);
     Section<HeroesDataRaw> heroes(call, "heroes");
     const auto hero = FindHero(tables, heroes, TextField(fields, "heroId"));
@@ -75,8 +74,9 @@ int UpgradeSlot(EndpointCall& call, const Engine::Json& fields) {
         return Refuse(command, "the item has reached the hero's level");
     }
     const auto& target = (*rows)[static_cast<size_t>(*newIndex)];
-    const Price price{ServerTables::Int(target, "softCost"),
-                      UpgradeCard(tables, ServerTables::Text(target, "cardId"), *hero->row),
+    const auto soft = PowerUpPrice(call, fields, ServerTables::Int(target, "softCost"));
+    if (!soft) return Refuse(command, "no such sale");
+    const Price price{*soft, UpgradeCard(tables, ServerTables::Text(target, "cardId"), *hero->row),
                       ServerTables::Int(target, "cardCount"), 0};
     Purchase purchase(call);
     if (const std::string why = purchase.Shortfall(price); !why.empty()) return Refuse(command, why);

@@ -7,7 +7,6 @@
 #include "game/model/records/progression/MissionManagerDataRaw.h"
 #include "game/model/tables/missions/DistrictCratesConfig.h"
 #include "game/model/tables/missions/RewardSets.h"
-#include "game/model/zones/DarkZoneRules.h"
 #include "local/server/economy/VipLevel.h"
 #include "local/server/exchange/SpinDoubleAdReward.h"
 #include "local/server/missions/CampaignRules.h"
@@ -44,16 +43,6 @@ std::optional<int32_t> ResetPrice(EndpointCall& call, int32_t resetsToday) {
     }
 }
 
-/// The reset's price under the running resetting sale the game names, the list price when it names none; none when
-/// the named sale does not run.
-std::optional<int32_t> SalePrice(EndpointCall& call, const Engine::Json& fields, int32_t price) {
-    const std::string saleId = MissionForms::Text(fields, "saleId");
-    if (saleId.empty()) return price;
-    const auto sale = ServerSales::Best(call.database, call.now, Sales::SaleBonusType::ResettingDiscount);
-    if (!sale || sale->saleId != saleId) return std::nullopt;
-    return DarkZoneRules::SalePrice(price, sale->ModifierFor(Sales::SaleBonusType::ResettingDiscount));
-}
-
 int ResetHardMissionsWins(EndpointCall& call, const Engine::Json& fields) {
     const auto missionId = MissionForms::Int(MissionForms::Text(fields, "missionId"));
     if (!missionId) return ResultCode::BadRequest;
@@ -68,7 +57,10 @@ int ResetHardMissionsWins(EndpointCall& call, const Engine::Json& fields) {
     const auto vip = VipLevel::Row(call);
     if (limits->resetsToday >= (vip ? vip->hardMissionReset() : 0)) return ResultCode::BadRequest;
     const auto listed = ResetPrice(call, limits->resetsToday);
-    const auto price = listed ? SalePrice(call, fields, *listed) : std::nullopt;
+    const auto price =
+        listed ? ServerSales::DiscountedPrice(call.database, call.now, Sales::SaleBonusType::ResettingDiscount,
+                                              MissionForms::Text(fields, "saleId"), *listed)
+               : std::nullopt;
     auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
     if (!price || wallet->hard < *price) return ResultCode::BadRequest;
     wallet->hard -= *price;

@@ -13,7 +13,10 @@ Engine::Json StartingAnalytics(const EndpointCall&) { return RecordJson(Analytic
 void StampRequest(EndpointCall& call, Engine::Json& playerData) {
     auto record = Engine::JsonSerializer::Read<Engine::Ref<AnalyticsDataRaw>>(
         PlayerSections::ReadOrStart(call, "analyticsData", StartingAnalytics));
-    record->previousGetPlayerDataTime = record->latestGetPlayerDataTime;
+    // A section that starts the player's records fills every section once more within the same request: the
+    // request is stamped once.
+    if (record->latestGetPlayerDataTime != call.now)
+        record->previousGetPlayerDataTime = record->latestGetPlayerDataTime;
     record->latestGetPlayerDataTime = call.now;
     playerData["analyticsData"] = RecordJson(*record);
     PlayerSections::Write(call.database, call.playerId, "analyticsData", playerData["analyticsData"]);

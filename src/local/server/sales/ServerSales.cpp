@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/data/JsonSerializer.h"
+#include "game/model/zones/DarkZoneRules.h"
 
 namespace Kelvo::Local {
 
@@ -54,6 +55,14 @@ std::optional<Sales::SaleDataRaw> ServerSales::Best(GameDatabase& database, int6
         best = std::move(sale);
     }
     return best;
+}
+
+std::optional<int32_t> ServerSales::DiscountedPrice(GameDatabase& database, int64_t now, Sales::SaleBonusType type,
+                                                    const std::string& saleId, int32_t price) {
+    if (saleId.empty()) return price;
+    const auto sale = Best(database, now, type);
+    if (!sale || sale->saleId != saleId) return std::nullopt;
+    return DarkZoneRules::SalePrice(price, sale->ModifierFor(type));
 }
 
 }  // namespace Kelvo::Local

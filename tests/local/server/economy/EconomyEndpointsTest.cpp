@@ -79,32 +79,38 @@ TEST_F(EconomyEndpointsTest, TheCatalystLabLessonsCatalystsComeWithItsFusionOnce
     EXPECT_EQ(Cards(Data(), "CatalystTier1Kinetic"), 1);
 }
 
-TEST_F(EconomyEndpointsTest, TheLessonsCatalystsGoToTheKindItHandedOutWhicheverFusionComesFirst) {
-    Store("heroes", R"({"heroes":{"Nolan":{"slots":{"4":1},"unlck":1}}})");
-    Store("cards", R"({"cards":{"CatalystTier2Toxic":4}})");
-    // The player fused a tier-2 catalyst of another element first: the lesson's tier-1 cards still come, as named.
-    EXPECT_EQ(Send("fusecatalyst", {{"spendCatalyst", "CatalystTier2Toxic"},
-                                    {"newAmount", "1"},
-                                    {"isTutorial", "True"},
-                                    {"lessonCatalyst", "CatalystTier1Kinetic"}}),
-              ResultCode::Success);
-    const Json data = Data();
-    EXPECT_EQ(Cards(data, "CatalystTier1Kinetic"), 3);
-    EXPECT_EQ(Cards(data, "CatalystTier2Toxic"), 0);
-    EXPECT_EQ(Cards(data, "CatalystTier3Toxic"), 1);
-}
-
-TEST_F(EconomyEndpointsTest, TheLessonHandsOutOnlyTheCatalystsOfAnAscendedHerosElement) {
-    Store("heroes", R"({"heroes":{"Nolan":{"slots":{"4":1},"unlck":1},"Vex":{"slots":{},"unlck":1}}})");
-    Store("cards", R"({"cards":{"CatalystTier1Toxic":3}})");
-    // Vex, the Toxic hero, was never ascended: nothing is granted, and the fusion spends the player's own cards.
-    EXPECT_EQ(Send("fusecatalyst", {{"spendCatalyst", "CatalystTier1Toxic"},
-                                    {"newAmount", "1"},
-                                    {"isTutorial", "True"},
-                                    {"lessonCatalyst", "CatalystTier1Toxic"}}),
-              ResultCode::Success);
-    EXPECT_EQ(Cards(Data(), "CatalystTier1Toxic"), 0);
-    EXPECT_EQ(Cards(Data(), "CatalystTier1Kinetic"), 0);
+TEST_F(EconomyEndpointsTest, TheLessonsCatalystsGoToTheKindItHandedOutOfAnAscendedHerosElementOnly) {
+    struct Case {
+        const char* why;
+        const char* cards;
+        const char* spend;
+        const char* lesson;
+        std::vector<std::pair<const char*, int64_t>> after;
+    };
+    // Nolan (Kinetic) is ascended, Vex (Toxic) is not; the refused grant leaves the credit due for the next case.
+    for (const Case& c : {
+             Case{"a kind of no ascended hero is not granted",
+                  R"({"CatalystTier1Toxic":3})",
+                  "CatalystTier1Toxic",
+                  "CatalystTier1Toxic",
+                  {{"CatalystTier1Toxic", 0}, {"CatalystTier2Toxic", 1}}},
+             Case{"another fusion first still brings the lesson's cards, as named",
+                  R"({"CatalystTier2Toxic":4})",
+                  "CatalystTier2Toxic",
+                  "CatalystTier1Kinetic",
+                  {{"CatalystTier1Kinetic", 3}, {"CatalystTier2Toxic", 0}, {"CatalystTier3Toxic", 1}}},
+         }) {
+        Store("heroes", R"({"heroes":{"Nolan":{"slots":{"4":1},"unlck":1},"Vex":{"slots":{},"unlck":1}}})");
+        Store("cards", std::string(R"({"cards":)") + c.cards + "}");
+        EXPECT_EQ(
+            Send(
+                "fusecatalyst",
+                {{"spendCatalyst", c.spend}, {"newAmount", "1"}, {"isTutorial", "True"}, {"lessonCatalyst", c.lesson}}),
+            ResultCode::Success)
+            << c.why;
+        const Json data = Data();
+        for (const auto& [id, count] : c.after) EXPECT_EQ(Cards(data, id), count) << c.why << ": " << id;
+    }
 }
 
 TEST_F(EconomyEndpointsTest, TheCatalystLabLessonGrantsNothingUnmarkedOnceDoneForHigherTiersOrToARefusedFusion) {

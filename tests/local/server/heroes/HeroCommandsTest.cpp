@@ -1,3 +1,4 @@
+#include "local/server/control/ControlRequests.h"
 #include "local/server/items/ItemCommandsFixture.h"
 
 namespace Kelvo::Local {
@@ -47,7 +48,7 @@ TEST_F(HeroCommandsTest, UnlockingAndEvolvingArePaidFromTheTablesOnce) {
     Store("cards", "cards", "Kara", 25);
     EXPECT_EQ(Send("evolvehero", {{"heroId", "Kara"}, {"cardsUsed", "20"}, {"currencySpent", "500"}, {"saleId", "x"}}),
               ResultCode::BadRequest)
-        << "no sale is known";
+        << "no sale runs";
     EXPECT_EQ(Send("evolvehero", kara), ResultCode::Success);
     EXPECT_EQ(Send("evolvehero", kara), ResultCode::BadRequest) << "tier 2 is the top";
     Restart();
@@ -56,6 +57,19 @@ TEST_F(HeroCommandsTest, UnlockingAndEvolvingArePaidFromTheTablesOnce) {
     EXPECT_EQ(Hero(data, "Kara")->Find("tier")->AsInt(), 2);
     EXPECT_EQ(Cards(data, "Kara"), 5);
     EXPECT_EQ(Soft(data), 500);
+}
+
+TEST_F(HeroCommandsTest, APowerUpSaleLowersTheEvolvePriceForTheGameThatNamesIt) {
+    Store("cards", "cards", "Kara", 35);
+    ASSERT_EQ(Send("unlockhero", {{"heroId", "Kara"}, {"cardsUsed", "1"}, {"currencySpent", "0"}}),
+              ResultCode::Success);
+    ASSERT_EQ(
+        ControlRequest(*server, "sale", {{"id", "power"}, {"bonus", "HeroPowerUpDiscount"}, {"value", "0.7"}}).status,
+        200);
+    const int64_t soft = Soft(Data());
+    EXPECT_EQ(Send("evolvehero", {{"heroId", "Kara"}, {"saleId", "other"}}), ResultCode::BadRequest) << "no such sale";
+    EXPECT_EQ(Send("evolvehero", {{"heroId", "Kara"}, {"saleId", "power"}}), ResultCode::Success);
+    EXPECT_EQ(Soft(Data()), soft - 350) << "0.7 of 500";
 }
 
 TEST_F(HeroCommandsTest, ANanobotGivesTheTablesExperienceHeldBackByThePlayersLevel) {

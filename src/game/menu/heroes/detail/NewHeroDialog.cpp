@@ -10,11 +10,17 @@
 #include "engine/ui/Text.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/liveops/crates/CrateData.h"
+#include "game/liveops/crates/CratesData.h"
+#include "game/liveops/crates/CratesManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/records/HeroTagRecord.h"
 #include "game/menu/heroes/upgrade/HeroInformationGui.h"
 #include "game/menu/heroes/upgrade/HeroLookGui.h"
 #include "game/menu/shop/OfferHeroPackTopWingsGui.h"
+#include "game/menu/shop/crates/CrateInfoDialog.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroItems.h"
 #include "game/model/items/abilities/IAbilityItem.h"
@@ -61,10 +67,22 @@ void NewHeroDialog::Describe(Engine::Type<NewHeroDialog>& type) {
 
 void NewHeroDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> menuTexturesLoader,
                               Engine::Ref<DialogCache> dialogCache,
-                              Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader) {
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
+                              Engine::Optional<Engine::Ref<CratesManager>> crates,
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_MenuTexturesLoader = std::move(menuTexturesLoader.value);
     m_DialogCache = std::move(dialogCache);
     m_AssetsLoader = std::move(assetsLoader.value);
+    m_Crates = std::move(crates.value);
+    if (menu.value) m_CrateInfoDialog = menu.value->Reference<CrateInfoDialog>();
+}
+
+Engine::Ref<CrateData> NewHeroDialog::CrateOf(const Hero& hero, const CratesData* crates) {
+    if (!crates) return {};
+    const std::string eventCrate =
+        "EventCrate" + Engine::TypeOf<Faction>().EnumName(static_cast<int64_t>(hero.faction()));
+    if (auto crate = crates->GetCrate(eventCrate); crate && crate->isVisible()) return crate;
+    return crates->GetCrate("HeroCrate");
 }
 
 float NewHeroDialog::ItemPictureSide(Engine::Vector2 maxSize, Engine::Vector2 spriteSize) {
@@ -75,6 +93,7 @@ float NewHeroDialog::ItemPictureSide(Engine::Vector2 maxSize, Engine::Vector2 sp
 void NewHeroDialog::FirstInitialize() {
     GUIDialog::FirstInitialize();
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &NewHeroDialog::OnCloseClicked);
+    if (m_BottomButton) m_BottomButton->onClick.Add(this, &NewHeroDialog::OnBottomClicked);
 }
 
 void NewHeroDialog::Initialize() {
@@ -99,9 +118,8 @@ void NewHeroDialog::Initialize() {
     InitializePassiveSkill(hero);
     if (m_BottomButtonText && localization)
         m_BottomButtonText->SetText(localization->LocalizeFormat("ID_GetXNow", {hero.name()}));
-    // TODO(crates): the button leads to the event crate of the hero's faction, else the hero crate, in the crate
-    // information dialog; until crates are sold there is nowhere to get the hero, so it stays hidden.
-    if (m_BottomButton) m_BottomButton->gameObject().SetActive(false);
+    m_Crate = CrateOf(hero, m_Crates ? m_Crates->data().get() : nullptr);
+    if (m_BottomButton) m_BottomButton->gameObject().SetActive(m_Crate && m_CrateInfoDialog);
 }
 
 void NewHeroDialog::InitializeTier(int32_t startTier) {
@@ -180,6 +198,14 @@ Engine::Task<> NewHeroDialog::LoadItemTexture(Engine::AssetReference sprite, Eng
 
 void NewHeroDialog::OnCloseClicked() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
 
+void NewHeroDialog::OnBottomClicked() {
+    const auto dialog = m_CrateInfoDialog ? m_CrateInfoDialog->Value() : nullptr;
+    if (!m_Crate || !dialog || !m_DialogCache) return;
+    OnCloseClicked();
+    m_DialogCache->SetCrate(m_Crate);
+    m_GuiModule->ShowDialog(dialog);
+}
+
 void NewHeroDialog::OnDisable() {
     GUIDialog::OnDisable();
     if (m_TopWingsGui) m_TopWingsGui->BeforeHide();
@@ -193,6 +219,7 @@ void NewHeroDialog::OnDisable() {
 void NewHeroDialog::OnDestroy() {
     GUIDialog::OnDestroy();
     if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+    if (m_BottomButton) m_BottomButton->onClick.RemoveAll(this);
 }
 
 }  // namespace Kelvo

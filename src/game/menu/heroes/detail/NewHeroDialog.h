@@ -16,10 +16,17 @@ class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class AssetsLoader;
-}
+class GUIMenu;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
+class CrateData;
+class CrateInfoDialog;
+class CratesData;
+class CratesManager;
 class DialogCache;
 class Hero;
 class HeroLookGui;
@@ -28,13 +35,16 @@ class IItem;
 class OfferHeroPackTopWingsGui;
 
 /// Presents the hero a new-hero message announces: its look, name and starting stars, its element, weapon-type
-/// and faction tags, its description and faction emblem, its weapon, ability and passive skill.
+/// and faction tags, its description and faction emblem, its weapon, ability and passive skill, and the way to the
+/// crate that sells it.
 class NewHeroDialog : public Tarnwick::Core::GUIDialog {
 public:
     static void Describe(Engine::Type<NewHeroDialog>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> menuTexturesLoader,
                    Engine::Ref<DialogCache> dialogCache,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
+                   Engine::Optional<Engine::Ref<CratesManager>> crates = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     static constexpr float kStarSpacing = 52;
     /// The anchored x of star `index` in the centred row of `startTier` stars.
@@ -46,6 +56,9 @@ public:
     static float ItemPictureSide(Engine::Vector2 maxSize, Engine::Vector2 spriteSize);
 
     const Engine::Ref<Hero>& hero() const { return m_Hero; }
+    /// The crate that sells the hero: the shown event crate of its faction, else the hero crate; none without
+    /// crates.
+    static Engine::Ref<CrateData> CrateOf(const Hero& hero, const CratesData* crates);
 
 protected:
     void OnDestroy() override;
@@ -66,6 +79,7 @@ private:
                                    Engine::Ref<Engine::RawImage> image, Engine::Ref<LoadedTexture> record);
     bool isShowing() const;
     void OnCloseClicked();
+    void OnBottomClicked();
 
     Engine::Ref<Engine::Text> m_HeroName;
     Engine::Ref<OfferHeroPackTopWingsGui> m_TopWingsGui;
@@ -93,6 +107,9 @@ private:
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_MenuTexturesLoader;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
+    Engine::Ref<CratesManager> m_Crates;
+    Engine::Ref<Tarnwick::Core::GUIReference<CrateInfoDialog>> m_CrateInfoDialog;
+    Engine::Ref<CrateData> m_Crate;
 
     Engine::Ref<Hero> m_Hero;
     std::string m_LoadedFactionBackground;

@@ -18,6 +18,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/tools/GuiTools.h"
+#include "game/liveops/sales/SalesManager.h"
 #include "game/menu/heroes/cards/HeroCardSimplified.h"
 #include "game/menu/heroes/detail/HeroDetailStatGUIRecord.h"
 #include "game/menu/heroes/evolve/HeroEvolveDialog.h"
@@ -36,6 +37,8 @@
 #include "game/model/power/HeroPower.h"
 #include "game/model/rewards/RewardManagerGui.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/model/zones/DarkZoneRules.h"
+#include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {
 
@@ -86,8 +89,10 @@ void HeroDetailEvolveTab::Describe(Engine::Type<HeroDetailEvolveTab>& type) {
 
 void HeroDetailEvolveTab::Construct(Engine::Ref<AscensionManager> ascensionManager,
                                     Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManagerGui,
-                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                    Engine::Optional<Engine::Ref<Sales::SalesManager>> sales) {
     m_AscensionManager = std::move(ascensionManager);
+    m_Sales = std::move(sales.value);
     m_RewardManagerGui = std::move(rewardManagerGui.value);
     if (!menu.value) return;
     m_HeroEvolveDialog = menu.value->Reference<HeroEvolveDialog>();
@@ -96,9 +101,7 @@ void HeroDetailEvolveTab::Construct(Engine::Ref<AscensionManager> ascensionManag
     m_FindHeroCardDialog = menu.value->Reference<FindHeroCardDialog>();
 }
 
-int HeroDetailEvolveTab::EvolvePrice(int cost, float modifier) {
-    return Engine::CheckedCast<int>(std::ceil(static_cast<double>(modifier) * static_cast<double>(cost)));
-}
+int HeroDetailEvolveTab::EvolvePrice(int cost, float modifier) { return DarkZoneRules::SalePrice(cost, modifier); }
 
 void HeroDetailEvolveTab::FirstInitialize() {
     HeroDetailTab::FirstInitialize();
@@ -119,8 +122,9 @@ void HeroDetailEvolveTab::Initialize() {
     m_Hero = m_HeroManager->heroToShow();
     if (!m_Hero) return;
     m_State = HeroGui::GetHeroState(*m_Hero, m_Wallet->data().get());
-    // TODO(sales): a running hero power-up sale lowers the price by its factor and shows its badge; none runs yet.
-    const float modifier = 1;
+    // A running power-up sale lowers the price by its factor.
+    m_Sale = m_Sales ? m_Sales->GetSale(Sales::SaleBonusType::HeroPowerUpDiscount) : nullptr;
+    const float modifier = m_Sale ? m_Sale->modifier() : 1.0f;
     const bool max = m_State == State::Max;
     SetLayout(max);
     SetActions(modifier);
@@ -220,7 +224,7 @@ void HeroDetailEvolveTab::OnFind() {
 void HeroDetailEvolveTab::OnEvolve() {
     if (!m_Hero) return;
     Engine::Log::Info("Evolve clicked");
-    const int price = EvolvePrice(m_Hero->nextTierSoftCost(), 1);
+    const int price = EvolvePrice(m_Hero->nextTierSoftCost(), m_Sale ? m_Sale->modifier() : 1.0f);
     if (!HasSoftOrShowWhere(price)) return;
     if (!m_CardInventory->data()->HasEnoughCards(m_Hero->heroId(), m_Hero->cardsForNextTier())) return;
     if (m_EvolveButton) m_EvolveButton->SetInteractable(false);
@@ -228,7 +232,7 @@ void HeroDetailEvolveTab::OnEvolve() {
     if (const auto dialog = m_HeroEvolveDialog ? m_HeroEvolveDialog->Value() : nullptr)
         m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
     RequestRefresh();
-    m_Hero->Evolve(price, std::nullopt);
+    m_Hero->Evolve(price, m_Sale ? std::optional(m_Sale->saleId()) : std::nullopt);
 }
 
 void HeroDetailEvolveTab::OnConvert() {

@@ -19,6 +19,11 @@ class GUIReference;
 
 namespace Kelvo {
 
+namespace Sales {
+class Sale;
+class SalesManager;
+}  // namespace Sales
+
 class AscensionManager;
 class FindHeroCardDialog;
 class HeroCardSimplified;
@@ -36,9 +41,10 @@ public:
     static void Describe(Engine::Type<HeroDetailEvolveTab>& type);
     void Construct(Engine::Ref<AscensionManager> ascensionManager,
                    Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManagerGui,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<Sales::SalesManager>> sales = {});
 
-    /// What an evolve is charged, and shown: the cost times a sale's factor, rounded up.
+    /// What an evolve is charged, and shown: the cost times a sale's factor, rounded up as the server rounds it.
     static int EvolvePrice(int cost, float modifier);
 
 protected:
@@ -80,6 +86,9 @@ private:
     Engine::Ref<Engine::Button> m_InfoButton;
 
     Engine::Ref<AscensionManager> m_AscensionManager;
+    Engine::Ref<Sales::SalesManager> m_Sales;
+    /// The running power-up sale the price was lowered by, or none.
+    Engine::Ref<Sales::Sale> m_Sale;
     Engine::Ref<RewardManagerGui> m_RewardManagerGui;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroEvolveDialog>> m_HeroEvolveDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroEvolutionExplainedDialog>> m_ExplainedDialog;

@@ -22,6 +22,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/tools/GuiTools.h"
+#include "game/liveops/sales/SalesManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/InsufficientHeroLevelDialog.h"
 #include "game/menu/heroes/cards/SmallCards.h"
@@ -47,6 +48,8 @@
 #include "game/model/items/armor/IArmorItem.h"
 #include "game/model/items/weapons/IWeaponItem.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/model/zones/DarkZoneRules.h"
+#include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {
 
@@ -105,8 +108,10 @@ void ItemDetailDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Me
                                  Engine::Ref<Wallet> wallet, Engine::Ref<CardInventory> cardInventory,
                                  Engine::Ref<HeroManager> heroManager,
                                  Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                 Engine::Optional<Engine::Ref<Sales::SalesManager>> sales) {
     m_TexturesLoader = std::move(texturesLoader.value);
+    m_Sales = std::move(sales.value);
     m_Wallet = std::move(wallet);
     m_CardInventory = std::move(cardInventory);
     m_HeroManager = std::move(heroManager);
@@ -155,7 +160,7 @@ ItemDetailDialog::StatsLayout ItemDetailDialog::LayoutStats(int count) {
 }
 
 int32_t ItemDetailDialog::ChargedPrice(float modifier, int32_t softPrice) {
-    return static_cast<int32_t>(std::ceil(modifier * static_cast<float>(softPrice)));
+    return DarkZoneRules::SalePrice(softPrice, modifier);
 }
 
 void ItemDetailDialog::FirstInitialize() {
@@ -188,7 +193,8 @@ void ItemDetailDialog::Initialize() {
     if (!shown || !hero) return;
     const auto state = static_cast<ItemState>(StateOf(*shown, m_Wallet ? m_Wallet->data() : Engine::Ref<WalletData>()));
     const Engine::Color gradeColor = CardsGui::GetColor(shown->itemGrade());
-    // TODO(sales): a running hero power-up sale lowers the price and shows its badge until it ends.
+    // A running power-up sale lowers the price.
+    m_Sale = m_Sales ? m_Sales->GetSale(Sales::SaleBonusType::HeroPowerUpDiscount) : nullptr;
     HideAnimations();
     if (m_ItemLevelBackground) m_ItemLevelBackground->SetColor(gradeColor);
     if (m_ItemLevel) m_ItemLevel->SetText(Format::Format(shown->level()));
@@ -281,7 +287,7 @@ void ItemDetailDialog::InitializeButtons(const IItem& shown, int state) {
     if (!upgradePart) return;
     if (m_UpgradeButton) m_UpgradeButton->SetInteractable(true);
     // The price shown is the one charged, rounded up as the wallet is.
-    const std::string price = Format::Format(ChargedPrice(1, shown.softPrice()));
+    const std::string price = Format::Format(ChargedPrice(m_Sale ? m_Sale->modifier() : 1.0f, shown.softPrice()));
     if (m_UpgradeCurrencyIcon && m_UpgradePrice)
         Tarnwick::Core::GuiTools::CenterIconAndAmount(*m_UpgradeCurrencyIcon, *m_UpgradePrice, price, 15);
     else if (m_UpgradePrice)
@@ -331,8 +337,7 @@ void ItemDetailDialog::OnUpgradeClicked() {
             dialog->Open();
         return;
     }
-    // TODO(sales): the modifier and the id of a running hero power-up sale.
-    const int32_t price = ChargedPrice(1, shown->softPrice());
+    const int32_t price = ChargedPrice(m_Sale ? m_Sale->modifier() : 1.0f, shown->softPrice());
     const auto& wallet = m_Wallet ? m_Wallet->data() : Engine::Ref<WalletData>();
     if (!FindCurrencyDialog::HasEnoughOrShow(m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr, wallet,
                                              CurrencyType::Soft, price))
@@ -345,7 +350,7 @@ void ItemDetailDialog::OnUpgradeClicked() {
         m_GuiModule->ShowDialog(dialog);
     m_FlashAfterRefresh = true;
     UpdateGuiAfterDialogShowsUp().Forget();
-    hero->UpgradeItem(*shown, price, std::nullopt);
+    hero->UpgradeItem(*shown, price, m_Sale ? std::optional(m_Sale->saleId()) : std::nullopt);
 }
 
 Engine::Task<> ItemDetailDialog::UpdateGuiAfterDialogShowsUp() {

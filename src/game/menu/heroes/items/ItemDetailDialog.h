@@ -25,6 +25,11 @@ class GUIReference;
 
 namespace Kelvo {
 
+namespace Sales {
+class Sale;
+class SalesManager;
+}  // namespace Sales
+
 class CardInventory;
 class CardsData;
 class ConfirmDialog;
@@ -49,7 +54,8 @@ public:
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
                    Engine::Ref<Wallet> wallet, Engine::Ref<CardInventory> cardInventory,
                    Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<Sales::SalesManager>> sales = {});
 
     static constexpr float kMaxWidth = 997;
 
@@ -142,6 +148,9 @@ private:
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<CardInventory> m_CardInventory;
     Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<Sales::SalesManager> m_Sales;
+    /// The running power-up sale the price is lowered by, or none.
+    Engine::Ref<Sales::Sale> m_Sale;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<FindItemCardDialog>> m_FindItemCardDialog;

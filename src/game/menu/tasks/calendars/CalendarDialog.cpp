@@ -41,6 +41,7 @@ void CalendarDialog::Describe(Engine::Type<CalendarDialog>& type) {
         .Field("m_14HintNumber", &CalendarDialog::m_14HintNumber)
         .Field("m_14HintText", &CalendarDialog::m_14HintText)
         .Field("m_14Rewards", &CalendarDialog::m_14Rewards)
+        .Field("m_14LastReward", &CalendarDialog::m_14LastReward)
         .Field("m_30DayVariant", &CalendarDialog::m_30DayVariant)
         .Field("m_30HintText", &CalendarDialog::m_30HintText)
         .Field("m_30Rewards", &CalendarDialog::m_30Rewards)
@@ -83,11 +84,11 @@ void CalendarDialog::Initialize() {
     if (days <= kWeek) {
         if (m_7HintNumber) m_7HintNumber->SetText(count);
         if (m_7HintText) m_7HintText->SetText(format("ID_PlayForXAndReceiveHero", {count}));
-        InitializeWeek(days);
+        InitializeBoard(m_7Rewards, m_7LastReward, kWeek, days);
     } else if (days <= kFortnight) {
         if (m_14HintNumber) m_14HintNumber->SetText(count);
         if (m_14HintText) m_14HintText->SetText(format("ID_FinishXDayCalendarAndEvolveY", {count, HeroName()}));
-        InitializeSmallCards(m_14Rewards, days);
+        InitializeBoard(m_14Rewards, m_14LastReward, kFortnight, days);
     } else {
         if (m_30HintText) m_30HintText->SetText(format("ID_FinishXDayCalendarAndEvolveY", {count, HeroName()}));
         InitializeSmallCards(m_30Rewards, days);
@@ -99,24 +100,28 @@ void CalendarDialog::Initialize() {
     if (m_IsClaimed) UpdateTime(m_Calendar->timeTillNext(), true);
 }
 
-void CalendarDialog::InitializeWeek(int32_t days) {
+void CalendarDialog::InitializeBoard(const std::vector<Engine::Ref<CalendarRewardMediumGui>>& cards,
+                                     const Engine::Ref<CalendarRewardMediumGui>& heroCard, int32_t boardDays,
+                                     int32_t days) {
     const int32_t current = m_Calendar->currentDayIndex();
     const auto& calendarDays = m_Calendar->days();
-    const size_t cards = std::min<size_t>(kWeek - 1, m_7Rewards.size());
-    for (size_t i = 0; i < cards; ++i) {
+    const size_t plain = std::min<size_t>(static_cast<size_t>(boardDays - 1), cards.size());
+    for (size_t i = 0; i < plain; ++i) {
         const bool shown = static_cast<int32_t>(i) < days;
-        SetShown(m_7Rewards[i], shown);
-        if (shown && m_7Rewards[i]) m_7Rewards[i]->InitializeCalendarDay(*calendarDays[i], current);
+        SetShown(cards[i], shown);
+        if (shown && cards[i]) cards[i]->InitializeCalendarDay(*calendarDays[i], current);
     }
-    const auto* lastMedium = m_7Rewards.size() >= kWeek ? &m_7Rewards[kWeek - 1] : nullptr;
-    const bool withHero = days == kWeek && !m_Calendar->lastDayHeroes().empty();
-    if (lastMedium) SetShown(*lastMedium, days == kWeek && !withHero);
-    SetShown(m_7LastReward, withHero);
-    if (days != kWeek) return;
-    if (withHero && m_7LastReward)
-        m_7LastReward->InitializeCalendarDay(*calendarDays[kWeek - 1], current);
-    else if (lastMedium && *lastMedium)
-        (*lastMedium)->InitializeCalendarDay(*calendarDays[kWeek - 1], current);
+    // The last day of a full board takes the hero's card when it gives a hero's cards, else a card like the others.
+    const auto last = static_cast<size_t>(boardDays - 1);
+    const auto* lastPlain = cards.size() > last ? &cards[last] : nullptr;
+    const bool withHero = days == boardDays && !m_Calendar->lastDayHeroes().empty();
+    if (lastPlain) SetShown(*lastPlain, days == boardDays && !withHero);
+    SetShown(heroCard, withHero);
+    if (days != boardDays) return;
+    if (withHero && heroCard)
+        heroCard->InitializeCalendarDay(*calendarDays[last], current);
+    else if (lastPlain && *lastPlain)
+        (*lastPlain)->InitializeCalendarDay(*calendarDays[last], current);
 }
 
 void CalendarDialog::InitializeSmallCards(const std::vector<Engine::Ref<CalendarRewardMediumGui>>& cards,
@@ -178,7 +183,8 @@ void CalendarDialog::OnDisable() {
     for (const auto* cards : {&m_14Rewards, &m_30Rewards})
         for (const auto& card : *cards)
             if (card) card->BeforeHide();
-    if (m_7LastReward) m_7LastReward->BeforeHide();
+    for (const auto* card : {&m_7LastReward, &m_14LastReward})
+        if (*card) (*card)->BeforeHide();
 }
 
 void CalendarDialog::OnDestroy() {

@@ -18,9 +18,9 @@ class CalendarRewardMediumGui;
 class CalendarsManager;
 class DialogCache;
 
-/// One login calendar as a board of day cards: a week on medium cards with the last day's hero on a wide card,
-/// longer calendars on small cells. While today is unclaimed it offers the claim, which the back key also takes;
-/// once claimed it counts down to the next day.
+/// One login calendar as a board of day cards: a week on medium cards with the last day's hero on a wide card, a
+/// fortnight on small cells with the hero on a wide card below them, a month on small cells alone. While today is
+/// unclaimed it offers the claim, which the back key also takes; once claimed it counts down to the next day.
 class CalendarDialog : public Tarnwick::Core::GUIDialog {
 public:
     static void Describe(Engine::Type<CalendarDialog>& type);
@@ -37,7 +37,9 @@ protected:
     void Update() override;
 
 private:
-    void InitializeWeek(int32_t days);
+    /// A board of `boardDays` cards: a card a day, the last one the hero's own card when it gives a hero's cards.
+    void InitializeBoard(const std::vector<Engine::Ref<CalendarRewardMediumGui>>& cards,
+                         const Engine::Ref<CalendarRewardMediumGui>& heroCard, int32_t boardDays, int32_t days);
     void InitializeSmallCards(const std::vector<Engine::Ref<CalendarRewardMediumGui>>& cards, int32_t days);
     void UpdateTime(int32_t remainingSeconds, bool forced);
     std::string HeroName() const;
@@ -55,6 +57,7 @@ private:
     Engine::Ref<Engine::Text> m_14HintNumber;
     Engine::Ref<Engine::Text> m_14HintText;
     std::vector<Engine::Ref<CalendarRewardMediumGui>> m_14Rewards;
+    Engine::Ref<CalendarRewardMediumGui> m_14LastReward;
     Engine::Ref<Engine::GameObject> m_30DayVariant;
     Engine::Ref<Engine::Text> m_30HintText;
     std::vector<Engine::Ref<CalendarRewardMediumGui>> m_30Rewards;

@@ -2,7 +2,11 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -15,6 +19,9 @@
 #include "game/menu/tasks/calendars/CalendarRewardMediumGui.h"
 #include "game/model/calendars/Calendar.h"
 #include "game/model/calendars/CalendarDay.h"
+#include "game/model/calendars/CalendarRarityGui.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/rewards/GameReward.h"
 
 namespace Kelvo {
 
@@ -28,7 +35,19 @@ void CalendarGuiRecord::Describe(Engine::Type<CalendarGuiRecord>& type) {
         .Field("m_Title", &CalendarGuiRecord::m_Title)
         .Field("m_TimeText", &CalendarGuiRecord::m_TimeText)
         .Field("m_RewardRecords", &CalendarGuiRecord::m_RewardRecords)
-        .Field("m_LastReward", &CalendarGuiRecord::m_LastReward)
+        .Field("m_LastRewardBottomLayerPart", &CalendarGuiRecord::m_LastRewardBottomLayerPart)
+        .Field("m_LastRewardTodayHighlightBottomLayerPart",
+               &CalendarGuiRecord::m_LastRewardTodayHighlightBottomLayerPart)
+        .Field("m_LastRewardRarityGlowBackground", &CalendarGuiRecord::m_LastRewardRarityGlowBackground)
+        .Field("m_LastRewardHeroGroup", &CalendarGuiRecord::m_LastRewardHeroGroup)
+        .Field("m_LastRewardHeroImage", &CalendarGuiRecord::m_LastRewardHeroImage)
+        .Field("m_LastRewardLoading", &CalendarGuiRecord::m_LastRewardLoading)
+        .Field("m_LastRewardButton", &CalendarGuiRecord::m_LastRewardButton)
+        .Field("m_LastRewardTodayHighlight", &CalendarGuiRecord::m_LastRewardTodayHighlight)
+        .Field("m_LastRewardRarityGradient", &CalendarGuiRecord::m_LastRewardRarityGradient)
+        .Field("m_LastRewardAmount", &CalendarGuiRecord::m_LastRewardAmount)
+        .Field("m_LastRewardDay", &CalendarGuiRecord::m_LastRewardDay)
+        .Field("m_LastRewardClaimed", &CalendarGuiRecord::m_LastRewardClaimed)
         .Field("m_XDaysPart", &CalendarGuiRecord::m_XDaysPart)
         .Field("m_TimeTillLast", &CalendarGuiRecord::m_TimeTillLast)
         .Field("m_TodayPart", &CalendarGuiRecord::m_TodayPart)
@@ -40,11 +59,14 @@ void CalendarGuiRecord::Describe(Engine::Type<CalendarGuiRecord>& type) {
 void CalendarGuiRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                   Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                  Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroBigTextureManager) {
     m_Localization = std::move(localization.value);
     m_GuiModule = std::move(guiModule);
     m_DialogCache = std::move(dialogCache.value);
     if (menu.value) m_CalendarDialog = menu.value->Reference<CalendarDialog>();
+    m_Details = RewardDetails::Of(m_DialogCache, m_GuiModule, menu.value);
+    m_Heroes.Use(std::move(heroBigTextureManager.value));
 }
 
 void CalendarGuiRecord::Initialize(Engine::Ref<Calendar> calendar) {
@@ -64,7 +86,9 @@ void CalendarGuiRecord::Initialize(Engine::Ref<Calendar> calendar) {
     m_UpdatingTime = !canClaim;
     if (m_ClaimedPart) m_ClaimedPart->SetActive(m_UpdatingTime);
     if (m_UpdatingTime) UpdateNextRewardTime(m_Calendar->timeTillNext(), true);
-    if (!std::exchange(m_ConnectedEvents, true) && m_Button) m_Button->onClick.Add(this, &CalendarGuiRecord::OnClick);
+    if (std::exchange(m_ConnectedEvents, true)) return;
+    if (m_Button) m_Button->onClick.Add(this, &CalendarGuiRecord::OnClick);
+    if (m_LastRewardButton) m_LastRewardButton->onClick.Add(this, &CalendarGuiRecord::OnLastRewardClick);
 }
 
 void CalendarGuiRecord::FillDays() {
@@ -76,10 +100,50 @@ void CalendarGuiRecord::FillDays() {
         cell->gameObject().SetActive(i < window.size());
         if (i < window.size()) cell->InitializeCalendarDay(*window[i], current);
     }
-    const auto last = m_Calendar->lastDay();
-    if (!m_LastReward) return;
-    m_LastReward->gameObject().SetActive(static_cast<bool>(last));
-    if (last) m_LastReward->InitializeCalendarDay(*last, current);
+    if (const auto last = m_Calendar->lastDay()) InitializeLastReward(*last, current);
+}
+
+void CalendarGuiRecord::InitializeLastReward(const CalendarDay& day, int32_t currentDayIndex) {
+    const auto heroes = m_Calendar->lastDayHeroes();
+    if (m_LastRewardButton) m_LastRewardButton->gameObject().SetActive(!heroes.empty());
+    if (m_LastRewardBottomLayerPart) m_LastRewardBottomLayerPart->SetActive(!heroes.empty());
+    if (heroes.empty()) {
+        if (m_LastRewardTodayHighlight) m_LastRewardTodayHighlight->SetActive(false);
+        return m_Heroes.Stop();
+    }
+    const bool today = day.dayNumber() == currentDayIndex + 1;
+    const bool highlighted = today && !day.claimed();
+    if (m_LastRewardTodayHighlight) m_LastRewardTodayHighlight->SetActive(highlighted);
+    if (m_LastRewardTodayHighlightBottomLayerPart) m_LastRewardTodayHighlightBottomLayerPart->SetActive(highlighted);
+    if (m_LastRewardRarityGlowBackground)
+        m_LastRewardRarityGlowBackground->SetColor(CalendarRarityGui::GetGlowColor(day.rarity()));
+    if (m_LastRewardRarityGradient)
+        m_LastRewardRarityGradient->SetColor(CalendarRarityGui::GetGradientColor(day.rarity()));
+    // A row shown again keeps its turns going; another calendar's heroes start over.
+    if (!m_Heroes.running() || m_ShownHeroes != heroes) {
+        m_ShownHeroes = heroes;
+        const auto image = m_LastRewardHeroImage;
+        m_Heroes.Start(heroes, image, m_LastRewardHeroGroup, m_LastRewardLoading,
+                       [image](const Engine::Ref<Hero>& hero) {
+                           if (const auto rect = image ? image->GetComponent<Engine::RectTransform>() : nullptr)
+                               rect->SetAnchoredPosition(hero->faceOffsetForMissionProgress());
+                       });
+    }
+    if (m_LastRewardClaimed) m_LastRewardClaimed->SetActive(day.claimed());
+    if (m_LastRewardAmount && !day.rewards().empty() && day.rewards().front())
+        m_LastRewardAmount->SetText(Tarnwick::Core::NumberFormatting::Format(day.rewards().front()->amount()));
+    if (!m_LastRewardDay) return;
+    m_LastRewardDay->SetColor(today ? KelvoColors::yellowCalendarToday() : Engine::Color(1, 1, 1, 1));
+    m_LastRewardDay->SetText(LastDayLabel(day.dayNumber(), currentDayIndex));
+}
+
+std::string CalendarGuiRecord::LastDayLabel(int32_t dayNumber, int32_t currentDayIndex) const {
+    const char* id = dayNumber == currentDayIndex + 1   ? "ID_Today"
+                     : dayNumber == currentDayIndex + 2 ? "ID_Tomorrow"
+                                                        : "ID_DayX";
+    if (!m_Localization) return id;
+    const std::string number = Tarnwick::Core::NumberFormatting::Format(dayNumber);
+    return std::string(id) == "ID_DayX" ? m_Localization->LocalizeFormat(id, {number}) : m_Localization->Localize(id);
 }
 
 void CalendarGuiRecord::FillDaysLeft() {
@@ -98,6 +162,7 @@ void CalendarGuiRecord::UpdateNextRewardTime(int64_t remaining, bool forced) {
 }
 
 void CalendarGuiRecord::Update() {
+    m_Heroes.Update();
     if (!m_Calendar) return;
     if (m_UpdatingTime) UpdateNextRewardTime(m_Calendar->timeTillNext(), false);
     if (m_IsExpireCalendar) UpdateTime(m_Calendar->remainingSeconds(), false);
@@ -109,11 +174,19 @@ void CalendarGuiRecord::OnClick() {
     if (const auto dialog = m_CalendarDialog->Value()) m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
+void CalendarGuiRecord::OnLastRewardClick() {
+    if (const auto hero = m_Heroes.shownHero()) OpenHeroFullDetail(m_Details, hero).Forget();
+}
+
 void CalendarGuiRecord::BeforeHide() {
-    if (std::exchange(m_ConnectedEvents, false) && m_Button) m_Button->onClick.RemoveAll(this);
+    if (std::exchange(m_ConnectedEvents, false)) {
+        if (m_Button) m_Button->onClick.RemoveAll(this);
+        if (m_LastRewardButton) m_LastRewardButton->onClick.RemoveAll(this);
+    }
     for (const auto& cell : m_RewardRecords)
         if (cell) cell->BeforeHide();
-    if (m_LastReward) m_LastReward->BeforeHide();
+    m_Heroes.Stop();
+    m_ShownHeroes.clear();
 }
 
 void CalendarGuiRecord::OnDestroy() {

@@ -7,10 +7,14 @@
 namespace Engine {
 class GameObject;
 }
+namespace Tarnwick::Core {
+class GuiPool;
+class GUIPooledGrid;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
-class CalendarGuiRecord;
+class CalendarRecordData;
 class CalendarsManager;
 class GuiNotification;
 class GuiNotificationManager;
@@ -20,13 +24,14 @@ class MysteriousCalendarManager;
 }
 
 /// The first tab of the tasks screen: a row for each of the player's login calendars, then the mysterious
-/// calendar's once it is open.
+/// calendar's once it is open. Only the rows in view exist, rented from the scene's pool by their kind.
 class CalendarsTabGui : public Tarnwick::Core::GUIScreenTab {
 public:
     static void Describe(Engine::Type<CalendarsTabGui>& type);
-    void Construct(
-        Engine::Ref<CalendarsManager> calendarsManager, Engine::Ref<GuiNotificationManager> guiNotificationManager,
-        Engine::Optional<Engine::Ref<MysteriousCalendar::MysteriousCalendarManager>> mysteriousCalendar = {});
+    void Construct(Engine::Ref<CalendarsManager> calendarsManager,
+                   Engine::Ref<GuiNotificationManager> guiNotificationManager,
+                   Engine::Optional<Engine::Ref<MysteriousCalendar::MysteriousCalendarManager>> mysteriousCalendar = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {});
 
 protected:
     void Initialize() override;
@@ -35,18 +40,23 @@ protected:
     void OnDisable() override;
 
 private:
+    std::vector<Engine::Ref<CalendarRecordData>> CurrentRows() const;
+    bool ShowsRows(const std::vector<Engine::Ref<CalendarRecordData>>& rows) const;
+    void FillRows();
+    Engine::Ref<Engine::GameObject> GetItem(int index);
+    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
     void UpdateRecords();
     void OnNotification(Engine::Ref<GuiNotification> location);
     void OnClaimed(const std::string& calendarId);
     void OnMysteriousClaimed(int32_t) { UpdateRecords(); }
-    void UpdateMysteriousRecord();
 
-    std::vector<Engine::Ref<CalendarGuiRecord>> m_Records;
-    Engine::Ref<MysteriousCalendarGuiRecord> m_MysteriousRecord;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
     Engine::Ref<Engine::GameObject> m_NoCalendars;
+    std::vector<Engine::Ref<CalendarRecordData>> m_Data;
     Engine::Ref<MysteriousCalendar::MysteriousCalendarManager> m_MysteriousCalendarManager;
     Engine::Ref<CalendarsManager> m_CalendarsManager;
     Engine::Ref<GuiNotificationManager> m_GuiNotificationManager;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     bool m_Connected = false;
 };
 

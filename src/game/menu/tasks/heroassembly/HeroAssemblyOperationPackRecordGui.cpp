@@ -27,12 +27,6 @@ namespace Kelvo {
 
 KELVO_REGISTER(HeroAssemblyOperationPackRecordGui);
 
-namespace {
-constexpr double kFade = 0.3;
-/// From the start of a hero's fade-in to the start of its fade-out, in unscaled time.
-constexpr double kShown = 1.5;
-}  // namespace
-
 void HeroAssemblyOperationPackRecordGui::Describe(Engine::Type<HeroAssemblyOperationPackRecordGui>& type) {
     using R = HeroAssemblyOperationPackRecordGui;
     type.Name("Kelvo::HeroAssemblyOperationPackRecordGui")
@@ -54,7 +48,7 @@ void HeroAssemblyOperationPackRecordGui::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_HeroAssemblyOperationManager = std::move(manager);
-    m_Picture.Use(std::move(heroBigTextureManager.value));
+    m_Carousel.Use(std::move(heroBigTextureManager.value));
     m_Localization = std::move(localization.value);
     m_GuiModule = std::move(guiModule.value);
     if (menu.value) m_HeroAssemblyDialog = menu.value->Reference<HeroAssemblyDialog>();
@@ -66,14 +60,13 @@ void HeroAssemblyOperationPackRecordGui::Awake() {
 
 void HeroAssemblyOperationPackRecordGui::OnDestroy() {
     if (m_Button) m_Button->onClick.RemoveAll(this);
-    StopHeroSwitching();
+    m_Carousel.Stop();
 }
 
 void HeroAssemblyOperationPackRecordGui::Initialize() {
     const auto& data = m_HeroAssemblyOperationManager->data();
     if (m_Notification) m_Notification->SetActive(data->hasNotification());
-    m_Heroes = data->heroes();
-    if (!m_SwitchingHeroes) StartHeroSwitching();
+    if (!m_Carousel.running()) StartHeroSwitching(data->heroes());
     const auto& gauges = data->guiSortedElementGauges();
     for (size_t i = 0; i < m_Elements.size(); ++i) {
         const bool shown = i < gauges.size();
@@ -96,41 +89,20 @@ void HeroAssemblyOperationPackRecordGui::WriteTime(bool forced) {
     m_ExpireTime->SetText(m_Localization->LocalizeFormat("ID_HeroAssemblyExpiresInX", {time}));
 }
 
-void HeroAssemblyOperationPackRecordGui::StartHeroSwitching() {
+void HeroAssemblyOperationPackRecordGui::StartHeroSwitching(std::vector<Engine::Ref<Hero>> heroes) {
     // With no hero to show there is nothing to cycle through.
-    if (m_Heroes.empty()) return;
-    m_SwitchingHeroes = true;
-    m_HeroesIndex = -1;
-    ShowNextHero();
-}
-
-void HeroAssemblyOperationPackRecordGui::ShowNextHero() {
-    m_HeroesIndex = (m_HeroesIndex + 1) % static_cast<int32_t>(m_Heroes.size());
-    const auto& hero = m_Heroes[static_cast<size_t>(m_HeroesIndex)];
-    if (m_Glow) m_Glow->SetColor(ElementTypeGui::GetColor(hero->damageType()).WithAlpha(m_Glow->alpha()));
-    m_Picture.Show(hero, m_HeroImage);
-    m_HeroShownAt = Engine::Time::unscaledTime();
-    if (m_HeroCanvasGroup) m_HeroCanvasGroup->SetAlpha(0);
-}
-
-void HeroAssemblyOperationPackRecordGui::StopHeroSwitching() {
-    if (!std::exchange(m_SwitchingHeroes, false)) return;
-    m_Picture.Clear();
-    if (m_HeroCanvasGroup) m_HeroCanvasGroup->SetAlpha(0);
+    m_Carousel.Start(std::move(heroes), m_HeroImage, m_HeroCanvasGroup, {}, [this](const Engine::Ref<Hero>& hero) {
+        if (m_Glow) m_Glow->SetColor(ElementTypeGui::GetColor(hero->damageType()).WithAlpha(m_Glow->alpha()));
+    });
 }
 
 void HeroAssemblyOperationPackRecordGui::Update() {
     if (m_HasTime) WriteTime(false);
-    if (!m_SwitchingHeroes || m_Heroes.empty()) return;
-    // Each hero fades in over 0.3 s, stays, fades out over 0.3 s from 1.5 s on, and gives way to the next.
-    const double shown = Engine::Time::unscaledTime() - m_HeroShownAt;
-    if (shown >= kShown + kFade) return ShowNextHero();
-    const double alpha = shown < kFade ? shown / kFade : shown < kShown ? 1.0 : 1.0 - (shown - kShown) / kFade;
-    if (m_HeroCanvasGroup) m_HeroCanvasGroup->SetAlpha(static_cast<float>(alpha));
+    m_Carousel.Update();
 }
 
 void HeroAssemblyOperationPackRecordGui::BeforeHide() {
-    StopHeroSwitching();
+    m_Carousel.Stop();
     for (const auto& group : m_Elements) group->BeforeHide();
 }
 

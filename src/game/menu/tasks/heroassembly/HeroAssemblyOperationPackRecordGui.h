@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
-#include "game/menu/heroes/textures/HeroBigPicture.h"
+#include "game/menu/heroes/textures/HeroCarousel.h"
 
 namespace Engine {
 class Button;
@@ -52,9 +52,7 @@ protected:
     void Update() override;
 
 private:
-    void StartHeroSwitching();
-    void StopHeroSwitching();
-    void ShowNextHero();
+    void StartHeroSwitching(std::vector<Engine::Ref<Hero>> heroes);
     void WriteTime(bool forced);
     Engine::Task<> ShowDialogAsync();
 
@@ -71,13 +69,10 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroAssemblyDialog>> m_HeroAssemblyDialog;
-    std::vector<Engine::Ref<Hero>> m_Heroes;
-    int32_t m_HeroesIndex = -1;
-    double m_HeroShownAt = 0;
-    bool m_SwitchingHeroes = false;
     bool m_HasTime = false;
     int64_t m_ShownTime = -1;
-    HeroBigPicture m_Picture;
+    /// Each hero fades in over 0.3 s, stays, fades out over 0.3 s from 1.5 s on, and gives way to the next.
+    HeroCarousel m_Carousel{{1.5, false}};
 };
 
 }  // namespace Kelvo

@@ -18,9 +18,9 @@
 #include "game/model/vip/VipGuiBonus.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/model/zones/DarkZoneRules.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/start/login/PlayerManager.h"
-#include "game/model/zones/DarkZoneRules.h"
 
 namespace Kelvo {
 
@@ -108,9 +108,9 @@ void HardCampaignResetDialog::OnResetClicked() {
     if (!m_Wallet ||
         !FindCurrencyDialog::HasEnoughOrShow(findCurrency, m_Wallet->data(), CurrencyType::Hard, m_PurchasePrice))
         return;
-    m_CampaignManager->ResetHardCampaignWins(m_Campaign->missionId(), m_PurchasePrice,
-                                             m_Sale && m_PurchasePrice > 0 ? std::optional(m_Sale->saleId())
-                                                                           : std::nullopt);
+    m_CampaignManager->ResetHardCampaignWins(
+        m_Campaign->missionId(), m_PurchasePrice,
+        m_Sale && m_PurchasePrice > 0 ? std::optional(m_Sale->saleId()) : std::nullopt);
     OnCloseClicked();
 }
 

@@ -26,7 +26,8 @@ class SalesManager;
 }  // namespace Sales
 
 /// Buys a Hard mission whose plays of the day are used up its plays again, for gold and within the reset limit
-/// of the player's VIP level, for less under a running resetting sale. The opener puts the mission in `DialogCache::hardCampaignReset`.
+/// of the player's VIP level, for less under a running resetting sale. The opener puts the mission in
+/// `DialogCache::hardCampaignReset`.
 class HardCampaignResetDialog : public NoticeDialog {
 public:
     static void Describe(Engine::Type<HardCampaignResetDialog>& type);
