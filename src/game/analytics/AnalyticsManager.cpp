@@ -30,6 +30,7 @@
 #include "game/analytics/missions/MissionInfoAnalytics.h"
 #include "game/analytics/modes/ArenaAnalytics.h"
 #include "game/analytics/modes/HolidayArenaAnalytics.h"
+#include "game/analytics/modes/PvPMissionAnalytics.h"
 #include "game/analytics/modes/TitanAnalytics.h"
 #include "game/analytics/roster/AscensionAnalytics.h"
 #include "game/analytics/roster/CatalystLabAnalytics.h"
@@ -53,6 +54,8 @@
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/modes/titans/TitansManager.h"
+#include "game/modes/versus/PlayerVsPlayerManager.h"
+#include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/start/consent/GDPRExtensions.h"
@@ -216,6 +219,10 @@ void AnalyticsManager::CreateReporters() {
     m_Reporters.push_back(
         Engine::New<ArenaAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics, Find<ArenaManager>()));
     m_Reporters.push_back(Engine::New<HolidayArenaAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
+    m_Reporters.push_back(Engine::New<PvPMissionAnalytics>(
+        *this, events,
+        PvPMissionAnalytics::Sources{Find<PVP::PlayerVsPlayerRoomManager>(), Find<SettingsManager>(),
+                                     Find<PVP::PlayerVsPlayerManager>(), m_PlayerManager}));
     m_Reporters.push_back(
         Engine::New<AscensionAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics, Find<HeroManager>()));
     m_Reporters.push_back(Engine::New<CatalystLabAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));

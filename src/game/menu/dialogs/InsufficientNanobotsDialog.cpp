@@ -1,7 +1,12 @@
 #include "game/menu/dialogs/InsufficientNanobotsDialog.h"
 
 #include "engine/ui/Button.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/liveops/store/blackmarket/BlackMarketStore.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/shop/stores/StoreDialog.h"
 
 namespace Kelvo {
 
@@ -13,8 +18,12 @@ void InsufficientNanobotsDialog::Describe(Engine::Type<InsufficientNanobotsDialo
         .Field("m_BlackMarketButton", &InsufficientNanobotsDialog::m_BlackMarketButton);
 }
 
-void InsufficientNanobotsDialog::Construct(Engine::Ref<DialogCache> dialogCache) {
+void InsufficientNanobotsDialog::Construct(Engine::Ref<DialogCache> dialogCache,
+                                           Engine::Optional<Engine::Ref<BlackMarketStore>> blackMarket,
+                                           Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_DialogCache = std::move(dialogCache);
+    m_BlackMarket = std::move(blackMarket.value);
+    if (menu.value) m_StoreDialog = menu.value->Reference<StoreDialog>();
 }
 
 void InsufficientNanobotsDialog::FirstInitialize() {
@@ -28,10 +37,16 @@ void InsufficientNanobotsDialog::Initialize() {
 }
 
 void InsufficientNanobotsDialog::OnBlackMarketClicked() {
-    // TODO(shop): hand the black market's store to the dialog cache and switch to the store dialog once they
-    // exist.
-    m_DialogCache->HideAllUnImportantDialogues();
-    TellNotAvailableYet("The black market");
+    const auto dialog = m_StoreDialog ? m_StoreDialog->Value() : nullptr;
+    if (!m_BlackMarket || !dialog || !m_GuiModule) {
+        m_DialogCache->HideAllUnImportantDialogues();
+        return;
+    }
+    // The black market alone: the way here was for its nanobots.
+    m_DialogCache->SetStoreData(Engine::Ref<IStoreData>(m_BlackMarket.get()));
+    m_DialogCache->SetCanChangeStore(false);
+    m_GuiModule->HideAndShowDialogs(m_DialogCache->GetUnimportantShownDialogues(),
+                                    {dialog.As<Tarnwick::Core::GUIDialog>()});
 }
 
 }  // namespace Kelvo

@@ -8,6 +8,7 @@
 #include "game/menu/dialogs/OutOfDialog.h"
 #include "game/menu/shop/vip/VIPLevelUpDialog.h"
 #include "game/model/data/core/VipData.h"
+#include "game/model/vip/VipGuiBonus.h"
 #include "game/model/vip/VipManager.h"
 
 namespace Kelvo {
@@ -41,6 +42,13 @@ void OutOfVipLevelGuiManager::OnVipLevelUp(int previous, int now) {
     m_DialogCache->SetPreviousVIPLevel(previous);
     m_DialogCache->SetNewVIPLevel(now);
     if (const auto dialog = m_LevelUpDialog ? m_LevelUpDialog->Value() : nullptr) m_GuiModule->ShowDialog(dialog);
+}
+
+bool OutOfVipLevelGuiManager::ShowQuickPlayButtonLocked(bool hard) {
+    return hard ? ShowOutOf(Engine::TypeOf<VipGuiBonusHardCampaignQuickPlayButton>(),
+                            VipGuiBonus::CAMPAIGN_HARD_QUICK_NUMBER)
+                : ShowOutOf(Engine::TypeOf<VipGuiBonusNormalCampaignQuickPlayButton>(),
+                            VipGuiBonus::CAMPAIGN_NORMAL_QUICK_NUMBER);
 }
 
 bool OutOfVipLevelGuiManager::ShowOutOf(const Engine::TypeInfo& bonusClass, int32_t bonusKind) {

@@ -29,6 +29,9 @@ public:
 
     /// Stores the bonus kind for the dialog; true when it showed one.
     bool ShowOutOf(const Engine::TypeInfo& bonusClass, int32_t bonusKind);
+    /// The third quick-win button of a difficulty is still locked by VIP: the dialog naming the level that opens it;
+    /// true when it showed.
+    bool ShowQuickPlayButtonLocked(bool hard);
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;

@@ -186,9 +186,14 @@ int32_t HeroManager::totalHeroesPower() const {
     return total;
 }
 
-Engine::Ref<Hero> HeroManager::GetHero(const std::string& heroId) const {
+Engine::Ref<Hero> HeroManager::FindHero(const std::string& heroId) const {
     for (const Engine::Ref<Hero>& hero : m_Heroes)
         if (hero->heroId() == heroId) return hero;
+    return {};
+}
+
+Engine::Ref<Hero> HeroManager::GetHero(const std::string& heroId) const {
+    if (auto hero = FindHero(heroId)) return hero;
     Engine::Log::Error("HeroManager There is no such hero with id \"{}\"", heroId);
     return {};
 }

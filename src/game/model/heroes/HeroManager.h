@@ -65,6 +65,8 @@ public:
     bool heroesAreCreated() const { return !m_Heroes.empty(); }
     /// None, with a logged error, for an id that the roster lacks.
     Engine::Ref<Hero> GetHero(const std::string& heroId) const;
+    /// None, quietly, for an id that the roster lacks: offline play's short roster lacks most heroes.
+    Engine::Ref<Hero> FindHero(const std::string& heroId) const;
     /// The default portrait's hero for an id that the roster lacks.
     Engine::Ref<Hero> GetPortraitHero(const std::string& heroId) const;
     /// A hero over another player's records, outside the roster; none when its row or look is missing.

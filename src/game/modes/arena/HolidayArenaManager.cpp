@@ -1,10 +1,19 @@
 #include "game/modes/arena/HolidayArenaManager.h"
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Calendar.h"
+#include "framework/core/formatting/TimeTools.h"
+#include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/inbox/InboxManager.h"
+#include "game/menu/notifications/LocalNotification.h"
+#include "game/menu/notifications/NotificationManager.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/presets/TypeGui.h"
+#include "game/model/presets/TypePresets.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -29,17 +38,43 @@ void HolidayArenaManager::Construct(Engine::Ref<PlayerManager> playerManager,
                                     Engine::Optional<Engine::Ref<MissionManager>> missionManager,
                                     Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                                     Engine::Optional<Engine::Ref<HolidayArenaLeaderBoardClientCache>> leaderboards,
-                                    Engine::Optional<Engine::Ref<InboxManager>> inbox) {
+                                    Engine::Optional<Engine::Ref<InboxManager>> inbox,
+                                    Engine::Optional<Engine::Ref<NotificationManager>> notifications,
+                                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
     ArenaModeManagerOf::Construct(std::move(playerManager), std::move(configurations), std::move(serverModule.value),
                                   std::move(missionManager.value), std::move(rewardParsing.value));
     m_Leaderboards = std::move(leaderboards.value);
     m_Inbox = std::move(inbox.value);
+    m_Notifications = std::move(notifications.value);
+    m_Unlocks = std::move(unlocks.value);
+    m_Localization = std::move(localization.value);
     if (m_Player) m_Data->SetServerTime(m_Player->serverTime());
 }
 
 Engine::Task<> HolidayArenaManager::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &HolidayArenaManager::OnMissionEnded));
+    if (m_Notifications) m_Notifications->RegisterScheduler(Engine::Weak<INotificationScheduler>(this));
     co_await ArenaModeManagerOf::InitAsync();
+}
+
+std::vector<Engine::Ref<LocalNotification>> HolidayArenaManager::GetNotificationRequests() {
+    constexpr int64_t kDay = 24 * 60 * 60;
+    if ((m_Unlocks && m_Unlocks->isEventsLocked()) || !m_Data->hasDefinition()) return {};
+    const int64_t remaining = m_Data->timeRemaining();
+    if (remaining <= kDay) return {};
+    const auto theme = ArenaThemeGui::GetDefinition(m_Data->theme());
+    const std::string name = theme && m_Localization ? m_Localization->Localize(theme->localizationId) : std::string();
+    const auto localNow = Engine::DateTime::FromSeconds(
+        static_cast<double>(Engine::Calendar::gameSeconds() + Tarnwick::Core::TimeTools::GetUtcOffset()));
+    auto reminder = Engine::New<LocalNotification>(
+        NotificationType::Events,
+        m_Localization ? m_Localization->LocalizeFormat("ID_NotificationHeadlineHolidayArenaEnd", {name})
+                       : std::string(),
+        m_Localization ? m_Localization->Localize("ID_NotificationDescriptionHolidayArenaEnd") : std::string(),
+        localNow.AddSeconds(static_cast<double>(remaining - kDay)), "holidayarena", std::string());
+    reminder->important = true;
+    return {reminder};
 }
 
 void HolidayArenaManager::Feed(const GetKelvoDataResult& reply) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Type.h"
+#include "game/menu/notifications/INotificationScheduler.h"
 #include "game/model/data/competition/HolidayArenaData.h"
 #include "game/model/tables/arena/HolidayArenaStringConstants.h"
 #include "game/modes/arena/ArenaGameStats.h"
@@ -14,24 +15,29 @@
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
 
 namespace Tarnwick::Core {
+class LocalizationModule;
 class ServerModule;
-}
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
+class GameModesUnlockManager;
 class GameReward;
 class GameRewardParsing;
 class Hero;
 class InboxManager;
 class MissionEndedEvent;
 class MissionManager;
+class NotificationManager;
 }  // namespace Kelvo
 
 namespace Kelvo::HolidayArena {
 
 /// The seasonal arena: owns the player's holiday arena data and feeds it from every player-data reply, starts a
 /// run of the player's bracket with allowed heroes once the server has taken its free entry, reports the run's
-/// end, and asks for the season's closing message once the season is over.
-class HolidayArenaManager : public ArenaModeManagerOf<HolidayArenaData, HolidayArenaStringConstants> {
+/// end, asks for the season's closing message once the season is over, and reminds the player a day before the
+/// season ends.
+class HolidayArenaManager : public ArenaModeManagerOf<HolidayArenaData, HolidayArenaStringConstants>,
+                            public INotificationScheduler {
 public:
     using Leaderboard = HolidayArenaLeaderBoardClientCache::Rows;
 
@@ -42,8 +48,13 @@ public:
                    Engine::Optional<Engine::Ref<MissionManager>> missionManager,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                    Engine::Optional<Engine::Ref<HolidayArenaLeaderBoardClientCache>> leaderboards,
-                   Engine::Optional<Engine::Ref<InboxManager>> inbox);
+                   Engine::Optional<Engine::Ref<InboxManager>> inbox,
+                   Engine::Optional<Engine::Ref<NotificationManager>> notifications,
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
     Engine::Task<> InitAsync() override;
+    /// One day before a season that lasts longer than that ends: a reminder that opens the holiday arena.
+    std::vector<Engine::Ref<LocalNotification>> GetNotificationRequests() override;
 
     /// The hero rule of the season: unlocked unless `allowLocked`, not on a raid, and on the season's list.
     bool FilterHeroForThisMode(const Hero& hero, bool allowLocked) const;
@@ -85,6 +96,9 @@ private:
 
     Engine::Ref<HolidayArenaLeaderBoardClientCache> m_Leaderboards;
     Engine::Ref<InboxManager> m_Inbox;
+    Engine::Ref<NotificationManager> m_Notifications;
+    Engine::Ref<GameModesUnlockManager> m_Unlocks;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     ArenaGameStats m_LiveStats;
     ArenaGameStats m_LastStats;
     int32_t m_LastStartWave = 0;

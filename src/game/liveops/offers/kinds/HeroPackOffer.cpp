@@ -27,7 +27,7 @@ HeroPackOffer::HeroPackOffer(Engine::Ref<StoreOffer> offer, std::vector<Engine::
         Engine::Log::Error("Offers Hero pack {} is missing trigger!", offer->id());
         return;
     }
-    if (m_Sources.heroes) SetHero(m_Sources.heroes->GetHero(m_Trigger.heroId));
+    if (m_Sources.heroes) SetHero(m_Sources.heroes->FindHero(m_Trigger.heroId));
 }
 
 bool HeroPackOffer::IsForMission(const IMission* mission) const {

@@ -86,7 +86,7 @@ void HeroOfferTrigger::Dispose() {
 
 void HeroOfferTrigger::ResolveHero() {
     m_Collaborators.heroes->HeroesCreated.RemoveAll(this);
-    if (!m_Hero) m_Hero = m_Collaborators.heroes->GetHero(m_Data.heroId);
+    if (!m_Hero) m_Hero = m_Collaborators.heroes->FindHero(m_Data.heroId);
 }
 
 bool HeroOfferTrigger::IsHeldBack() const {

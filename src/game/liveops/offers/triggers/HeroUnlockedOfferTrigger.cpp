@@ -26,7 +26,7 @@ void HeroUnlockedOfferTrigger::Dispose() {
 
 void HeroUnlockedOfferTrigger::CheckRoster() {
     m_Heroes->HeroesCreated.RemoveAll(this);
-    const auto hero = m_Heroes->GetHero(m_HeroId);
+    const auto hero = m_Heroes->FindHero(m_HeroId);
     if (hero && !hero->isLockedHero()) TryExecute();
 }
 

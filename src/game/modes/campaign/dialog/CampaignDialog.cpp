@@ -1,5 +1,6 @@
 #include "game/modes/campaign/dialog/CampaignDialog.h"
 
+#include "game/menu/shop/OutOfVipLevelGuiManager.h"
 #include "game/menu/tutorial/menu/MenuTutorialQuickWinShort.h"
 
 #include <algorithm>

@@ -15,6 +15,7 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/notifications/NotificationManager.h"
+#include "game/menu/shop/OutOfVipLevelGuiManager.h"
 #include "game/model/data/core/EnergyData.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/data/core/WalletData.h"
@@ -56,7 +57,9 @@ void CampaignQuickPlayEndScreen::Construct(Engine::Optional<Engine::Ref<EnergyMa
                                            Engine::Optional<Engine::Ref<VipManager>> vipManager,
                                            Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> guiMenu,
                                            Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                                           Engine::Optional<Engine::Ref<NotificationManager>> notificationManager) {
+                                           Engine::Optional<Engine::Ref<NotificationManager>> notificationManager,
+                                           Engine::Optional<Engine::Ref<OutOfVipLevelGuiManager>> outOfVipLevel) {
+    m_OutOfVipLevel = std::move(outOfVipLevel.value);
     m_EnergyManager = std::move(energyManager.value);
     m_Wallet = std::move(wallet.value);
     m_VipManager = std::move(vipManager.value);
@@ -162,7 +165,8 @@ void CampaignQuickPlayEndScreen::OnQuickPlayClicked(int32_t wins, bool thirdButt
     m_CampaignManager->ClaimLastCampaignRewardsLocal();
     const bool hard = m_Difficulty == Difficulty::Hard;
     if (thirdButton && m_VipManager && m_VipManager->data()->IsCampaignQuickPlayThirdButtonLocked(hard)) {
-        // TODO(shop): the VIP screens' out-of-level offer takes this over once it exists.
+        if (m_OutOfVipLevel && m_OutOfVipLevel->ShowQuickPlayButtonLocked(hard)) return;
+        // Without the VIP dialogs, a notice names the level.
         if (m_Windows)
             m_Windows->Notice("ID_QuickWin", "ID_IncreaseVipLevelForQuickWinButton",
                               {m_VipManager->data()->VipLockedLevelForButton(hard)});

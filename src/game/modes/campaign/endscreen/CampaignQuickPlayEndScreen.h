@@ -18,6 +18,7 @@ class EnergyManager;
 class GameReward;
 class NotificationManager;
 class VipManager;
+class OutOfVipLevelGuiManager;
 class Wallet;
 
 /// The result of one or more quick wins of a campaign mission: the victory with the mission's stars and the
@@ -30,7 +31,8 @@ public:
                    Engine::Optional<Engine::Ref<Wallet>> wallet, Engine::Optional<Engine::Ref<VipManager>> vipManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> guiMenu,
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                   Engine::Optional<Engine::Ref<NotificationManager>> notificationManager);
+                   Engine::Optional<Engine::Ref<NotificationManager>> notificationManager,
+                   Engine::Optional<Engine::Ref<OutOfVipLevelGuiManager>> outOfVipLevel = {});
 
     /// Where the bar's title and first two buttons sit, with and without the ad's free wins.
     struct BarLayout {
@@ -82,6 +84,7 @@ private:
     Engine::Ref<EnergyManager> m_EnergyManager;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<VipManager> m_VipManager;
+    Engine::Ref<OutOfVipLevelGuiManager> m_OutOfVipLevel;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_GuiMenu;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<NotificationManager> m_NotificationManager;

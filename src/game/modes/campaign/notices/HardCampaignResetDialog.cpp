@@ -95,7 +95,7 @@ void HardCampaignResetDialog::OnResetClicked() {
         if (m_OutOfVipLevel && m_OutOfVipLevel->ShowOutOf(Engine::TypeOf<VipGuiBonusHardMissionReset>(),
                                                           VipGuiBonus::CAMPAIGN_HARD_RESETS_NUMBER))
             return;
-        // TODO(shop): the VIP offer that names the level raising the limit; until then a notice names it.
+        // Without the VIP dialogs, a notice names the level that raises the limit.
         const int next = m_VipManager && m_VipManager->data()
                              ? m_VipManager->data()->NextLevelIncrease(Engine::TypeOf<VipGuiBonusHardMissionReset>())
                              : -1;

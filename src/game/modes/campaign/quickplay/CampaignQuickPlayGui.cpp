@@ -13,6 +13,7 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/shop/OutOfVipLevelGuiManager.h"
 #include "game/model/data/core/EnergyData.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/data/core/WalletData.h"
@@ -57,7 +58,9 @@ void CampaignQuickPlayGui::Construct(Engine::Ref<Wallet> wallet, Engine::Ref<Vip
                                      Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                      Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
                                      Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial,
-                                     Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial) {
+                                     Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial,
+                                     Engine::Optional<Engine::Ref<OutOfVipLevelGuiManager>> outOfVipLevel) {
+    m_OutOfVipLevel = std::move(outOfVipLevel.value);
     m_QuickWinTutorial = std::move(quickWinTutorial.value);
     m_QuickWinHardTutorial = std::move(quickWinHardTutorial.value);
     m_Wallet = std::move(wallet);
@@ -216,7 +219,8 @@ void CampaignQuickPlayGui::OnQuickPlay(int index) {
     const bool hard = m_Difficulty == Difficulty::Hard;
     if (TutorialQuickPlay(wins, hard)) return;
     if (index == 2 && m_VipManager->data()->IsCampaignQuickPlayThirdButtonLocked(hard)) {
-        // TODO(shop): the VIP screens' out-of-level offer takes this over once it exists.
+        if (m_OutOfVipLevel && m_OutOfVipLevel->ShowQuickPlayButtonLocked(hard)) return;
+        // Without the VIP dialogs, a notice names the level.
         if (m_Windows)
             m_Windows->Notice("ID_QuickWin", "ID_IncreaseVipLevelForQuickWinButton",
                               {m_VipManager->data()->VipLockedLevelForButton(hard)});

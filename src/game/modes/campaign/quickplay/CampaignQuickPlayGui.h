@@ -31,6 +31,7 @@ class CampaignWindows;
 class DialogCache;
 class EnergyManager;
 class VipManager;
+class OutOfVipLevelGuiManager;
 class Wallet;
 
 /// The quick-play panel of the mission dialog: wins a mission again at once, for tickets and energy, once it has
@@ -49,7 +50,8 @@ public:
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
                    Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial = {},
-                   Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial = {});
+                   Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial = {},
+                   Engine::Optional<Engine::Ref<OutOfVipLevelGuiManager>> outOfVipLevel = {});
 
     /// The wins each of the three buttons buys at a difficulty.
     static std::array<int32_t, 3> WinsOf(Difficulty difficulty) {
@@ -97,6 +99,7 @@ private:
 
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<VipManager> m_VipManager;
+    Engine::Ref<OutOfVipLevelGuiManager> m_OutOfVipLevel;
     Engine::Ref<EnergyManager> m_EnergyManager;
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;

@@ -46,6 +46,8 @@ const WindowPageRegistration g_VersusPages[] = {
      Page("tap MultiplayerScreen.m_LeaderboardButton\nwait MultiplayerLeaderBoardDialog\npass 3s\n"), kStart},
     {"window-versus-ranks", "windows-menu",
      Page("tap MultiplayerScreen.m_RanksButton\nwait MultiplayerRankDialog\npass 3s\n"), kStart},
+    {"window-versus-store", "windows-menu", Page("tap MultiplayerScreen.m_StoreButton\nwait StoreDialog\npass 1s\n"),
+     kStart},
     {"window-versus-settings", "windows-mission",
      Page(std::string(kSearch) + kRace + "tap Hud.m_SettingsButton\nwait GameSettingsDialog\npass 1s\n"), kStart},
     {"window-versus-search", "windows-menu", Page(kSearch), kStart},

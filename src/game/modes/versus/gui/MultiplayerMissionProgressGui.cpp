@@ -1,6 +1,7 @@
 #include "game/modes/versus/gui/MultiplayerMissionProgressGui.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -59,9 +60,15 @@ void MultiplayerMissionProgressGui::DoUpdate() {
     if (m_MyPositionRectTransform) PlaceMarker(*m_MyPositionRectTransform, mine);
     if (m_EnemyPositionRectTransform) PlaceMarker(*m_EnemyPositionRectTransform, theirs);
     ShowKills(m_Reporter->myKillsRemaining(), m_Reporter->opponentKillsRemaining());
-    const bool close = m_Reporter->remainKillsCounterCanBeShown();
-    if (m_BlueGlow && m_BlueGlow->activeSelf() != close) m_BlueGlow->SetActive(close);
-    if (m_RedGlow && m_RedGlow->activeSelf() != close) m_RedGlow->SetActive(close);
+}
+
+void MultiplayerMissionProgressGui::IncreaseSizeOfKillText() {
+    if (std::exchange(m_TextIncreased, true)) return;
+    for (const auto& counter : {m_MyKills, m_EnemyKills})
+        if (counter) counter->SetFontSize(kNearEndFontSize);
+    // A sent zombie may put the race back above the mark; the glows stay all the same.
+    if (m_BlueGlow) m_BlueGlow->SetActive(true);
+    if (m_RedGlow) m_RedGlow->SetActive(true);
 }
 
 void MultiplayerMissionProgressGui::PlaceMarker(Engine::RectTransform& marker, float progress) {
@@ -82,8 +89,10 @@ void MultiplayerMissionProgressGui::ShowKills(int32_t mine, int32_t theirs) {
     if (mine != m_MyKillsCount && m_MyKills) m_MyKills->SetText(NumberFormatting::Format(std::max(mine, 0)));
     if (theirs != m_EnemyKillsCount && m_EnemyKills)
         m_EnemyKills->SetText(NumberFormatting::Format(std::max(theirs, 0)));
+    const bool changed = mine != m_MyKillsCount || theirs != m_EnemyKillsCount;
     m_MyKillsCount = mine;
     m_EnemyKillsCount = theirs;
+    if (changed && m_Reporter->remainKillsCounterCanBeShown()) IncreaseSizeOfKillText();
 }
 
 }  // namespace Kelvo

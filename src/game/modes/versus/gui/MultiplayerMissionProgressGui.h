@@ -40,8 +40,17 @@ protected:
 
 private:
     void ShowKills(int32_t mine, int32_t theirs);
+    /// Once the race's end is near: both counters grow and both glows come on, for the rest of the match.
+    void IncreaseSizeOfKillText();
     /// The marker's place along its track: the start for no kill, the end for all, whatever the progress says.
     static void PlaceMarker(Engine::RectTransform& marker, float progress);
+
+public:
+    /// The counters' font size once the race's end is near.
+    static constexpr float kNearEndFontSize = 44;
+    bool textIncreased() const { return m_TextIncreased; }
+
+private:
     void ShowFace(const Engine::Ref<Engine::Image>& image, const std::string& heroId) const;
 
     Engine::Ref<Engine::Image> m_MyProgress;
@@ -60,6 +69,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     int32_t m_MyKillsCount = -1;
     int32_t m_EnemyKillsCount = -1;
+    bool m_TextIncreased = false;
 };
 
 }  // namespace Kelvo

@@ -7,6 +7,7 @@
 #include "engine/tasks/Wait.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/gui/module/GUIModule.h"
 #include "framework/server/alliance/AllianceServerActions.h"
 #include "framework/server/errors/ServerError.h"
 #include "framework/server/module/ServerModule.h"
@@ -14,6 +15,7 @@
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/menu/inbox/ClientMessage.h"
 #include "game/menu/inbox/InboxManager.h"
+#include "game/menu/shop/stores/StoreDialog.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/data/core/ServerTime.h"
@@ -47,7 +49,9 @@ using FetchAction = GetAllianceDataServerAction<KelvoAllianceDataRaw, DatabasePl
 void AllianceManager::Construct(Engine::Ref<ServerModule> serverModule, Engine::Ref<PlayerManager> playerManager,
                                 Engine::Ref<ConfigurationsModule> configurations,
                                 Engine::Optional<Engine::Ref<HeroManager>> heroes,
-                                Engine::Optional<Engine::Ref<InboxManager>> inbox) {
+                                Engine::Optional<Engine::Ref<InboxManager>> inbox,
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule) {
+    m_GuiModule = std::move(guiModule.value);
     m_ServerModule = std::move(serverModule);
     m_PlayerManager = std::move(playerManager);
     m_Configurations = std::move(configurations);
@@ -369,15 +373,22 @@ void AllianceManager::StopDataUpdating() {
 
 void AllianceManager::ScheduleFetchingNewAllianceData() { m_NextUpdateTime = now(); }
 
+bool AllianceManager::IsStoreDialogOpen() const {
+    if (!m_GuiModule) return false;
+    return std::ranges::any_of(m_GuiModule->visibleDialogs, [](const auto& weak) {
+        return static_cast<bool>(weak.Lock().template As<StoreDialog>());
+    });
+}
+
 Engine::Task<> AllianceManager::RefreshLoop(Engine::CancellationToken token) {
     Engine::Log::Info("AllianceManager Started Updating Alliance.");
     const double period = reloadTime();
     try {
         while (!token.IsCancellationRequested()) {
             m_NextUpdateTime = now() + period;
-            // TODO(shop): the fetch waits while a currency store dialog is open, so the alliance store under it
-            // stays as it is.
-            co_await Engine::Wait::Until([this] { return now() > m_NextUpdateTime; }, token);
+            // The fetch also waits while a currency store dialog is open, so the alliance store under it stays as
+            // it is.
+            co_await Engine::Wait::Until([this] { return now() > m_NextUpdateTime && !IsStoreDialogOpen(); }, token);
             co_await FetchAllianceData(token);
         }
     } catch (const Engine::TaskCanceled&) {

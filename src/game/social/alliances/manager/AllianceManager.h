@@ -18,6 +18,7 @@
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
+class GUIModule;
 class IGetDataServerAction;
 class ServerAction;
 class ServerError;
@@ -57,7 +58,8 @@ public:
     void Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<PlayerManager> playerManager,
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
                    Engine::Optional<Engine::Ref<HeroManager>> heroes = {},
-                   Engine::Optional<Engine::Ref<InboxManager>> inbox = {});
+                   Engine::Optional<Engine::Ref<InboxManager>> inbox = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {});
     Engine::Task<> InitAsync() override;
     void Dispose() override;
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> result) override;
@@ -169,6 +171,8 @@ private:
     /// Shows a member's new rank at once and sends it.
     void ChangeRank(const Engine::Ref<IAlliancePlayer>& member, int step);
     double now() const;
+    /// Whether the currency store dialog is on screen; the alliance store under it must not change meanwhile.
+    bool IsStoreDialogOpen() const;
     int64_t heroPower() const;
 
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
@@ -176,6 +180,7 @@ private:
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
     Engine::Ref<HeroManager> m_Heroes;
     Engine::Ref<InboxManager> m_Inbox;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<AlliancePlayerData> m_Data;
     Engine::Ref<AllianceLevels> m_Levels = Engine::New<AllianceLevels>();
     Engine::Ref<AlliancePlayersCache> m_MembersCache;

@@ -2,10 +2,14 @@
 
 #include "../../../../framework/core/FrameworkFixture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/gui/localization/LocalizationModule.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/runtime/TimedMission.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/modes/versus/gui/MultiplayerMissionProgressGui.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
 #include "game/modes/versus/players/INetworkedPlayer.h"
 #include "game/modes/versus/progress/MultiPlayerProgressReporter.h"
@@ -80,6 +84,35 @@ TEST_F(MultiPlayerProgressReporterTest, TheCounterShowsFromOneToFifteenLeftAndNo
     EXPECT_FLOAT_EQ(reporter->opponentProgress(), 0.0f);
     EXPECT_EQ(reporter->opponentKillsRemaining(), 0);
     EXPECT_EQ(reporter->opponentKills(), 0);
+}
+
+// Near the race's end both counters grow and both glows come on once; a zombie the opponent was sent, which puts
+// the opponent back above the mark, takes nothing back.
+TEST_F(MultiPlayerProgressReporterTest, TheRacesEndLightsTheProgressOnceForTheRestOfTheMatch) {
+    opponent().SetRemainingKills(40);
+    Start(40);
+    auto widget = Engine::GameObject::Create("Progress")->AddComponent<MultiplayerMissionProgressGui>();
+    const auto part = [&](const char* field, auto made) {
+        *static_cast<decltype(made)*>(
+            Engine::TypeOf<MultiplayerMissionProgressGui>().FindField(field)->At(widget.get())) = made;
+        return made;
+    };
+    const auto myKills = part("m_MyKills", Engine::GameObject::Create("Mine")->AddComponent<Engine::Text>());
+    const auto glow = part("m_RedGlow", Engine::GameObject::Create("Glow"));
+    glow->SetActive(false);
+    widget->SetReporter(reporter);
+    const auto frames = [&](int32_t opponentLeft) {
+        opponent().SetRemainingKills(opponentLeft);
+        RunFrames(2);
+    };
+    frames(16);
+    EXPECT_FALSE(glow->activeSelf()) << "16 kills left is not the end yet";
+    frames(15);
+    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_FLOAT_EQ(myKills->fontSize(), MultiplayerMissionProgressGui::kNearEndFontSize)
+        << "the player's counter grows too, at 40 kills left";
+    frames(20);
+    EXPECT_TRUE(glow->activeSelf()) << "a sent zombie takes nothing back";
 }
 
 }  // namespace
