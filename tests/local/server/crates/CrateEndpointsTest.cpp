@@ -118,8 +118,10 @@ TEST_F(CrateEndpointsTest, OnlyTheRunningMonthsEventCrateIsSoldAndForItsTokens) 
     ASSERT_GE(month, 0) << running;
     const std::string monthCrate = std::to_string(6 + month), otherCrate = std::to_string(6 + (month + 1) % 11);
     auto tokens = [](const std::string& amount) {
-        return Engine::HttpFields{{"softSpent", "0"},         {"hardSpent", "0"},
-                                  {"primaryTokenSpent", amount}, {"secondaryTokenSpent", "0"},
+        return Engine::HttpFields{{"softSpent", "0"},
+                                  {"hardSpent", "0"},
+                                  {"primaryTokenSpent", amount},
+                                  {"secondaryTokenSpent", "0"},
                                   {"arenaTokenSpent", "0"}};
     };
     EXPECT_EQ(Buy(With({{"crateId", otherCrate}}, tokens("100"))).Find("id")->AsInt(), 4000) << "another month's";
