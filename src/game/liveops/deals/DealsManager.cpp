@@ -14,6 +14,7 @@
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/rewards/GameReward.h"
+#include "game/social/alliances/manager/AllianceManager.h"
 #include "game/start/data/GetKelvoDataServerAction.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/server/purchases/StorePurchaseActions.h"
@@ -38,20 +39,19 @@ void DealsManager::Construct(Engine::Ref<KelvoIAPManager> iapManager,
                              Engine::Optional<Engine::Ref<VipManager>> vipManager,
                              Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail,
                              Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-                             Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics) {
+                             Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics,
+                             Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances) {
     m_KelvoIapManager = std::move(iapManager);
     m_ServerModule = std::move(serverModule);
     m_PlayerManager = std::move(playerManager);
     m_Analytics = std::move(analytics.value);
-    // TODO(alliances): the player's alliance level, once the alliance data names it; until then slots that ask
-    // only for one stay locked.
     m_Services = {m_KelvoIapManager,
                   Engine::Weak<DealsManager>(this),
                   std::move(vipManager.value),
                   std::move(playerDetail.value),
                   std::move(heroManager.value),
                   std::move(rewardParsing.value),
-                  [] { return 0; }};
+                  [alliances = std::move(alliances.value)] { return alliances ? alliances->allianceLevel() : 0; }};
 }
 
 Engine::Task<> DealsManager::InitAsync() {

@@ -19,6 +19,10 @@ class ServerModule;
 
 namespace Kelvo {
 
+namespace Alliances {
+class AllianceManager;
+}  // namespace Alliances
+
 class BuyDealAction;
 class GameRewardParsing;
 class HeroManager;
@@ -42,7 +46,8 @@ public:
                    Engine::Optional<Engine::Ref<VipManager>> vipManager,
                    Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail,
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-                   Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics);
+                   Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics,
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {});
 
     Engine::Task<> InitAsync() override;
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;

@@ -56,6 +56,15 @@ void EventsScreenTopButton::Initialize(bool animate, bool isHighlighted, float d
         SetAtOnce(isHighlighted);
 }
 
+void EventsScreenTopButton::AnimateShow(float duration) {
+    if (!m_Background) return;
+    Stop();
+    auto& rect = *m_Background->GetComponent<Engine::RectTransform>();
+    const float half = duration * 0.5f;
+    Keep(Engine::UiTweens::AnchoredY(rect, m_OffsetTopY, half).SetEase(Engine::Ease::OutSine));
+    Keep(Engine::UiTweens::AnchoredY(rect, m_OffsetMiddleY, half).SetEase(Engine::Ease::InSine).SetDelay(half));
+}
+
 void EventsScreenTopButton::SetAtOnce(bool isHighlighted) {
     const Look& look = isHighlighted ? kHighlighted : kPlain;
     if (m_Background) {

@@ -17,6 +17,9 @@ class EventsScreenTopButton : public Tarnwick::Core::GUITabButton {
 public:
     static void Describe(Engine::Type<EventsScreenTopButton>& type);
     void Initialize(bool animate, bool isHighlighted, float duration) override;
+    /// The open tab's rise once its screen has shown: up from where the plate stands to the top offset, then down
+    /// onto the middle one, half the time each.
+    void AnimateShow(float duration);
 
     static constexpr float m_OffsetTopY = 10.0f;
     static constexpr float m_OffsetMiddleY = 6.0f;

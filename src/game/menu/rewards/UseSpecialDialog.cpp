@@ -12,6 +12,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/PresetGui.h"
+#include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/core/EnergyData.h"
 #include "game/model/data/core/HeroSkillPointsData.h"
 #include "game/model/data/core/NanobotsData.h"
@@ -25,6 +26,8 @@
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Currency.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/social/alliances/manager/AllianceManager.h"
+#include "game/social/alliances/model/Alliance.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
@@ -55,6 +58,7 @@ void UseSpecialDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Me
                                  Engine::Optional<Engine::Ref<NanobotManager>> nanobots,
                                  Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetails,
                                  Engine::Optional<Engine::Ref<VipManager>> vip,
+                                 Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
                                  Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager) {
     m_EventCycleManager = std::move(eventCycleManager.value);
     m_TexturesLoader = std::move(texturesLoader.value);
@@ -65,6 +69,15 @@ void UseSpecialDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Me
     m_Nanobots = std::move(nanobots.value);
     m_PlayerDetails = std::move(playerDetails.value);
     m_Vip = std::move(vip.value);
+    m_Alliances = std::move(alliances.value);
+}
+
+std::string UseSpecialDialog::AllianceExperienceLine() const {
+    if (!m_Alliances || !m_Alliances->isInAlliance()) return {};
+    const Alliances::Alliance& alliance = *m_Alliances->data()->alliance();
+    if (alliance.isMaxLevel()) return Format::Format(alliance.totalExperience());
+    return Format::Format(alliance.currentLevelExperience()) + " / " +
+           Format::Format(alliance.currentLevelMaxExperience());
 }
 
 void UseSpecialDialog::FirstInitialize() {
@@ -93,8 +106,9 @@ std::string UseSpecialDialog::OwnedLine(const GameReward& reward) const {
     const auto& vip = m_Vip ? m_Vip->data() : Engine::Ref<VipData>();
     switch (reward.type()) {
         case RewardType::AllianceTasksPoints:
-        case RewardType::AllianceExperience:
             return {};
+        case RewardType::AllianceExperience:
+            return AllianceExperienceLine();
         case RewardType::PlayerExperience:
             if (!player) return {};
             if (player->isMaxLevel()) return Format::Format(player->experience());

@@ -15,6 +15,10 @@ class MenuTexturesLoader;
 
 namespace Kelvo {
 
+namespace Alliances {
+class AllianceManager;
+}  // namespace Alliances
+
 class DialogCache;
 class EnergyManager;
 class EventCycleManager;
@@ -29,7 +33,6 @@ class Wallet;
 /// description and how much the player has. It changes nothing.
 /// The event tokens are named after the running cycle's faction or theme, the month's with the faction beside it.
 // TODO(events): the event tokens count down to their cycle's end, when they turn into bucks.
-// TODO(alliances): alliance experience shows the alliance's level progress; outside an alliance its line is empty.
 class UseSpecialDialog : public Tarnwick::Core::GUIDialog {
 public:
     static void Describe(Engine::Type<UseSpecialDialog>& type);
@@ -40,11 +43,13 @@ public:
                    Engine::Optional<Engine::Ref<NanobotManager>> nanobots,
                    Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetails,
                    Engine::Optional<Engine::Ref<VipManager>> vip,
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {},
                    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager = {});
 
     /// The owned count that the dialog writes for the reward, or none for a kind without one.
     std::optional<int> OwnedAmount(const GameReward& reward) const;
-    /// The owned line: the count, or the level progress of experience and VIP points; empty for a kind without one.
+    /// The owned line: the count, or the level progress of experience, alliance experience and VIP points; empty for a
+    /// kind without one.
     std::string OwnedLine(const GameReward& reward) const;
 
 protected:
@@ -55,6 +60,9 @@ protected:
 
 private:
     void OnClose();
+    /// The alliance's experience in its level against the level's, its whole experience at the last level; empty
+    /// outside an alliance.
+    std::string AllianceExperienceLine() const;
 
     Engine::Ref<Engine::Text> m_FindTitleText;
     Engine::Ref<Engine::Text> m_TitleText;
@@ -73,6 +81,7 @@ private:
     Engine::Ref<NanobotManager> m_Nanobots;
     Engine::Ref<PlayerDetailManager> m_PlayerDetails;
     Engine::Ref<VipManager> m_Vip;
+    Engine::Ref<Alliances::AllianceManager> m_Alliances;
     Engine::Ref<EventCycleManager> m_EventCycleManager;
     std::string m_LoadedTexture;
 };

@@ -20,7 +20,6 @@ Engine::Task<> PreloadedNameCharactersManager::InitAsync() {
     co_await GameManager::InitAsync();
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
         this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { PreloadOwnNames(); }));
-    // TODO(alliances): preload the alliance's name with its tag, and on its updates, once alliances exist.
 }
 
 void PreloadedNameCharactersManager::Preload(const std::vector<std::string>& names) {

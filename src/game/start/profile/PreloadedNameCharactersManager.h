@@ -20,7 +20,8 @@ class PlayerDetailManager;
 
 /// Loads the characters of names from the machine's fonts before they are shown, each character once: names may
 /// hold scripts and symbols that the game's own fonts lack. Screens that show other players' names call
-/// `Preload` first; the player's own name is preloaded after every player-data reply.
+/// `Preload` first; the player's own name is preloaded after every player-data reply, the alliance's name with its tag
+/// whenever the alliance comes or changes.
 class PreloadedNameCharactersManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<PreloadedNameCharactersManager>& type) {

@@ -1,5 +1,7 @@
 #include "local/server/alliances/AllianceRoster.h"
 
+#include <charconv>
+
 #include <algorithm>
 #include <cctype>
 
@@ -30,6 +32,18 @@ bool AllianceRoster::LooksLikeAllianceId(const std::string& name) {
 }
 
 std::string AllianceRoster::NewId() { return "al" + Engine::Hex::Encode(Engine::SecureRandom::Get(8)); }
+
+int32_t AllianceRoster::LevelOf(const Engine::Json& alliance) {
+    int32_t level = 1;
+    if (const Engine::Json* levels = alliance.Find("lvls"); levels && levels->kind() == Engine::JsonKind::Object)
+        for (const Engine::JsonMember& reached : levels->members()) {
+            int32_t number = 0;
+            const auto [end, error] =
+                std::from_chars(reached.key.data(), reached.key.data() + reached.key.size(), number);
+            if (error == std::errc() && end == reached.key.data() + reached.key.size()) level = std::max(level, number);
+        }
+    return level;
+}
 
 std::optional<Engine::Json> AllianceRoster::Alliance(const std::string& allianceId) {
     const auto body = m_Database.Single("SELECT body FROM alliances WHERE id = ?", {allianceId});

@@ -36,6 +36,8 @@ public:
     /// Ids are "al" and hex digits: they never equal a player's id, which is decimal.
     static bool LooksLikeAllianceId(const std::string& name);
     static std::string NewId();
+    /// The highest level the alliance has reached ("lvls"), 1 for one that has reached none yet.
+    static int32_t LevelOf(const Engine::Json& alliance);
 
     std::optional<Engine::Json> Alliance(const std::string& allianceId);
     void Store(const Engine::Json& alliance, bool generated = false);

@@ -76,6 +76,10 @@ void PlayerScoreBoard::AddScore(const std::string& playerId, int32_t score) {
     m_Rows.push_back(std::move(row));
 }
 
+void PlayerScoreBoard::RemovePlayers(const std::set<std::string>& playerIds) {
+    std::erase_if(m_Rows, [&](const LeaderboardItemDataRaw& row) { return playerIds.contains(row.playerId); });
+}
+
 void PlayerScoreBoard::Sort() {
     std::sort(m_Rows.begin(), m_Rows.end(), [](const auto& a, const auto& b) {
         return std::tuple(-a.score, a.playerId) < std::tuple(-b.score, b.playerId);

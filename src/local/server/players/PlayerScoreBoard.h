@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     void AddRivals(const Rivals& rivals);
     /// Every player whose `section` holds a positive number at the JSON path `scorePath`.
     void AddPlayers(EndpointCall& call, const std::string& section, const std::string& scorePath);
+    /// Takes these players' rows off the board again.
+    void RemovePlayers(const std::set<std::string>& playerIds);
     /// A row known by its player and score alone, for a board that only places players.
     void AddScore(const std::string& playerId, int32_t score);
     /// Ranks the rows; call once all are added.

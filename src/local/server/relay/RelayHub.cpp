@@ -150,6 +150,8 @@ void RelayHub::Open(const Connection& connection, const std::string& playerId, c
     if (found == m_Rooms.end() || found->second.region != region) return Refuse(connection, "no such room");
     Room& room = found->second;
     if (room.seats.size() >= 2) return Refuse(connection, "the room is full");
+    // A player never meets himself: one account's second socket would judge its own match.
+    if (room.seats.front().playerId == playerId) return Refuse(connection, "the player hosts the room");
     room.seats.push_back(NewSeat(playerId, connection));
     Tell(room, 1, "joined", 1);
     connection->Send(Opened(name, room, 1).Dump());

@@ -100,12 +100,7 @@ Alliances::TitanDataRaw* TitanBook::Titan(int rarity) {
     return found == m_Titans.titans.end() || !found->second ? nullptr : found->second.get();
 }
 
-int32_t TitanBook::allianceLevel() const {
-    int32_t level = 1;
-    if (const Engine::Json* levels = m_Alliance.Find("lvls"))
-        for (const Engine::JsonMember& reached : levels->members()) level = std::max(level, std::stoi(reached.key));
-    return level;
-}
+int32_t TitanBook::allianceLevel() const { return AllianceRoster::LevelOf(m_Alliance); }
 
 bool TitanBook::IsAlive(const Alliances::TitanDataRaw& titan) const {
     const int64_t end = titan.spawnedTime + int64_t{60} * titan.definition->liveTime;

@@ -1,6 +1,7 @@
 #include "local/server/versus/VersusSeason.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -65,6 +66,13 @@ PlayerScoreBoard VersusSeason::Current(EndpointCall& call) {
     PlayerScoreBoard board;
     board.AddRivals(SeasonRivals(season, elapsed));
     board.AddPlayers(call, "versusData", "$.trophies");
+    // A player still noted in an ended season holds that season's trophies until the next request settles them.
+    std::set<std::string> settling;
+    for (const auto& row : call.database.Query("SELECT player FROM player_sections WHERE section = ? AND "
+                                               "json_extract(body, '$.season') < CAST(? AS INTEGER)",
+                                               {kSeasonKey, std::to_string(season)}))
+        settling.insert(row.at(0).value_or(""));
+    board.RemovePlayers(settling);
     board.Sort();
     return board;
 }

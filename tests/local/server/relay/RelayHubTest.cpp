@@ -88,6 +88,10 @@ TEST_F(RelayHubTest, RefusalsNameWhatWasWrong) {
         ASSERT_EQ(eve->LastOp(), "refused") << message;
         EXPECT_EQ(eve->sent.back().Find("reason")->AsString(), reason) << message;
     }
+    Connect("cid", R"({"op":"open","room":"s","region":"eu","host":true})");
+    auto again = Connect("cid", R"({"op":"open","room":"s","region":"eu","host":false})");
+    ASSERT_EQ(again->LastOp(), "refused") << "a second socket of the host's own account";
+    EXPECT_EQ(again->sent.back().Find("reason")->AsString(), "the player hosts the room");
 }
 
 TEST_F(RelayHubTest, ADroppedSeatIsKeptForItsPlayerUntilTheTimeRunsOutThenTheOtherWins) {

@@ -226,15 +226,20 @@ TEST_F(VersusEndpointsTest, TheLeaderboardRanksThePlayerAmongTheSeasonsRivalsByT
 // once, at the player's first request of the next season, and the new season starts from none.
 TEST_F(VersusEndpointsTest, ASeasonsEndPaysItsRankOnceAndStartsTheTrophiesOver) {
     const std::string rival = SignIn("versus-rival");
-    {
+    const std::string away = SignIn("versus-away");
+    const auto setTrophies = [&](const std::string& who, int trophies) {
         GameDatabase database(file);
-        Json record = *PlayerSections::Read(database, playerId, "versusData");
-        record["trophies"] = 5000;
-        PlayerSections::Write(database, playerId, "versusData", record);
-    }
+        const std::string id = Post("getplayerdata", {{"token", who}}).Find("playerData")->Find("playerId")->AsString();
+        Json record = *PlayerSections::Read(database, id, "versusData");
+        record["trophies"] = trophies;
+        PlayerSections::Write(database, id, "versusData", record);
+    };
+    setTrophies(token, 5000);
+    setTrophies(away, 4321);
     const auto wallet = [&](const std::string& who) {
         return *Post("getplayerdata", {{"token", who}}).Find("playerData")->Find("wallet");
     };
+    wallet(away);
     const Json before = wallet(token);
     const Json rivalBefore = wallet(rival);
     const int64_t end = Data().Find("versusDefinition")->Find("versusLeaderboardEnd")->AsInt();
@@ -256,6 +261,8 @@ TEST_F(VersusEndpointsTest, ASeasonsEndPaysItsRankOnceAndStartsTheTrophiesOver) 
     const int64_t place = board.Find("position")->AsInt();
     ASSERT_GT(place, 0);
     EXPECT_EQ((*board.Find("leaderboard"))[static_cast<size_t>(place - 1)].Find("s")->AsInt(), 30);
+    for (const Json& row : board.Find("leaderboard")->items())
+        EXPECT_NE(row.Find("s")->AsInt(), 4321) << "a player away since the last season holds none of its trophies";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/model/tables/store/BlackMarketConstants.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/social/alliances/manager/AllianceManager.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
@@ -32,16 +33,15 @@ void BlackMarketStore::Construct(Engine::Ref<PlayerManager> playerManager, Engin
                                  Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<Wallet> wallet,
                                  Engine::Ref<VipManager> vipManager, Engine::Ref<PlayerDetailManager> playerDetail,
                                  Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-                                 Engine::Optional<Engine::Ref<AdvertisementManager>> ads) {
+                                 Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
+                                 Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances) {
     m_PlayerManager = std::move(playerManager);
     m_Ads = std::move(ads.value);
     m_Stores = std::move(stores);
     m_ConfigurationsModule = std::move(configurations);
     m_RewardParsing = std::move(rewardParsing.value);
-    // TODO(alliances): the player's alliance level, once the alliance data names it; until then slots that ask
-    // for one stay locked.
     m_Services = {std::move(vipManager), std::move(playerDetail), std::move(wallet), std::move(serverModule),
-                  [] { return 0; }};
+                  [alliances = std::move(alliances.value)] { return alliances ? alliances->allianceLevel() : 0; }};
 }
 
 Engine::Task<> BlackMarketStore::InitAsync() {

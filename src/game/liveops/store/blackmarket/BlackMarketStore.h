@@ -19,6 +19,10 @@ class ServerModule;
 
 namespace Kelvo {
 
+namespace Alliances {
+class AllianceManager;
+}  // namespace Alliances
+
 class AdvertisementManager;
 class GameRewardParsing;
 class PlayerDetailManager;
@@ -39,7 +43,8 @@ public:
                    Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<Wallet> wallet,
                    Engine::Ref<VipManager> vipManager, Engine::Ref<PlayerDetailManager> playerDetail,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-                   Engine::Optional<Engine::Ref<AdvertisementManager>> ads = {});
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> ads = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/model/heroes/Hero.h"
@@ -275,7 +276,25 @@ void MissionOverlayHeroGui::Describe(Engine::Type<MissionOverlayHeroGui>& type) 
         .Field("m_TierNumber", &MissionOverlayHeroGui::m_TierNumber)
         .Field("m_AscensionPart", &MissionOverlayHeroGui::m_AscensionPart)
         .Field("m_AscensionNumber", &MissionOverlayHeroGui::m_AscensionNumber)
-        .Field("m_HeroUnlockedPart", &MissionOverlayHeroGui::m_HeroUnlockedPart);
+        .Field("m_HeroUnlockedPart", &MissionOverlayHeroGui::m_HeroUnlockedPart)
+        .Field("m_StaminaGrid", &MissionOverlayHeroGui::m_StaminaGrid)
+        .Field("m_ScaredPart", &MissionOverlayHeroGui::m_ScaredPart);
+}
+
+void MissionOverlayHeroGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                                      Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
+    m_Localization = std::move(localization.value);
+    m_Pool = std::move(pool.value);
+}
+
+void MissionOverlayHeroGui::ShowTitanStamina(GameModesGui::GameMode gameMode) {
+    const bool shown = gameMode == GameModesGui::GameMode::Titan && m_Hero && !m_Hero->isLockedHero();
+    m_Stamina.Use(m_StaminaGrid, m_Pool);
+    if (shown)
+        m_Stamina.Show(m_Hero->titanStamina(), m_Hero->maxTitanStamina());
+    else
+        m_Stamina.Clear();
+    SetActive(m_ScaredPart, shown && m_Hero->titanStamina() == 0);
 }
 
 void MissionOverlayHeroGui::InitializeHero(const Engine::Ref<Hero>& heroToShow, SelectHero selectHero,
@@ -318,6 +337,7 @@ void MissionOverlayHeroGui::InitializeHero(const Engine::Ref<Hero>& heroToShow, 
         SetText(m_HeroBonusPower, "");
         SetActive(m_EventBonusDamagePart, false);
     }
+    ShowTitanStamina(gameMode);
     if (m_Button && !std::exchange(m_ClickConnected, true))
         m_Button->onClick.Add(this, &MissionOverlayHeroGui::OnButtonClicked);
 }
@@ -363,6 +383,7 @@ void MissionOverlayHeroGui::Unhook() {
 }
 
 void MissionOverlayHeroGui::BeforeHide() {
+    m_Stamina.Clear();
     if (m_HighlightTween) m_HighlightTween.Kill();
     m_HighlightTween = {};
     Unhook();

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "game/model/parsing/ConfigEnums.h"
 #include "game/model/records/core/Enums.h"
+#include "game/modes/titans/gui/TitanStaminaRow.h"
 
 namespace Engine {
 class Button;
@@ -17,8 +18,9 @@ class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GuiPool;
 class LocalizationModule;
-}
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -117,9 +119,8 @@ public:
     using SelectHero = std::function<void(const Engine::Ref<Hero>& hero)>;
 
     static void Describe(Engine::Type<MissionOverlayHeroGui>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
-        m_Localization = localization.value;
-    }
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {});
 
     void InitializeHero(const Engine::Ref<Hero>& heroToShow, SelectHero selectHero,
                         const MissionHeroGUI::Enemies& enemies, GameModesGui::GameMode gameMode, bool ignoreUsedStatus,
@@ -141,6 +142,8 @@ private:
     void SetSelectable(bool isLowTier);
     void SetStatus(RaidStatus status, bool ignoreUsedStatus);
     void SetHighlightAnimation(bool play);
+    /// For a titan fight, an unlocked hero's titan stamina as pips, and a hero without any as scared.
+    void ShowTitanStamina(GameModesGui::GameMode gameMode);
 
     Engine::Ref<Engine::RectTransform> m_RectTransform;
     Engine::Ref<Engine::Button> m_Button;
@@ -167,6 +170,10 @@ private:
     Engine::Ref<Engine::GameObject> m_AscensionPart;
     Engine::Ref<Engine::Text> m_AscensionNumber;
     Engine::Ref<Engine::GameObject> m_HeroUnlockedPart;
+    Engine::Ref<Engine::RectTransform> m_StaminaGrid;
+    Engine::Ref<Engine::GameObject> m_ScaredPart;
+    TitanStaminaRow m_Stamina;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Hero> m_Hero;

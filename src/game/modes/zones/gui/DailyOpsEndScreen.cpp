@@ -12,8 +12,6 @@
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/KelvoColors.h"
-#include "game/menu/shortcuts/SearchForManager.h"
-#include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/data/progression/DailyOpsData.h"
 #include "game/model/presets/TypeGui.h"
@@ -36,14 +34,10 @@ void DailyOpsEndScreen::Describe(Engine::Type<DailyOpsEndScreen>& type) {
 
 void DailyOpsEndScreen::Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                                  Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcuts,
-                                  Engine::Optional<Engine::Ref<SearchForManager>> search) {
+                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
     m_DailyOpsManager = std::move(dailyOpsManager);
     m_Menu = menu.value;
     m_DialogCache = std::move(dialogCache.value);
-    m_Shortcuts = std::move(shortcuts.value);
-    m_Search = std::move(search.value);
     if (m_Menu) {
         m_MissionsScreen = m_Menu->Reference<DailyOpsMissionsScreen>();
         m_ResetDialog = m_Menu->Reference<DailyOpsResetDialog>();
@@ -101,11 +95,7 @@ void DailyOpsEndScreen::ShowMissions() {
 
 void DailyOpsEndScreen::OnContinueClicked() {
     Claim();
-    // A card search that led here goes back to where it began.
-    if (m_Shortcuts && m_Search && m_Shortcuts->isSearchingForSomething())
-        m_Search->OpenSearchingScreen();
-    else
-        ShowMissions();
+    if (!ReturnToCardSearch()) ShowMissions();
 }
 
 bool DailyOpsEndScreen::OfferResetFor(int32_t count) {

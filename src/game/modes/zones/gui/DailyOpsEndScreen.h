@@ -21,8 +21,6 @@ class ZoneLaunchChecks;
 class DailyOpMission;
 class DailyOpsManager;
 class DailyOpsMissionsScreen;
-class SearchForManager;
-class ShortcutLocationManager;
 
 /// The result of a daily operation: victory or defeat, the operation's rung and difficulty, a star for each
 /// challenge it completed, the challenges and what the server paid, in the end screens' timed presentation; then
@@ -33,9 +31,7 @@ public:
     static void Describe(Engine::Type<DailyOpsEndScreen>& type);
     void Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
-                   Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcuts = {},
-                   Engine::Optional<Engine::Ref<SearchForManager>> search = {});
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
 
 protected:
     /// A quick win has no run: it is always a victory, its stars are the operation's and no challenge is shown.
@@ -61,8 +57,6 @@ private:
     Engine::Ref<DailyOpsManager> m_DailyOpsManager;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<ShortcutLocationManager> m_Shortcuts;
-    Engine::Ref<SearchForManager> m_Search;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsResetDialog>> m_ResetDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsMissionsScreen>> m_MissionsScreen;
     Engine::Ref<DailyOpMission> m_DailyOp;

@@ -31,8 +31,10 @@ KELVO_REGISTER(DarkZoneQuickPlayEndScreen);
 
 void DarkZoneEndScreen::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
                                   Engine::Ref<SelectDarkZoneManager> selection,
-                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                  Engine::Optional<Engine::Ref<AdvertisementManager>> advertisements) {
     m_DarkZoneManager = std::move(darkZoneManager);
+    m_Advertisements = std::move(advertisements.value);
     m_Selection = std::move(selection);
     if (menu.value) {
         m_ZoneScreen = menu.value->Reference<DarkZoneScreen>();
@@ -86,10 +88,12 @@ void DarkZoneEndScreen::OnGainedRewardFromAd() {
 void DarkZoneEndScreen::ConnectEvents() {
     ChallengesEndScreen::ConnectEvents();
     m_DarkZoneManager->GainRewardFromAd.Add(this, &DarkZoneEndScreen::OnGainedRewardFromAd);
+    if (m_Advertisements) m_Advertisements->AdStateUpdate.Add(this, &DarkZoneEndScreen::OnAdStateUpdated);
 }
 
 void DarkZoneEndScreen::DisconnectEvents() {
     m_DarkZoneManager->GainRewardFromAd.RemoveAll(this);
+    if (m_Advertisements) m_Advertisements->AdStateUpdate.RemoveAll(this);
     ChallengesEndScreen::DisconnectEvents();
 }
 
@@ -113,7 +117,7 @@ void DarkZoneEndScreen::ReopenMission(const Engine::Ref<DarkZoneMission>& missio
 
 void DarkZoneEndScreen::OnContinueClicked() {
     Claim();
-    ShowZone();
+    if (!ReturnToCardSearch()) ShowZone();
 }
 
 void DarkZoneEndScreen::OnReplayClicked() {

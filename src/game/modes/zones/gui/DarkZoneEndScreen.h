@@ -3,6 +3,8 @@
 
 #include "engine/core/Ref.h"
 #include "game/modes/campaign/endscreen/ChallengesEndScreen.h"
+// Complete, as the zones' end screens are injected wherever they are registered.
+#include "game/start/ads/AdvertisementManager.h"
 
 namespace Tarnwick::Core {
 class GUIMenu;
@@ -31,7 +33,8 @@ public:
             .Field("m_TeamStamina", &DarkZoneEndScreen::m_TeamStamina);
     }
     void Construct(Engine::Ref<DarkZoneManager> darkZoneManager, Engine::Ref<SelectDarkZoneManager> selection,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisements = {});
 
 protected:
     /// A quick win has no run: it is always a victory.
@@ -54,6 +57,8 @@ private:
     void ShowTeam();
     /// The ad paid: the grid shows the multiplied currency, without the offer.
     void OnGainedRewardFromAd();
+    /// An ad came or went: the offer's watch button follows it.
+    void OnAdStateUpdated() { OnGainedRewardFromAd(); }
     void ConnectEvents() override;
     void DisconnectEvents() override;
 
@@ -61,6 +66,7 @@ private:
     std::vector<Engine::Ref<DarkZoneStaminaGui>> m_TeamStamina;
 
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
+    Engine::Ref<AdvertisementManager> m_Advertisements;
     Engine::Ref<SelectDarkZoneManager> m_Selection;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneScreen>> m_ZoneScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneDialog>> m_Dialog;

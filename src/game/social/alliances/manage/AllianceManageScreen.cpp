@@ -7,6 +7,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/menu/events/EventsScreenTopButton.h"
 #include "game/social/alliances/gui/AllianceScreen.h"
 #include "game/social/alliances/requests/AllianceJoinRequestsCache.h"
 
@@ -32,6 +33,19 @@ void AllianceManageScreen::Construct(Engine::Optional<Engine::Ref<Alliances::All
 void AllianceManageScreen::ShowManageScreen() {
     if (m_Requests && !m_Requests->GetJoinRequests(false).empty()) SetTabIndex(kJoinRequestsTab);
     m_GuiModule->ShowScreen(Engine::Ref<Tarnwick::Core::GUIScreen>(this));
+}
+
+void AllianceManageScreen::Show() {
+    GUIScreenWithTabs::Show();
+    m_AfterShowUp = true;
+}
+
+void AllianceManageScreen::Update() {
+    if (!m_AfterShowUp || isBusy()) return;
+    m_AfterShowUp = false;
+    const auto index = static_cast<size_t>(currentIndex());
+    if (index >= m_TabButtons.size()) return;
+    if (const auto button = m_TabButtons[index].As<EventsScreenTopButton>()) button->AnimateShow(m_Duration);
 }
 
 void AllianceManageScreen::FirstInitialize() {

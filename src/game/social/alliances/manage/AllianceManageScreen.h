@@ -30,6 +30,7 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     void ShowManageScreen();
+    void Show() override;
     void OnBack() override;
 
 protected:
@@ -38,6 +39,8 @@ protected:
     void ConnectEvents() override;
     void DisconnectEvents() override;
     void OnDestroy() override;
+    /// Once the show has ended, the open tab's button rises.
+    void Update() override;
 
 private:
     void ShowJoinRequestBadge();
@@ -48,6 +51,7 @@ private:
     Engine::Ref<Alliances::AllianceJoinRequestsCache> m_Requests;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceScreen>> m_AllianceScreen;
     bool m_Connected = false;
+    bool m_AfterShowUp = false;
 };
 
 }  // namespace Kelvo

@@ -8,6 +8,9 @@
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "game/menu/profile/other/OtherPlayerProfileRequestData.h"
+#include "game/menu/profile/other/PlayerProfileDialog.h"
 #include "game/model/heroes/Hero.h"
 #include "game/social/alliances/requests/JoinRequest.h"
 
@@ -28,11 +31,14 @@ void JoinRequestGuiRecord::Describe(Engine::Type<JoinRequestGuiRecord>& type) {
         .Field("m_Expiry", &JoinRequestGuiRecord::m_Expiry)
         .Field("m_Power", &JoinRequestGuiRecord::m_Power)
         .Field("m_DeclineButton", &JoinRequestGuiRecord::m_DeclineButton)
-        .Field("m_AcceptButton", &JoinRequestGuiRecord::m_AcceptButton);
+        .Field("m_AcceptButton", &JoinRequestGuiRecord::m_AcceptButton)
+        .Field("m_PlayerButton", &JoinRequestGuiRecord::m_PlayerButton);
 }
 
-void JoinRequestGuiRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+void JoinRequestGuiRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_Localization = std::move(localization.value);
+    m_Menu = std::move(menu.value);
 }
 
 void JoinRequestGuiRecord::Initialize(Engine::Ref<Alliances::JoinRequest> request, bool canAccept, Answer declineClick,
@@ -51,6 +57,7 @@ void JoinRequestGuiRecord::Initialize(Engine::Ref<Alliances::JoinRequest> reques
     if (m_Connected) return;
     m_DeclineButton->onClick.Add(this, &JoinRequestGuiRecord::OnDecline);
     m_AcceptButton->onClick.Add(this, &JoinRequestGuiRecord::OnAccept);
+    if (m_PlayerButton) m_PlayerButton->onClick.Add(this, &JoinRequestGuiRecord::OnPlayer);
     m_Connected = true;
 }
 
@@ -80,6 +87,7 @@ void JoinRequestGuiRecord::BeforeHide() {
     if (m_Connected) {
         m_DeclineButton->onClick.RemoveAll(this);
         m_AcceptButton->onClick.RemoveAll(this);
+        if (m_PlayerButton) m_PlayerButton->onClick.RemoveAll(this);
         m_Connected = false;
     }
     m_Request = nullptr;
@@ -92,6 +100,12 @@ void JoinRequestGuiRecord::OnDestroy() { BeforeHide(); }
 // The answer frees this record: the request is handed on by value and nothing of the record is touched after.
 void JoinRequestGuiRecord::OnDecline() {
     if (auto click = m_DeclineClick) click(m_Request);
+}
+
+void JoinRequestGuiRecord::OnPlayer() {
+    if (m_Request && m_Menu)
+        PlayerProfileDialog::Open(Engine::New<OtherPlayerProfileRequestData>(m_Request->playerId(), m_Request->name()),
+                                  *m_Menu);
 }
 
 void JoinRequestGuiRecord::OnAccept() {

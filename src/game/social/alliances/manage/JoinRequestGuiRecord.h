@@ -11,6 +11,7 @@ class Image;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GUIMenu;
 class LocalizationModule;
 }  // namespace Tarnwick::Core
 
@@ -21,7 +22,8 @@ class JoinRequest;
 namespace Kelvo {
 
 /// One application on the join-requests tab: the applicant's VIP level, portrait, level, name and power, the time
-/// left before it runs out, and the buttons that decline and accept it. Accept waits while the alliance is full.
+/// left before it runs out, and the buttons that decline and accept it. Accept waits while the alliance is full; the
+/// portrait opens the applicant's profile.
 class JoinRequestGuiRecord : public Engine::Component {
 public:
     using Answer = std::function<void(Engine::Ref<Alliances::JoinRequest>)>;
@@ -29,7 +31,8 @@ public:
     static constexpr const char* kVipInactive = "kelvo-menu-vip-level-inactive-background";
 
     static void Describe(Engine::Type<JoinRequestGuiRecord>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     void Initialize(Engine::Ref<Alliances::JoinRequest> request, bool canAccept, Answer declineClick,
                     Answer acceptClick);
@@ -44,6 +47,8 @@ private:
     void OnDestroy() override;
     void OnDecline();
     void OnAccept();
+    /// The applicant's profile.
+    void OnPlayer();
 
     Engine::Ref<Engine::Image> m_VipBackground;
     Engine::Ref<Engine::Text> m_VipLevel;
@@ -54,8 +59,10 @@ private:
     Engine::Ref<Engine::Text> m_Power;
     Engine::Ref<Engine::Button> m_DeclineButton;
     Engine::Ref<Engine::Button> m_AcceptButton;
+    Engine::Ref<Engine::Button> m_PlayerButton;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     Engine::Ref<Alliances::JoinRequest> m_Request;
     Answer m_DeclineClick;
     Answer m_AcceptClick;

@@ -1,5 +1,7 @@
 #include "game/social/alliances/manager/AllianceManager.h"
 
+#include "game/start/profile/PreloadedNameCharactersManager.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -50,13 +52,15 @@ void AllianceManager::Construct(Engine::Ref<ServerModule> serverModule, Engine::
                                 Engine::Ref<ConfigurationsModule> configurations,
                                 Engine::Optional<Engine::Ref<HeroManager>> heroes,
                                 Engine::Optional<Engine::Ref<InboxManager>> inbox,
-                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule) {
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                                Engine::Optional<Engine::Ref<PreloadedNameCharactersManager>> names) {
     m_GuiModule = std::move(guiModule.value);
     m_ServerModule = std::move(serverModule);
     m_PlayerManager = std::move(playerManager);
     m_Configurations = std::move(configurations);
     m_Heroes = std::move(heroes.value);
     m_Inbox = std::move(inbox.value);
+    m_Names = std::move(names.value);
 }
 
 Engine::Task<> AllianceManager::InitAsync() {
@@ -70,16 +74,27 @@ Engine::Task<> AllianceManager::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<MenuLeft>(this, &AllianceManager::OnMenuLeft));
     disposables().Add(eventAggregator().Subscribe<ServerError>(this, &AllianceManager::OnServerError));
     if (m_Inbox) m_Inbox->MessagesChanged.Add(this, &AllianceManager::OnInboxMessagesChanged);
+    AllianceUpdated.Add(this, &AllianceManager::PreloadName);
+}
+
+void AllianceManager::PreloadName() {
+    if (m_Names && isInAlliance()) m_Names->Preload({m_Data->alliance()->nameWithTag()});
 }
 
 void AllianceManager::Dispose() {
     StopDataUpdating();
     if (m_Inbox) m_Inbox->MessagesChanged.RemoveAll(this);
+    AllianceUpdated.RemoveAll(this);
     if (m_Data) m_Data->Dispose();
     GameManager::Dispose();
 }
 
 bool AllianceManager::isInAlliance() const { return m_Data && m_Data->alliance(); }
+
+int32_t AllianceManager::allianceLevel() const {
+    const auto level = isInAlliance() ? m_Data->alliance()->currentLevel() : nullptr;
+    return level ? level->number : 0;
+}
 
 std::string AllianceManager::playerId() const {
     return m_PlayerManager && m_PlayerManager->data() ? m_PlayerManager->data()->raw().playerId : std::string();

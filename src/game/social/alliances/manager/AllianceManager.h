@@ -28,6 +28,7 @@ class ServerModule;
 namespace Kelvo {
 class HeroManager;
 class InboxManager;
+class PreloadedNameCharactersManager;
 class MenuEntered;
 class MenuLeft;
 class PlayerManager;
@@ -59,13 +60,16 @@ public:
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
                    Engine::Optional<Engine::Ref<HeroManager>> heroes = {},
                    Engine::Optional<Engine::Ref<InboxManager>> inbox = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
+                   Engine::Optional<Engine::Ref<PreloadedNameCharactersManager>> names = {});
     Engine::Task<> InitAsync() override;
     void Dispose() override;
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> result) override;
 
     const Engine::Ref<AlliancePlayerData>& data() const { return m_Data; }
     bool isInAlliance() const;
+    /// The level of the player's alliance, for the slots of the stores that ask for one; 0 outside an alliance.
+    int32_t allianceLevel() const;
     /// The player's own id; empty before the player data loaded.
     std::string playerId() const;
     const Engine::Ref<AllianceLevels>& levels() const { return m_Levels; }
@@ -149,6 +153,8 @@ public:
 private:
     void OnDataLoaded(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
     void RebuildLevels();
+    /// The alliance's name with its tag, so that the machine's fonts hold every character of it before it shows.
+    void PreloadName();
     void OnMenuEntered(const Engine::Ref<MenuEntered>& event);
     void OnMenuLeft(const Engine::Ref<MenuLeft>& event);
     void OnServerError(const Engine::Ref<Tarnwick::Core::ServerError>& error);
@@ -183,6 +189,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<AlliancePlayerData> m_Data;
     Engine::Ref<AllianceLevels> m_Levels = Engine::New<AllianceLevels>();
+    Engine::Ref<PreloadedNameCharactersManager> m_Names;
     Engine::Ref<AlliancePlayersCache> m_MembersCache;
     Engine::Ref<AllianceJoinRequestsCache> m_RequestsCache;
     std::optional<Engine::CancellationSource> m_RefreshDataCancellationToken;

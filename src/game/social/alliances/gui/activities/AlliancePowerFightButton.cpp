@@ -1,0 +1,65 @@
+#include "game/social/alliances/gui/activities/AlliancePowerFightButton.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/formatting/TimeTools.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/model/presets/TypeGui.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightData.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(AlliancePowerFightButton);
+
+void AlliancePowerFightButton::Describe(Engine::Type<AlliancePowerFightButton>& type) {
+    type.Name("Kelvo::AlliancePowerFightButton")
+        .Base<Engine::Component>()
+        .Field("m_LoadingPart", &AlliancePowerFightButton::m_LoadingPart)
+        .Field("m_FightPart", &AlliancePowerFightButton::m_FightPart)
+        .Field("m_Icon", &AlliancePowerFightButton::m_Icon)
+        .Field("m_TimeText", &AlliancePowerFightButton::m_TimeText);
+}
+
+void AlliancePowerFightButton::Construct(
+    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+    m_PowerFight = std::move(powerFight.value);
+    m_Localization = std::move(localization.value);
+}
+
+std::string AlliancePowerFightButton::EndsIn() const {
+    if (!m_Localization || !m_PowerFight->data()) return {};
+    const int32_t left = std::max(m_PowerFight->data()->secondsTillPowerFightEnd(), 0);
+    const int step = Tarnwick::Core::TimeTools::GetRelevantSeconds(left);
+    return m_Localization->LocalizeFormat(
+        "ID_PowerFightEndsIn",
+        {Tarnwick::Core::NumberFormatting::FormatTime(step > 1 ? left / step * step : left, *m_Localization)});
+}
+
+std::string AlliancePowerFightButton::ThemeIcon() const {
+    const auto& data = m_PowerFight->data();
+    if (!data) return {};
+    if (data->element() != ElementType::None) return ElementTypeGui::GetIconSpriteName(data->element());
+    if (data->faction() != Faction::None) return FactionGui::GetIconSpriteName(data->faction());
+    return {};
+}
+
+void AlliancePowerFightButton::Update() {
+    if (!m_PowerFight) return;
+    const bool loading = m_PowerFight->dataLoading();
+    const std::string look = loading ? std::string("loading") : ThemeIcon() + "|" + EndsIn();
+    if (look == m_Shown) return;
+    m_Shown = look;
+    m_LoadingPart->SetActive(loading);
+    m_FightPart->SetActive(!loading);
+    if (loading) return;
+    if (const std::string icon = ThemeIcon(); !icon.empty()) m_Icon->SetSprite(icon);
+    m_TimeText->SetText(EndsIn());
+}
+
+}  // namespace Kelvo
