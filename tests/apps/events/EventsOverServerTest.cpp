@@ -133,6 +133,8 @@ TEST_F(EventsOverServerTest, AHeroRuleOfARunningEventFavoursItsHeroOnceInEachReg
 
 TEST_F(EventsOverServerTest, RemindersComeAtAComingStartAndAnHourBeforeTheEndOfARunningEventWithPoints) {
     EXPECT_TRUE(events->GetNotificationRequests().empty()) << "no reminder while the events are locked";
+    // At the next noon on the server's clock, so that the day's event has more than its last hour left.
+    local->AddSeconds((86400 + 43200 - local->now() % 86400) % 86400);
     ASSERT_NO_FATAL_FAILURE(Unlock());
     const auto coming = Solo(State::Coming);
     ASSERT_TRUE(coming);

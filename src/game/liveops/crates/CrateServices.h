@@ -23,6 +23,11 @@ struct CrateServices {
     /// The player's next midnight on the server's clock, in seconds since 1970.
     std::function<int64_t()> nextMidnight;
     std::function<bool()> allTutorialsComplete;
+    /// The crate type of the running event cycle's faction while the events are open; empty otherwise, and in a
+    /// test.
+    std::function<std::string()> eventCrateId;
+    /// Seconds the running event cycle has left.
+    std::function<int64_t()> eventCycleRemaining;
     Engine::Ref<WalletData> wallet;
     Engine::Ref<GameRewardParsing> rewardParsing;
     /// Absent in a test; the bonus heroes then stay empty.

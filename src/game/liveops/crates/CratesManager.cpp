@@ -1,4 +1,8 @@
 #include "game/liveops/crates/CratesManager.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/liveops/events/cycles/EventCyclesData.h"
+#include "game/liveops/events/cycles/PrimaryEventCycle.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +42,9 @@ void CratesManager::Construct(Engine::Ref<PlayerManager> playerManager,
                               Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                               Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
                               Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
-                              Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
+                              Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                              Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
+                              Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks) {
     m_PlayerManager = std::move(playerManager);
     m_Configurations = std::move(configurations);
     m_Wallet = std::move(wallet);
@@ -49,11 +55,19 @@ void CratesManager::Construct(Engine::Ref<PlayerManager> playerManager,
     m_AdvertisementManager = std::move(advertisementManager.value);
     m_TutorialManager = std::move(tutorialManager.value);
     m_HeroManager = std::move(heroManager.value);
+    m_EventCycleManager = std::move(eventCycleManager.value);
+    m_GameModesUnlockManager = std::move(unlocks.value);
 }
 
 double CratesManager::Now() const {
     const auto& time = m_PlayerManager ? m_PlayerManager->serverTime() : nullptr;
     return time ? time->currentTimeStamp() : 0.0;
+}
+
+Engine::Ref<PrimaryEventCycle> CratesManager::PrimaryCycle() const {
+    if (!m_EventCycleManager || !m_EventCycleManager->data()) return {};
+    if (m_GameModesUnlockManager && m_GameModesUnlockManager->isEventsLocked()) return {};
+    return m_EventCycleManager->data()->primaryCycle();
 }
 
 Engine::Task<> CratesManager::InitAsync() {
@@ -71,6 +85,16 @@ Engine::Task<> CratesManager::InitAsync() {
     services.allTutorialsComplete = [self] {
         auto manager = self.Lock();
         return manager && manager->m_TutorialManager && manager->m_TutorialManager->allTutorialsComplete();
+    };
+    services.eventCrateId = [self] {
+        auto manager = self.Lock();
+        const auto cycle = manager ? manager->PrimaryCycle() : nullptr;
+        return cycle ? cycle->eventCrateId() : std::string();
+    };
+    services.eventCycleRemaining = [self] {
+        auto manager = self.Lock();
+        const auto cycle = manager ? manager->PrimaryCycle() : nullptr;
+        return cycle ? static_cast<int64_t>(cycle->timeRemaining()) : int64_t{0};
     };
     services.wallet = m_Wallet->data();
     services.rewardParsing = m_GameRewardParsing;

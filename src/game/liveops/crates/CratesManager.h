@@ -22,6 +22,9 @@ namespace Kelvo {
 
 class AdvertisementManager;
 class Currency;
+class EventCycleManager;
+class GameModesUnlockManager;
+class PrimaryEventCycle;
 class GameRewardParsing;
 class HeroManager;
 class NotificationManager;
@@ -50,7 +53,9 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization = {},
                    Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager = {},
                    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
-                   Engine::Optional<Engine::Ref<HeroManager>> heroManager = {});
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
+                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager = {},
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -81,6 +86,8 @@ public:
     Engine::Event<const Engine::Ref<Tarnwick::Core::ServerAction>&> CrateRequestFinished;
 
 private:
+    /// The running primary cycle while the events are open.
+    Engine::Ref<PrimaryEventCycle> PrimaryCycle() const;
     void Send(Engine::Ref<Tarnwick::Core::ServerAction> action);
     Engine::Task<> SendAndReport(Engine::Ref<Tarnwick::Core::ServerAction> action);
     void Finish(const Engine::Ref<Tarnwick::Core::ServerAction>& action);
@@ -98,6 +105,8 @@ private:
     Engine::Ref<AdvertisementManager> m_AdvertisementManager;
     Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<EventCycleManager> m_EventCycleManager;
+    Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     int32_t m_FreeCrates = -1;
     Engine::Ref<Tarnwick::Core::ServerAction> m_LastCrateAction;
     bool m_LastCrateActionFinished = false;

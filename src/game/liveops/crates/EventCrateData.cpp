@@ -23,6 +23,14 @@ int32_t LeastOf(const std::string& text) {
 
 }  // namespace
 
+bool EventCrateData::isVisible() const {
+    return services().eventCrateId && !type().empty() && services().eventCrateId() == type();
+}
+
+int64_t EventCrateData::expiresIn() const {
+    return services().eventCycleRemaining ? services().eventCycleRemaining() : 0;
+}
+
 std::string EventCrateData::description() const {
     if (!crateType()) return {};
     const auto& prices = *GetCrateCurrency(1);

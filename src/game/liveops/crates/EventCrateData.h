@@ -8,11 +8,10 @@ class EventCrateData : public CrateData {
 public:
     using CrateData::CrateData;
 
-    /// TODO(events): the primary event cycle's crate id equals the type and events are not locked; without the
-    /// event cycles the event crates stay hidden.
-    bool isVisible() const override { return false; }
-    /// TODO(events): the primary cycle's remaining time.
-    int64_t expiresIn() const override { return 0; }
+    /// Only the crate of the running cycle's faction, while the events are open.
+    bool isVisible() const override;
+    /// The running cycle's time left.
+    int64_t expiresIn() const override;
     /// The description with the first-buy prices and the least guaranteed count.
     std::string description() const override;
 };

@@ -1,4 +1,6 @@
 #include "game/menu/rewards/BigCardReward.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/liveops/events/cycles/EventTokenLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +120,9 @@ void BigCardReward::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Local
                               Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                               Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
                               Engine::Optional<Engine::Ref<HeroEvolveManager>> heroEvolveManager,
-                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                              Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager) {
+    m_EventCycleManager = std::move(eventCycleManager.value);
     m_Localization = std::move(localization.value);
     m_TexturesLoader = std::move(texturesLoader.value);
     m_GuiModule = std::move(guiModule);
@@ -154,8 +158,12 @@ void BigCardReward::ShowLooks() {
     SetActive(m_ItemCardSimplified, static_cast<bool>(card.As<ItemCard>()));
     SetActive(m_CatalystCardSimplified, static_cast<bool>(card.As<CatalystCard>()));
     SetActive(m_ItemPart, !isCard && !upgradedHero);
-    // TODO(events): a primary event token shows the faction of the running event cycle beside its picture.
-    SetActive(m_FactionImage, false);
+    // The month's token shows the running cycle's faction beside its picture.
+    const auto token = As<GameRewardPrimaryEventToken>(m_GameReward)
+                           ? EventTokenLook::Of(CurrencyType::PrimaryEventToken, m_EventCycleManager.get())
+                           : std::nullopt;
+    SetActive(m_FactionImage, token && !token->factionIcon.empty());
+    if (token && m_FactionImage) m_FactionImage->SetSprite(token->factionIcon);
     SetActive(m_NanobotNumberText, nanobot);
     SetActive(m_NanobotXpText, nanobot);
     SetActive(m_RandomCardGuiLook, random && random->cardType() != GameRewardRandomCard::Type::None);

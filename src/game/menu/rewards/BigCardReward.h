@@ -7,6 +7,7 @@
 #include "engine/tween/RealTimeTweens.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/sound/SoundsManager.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
 #include "game/menu/rewards/RewardDetails.h"
 
 namespace Engine {
@@ -52,7 +53,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
                    Engine::Optional<Engine::Ref<HeroEvolveManager>> heroEvolveManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager = {});
 
     /// Resets the card and shows the reward; the caller keeps the reward.
     void Initialize(Engine::Ref<GameReward> reward, bool showBottomHeroProgress);
@@ -130,6 +132,7 @@ private:
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_TexturesLoader;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<EventCycleManager> m_EventCycleManager;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<HeroUnlockManager> m_HeroUnlockManager;
     Engine::Ref<HeroEvolveManager> m_HeroEvolveManager;

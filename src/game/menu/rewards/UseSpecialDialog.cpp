@@ -1,4 +1,6 @@
 #include "game/menu/rewards/UseSpecialDialog.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/liveops/events/cycles/EventTokenLook.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -56,7 +58,9 @@ void UseSpecialDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Me
                                  Engine::Optional<Engine::Ref<NanobotManager>> nanobots,
                                  Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetails,
                                  Engine::Optional<Engine::Ref<VipManager>> vip,
-                                 Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances) {
+                                 Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
+                                 Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager) {
+    m_EventCycleManager = std::move(eventCycleManager.value);
     m_TexturesLoader = std::move(texturesLoader.value);
     m_DialogCache = std::move(dialogCache);
     m_Wallet = std::move(wallet);
@@ -132,7 +136,16 @@ void UseSpecialDialog::Initialize() {
         picture = NanobotGui::GetTextureName(nanobot->id());
         nanobotText = Format::FormatRoman(NanobotGui::GetNumber(nanobot->id()));
     }
-    if (m_FactionImage) m_FactionImage->gameObject().SetActive(false);
+    std::optional<EventTokenLook> look;
+    if (type == RewardType::EventPrimaryTokens)
+        look = EventTokenLook::Of(CurrencyType::PrimaryEventToken, m_EventCycleManager.get());
+    if (type == RewardType::EventSecondaryTokens)
+        look = EventTokenLook::Of(CurrencyType::SecondaryEventToken, m_EventCycleManager.get());
+    if (look) title = name = localization->Localize(look->nameId);
+    if (m_FactionImage) {
+        m_FactionImage->gameObject().SetActive(look && !look->factionIcon.empty());
+        if (look && !look->factionIcon.empty()) m_FactionImage->SetSprite(look->factionIcon);
+    }
     if (m_AmountText) m_AmountText->SetText(OwnedLine(*reward));
     if (m_FindTitleText) m_FindTitleText->SetText(name);
     if (m_TitleText) m_TitleText->SetText(title);

@@ -21,6 +21,7 @@ class AllianceManager;
 
 class DialogCache;
 class EnergyManager;
+class EventCycleManager;
 class GameReward;
 class HeroSkillPointsManager;
 class NanobotManager;
@@ -30,8 +31,8 @@ class Wallet;
 
 /// Explains a reward that is no card (a currency, ticket, token, pack or nanobot): its name, picture and
 /// description and how much the player has. It changes nothing.
-// TODO(events): event tokens name the running cycle's faction or theme and count down to their expiry; while no
-// event cycle exists they show their kind's own name and picture.
+/// The event tokens are named after the running cycle's faction or theme, the month's with the faction beside it.
+// TODO(events): the event tokens count down to their cycle's end, when they turn into bucks.
 class UseSpecialDialog : public Tarnwick::Core::GUIDialog {
 public:
     static void Describe(Engine::Type<UseSpecialDialog>& type);
@@ -42,7 +43,8 @@ public:
                    Engine::Optional<Engine::Ref<NanobotManager>> nanobots,
                    Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetails,
                    Engine::Optional<Engine::Ref<VipManager>> vip,
-                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {});
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {},
+                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager = {});
 
     /// The owned count that the dialog writes for the reward, or none for a kind without one.
     std::optional<int> OwnedAmount(const GameReward& reward) const;
@@ -80,6 +82,7 @@ private:
     Engine::Ref<PlayerDetailManager> m_PlayerDetails;
     Engine::Ref<VipManager> m_Vip;
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
+    Engine::Ref<EventCycleManager> m_EventCycleManager;
     std::string m_LoadedTexture;
 };
 

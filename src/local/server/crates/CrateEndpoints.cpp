@@ -6,6 +6,7 @@
 #include "engine/data/JsonSerializer.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "local/server/crates/CrateRules.h"
+#include "local/server/events/EventCalendar.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
@@ -101,6 +102,9 @@ int BuyCrate(EndpointCall& call) {
     const CrateShopConfigRow& first = rows->front();
     const CrateShopConfigRow& row = rows->back().Id() == *crateId ? rows->back() : first;
     if (!rules.CanBeBought(first)) return Refuse(call, "the crate's purchases are used up");
+    // An event crate is sold only in the month of its faction.
+    if (first.CrateType().rfind("EventCrate", 0) == 0 && first.CrateType() != EventCalendar::EventCrateAt(call.now))
+        return Refuse(call, "the event crate is not on offer");
     CrateDataRaw& bought = rules.Counters(row.Id());
 
     int32_t count = row.Amount();

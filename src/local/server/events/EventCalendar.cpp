@@ -80,6 +80,8 @@ std::optional<EventCalendar::Found> FindIn(const CycleDefinition& cycle, const s
 
 }  // namespace
 
+std::string EventCalendar::EventCrateAt(int64_t now) { return "EventCrate" + PrimaryAt(now)->factionId; }
+
 EventCyclesDefinition EventCalendar::At(int64_t now) {
     EventCyclesDefinition cycles;
     cycles.primaryCycle = PrimaryAt(now);

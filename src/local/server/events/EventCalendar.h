@@ -30,6 +30,8 @@ public:
     };
     /// The event of a running cycle with that id.
     static std::optional<Found> Find(int64_t now, const std::string& eventId);
+    /// The crate type of the running primary cycle's faction, the one event crate on offer.
+    static std::string EventCrateAt(int64_t now);
 };
 
 }  // namespace Kelvo::Local

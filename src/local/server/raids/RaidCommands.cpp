@@ -3,6 +3,8 @@
 
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/tables/heroes/HeroesConfig.h"
+#include "local/server/events/EventCalendar.h"
+#include "local/server/events/EventCycleHeroes.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/raids/RaidBook.h"
@@ -53,6 +55,13 @@ int StartRaid(EndpointCall& call, const Engine::Json& fields) {
     return ResultCode::Success;
 }
 
+/// One of the running faction month's new heroes, who raid without limits.
+bool IsMonthHero(EndpointCall& call, const std::string& heroId) {
+    EventCyclesDefinition cycles = EventCalendar::At(call.now);
+    EventCycleHeroes::Fill(call, cycles);
+    return cycles.primaryCycle && cycles.primaryCycle->newHeroes.contains(heroId);
+}
+
 /// An event hero goes again for nothing; anyone else for the server's price in hard currency or in stimulation
 /// packs, whichever the game paid with.
 int MotivateHero(EndpointCall& call, const Engine::Json& fields) {
@@ -71,8 +80,7 @@ int MotivateHero(EndpointCall& call, const Engine::Json& fields) {
         const int32_t price = book.Config(RaidConfig::Ids::MotivateStimpackPrice);
         if (book.wallet->raidStimpacks < price) return ResultCode::BadRequest;
         book.wallet->raidStimpacks -= price;
-    } else {
-        // TODO(events): the event heroes that raid without limits go again for nothing.
+    } else if (!IsMonthHero(call, MissionForms::Text(fields, "heroId"))) {
         return ResultCode::BadRequest;
     }
     hero->raidStatus = RaidStatus::None;

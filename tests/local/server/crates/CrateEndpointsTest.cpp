@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../LocalServerFixture.h"
+#include "local/server/events/EventCalendar.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
@@ -102,6 +103,33 @@ TEST_F(CrateEndpointsTest, FreeAndAdCratesKeepTheirLimits) {
     EXPECT_EQ(Buy({{"crateId", "1"}, {"isAd", "1"}}).Find("id")->AsInt(), 4000);  // no ads for hero crates
     server->AddSeconds(86400);
     EXPECT_EQ(Buy({{"crateId", "3"}, {"isAd", "1"}}).Find("id")->AsInt(), 1);
+}
+
+TEST_F(CrateEndpointsTest, OnlyTheRunningMonthsEventCrateIsSoldAndForItsTokens) {
+    GameDatabase database(file);
+    PlayerSections::Write(database, playerId, "wallet", Json::Parse(R"({"primaryEventTokens":250})"));
+    // The faction crates in the table's order, one row each after the five regular rows.
+    const char* factions[] = {"Agents", "Dragons",    "Elites",    "Followers", "Mercs", "Misfits",
+                              "Order",  "Resistance", "Syndicate", "Warthogs",  "RPack"};
+    const std::string running = EventCalendar::EventCrateAt(server->now());
+    int month = -1;
+    for (int i = 0; i < 11; ++i)
+        if (running == std::string("EventCrate") + factions[i]) month = i;
+    ASSERT_GE(month, 0) << running;
+    const std::string monthCrate = std::to_string(6 + month), otherCrate = std::to_string(6 + (month + 1) % 11);
+    auto tokens = [](const std::string& amount) {
+        return Engine::HttpFields{{"softSpent", "0"},
+                                  {"hardSpent", "0"},
+                                  {"primaryTokenSpent", amount},
+                                  {"secondaryTokenSpent", "0"},
+                                  {"arenaTokenSpent", "0"}};
+    };
+    EXPECT_EQ(Buy(With({{"crateId", otherCrate}}, tokens("100"))).Find("id")->AsInt(), 4000) << "another month's";
+    EXPECT_EQ(Buy(With({{"crateId", monthCrate}}, Spent("100"))).Find("id")->AsInt(), 4000) << "paid in gold";
+    EXPECT_EQ(Buy(With({{"crateId", monthCrate}}, tokens("100"))).Find("id")->AsInt(), 1);
+    EXPECT_EQ(Buy(With({{"crateId", monthCrate}}, tokens("100"))).Find("id")->AsInt(), 1);
+    EXPECT_EQ(Buy(With({{"crateId", monthCrate}}, tokens("100"))).Find("id")->AsInt(), 4000) << "50 tokens left";
+    EXPECT_EQ(Data().Find("playerData")->Find("wallet")->Find("primaryEventTokens")->AsInt(), 50);
 }
 
 }  // namespace

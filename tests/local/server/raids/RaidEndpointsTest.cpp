@@ -229,6 +229,30 @@ TEST_F(RaidEndpointsTest, AWeakTeamFailsAndAUsedHeroIsMotivatedForTheServersPric
     EXPECT_EQ(data->wallet->hard, 100);
 }
 
+TEST_F(RaidEndpointsTest, OnlyTheFactionMonthsNewHeroesGoAgainForNothing) {
+    SetWallet(0, 0);
+    Json cycles = Post("getplayerdata", {{"token", token}});
+    const Json& month = *cycles.Find("eventCycles")->Find("primaryCycle")->Find("newHeroes");
+    ASSERT_GT(month.size(), 0u) << cycles.Find("eventCycles")->Dump();
+    const std::string monthHero = month[0].AsString();
+    data = PlayerData();
+    for (const std::string& id : {monthHero, std::string("Gray")}) {
+        auto& hero = data->heroes->heroes[id];
+        if (!hero) hero = Engine::New<Kelvo::HeroDataRaw>();
+        hero->unlockTime = std::max<int64_t>(hero->unlockTime, 1);
+        hero->raidStatus = RaidStatus::Used;
+    }
+    Store("heroes", *data->heroes);
+    const auto free = [](const std::string& id) {
+        return Fields({{"heroId", id}, {"price", "0"}, {"stimpackPrice", "0"}});
+    };
+    SendCommand(token, "m1", "motivatehero", free("Gray"));
+    SendCommand(token, "m2", "motivatehero", free(monthHero));
+    data = PlayerData();
+    EXPECT_EQ(data->heroes->heroes["Gray"]->raidStatus, RaidStatus::Used) << "no event hero";
+    EXPECT_EQ(data->heroes->heroes[monthHero]->raidStatus, RaidStatus::None) << monthHero;
+}
+
 TEST_F(RaidEndpointsTest, RefreshesCostTheListsPricesWithinTheVipAllowanceAndTheNextDayStartsOver) {
     SetWallet(100, 0);
     Kelvo::VipDataRaw vip;

@@ -5,9 +5,10 @@
 #include "game/start/login/ReturningPlayerScript.h"
 
 // What a kill run plays of the event cycles: a slot of the faction month's store bought for the month's tokens on
-// the shop's stores tab. A kill before the batch reaches the server leaves the purchase in the command batch, which
-// the next start sends again; the server sells the slot once. The store's button is found by its own token count,
-// whatever tokens a round before left. A monkey run's account holds tokens of both cycles.
+// the shop's stores tab, and the month's crate bought for them from the banner under the store. A kill before the batch
+// reaches the server leaves the purchase in the command batch, which the next start sends again; the server sells the
+// slot once. The store's button is found by its own token count, whatever tokens a round before left. A monkey run's
+// account holds tokens of both cycles.
 namespace Kelvo {
 
 namespace {
@@ -33,6 +34,28 @@ pass 3s
 )";
 
 const Engine::KillRoundRegistration g_CycleStore{{"event cycle store", kCycleStoreRound, {"buyeventstoretitem"}}};
+
+constexpr const char* kEventCrateRound = R"(server win 1 14
+server give wallet primaryEventTokens 300
+restart
+wait GameModesScreen 30s
+pass 2s
+tap "SHOP"
+wait ShopScreen
+pass 1s
+tap "STORES"
+pass 1s
+tap EventCycleStoreButton.m_TokenAmount
+wait StoreDialog
+pass 1s
+tap EventCrateBannerGui.m_DetailsButton
+wait CrateInfoDialog
+pass 1s
+tap CrateInfoDialog.m_OneCrateButton
+pass 4s
+)";
+
+const Engine::KillRoundRegistration g_EventCrate{{"event crate", kEventCrateRound, {"buycrate"}}};
 
 constexpr const char* kCycleTokens = R"(server win 1 14
 server give wallet primaryEventTokens 400

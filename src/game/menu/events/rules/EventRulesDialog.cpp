@@ -8,8 +8,11 @@
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/liveops/events/EventsManager.h"
 #include "game/liveops/events/RegularEvent.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/liveops/events/cycles/EventCyclesData.h"
 #include "game/liveops/events/rules/EventRule.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/events/rules/EventCrateBannerGui.h"
 #include "game/menu/events/rules/EventRuleRecordGui.h"
 #include "game/menu/events/rules/EventRulesShortcutManager.h"
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
@@ -42,15 +45,16 @@ void EventRulesDialog::Initialize() {
     m_EventRules.clear();
     if (!FillHeader({})) return;
     m_EventRules = m_RegularEvent->rules();
-    // TODO(events): the faction month's crate banner, once the cycles reach the game; without a cycle it is not
-    // wanted.
-    const bool banner = false;
+    const auto& cycles = m_EventCycleManager ? m_EventCycleManager->data() : nullptr;
+    const bool banner = cycles && cycles->primaryCycle() && !m_RegularEvent->isSecondary();
     if (m_RulesRectangle)
         m_RulesRectangle->SetOffsetMin(
             {m_RulesRectangle->offsetMin().x, banner ? kBottomWithBanner : kBottomWithoutBanner});
     m_ShownShortcut = m_RegularEvent->currentState() == RegularEvents::State::Active;
     LayOut(static_cast<int>(m_EventRules.size()));
-    if (m_EventCrateBanner) m_EventCrateBanner->SetActive(banner);
+    if (!m_EventCrateBanner) return;
+    m_EventCrateBanner->gameObject().SetActive(banner);
+    if (banner) m_EventCrateBanner->Initialize();
 }
 
 void EventRulesDialog::RuleClick(const Engine::Ref<RegularEvents::EventRule>& rule) {

@@ -9,6 +9,8 @@ class RectTransform;
 
 namespace Kelvo {
 
+class EventCrateBannerGui;
+class EventCycleManager;
 class EventRulesShortcutManager;
 class ShortcutLocationManager;
 namespace RegularEvents {
@@ -21,9 +23,11 @@ class EventRulesDialog : public EventListDialogBase {
 public:
     static void Describe(Engine::Type<EventRulesDialog>& type);
     void Construct(Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocations,
-                   Engine::Optional<Engine::Ref<EventRulesShortcutManager>> shortcuts) {
+                   Engine::Optional<Engine::Ref<EventRulesShortcutManager>> shortcuts,
+                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager) {
         m_ShortcutLocationManager = std::move(shortcutLocations.value);
         m_EventRulesShortcutManager = std::move(shortcuts.value);
+        m_EventCycleManager = std::move(eventCycleManager.value);
     }
 
     void RuleClick(const Engine::Ref<RegularEvents::EventRule>& rule);
@@ -37,10 +41,11 @@ protected:
 
 private:
     Engine::Ref<Engine::RectTransform> m_RulesRectangle;
-    Engine::Ref<Engine::GameObject> m_EventCrateBanner;
+    Engine::Ref<EventCrateBannerGui> m_EventCrateBanner;
 
     Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
     Engine::Ref<EventRulesShortcutManager> m_EventRulesShortcutManager;
+    Engine::Ref<EventCycleManager> m_EventCycleManager;
     std::vector<Engine::Ref<RegularEvents::EventRule>> m_EventRules;
     bool m_ShownShortcut = false;
 };

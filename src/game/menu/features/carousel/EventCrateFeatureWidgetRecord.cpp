@@ -1,4 +1,5 @@
 #include "game/menu/features/carousel/EventCrateFeatureWidgetRecord.h"
+#include "game/menu/events/rules/EventCrateBannerGui.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,6 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/features/carousel/HeroCrateFeatureWidgetRecord.h"
 #include "game/menu/shop/crates/CrateInfoDialog.h"
-#include "game/model/presets/TypeGui.h"
 
 namespace Kelvo {
 
@@ -47,13 +47,10 @@ void EventCrateFeatureWidgetRecord::Initialize(Engine::Ref<FeatureData> data) {
     const auto& cycles = m_EventCycleManager ? m_EventCycleManager->data() : nullptr;
     m_Cycle = cycles ? cycles->primaryCycle() : nullptr;
     if (m_Cycle) {
-        const auto preset = FactionGui::GetDefinition(m_Cycle->faction());
-        if (m_GetCrateHeroes && m_Localization)
-            m_GetCrateHeroes->SetText(
-                m_Localization->LocalizeFormat("ID_GetXHeroes", {m_Localization->Localize(preset->localizationId)}));
+        EventCrateBannerGui::ShowFaction(*m_Cycle, m_Localization.get(), m_GetCrateHeroes.get(),
+                                         m_ButtonFactionImage.get());
         m_ShownTime.Write(m_EndTime.get(), m_Localization.get(), m_Cycle->timeRemaining(), true,
                           "ID_EventCrateExpiresInX");
-        if (m_ButtonFactionImage) m_ButtonFactionImage->SetSprite(preset->iconSpriteName);
     }
     FeatureWidgetRecord::Initialize(std::move(data));
 }

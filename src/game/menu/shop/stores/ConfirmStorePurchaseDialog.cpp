@@ -1,4 +1,6 @@
 #include "game/menu/shop/stores/ConfirmStorePurchaseDialog.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/liveops/events/cycles/EventTokenLook.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
@@ -35,8 +37,6 @@ struct PriceIcon {
     float width;
 };
 
-// TODO(events): the event tokens take the current cycle's faction icon and theme sprite once the event cycles exist;
-// until then they show the plain token.
 constexpr PriceIcon kPriceIcons[] = {
     {RewardType::Soft, "kelvo-menu-currency-bucks", 67},
     {RewardType::Hard, "kelvo-menu-currency-gold", 60},
@@ -67,7 +67,9 @@ void ConfirmStorePurchaseDialog::Describe(Engine::Type<ConfirmStorePurchaseDialo
 
 void ConfirmStorePurchaseDialog::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager) {
+    m_EventCycleManager = std::move(eventCycleManager.value);
     m_Pool = std::move(pool.value);
     m_Localization = std::move(localization.value);
 }
@@ -122,17 +124,28 @@ void ConfirmStorePurchaseDialog::Initialize() {
              Tarnwick::Core::NumberFormatting::Format(m_Reward->amount())}));
     }
     SetStoreItemPrice(m_CurrencyIconPart.get(), m_CurrencyIcon.get(), m_FactionIcon.get(), m_Price.get(), m_Type,
-                      m_Cost);
+                      m_Cost, m_EventCycleManager.get());
 }
 
 void ConfirmStorePurchaseDialog::SetStoreItemPrice(Engine::RectTransform* currencyIconPart, Engine::Image* currencyIcon,
                                                    Engine::Image* factionIcon, Engine::Text* priceText,
-                                                   RewardType rewardType, int32_t cost) {
-    if (factionIcon) factionIcon->gameObject().SetActive(rewardType == RewardType::EventPrimaryTokens);
+                                                   RewardType rewardType, int32_t cost,
+                                                   const EventCycleManager* cycles) {
+    std::optional<EventTokenLook> token;
+    if (rewardType == RewardType::EventPrimaryTokens)
+        token = EventTokenLook::Of(CurrencyType::PrimaryEventToken, cycles);
+    if (rewardType == RewardType::EventSecondaryTokens)
+        token = EventTokenLook::Of(CurrencyType::SecondaryEventToken, cycles);
+    // The month's token carries its faction's icon; without a running month it stands alone.
+    const bool faction = token && !token->factionIcon.empty();
+    if (factionIcon) {
+        factionIcon->gameObject().SetActive(faction);
+        if (faction) factionIcon->SetSprite(token->factionIcon);
+    }
     for (const PriceIcon& icon : kPriceIcons) {
         if (icon.type != rewardType) continue;
         if (currencyIcon) {
-            currencyIcon->SetSprite(icon.sprite);
+            currencyIcon->SetSprite(token && !token->tokenSprite.empty() ? token->tokenSprite : icon.sprite);
             if (auto rect = currencyIcon->GetComponent<Engine::RectTransform>())
                 rect->SetSizeDelta({icon.width, kIconHeight});
         }

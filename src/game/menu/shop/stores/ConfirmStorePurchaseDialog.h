@@ -22,6 +22,7 @@ class LocalizationModule;
 
 namespace Kelvo {
 
+class EventCycleManager;
 class BigCardReward;
 class GameReward;
 
@@ -43,17 +44,19 @@ public:
 
     static void Describe(Engine::Type<ConfirmStorePurchaseDialog>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager = {});
 
     /// Shows the question and completes with the answer: true to buy.
     Engine::Task<bool> ShowConfirmation(Engine::Ref<GameReward> reward, RewardType type, int32_t cost);
     /// A question waits for its answer.
     bool isAsking() const { return m_Pending && !m_Pending->answer; }
 
-    /// The price display of the store's windows: the currency's icon, sized for it, centred with the amount.
+    /// The price display of the store's windows: the currency's icon, sized for it, centred with the amount; the
+    /// event tokens drawn after the running cycles.
     static void SetStoreItemPrice(Engine::RectTransform* currencyIconPart, Engine::Image* currencyIcon,
                                   Engine::Image* factionIcon, Engine::Text* priceText, RewardType rewardType,
-                                  int32_t cost);
+                                  int32_t cost, const EventCycleManager* cycles);
     /// Shows each setting's header exactly while its currency is `type`.
     static void ShowSettings(const std::vector<Engine::Ref<CurrencySetting>>& settings, RewardType type);
 
@@ -87,6 +90,7 @@ private:
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<EventCycleManager> m_EventCycleManager;
 
     /// The question shown last; its answer stays until the next question.
     Engine::Ref<Question> m_Pending;

@@ -1,4 +1,7 @@
 #include "game/menu/shop/stores/StoreDialog.h"
+#include "game/liveops/crates/CratesManager.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/menu/events/rules/EventCrateBannerGui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,9 +44,10 @@ KELVO_REGISTER(StoreDialog::TopSetting);
 
 namespace {
 constexpr float kDegrees = 0.017453292f;
-/// Room under the slots for the restock section, or the slot area reaching below the frame without one.
-constexpr float kRestockBottom = 190, kNoRestockBottom = -50;
-constexpr float kBannerRoom = 340, kSearchedCardOffset = 106;
+/// Room under the slots for the restock section or the month's crate banner, or the slot area reaching below the
+/// frame without either.
+constexpr float kRestockBottom = 190, kNoRestockBottom = -50, kBannerBottom = 330;
+constexpr float kSearchedCardOffset = 106;
 }  // namespace
 
 void StoreDialog::Describe(Engine::Type<StoreDialog>& type) {
@@ -61,6 +65,7 @@ void StoreDialog::Describe(Engine::Type<StoreDialog>& type) {
         .Field("m_PooledGrid", &D::m_PooledGrid)
         .Field("m_WaitingGui", &D::m_WaitingGui)
         .Field("m_RestockSection", &D::m_RestockSection)
+        .Field("m_EventCrateBanner", &D::m_EventCrateBanner)
         .Field("m_RestockButton", &D::m_RestockButton)
         .Field("m_RestocksRemaining", &D::m_RestocksRemaining)
         .Field("m_LeftButton", &D::m_LeftButton)
@@ -194,10 +199,17 @@ void StoreDialog::InitializeLoading(const IStoreData& store) {
             m_WaitingGui->Hide();
     }
     if (m_RestockSection) m_RestockSection->SetActive(store.restockAllowed() && !loading);
-    // TODO(events): the event-crate banner under the event store's slots, once the event cycles exist.
+    // The faction month's crate under the slots of its store.
+    const bool banner = store.hasEventCrateBanner() && !loading;
+    if (m_EventCrateBanner) {
+        m_EventCrateBanner->gameObject().SetActive(banner);
+        if (banner) m_EventCrateBanner->Initialize();
+    }
     if (m_MiddleRectTransform)
-        m_MiddleRectTransform->SetOffsetMin(
-            {m_MiddleRectTransform->offsetMin().x, store.restockAllowed() ? kRestockBottom : kNoRestockBottom});
+        m_MiddleRectTransform->SetOffsetMin({m_MiddleRectTransform->offsetMin().x, banner ? kBannerBottom
+                                                                                   : store.restockAllowed()
+                                                                                       ? kRestockBottom
+                                                                                       : kNoRestockBottom});
     if (!loading) InitializeStore(store);
 }
 
@@ -208,9 +220,7 @@ void StoreDialog::InitializeStore(const IStoreData& store) {
             static_cast<int>(m_Items->size()), [this](int index) { return GetSlot(index); },
             [this](const Engine::Ref<Engine::GameObject>& item) { FreeSlot(item); });
     if (m_ContentRectTransform && m_GridRectTransform)
-        m_ContentRectTransform->SetSizeDelta(
-            {m_ContentRectTransform->sizeDelta().x,
-             m_GridRectTransform->size().y + (store.hasEventCrateBanner() ? kBannerRoom : 0)});
+        m_ContentRectTransform->SetSizeDelta({m_ContentRectTransform->sizeDelta().x, m_GridRectTransform->size().y});
     if (!m_RestocksRemaining || !m_Localization) return;
     m_RestocksRemaining->SetText(
         m_StoresManager->isUnlimited()

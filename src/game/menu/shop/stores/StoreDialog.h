@@ -27,6 +27,7 @@ class LocalizationModule;
 
 namespace Kelvo {
 
+class EventCrateBannerGui;
 class DialogCache;
 class IStoreData;
 class RewardManagerGui;
@@ -114,6 +115,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
     Engine::Ref<WaitingGui> m_WaitingGui;
     Engine::Ref<Engine::GameObject> m_RestockSection;
+    Engine::Ref<EventCrateBannerGui> m_EventCrateBanner;
     Engine::Ref<Engine::Button> m_RestockButton;
     Engine::Ref<Engine::Text> m_RestocksRemaining;
     Engine::Ref<Engine::Button> m_LeftButton;

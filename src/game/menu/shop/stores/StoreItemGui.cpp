@@ -1,4 +1,5 @@
 #include "game/menu/shop/stores/StoreItemGui.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
 
 #include <utility>
 
@@ -79,7 +80,9 @@ void StoreItemGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPoo
                              Engine::Optional<Engine::Ref<VipManager>> vipManager,
                              Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail,
                              Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                             Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager) {
+    m_EventCycleManager = std::move(eventCycleManager.value);
     m_Pool = std::move(pool.value);
     m_GuiModule = std::move(guiModule.value);
     m_Localization = localization.value;
@@ -110,7 +113,6 @@ std::string StoreItemGui::GetLocalisedTitle(const GameReward& reward,
     if (const auto* nanobot = dynamic_cast<const GameRewardNanoBot*>(&reward))
         return Tarnwick::Core::CompositeFormat::Format(localization.Localize("ID_XXPNanobots"),
                                                        {Format::Format(nanobot->nanobotXp())});
-    // TODO(events): the event tokens by the current cycle's faction and theme once the event cycles exist.
     return localization.Localize(RewardTypeGui::GetLocalizationName(reward.type()));
 }
 
@@ -159,9 +161,9 @@ void StoreItemGui::SetLook() {
     SetHeroBadge(buyable);
     if (state == StoreItem::State::Locked) SetLockedLook();
     if (buyable)
-        ConfirmStorePurchaseDialog::SetStoreItemPrice(m_CurrencyIconPart.get(), m_CurrencyIcon.get(),
-                                                      m_FactionIcon.get(), m_CurrencyValue.get(),
-                                                      m_StoreItem->rewardType(), m_StoreItem->price());
+        ConfirmStorePurchaseDialog::SetStoreItemPrice(
+            m_CurrencyIconPart.get(), m_CurrencyIcon.get(), m_FactionIcon.get(), m_CurrencyValue.get(),
+            m_StoreItem->rewardType(), m_StoreItem->price(), m_EventCycleManager.get());
 }
 
 void StoreItemGui::SetPurchaseLimit(bool locked) {

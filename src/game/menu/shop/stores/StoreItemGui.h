@@ -26,6 +26,7 @@ class SoundsManager;
 
 namespace Kelvo {
 
+class EventCycleManager;
 class DialogCache;
 class GameReward;
 class GameRewardParsing;
@@ -56,7 +57,8 @@ public:
                    Engine::Optional<Engine::Ref<VipManager>> vipManager,
                    Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail,
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager = {});
 
     void Initialize(Engine::Ref<StoreItem> storeItem, int32_t index);
     void BeforeHide();
@@ -107,6 +109,7 @@ private:
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<PlayerDetailManager> m_PlayerDetail;
     Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<EventCycleManager> m_EventCycleManager;
     Engine::Ref<Tarnwick::Core::GUIReference<StoreRewardDialog>> m_StoreRewardDialog;
     StorePurchase m_Purchase;
 

@@ -1,4 +1,5 @@
 #include "game/menu/shop/stores/StoreRewardDialog.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -39,7 +40,9 @@ void StoreRewardDialog::Construct(Engine::Ref<DialogCache> dialogCache, Engine::
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds,
                                   Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                  Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager) {
+    m_EventCycleManager = std::move(eventCycleManager.value);
     m_DialogCache = dialogCache;
     m_Purchase = StorePurchase({std::move(wallet.value), std::move(dialogCache), std::move(rewardManager),
                                 std::move(rewardParsing.value), std::move(localization.value), std::move(sounds.value),
@@ -66,7 +69,7 @@ void StoreRewardDialog::ShowBuyAgain() {
     if (again)
         ConfirmStorePurchaseDialog::SetStoreItemPrice(m_CurrencyIconPart.get(), m_CurrencyIcon.get(),
                                                       m_FactionIcon.get(), m_Price.get(), m_StoreItem->rewardType(),
-                                                      m_StoreItem->price());
+                                                      m_StoreItem->price(), m_EventCycleManager.get());
 }
 
 void StoreRewardDialog::SetInteractable(bool interactable) {

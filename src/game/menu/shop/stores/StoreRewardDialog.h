@@ -17,6 +17,7 @@ class SoundsManager;
 
 namespace Kelvo {
 
+class EventCycleManager;
 class DialogCache;
 class GameRewardParsing;
 class RewardManagerGui;
@@ -33,7 +34,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager = {});
 
 protected:
     void FirstInitialize() override;
@@ -56,6 +58,7 @@ private:
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_StorePurchase;
 
     Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<EventCycleManager> m_EventCycleManager;
     StorePurchase m_Purchase;
     Engine::Ref<StoreItem> m_StoreItem;
     int32_t m_StoreIndex = 0;

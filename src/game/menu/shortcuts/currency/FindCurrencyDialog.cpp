@@ -1,4 +1,6 @@
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/liveops/events/cycles/EventTokenLook.h"
 
 #include <algorithm>
 
@@ -53,7 +55,9 @@ void FindCurrencyDialog::Construct(Engine::Ref<CampaignManager> campaignManager,
                                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                                    Engine::Ref<SelectCampaignManager> selectCampaignManager,
-                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager) {
+    m_EventCycleManager = std::move(eventCycleManager.value);
     m_CurrencyShortcutLocationManager = std::move(currencyShortcutLocationManager);
     m_DialogCache = std::move(dialogCache);
     m_EventAggregator = std::move(eventAggregator.value);
@@ -122,11 +126,12 @@ void FindCurrencyDialog::Initialize() {
 }
 
 void FindCurrencyDialog::ShowHeader(CurrencyType type, int32_t missing) {
-    // TODO(events): the two event tokens take their titles and pictures from the running cycles' faction and
-    // theme once event cycles exist; until then they use their currency presets like every other currency.
     if (m_FactionImage) m_FactionImage->gameObject().SetActive(false);
     const auto preset = CurrencyTypeGui::GetPreset(type);
     if (!preset || !localization) return;
+    // The event tokens are named after the running cycles' faction and theme.
+    if (const auto token = EventTokenLook::Of(type, m_EventCycleManager.get()))
+        return ShowTokenHeader(*token, *preset, missing);
     if (m_Title) m_Title->SetText(localization->Localize(preset->titleLocalizationId));
     if (m_NotEnoughText)
         m_NotEnoughText->SetText(localization->LocalizeFormat(preset->descriptionLocalizationId,
@@ -135,6 +140,23 @@ void FindCurrencyDialog::ShowHeader(CurrencyType type, int32_t missing) {
     if (m_CurrencyIcon) {
         m_CurrencyIcon->SetSprite(preset->bigTextureName);
         m_CurrencyIcon->rectTransform().SetSizeDelta(preset->textureSize);
+    }
+}
+
+void FindCurrencyDialog::ShowTokenHeader(const EventTokenLook& token, const DataPresets::CurrencyTypePreset& preset,
+                                         int32_t missing) {
+    if (m_Title) m_Title->SetText(localization->Localize(token.notEnoughTitleId));
+    if (m_NotEnoughText)
+        m_NotEnoughText->SetText(
+            localization->LocalizeFormat(token.notEnoughTextId, {Tarnwick::Core::NumberFormatting::Format(missing)}));
+    if (m_ListTitle) m_ListTitle->SetText(localization->Localize(token.listTitleId));
+    if (m_CurrencyIcon) {
+        m_CurrencyIcon->SetSprite(token.tokenSprite.empty() ? preset.bigTextureName : token.tokenSprite);
+        m_CurrencyIcon->rectTransform().SetSizeDelta(preset.textureSize);
+    }
+    if (m_FactionImage && !token.factionIcon.empty()) {
+        m_FactionImage->SetSprite(token.factionIcon);
+        m_FactionImage->gameObject().SetActive(true);
     }
 }
 

@@ -24,6 +24,11 @@ namespace Kelvo {
 
 class CampaignCurrencyShortcutLocation;
 class CampaignManager;
+class EventCycleManager;
+struct EventTokenLook;
+namespace DataPresets {
+class CurrencyTypePreset;
+}
 class CampaignShortcutOpener;
 class CurrencyShortcutLocation;
 class CurrencyShortcutLocationManager;
@@ -58,7 +63,8 @@ public:
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                    Engine::Ref<SelectCampaignManager> selectCampaignManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager = {});
 
     /// Shows the dialog for the dialog cache's missing currency, hiding `dialogsToHide` as it shows. When it is
     /// open already, the dialogs above it are hidden and it is drawn again for the currency now asked for.
@@ -85,6 +91,7 @@ protected:
 
 private:
     void ShowHeader(CurrencyType type, int32_t missing);
+    void ShowTokenHeader(const EventTokenLook& token, const DataPresets::CurrencyTypePreset& preset, int32_t missing);
     void FillGrid();
     void PressCampaign(const CampaignCurrencyShortcutLocation& location);
     void OnPurchase(const Engine::Ref<IInApplicationPurchaseAction>& purchase);
@@ -99,6 +106,7 @@ private:
     Engine::Ref<Engine::GameObject> m_EmptyShortcutsText;
     Engine::Ref<Engine::Image> m_CurrencyIcon;
     Engine::Ref<Engine::Image> m_FactionImage;
+    Engine::Ref<EventCycleManager> m_EventCycleManager;
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
     Engine::Ref<Engine::Button> m_CloseButton;
 
