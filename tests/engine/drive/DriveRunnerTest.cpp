@@ -128,27 +128,28 @@ TEST_F(DriveTest, TheSameSeedGivesTheSamePicture) {
     // A square where the shared random stream says, moving with game time: a stand-in for a seeded scene.
     Vector2 corner{0};
     double start = 0;
-    const int step = Frame::Add(FramePhase::Render, [&corner, &start] {
-        GraphicsDriverAllocations driver;
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<int>(corner.x + static_cast<float>(Time::time() - start) * 20),
-                  static_cast<int>(corner.y), 16, 16);
-        glClearColor(1, 0.9f, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-    });
     auto picture = [&](uint32_t seed) {
         Start(seed);
+        // Added once the application runs: the first application of a process starts its frame hooks afresh.
+        const int step = Frame::Add(FramePhase::Render, [&corner, &start] {
+            GraphicsDriverAllocations driver;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<int>(corner.x + static_cast<float>(Time::time() - start) * 20),
+                      static_cast<int>(corner.y), 16, 16);
+            glClearColor(1, 0.9f, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+        });
         corner = {Random::Shared().Range(0.0f, 60.0f), Random::Shared().Range(0.0f, 140.0f)};
         start = Time::time();
         session->Pass(0.5);
         WindowImage image = app->Picture();
+        Frame::Remove(step);
         session.reset();
         app.reset();
         return image;
     };
     const WindowImage first = picture(7), second = picture(7), other = picture(8);
-    Frame::Remove(step);
     ASSERT_GT(first.width, 0);
     EXPECT_EQ(first.rgb, second.rgb);
     EXPECT_NE(first.rgb, other.rgb);
