@@ -74,7 +74,7 @@ public:
     /// Raises no `DataLoaded`: that is for what a reply brought, and would drop the neighbourhood the run's end
     /// reply just stored.
     void UpdateLocalData(const ArenaRunFigures& run) { ApplyRunToRecord(rawData(), run, maxWave()); }
-    ArenaSnapshot GetSnapshot() const { return SnapshotOf(raw(), maxWave()); }
+    ArenaSnapshot GetSnapshot() const { return SnapshotOf(raw(), maxWave(), startWave()); }
 
     /// The player's bracket, whose leaderboard holds the player's row.
     int32_t leaderBoardIndex() const { return raw().leaderBoardIndex; }

@@ -15,8 +15,9 @@ struct ArenaSnapshot {
 
 /// The snapshot of an arena kind's player record, which both arenas shape alike.
 template <class TRaw>
-ArenaSnapshot SnapshotOf(const TRaw& raw, int32_t maxWave) {
+ArenaSnapshot SnapshotOf(const TRaw& raw, int32_t maxWave, int32_t startWave) {
     ArenaSnapshot snapshot;
+    snapshot.startWave = startWave;
     snapshot.maxWave = maxWave;
     snapshot.attempts = raw.attempts;
     snapshot.reachedWaveNumber = raw.reachedWave;

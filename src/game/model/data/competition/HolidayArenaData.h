@@ -80,7 +80,7 @@ public:
     /// A run's end as the server took it: the best run and the boss damage grow, as the server keeps them.
     void UpdateLocalData(const ArenaRunFigures& run);
 
-    ArenaSnapshot GetSnapshot() const { return SnapshotOf(raw(), maxWave()); }
+    ArenaSnapshot GetSnapshot() const { return SnapshotOf(raw(), maxWave(), startWave()); }
     int32_t maxLeaderBoardPlayers() const { return m_MaxLeaderBoardPlayers; }
     void SetMaxLeaderBoardPlayers(int32_t count) { m_MaxLeaderBoardPlayers = count; }
 

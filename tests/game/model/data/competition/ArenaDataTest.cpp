@@ -32,6 +32,7 @@ TEST(ArenaDataTest, ARunStartsFromTheLastCheckpointReached) {
         ArenaData data;
         data.Load(Record(c.reached, 0));
         EXPECT_EQ(data.startWave(), c.start) << c.reached;
+        EXPECT_EQ(data.GetSnapshot().startWave, c.start) << "the snapshot a request's listeners read";
     }
 }
 
