@@ -70,14 +70,16 @@ TEST_F(EventCommandsTest, PointsCountOnlyAsMultiplesOfARuleOfARunningSoloEvent) 
         std::string eventId, ruleId, points;
     };
     const std::string alliance = Running(false).Find("id")->AsString();
-    for (const Case& refused : {
-             Case{"no multiple", id, rule, std::to_string(each * 3 + 1)},
-             Case{"not positive", id, rule, std::to_string(-each)},
-             Case{"no rule of the event", id, "gold", std::to_string(each)},
-             Case{"no such event", "p1-s0", rule, std::to_string(each)},
-             Case{"an alliance event", alliance, "zombieHunt", "10"},
-             Case{"no number", id, rule, "lots"},
-         })
+    std::vector<Case> cases{
+        Case{"not positive", id, rule, std::to_string(-each)},
+        Case{"no rule of the event", id, "gold", std::to_string(each)},
+        Case{"no such event", "p1-s0", rule, std::to_string(each)},
+        Case{"an alliance event", alliance, "zombieHunt", "10"},
+        Case{"no number", id, rule, "lots"},
+    };
+    // The day's first rule may count a point a deed, of which every number is a multiple.
+    if (each > 1) cases.push_back(Case{"no multiple", id, rule, std::to_string(each * 3 + 1)});
+    for (const Case& refused : cases)
         EXPECT_EQ(AddPoints(refused.eventId, refused.ruleId, refused.points), ResultCode::BadRequest) << refused.why;
     EXPECT_EQ(Points(id), each * 3);
 }
