@@ -255,7 +255,13 @@ void AnalyticsManager::ReportCustomEvent(const std::string& eventName, const Ana
             Engine::Log::Warning("#ANALYTICS# Error sending analytics event {} ", eventName);
         }
     }
-    if (HasSite(sites, AnalyticSites::Firebase)) SendToFirebase(eventName, parameters);
+    if (!HasSite(sites, AnalyticSites::Firebase)) return;
+    // The SDK's failure loses this event only: the reporter that sent it goes on.
+    try {
+        SendToFirebase(eventName, parameters);
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error, "AnalyticsManager");
+    }
 }
 
 void AnalyticsManager::SetUserProperty(const std::string& name, const std::string& value) {
@@ -286,7 +292,6 @@ void AnalyticsManager::SendToVantor(const std::string& eventName, const Analytic
         {"config_variant", variant}, {"country", Tarnwick::Core::LocaleTools::GetDeviceCountry()}};
     size_t total = 0;
     for (const auto& [key, value] : parameters) {
-        if (key == "config_variant" || key == "country") throw DuplicateAnalyticKey(key);
         total += key.size() + value.Size();
         if (total > kVantorMaxSize || sent.size() >= kVantorMaxParameters) {
             Engine::Log::Warning(
@@ -294,6 +299,8 @@ void AnalyticsManager::SendToVantor(const std::string& eventName, const Analytic
                 sent.size(), parameters.size());
             break;
         }
+        // Only a key that would be copied clashes with the two fixed ones.
+        if (key == "config_variant" || key == "country") throw DuplicateAnalyticKey(key);
         sent.push_back({key, VantorValue(value)});
     }
     m_Vantor->CustomData(eventName, sent);

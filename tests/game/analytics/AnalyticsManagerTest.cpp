@@ -60,8 +60,15 @@ TEST_F(AnalyticsManagerTest, TheEngineMakersServiceTakesTenParametersWithinFiveH
     AnalyticParameters large;
     for (int i = 0; i < 6; ++i) large.Set("key" + std::to_string(i), std::string(120, 'x'));
     manager->ReportCustomEvent("large", large, kBoth);
+    // A key of the two fixed ones fails the service's copy only where it would be copied; the SDK takes it.
+    AnalyticParameters clash;
+    clash.Set("country", "XX");
+    manager->ReportCustomEvent("clash", clash, kBoth);
+    large.Set("country", "XX");
+    manager->ReportCustomEvent("late", large, kBoth);
     EXPECT_EQ(Events(),
-              (std::vector<std::string>{"vantor short 10", "firebase short 12", "vantor large 6", "firebase large 6"}));
+              (std::vector<std::string>{"vantor short 10", "firebase short 12", "vantor large 6", "firebase large 6",
+                                        "firebase clash 1", "vantor late 6", "firebase late 7"}));
 }
 
 TEST_F(AnalyticsManagerTest, TheSdkCutsTextsAtAHundredCodePointsWritesBooleansAndLeavesNoneOut) {
