@@ -74,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         Hub().Receive(sockets[who], players[who], text);
     }
+    // The sockets end with the input, as the server's own do when their players leave.
+    for (const auto& socket : sockets)
+        if (socket) Hub().Dropped(socket);
     Hub().Clear();
     return 0;
 }
