@@ -2,6 +2,8 @@
 
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/Scene.h"
+#include "game/menu/badges/DarkZoneGuiNotification.h"
+#include "game/menu/header/HeaderAbyssalZoneWidget.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/model/cards/EconomyFixture.h"
 #include "game/model/data/core/WalletData.h"
@@ -121,12 +123,37 @@ TEST_F(DarkZoneManagerTest, AWinIsAnimatedOnceAndEveryLoadOfTheRecordClearsTheSe
     EXPECT_TRUE(selection->IsStageLocked(3)) << "only regular stages count";
 }
 
+TEST_F(DarkZoneManagerTest, TheBadgeCountsStagesToClaimOfBothKindsAndAWinToAnimate) {
+    const auto badge = Engine::New<DarkZoneGuiNotification>(zone, selection, nullptr, nullptr);
+    badge->ConnectEvents();
+    EXPECT_FALSE(badge->HasNotifications());
+    auto ended = Engine::New<MissionEndedEvent>();
+    ended->mission = Mission(0, 0).As<IMission>();
+    ended->playerWon = true;
+    core->eventAggregator()->Publish(ended);
+    EXPECT_EQ(badge->GetNotifications(), 1) << "the opened mission waits for the zone screen";
+
+    for (int s = 0; s < 3; ++s)
+        for (int m = 0; m < 3; ++m) Mission(s, m)->SetCompleted();
+    zone->ClaimStageRewards(*zone->data()->GetStage(1));
+    for (int m = 0; m < 3; ++m) Mission(3, m)->SetCompleted();
+    EXPECT_EQ(badge->GetNotifications(), 4) << "stages 1 and 3 and the abyssal one wait, and the animation";
+    zone->data()->Load(Ladder());
+    EXPECT_EQ(badge->GetNotifications(), 0) << "a new ladder has nothing won";
+    badge->Dispose();
+}
+
 TEST_F(DarkZoneManagerTest, AClosedAbyssalZoneShowsItsFirstStageAndTellsEverySwitchAndPurchase) {
     int switched = 0, unlocked = 0;
     abyssal->StageSwitched.Add(abyssal.get(), [&switched] { ++switched; });
     abyssal->StageUnlocked.Add(abyssal.get(), [&unlocked] { ++unlocked; });
+    const auto headerObject = Engine::GameObject::Create("Header");
+    headerObject->SetActive(false);
+    const auto header = headerObject->AddComponent<HeaderAbyssalZoneWidget>();
+    header->Construct({abyssal});
     abyssal->SetDefaultMissionIfNotSet();
     EXPECT_EQ(abyssal->currentAbyssalZone(), Mission(3, 0)) << "closed, yet shown";
+    EXPECT_FALSE(header->isStageBought()) << "the header shows the tickets that buy it";
     abyssal->SetZoneStage(zone->data()->GetStage(0));
     EXPECT_FALSE(abyssal->currentAbyssalZone()) << "a regular stage is not of its kind";
     abyssal->SetActualAbyssalZoneStage();
@@ -135,6 +162,7 @@ TEST_F(DarkZoneManagerTest, AClosedAbyssalZoneShowsItsFirstStageAndTellsEverySwi
     zone->PurchaseAbyssalZone(zone->data()->abyssalStages()[0]);
     EXPECT_EQ(unlocked, 1);
     EXPECT_TRUE(zone->data()->abyssalStages()[0]->bought());
+    EXPECT_TRUE(header->isStageBought()) << "then the quick-win tickets";
     EXPECT_EQ(BufferedCommands(), 1u);
 }
 
