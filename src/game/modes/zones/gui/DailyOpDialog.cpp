@@ -18,6 +18,7 @@
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/dialogs/NotEnoughStarsDialog.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/offers/OffersGuiManager.h"
@@ -41,6 +42,7 @@
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
+#include "game/modes/zones/gui/DailyOpQuickPlayGui.h"
 #include "game/modes/zones/gui/DailyOpsEndScreen.h"
 #include "game/modes/zones/gui/DailyOpsResetDialog.h"
 #include "game/modes/zones/gui/ZoneLaunchChecks.h"
@@ -70,6 +72,7 @@ void DailyOpDialog::Describe(Engine::Type<DailyOpDialog>& type) {
         .Field("m_Name", &D::m_Name)
         .Field("m_Description", &D::m_Description)
         .Field("m_Requirements", &D::m_Requirements)
+        .Field("m_QuickPlayGui", &D::m_QuickPlayGui)
         .Field("m_WinsText", &D::m_WinsText)
         .Field("m_Boosted", &D::m_Boosted)
         .Field("m_Heroes", &D::m_Heroes)
@@ -134,6 +137,7 @@ void DailyOpDialog::FirstInitialize() {
         [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
         [this] { return AutoFillTeam(); });
     if (m_Requirements) m_Requirements->Connect([this] { OnAutoFillClicked(); }, [this] { return m_Team; });
+    if (m_QuickPlayGui) m_QuickPlayGui->FirstInitialize();
     m_Challenges.Rent(m_GuiPool, m_Table);
 }
 
@@ -156,6 +160,7 @@ void DailyOpDialog::Initialize() {
     MissionDialogParts::ShowBoosted(m_Boosted, *m_DailyOp);
     m_HeroOffer.Update(m_DailyOp.As<IMission>());
     SetTeam();
+    if (m_QuickPlayGui) m_QuickPlayGui->Initialize(m_DailyOp);
     m_Challenges.Show(m_DailyOp->missionChallenges());
     SetRewards();
     SetButtons();
@@ -244,10 +249,8 @@ void DailyOpDialog::SetButtons() {
     if (m_PlayButton) m_PlayButton->SetInteractable(m_DailyOp->isAvailable() && !m_Launching && !m_Team.empty());
     SetActive(m_ResetButton, noWins);
     SetText(m_ResetPrice, NumberFormatting::Format(m_DailyOpsManager->resetCost()));
-    const bool threeStars = m_DailyOp->stars() >= DailyOpsManager::MAX_DAILY_OP_STARS;
     for (size_t i = 0; i < m_QuickPlayButtons.size(); ++i) {
         const auto count = static_cast<int32_t>(i) + 1;
-        SetActive(m_QuickPlayButtons[i], threeStars);
         // With no wins left every count offers the reset of the category's wins; a tap on a count the wins allow
         // tells what else is missing.
         if (m_QuickPlayButtons[i])
@@ -339,6 +342,7 @@ void DailyOpDialog::OnDisable() {
         if (slot) slot->BeforeHide();
     if (m_RewardGrid) m_RewardGrid->MakeEmpty();
     if (m_Requirements) m_Requirements->StopCounting();
+    if (m_QuickPlayGui) m_QuickPlayGui->CleanOnDisable();
     if (m_DialogCache) m_DialogCache->SetUpgradeHeroesList(nullptr);
     GUIDialog::OnDisable();
 }

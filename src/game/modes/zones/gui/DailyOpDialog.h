@@ -27,6 +27,7 @@ namespace Kelvo {
 class BoostedElementRecordGui;
 class CampaignManager;
 class ZoneRequirementsGui;
+class DailyOpQuickPlayGui;
 class DailyOpMission;
 class DailyOpsManager;
 class DailyOpsQuickPlayEndScreen;
@@ -113,6 +114,7 @@ private:
     Engine::Ref<Engine::Button> m_PlayButton;
     Engine::Ref<Engine::Button> m_ResetButton;
     Engine::Ref<Engine::Text> m_ResetPrice;
+    Engine::Ref<DailyOpQuickPlayGui> m_QuickPlayGui;
     std::vector<Engine::Ref<Engine::Button>> m_QuickPlayButtons;
     std::vector<Engine::Ref<Engine::Text>> m_QuickPlayPrices;
     Engine::Ref<Engine::Button> m_PreviousButton;
