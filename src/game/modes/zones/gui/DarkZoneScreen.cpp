@@ -37,6 +37,7 @@
 #include "game/modes/zones/gui/DarkZoneDialog.h"
 #include "game/modes/zones/gui/DarkZoneResetDialog.h"
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
+#include "game/modes/zones/gui/DarkZoneStageLockedGui.h"
 #include "game/modes/zones/gui/ZoneInfoDialog.h"
 #include "game/modes/zones/gui/ZoneNoticeDialogs.h"
 
@@ -64,7 +65,8 @@ void DarkZoneScreen::Describe(Engine::Type<DarkZoneScreen>& type) {
         .Field("m_BonusPart", &S::m_BonusPart)
         .Field("m_BonusAmount", &S::m_BonusAmount)
         .Field("m_BonusButton", &S::m_BonusButton)
-        .Field("m_Bubbles", &S::m_Bubbles);
+        .Field("m_Bubbles", &S::m_Bubbles)
+        .Field("m_StageLockedGui", &S::m_StageLockedGui);
 }
 
 void DarkZoneScreen::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
@@ -121,6 +123,7 @@ void DarkZoneScreen::StopBubbles() {
 
 void DarkZoneScreen::OnDisable() {
     StopBubbles();
+    if (m_StageLockedGui) m_StageLockedGui->BeforeHide();
     ZoneStagesScreen::OnDisable();
 }
 
@@ -152,6 +155,7 @@ void DarkZoneScreen::ShowStageExtras(const DarkZoneStageBase* stage) {
     SetActive(m_ResetButton, stage != nullptr);
     SetText(m_ResetPrice, NumberFormatting::Format(data->isFreeRefresh() ? 0 : data->resetCost()));
     SetActive(m_BonusPart, stage && data->hasBonusToken());
+    if (m_StageLockedGui) m_StageLockedGui->Initialize(stage && stage->isLocked());
     SetText(m_BonusAmount, NumberFormatting::Format(data->bonusTokensAmount()));
     // The way to the abyssal stages shows as soon as the ladder has them, so that they can be looked at before.
     SetActive(m_AbyssalZoneButton, stage && !data->abyssalStages().empty());

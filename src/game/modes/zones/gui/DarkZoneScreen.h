@@ -17,6 +17,8 @@ class GUIReference;
 
 namespace Kelvo {
 
+class DarkZoneStageLockedGui;
+
 class AbyssalZoneScreen;
 class AbyssalZoneUnlockDialog;
 class DarkZoneCongratulationsDialog;
@@ -75,6 +77,7 @@ private:
     Engine::Ref<Engine::Text> m_BonusAmount;
     Engine::Ref<Engine::Button> m_BonusButton;
     Engine::Ref<Engine::CanvasGroup> m_Bubbles;
+    Engine::Ref<DarkZoneStageLockedGui> m_StageLockedGui;
     Engine::Tween m_BubbleTween;
 
     Engine::Ref<SelectDarkZoneManager> m_Selection;

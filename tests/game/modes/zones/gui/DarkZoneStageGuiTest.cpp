@@ -4,6 +4,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/world/WorldFixture.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -15,6 +16,7 @@
 #include "game/modes/zones/dark-zone/DarkZoneMission.h"
 #include "game/modes/zones/gui/DarkZoneMissionRecord.h"
 #include "game/modes/zones/gui/DarkZoneStageKeyRecord.h"
+#include "game/modes/zones/gui/DarkZoneStageLockedGui.h"
 
 namespace KelvoTests {
 using namespace Kelvo;
@@ -160,6 +162,28 @@ TEST_F(DarkZoneStageGuiTest, AnUnlockLightsTheNextMissionAndThenItPulses) {
     Frames(20);
     EXPECT_TRUE(records[1].record->isPulsing());
     EXPECT_FLOAT_EQ(records[1].border->alpha(), 1.0f);
+}
+
+TEST_F(DarkZoneStageGuiTest, ACoverFadesOnlyWhenItChangesAndAHiddenScreenEndsTheFade) {
+    auto coverObject = Make("Cover");
+    coverObject->SetActive(false);
+    const auto group = coverObject->AddComponent<Engine::CanvasGroup>();
+    const auto cover = Make("Owner")->AddComponent<DarkZoneStageLockedGui>();
+    Set(*cover, "m_CanvasGroup", group);
+    cover->Initialize(false);
+    EXPECT_FALSE(cover->isFading()) << "hiding a hidden cover starts nothing";
+    cover->Initialize(true);
+    EXPECT_TRUE(coverObject->activeSelf());
+    EXPECT_TRUE(cover->isFading());
+    Frames(8);
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    EXPECT_TRUE(group->blocksRaycasts()) << "it keeps taps off the card";
+    cover->Initialize(true);
+    EXPECT_FALSE(cover->isFading());
+    cover->Initialize(false);
+    EXPECT_TRUE(cover->isFading());
+    cover->BeforeHide();
+    EXPECT_FALSE(coverObject->activeSelf()) << "the fade ended at once, and the faded cover is off";
 }
 
 }  // namespace KelvoTests
