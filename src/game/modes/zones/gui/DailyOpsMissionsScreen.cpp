@@ -191,8 +191,8 @@ void DailyOpsMissionsScreen::FillPage() {
         }
     }
     if (m_LockedCover) {
-        m_LockedCover->gameObject().SetActive(!open);
         if (!open) m_LockedCover->Initialize(category);
+        m_LockedCover->Animate(!open);
     }
 }
 
@@ -379,6 +379,7 @@ void DailyOpsMissionsScreen::StopAnimations() {
 void DailyOpsMissionsScreen::OnDisable() {
     StopAnimations();
     StopSwipe(true);
+    if (m_LockedCover) m_LockedCover->FinishTween();
     GUIScreen::OnDisable();
 }
 

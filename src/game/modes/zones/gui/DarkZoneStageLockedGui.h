@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/tween/Tween.h"
+#include "game/modes/zones/gui/ZoneCoverFade.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -13,19 +13,19 @@ namespace Kelvo {
 /// off the card while it shows.
 class DarkZoneStageLockedGui : public Engine::Component {
 public:
-    static constexpr float DURATION = 0.2f;
+    static constexpr float DURATION = ZoneCoverFade::kSeconds;
     static void Describe(Engine::Type<DarkZoneStageLockedGui>& type);
 
     void Initialize(bool show);
     /// A running fade ends at once.
-    void BeforeHide();
-    bool isFading() const { return static_cast<bool>(m_Tween); }
+    void BeforeHide() { m_Fade.Finish(); }
+    bool isFading() const { return m_Fade.isFading(); }
 
 private:
     void OnDestroy() override { BeforeHide(); }
 
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
-    Engine::Tween m_Tween;
+    ZoneCoverFade m_Fade;
 };
 
 }  // namespace Kelvo
