@@ -243,7 +243,10 @@ void DarkZoneDialog::SetButtons() {
     SetActive(m_QuickWinLocked, IsQuickWinLocked());
     SetActive(m_QuickWinLockedButton, IsQuickWinLocked());
     if (m_QuickWinButton) m_QuickWinButton->SetInteractable(IsPlayable() && !m_Launching && HasTeam());
-    SetText(m_QuickWinPrice, NumberFormatting::Format(data->GetQuickWinTicketPrice(*m_Mission)));
+    // The first quick win of the player costs nothing, and says so.
+    const int32_t price = data->GetQuickWinTicketPrice(*m_Mission);
+    SetText(m_QuickWinPrice,
+            price == 0 && localization ? localization->Localize("ID_Free") : NumberFormatting::Format(price));
     // With every hero of the class tired, the play part offers to motivate one for stimulation packs.
     const bool tired = !HasTeam() && TiredHero();
     SetActive(m_PlayButton, !tired);
