@@ -2,9 +2,13 @@
 
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/Scene.h"
+#include "framework/gui/module/GUIModule.h"
+#include "game/liveops/sales/SaleFixture.h"
+#include "game/liveops/sales/SalesManager.h"
 #include "game/menu/badges/DarkZoneGuiNotification.h"
 #include "game/menu/header/HeaderAbyssalZoneWidget.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
+#include "game/menu/shop/OutOfVipLevelGuiManager.h"
 #include "game/model/cards/EconomyFixture.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/HeroManager.h"
@@ -12,11 +16,26 @@
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/modes/zones/dark-zone/SelectAbyssalZoneManager.h"
 #include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
+#include "game/modes/zones/gui/DarkZoneCongratulationsDialog.h"
 #include "game/start/events/MissionEndEvents.h"
+#include "game/start/login/PlayerManager.h"
 
 namespace DarkZoneManagerTests {
 using namespace Kelvo;
 using Engine::Ref;
+
+/// A running sale of 70% off the zone's renewal.
+class ResetSales : public Sales::SalesManager {
+public:
+    static void Describe(Engine::Type<ResetSales>& type) {
+        type.Name("DarkZoneManagerTests::ResetSales").Base<Sales::SalesManager>();
+    }
+    Ref<Sales::Sale> GetSale(Sales::SaleBonusType type) const override {
+        return type == Sales::SaleBonusType::ResettingDiscount ? sale : nullptr;
+    }
+    Ref<Sales::Sale> sale =
+        LiveOpsTests::MakeSale("reset-week", Sales::SaleBonusType::ResettingDiscount, 0.3f, int64_t{1} << 40);
+};
 
 /// The dark zone over the game's own tables, with a ladder of three regular stages and one abyssal stage whose
 /// missions pay 100 to 200 bucks, and the selection beside it.
@@ -170,6 +189,18 @@ TEST_F(DarkZoneManagerTest, AMissionEndsOnTheEndScreenOfItsStagesKind) {
     EXPECT_EQ(EndScreensGuiManager::GetScreenClass(Mission(0, 0).get()), "Kelvo::DarkZoneEndScreen");
     EXPECT_EQ(EndScreensGuiManager::GetScreenClass(Mission(2, 2).get()), "Kelvo::DarkZoneEndScreen");
     EXPECT_EQ(EndScreensGuiManager::GetScreenClass(Mission(3, 0).get()), "Kelvo::AbyssalZoneEndScreen");
+}
+
+TEST_F(DarkZoneManagerTest, TheWonZonesRenewalIsPricedUnderASaleAsTheServerPricesIt) {
+    auto object = Engine::GameObject::Create("Congratulations");
+    object->SetActive(false);
+    const auto dialog = object->AddComponent<DarkZoneCongratulationsDialog>();
+    dialog->GUIWindow::Construct(Engine::New<Tarnwick::Core::GUIModule>(), core->eventAggregator(), {});
+    dialog->Construct(zone, {wallet}, {Engine::New<ResetSales>()}, {}, {});
+    object->SetActive(true);
+    ASSERT_EQ(zone->data()->resetCost(), 20);
+    EXPECT_EQ(dialog->purchasePrice(), 6) << "30% of 20 is 6, though 0.3 x 20 lies above 6 in float";
+    object->SetActive(false);
 }
 
 }  // namespace DarkZoneManagerTests
