@@ -183,18 +183,11 @@ void DailyOpDialog::ShowTeam(const Engine::Ref<Hero>& selectedHero) {
     const auto shown =
         ZoneTeamSlots::Show(m_Heroes, m_Team, *m_DailyOp, GameModesGui::GameMode::DailyOp, selectedHero, m_Boosted);
     if (!m_Requirements) return;
-    m_Requirements->ShowPower(shown.power, shown.bonus, shown.flashed);
-    const bool filled =
-        std::any_of(m_Team.begin(), m_Team.end(), [](const auto& member) { return static_cast<bool>(member); });
-    m_Requirements->ShowRequirements(
-        {.anySlotFilled = filled,
-         .markIcon = m_DailyOp->element() == ElementType::None
-                         ? std::string()
-                         : ElementTypeGui::GetIconSpriteName(m_DailyOp->element()),
-         .teamPower = shown.power + shown.bonus,
-         .requiredPower = m_DailyOp->suggestedPower(),
-         .recommendedMultiplier = m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f,
-         .autoFilled = ZoneTeamSlots::IsAutoFill(m_Team, m_AutofillHeroes)});
+    const ElementType element = m_DailyOp->element();
+    m_Requirements->ShowTeam(shown, m_Team, m_AutofillHeroes,
+                             element == ElementType::None ? std::string() : ElementTypeGui::GetIconSpriteName(element),
+                             m_DailyOp->suggestedPower(),
+                             m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f);
 }
 
 void DailyOpDialog::OnAutoFillClicked() {

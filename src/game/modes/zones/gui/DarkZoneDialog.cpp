@@ -180,15 +180,10 @@ void DarkZoneDialog::ShowTeam(const Engine::Ref<Hero>& selectedHero) {
     const auto at = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : Engine::Ref<Hero>(); };
     for (size_t slot = 0; slot < m_Stamina.size(); ++slot)
         if (m_Stamina[slot]) m_Stamina[slot]->Initialize(at(slot));
-    if (!m_Requirements) return;
-    m_Requirements->ShowPower(shown.power, shown.bonus, shown.flashed);
-    m_Requirements->ShowRequirements(
-        {.anySlotFilled = HasTeam(),
-         .markIcon = WeaponTypeGui::GetIconSpriteName(m_Mission->leaderType()),
-         .teamPower = shown.power + shown.bonus,
-         .requiredPower = m_Mission->requiredPower(),
-         .recommendedMultiplier = m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f,
-         .autoFilled = ZoneTeamSlots::IsAutoFill(m_Team, m_AutofillHeroes)});
+    if (m_Requirements)
+        m_Requirements->ShowTeam(shown, m_Team, m_AutofillHeroes,
+                                 WeaponTypeGui::GetIconSpriteName(m_Mission->leaderType()), m_Mission->requiredPower(),
+                                 m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f);
 }
 
 void DarkZoneDialog::OnAutoFillClicked() {

@@ -1,5 +1,6 @@
 #include "game/modes/zones/gui/ZoneRequirementsGui.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
@@ -111,6 +112,18 @@ void ZoneRequirementsGui::ShowRequirements(const Requirements& requirements) {
     SetActive(m_BestTeamPart, requirements.autoFilled && m_HasEnoughPower);
     SetActive(m_AutoFillButton, !requirements.autoFilled);
     SetActive(m_UpgradeButton, requirements.autoFilled && !m_HasEnoughPower);
+}
+
+void ZoneRequirementsGui::ShowTeam(const ZoneTeamSlots::Shown& shown, const Team& team, const Team& autoFill,
+                                   std::string markIcon, int32_t requiredPower, float recommendedMultiplier) {
+    ShowPower(shown.power, shown.bonus, shown.flashed);
+    ShowRequirements({.anySlotFilled = std::any_of(team.begin(), team.end(),
+                                                   [](const auto& hero) { return static_cast<bool>(hero); }),
+                      .markIcon = std::move(markIcon),
+                      .teamPower = shown.power + shown.bonus,
+                      .requiredPower = requiredPower,
+                      .recommendedMultiplier = recommendedMultiplier,
+                      .autoFilled = ZoneTeamSlots::IsAutoFill(team, autoFill)});
 }
 
 void ZoneRequirementsGui::OnUpgradeClicked() {

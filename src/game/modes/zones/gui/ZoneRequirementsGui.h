@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/modes/zones/gui/ZoneTeamSlots.h"
 
 namespace Engine {
 class Button;
@@ -50,6 +51,10 @@ public:
         bool autoFilled = false;
     };
     void ShowRequirements(const Requirements& requirements);
+    /// The row for a team as the slots added it up: its power, counted up when a slot flashed, and the
+    /// requirements, the team being the auto-filled one when its heroes are exactly those of `autoFill`.
+    void ShowTeam(const ZoneTeamSlots::Shown& shown, const Team& team, const Team& autoFill, std::string markIcon,
+                  int32_t requiredPower, float recommendedMultiplier);
     void StopCounting();
 
     bool hasEnoughPower() const { return m_HasEnoughPower; }
