@@ -7,6 +7,7 @@
 #include "game/liveops/sales/SalesManager.h"
 #include "game/menu/badges/DarkZoneGuiNotification.h"
 #include "game/menu/header/HeaderAbyssalZoneWidget.h"
+#include "game/menu/header/HeaderDarkZoneWidget.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/shop/OutOfVipLevelGuiManager.h"
 #include "game/model/cards/EconomyFixture.h"
@@ -201,6 +202,29 @@ TEST_F(DarkZoneManagerTest, TheWonZonesRenewalIsPricedUnderASaleAsTheServerPrice
     ASSERT_EQ(zone->data()->resetCost(), 20);
     EXPECT_EQ(dialog->purchasePrice(), 6) << "30% of 20 is 6, though 0.3 x 20 lies above 6 in float";
     object->SetActive(false);
+}
+
+TEST_F(DarkZoneManagerTest, TheHeaderShowsThePacksUntilQuickWinsOpenThenTheTickets) {
+    auto object = Engine::GameObject::Create("Header");
+    object->SetActive(false);
+    const auto header = object->AddComponent<HeaderDarkZoneWidget>();
+    header->Construct({zone});
+    const auto tickets = Engine::GameObject::Create("Tickets"), packs = Engine::GameObject::Create("Packs");
+    const auto field = [&header](const char* name) {
+        return static_cast<Ref<Engine::GameObject>*>(
+            Engine::TypeOf<HeaderDarkZoneWidget>().FindField(name)->At(header.get()));
+    };
+    *field("m_QuickWinTickets") = tickets;
+    *field("m_StimulationPacks") = packs;
+    header->Initialize();
+    EXPECT_FALSE(tickets->activeSelf());
+    EXPECT_TRUE(packs->activeSelf());
+    auto opened = Ladder();
+    opened->isQuickWinUnlocked = true;
+    zone->data()->Load(opened);
+    header->Initialize();
+    EXPECT_TRUE(tickets->activeSelf());
+    EXPECT_FALSE(packs->activeSelf());
 }
 
 }  // namespace DarkZoneManagerTests
