@@ -20,6 +20,7 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/offers/OfferBuying.h"
 #include "game/menu/offers/ValueStickerInOfferGui.h"
 #include "game/menu/rewards/BigCardGrid.h"
 #include "game/menu/rewards/BigCardReward.h"
@@ -63,9 +64,7 @@ void OfferPackDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Gui
     m_DialogCache = std::move(dialogCache);
     m_OffersManager = std::move(offersManager);
     m_KelvoIapManager = std::move(iapManager.value);
-    m_Wallet = std::move(wallet.value);
-    if (menu.value) m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
-    m_ConfirmDialog = std::move(confirmDialog.value);
+    m_Buying = OfferBuying(menu.value, std::move(wallet.value), std::move(confirmDialog.value));
 }
 
 void OfferPackDialog::FirstInitialize() {
@@ -135,21 +134,9 @@ void OfferPackDialog::DisconnectEvents() {
 void OfferPackDialog::OnPricesUpdated(bool) { InitializeButton(); }
 
 void OfferPackDialog::InitializeButton() {
-    if (!m_Offer) return;
-    const bool inApp = m_Offer->isInApP();
-    const bool loaded = inApp && m_Offer->isProductInfoLoaded();
-    if (m_OfferPrice) {
-        m_OfferPrice->gameObject().SetActive(inApp);
-        const std::string price = loaded ? m_Offer->formattedPrice() : std::string();
-        if (!price.empty() && localization) localization->RequestSystemText(price);
-        m_OfferPrice->SetText(price);
-    }
-    if (m_LoadingPrice) m_LoadingPrice->SetActive(inApp && !loaded);
-    if (m_OfferGoldIcon) m_OfferGoldIcon->SetActive(!inApp);
-    if (m_OfferGoldPrice) {
-        m_OfferGoldPrice->gameObject().SetActive(!inApp);
-        m_OfferGoldPrice->SetText(NumberFormatting::Format(m_Offer->hardPrice()));
-    }
+    if (m_Offer)
+        OfferBuying::ShowPrice({m_OfferPrice, m_OfferGoldIcon, m_OfferGoldPrice, m_LoadingPrice}, *m_Offer,
+                               localization.get());
 }
 
 void OfferPackDialog::UpdateTime(int32_t remainingSeconds, bool forced) {
@@ -163,23 +150,7 @@ void OfferPackDialog::Update() {
     if (m_IsActive && m_Offer) UpdateTime(m_Offer->remainingSeconds(), false);
 }
 
-void OfferPackDialog::OnBuyClicked() {
-    if (!m_Offer || !m_Offer->isActive()) return;
-    if (!m_Offer->isInApP()) {
-        if (!FindCurrencyDialog::HasEnoughOrShow(m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr,
-                                                 m_Wallet ? m_Wallet->data() : nullptr, CurrencyType::Hard,
-                                                 m_Offer->hardPrice()))
-            return;
-    } else if (!m_Offer->isProductInfoLoaded()) {
-        if (m_ConfirmDialog && localization)
-            m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
-                localization->Localize("ID_Error"), localization->Localize("ID_AndroidStoreIsNotResponding"), nullptr,
-                localization->Localize("ID_Ok"), true));
-        return;
-    }
-    // The dialog stays: the purchase's result replaces it.
-    m_OffersManager->BuyOffer(m_Offer->offer(), 0, false);
-}
+void OfferPackDialog::OnBuyClicked() { m_Buying.Buy(m_Offer, *m_OffersManager, localization.get()); }
 
 void OfferPackDialog::OnCloseClicked() {
     if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<OfferPackDialog>(this));

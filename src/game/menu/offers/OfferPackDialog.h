@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/menu/offers/OfferBuying.h"
 #include "game/menu/offers/OfferCountdown.h"
 #include "game/menu/shop/GuiDialogLaterClose.h"
 
@@ -15,15 +16,12 @@ class Text;
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIPooledGrid;
-template <class T>
-class GUIReference;
 class GuiPool;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class DialogCache;
-class FindCurrencyDialog;
 class ConfirmDialog;
 class GameReward;
 class KelvoIAPManager;
@@ -91,9 +89,7 @@ private:
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Offers::OffersManager> m_OffersManager;
     Engine::Ref<KelvoIAPManager> m_KelvoIapManager;
-    Engine::Ref<Wallet> m_Wallet;
-    Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
-    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    OfferBuying m_Buying;
 
     Engine::Ref<Offers::Offer> m_Offer;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
