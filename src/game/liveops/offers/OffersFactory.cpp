@@ -21,6 +21,8 @@ Engine::Ref<Offer> OffersFactory::Create(const Engine::Ref<StoreOffer>& offer,
         return Engine::New<DistrictPackOffer>(offer, std::move(rewards), manager, m_CampaignManager);
     if (type == FactionMonthPackOffer::kType)
         return Engine::New<FactionMonthPackOffer>(offer, std::move(rewards), manager, m_HeroSources.powerFight);
+    if (type == FirstInAppPackOffer::kType)
+        return Engine::New<FirstInAppPackOffer>(offer, std::move(rewards), manager, m_FirstPurchaseSources);
     if (type == HeroPackOffer::kType)
         return Engine::New<HeroPackOffer>(offer, std::move(rewards), manager, m_HeroSources);
     if (type == UpgradedHeroPackOffer::kType)

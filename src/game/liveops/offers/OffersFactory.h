@@ -3,6 +3,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/liveops/offers/kinds/FirstInAppPackOffer.h"
 #include "game/liveops/offers/kinds/HeroPackOffer.h"
 
 namespace Kelvo {
@@ -16,11 +17,13 @@ class OffersManager;
 class StoreOffer;
 
 /// Wraps each running store offer in the kind its record's type names.
-// TODO(offers): the event hero, starter, event token and first-purchase kinds; until then those types are plain packs
-// of rewards.
+// TODO(offers): the event hero, starter and event token kinds; until then those types are plain packs of rewards.
 class OffersFactory : public Engine::Object {
 public:
     explicit OffersFactory(Engine::Ref<CampaignManager> campaignManager = {}, HeroPackOffer::Sources heroSources = {});
+
+    /// What the first-purchase bonus watches, known once the offers manager has started.
+    void SetFirstPurchaseSources(FirstInAppPackOffer::Sources sources) { m_FirstPurchaseSources = std::move(sources); }
 
     Engine::Ref<Offer> Create(const Engine::Ref<StoreOffer>& offer, const Engine::Ref<OffersManager>& manager) const;
 
@@ -36,6 +39,7 @@ public:
 private:
     Engine::Ref<CampaignManager> m_CampaignManager;
     HeroPackOffer::Sources m_HeroSources;
+    FirstInAppPackOffer::Sources m_FirstPurchaseSources;
 };
 
 }  // namespace Kelvo::Offers

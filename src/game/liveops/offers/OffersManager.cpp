@@ -93,6 +93,11 @@ Engine::Task<> OffersManager::InitAsync() {
         m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
     if (m_IapManager) m_IapManager->RegisterProductManager(Engine::Ref<IIAPProductManager>(this));
     auto& bus = eventAggregator();
+    m_Factory->SetFirstPurchaseSources({[analytics = Engine::Weak<KelvoAnalyticsManager>(m_Analytics)] {
+                                            const auto manager = analytics.Lock();
+                                            return manager && manager->data() ? manager->data()->purchasesCount() : 0;
+                                        },
+                                        Engine::Ref<Tarnwick::Core::EventAggregator>(&bus)});
     disposables().Add(bus.Subscribe<Tarnwick::Core::IGetDataServerAction>(
         this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { LoadOffers(); }));
     disposables().Add(
@@ -109,7 +114,7 @@ void OffersManager::Dispose() {
     if (m_NonTriggeredOfferCancellation) m_NonTriggeredOfferCancellation->Cancel();
     DisposeTemplates();
     m_StoreOffers.clear();
-    m_Offers.clear();
+    for (const auto& kind : std::exchange(m_Offers, {})) kind->Dispose();
     m_OfferBuilders.clear();
     // The data hub holds this manager among its data objects, so holding the hub would keep both alive.
     m_PlayerManager = {};
@@ -343,7 +348,7 @@ void OffersManager::LoadManagedInAppIds() {
 }
 
 void OffersManager::GenerateOffersList() {
-    m_Offers.clear();
+    for (const auto& kind : std::exchange(m_Offers, {})) kind->Dispose();
     // TODO(offers): the starter packs put aside and made one kind of both.
     for (const auto& offer : std::vector(m_StoreOffers))
         if (auto kind = m_Factory->Create(offer, Engine::Ref<OffersManager>(this))) m_Offers.push_back(kind);

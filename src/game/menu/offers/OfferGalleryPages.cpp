@@ -20,6 +20,12 @@ constexpr const char* kDistrict =
     "pass 2s\noffers open galleryDistrict\nwait OfferDistrictPackDialog 30s\npass 2s\n---\n"
     "server offer galleryDistrict districtPackN_1_3 0\ntap OfferDistrictPackDialog.m_CloseButton\npass 1s\n";
 
+// The first-purchase bonus before any store purchase: its offer look, which leads to the shop's offers.
+constexpr const char* kFirstPurchase =
+    "server offer galleryBonus firstPurchaseBonus 2\nwait GameModesScreen 60s\npass 2s\noffers open galleryBonus\n"
+    "wait OfferFirstPurchasePackDialog 30s\npass 2s\n---\nserver offer galleryBonus firstPurchaseBonus 0\n"
+    "tap OfferFirstPurchasePackDialog.m_CloseButton\npass 1s\n";
+
 // The growth fund's dialog as its record opens it, before the fund is bought.
 constexpr const char* kGrowthFund =
     "growth-fund open\nwait GrowthFundDialog\npass 2s\n---\ntap GrowthFundDialog.m_CloseButton\npass 1s\n";
@@ -27,6 +33,7 @@ constexpr const char* kGrowthFund =
 const WindowPageRegistration g_OfferPages[] = {
     {"window-offer-pack", "windows-menu", kDealt, WindowPage::From::Start},
     {"window-offer-district-pack", "windows-menu", kDistrict, WindowPage::From::Start},
+    {"window-offer-first-purchase", "windows-menu", kFirstPurchase, WindowPage::From::Start},
     {"window-growth-fund", "windows-menu", kGrowthFund},
 };
 

@@ -8,6 +8,7 @@
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/menu/offers/OfferPackDialog.h"
 #include "game/menu/offers/OffersGuiManager.h"
+#include "game/menu/offers/firstpurchase/OfferFirstPurchasePackDialog.h"
 #include "game/menu/offers/heropack/OfferHeroPackDialog.h"
 
 // The scenario steps that open an offer as its record in the shop's offers tab does, and that close the offers that
@@ -20,6 +21,13 @@ namespace {
 
 using Engine::DriveFailure;
 
+Engine::Ref<Offers::Offer> ShownOffer(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) {
+    if (const auto pack = dialog.As<OfferPackDialog>()) return pack->offer();
+    if (const auto heroPack = dialog.As<OfferHeroPackDialog>()) return heroPack->offer();
+    if (const auto bonus = dialog.As<OfferFirstPurchasePackDialog>()) return bonus->offer();
+    return {};
+}
+
 void OpenOffer(const std::string& offerId) {
     const auto offers = Engine::DriveSteps::FromLoadedScenes<Offers::OffersManager>();
     const auto gui = Engine::DriveSteps::FromLoadedScenes<OffersGuiManager>();
@@ -27,12 +35,7 @@ void OpenOffer(const std::string& offerId) {
     // A fired offer may be on screen already.
     if (const auto module = Engine::DriveSteps::FromLoadedScenes<Tarnwick::Core::GUIModule>())
         for (const auto& weak : module->visibleDialogs) {
-            const auto dialog = weak.Lock();
-            const auto pack = dialog.As<OfferPackDialog>();
-            const auto heroPack = dialog.As<OfferHeroPackDialog>();
-            const Engine::Ref<Offers::Offer> shown = pack       ? pack->offer()
-                                                     : heroPack ? Engine::Ref<Offers::Offer>(heroPack->offer())
-                                                                : nullptr;
+            const auto shown = ShownOffer(weak.Lock());
             if (shown && shown->IsCorrectOffer(offerId)) return;
         }
     for (const auto& offer : offers->GetOffers())
