@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -17,7 +18,7 @@ class OffersManager;
 class StoreOffer;
 
 /// Wraps each running store offer in the kind its record's type names.
-// TODO(offers): the event hero, starter and event token kinds; until then those types are plain packs of rewards.
+// TODO(offers): the event hero and event token kinds; until then those types are plain packs of rewards.
 class OffersFactory : public Engine::Object {
 public:
     explicit OffersFactory(Engine::Ref<CampaignManager> campaignManager = {}, HeroPackOffer::Sources heroSources = {});
@@ -26,6 +27,10 @@ public:
     void SetFirstPurchaseSources(FirstInAppPackOffer::Sources sources) { m_FirstPurchaseSources = std::move(sources); }
 
     Engine::Ref<Offer> Create(const Engine::Ref<StoreOffer>& offer, const Engine::Ref<OffersManager>& manager) const;
+    /// The starter pack of exactly two store offers: the one named "starterPack" first is the standard one,
+    /// otherwise the second is; none for any other count.
+    Engine::Ref<Offer> CreateStarterPack(const std::vector<Engine::Ref<StoreOffer>>& offers,
+                                         const Engine::Ref<OffersManager>& manager) const;
 
     static bool IsStarterPack(const std::string& type) { return type == "StarterPackOffer"; }
     /// The hero packs of the offers table, as the hero trigger counts them.

@@ -349,9 +349,18 @@ void OffersManager::LoadManagedInAppIds() {
 
 void OffersManager::GenerateOffersList() {
     for (const auto& kind : std::exchange(m_Offers, {})) kind->Dispose();
-    // TODO(offers): the starter packs put aside and made one kind of both.
-    for (const auto& offer : std::vector(m_StoreOffers))
+    // The starter pack's two store offers make one kind, kept while either runs.
+    std::vector<Engine::Ref<StoreOffer>> starterPacks;
+    for (const auto& offer : std::vector(m_StoreOffers)) {
+        if (OffersFactory::IsStarterPack(offer->record().type)) {
+            starterPacks.push_back(offer);
+            continue;
+        }
         if (auto kind = m_Factory->Create(offer, Engine::Ref<OffersManager>(this))) m_Offers.push_back(kind);
+    }
+    if (auto starter = m_Factory->CreateStarterPack(starterPacks, Engine::Ref<OffersManager>(this));
+        starter && starter->isActive())
+        m_Offers.push_back(starter);
     std::ranges::sort(m_Offers, {}, &Offer::triggerableEndTimeStamp);
     OffersGenerated.Raise();
 }

@@ -5,11 +5,14 @@
 #include "engine/drive/Scenario.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/kinds/FirstInAppPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
+#include "game/liveops/offers/kinds/StarterPackOffer.h"
 #include "game/menu/offers/OfferPackDialog.h"
 #include "game/menu/offers/OffersGuiManager.h"
 #include "game/menu/offers/firstpurchase/OfferFirstPurchasePackDialog.h"
 #include "game/menu/offers/heropack/OfferHeroPackDialog.h"
+#include "game/menu/offers/starterpack/OfferStarterPackDialog.h"
 
 // The scenario steps that open an offer as its record in the shop's offers tab does, and that close the offers that
 // fired on their own as a player not buying closes them, once their close control has come:
@@ -25,6 +28,7 @@ Engine::Ref<Offers::Offer> ShownOffer(const Engine::Ref<Tarnwick::Core::GUIDialo
     if (const auto pack = dialog.As<OfferPackDialog>()) return pack->offer();
     if (const auto heroPack = dialog.As<OfferHeroPackDialog>()) return heroPack->offer();
     if (const auto bonus = dialog.As<OfferFirstPurchasePackDialog>()) return bonus->offer();
+    if (const auto starter = dialog.As<OfferStarterPackDialog>()) return starter->offer();
     return {};
 }
 

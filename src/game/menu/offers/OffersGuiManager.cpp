@@ -15,6 +15,7 @@
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/DistrictPackOffer.h"
 #include "game/liveops/offers/kinds/FirstInAppPackOffer.h"
+#include "game/liveops/offers/kinds/StarterPackOffer.h"
 #include "game/liveops/offers/kinds/HeroPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/menu/dialogs/DialogCache.h"
@@ -23,6 +24,7 @@
 #include "game/menu/offers/OfferPackDialog.h"
 #include "game/menu/offers/district/OfferDistrictPackDialog.h"
 #include "game/menu/offers/firstpurchase/OfferFirstPurchasePackDialog.h"
+#include "game/menu/offers/starterpack/OfferStarterPackDialog.h"
 #include "game/menu/offers/heropack/OfferHeroPackDialog.h"
 #include "game/menu/shop/purchases/PurchaseFailedDialog.h"
 #include "game/menu/shop/purchases/PurchaseSuccessfulDialog.h"
@@ -57,6 +59,7 @@ void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManage
         m_DistrictPackDialog = menu.value->Reference<OfferDistrictPackDialog>();
         m_HeroPackDialog = menu.value->Reference<OfferHeroPackDialog>();
         m_FirstPurchasePackDialog = menu.value->Reference<OfferFirstPurchasePackDialog>();
+        m_StarterPackDialog = menu.value->Reference<OfferStarterPackDialog>();
     }
 }
 
@@ -109,18 +112,20 @@ Engine::Ref<Tarnwick::Core::GUIDialog> OffersGuiManager::PrepareDialog(Engine::R
     const bool district = static_cast<bool>(offer.As<Offers::DistrictPackOffer>());
     const bool heroPack = static_cast<bool>(offer.As<Offers::HeroPackOffer>());
     const bool firstPurchase = static_cast<bool>(offer.As<Offers::FirstInAppPackOffer>());
+    const bool starterPack = static_cast<bool>(offer.As<Offers::StarterPackOffer>());
     m_DialogCache->SetOffer(std::move(offer));
     m_DialogCache->SetShowCloseButtonInstantForOffer(showCloseButtonInstantForOffer);
     if (district && m_DistrictPackDialog) return m_DistrictPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
     if (heroPack && m_HeroPackDialog) return m_HeroPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
     if (firstPurchase && m_FirstPurchasePackDialog)
         return m_FirstPurchasePackDialog->Value().As<Tarnwick::Core::GUIDialog>();
+    if (starterPack && m_StarterPackDialog) return m_StarterPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
     return m_PackDialog ? m_PackDialog->Value().As<Tarnwick::Core::GUIDialog>() : nullptr;
 }
 
 bool OffersGuiManager::IsOfferDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const {
     return dialog.As<OfferPackDialog>() || dialog.As<OfferHeroPackDialog>() ||
-           dialog.As<OfferFirstPurchasePackDialog>();
+           dialog.As<OfferFirstPurchasePackDialog>() || dialog.As<OfferStarterPackDialog>();
 }
 
 bool OffersGuiManager::IsOfferRelatedDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const {

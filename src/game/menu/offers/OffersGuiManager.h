@@ -22,6 +22,7 @@ class DialogCache;
 class HeroManager;
 class OfferDistrictPackDialog;
 class OfferFirstPurchasePackDialog;
+class OfferStarterPackDialog;
 class OfferHeroPackDialog;
 class OfferPackDialog;
 class TutorialManager;
@@ -53,7 +54,7 @@ public:
     /// Whether an offer fired since the game started: it has shown already, and the start-up shows no other.
     bool offerTriggeredThisRun() const { return m_TriggeredThisRun; }
     /// Hands the offer to its dialog through the dialog cache; the dialog is not shown.
-    // TODO(offers): the starter, upgraded hero, event token and faction month pack dialogs of their kinds; those
+    // TODO(offers): the upgraded hero, event token and faction month pack dialogs of their kinds; those
     // offers open the plain pack's dialog until they exist.
     Engine::Ref<Tarnwick::Core::GUIDialog> PrepareDialog(Engine::Ref<Offers::Offer> offer,
                                                          bool showCloseButtonInstantForOffer);
@@ -96,6 +97,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<OfferDistrictPackDialog>> m_DistrictPackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferHeroPackDialog>> m_HeroPackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferFirstPurchasePackDialog>> m_FirstPurchasePackDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<OfferStarterPackDialog>> m_StarterPackDialog;
     bool m_TriggeredThisRun = false;
 };
 

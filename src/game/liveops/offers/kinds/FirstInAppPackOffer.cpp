@@ -9,9 +9,9 @@
 namespace Kelvo::Offers {
 
 namespace {
-const std::string kName = "ID_FirstPurchaseBonus";
-const std::string kDescription = "ID_FirstPurchaseBonusDescription";
-const std::string kClaimableDescription = "ID_FirstPurchaseBonusDescriptionClaimable";
+const std::string kBonusName = "ID_FirstPurchaseBonus";
+const std::string kBonusDescription = "ID_FirstPurchaseBonusDescription";
+const std::string kBonusClaimableDescription = "ID_FirstPurchaseBonusDescriptionClaimable";
 }  // namespace
 
 FirstInAppPackOffer::FirstInAppPackOffer(Engine::Ref<StoreOffer> offer, std::vector<Engine::Ref<GameReward>> rewards,
@@ -33,10 +33,10 @@ FirstInAppPackOffer::FirstInAppPackOffer(Engine::Ref<StoreOffer> offer, std::vec
 
 FirstInAppPackOffer::~FirstInAppPackOffer() { m_Disposables.Dispose(); }
 
-const std::string& FirstInAppPackOffer::offerName() const { return kName; }
+const std::string& FirstInAppPackOffer::offerName() const { return kBonusName; }
 
 const std::string& FirstInAppPackOffer::offerDescription() const {
-    return m_IsClaimable ? kClaimableDescription : kDescription;
+    return m_IsClaimable ? kBonusClaimableDescription : kBonusDescription;
 }
 
 void FirstInAppPackOffer::OnPurchaseSucceeded(const Engine::Ref<Tarnwick::Core::PurchaseSucceededEvent>& purchase) {
