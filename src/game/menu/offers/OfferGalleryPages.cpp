@@ -26,6 +26,13 @@ constexpr const char* kFirstPurchase =
     "wait OfferFirstPurchasePackDialog 30s\npass 2s\n---\nserver offer galleryBonus firstPurchaseBonus 0\n"
     "tap OfferFirstPurchasePackDialog.m_CloseButton\npass 1s\n";
 
+// The starter pack's two offers, both for sale: the basic side, "or", the exclusive side.
+constexpr const char* kStarterPack =
+    "server offer galleryStarterA starterHeroExclusive 2\nserver offer galleryStarterB starterHeroStandard 2\n"
+    "wait GameModesScreen 60s\npass 2s\noffers open galleryStarterB\nwait OfferStarterPackDialog 30s\npass 3s\n---\n"
+    "server offer galleryStarterA starterHeroExclusive 0\nserver offer galleryStarterB starterHeroStandard 0\n"
+    "tap OfferStarterPackDialog.m_CloseButton\npass 1s\n";
+
 // The growth fund's dialog as its record opens it, before the fund is bought.
 constexpr const char* kGrowthFund =
     "growth-fund open\nwait GrowthFundDialog\npass 2s\n---\ntap GrowthFundDialog.m_CloseButton\npass 1s\n";
@@ -34,6 +41,7 @@ const WindowPageRegistration g_OfferPages[] = {
     {"window-offer-pack", "windows-menu", kDealt, WindowPage::From::Start},
     {"window-offer-district-pack", "windows-menu", kDistrict, WindowPage::From::Start},
     {"window-offer-first-purchase", "windows-menu", kFirstPurchase, WindowPage::From::Start},
+    {"window-offer-starter-pack", "windows-menu", kStarterPack, WindowPage::From::Start},
     {"window-growth-fund", "windows-menu", kGrowthFund},
 };
 

@@ -35,9 +35,7 @@ Engine::Ref<Hero> StarterPackOffer::FirstHeroOf(const std::vector<Engine::Ref<Ga
     return {};
 }
 
-const StoreOffer& StarterPackOffer::recordOffer() const {
-    return offer()->canBuyOffer() ? *offer() : *m_Exclusive;
-}
+const StoreOffer& StarterPackOffer::recordOffer() const { return offer()->canBuyOffer() ? *offer() : *m_Exclusive; }
 
 const std::string& StarterPackOffer::offerName() const { return kStarterPackName; }
 

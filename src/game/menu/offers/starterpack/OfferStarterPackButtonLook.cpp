@@ -68,15 +68,14 @@ void OfferStarterPackButtonLook::InitializeColors(bool isExclusive) {
 void OfferStarterPackButtonLook::InitializePrice(const Offers::StoreOffer& storeOffer, int store) {
     const bool canBuy = storeOffer.canBuyOffer();
     const bool loaded = storeOffer.isProductInfoLoaded();
-    std::string price = canBuy && loaded ? (store == 0 ? storeOffer.formattedPrice() : storeOffer.formattedPrice2())
-                                         : std::string();
+    std::string price =
+        canBuy && loaded ? (store == 0 ? storeOffer.formattedPrice() : storeOffer.formattedPrice2()) : std::string();
     if (!price.empty() && m_Localization) m_Localization->RequestSystemText(price);
     if (m_PackPrice) m_PackPrice->SetText(price);
     if (m_LoadingPrice) m_LoadingPrice->SetActive(canBuy && !loaded);
 }
 
-void OfferStarterPackButtonLook::InitializeDiscount(const Offers::StoreOffer& storeOffer, bool isValueLook,
-                                                    int store) {
+void OfferStarterPackButtonLook::InitializeDiscount(const Offers::StoreOffer& storeOffer, bool isValueLook, int store) {
     const bool canBuy = storeOffer.canBuyOffer();
     const float discount = store == 0 ? storeOffer.discount() : storeOffer.discount2();
     const bool discounted = discount > 0 && !isValueLook;

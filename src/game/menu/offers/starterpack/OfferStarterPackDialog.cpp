@@ -81,7 +81,8 @@ void OfferStarterPackDialog::Initialize() {
         m_OrAndText->SetText(
             localization->Localize(standard->canBuyOffer() && exclusive->canBuyOffer() ? "ID_Or" : "ID_And"));
     const auto buy = [this](Engine::Ref<Offers::StoreOffer> storeOffer) { BuyPack(std::move(storeOffer)); };
-    if (m_BasicContent) m_BasicContent->Initialize(standard, m_Offer->standardHero(), m_Offer->isValueLook(), buy, false);
+    if (m_BasicContent)
+        m_BasicContent->Initialize(standard, m_Offer->standardHero(), m_Offer->isValueLook(), buy, false);
     if (m_ExclusiveContent)
         m_ExclusiveContent->Initialize(exclusive, m_Offer->exclusiveHero(), m_Offer->isValueLook(), buy, true);
     if (m_ValueStickerInOfferGui) {
