@@ -27,6 +27,8 @@ Engine::Ref<Offer> OffersFactory::Create(const Engine::Ref<StoreOffer>& offer,
         Engine::Log::Warning("StarterPack should not be instantiated using this method");
         return {};
     }
+    if (type == EventTokenPackOffer::kType)
+        return Engine::New<EventTokenPackOffer>(offer, std::move(rewards), manager, m_PrimaryFaction);
     if (type == FirstInAppPackOffer::kType)
         return Engine::New<FirstInAppPackOffer>(offer, std::move(rewards), manager, m_FirstPurchaseSources);
     if (type == HeroPackOffer::kType)

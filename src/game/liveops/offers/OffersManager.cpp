@@ -22,6 +22,9 @@
 #include "framework/server/purchases/PurchaseEvents.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/analytics/KelvoAnalyticsManager.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/liveops/events/cycles/EventCyclesData.h"
+#include "game/liveops/events/cycles/PrimaryEventCycle.h"
 #include "game/liveops/offers/builders/ConfigOfferBuilder.h"
 #include "game/liveops/offers/builders/CstOfferBuilder.h"
 #include "game/liveops/store/KelvoIAPManager.h"
@@ -63,7 +66,8 @@ void OffersManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
                               Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight,
                               Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics,
                               Engine::Optional<Engine::Ref<VipManager>> vipManager,
-                              Engine::Optional<Engine::Ref<AdvertisementManager>> ads) {
+                              Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
+                              Engine::Optional<Engine::Ref<EventCycleManager>> cycles) {
     m_ServerModule = std::move(serverModule);
     m_Configurations = std::move(configurations);
     m_IapManager = std::move(iapManager.value);
@@ -74,6 +78,11 @@ void OffersManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
     m_Factory =
         Engine::New<OffersFactory>(std::move(campaignManager.value),
                                    HeroPackOffer::Sources{std::move(heroManager.value), std::move(powerFight.value)});
+    m_Factory->SetPrimaryFaction([cycles = Engine::Weak<EventCycleManager>(cycles.value)] {
+        const auto manager = cycles.Lock();
+        const auto& data = manager ? manager->data() : nullptr;
+        return data && data->primaryCycle() ? data->primaryCycle()->faction() : Faction::None;
+    });
     m_TriggerFactory = std::move(triggerFactory.value);
     // The hero trigger counts the hero packs bought and offered here.
     if (m_TriggerFactory) m_TriggerFactory->SetOffersManager(Engine::Weak<OffersManager>(this));

@@ -1,6 +1,10 @@
 #include "game/menu/offers/OfferBuying.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -30,6 +34,22 @@ void OfferBuying::ShowPrice(const PriceParts& parts, const Offers::Offer& offer,
     const std::string price = loaded ? offer.formattedPrice() : std::string();
     if (!price.empty() && localization) localization->RequestSystemText(price);
     parts.storePrice->SetText(price);
+}
+
+void OfferBuying::ShowDiscount(const DiscountParts& parts, bool shown, float discount, const std::string& previousPrice,
+                               Tarnwick::Core::LocalizationModule* localization) {
+    if (parts.part) parts.part->SetActive(shown);
+    if (!shown || !localization) return;
+    if (parts.off)
+        parts.off->SetText(localization->LocalizeFormat(
+            "ID_XPercentOff", {Tarnwick::Core::NumberFormatting::FormatPercentRounded(discount)}));
+    if (!parts.previousPrice) return;
+    if (!previousPrice.empty()) localization->RequestSystemText(previousPrice);
+    parts.previousPrice->SetText(previousPrice);
+    if (parts.slash)
+        parts.slash->rectTransform().SetSizeWithCurrentAnchors(
+            Engine::RectTransform::Axis::Horizontal,
+            std::min(parts.previousPrice->preferredWidth(), parts.previousPrice->rectTransform().size().x));
 }
 
 OfferBuying::OfferBuying(const Engine::Ref<Tarnwick::Core::GUIMenu>& menu, Engine::Ref<Wallet> wallet,

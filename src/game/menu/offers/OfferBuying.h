@@ -1,8 +1,11 @@
 #pragma once
 #include "engine/core/Ref.h"
 
+#include <string>
+
 namespace Engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -40,6 +43,16 @@ public:
     /// loading mark until then.
     static void ShowPrice(const PriceParts& parts, const Offers::Offer& offer,
                           Tarnwick::Core::LocalizationModule* localization);
+    struct DiscountParts {
+        Engine::Ref<Engine::GameObject> part;
+        Engine::Ref<Engine::Text> off;
+        Engine::Ref<Engine::Text> previousPrice;
+        Engine::Ref<Engine::Image> slash;
+    };
+    /// The discount against the earlier price, when `shown`: "X% OFF" and the earlier price struck through by a
+    /// line no wider than its text.
+    static void ShowDiscount(const DiscountParts& parts, bool shown, float discount, const std::string& previousPrice,
+                             Tarnwick::Core::LocalizationModule* localization);
     /// The error dialog of a store that has not told the product's price.
     static void ShowStoreNotResponding(ConfirmDialog* confirmDialog,
                                        const Tarnwick::Core::LocalizationModule* localization);

@@ -33,6 +33,12 @@ constexpr const char* kStarterPack =
     "server offer galleryStarterA starterHeroExclusive 0\nserver offer galleryStarterB starterHeroStandard 0\n"
     "tap OfferStarterPackDialog.m_CloseButton\npass 1s\n";
 
+// A pack of the live event's tokens in the colours of the primary event's faction.
+constexpr const char* kEventToken =
+    "server offer galleryTokens eventTokenPack 2\nwait GameModesScreen 60s\npass 2s\noffers open galleryTokens\n"
+    "wait OfferEventTokenPackDialog 30s\npass 2s\n---\nserver offer galleryTokens eventTokenPack 0\n"
+    "tap OfferEventTokenPackDialog.m_CloseButton\npass 1s\n";
+
 // The growth fund's dialog as its record opens it, before the fund is bought.
 constexpr const char* kGrowthFund =
     "growth-fund open\nwait GrowthFundDialog\npass 2s\n---\ntap GrowthFundDialog.m_CloseButton\npass 1s\n";
@@ -42,6 +48,7 @@ const WindowPageRegistration g_OfferPages[] = {
     {"window-offer-district-pack", "windows-menu", kDistrict, WindowPage::From::Start},
     {"window-offer-first-purchase", "windows-menu", kFirstPurchase, WindowPage::From::Start},
     {"window-offer-starter-pack", "windows-menu", kStarterPack, WindowPage::From::Start},
+    {"window-offer-event-token-pack", "windows-menu", kEventToken, WindowPage::From::Start},
     {"window-growth-fund", "windows-menu", kGrowthFund},
 };
 

@@ -60,9 +60,10 @@ protected:
     void DisconnectEvents() override;
     void OnDisable() override;
     void Update() override;
+    /// The price on the buy button; run again when the store's prices arrive.
+    virtual void InitializeButton();
 
 private:
-    void InitializeButton();
     void UpdateTime(int32_t remainingSeconds, bool forced);
     void OnBuyClicked();
     void OnCloseClicked();

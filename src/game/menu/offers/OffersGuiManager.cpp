@@ -14,6 +14,7 @@
 #include "framework/gui/references/GUIReference.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/DistrictPackOffer.h"
+#include "game/liveops/offers/kinds/EventTokenPackOffer.h"
 #include "game/liveops/offers/kinds/FirstInAppPackOffer.h"
 #include "game/liveops/offers/kinds/HeroPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
@@ -23,6 +24,7 @@
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/offers/OfferPackDialog.h"
 #include "game/menu/offers/district/OfferDistrictPackDialog.h"
+#include "game/menu/offers/eventtoken/OfferEventTokenPackDialog.h"
 #include "game/menu/offers/firstpurchase/OfferFirstPurchasePackDialog.h"
 #include "game/menu/offers/heropack/OfferHeroPackDialog.h"
 #include "game/menu/offers/starterpack/OfferStarterPackDialog.h"
@@ -57,6 +59,7 @@ void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManage
     if (menu.value) {
         m_PackDialog = menu.value->Reference<OfferPackDialog>();
         m_DistrictPackDialog = menu.value->Reference<OfferDistrictPackDialog>();
+        m_EventTokenPackDialog = menu.value->Reference<OfferEventTokenPackDialog>();
         m_HeroPackDialog = menu.value->Reference<OfferHeroPackDialog>();
         m_FirstPurchasePackDialog = menu.value->Reference<OfferFirstPurchasePackDialog>();
         m_StarterPackDialog = menu.value->Reference<OfferStarterPackDialog>();
@@ -112,6 +115,7 @@ Engine::Ref<Tarnwick::Core::GUIDialog> OffersGuiManager::PrepareDialog(Engine::R
     const bool district = static_cast<bool>(offer.As<Offers::DistrictPackOffer>());
     const bool heroPack = static_cast<bool>(offer.As<Offers::HeroPackOffer>());
     const bool firstPurchase = static_cast<bool>(offer.As<Offers::FirstInAppPackOffer>());
+    const bool eventToken = static_cast<bool>(offer.As<Offers::EventTokenPackOffer>());
     const bool starterPack = static_cast<bool>(offer.As<Offers::StarterPackOffer>());
     m_DialogCache->SetOffer(std::move(offer));
     m_DialogCache->SetShowCloseButtonInstantForOffer(showCloseButtonInstantForOffer);
@@ -119,6 +123,7 @@ Engine::Ref<Tarnwick::Core::GUIDialog> OffersGuiManager::PrepareDialog(Engine::R
     if (heroPack && m_HeroPackDialog) return m_HeroPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
     if (firstPurchase && m_FirstPurchasePackDialog)
         return m_FirstPurchasePackDialog->Value().As<Tarnwick::Core::GUIDialog>();
+    if (eventToken && m_EventTokenPackDialog) return m_EventTokenPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
     if (starterPack && m_StarterPackDialog) return m_StarterPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
     return m_PackDialog ? m_PackDialog->Value().As<Tarnwick::Core::GUIDialog>() : nullptr;
 }

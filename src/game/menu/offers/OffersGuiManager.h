@@ -21,6 +21,7 @@ class BuyOfferAction;
 class DialogCache;
 class HeroManager;
 class OfferDistrictPackDialog;
+class OfferEventTokenPackDialog;
 class OfferFirstPurchasePackDialog;
 class OfferStarterPackDialog;
 class OfferHeroPackDialog;
@@ -54,7 +55,7 @@ public:
     /// Whether an offer fired since the game started: it has shown already, and the start-up shows no other.
     bool offerTriggeredThisRun() const { return m_TriggeredThisRun; }
     /// Hands the offer to its dialog through the dialog cache; the dialog is not shown.
-    // TODO(offers): the upgraded hero, event token and faction month pack dialogs of their kinds; those
+    // TODO(offers): the upgraded hero and faction month pack dialogs of their kinds; those
     // offers open the plain pack's dialog until they exist.
     Engine::Ref<Tarnwick::Core::GUIDialog> PrepareDialog(Engine::Ref<Offers::Offer> offer,
                                                          bool showCloseButtonInstantForOffer);
@@ -95,6 +96,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferPackDialog>> m_PackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferDistrictPackDialog>> m_DistrictPackDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<OfferEventTokenPackDialog>> m_EventTokenPackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferHeroPackDialog>> m_HeroPackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferFirstPurchasePackDialog>> m_FirstPurchasePackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferStarterPackDialog>> m_StarterPackDialog;

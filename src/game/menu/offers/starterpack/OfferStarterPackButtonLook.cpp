@@ -1,16 +1,14 @@
 #include "game/menu/offers/starterpack/OfferStarterPackButtonLook.h"
 
-#include <algorithm>
-
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/tools/GuiTools.h"
 #include "game/liveops/offers/StoreOffer.h"
+#include "game/menu/offers/OfferBuying.h"
 #include "game/menu/presets/KelvoColors.h"
 
 namespace Kelvo {
@@ -80,20 +78,9 @@ void OfferStarterPackButtonLook::InitializeDiscount(const Offers::StoreOffer& st
     const float discount = store == 0 ? storeOffer.discount() : storeOffer.discount2();
     const bool discounted = discount > 0 && !isValueLook;
     if (m_BottomPart) m_BottomPart->SetActive(discounted || !canBuy);
-    if (m_OffPart) m_OffPart->SetActive(canBuy && discounted);
-    if (!canBuy || !discounted || !m_Localization) return;
-    if (m_OfferOff)
-        m_OfferOff->SetText(
-            m_Localization->LocalizeFormat("ID_XPercentOff", {NumberFormatting::FormatPercentRounded(discount)}));
-    if (!m_OfferPreviousPrice) return;
-    const std::string previous =
-        store == 0 ? storeOffer.previousFormattedPrice() : storeOffer.previousFormattedPrice2();
-    if (!previous.empty()) m_Localization->RequestSystemText(previous);
-    m_OfferPreviousPrice->SetText(previous);
-    if (m_OfferPreviousPriceSlash)
-        m_OfferPreviousPriceSlash->rectTransform().SetSizeWithCurrentAnchors(
-            Engine::RectTransform::Axis::Horizontal,
-            std::min(m_OfferPreviousPrice->preferredWidth(), m_OfferPreviousPrice->rectTransform().size().x));
+    OfferBuying::ShowDiscount(
+        {m_OffPart, m_OfferOff, m_OfferPreviousPrice, m_OfferPreviousPriceSlash}, canBuy && discounted, discount,
+        store == 0 ? storeOffer.previousFormattedPrice() : storeOffer.previousFormattedPrice2(), m_Localization.get());
 }
 
 void OfferStarterPackButtonLook::InitializeVip(int32_t vipPoints) {
