@@ -51,7 +51,11 @@ void OfferPackDialog::Describe(Engine::Type<OfferPackDialog>& type) {
         .Field("m_CloseButton", &D::m_CloseButton)
         .Field("m_VipPart", &D::m_VipPart)
         .Field("m_VipPointsText", &D::m_VipPointsText)
-        .Field("m_OfferEndTime", &D::m_OfferEndTime);
+        .Field("m_OfferEndTime", &D::m_OfferEndTime)
+        .Field("m_OffPart", &D::m_OffPart)
+        .Field("m_OffText", &D::m_OffText)
+        .Field("m_OffPreviousPrice", &D::m_OffPreviousPrice)
+        .Field("m_OffPreviousPriceSlash", &D::m_OffPreviousPriceSlash);
 }
 
 void OfferPackDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
@@ -134,9 +138,16 @@ void OfferPackDialog::DisconnectEvents() {
 void OfferPackDialog::OnPricesUpdated(bool) { InitializeButton(); }
 
 void OfferPackDialog::InitializeButton() {
-    if (m_Offer)
-        OfferBuying::ShowPrice({m_OfferPrice, m_OfferGoldIcon, m_OfferGoldPrice, m_LoadingPrice}, *m_Offer,
-                               localization.get());
+    if (!m_Offer) return;
+    OfferBuying::ShowPrice({m_OfferPrice, m_OfferGoldIcon, m_OfferGoldPrice, m_LoadingPrice}, *m_Offer,
+                           localization.get());
+    // A value look shows its sticker rather than a discount.
+    const bool discounted = m_Offer->hasDiscount() && !m_Offer->isValueLook();
+    OfferBuying::ShowDiscount(
+        {m_OffPart, m_OffText, m_OffPreviousPrice, m_OffPreviousPriceSlash}, discounted, m_Offer->discount(),
+        m_Offer->isInApP() ? m_Offer->previousFormattedPrice()
+                           : Tarnwick::Core::NumberFormatting::Format(m_Offer->previousHardPrice()),
+        localization.get());
 }
 
 void OfferPackDialog::UpdateTime(int32_t remainingSeconds, bool forced) {

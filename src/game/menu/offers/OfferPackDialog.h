@@ -60,8 +60,9 @@ protected:
     void DisconnectEvents() override;
     void OnDisable() override;
     void Update() override;
-    /// The price on the buy button; run again when the store's prices arrive.
-    virtual void InitializeButton();
+    /// The price on the buy button and the discount against the earlier price; run again when the store's prices
+    /// arrive.
+    void InitializeButton();
 
 private:
     void UpdateTime(int32_t remainingSeconds, bool forced);
@@ -85,6 +86,10 @@ private:
     Engine::Ref<Engine::GameObject> m_VipPart;
     Engine::Ref<Engine::Text> m_VipPointsText;
     Engine::Ref<Engine::Text> m_OfferEndTime;
+    Engine::Ref<Engine::GameObject> m_OffPart;
+    Engine::Ref<Engine::Text> m_OffText;
+    Engine::Ref<Engine::Text> m_OffPreviousPrice;
+    Engine::Ref<Engine::Image> m_OffPreviousPriceSlash;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<DialogCache> m_DialogCache;

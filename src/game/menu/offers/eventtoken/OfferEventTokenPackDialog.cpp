@@ -11,7 +11,6 @@
 #include "game/liveops/store/KelvoIAPManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/offers/OfferBuying.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/wallet/Wallet.h"
 
@@ -24,11 +23,7 @@ void OfferEventTokenPackDialog::Describe(Engine::Type<OfferEventTokenPackDialog>
     type.Name("Kelvo::OfferEventTokenPackDialog")
         .Base<OfferPackDialog>()
         .Field("m_FactionImages", &D::m_FactionImages)
-        .Field("m_FactionIcon", &D::m_FactionIcon)
-        .Field("m_OffPart", &D::m_OffPart)
-        .Field("m_OffText", &D::m_OffText)
-        .Field("m_OffPreviousPrice", &D::m_OffPreviousPrice)
-        .Field("m_OffPreviousPriceSlash", &D::m_OffPreviousPriceSlash);
+        .Field("m_FactionIcon", &D::m_FactionIcon);
 }
 
 void OfferEventTokenPackDialog::Initialize() {
@@ -50,19 +45,6 @@ void OfferEventTokenPackDialog::InitializeFaction() {
         m_FactionIcon->gameObject().SetActive(static_cast<bool>(preset));
         if (preset) m_FactionIcon->SetSprite(preset->iconSpriteName);
     }
-}
-
-void OfferEventTokenPackDialog::InitializeButton() {
-    OfferPackDialog::InitializeButton();
-    InitializeDiscount();
-}
-
-void OfferEventTokenPackDialog::InitializeDiscount() {
-    const auto& pack = offer();
-    if (!pack) return;
-    OfferBuying::ShowDiscount({m_OffPart, m_OffText, m_OffPreviousPrice, m_OffPreviousPriceSlash},
-                              pack->hasDiscount() && !pack->isValueLook(), pack->discount(),
-                              pack->previousFormattedPrice(), localization.get());
 }
 
 }  // namespace Kelvo
