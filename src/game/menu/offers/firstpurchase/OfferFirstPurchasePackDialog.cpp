@@ -136,19 +136,22 @@ bool OfferFirstPurchasePackDialog::claimLook() const {
     return m_ClaimButton && m_ClaimButton->gameObject().activeSelf();
 }
 
+OfferFirstPurchasePackDialog::BackReaction OfferFirstPurchasePackDialog::BackReactionOf(bool claimLook, bool active,
+                                                                                        bool claimFailed) {
+    if (!claimLook) return BackReaction::CloseOnceShown;
+    return active && !claimFailed ? BackReaction::Claim : BackReaction::Close;
+}
+
 void OfferFirstPurchasePackDialog::OnBack() {
-    // In the claim look the close control is hidden and the back key claims; once the bonus has ended or its claim
-    // failed, claiming again cannot help, and the back key closes as any other dialog's does.
-    const bool claimCanSucceed = m_Offer && m_Offer->isActive() && !m_ClaimFailed;
-    if (claimLook() && claimCanSucceed) {
-        OnClaimClicked();
-        return;
+    switch (BackReactionOf(claimLook(), m_Offer && m_Offer->isActive(), m_ClaimFailed)) {
+        case BackReaction::Claim:
+            return OnClaimClicked();
+        case BackReaction::Close:
+            if (!isBusy()) GUIDialog::OnBack();
+            return;
+        case BackReaction::CloseOnceShown:
+            return GuiDialogLaterClose::OnBack();
     }
-    if (claimLook()) {
-        if (!isBusy()) GUIDialog::OnBack();
-        return;
-    }
-    GuiDialogLaterClose::OnBack();
 }
 
 void OfferFirstPurchasePackDialog::OnClaimClicked() {

@@ -44,6 +44,11 @@ public:
     const Engine::Ref<Offers::FirstInAppPackOffer>& offer() const { return m_Offer; }
     /// The claim look: the back key claims, unless the claim cannot succeed any more.
     bool claimLook() const;
+    enum class BackReaction { Claim, Close, CloseOnceShown };
+    /// In the claim look the close control is hidden: the back key claims while the bonus runs and its last claim
+    /// has not failed, and closes otherwise, so that a refused or expired bonus never traps the player. The offer
+    /// look closes as any delayed-close dialog does.
+    static BackReaction BackReactionOf(bool claimLook, bool active, bool claimFailed);
 
 protected:
     void OnDestroy() override;
