@@ -158,7 +158,7 @@ const WindowPageRegistration g_MenuPages[] = {
      std::string(kEventsOpened) + kEvents +
          "pass 4.5s\ntap PrimaryEventCycleBannerGui.m_DetailsButton\nwait PrimaryEventCycleDialog\npass 1s\n"
          "tap PrimaryEventCycleDialog.m_ButtonHint2\nwait UseSpecialDialog\npass 1s\n---\n"
-         "tap UseSpecialDialog.m_CloseDialog\npass 1s\ntap PrimaryEventCycleDialog.m_CloseButton\npass 1s\n" +
+         "tap UseSpecialDialog.m_CloseDialog\npass 1s\n" +
          kEventsClosed,
      kStart},
     {"window-event-alliance", "windows-menu", AllianceEventPage(""), kStart},
