@@ -271,11 +271,23 @@ Engine::Task<> AlliancePlayersCache::FollowWindows() {
 
 bool AlliancePlayersCache::isNeeded() const {
     if (!m_GuiModule) return false;
-    // TODO(events): the alliance detail screen and the alliance event dialogs keep the list fresh too.
     // The power fight's and the titans' screens rank the members, and the tasks' contributions list them.
     const auto screen = m_GuiModule->currentScreen();
-    return screen && (screen.As<AllianceScreen>() || screen.As<AlliancePowerFightScreen>() ||
-                      screen.As<AllianceTasksScreen>() || screen.As<TitansScreen>() || screen.As<TitanScreen>());
+    if (screen &&
+        (screen.As<AllianceScreen>() || screen.As<AllianceDetailScreen>() || screen.As<AlliancePowerFightScreen>() ||
+         screen.As<AllianceTasksScreen>() || screen.As<TitansScreen>() || screen.As<TitanScreen>()))
+        return true;
+    return isAllianceEventShown();
+}
+
+bool AlliancePlayersCache::isAllianceEventShown() const {
+    // An alliance event's dialog ranks the player's own members.
+    if (!m_Alliances->isInAlliance()) return false;
+    for (const auto& weak : m_GuiModule->visibleDialogs) {
+        const auto dialog = weak.Lock().As<EventDialog>();
+        if (dialog && dialog->regularEvent().As<RegularEvents::AllianceRegularEvent>()) return true;
+    }
+    return false;
 }
 
 void AlliancePlayersCache::StartUpdatingMembers() {
