@@ -42,6 +42,7 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
@@ -69,13 +70,13 @@ void OfferTriggerFactory::Construct(
     Engine::Optional<Engine::Ref<CardInventory>> cards, Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics,
     Engine::Optional<Engine::Ref<VipManager>> vip, Engine::Optional<Engine::Ref<PlayerManager>> players,
     Engine::Optional<Engine::Ref<Offers::HeroOfferTriggerExecutionTournament>> tournament,
-    Engine::Optional<Engine::Ref<EventCycleManager>> cycles) {
+    Engine::Optional<Engine::Ref<EventCycleManager>> cycles, Engine::Optional<Engine::Ref<DarkZoneManager>> darkZone) {
     m_PlayerDetail = std::move(playerDetail.value);
     m_Wallet = std::move(wallet.value);
     m_Energy = std::move(energy.value);
     m_Sources = {std::move(heroes.value), std::move(cards.value),   std::move(analytics.value),
                  std::move(vip.value),    std::move(players.value), std::move(tournament.value),
-                 std::move(cycles.value)};
+                 std::move(cycles.value), std::move(darkZone.value)};
 }
 
 Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateTrigger(const OfferTriggerInfo& info) const {
@@ -139,7 +140,7 @@ Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateEventTrigger(const OfferTr
     if (id == NotEnoughAbyssalTicketsTrigger::kId)
         return Engine::New<NotEnoughAbyssalTicketsTrigger>(bus, m_PlayerDetail, info);
     if (id == DarkZoneMotivationTrigger::kId)
-        return Engine::New<DarkZoneMotivationTrigger>(m_Wallet, bus, m_PlayerDetail, info);
+        return Engine::New<DarkZoneMotivationTrigger>(m_Wallet, bus, m_PlayerDetail, info, m_Sources.darkZone);
     if (id == RaidMotivationTrigger::kId)
         return Engine::New<RaidMotivationTrigger>(m_Wallet, bus, m_PlayerDetail, info);
     if (id == TitanMotivationTrigger::kId)

@@ -6,6 +6,7 @@
 namespace Kelvo {
 
 class CardInventory;
+class DarkZoneManager;
 class EnergyManager;
 class EventCycleManager;
 class HeroManager;
@@ -29,6 +30,7 @@ struct OfferTriggerSources {
     Engine::Ref<PlayerManager> players;
     Engine::Ref<Offers::HeroOfferTriggerExecutionTournament> tournament;
     Engine::Ref<EventCycleManager> cycles;
+    Engine::Ref<DarkZoneManager> darkZone;
 };
 
 /// Makes the live trigger of an offer's trigger description, by its id.
@@ -45,7 +47,8 @@ public:
                    Engine::Optional<Engine::Ref<VipManager>> vip = {},
                    Engine::Optional<Engine::Ref<PlayerManager>> players = {},
                    Engine::Optional<Engine::Ref<Offers::HeroOfferTriggerExecutionTournament>> tournament = {},
-                   Engine::Optional<Engine::Ref<EventCycleManager>> cycles = {});
+                   Engine::Optional<Engine::Ref<EventCycleManager>> cycles = {},
+                   Engine::Optional<Engine::Ref<DarkZoneManager>> darkZone = {});
     /// The manager whose hero packs the hero triggers count.
     void SetOffersManager(Engine::Weak<Offers::OffersManager> offers) { m_Offers = std::move(offers); }
 
