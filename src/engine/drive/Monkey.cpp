@@ -187,6 +187,7 @@ private:
 
     void Look(double now) {
         m_LastLook = now;
+        for (std::string& window : DriveScreen::Summary().windows) m_Outcome.windows.insert(std::move(window));
         const uint64_t print = Fingerprint(m_App.Picture());
         if (print != m_Print || m_LastLanded) {
             m_Print = print;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <set>
 #include <string>
 
 namespace Engine {
@@ -18,6 +19,8 @@ struct MonkeyOutcome {
     int kept = 0;
     /// The last thing it did, with the game time: the step a failure names.
     std::string lastAction;
+    /// The windows it found shown, by class, looking once a game second: how far its taps reached.
+    std::set<std::string> windows;
 };
 
 /// Plays the game like a restless child for some minutes of game time, on the run's seed: random taps, drags,
