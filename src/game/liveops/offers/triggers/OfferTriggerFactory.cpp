@@ -17,6 +17,7 @@
 #include "game/liveops/offers/HeroOfferTriggerExecutionTournament.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/triggers/ConversionVipAvailabilityTrigger.h"
+#include "game/liveops/offers/triggers/CurrencyPackAvailabilityTrigger.h"
 #include "game/liveops/offers/triggers/DarkZoneMotivationTrigger.h"
 #include "game/liveops/offers/triggers/DistrictUnlockedOfferTrigger.h"
 #include "game/liveops/offers/triggers/DormantOfferTrigger.h"
@@ -61,8 +62,8 @@ KELVO_REGISTER(OfferTriggerFactory);
 namespace {
 
 /// The kinds whose events the game does not raise yet.
-constexpr std::array<std::string_view, 6> kDormant{"currencyPack",  "bucksTrackingOffer", "ItemCapsuleRequirement",
-                                                   "EventHeroPack", "ReachedEventTier",   "CatalystRequirement"};
+constexpr std::array<std::string_view, 4> kDormant{"ItemCapsuleRequirement", "EventHeroPack", "ReachedEventTier",
+                                                   "CatalystRequirement"};
 
 bool IsBlank(const std::string& text) {
     return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
@@ -130,6 +131,10 @@ Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateProgressTrigger(const Offe
         };
         return Engine::New<EventProgressOfferTrigger>(bus, points, m_PlayerDetail, info);
     }
+    if (info.id == CurrencyPackAvailabilityTrigger::kId)
+        return Engine::New<CurrencyPackAvailabilityTrigger>(bus, m_Sources.heroes, m_Wallet, m_PlayerDetail, info);
+    if (info.id == BucksTrackingOfferTrigger::kId)
+        return Engine::New<BucksTrackingOfferTrigger>(bus, m_Sources.heroes, m_Wallet, m_PlayerDetail, info);
     if (info.id == TimeSinceAccountRegisterOfferTrigger::kId) {
         const auto age = [players = m_Sources.players]() -> int64_t {
             const auto login = players ? players->playerLoginInfo() : nullptr;
