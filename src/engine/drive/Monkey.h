@@ -36,6 +36,9 @@ public:
     /// Names a stretch of play that only a player who plays it through in one go leaves, because a restart sends
     /// him back to its start (a first mission, say): while `holds` is true the monkey restarts nothing, and taps.
     static void AddUnbroken(std::string name, std::function<bool()> holds);
+    /// Allows the error lines that contain `pattern` for every run: lines that a player's own choice may bring
+    /// (a sign-in he cancels, say), which a restless child makes sooner or later.
+    static void Allow(std::string pattern);
     /// Names an account a run may start from, made by a scenario script played on a new device's first screen.
     static void AddAccount(std::string name, std::string script);
     /// Plays on the session's started game, from a new device, or from the account of that name.
