@@ -12,6 +12,9 @@
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/NotAvailableNotice.h"
+#include "game/menu/hub/GameModeLockedDialog.h"
+#include "game/menu/hub/Menu.h"
+#include "game/menu/hub/ModeButtons.h"
 #include "game/menu/rewards/RewardDialog.h"
 #include "game/menu/tasks/TasksScreen.h"
 #include "game/menu/tasks/daily/DailyTaskRecordGui.h"
@@ -20,12 +23,15 @@
 #include "game/model/dailytasks/DailyTaskServices.h"
 #include "game/model/dailytasks/DailyTasks.h"
 #include "game/model/dailytasks/kinds/DailyTaskCampaignWins.h"
+#include "game/model/dailytasks/kinds/DailyTaskFeatureKinds.h"
 #include "game/model/dailytasks/kinds/DailyTaskHeroUpgrades.h"
 #include "game/model/dailytasks/kinds/DailyTaskLogin.h"
 #include "game/model/dailytasks/kinds/DailyTaskWatchAd.h"
 #include "game/model/data/progression/DailyTasksData.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
+#include "game/social/alliances/dialogs/NotInAllianceDialog.h"
+#include "game/social/alliances/manager/AllianceManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
@@ -47,8 +53,12 @@ void DailyTasksTabGui::Construct(Engine::Ref<DailyTasks> dailyTasks, Engine::Ref
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                  Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
                                  Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                                 Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial) {
+                                 Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial,
+                                 Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                                 Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances) {
     m_ClaimTutorial = std::move(claimTutorial.value);
+    m_GameModesUnlockManager = std::move(unlocks.value);
+    m_AllianceManager = std::move(alliances.value);
     m_CampaignManager = std::move(campaignManager.value);
     m_ConfirmDialog = std::move(confirmDialog.value);
     m_DailyTasks = std::move(dailyTasks);
@@ -142,19 +152,60 @@ void DailyTasksTabGui::GoTo(const Engine::Ref<DailyTask>& task) {
     if (const auto ad = task.As<DailyTaskWatchAd>()) return ad->StartWatchingAd();
     if (task.Is<DailyTaskWinHardCampaign>()) return ShowCampaign(true);
     if (task.Is<DailyTaskWinCampaign>()) return ShowCampaign(false);
-    if (task.Is<DailyTaskUpgradeItem>() || task.Is<DailyTaskUpgradeHeroSkill>()) {
-        TasksScreen::ShowScreenOf(*m_GuiModule, m_Menu.get(), "Kelvo::HeroSelectScreen");
-        return;
-    }
+    if (task.Is<DailyTaskUpgradeItem>() || task.Is<DailyTaskUpgradeHeroSkill>())
+        return ShowScreen("Kelvo::HeroSelectScreen");
+    if (task.Is<DailyTaskFinishRaid>()) return ShowMode<RaidsGameModeButton>();
+    if (task.Is<DailyTaskWinDailyOps>()) return ShowMode<DailyOpsGameModeButton>();
+    if (task.Is<DailyTaskWinDarkZone>()) return ShowMode<DarkZoneGameModeButton>();
+    if (task.Is<DailyTaskArenaProgress>()) return ShowMode<ArenaGameModeButton>();
+    if (task.Is<DailyTaskPlayerVsPlayer>()) return ShowMode<MultiplayerGameModeButton>();
+    if (task.Is<DailyTaskPowerFight>()) return ShowPowerFight();
+    if (task.Is<DailyTaskOpenCrate>()) return ShowShop("crates");
+    if (task.Is<DailyTaskSpinWheel>()) return ShowShop("freespin");
+    if (task.Is<DailyTaskAlienGift>()) return ShowShop("aliengift");
     // The login, the main task and a task that counts on the server alone are only claimed here.
-    const DailyTask& kind = *task;
-    if (task.Is<DailyTaskLogin>() || task->isMain() || typeid(kind) == typeid(DailyTask)) return;
-    // TODO(raids, zones, arena, alliances, versus, crates, offers, alien-gift): each feature's task leads to its
-    // screen once the feature is built.
+}
+
+template <class ModeButton>
+void DailyTasksTabGui::ShowMode() {
+    if (!m_GameModesUnlockManager || (m_GameModesUnlockManager.get()->*ModeButton::kLocked)())
+        return ShowModeLocked(ModeButton::kMode);
+    ShowScreen(ModeButton::kScreen);
+}
+
+void DailyTasksTabGui::ShowModeLocked(GameModesGui::GameMode mode) {
+    const auto reference = m_Menu ? m_Menu->Reference<GameModeLockedDialog>() : nullptr;
+    const auto dialog = reference ? reference->Value() : nullptr;
+    if (!m_GameModesUnlockManager || !dialog) return;
+    m_GameModesUnlockManager->requestedGameMode = mode;
+    m_GameModesUnlockManager->overrideLocalizations = false;
+    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
+void DailyTasksTabGui::ShowPowerFight() {
+    if (!m_GameModesUnlockManager || m_GameModesUnlockManager->isAllianceLocked())
+        return ShowModeLocked(GameModesGui::GameMode::Alliance);
+    if (m_AllianceManager && m_AllianceManager->isInAlliance()) return ShowScreen("Kelvo::AlliancePowerFightScreen");
+    const auto reference = m_Menu ? m_Menu->Reference<NotInAllianceDialog>() : nullptr;
+    if (const auto dialog = reference ? reference->Value() : nullptr)
+        dialog->ShowDialog(m_Localization ? m_Localization->Localize("ID_NotInAlliancePowerFightText")
+                                          : "ID_NotInAlliancePowerFightText");
+}
+
+void DailyTasksTabGui::ShowScreen(std::string_view className) {
+    if (const auto menu = m_Menu.As<Menu>()) return menu->ShowScreenNamed(className);
+    ShowNotAvailableYet(m_ConfirmDialog.get(), m_Localization.get());
+}
+
+void DailyTasksTabGui::ShowShop(const std::string& tab) {
+    if (const auto menu = m_Menu.As<Menu>()) return menu->ShowShopFor(tab);
     ShowNotAvailableYet(m_ConfirmDialog.get(), m_Localization.get());
 }
 
 void DailyTasksTabGui::ShowCampaign(bool hard) {
+    // The hard campaign says why it is locked rather than opening on a difficulty the player cannot play.
+    if (hard && (!m_GameModesUnlockManager || m_GameModesUnlockManager->isHardModeLocked()))
+        return ShowModeLocked(GameModesGui::GameMode::HardMode);
     const auto wanted = hard ? CampaignManager::Difficulty::Hard : CampaignManager::Difficulty::Normal;
     if (m_CampaignManager && m_CampaignManager->difficulty() != wanted) m_CampaignManager->SetDifficulty(wanted);
     TasksScreen::ShowScreenOf(*m_GuiModule, m_Menu.get(), "Kelvo::CampaignScreen");

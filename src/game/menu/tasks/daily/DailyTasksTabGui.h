@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/gui/tabs/GUITab.h"
+#include "game/model/parsing/ConfigEnums.h"
 
 namespace Engine {
 class ScrollRect;
@@ -18,9 +21,14 @@ class GUIReference;
 class LocalizationModule;
 }  // namespace Tarnwick::Core
 
+namespace Kelvo::Alliances {
+class AllianceManager;
+}  // namespace Kelvo::Alliances
+
 namespace Kelvo {
 
 class CampaignManager;
+class GameModesUnlockManager;
 class ConfirmDialog;
 class DailyTask;
 class DailyTaskRecordGui;
@@ -39,7 +47,9 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                   Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial);
+                   Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial,
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances);
 
     /// Draws every record from the tasks as they are now.
     void Refresh();
@@ -61,6 +71,13 @@ private:
     /// Leads to where the task is played; a task only claimed there does nothing.
     void GoTo(const Engine::Ref<DailyTask>& task);
     void ShowCampaign(bool hard);
+    /// The mode's screen, or why the mode is still locked.
+    template <class ModeButton>
+    void ShowMode();
+    void ShowModeLocked(GameModesGui::GameMode mode);
+    void ShowPowerFight();
+    void ShowScreen(std::string_view className);
+    void ShowShop(const std::string& tab);
     void DrawCountdown();
 
     Engine::Ref<DailyTaskRecordGui> m_MainRecord;
@@ -72,6 +89,8 @@ private:
     Engine::Ref<DailyTasks> m_DailyTasks;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<CampaignManager> m_CampaignManager;
+    Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
+    Engine::Ref<Alliances::AllianceManager> m_AllianceManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<GuiTutorialClaimDailyTasks> m_ClaimTutorial;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;

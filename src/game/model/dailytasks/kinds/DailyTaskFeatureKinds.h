@@ -3,13 +3,27 @@
 
 #include "game/model/dailytasks/DailyTask.h"
 
-// The task kinds of the game modes and shop features that count what those features report.
-// TODO(raids, zones, arena, alliances, versus, crates, offers, alien-gift): each kind subscribes to its feature's
-// finished requests and events once that feature is built; until then it counts nothing. The server deals none of
-// them meanwhile.
+namespace Tarnwick::Core {
+template <class T>
+class CommandAdded;
+}  // namespace Tarnwick::Core
+
+// The task kinds of the game modes and shop features that count what those features report: each mode's kind
+// hears the mode's finished requests, once the server took them.
+// TODO(crates, offers, alien-gift): the crate, wheel and gift kinds hear their features' events; until then they
+// count nothing, and the server deals none of them.
 namespace Kelvo {
 
+class CreateArenaGameAction;
+class EndArenaGameAction;
+class EndDailyOpGameAction;
+class EndDarkZoneGameAction;
+class EndVersusGameAction;
+class FinishRaidAction;
 class GameModesUnlockManager;
+class QuickWinDailyOpCommand;
+class QuickWinDarkZoneCommand;
+class SubmitPowerFightAction;
 
 /// A task of a game mode, shown once the mode is unlocked.
 class DailyTaskGameModeBase : public DailyTask {
@@ -36,6 +50,8 @@ public:
     std::string taskName() const override { return "finishRaids"; }
     std::string text() const override { return TargetText("ID_DailyTaskFinishOneRaid", "ID_DailyTaskFinishRaids"); }
 
+    void Init(Engine::Ref<DailyTaskDataRaw> record, Engine::Ref<DailyTask> predecessor) override;
+
 protected:
     bool isModeLocked(const GameModesUnlockManager& unlocks) const override;
 };
@@ -48,6 +64,8 @@ public:
     std::string taskName() const override { return "winDarkZone"; }
     std::string text() const override { return TargetText("ID_DailyTaskWinOneDarkZone", "ID_DailyTaskWinDarkZone"); }
 
+    void Init(Engine::Ref<DailyTaskDataRaw> record, Engine::Ref<DailyTask> predecessor) override;
+
 protected:
     bool isModeLocked(const GameModesUnlockManager& unlocks) const override;
 };
@@ -59,6 +77,8 @@ public:
     }
     std::string taskName() const override { return "winDailyOps"; }
     std::string text() const override { return TargetText("ID_DailyTaskWinDailyOps", "ID_DailyTaskWinDailyOps"); }
+
+    void Init(Engine::Ref<DailyTaskDataRaw> record, Engine::Ref<DailyTask> predecessor) override;
 
 protected:
     bool isModeLocked(const GameModesUnlockManager& unlocks) const override;
@@ -74,8 +94,18 @@ public:
         return TargetText("ID_DailyTaskArenaProgressOne", "ID_DailyTaskArenaProgress");
     }
 
+    void Init(Engine::Ref<DailyTaskDataRaw> record, Engine::Ref<DailyTask> predecessor) override;
+
 protected:
     bool isModeLocked(const GameModesUnlockManager& unlocks) const override;
+
+private:
+    void OnCreated(const Engine::Ref<CreateArenaGameAction>& created);
+    void OnEnded(const Engine::Ref<EndArenaGameAction>& ended);
+
+    /// The best run before the one that started last: its wave and the boss's damage over every run.
+    double m_LastBossDamagedTotal = 0;
+    int32_t m_LastMaxReachedWave = 0;
 };
 
 class DailyTaskPowerFight : public DailyTaskGameModeBase {
@@ -85,6 +115,8 @@ public:
     }
     std::string taskName() const override { return "powerFight"; }
     std::string text() const override { return TargetText("ID_DailyTaskPowerFight", "ID_DailyTaskPowerFight"); }
+
+    void Init(Engine::Ref<DailyTaskDataRaw> record, Engine::Ref<DailyTask> predecessor) override;
 
 protected:
     bool isModeLocked(const GameModesUnlockManager& unlocks) const override;
@@ -97,6 +129,8 @@ public:
     }
     std::string taskName() const override { return "playVersus"; }
     std::string text() const override { return TargetText("ID_DailyTaskPlayVersusOne", "ID_DailyTaskPlayVersusX"); }
+
+    void Init(Engine::Ref<DailyTaskDataRaw> record, Engine::Ref<DailyTask> predecessor) override;
 
 protected:
     bool isModeLocked(const GameModesUnlockManager& unlocks) const override;
