@@ -1,11 +1,14 @@
 #include "game/menu/tasks/daily/DailyTasksTabGui.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -32,6 +35,7 @@
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/social/alliances/dialogs/NotInAllianceDialog.h"
 #include "game/social/alliances/manager/AllianceManager.h"
+#include "game/start/ads/AdvertisementManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
@@ -55,7 +59,9 @@ void DailyTasksTabGui::Construct(Engine::Ref<DailyTasks> dailyTasks, Engine::Ref
                                  Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
                                  Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial,
                                  Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-                                 Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances) {
+                                 Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
+                                 Engine::Optional<Engine::Ref<AdvertisementManager>> ads) {
+    m_AdvertisementManager = std::move(ads.value);
     m_ClaimTutorial = std::move(claimTutorial.value);
     m_GameModesUnlockManager = std::move(unlocks.value);
     m_AllianceManager = std::move(alliances.value);
@@ -69,8 +75,10 @@ void DailyTasksTabGui::Construct(Engine::Ref<DailyTasks> dailyTasks, Engine::Ref
 }
 
 void DailyTasksTabGui::OnEnable() {
-    m_DailyTasks->DailyTasksIncrement.Add(this, &DailyTasksTabGui::Refresh);
-    m_DailyTasks->DailyTaskClaimed.Add(this, &DailyTasksTabGui::Refresh);
+    m_DailyTasks->DailyTasksIncrement.Add(this, &DailyTasksTabGui::RefreshOnceIdle);
+    m_DailyTasks->DailyTaskClaimed.Add(this, &DailyTasksTabGui::RefreshOnceIdle);
+    // A watch-ad task is listed only while an ad can show.
+    if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.Add(this, &DailyTasksTabGui::Refresh);
     Refresh();
 }
 
@@ -78,21 +86,35 @@ void DailyTasksTabGui::OnDisable() {
     GUIScreenTab::OnDisable();
     m_DailyTasks->DailyTasksIncrement.RemoveAll(this);
     m_DailyTasks->DailyTaskClaimed.RemoveAll(this);
+    if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.RemoveAll(this);
+    m_RefreshPending = false;
 }
 
-void DailyTasksTabGui::Update() { DrawCountdown(); }
+void DailyTasksTabGui::RefreshOnceIdle() {
+    // The list is drawn again behind a dialog (a claim's rewards) only once the dialogs are still.
+    if (m_GuiModule->visibleDialogs.empty() || m_GuiModule->isDialogInIdleState()) return Refresh();
+    m_RefreshPending = true;
+}
+
+void DailyTasksTabGui::Update() {
+    if (m_RefreshPending && m_GuiModule->isDialogInIdleState()) Refresh();
+    DrawCountdown();
+}
 
 void DailyTasksTabGui::DrawCountdown() {
     const auto& data = m_DailyTasks->data();
     const int32_t seconds = data ? data->remainingSeconds() : 0;
-    if (!m_ResetIn || seconds == m_ShownSeconds) return;
-    m_ShownSeconds = seconds;
+    // Rewritten when the shown unit changes: every second in the last hour, every minute in the last day.
+    const int32_t step = seconds / std::max(Tarnwick::Core::TimeTools::GetRelevantSeconds(seconds), 1);
+    if (!m_ResetIn || step == m_ShownStep) return;
+    m_ShownStep = step;
     if (!m_Localization) return m_ResetIn->SetText("ID_TasksResetIn");
     const std::string time = Tarnwick::Core::NumberFormatting::FormatTime(seconds, *m_Localization);
     m_ResetIn->SetText(m_Localization->LocalizeFormat("ID_TasksResetIn", {time}));
 }
 
 void DailyTasksTabGui::Refresh() {
+    m_RefreshPending = false;
     const auto& data = m_DailyTasks->data();
     if (!data) return;
     const auto onTap = [this](Engine::Ref<DailyTask> task) { OnTap(std::move(task)); };
@@ -112,7 +134,7 @@ void DailyTasksTabGui::Refresh() {
     if (tasks.size() > m_Records.size())
         Engine::Log::Warning("DailyTasks: {} tasks, {} records", tasks.size(), m_Records.size());
     if (m_NoTasks) m_NoTasks->gameObject().SetActive(tasks.empty());
-    m_ShownSeconds = -1;
+    m_ShownStep = -1;
     DrawCountdown();
 }
 

@@ -27,6 +27,7 @@ class AllianceManager;
 
 namespace Kelvo {
 
+class AdvertisementManager;
 class CampaignManager;
 class GameModesUnlockManager;
 class ConfirmDialog;
@@ -49,7 +50,8 @@ public:
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
                    Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances);
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> ads);
 
     /// Draws every record from the tasks as they are now.
     void Refresh();
@@ -66,6 +68,8 @@ protected:
     void Update() override;
 
 private:
+    /// Draws the records again at once, or, while a dialog moves, once it stands still.
+    void RefreshOnceIdle();
     void OnTap(Engine::Ref<DailyTask> task);
     Engine::Task<> ClaimAsync(Engine::Ref<DailyTask> task);
     /// Leads to where the task is played; a task only claimed there does nothing.
@@ -91,11 +95,14 @@ private:
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<Alliances::AllianceManager> m_AllianceManager;
+    Engine::Ref<AdvertisementManager> m_AdvertisementManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<GuiTutorialClaimDailyTasks> m_ClaimTutorial;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
-    int32_t m_ShownSeconds = -1;
+    /// The countdown's value last written, in its unit; -1 forces the next.
+    int32_t m_ShownStep = -1;
+    bool m_RefreshPending = false;
 };
 
 }  // namespace Kelvo
