@@ -1,6 +1,10 @@
 #include "game/menu/tasks/daily/DailyTasksTabGui.h"
 
 #include <algorithm>
+#include "framework/config/ConfigurationsModule.h"
+#include "game/liveops/aliengifts/AlienGiftManager.h"
+#include "game/liveops/exchange/ExchangeManager.h"
+#include "game/menu/hub/managers/LockedGuiManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"

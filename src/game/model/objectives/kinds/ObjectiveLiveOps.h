@@ -2,11 +2,26 @@
 #include <string>
 
 #include "game/model/objectives/Objective.h"
+#include "game/model/wallet/CurrencyType.h"
 
-// Kinds of crates, the wheel and the live events.
-// TODO(crates, events, offers): these kinds count crates opened, wheel spins and the live events' points, tiers
-// and tokens, which come with those features; until then they count nothing.
+namespace Tarnwick::Core {
+class ConfigurationsModule;
+template <class T>
+class CommandAdded;
+}  // namespace Tarnwick::Core
+
+// Kinds of crates, the wheel and the live events: crates opened, wheel spins and the live events' points, tiers
+// and tokens.
 namespace Kelvo {
+
+class AddEventPointsCommand;
+class BuyCrateAction;
+class ClaimDistrictCrateAction;
+class ClaimEventTierCommand;
+class ClaimFreeCrateAction;
+class ExchangeData;
+class ExchangeManager;
+class Wallet;
 
 class ObjectiveSpinWheel : public Objective {
 public:
@@ -17,6 +32,16 @@ public:
     bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveSpinWheelXTimes"; }
+    void Construct(Engine::Optional<Engine::Ref<ExchangeManager>> exchange);
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+    void Dispose() override;
+
+private:
+    void OnSpun() { Increment(1); }
+
+    Engine::Ref<ExchangeManager> m_ExchangeManager;
+    Engine::Ref<ExchangeData> m_Exchange;
 };
 
 class ObjectiveOpenCrates : public Objective {
@@ -28,6 +53,14 @@ public:
     bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveOpenXCrates"; }
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations);
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+
+private:
+    void OnBought(const Engine::Ref<BuyCrateAction>& bought);
+
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
 };
 
 class ObjectiveOpenEventCrates : public Objective {
@@ -41,6 +74,14 @@ public:
     std::string m_LocalizationId() const override {
         return targetX() == 1 ? "ID_ObjectiveOpenOneEventCrates" : "ID_ObjectiveOpenXEventCrates";
     }
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations);
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+
+private:
+    void OnBought(const Engine::Ref<BuyCrateAction>& bought);
+
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
 };
 
 class ObjectiveCollectEventPoints : public Objective {
@@ -52,6 +93,8 @@ public:
     bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveCollectXEventPoints"; }
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
 };
 
 class ObjectiveClaimEventTier : public Objective {
@@ -64,6 +107,11 @@ public:
     int32_t guiTarget() const override { return 1; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveClaimEventTierX"; }
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+
+private:
+    void OnTierClaimed(const Engine::Ref<Tarnwick::Core::CommandAdded<ClaimEventTierCommand>>& added);
 };
 
 class ObjectiveCollectEventTokens : public Objective {
@@ -75,6 +123,15 @@ public:
     bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveCollectXEventTokens"; }
+    void Construct(Engine::Ref<Wallet> wallet);
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+    void Dispose() override;
+
+private:
+    void OnCurrencyChanged(CurrencyType type, int32_t newValue, int32_t amount, TransactionTag tag);
+
+    Engine::Ref<Wallet> m_Wallet;
 };
 
 }  // namespace Kelvo
