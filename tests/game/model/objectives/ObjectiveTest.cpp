@@ -217,19 +217,23 @@ TEST_F(ObjectiveEngineTest, HeroUpgradeKindsCountWhatTheirEventCarriesAndAnyUpgr
     EXPECT_EQ(upgrades->current(), 3);
 }
 
-TEST_F(ObjectiveEngineTest, KillKindsCountTheKillsOfTheirOwnModesMissionsAtItsEnd) {
+TEST_F(ObjectiveEngineTest, KillAndBarrelKindsCountTheirOwnModesMissionsAtItsEnd) {
     struct Case {
         const char* kind;
         std::vector<int32_t> reported;
     };
-    const std::vector<Case> cases = {
-        {"killZombies", {30}}, {"killZombiesCampaign", {30}}, {"killZombiesDarkZone", {}}, {"killZombiesArena", {}}};
+    const std::vector<Case> cases = {{"killZombies", {30}},
+                                     {"killZombiesCampaign", {30}},
+                                     {"killZombiesDarkZone", {}},
+                                     {"killZombiesArena", {}},
+                                     {"destroyBarrels", {2}}};
     for (const Case& step : cases) {
         manager->increments.clear();
         auto objective = Make(step.kind, Record(100, 0));
         auto ended = New<MissionEndedEvent>();
         ended->mission = New<CampaignMission>(1, false);
         ended->kills = 30;
+        ended->barrelsDestroyed = 2;
         bus->Publish(ended);
         EXPECT_EQ(manager->increments, step.reported) << step.kind;
         objective->Dispose();
