@@ -334,6 +334,15 @@ TEST_F(ObjectiveEngineTest, CrateEventVersusAndTitanKindsCountWhatTheirFeaturesR
     EXPECT_EQ(brutalIntel->current(), 70);
 }
 
+TEST_F(ObjectiveEngineTest, AFactionPowerKindIsDoneOnceNoHeroOfTheFactionCanBeUpgraded) {
+    auto faction = Make("objectiveAddFactionHeroPower", Record(5, 0, "Vanguard"));
+    EXPECT_FALSE(faction->isCompleted()) << "the roster is not built yet";
+    // A built roster without a hero of the faction leaves none to upgrade.
+    container->Resolve<HeroManager>()->HeroesCreated.Raise();
+    EXPECT_TRUE(faction->isCompleted());
+    faction->Dispose();
+}
+
 TEST_F(ObjectiveEngineTest, StateSortingProgressAndTheTargetParameter) {
     const auto claimable = Make("winCampaign", Record(5, 5));
     const auto four = Make("winCampaign", Record(5, 4, "12"));
