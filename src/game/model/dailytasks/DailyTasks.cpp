@@ -71,6 +71,7 @@ void DailyTasks::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
 
 std::optional<int32_t> DailyTasks::TaskId(const DailyTask& task) const {
     if (task.isMain()) return -1;
+    if (!m_Data) return std::nullopt;
     const auto& tasks = m_Data->dailyTasks();
     const auto at =
         std::ranges::find_if(tasks, [&task](const Engine::Ref<DailyTask>& own) { return own.get() == &task; });
