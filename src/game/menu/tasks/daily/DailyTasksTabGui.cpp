@@ -25,6 +25,7 @@
 #include "game/menu/rewards/RewardDialog.h"
 #include "game/menu/tasks/TasksScreen.h"
 #include "game/menu/tasks/daily/DailyTaskRecordGui.h"
+#include "game/menu/tasks/operations/ObjectivesGuiManager.h"
 #include "game/menu/tutorial/chain/GuiTutorialClaimDailyTasks.h"
 #include "game/model/dailytasks/DailyTask.h"
 #include "game/model/dailytasks/DailyTaskServices.h"
@@ -64,8 +65,10 @@ void DailyTasksTabGui::Construct(Engine::Ref<DailyTasks> dailyTasks, Engine::Ref
                                  Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial,
                                  Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                                  Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
-                                 Engine::Optional<Engine::Ref<AdvertisementManager>> ads) {
+                                 Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
+                                 Engine::Optional<Engine::Ref<ObjectivesGuiManager>> objectivesGuiManager) {
     m_AdvertisementManager = std::move(ads.value);
+    m_ObjectivesGuiManager = std::move(objectivesGuiManager.value);
     m_ClaimTutorial = std::move(claimTutorial.value);
     m_GameModesUnlockManager = std::move(unlocks.value);
     m_AllianceManager = std::move(alliances.value);
@@ -200,12 +203,7 @@ void DailyTasksTabGui::ShowMode() {
 }
 
 void DailyTasksTabGui::ShowModeLocked(GameModesGui::GameMode mode) {
-    const auto reference = m_Menu ? m_Menu->Reference<GameModeLockedDialog>() : nullptr;
-    const auto dialog = reference ? reference->Value() : nullptr;
-    if (!m_GameModesUnlockManager || !dialog) return;
-    m_GameModesUnlockManager->requestedGameMode = mode;
-    m_GameModesUnlockManager->overrideLocalizations = false;
-    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+    if (m_ObjectivesGuiManager) m_ObjectivesGuiManager->ShowModeLocked(mode);
 }
 
 void DailyTasksTabGui::ShowPowerFight() {

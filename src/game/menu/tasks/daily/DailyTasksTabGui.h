@@ -35,6 +35,7 @@ class DailyTask;
 class DailyTaskRecordGui;
 class DailyTasks;
 class GuiTutorialClaimDailyTasks;
+class ObjectivesGuiManager;
 class RewardDialog;
 
 /// The daily tasks on the tasks screen: the main task above the day's tasks, the time until the server deals new
@@ -51,7 +52,8 @@ public:
                    Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
-                   Engine::Optional<Engine::Ref<AdvertisementManager>> ads);
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
+                   Engine::Optional<Engine::Ref<ObjectivesGuiManager>> objectivesGuiManager);
 
     /// Draws every record from the tasks as they are now.
     void Refresh();
@@ -96,6 +98,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<Alliances::AllianceManager> m_AllianceManager;
     Engine::Ref<AdvertisementManager> m_AdvertisementManager;
+    Engine::Ref<ObjectivesGuiManager> m_ObjectivesGuiManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<GuiTutorialClaimDailyTasks> m_ClaimTutorial;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;

@@ -108,7 +108,7 @@ void ObjectivesGuiManager::ObjectiveShortcutClick(const Engine::Ref<Objective>& 
         return;
     }
     // A locked mode says why, and changes nothing else.
-    if (route.lock != GameModesGui::GameMode::Undefined && IsLocked(route.lock)) return ShowLocked(route.lock);
+    if (route.lock != GameModesGui::GameMode::Undefined && IsLocked(route.lock)) return ShowModeLocked(route.lock);
     Open(route.place);
 }
 
@@ -138,7 +138,7 @@ bool ObjectivesGuiManager::IsLocked(GameModesGui::GameMode mode) const {
     }
 }
 
-void ObjectivesGuiManager::ShowLocked(GameModesGui::GameMode mode) {
+void ObjectivesGuiManager::ShowModeLocked(GameModesGui::GameMode mode) {
     const auto reference = m_Menu ? m_Menu->Reference<GameModeLockedDialog>() : nullptr;
     const auto dialog = reference ? reference->Value() : nullptr;
     if (!m_GameModesUnlockManager || !dialog) return;

@@ -43,6 +43,8 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> allianceManager);
 
     void ObjectiveShortcutClick(const Engine::Ref<Objective>& objective);
+    /// The locked-mode dialog, on top of what is shown, for the mode.
+    void ShowModeLocked(GameModesGui::GameMode mode);
 
 private:
     enum class Place {
@@ -71,7 +73,6 @@ private:
     static Route RouteOf(const std::string& kind);
 
     bool IsLocked(GameModesGui::GameMode mode) const;
-    void ShowLocked(GameModesGui::GameMode mode);
     /// Ends the card search and the dialogs the player may leave.
     void LeaveDialogs();
     void Leave(std::string_view screen);

@@ -8,7 +8,6 @@
 #include "game/liveops/exchange/ExchangeData.h"
 #include "game/liveops/exchange/ExchangeManager.h"
 #include "game/model/data/core/WalletData.h"
-#include "game/model/objectives/CratePurchase.h"
 #include "game/model/objectives/PostedValues.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/start/server/commands/events/EventCommands.h"
@@ -17,6 +16,7 @@
 namespace Kelvo {
 
 KELVO_REGISTER(ObjectiveSpinWheel);
+KELVO_REGISTER(ObjectiveBuyCratesBase);
 KELVO_REGISTER(ObjectiveOpenCrates);
 KELVO_REGISTER(ObjectiveOpenEventCrates);
 KELVO_REGISTER(ObjectiveCollectEventPoints);
@@ -42,10 +42,19 @@ void ObjectiveSpinWheel::Dispose() {
     if (m_Exchange) m_Exchange->ReceivedReward.RemoveAll(this);
 }
 
+void ObjectiveBuyCratesBase::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+                                  Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) {
+    Objective::Init(std::move(record), std::move(owner), std::move(modeData), objectiveIndex);
+    disposables().Add(eventAggregator().Subscribe<BuyCrateAction>(this, &ObjectiveBuyCratesBase::OnBought));
+}
+
+void ObjectiveBuyCratesBase::OnBought(const Engine::Ref<BuyCrateAction>& bought) {
+    if (bought->isSuccess()) Increment(Counted(CratePurchase::Of(m_Configurations.get(), bought->postData)));
+}
+
 void ObjectiveOpenCrates::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
                                Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) {
-    Objective::Init(std::move(record), std::move(owner), std::move(modeData), objectiveIndex);
-    disposables().Add(eventAggregator().Subscribe<BuyCrateAction>(this, &ObjectiveOpenCrates::OnBought));
+    ObjectiveBuyCratesBase::Init(std::move(record), std::move(owner), std::move(modeData), objectiveIndex);
     disposables().Add(eventAggregator().Subscribe<ClaimDistrictCrateAction>(
         this, [this](const Engine::Ref<ClaimDistrictCrateAction>& claimed) {
             if (claimed->isSuccess()) Increment(1);
@@ -54,22 +63,6 @@ void ObjectiveOpenCrates::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<I
         this, [this](const Engine::Ref<ClaimFreeCrateAction>& claimed) {
             if (claimed->isSuccess()) Increment(1);
         }));
-}
-
-void ObjectiveOpenCrates::OnBought(const Engine::Ref<BuyCrateAction>& bought) {
-    if (bought->isSuccess()) Increment(CratePurchase::Of(m_Configurations.get(), bought->postData).crates);
-}
-
-void ObjectiveOpenEventCrates::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
-                                    Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) {
-    Objective::Init(std::move(record), std::move(owner), std::move(modeData), objectiveIndex);
-    disposables().Add(eventAggregator().Subscribe<BuyCrateAction>(this, &ObjectiveOpenEventCrates::OnBought));
-}
-
-void ObjectiveOpenEventCrates::OnBought(const Engine::Ref<BuyCrateAction>& bought) {
-    if (!bought->isSuccess()) return;
-    const CratePurchase purchase = CratePurchase::Of(m_Configurations.get(), bought->postData);
-    if (purchase.found && purchase.eventCrate) Increment(purchase.crates);
 }
 
 void ObjectiveCollectEventPoints::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
@@ -115,12 +108,7 @@ void ObjectiveSpinWheel::Construct(Engine::Optional<Engine::Ref<ExchangeManager>
     m_ExchangeManager = std::move(exchange.value);
 }
 
-void ObjectiveOpenCrates::Construct(
-    Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations) {
-    m_Configurations = std::move(configurations.value);
-}
-
-void ObjectiveOpenEventCrates::Construct(
+void ObjectiveBuyCratesBase::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations) {
     m_Configurations = std::move(configurations.value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "game/model/objectives/CratePurchase.h"
 #include "game/model/objectives/Objective.h"
 #include "game/model/wallet/CurrencyType.h"
 
@@ -44,18 +45,20 @@ private:
     Engine::Ref<ExchangeData> m_Exchange;
 };
 
-class ObjectiveOpenCrates : public Objective {
+/// Counts the crates that purchases of the shop open, as their "CrateShopConfig" row tells.
+class ObjectiveBuyCratesBase : public Objective {
 public:
-    static void Describe(Engine::Type<ObjectiveOpenCrates>& type) {
-        type.Name("Kelvo::ObjectiveOpenCrates").Base<Objective>();
+    static void Describe(Engine::Type<ObjectiveBuyCratesBase>& type) {
+        type.Name("Kelvo::ObjectiveBuyCratesBase").Base<Objective>();
     }
-    static constexpr const char* id = "openCrates";
     bool hasShortcut() const override { return true; }
-    std::string objectiveAnalyticName() const override { return id; }
-    std::string m_LocalizationId() const override { return "ID_ObjectiveOpenXCrates"; }
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations);
     void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
               Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+
+protected:
+    /// The crates of a purchase that the kind counts.
+    virtual int32_t Counted(const CratePurchase& purchase) const = 0;
 
 private:
     void OnBought(const Engine::Ref<BuyCrateAction>& bought);
@@ -63,25 +66,37 @@ private:
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
 };
 
-class ObjectiveOpenEventCrates : public Objective {
+/// Every crate: bought, of a district or free.
+class ObjectiveOpenCrates : public ObjectiveBuyCratesBase {
+public:
+    static void Describe(Engine::Type<ObjectiveOpenCrates>& type) {
+        type.Name("Kelvo::ObjectiveOpenCrates").Base<ObjectiveBuyCratesBase>();
+    }
+    static constexpr const char* id = "openCrates";
+    std::string objectiveAnalyticName() const override { return id; }
+    std::string m_LocalizationId() const override { return "ID_ObjectiveOpenXCrates"; }
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+
+protected:
+    int32_t Counted(const CratePurchase& purchase) const override { return purchase.crates; }
+};
+
+class ObjectiveOpenEventCrates : public ObjectiveBuyCratesBase {
 public:
     static void Describe(Engine::Type<ObjectiveOpenEventCrates>& type) {
-        type.Name("Kelvo::ObjectiveOpenEventCrates").Base<Objective>();
+        type.Name("Kelvo::ObjectiveOpenEventCrates").Base<ObjectiveBuyCratesBase>();
     }
     static constexpr const char* id = "openEventCrates";
-    bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override {
         return targetX() == 1 ? "ID_ObjectiveOpenOneEventCrates" : "ID_ObjectiveOpenXEventCrates";
     }
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations);
-    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
-              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
 
-private:
-    void OnBought(const Engine::Ref<BuyCrateAction>& bought);
-
-    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
+protected:
+    int32_t Counted(const CratePurchase& purchase) const override {
+        return purchase.found && purchase.eventCrate ? purchase.crates : 0;
+    }
 };
 
 class ObjectiveCollectEventPoints : public Objective {
