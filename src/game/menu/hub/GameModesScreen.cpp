@@ -152,8 +152,8 @@ void GameModesScreen::ChooseFeaturedEvents() {
     const auto featured = m_EventsManager->data()->featuredEvents();
     // The holiday arena's banner and the secondary event's row never show together.
     if (!m_HolidayArenaShown) {
-        const auto secondary = std::find_if(featured.begin(), featured.end(),
-                                            [](const auto& event) { return event->isSecondary(); });
+        const auto secondary =
+            std::find_if(featured.begin(), featured.end(), [](const auto& event) { return event->isSecondary(); });
         if (secondary != featured.end()) m_FeaturedSecondaryEvent = *secondary;
     }
     for (const auto& event : featured) {
@@ -223,9 +223,8 @@ void GameModesScreen::OnFeaturedEventClicked(const Engine::Ref<RegularEvents::Re
 }
 
 bool GameModesScreen::anyFeaturedEventEnded() const {
-    return std::any_of(m_FeaturedEvents.begin(), m_FeaturedEvents.end(), [](const auto& event) {
-        return event->currentState() != RegularEvents::State::Active;
-    });
+    return std::any_of(m_FeaturedEvents.begin(), m_FeaturedEvents.end(),
+                       [](const auto& event) { return event->currentState() != RegularEvents::State::Active; });
 }
 
 Engine::Ref<HolidayArenaGameModeButton> GameModesScreen::holidayArenaButton() const {
