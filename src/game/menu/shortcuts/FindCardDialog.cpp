@@ -14,6 +14,7 @@
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/lab/CatalystLabDialog.h"
+#include "game/menu/offers/OffersGuiManager.h"
 #include "game/menu/shortcuts/CampaignShortcutOpener.h"
 #include "game/menu/shortcuts/ModeShortcutOpener.h"
 #include "game/menu/shortcuts/ShortcutLocationButtonGUI.h"
@@ -21,6 +22,7 @@
 #include "game/menu/shortcuts/locations/CampaignShortcutLocation.h"
 #include "game/menu/shortcuts/locations/CatalystLabShortcutLocation.h"
 #include "game/menu/shortcuts/locations/DailyOpShortcutLocation.h"
+#include "game/menu/shortcuts/locations/OfferShortcutLocation.h"
 #include "game/menu/shortcuts/locations/RaidShortcutLocation.h"
 #include "game/menu/shortcuts/locations/RegularEventShortcutLocation.h"
 #include "game/menu/tutorial/menu/MenuTutorialCatalystLab.h"
@@ -55,7 +57,8 @@ void FindCardDialog::Construct(Engine::Ref<CampaignManager> campaignManager, Eng
                                Engine::Optional<Engine::Ref<MenuTutorialCatalystLab>> catalystLabTutorial,
                                Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager,
                                Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule) {
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                               Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
     m_CatalystLabTutorial = std::move(catalystLabTutorial.value);
     m_CampaignManager = std::move(campaignManager);
     m_DailyOpsManager = std::move(dailyOpsManager.value);
@@ -71,7 +74,7 @@ void FindCardDialog::Construct(Engine::Ref<CampaignManager> campaignManager, Eng
                                                            m_SelectCampaignManager, menu.value);
     m_ModeOpener = Engine::New<ModeShortcutOpener>(
         ModeShortcutOpener::Managers{m_DialogCache, m_GameModesUnlockManager, std::move(eventsManager.value),
-                                     std::move(selectDailyOpsManager.value)},
+                                     std::move(selectDailyOpsManager.value), std::move(offersGuiManager.value)},
         std::move(guiModule.value), menu.value);
 }
 
@@ -141,6 +144,8 @@ void FindCardDialog::ShortcutLocationOnPressed(const Engine::Ref<ShortcutLocatio
         m_ModeOpener->Press(*event, [this] { SetSearching(); });
     else if (const auto dailyOp = location.As<DailyOpShortcutLocation>())
         m_ModeOpener->Press(*dailyOp, [this] { SetSearching(); });
+    else if (const auto offer = location.As<OfferShortcutLocation>())
+        m_ModeOpener->Press(*offer);
     else if (location)
         Engine::Log::Info("Shortcuts no way to a place of this kind yet");
 }

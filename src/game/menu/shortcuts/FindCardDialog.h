@@ -29,6 +29,7 @@ class CampaignManager;
 class CampaignShortcutLocation;
 class CampaignShortcutOpener;
 class ModeShortcutOpener;
+class OffersGuiManager;
 class SelectDailyOpsManager;
 namespace RegularEvents {
 class EventsManager;
@@ -61,7 +62,8 @@ public:
                    Engine::Optional<Engine::Ref<MenuTutorialCatalystLab>> catalystLabTutorial = {},
                    Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager = {},
                    Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
 
     void ShortcutLocationOnPressed(const Engine::Ref<ShortcutLocation>& location);
     const std::vector<Engine::Ref<ShortcutLocation>>& locations() const { return m_Locations; }

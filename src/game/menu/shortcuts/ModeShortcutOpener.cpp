@@ -9,7 +9,9 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/events/dialog/EventDialog.h"
 #include "game/menu/hub/GameModeLockedDialog.h"
+#include "game/menu/offers/OffersGuiManager.h"
 #include "game/menu/shortcuts/locations/DailyOpShortcutLocation.h"
+#include "game/menu/shortcuts/locations/OfferShortcutLocation.h"
 #include "game/menu/shortcuts/locations/RaidShortcutLocation.h"
 #include "game/menu/shortcuts/locations/RegularEventShortcutLocation.h"
 #include "game/modes/campaign/notices/LocationLockedDialog.h"
@@ -60,6 +62,12 @@ void ModeShortcutOpener::Press(const DailyOpShortcutLocation& location, const St
     }
     if (m_Managers.dialogCache) m_Managers.dialogCache->SetDailyOp(location.dailyOp());
     if (const auto dialog = m_LocationLockedDialog ? m_LocationLockedDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog);
+}
+
+void ModeShortcutOpener::Press(const OfferShortcutLocation& location) {
+    if (!m_Managers.offersGui) return;
+    if (const auto dialog = m_Managers.offersGui->PrepareDialog(location.offer(), true))
         m_GuiModule->ShowDialog(dialog);
 }
 

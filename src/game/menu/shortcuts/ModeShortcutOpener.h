@@ -26,13 +26,15 @@ class EventDialog;
 class GameModeLockedDialog;
 class GameModesUnlockManager;
 class LocationLockedDialog;
+class OfferShortcutLocation;
+class OffersGuiManager;
 class RaidScreen;
 class RaidShortcutLocation;
 class RegularEventShortcutLocation;
 class SelectDailyOpsManager;
 
-/// What a press on the shortcut of a mode's place does: a locked mode says why, an open place starts the card
-/// search (`startSearch`) and opens where the card is played for.
+/// What a press on the shortcut of a mode's place or an offer does: a locked mode says why, an open place starts the
+/// card search (`startSearch`) and opens where the card is played for.
 class ModeShortcutOpener : public Engine::Object {
 public:
     using StartSearch = std::function<void()>;
@@ -43,6 +45,7 @@ public:
         Engine::Ref<GameModesUnlockManager> unlocks;
         Engine::Ref<RegularEvents::EventsManager> events;
         Engine::Ref<SelectDailyOpsManager> selectDailyOps;
+        Engine::Ref<OffersGuiManager> offersGui;
     };
     ModeShortcutOpener(Managers managers, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                        const Engine::Ref<Tarnwick::Core::GUIMenu>& menu);
@@ -50,6 +53,8 @@ public:
     void Press(const RaidShortcutLocation& location, const StartSearch& startSearch);
     void Press(const RegularEventShortcutLocation& location, const StartSearch& startSearch);
     void Press(const DailyOpShortcutLocation& location, const StartSearch& startSearch);
+    /// An offer's dialog opens above the list, its close button at once; buying is no search.
+    void Press(const OfferShortcutLocation& location);
 
 private:
     void ShowModeLocked(GameModesGui::GameMode mode);

@@ -7,11 +7,13 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/liveops/events/EventsManager.h"
+#include "game/liveops/offers/OffersManager.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/shortcuts/SearchForItem.h"
 #include "game/menu/shortcuts/locations/CampaignShortcutLocation.h"
 #include "game/menu/shortcuts/locations/CatalystLabShortcutLocation.h"
 #include "game/menu/shortcuts/locations/DailyOpShortcutLocation.h"
+#include "game/menu/shortcuts/locations/OfferShortcutLocation.h"
 #include "game/menu/shortcuts/locations/RaidShortcutLocation.h"
 #include "game/menu/shortcuts/locations/RegularEventShortcutLocation.h"
 #include "game/model/cards/CardInventory.h"
@@ -37,7 +39,9 @@ void ShortcutLocationManager::Construct(
     Engine::Optional<Engine::Ref<SelectAbyssalZoneManager>> selectAbyssalZoneManager,
     Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks, Engine::Optional<Engine::Ref<RaidManager>> raids,
     Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events,
-    Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOps) {
+    Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOps,
+    Engine::Optional<Engine::Ref<Offers::OffersManager>> offers) {
+    m_OffersManager = std::move(offers.value);
     m_Unlocks = std::move(unlocks.value);
     m_RaidManager = std::move(raids.value);
     m_EventsManager = std::move(events.value);
@@ -58,10 +62,11 @@ std::vector<Engine::Ref<ShortcutLocation>> ShortcutLocationManager::FindShortcut
     auto append = [&locations](std::vector<Engine::Ref<ShortcutLocation>> more) {
         locations.insert(locations.end(), more.begin(), more.end());
     };
-    // TODO(shortcuts): the stores, the black market, calendars, daily tasks, the zones, deals, offers, operation
-    // packs, titans and crates add their places.
+    // TODO(shortcuts): the stores, the black market, calendars, daily tasks, the zones, deals, operation packs,
+    // titans and crates add their places.
     if (const auto& cards = m_CardInventory->data()) append(CatalystLabShortcutLocation::GetLocations(*cards, cardId));
     append(CampaignShortcutLocation::GetLocations(*m_CampaignManager, cardId));
+    if (m_OffersManager) append(OfferShortcutLocation::GetLocations(*m_OffersManager, cardId));
     if (m_EventsManager) append(RegularEventShortcutLocation::GetLocations(*m_EventsManager, cardId));
     if (m_Unlocks && m_DailyOpsManager)
         append(DailyOpShortcutLocation::GetLocations(m_DailyOpsManager, *m_Unlocks, cardId));

@@ -27,6 +27,9 @@ class GameModesUnlockManager;
 class RaidManager;
 class SelectCampaignManager;
 class SelectDarkZoneManager;
+namespace Offers {
+class OffersManager;
+}
 namespace RegularEvents {
 class EventsManager;
 }
@@ -50,7 +53,8 @@ public:
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {},
                    Engine::Optional<Engine::Ref<RaidManager>> raids = {},
                    Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events = {},
-                   Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOps = {});
+                   Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOps = {},
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offers = {});
 
     /// A new list, ordered by sorting number; empty for an empty id.
     std::vector<Engine::Ref<ShortcutLocation>> FindShortcutLocations(const std::string& cardId) const;
@@ -83,6 +87,7 @@ private:
     Engine::Ref<RaidManager> m_RaidManager;
     Engine::Ref<RegularEvents::EventsManager> m_EventsManager;
     Engine::Ref<DailyOpsManager> m_DailyOpsManager;
+    Engine::Ref<Offers::OffersManager> m_OffersManager;
 
     bool m_CampaignSet = false;
     bool m_DarkZoneSet = false;
