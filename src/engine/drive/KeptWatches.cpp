@@ -1,6 +1,7 @@
 #include "engine/drive/KeptWatches.h"
 
 #include <fmt/format.h>
+#include <map>
 
 #include <algorithm>
 #include <optional>
@@ -25,6 +26,11 @@ struct Watch {
     std::string name;
     KeptWatches::Read read;
 };
+
+std::map<std::string, std::function<bool()>>& UnsettledStates() {
+    static std::map<std::string, std::function<bool()>> states;
+    return states;
+}
 
 std::vector<Watch>& Watches() {
     static std::vector<Watch> watches;
@@ -92,9 +98,14 @@ void KeptWatches::Watch(std::string name, Read read) {
     if (read) Watches().push_back({std::move(name), std::move(read)});
 }
 
+void KeptWatches::Unsettled(std::string name, std::function<bool()> holds) {
+    UnsettledStates()[std::move(name)] = std::move(holds);
+}
+
 KeptWatches::Snapshot KeptWatches::Take() {
+    const bool unsettled = std::ranges::any_of(UnsettledStates(), [](const auto& state) { return state.second(); });
     Snapshot snapshot;
-    for (const auto& watch : Watches()) snapshot.push_back(watch.read());
+    for (const auto& watch : Watches()) snapshot.push_back(unsettled ? std::string() : watch.read());
     return snapshot;
 }
 

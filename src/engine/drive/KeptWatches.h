@@ -19,6 +19,9 @@ public:
 
     /// Adds a watch in place of one of that name; an empty function removes it.
     static void Watch(std::string name, Read read);
+    /// Names a state in which a restart may rightly change what the watches read (a purchase still open at the
+    /// store, which the next start completes): while `holds` is true no watch tells.
+    static void Unsettled(std::string name, std::function<bool()> holds);
     static Snapshot Take();
     /// Whether any watch could tell.
     static bool Tells(const Snapshot& snapshot);

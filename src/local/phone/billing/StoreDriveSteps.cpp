@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/drive/DriveSteps.h"
+#include "engine/drive/KeptWatches.h"
 #include "engine/drive/Scenario.h"
 #include "engine/inject/Container.h"
 #include "local/phone/billing/PhoneBilling.h"
@@ -31,6 +32,15 @@ void StoreStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
 }
 
 const Engine::DriveStepRegistration g_Step{"store", "store open N", StoreStep};
+
+// A purchase still open at the store (deferred, or paid and not yet confirmed) is completed by the next start, so
+// a restart may rightly add what it buys.
+bool PurchaseOpen() {
+    const auto bound = Engine::Container::project().ResolveAllOf<PhoneBilling>();
+    return !bound.empty() && !bound.front()->openPurchases().empty();
+}
+
+const bool g_Unsettled = (Engine::KeptWatches::Unsettled("a purchase open at the phone's store", PurchaseOpen), true);
 
 }  // namespace
 
