@@ -65,7 +65,8 @@ HeroCard::HeroCard(Engine::Weak<CardsData> inventory, Engine::Ref<CardConfigRow>
 
 Engine::Ref<Hero> HeroCard::hero() const {
     Engine::Ref<HeroManager> heroes = m_Heroes.Lock();
-    return heroes ? heroes->GetHero(id()) : Engine::Ref<Hero>();
+    // Offline play's short roster lacks most heroes whose cards the tables hold.
+    return heroes ? heroes->FindHero(id()) : Engine::Ref<Hero>();
 }
 
 ItemCard::ItemCard(Engine::Weak<CardsData> inventory, Engine::Ref<CardConfigRow> row)

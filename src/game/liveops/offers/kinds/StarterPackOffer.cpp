@@ -1,5 +1,7 @@
 #include "game/liveops/offers/kinds/StarterPackOffer.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/model/heroes/Hero.h"
@@ -20,12 +22,20 @@ StarterPackOffer::StarterPackOffer(Engine::Ref<StoreOffer> standard, Engine::Ref
       m_Exclusive(std::move(exclusive)),
       m_PowerFight(std::move(powerFight)),
       m_OffersManager(offersManager) {
-    m_StandardHero = FirstHeroOf(this->rewards());
-    if (!m_StandardHero)
+    if (!HasHeroCard(this->rewards()))
         Engine::Log::Error("StarterPack Wrong configs - missing hero card rewards for standard offer!!!");
-    m_ExclusiveHero = FirstHeroOf(m_Exclusive->GetRewards(0));
-    if (!m_ExclusiveHero)
+    if (!HasHeroCard(m_Exclusive->GetRewards(0)))
         Engine::Log::Error("StarterPack Wrong configs - missing hero card rewards for exclusive offer!!!");
+    // None for a hero that offline play's short roster lacks.
+    m_StandardHero = FirstHeroOf(this->rewards());
+    m_ExclusiveHero = FirstHeroOf(m_Exclusive->GetRewards(0));
+}
+
+bool StarterPackOffer::HasHeroCard(const std::vector<Engine::Ref<GameReward>>& rewards) {
+    return std::ranges::any_of(rewards, [](const Engine::Ref<GameReward>& reward) {
+        const auto card = reward.As<GameRewardCard>();
+        return card && card->isHeroCard();
+    });
 }
 
 Engine::Ref<Hero> StarterPackOffer::FirstHeroOf(const std::vector<Engine::Ref<GameReward>>& rewards) {

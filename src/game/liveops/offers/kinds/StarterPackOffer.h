@@ -58,8 +58,9 @@ public:
     Engine::Ref<Hero> ForMission(const IMission* mission) const override;
     Engine::Ref<Hero> ForMultiplayer(WeaponType weaponType) const override;
 
-    /// The hero of the first hero card among the rewards; none without one.
+    /// The hero of the first hero card among the rewards; none without one, or when the roster lacks its hero.
     static Engine::Ref<Hero> FirstHeroOf(const std::vector<Engine::Ref<GameReward>>& rewards);
+    static bool HasHeroCard(const std::vector<Engine::Ref<GameReward>>& rewards);
 
 private:
     Engine::Ref<StoreOffer> m_Exclusive;
