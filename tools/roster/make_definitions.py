@@ -81,6 +81,10 @@ ITEM_SPRITES = [
 SHORTCUT_SPRITES = [
     ("kelvo-menu-shortcuts-mission-icon-bg", "crosshair", "#FFFFFF", "#CFE2FF", 128),
     ("kelvo-menu-shortcuts-catalyst-lab-icon", "fizzing-flask", "#E6FFFF", "#3FFFFC", 128),
+    ("kelvo-menu-shortcuts-offers-icon", "present", "#E6FFFF", "#3FFFFC", 128),
+    ("kelvo-menu-shortcuts-raid-icon", "death-skull", "#E6F0FF", "#4A8BFF", 128),
+    ("kelvo-menu-shortcuts-regular-events-icon", "trophy-cup", "#FFF6B0", "#FDE803", 128),
+    ("kelvo-menu-shortcuts-alliance-regular-events-icon", "laurels-trophy", "#E6FFFF", "#3FFFFC", 128),
     ("kelvo-menu-shortcuts-click", "click", "#FFF59A", "#F7B500", 96),
     ("kelvo-menu-shortcuts-lock", "padlock", "#E6F0FF", "#8FB0DD", 96),
     ("kelvo-menu-item-find-icon", "magnifying-glass", "#FFF59A", "#F7B500", 96),
@@ -181,8 +185,8 @@ def sprite_manifest():
         lines.append(f'  <sprite name="ability-{ability}" icon="{icon}" tint="#7FFFFD" shade="#1FA8E0" size="128"/>')
     lines += [f'  <sprite name="{n}" icon="{i}" tint="{t}" shade="{s}" size="128"/>' for n, i, t, s in REWARD_CARDS]
     lines += ["  " + sprite for sprite in ITEM_SPRITES]
-    lines.append("  <!-- The places where a missing card is found: a mission, the catalyst lab, and the marks of a place to "
-                 "go and a locked one. -->")
+    lines.append("  <!-- The places where a missing card is found: a mission, the catalyst lab, an offer, the raids, the live "
+                 "events, and the marks of a place to go and a locked one. -->")
     lines += [f'  <sprite name="{n}" icon="{i}" tint="{t}" shade="{s}" size="{z}"/>' for n, i, t, s, z in SHORTCUT_SPRITES]
     return "\n".join(lines + ["</sprites>"]) + "\n"
 
