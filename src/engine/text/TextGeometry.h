@@ -15,7 +15,7 @@ enum class QuadLayer : uint8_t { Shadow, Outline, Face };
 /// character comes from its sprite atlas instead of a glyph page.
 struct GlyphQuad {
     int page = 0;
-    Rect uv;    // in 0..1 of the page, from its first row; of a sprite atlas, v growing upwards as sprites have it
+    Rect uv;    // in 0..1 of the page (or the sprite atlas), from its first row
     Rect rect;  // canvas units, y up
     Color color;
     QuadLayer layer = QuadLayer::Face;

@@ -354,7 +354,10 @@ private:
         const float height = size * (m_Font.ascender() - m_Font.descender());
         const float width = height * frame.rect.width / frame.rect.height;
         const Rect rect{Snap(pen + SpriteGap * size / 2), Snap(baseline + m_Font.descender() * size), width, height};
-        return {0, atlas.UvOf(frame), rect, Color{1, 1, 1, style.color.a}, QuadLayer::Face, &atlas};
+        const Vector2 pixels = atlas.size();
+        const Rect uv{frame.rect.x / pixels.x, frame.rect.y / pixels.y, frame.rect.width / pixels.x,
+                      frame.rect.height / pixels.y};
+        return {0, uv, rect, Color{1, 1, 1, style.color.a}, QuadLayer::Face, &atlas};
     }
 
     const StyledText& m_Text;

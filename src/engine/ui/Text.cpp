@@ -172,9 +172,8 @@ void Text::PopulateMesh(UiMesh& mesh) {
             page = quad.page;
             mesh.BeginPart(sprites ? UiTextures::Of(*sprites) : UiTextures::GlyphPage(page));
         }
-        // Pages store their first row first; texture coordinates here grow upwards, as a sprite's do.
-        const Vector2 uvLow(quad.uv.xMin(), sprites ? quad.uv.yMin() : quad.uv.yMax());
-        const Vector2 uvHigh(quad.uv.xMax(), sprites ? quad.uv.yMax() : quad.uv.yMin());
+        // Pages and atlases store their first row first; texture coordinates here grow upwards.
+        const Vector2 uvLow(quad.uv.xMin(), quad.uv.yMax()), uvHigh(quad.uv.xMax(), quad.uv.yMin());
         mesh.AddQuad(quad.rect.position(), quad.rect.position() + quad.rect.size(), uvLow, uvHigh, quad.color * tint);
     }
 }

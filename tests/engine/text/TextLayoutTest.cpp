@@ -271,7 +271,7 @@ TEST_F(TextLayoutTest, ArbitraryBytesAndTagsNeverBreakLayout) {
 Ref<InlineSprites> Emoticons() {
     std::string error;
     auto atlas = SpriteAtlas::Parse(
-        R"(<atlas width="128" height="64">
+        R"(<atlas width="128" height="128">
              <sprite name="u1F600" x="0" y="0" width="64" height="64"/>
              <sprite name="u2764" x="64" y="0" width="32" height="64"/>
              <sprite name="coin" x="96" y="0" width="32" height="32"/>
@@ -306,6 +306,11 @@ TEST_F(TextLayoutTest, APictureTakesItsCharactersPlaceAsTallAsTheLetters) {
     EXPECT_NEAR(pictures[0].rect.height, height, 1);
     EXPECT_NEAR(pictures[0].rect.width, height, 1);
     EXPECT_NEAR(pictures[1].rect.width, height / 2, 1);  // the heart is half as wide as it is tall
+    // Its part of the atlas, counted from the atlas's first row as glyph pages are.
+    EXPECT_FLOAT_EQ(pictures[1].uv.x, 0.5f);
+    EXPECT_FLOAT_EQ(pictures[1].uv.y, 0.0f);
+    EXPECT_FLOAT_EQ(pictures[1].uv.width, 0.25f);
+    EXPECT_FLOAT_EQ(pictures[1].uv.height, 0.5f);
     // The picture stands between the letters around it, and the text makes room for it.
     const auto& places = drawn.characters;
     EXPECT_LE(places[0].right, pictures[0].rect.x);
