@@ -1,7 +1,6 @@
 #include "game/start/gallery/WindowPage.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
 #include "engine/app/Application.h"
@@ -10,7 +9,6 @@
 #include "engine/drive/DriveRunner.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/Scenario.h"
-#include "engine/platform/DataFolder.h"
 
 namespace Kelvo {
 
@@ -67,65 +65,25 @@ bool Play(Engine::DriveSession& session, const std::string& name, const std::str
     return outcome.passed;
 }
 
-/// Plays the first minutes of a returning player into the data folder's new account.
-bool MakeReturningPlayer(Engine::Application& app, const std::string& name) {
-    Engine::BootScene::Load(app);
-    bool made = false;
-    {
-        Engine::DriveSession session(app);
-        made = Play(session, name, kReturningPlayer);
-    }
-    // The account takes effect at the next start, as on a phone.
-    app.Restart(false);
-    return made;
-}
-
 /// Makes the returning player's account the first time a page asks; later pages find it in the data folder. It is
 /// tried once: without it no window page can be drawn, and each would only fail the same way again.
 bool ReturningPlayer(Engine::Application& app) {
     static bool tried = false, made = false;
     if (tried) return made;
     tried = true;
-    made = MakeReturningPlayer(app, "returning-player");
+    Engine::BootScene::Load(app);
+    {
+        Engine::DriveSession session(app);
+        made = Play(session, "returning-player", kReturningPlayer);
+    }
+    // The account takes effect at the next start, as on a phone.
+    app.Restart(false);
     return made;
 }
 
-/// The game in another data folder. The game that ran in the folder before saved what it holds; the switch itself
-/// starts the next as if the process died, so that nothing read from one folder is written into the other.
-void SwitchDataFolder(Engine::Application& app, const std::filesystem::path& folder) {
-    app.Restart(false);
-    Engine::DataFolder::Set(folder);
-    app.Restart(true);
-}
-
-/// A page's own account for as long as it lives, in a fresh folder beside the shared account's; then the shared
-/// account's folder again.
-class OwnAccount {
-public:
-    OwnAccount(Engine::Application& app, const std::string& name)
-        : m_App(app), m_Shared(Engine::DataFolder::Path()), m_Own(m_Shared / "pages" / name) {
-        std::filesystem::remove_all(m_Own);
-        SwitchDataFolder(m_App, m_Own);
-        m_Made = MakeReturningPlayer(m_App, name + " (account)");
-    }
-    ~OwnAccount() {
-        SwitchDataFolder(m_App, m_Shared);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Own, ignored);
-    }
-    OwnAccount(const OwnAccount&) = delete;
-    OwnAccount& operator=(const OwnAccount&) = delete;
-    bool made() const { return m_Made; }
-
-private:
-    Engine::Application& m_App;
-    std::filesystem::path m_Shared, m_Own;
-    bool m_Made = false;
-};
-
 }  // namespace
 
-Engine::Gallery::Draw WindowPage::Of(std::string name, std::string script, From from, Account account) {
+Engine::Gallery::Draw WindowPage::Of(std::string name, std::string script, From from) {
     std::string before = script, after;
     if (const size_t split = script.find(kAfterwards); split != std::string::npos) {
         before = script.substr(0, split);
@@ -142,10 +100,8 @@ Engine::Gallery::Draw WindowPage::Of(std::string name, std::string script, From 
         after = allowed + after;
     }
     if (from == From::Menu) before = kAtTheMenu + before;
-    return [name = std::move(name), before, after, account](Engine::Application& app) {
+    return [name = std::move(name), before, after](Engine::Application& app) {
         if (!ReturningPlayer(app)) return Engine::WindowImage{};
-        std::optional<OwnAccount> own;
-        if (account == Account::Own && !own.emplace(app, name).made()) return Engine::WindowImage{};
         Engine::BootScene::Load(app);
         Engine::WindowImage picture;
         {
@@ -163,8 +119,8 @@ Engine::Gallery::Draw WindowPage::Of(std::string name, std::string script, From 
 }
 
 WindowPageRegistration::WindowPageRegistration(std::string name, std::string sheet, std::string script,
-                                               WindowPage::From from, WindowPage::Account account) {
-    Engine::Gallery::Draw draw = WindowPage::Of(name, std::move(script), from, account);
+                                               WindowPage::From from) {
+    Engine::Gallery::Draw draw = WindowPage::Of(name, std::move(script), from);
     Engine::Gallery::Add(std::move(name), std::move(sheet), std::move(draw));
 }
 

@@ -6,8 +6,6 @@
 // it was made.
 namespace Kelvo::AllianceGallerySteps {
 
-/// Alliances open with the first mission.
-inline constexpr const char* kOpenAlliances = "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 1\n";
 /// From the start to the search screen, alliances open.
 inline constexpr const char* kOpen =
     "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"

@@ -6,8 +6,7 @@
 // The gallery's pages of the power fight's windows. The operators open alliances with the first mission for the
 // page; the player joins an alliance of generated members, which has submitted already, opens its power fight and
 // leaves the alliance again after, so that the account stays as it was made. The first visit explains the fight by
-// itself: the first page shows that. The result of a fight comes a week after a submission: that page plays on an
-// account of its own, and the server's days go back after it.
+// itself: the first page shows that.
 namespace Kelvo {
 
 namespace {
@@ -22,19 +21,6 @@ std::string Page(const std::string& steps, const std::string& backs = {}) {
 
 constexpr auto kStart = WindowPage::From::Start;
 
-/// The account submits its pool, the week ends, and the next visit shows what the fight earned.
-const std::string kResult = std::string(kOpenAlliances) +
-                            "wait GameModesScreen 30s\npass 2s\ntitans join\n"
-                            "powerfight seen\nserver give powerFightData pool 2000\nrestart\n"
-                            "wait GameModesScreen 30s\npass 2s\ntap \"ALLIANCE\"\nwait AllianceScreen 30s\npass 2s\n"
-                            "tap AllianceScreen.m_PowerFightButton\nwait AlliancePowerFightScreen\npass 2s\n"
-                            "tap AlliancePowerFightScreen.m_SubmitButton\nwait RewardDialog\npass 2s\ntap \"CLOSE\"\n"
-                            "pass 2s\nserver clock +7d\nrestart\nwait GameModesScreen 30s\npass 2s\n"
-                            "tap \"ALLIANCE\"\nwait AllianceScreen 30s\npass 2s\n"
-                            "tap AllianceScreen.m_PowerFightButton\nwait AlliancePowerFightResultDialog\npass 2s\n"
-                            "---\nserver clock -7d\n" +
-                            kClose;
-
 const WindowPageRegistration g_PowerFightPages[] = {
     {"window-power-fight-info", "windows-menu", Page("wait AlliancePowerFightInfoDialog\npass 1s\n", kCloseDialog),
      kStart},
@@ -47,7 +33,6 @@ const WindowPageRegistration g_PowerFightPages[] = {
      Page("tap AlliancePowerFightScreen.m_LeaderboardButton\nwait AlliancePowerFightLeaderBoardsDialog\npass 3s\n",
           kCloseDialog),
      kStart},
-    {"window-power-fight-result", "windows-menu", kResult, kStart, WindowPage::Account::Own},
 };
 
 }  // namespace
