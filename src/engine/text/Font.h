@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+struct SpriteFrame;
+
 /// One glyph of shaped text, in em units (multiply by the font size).
 struct ShapedGlyph {
     const class Font* font = nullptr;
@@ -18,6 +20,8 @@ struct ShapedGlyph {
     int cluster = 0;
     float advance = 0, offsetX = 0, offsetY = 0;
     bool rightToLeft = false;
+    /// A picture drawn in the character's place instead of the glyph.
+    const SpriteFrame* sprite = nullptr;
 };
 
 /// How a glyph's picture is drawn beyond the font's own outline.

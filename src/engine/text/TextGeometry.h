@@ -6,16 +6,20 @@
 
 namespace Engine {
 
+class SpriteAtlas;
+
 /// Drawn in this order: shadows under outlines under the glyphs' faces.
 enum class QuadLayer : uint8_t { Shadow, Outline, Face };
 
-/// One glyph to draw: a rectangle of an atlas page onto a rectangle of the canvas.
+/// One glyph to draw: a rectangle of an atlas page onto a rectangle of the canvas. A picture that stands for a
+/// character comes from its sprite atlas instead of a glyph page.
 struct GlyphQuad {
     int page = 0;
-    Rect uv;    // in 0..1 of the page, from its first row
+    Rect uv;    // in 0..1 of the page (or the sprite atlas), from its first row
     Rect rect;  // canvas units, y up
     Color color;
     QuadLayer layer = QuadLayer::Face;
+    const SpriteAtlas* sprites = nullptr;
 };
 
 /// One laid-out line. Characters are indices into the text without its tags.

@@ -14,7 +14,8 @@ namespace Engine {
 
 namespace {
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
-constexpr float Slack = 1e-3f;  // rounding in sums of advances must not push a fitting word over
+constexpr float Slack = 1e-3f;      // rounding in sums of advances must not push a fitting word over
+constexpr float SpriteGap = 0.08f;  // em between a picture and the letters beside it
 
 /// A line as glyph indices: [begin, end), with the trailing spaces from `visibleEnd` hanging past the edge.
 struct Line {
@@ -312,6 +313,10 @@ private:
     void EmitGlyph(const ShapedGlyph& glyph, const TextStyle& style, float size, float pen, float baseline,
                    std::vector<GlyphQuad>& faces, std::vector<GlyphQuad>& shadows, std::vector<GlyphQuad>& outlines) {
         if (!glyph.font) return;
+        if (glyph.sprite) {
+            if (glyph.advance > 0) faces.push_back(SpriteQuad(*glyph.sprite, style, size, pen, baseline));
+            return;
+        }
         float pixels = size * m_Scale;
         int pixelSize = GlyphAtlas::PixelSizeFor(pixels);
         float unit = pixels / static_cast<float>(pixelSize) / m_Scale;  // canvas units per atlas pixel
@@ -342,6 +347,19 @@ private:
         if (face.page >= 0) faces.push_back({face.page, face.uv, place(face, origin), style.color, QuadLayer::Face});
     }
 
+    /// A picture in its own colours (the text's alpha fades it), standing on the line's lowest point.
+    GlyphQuad SpriteQuad(const SpriteFrame& frame, const TextStyle& style, float size, float pen,
+                         float baseline) const {
+        const SpriteAtlas& atlas = m_Settings.sprites->atlas();
+        const float height = size * (m_Font.ascender() - m_Font.descender());
+        const float width = height * frame.rect.width / frame.rect.height;
+        const Rect rect{Snap(pen + SpriteGap * size / 2), Snap(baseline + m_Font.descender() * size), width, height};
+        const Vector2 pixels = atlas.size();
+        const Rect uv{frame.rect.x / pixels.x, frame.rect.y / pixels.y, frame.rect.width / pixels.x,
+                      frame.rect.height / pixels.y};
+        return {0, uv, rect, Color{1, 1, 1, style.color.a}, QuadLayer::Face, &atlas};
+    }
+
     const StyledText& m_Text;
     std::vector<ShapedGlyph>& m_Glyphs;
     const Font& m_Font;
@@ -350,6 +368,29 @@ private:
     int m_ShapedCount = static_cast<int>(m_Glyphs.size());
     bool m_ThreeDots = false;
 };
+
+/// Gives the characters that a picture stands for the picture's width, as tall as the font's letters and a
+/// little apart from their neighbours; a character shaped into several glyphs keeps the first.
+void PlaceSprites(const StyledText& text, std::vector<ShapedGlyph>& glyphs, const Font& font,
+                  const InlineSprites& sprites) {
+    const float height = font.ascender() - font.descender();
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        ShapedGlyph& glyph = glyphs[i];
+        if (!glyph.font || (i > 0 && glyphs[i - 1].cluster == glyph.cluster)) continue;
+        const SpriteFrame* frame = sprites.Find(text.text[static_cast<size_t>(glyph.cluster)]);
+        if (!frame || frame->rect.height <= 0) continue;
+        glyph.sprite = frame;
+        glyph.advance = height * frame->rect.width / frame->rect.height + SpriteGap;
+        glyph.offsetX = glyph.offsetY = 0;
+    }
+    // The rest of a character's glyphs draw nothing and take no room.
+    for (size_t i = 1; i < glyphs.size(); ++i)
+        if (glyphs[i - 1].sprite && glyphs[i].cluster == glyphs[i - 1].cluster) {
+            glyphs[i].advance = 0;
+            glyphs[i].sprite = glyphs[i - 1].sprite;
+            glyphs[i].glyph = 0;
+        }
+}
 
 /// The largest size in [min, max] at which the text fits its box, to a quarter unit; min when none does.
 float FitSize(const Composer& composer, const TextSettings& settings, float baseSize) {
@@ -396,6 +437,7 @@ TextGeometry TextLayout::Layout(std::string_view text, const TextSettings& setti
     base.uppercase = settings.uppercase;
     StyledText styled = RichText::Parse(text, base, settings.richText);
     std::vector<ShapedGlyph> glyphs = TextShaper::Shape(styled, *font);
+    if (settings.sprites) PlaceSprites(styled, glyphs, *font, *settings.sprites);
     Composer composer(styled, glyphs, *font, settings);
 
     float wrapWidth = settings.wordWrap ? settings.box.width : Unlimited;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Geometry.h"
 #include "engine/text/Font.h"
+#include "engine/text/InlineSprites.h"
 
 namespace Engine {
 
@@ -45,6 +46,8 @@ struct TextSettings {
     Color shadowColor{0, 0, 0, 0};
     /// Pixels per canvas unit where the text is shown; glyphs are drawn at that resolution.
     float scale = 1;
+    /// Pictures drawn for the characters they stand for; none draws every character from the font.
+    Ref<InlineSprites> sprites;
     /// The box, y up, by its lower-left corner.
     Rect box{0, 0, 400, 100};
 

@@ -89,6 +89,12 @@ void Text::SetRichText(bool on) {
     Changed();
 }
 
+void Text::SetInlineSprites(std::string atlas) {
+    if (atlas == m_SpritesName) return;
+    m_SpritesName = std::move(atlas);
+    Changed();
+}
+
 TextLayout& Text::Layout() const {
     if (!m_Font || m_LoadedFont != m_FontName) {
         m_LoadedFont = m_FontName;
@@ -111,6 +117,7 @@ TextLayout& Text::Layout() const {
     settings.outlineColor = m_OutlineColor;
     settings.shadowOffset = m_ShadowOffset;
     settings.shadowColor = m_ShadowColor;
+    settings.sprites = InlineSprites::Named(m_SpritesName);
     if (IsAlive()) {
         const RectTransform& rect = rectTransform();
         settings.box = rect.rect();
@@ -146,20 +153,26 @@ Ref<Texture> Text::texture() const { return UiTextures::GlyphPage(m_Page); }
 void Text::PopulateMesh(UiMesh& mesh) {
     const std::vector<GlyphQuad>& quads = Layout().geometry().quads;
     // Shadows stay under outlines under faces; within a layer, glyphs from one atlas page go together so that a
-    // text spread over pages costs a part a page.
+    // text spread over pages costs a part a page, and so do the pictures of one sprite atlas.
     m_Order.resize(quads.size());
     std::iota(m_Order.begin(), m_Order.end(), 0);
     std::sort(m_Order.begin(), m_Order.end(), [&](int a, int b) {
         const GlyphQuad &first = quads[static_cast<size_t>(a)], &second = quads[static_cast<size_t>(b)];
-        return std::tie(first.layer, first.page, a) < std::tie(second.layer, second.page, b);
+        return std::tie(first.layer, first.sprites, first.page, a) <
+               std::tie(second.layer, second.sprites, second.page, b);
     });
     m_Page = quads.empty() ? 0 : quads[static_cast<size_t>(m_Order.front())].page;
     const Color tint = color();
     int page = -1;
+    const SpriteAtlas* sprites = nullptr;
     for (int index : m_Order) {
         const GlyphQuad& quad = quads[static_cast<size_t>(index)];
-        if (quad.page != page) mesh.BeginPart(UiTextures::GlyphPage(page = quad.page));
-        // Pages store their first row first; texture coordinates here grow upwards.
+        if (quad.sprites != sprites || (!sprites && quad.page != page)) {
+            sprites = quad.sprites;
+            page = quad.page;
+            mesh.BeginPart(sprites ? UiTextures::Of(*sprites) : UiTextures::GlyphPage(page));
+        }
+        // Pages and atlases store their first row first; texture coordinates here grow upwards.
         const Vector2 uvLow(quad.uv.xMin(), quad.uv.yMax()), uvHigh(quad.uv.xMax(), quad.uv.yMin());
         mesh.AddQuad(quad.rect.position(), quad.rect.position() + quad.rect.size(), uvLow, uvHigh, quad.color * tint);
     }

@@ -32,7 +32,8 @@ public:
             .Field("outlineWidth", &Text::m_OutlineWidth)
             .Field("outlineColor", &Text::m_OutlineColor)
             .Field("shadowOffset", &Text::m_ShadowOffset)
-            .Field("shadowColor", &Text::m_ShadowColor);
+            .Field("shadowColor", &Text::m_ShadowColor)
+            .Field("emoticons", &Text::m_SpritesName);
     }
 
     const std::string& text() const { return m_Text; }
@@ -56,6 +57,8 @@ public:
     void SetBold(bool on);
     /// Whether tags in the text are read; off, a text shows its tags as it was written.
     void SetRichText(bool on);
+    /// The sprite atlas whose pictures stand for characters ("emoticons"); empty for none.
+    void SetInlineSprites(std::string atlas);
 
     float preferredWidth();
     float preferredHeight();
@@ -97,6 +100,8 @@ private:
     Color m_OutlineColor{0, 0, 0, 1};
     Vector2 m_ShadowOffset{2, -2};
     Color m_ShadowColor{0, 0, 0, 0};
+
+    std::string m_SpritesName;
 
     mutable TextLayout m_Layout;
     mutable Ref<Font> m_Font;

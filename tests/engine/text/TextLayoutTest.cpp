@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/InlineSprites.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextShaper.h"
 #include "engine/text/Unicode.h"
@@ -264,6 +266,57 @@ TEST_F(TextLayoutTest, ArbitraryBytesAndTagsNeverBreakLayout) {
         auto geometry = TextLayout::Layout(text, settings);
         for (const auto& quad : geometry.quads) ASSERT_TRUE(std::isfinite(quad.rect.x) && std::isfinite(quad.rect.y));
     }
+}
+
+Ref<InlineSprites> Emoticons() {
+    std::string error;
+    auto atlas = SpriteAtlas::Parse(
+        R"(<atlas width="128" height="128">
+             <sprite name="u1F600" x="0" y="0" width="64" height="64"/>
+             <sprite name="u2764" x="64" y="0" width="32" height="64"/>
+             <sprite name="coin" x="96" y="0" width="32" height="32"/>
+             <sprite name="uD83D" x="96" y="32" width="32" height="32"/>
+             <sprite name="u110000" x="96" y="32" width="32" height="32"/>
+           </atlas>)",
+        "emoticons", error);
+    return New<InlineSprites>(atlas);
+}
+
+TEST(InlineSpritesTest, OnlySpritesNamedAfterAWholeCharacterStandForOne) {
+    const auto sprites = Emoticons();
+    EXPECT_EQ(sprites->Characters(), (std::vector<std::string>{"\u2764", "\U0001F600"}));
+    EXPECT_NE(sprites->Find(U'\U0001F600'), nullptr);
+    EXPECT_EQ(sprites->Find(U'c'), nullptr);
+    EXPECT_TRUE(New<InlineSprites>(Ref<SpriteAtlas>())->empty());
+}
+
+TEST_F(TextLayoutTest, APictureTakesItsCharactersPlaceAsTallAsTheLetters) {
+    auto settings = Box(1000, 100, 40);
+    const std::string text = "a\U0001F600b\u2764";
+    const auto plain = TextLayout::Layout(text, settings);
+    settings.sprites = Emoticons();
+    const auto drawn = TextLayout::Layout(text, settings);
+    std::vector<GlyphQuad> pictures;
+    for (const auto& quad : drawn.quads)
+        if (quad.sprites) pictures.push_back(quad);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_TRUE(std::ranges::none_of(plain.quads, [](const GlyphQuad& quad) { return quad.sprites; }));
+    const Font& font = *FontLibrary::Default();
+    const float height = 40 * (font.ascender() - font.descender());
+    EXPECT_NEAR(pictures[0].rect.height, height, 1);
+    EXPECT_NEAR(pictures[0].rect.width, height, 1);
+    EXPECT_NEAR(pictures[1].rect.width, height / 2, 1);  // the heart is half as wide as it is tall
+    // Its part of the atlas, counted from the atlas's first row as glyph pages are.
+    EXPECT_FLOAT_EQ(pictures[1].uv.x, 0.5f);
+    EXPECT_FLOAT_EQ(pictures[1].uv.y, 0.0f);
+    EXPECT_FLOAT_EQ(pictures[1].uv.width, 0.25f);
+    EXPECT_FLOAT_EQ(pictures[1].uv.height, 0.5f);
+    // The picture stands between the letters around it, and the text makes room for it.
+    const auto& places = drawn.characters;
+    EXPECT_LE(places[0].right, pictures[0].rect.x);
+    EXPECT_GE(places[2].left, pictures[0].rect.xMax());
+    EXPECT_NEAR(places[1].right - places[1].left, height + 0.08f * 40, 1);
+    EXPECT_EQ(drawn.lines.size(), 1u);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/model/records/core/DatabaseMessage.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/rewards/GameRewards.h"
+#include "game/social/alliances/commands/ClaimAllianceMessageAction.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/events/MenuEvents.h"
 #include "game/start/login/PlayerManager.h"
@@ -169,12 +170,11 @@ void InboxManager::ClaimRewards(const Engine::Ref<ClientMessage>& message, bool 
     message->SetClaimed(now);
     m_Data->list().CacheMessageClaimed(message->messageId(), now);
     m_Archive->list().CacheMessageClaimed(message->messageId(), now);
-    if (m_Services.serverModule) {
-        // TODO(alliances): the alliance feature's own claim command, for a message with alliance experience.
-        if (allianceExperience)
-            Engine::Log::Info("InboxManager message {} holds alliance experience", message->messageId());
+    // The server adds a message's alliance experience to the alliance through the alliance's own claim.
+    if (m_Services.serverModule && allianceExperience)
+        m_Services.serverModule->BufferAction(Engine::New<Alliances::ClaimAllianceMessageAction>(message->messageId()));
+    else if (m_Services.serverModule)
         m_Services.serverModule->BufferAction(Engine::New<ClaimMessageCommand>(message->messageId()));
-    }
     if (fireGuiUpdate) MessagesChanged.Raise();
 }
 

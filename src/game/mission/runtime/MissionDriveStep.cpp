@@ -1188,7 +1188,7 @@ void LaunchOnMap(Engine::DriveSession& session, const std::string& scene, const 
 void PlayTitanMap(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     if (step.words.size() < 5) throw DriveFailure("mission titan: give a scene, a mission number, a rarity and a hero");
     const std::string& rarityName = step.Word(3).text;
-    const auto& values = Engine::TypeOf<TitanRarity>().enumValues;
+    const auto& values = Engine::TypeOf<Alliances::TitanRarity>().enumValues;
     const auto rarity = std::find_if(values.begin(), values.end(), [&rarityName](const Engine::EnumValue& value) {
         return value.name == rarityName;
     });
@@ -1207,7 +1207,7 @@ void PlayTitanMap(Engine::DriveSession& session, const Engine::ScenarioStep& ste
                      {"heroType", "Assault"},
                      {"timeLimit", "0"}});
     auto mission = Engine::New<TitanMission>(row);
-    mission->SetTitanRarity(static_cast<TitanRarity>(rarity->value));
+    mission->SetTitanRarity(static_cast<Alliances::TitanRarity>(rarity->value));
     LaunchOnMap(session, scene, mission, step, named ? 5 : 4);
 }
 

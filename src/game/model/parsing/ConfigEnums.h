@@ -4,7 +4,7 @@
 #include "engine/core/Type.h"
 
 // The enumerations that configuration texts name, among them what an ability is for, which the tables and the
-// mission's abilities share. TODO(alliances): the titans' rarity and type move to the alliance titans' folder.
+// mission's abilities share, and the alliance titans' rarity and type, which the titan tables and the server read.
 namespace Kelvo {
 
 /// What an ability is for.

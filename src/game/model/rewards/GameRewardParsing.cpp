@@ -32,7 +32,8 @@ void GameRewardParsing::Construct(Engine::Ref<Wallet> wallet, Engine::Ref<CardIn
                                   Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager,
                                   Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                                   Engine::Optional<Engine::Ref<VipManager>> vipManager,
-                                  Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPointsManager) {
+                                  Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPointsManager,
+                                  Engine::Optional<Engine::Ref<Alliances::AllianceManager>> allianceManager) {
     m_Wallet = std::move(wallet);
     m_CardInventory = std::move(cardInventory);
     m_EnergyManager = std::move(energyManager);
@@ -41,6 +42,7 @@ void GameRewardParsing::Construct(Engine::Ref<Wallet> wallet, Engine::Ref<CardIn
     m_HeroManager = std::move(heroManager.value);
     m_VipManager = std::move(vipManager.value);
     m_SkillPointsManager = std::move(skillPointsManager.value);
+    m_AllianceManager = std::move(allianceManager.value);
 }
 
 Engine::Ref<GameReward> GameRewardParsing::ConvertToGameReward(const Engine::Ref<DatabaseReward>& record) const {
@@ -75,7 +77,7 @@ Engine::Ref<GameReward> GameRewardParsing::ConvertToGameReward(const Engine::Ref
         case R::AllianceToken:
             return Engine::New<GameRewardAllianceToken>(m_Wallet, record);
         case R::AllianceExperience:
-            return Engine::New<GameRewardAllianceXP>(record);
+            return Engine::New<GameRewardAllianceXP>(m_AllianceManager, record);
         case R::EventPrimaryTokens:
             return Engine::New<GameRewardPrimaryEventToken>(m_Wallet, record);
         case R::EventSecondaryTokens:

@@ -24,6 +24,9 @@ class NanobotManager;
 class PlayerDetailManager;
 class RewardSetsRow;
 class VipManager;
+namespace Alliances {
+class AllianceManager;
+}  // namespace Alliances
 
 /// Turns server reward records into game rewards, builds the possible rewards of a reward set, rolls quick play,
 /// and sorts rewards for display. Every reward of the game is made here.
@@ -42,7 +45,8 @@ public:
                    Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager = {},
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
                    Engine::Optional<Engine::Ref<VipManager>> vipManager = {},
-                   Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPointsManager = {});
+                   Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPointsManager = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> allianceManager = {});
 
     /// The reward of the record's kind; an unknown kind logs and becomes soft currency.
     Engine::Ref<GameReward> ConvertToGameReward(const Engine::Ref<DatabaseReward>& record) const;
@@ -93,6 +97,7 @@ private:
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<HeroSkillPointsManager> m_SkillPointsManager;
+    Engine::Ref<Alliances::AllianceManager> m_AllianceManager;
 };
 
 }  // namespace Kelvo

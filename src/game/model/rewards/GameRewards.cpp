@@ -14,6 +14,7 @@
 #include "game/model/nanobots/NanobotManager.h"
 #include "game/model/skillpoints/HeroSkillPointsManager.h"
 #include "game/model/vip/VipManager.h"
+#include "game/social/alliances/manager/AllianceManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
@@ -97,6 +98,12 @@ int32_t GameRewardPlayerXP::futureLevel() const {
 }
 
 void GameRewardPlayerXP::ApplyTo(PlayerDetailManager& manager) { manager.data()->AddXp(amount()); }
+
+GameRewardAllianceXP::GameRewardAllianceXP(Engine::Ref<Alliances::AllianceManager> manager,
+                                           Engine::Ref<DatabaseReward> record)
+    : GameRewardThroughOf(std::move(manager), std::move(record)) {}
+
+void GameRewardAllianceXP::ApplyTo(Alliances::AllianceManager& manager) { manager.AddExperience(amount()); }
 
 GameRewardHeroXP::GameRewardHeroXP(Engine::Ref<HeroManager> manager, Engine::Ref<DatabaseReward> record)
     : GameRewardThroughOf(std::move(manager), std::move(record)) {

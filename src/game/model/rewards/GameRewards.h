@@ -20,6 +20,9 @@ class HeroSkillPointsManager;
 class NanobotManager;
 class PlayerDetailManager;
 class VipManager;
+namespace Alliances {
+class AllianceManager;
+}  // namespace Alliances
 
 /// A reward of one wallet currency.
 template <CurrencyType Currency, int32_t Order>
@@ -121,29 +124,16 @@ private:
     Grade m_Grade = Grade::None;
 };
 
-/// A reward kind whose receiving feature is not part of the game yet: it shows, and claiming it changes nothing
-/// and says so. The player is never in an alliance yet, so alliance experience says what it says outside one.
-/// TODO(alliances): alliance experience gets its own class with the alliance manager.
-template <RewardType Kind, int32_t Order>
-class GameRewardPendingOf : public GameReward {
+/// Points of the alliance's tasks: they show, and the server alone counts them.
+class GameRewardAllianceTaskPoints : public GameReward {
 public:
-    explicit GameRewardPendingOf(Engine::Ref<DatabaseReward> record) : GameReward(std::move(record)) {
-        if constexpr (Order > 0) SetOrder(Order);
+    explicit GameRewardAllianceTaskPoints(Engine::Ref<DatabaseReward> record) : GameReward(std::move(record)) {
+        SetOrder(ALLIANCE_TASKS_POINTS);
     }
 
 protected:
-    void Apply() override {
-        // Alliance task points are counted by the server alone.
-        if constexpr (Kind == RewardType::AllianceExperience)
-            Engine::Log::Warning("Can not claim reward locally Player is not in alliance");
-        else if constexpr (Kind != RewardType::AllianceTasksPoints)
-            Engine::Log::Error("{} cannot be applied on this client yet", ToString());
-    }
+    void Apply() override {}
 };
-
-using GameRewardAllianceXP = GameRewardPendingOf<RewardType::AllianceExperience, 0>;
-using GameRewardAllianceTaskPoints =
-    GameRewardPendingOf<RewardType::AllianceTasksPoints, GameReward::ALLIANCE_TASKS_POINTS>;
 
 /// A reward that one manager applies. Without that manager (a screen outside the game's scene) claiming logs and
 /// changes nothing.
@@ -176,6 +166,15 @@ public:
 
 protected:
     void ApplyTo(PlayerDetailManager& manager) override;
+};
+
+/// Experience for the player's alliance; outside one it changes nothing and says so.
+class GameRewardAllianceXP : public GameRewardThroughOf<Alliances::AllianceManager> {
+public:
+    GameRewardAllianceXP(Engine::Ref<Alliances::AllianceManager> manager, Engine::Ref<DatabaseReward> record);
+
+protected:
+    void ApplyTo(Alliances::AllianceManager& manager) override;
 };
 
 /// Experience for the hero named by `param`.

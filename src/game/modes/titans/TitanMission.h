@@ -42,19 +42,19 @@ public:
     }
     /// One titan stamina of each assigned hero.
     void SpendTitanStamina();
-    void SetTitanRarity(TitanRarity rarity) { m_Rarity = rarity; }
+    void SetTitanRarity(Alliances::TitanRarity rarity) { m_Rarity = rarity; }
     /// Only a scenario of the row's list is taken; any other leaves none.
     void SetScenarioName(const std::string& scenario);
     const std::vector<std::string>& scenarios() const { return m_Scenarios; }
 
     /// The name of the map's sheet for this titan's rarity: the base name, "_" and the rarity.
     std::string GetMapConfig(const std::string& baseConfigName) const {
-        return baseConfigName + "_" + Engine::TypeOf<TitanRarity>().EnumName(static_cast<int>(m_Rarity));
+        return baseConfigName + "_" + Engine::TypeOf<Alliances::TitanRarity>().EnumName(static_cast<int>(m_Rarity));
     }
 
     std::vector<std::string> CollectAssets() const override;
     std::string missionId() const override { return m_MissionId; }
-    TitanRarity titanRarity() const override { return m_Rarity; }
+    Alliances::TitanRarity titanRarity() const override { return m_Rarity; }
     Alliances::TitanType titanType() const override { return m_Type; }
     std::string levelName() const override { return m_LevelName; }
     std::string scenarioName() const override { return m_ScenarioName; }
@@ -87,7 +87,7 @@ private:
     int32_t m_LevelMissionNumber = 1;
     std::optional<float> m_TimeLimit;
     WeaponType m_LeaderType = WeaponType::None;
-    TitanRarity m_Rarity = TitanRarity::Normal;
+    Alliances::TitanRarity m_Rarity = Alliances::TitanRarity::Normal;
     Alliances::TitanType m_Type = Alliances::TitanType::None;
     std::vector<EnemyProbability> m_EnemyProbabilities;
     float m_HpCoefficient = 1;

@@ -164,7 +164,7 @@ Engine::Task<bool> TitansManager::PlayTitanMission(Engine::Ref<TitanData> titanD
         Engine::Log::Error("Titan {} has no mission {}", titanData->rarity(), titanData->GetTitanId());
         co_return false;
     }
-    mission->SetTitanRarity(static_cast<Kelvo::TitanRarity>(titanData->rarity()));
+    mission->SetTitanRarity(static_cast<Alliances::TitanRarity>(titanData->rarity()));
     mission->SetRandomScenario(titanData->titanSpawnedTime());
     m_Mission = mission;
     if (!co_await m_MissionManager->PreDownloadMissionAssets(mission.As<IMission>())) co_return false;

@@ -5,12 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/InlineSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/scroll/GUIPooledTable.h"
 #include "game/social/chat/AllianceChatRecord.h"
 #include "game/social/chat/Chat.h"
+#include "game/social/chat/ChatMessageTool.h"
 #include "game/social/chat/KelvoChatMessage.h"
 #include "game/start/profile/PreloadedNameCharactersManager.h"
 
@@ -23,7 +25,8 @@ void ChatMessageList::Describe(Engine::Type<ChatMessageList>& type) {
         .Base<Engine::Component>()
         .Field("m_ScrollContentRectTransform", &ChatMessageList::m_ScrollContentRectTransform)
         .Field("m_ChatPooledTable", &ChatMessageList::m_ChatPooledTable)
-        .Field("m_ChatContent", &ChatMessageList::m_ChatContent);
+        .Field("m_ChatContent", &ChatMessageList::m_ChatContent)
+        .Field("m_EmoticonAsset", &ChatMessageList::m_EmoticonAsset);
 }
 
 void ChatMessageList::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
@@ -54,15 +57,20 @@ void ChatMessageList::Show(std::vector<Engine::Ref<KelvoChatMessage>> messages) 
 
 void ChatMessageList::PreloadCharacters() {
     if (!m_Localization) return;
+    if (!m_Emoticons) {
+        const auto sprites = Engine::InlineSprites::Named(m_EmoticonAsset);
+        m_Emoticons = ChatMessageTool::CreateList(sprites.get());
+    }
     std::string text = m_Localization->Localize("ID_AllianceChatYou");
     std::vector<std::string> news;
     for (const auto& message : m_Messages) {
-        if (!m_PreloadedTexts.contains(message->text())) text += message->authorName() + message->text();
+        if (!m_PreloadedTexts.contains(message->text()))
+            text += message->authorName() + ChatMessageTool::RemoveOwnedCharacters(message->text(), &*m_Emoticons);
         if (message->isSystemMessage()) news.push_back(message->CreateSystemMessage(*m_Localization));
     }
     if (m_Names && !news.empty()) m_Names->Preload(news);
     try {
-        m_Localization->RequestSystemText(text);
+        m_Localization->RequestSystemText(ChatMessageTool::PrepareTextForPreload({text}, nullptr));
     } catch (const std::exception& error) {
         Engine::Log::Error("During loading characters from system fonts this exception happened:\n{}", error.what());
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIPooledTable> m_ChatPooledTable;
     /// Its width is every line's width.
     Engine::Ref<Engine::RectTransform> m_ChatContent;
+    /// The sprite atlas the lines draw emoticons from; its characters are never asked of the font.
+    std::string m_EmoticonAsset;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Chat> m_Chat;
@@ -62,6 +65,8 @@ private:
     std::vector<Engine::Ref<KelvoChatMessage>> m_Messages;
     /// The texts whose characters the system font was asked for already.
     std::set<std::string> m_PreloadedTexts;
+    /// The characters of the emoticons, read at the first show.
+    std::optional<std::vector<std::string>> m_Emoticons;
 };
 
 }  // namespace Kelvo

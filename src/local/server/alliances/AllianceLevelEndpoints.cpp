@@ -2,9 +2,9 @@
 #include "game/model/tables/alliance/AllianceLevelRewards.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
 #include "local/server/GameServer.h"
+#include "local/server/alliances/AllianceExperience.h"
 #include "local/server/alliances/AllianceForm.h"
 #include "local/server/alliances/AllianceMembership.h"
-#include "local/server/config/ServerTables.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/players/PlayerSections.h"
 
@@ -13,37 +13,6 @@
 namespace Kelvo::Local {
 
 namespace {
-
-/// The rows of the levels table with the experience at which each starts: its own row and those before.
-std::vector<std::pair<Engine::Ref<AllianceLevelsConfigRow>, int64_t>> Levels(EndpointCall& call) {
-    std::vector<std::pair<Engine::Ref<AllianceLevelsConfigRow>, int64_t>> levels;
-    const auto table = ServerTables(call.database).Get<AllianceLevelsConfig>("AllianceLevelsConfig");
-    if (!table) return levels;
-    int64_t sum = 0;
-    for (const auto& row : table->rows) {
-        sum += row->levelXP();
-        levels.emplace_back(row, sum);
-    }
-    return levels;
-}
-
-/// Adds experience, stamping every level it reaches for the first time.
-void AddExperience(EndpointCall& call, Engine::Json& alliance, int64_t experience) {
-    const int64_t total = alliance.Find("xp")->AsInt() + experience;
-    alliance["xp"] = total;
-    Engine::Json& reached = alliance["lvls"];
-    const std::string id = alliance.Find("id")->AsString();
-    for (const auto& [row, start] : Levels(call)) {
-        const std::string number = std::to_string(row->Level());
-        if (start > total || reached.Find(number)) continue;
-        reached[number] = call.now;
-        // The first level is where every alliance starts; only the later ones are news.
-        if (start == 0) continue;
-        Engine::Json extra = Engine::Json::Object();
-        extra["n"] = number;
-        AllianceMembership::News(call, id, AllianceNews::ReachedLevel, {}, {}, std::move(extra));
-    }
-}
 
 int ClaimLevelRewards(EndpointCall& call) {
     AllianceRoster roster(call.database);
@@ -58,7 +27,7 @@ int ClaimLevelRewards(EndpointCall& call) {
     Engine::Json record = AllianceMembership::PlayerRecord(call);
     Engine::Json& claimed = record["claimedAllianceLevels"];
     if (const Engine::Json* done = claimed.Find(number); done && done->AsBool()) return AllianceCode::BadInput;
-    for (const auto& [row, start] : Levels(call)) {
+    for (const auto& [row, start] : AllianceExperience::Levels(call)) {
         if (std::to_string(row->Level()) != number) continue;
         RewardCredits credits(call);
         credits.CreditAll(RewardCredits::InCreditOrder(AllianceLevelRewards::Of(*row)));
@@ -82,7 +51,7 @@ int DebugAddExperience(EndpointCall& call) {
         return AllianceCode::BadInput;
     }
     if (!alliance || experience < 1) return AllianceCode::BadInput;
-    AddExperience(call, *alliance, experience);
+    AllianceExperience::Add(call, *alliance, experience);
     roster.Store(*alliance);
     call.reply["alliance"] = *roster.Alliance(call.Field("allianceId"));
     return ResultCode::Success;

@@ -5,6 +5,7 @@
 #include "engine/data/JsonSerializer.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/core/WalletDataRaw.h"
+#include "game/model/records/store/StoreItemRaw.h"
 #include "game/model/tables/alliance/AllianceConstantsConfig.h"
 #include "local/server/alliances/AllianceMembership.h"
 #include "local/server/alliances/AllianceRoster.h"

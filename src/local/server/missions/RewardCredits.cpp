@@ -13,6 +13,7 @@
 #include "game/model/tables/client/PlayerLevelConfig.h"
 #include "game/model/tables/heroes/HeroLevelConfig.h"
 #include "game/model/tables/heroes/VipLevelConfig.h"
+#include "local/server/alliances/AllianceExperience.h"
 #include "local/server/heroes/SkillPointsRules.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/ServerEnergy.h"
@@ -82,6 +83,8 @@ bool RewardCredits::Credit(const DatabaseReward& reward) {
             return true;
         case RewardType::SkillPoint:
             return AddSkillPoints(reward.amount);
+        case RewardType::AllianceExperience:
+            return AllianceExperience::AddToPlayersAlliance(m_Call, reward.amount);
         default:
             Engine::Log::Warning("#LocalServer# rewards of kind {} are not granted yet", static_cast<int>(reward.type));
             return false;

@@ -23,13 +23,15 @@ namespace Kelvo::Local {
 struct EndpointCall;
 
 /// Grants rewards to the player of a call, as the client's own claiming would: currencies, cards, nanobots,
-/// energy, VIP points, skill points, and player and hero experience with their level-ups (a player's level-up also
-/// grants its energy and gold). Each section is read at its first use and stored by `Save`.
+/// energy, VIP points, skill points, player and hero experience with their level-ups (a player's level-up also
+/// grants its energy and gold), and experience for the player's alliance. Each section is read at its first use
+/// and stored by `Save`; the alliance, which is no section of the player, is stored at once.
 class RewardCredits {
 public:
     explicit RewardCredits(EndpointCall& call);
 
-    /// False, granting nothing, for a kind the server does not hold yet or a hero the player lacks.
+    /// False, granting nothing, for a kind the server does not hold yet, a hero the player lacks, or alliance
+    /// experience outside an alliance.
     bool Credit(const DatabaseReward& reward);
     /// Grants every reward, in credit order; false when any could not be granted, though the others were.
     bool CreditAll(const std::vector<Engine::Ref<DatabaseReward>>& rewards);

@@ -6,6 +6,7 @@
 #include "game/model/rewards/RewardManagerGui.h"
 #include "game/model/rewards/RewardSetRolls.h"
 #include "game/model/tables/missions/RewardSets.h"
+#include "game/social/alliances/manager/AllianceManager.h"
 
 namespace EconomyTests {
 
@@ -108,6 +109,7 @@ TEST_F(RewardsTest, TheHolderShowsARewardItsFeatureGrantedAlreadyWithoutGranting
 
 TEST_F(RewardsTest, AllianceExperienceOutsideAnAllianceIsMarkedClaimedAndChangesNothing) {
     std::vector<std::string> lines;
+    parsing->Construct(wallet, inventory, energy, {}, {}, {}, {}, {}, {New<Kelvo::Alliances::AllianceManager>()});
     int id = Engine::Log::Listen([&](Engine::LogLevel, std::string_view message) { lines.emplace_back(message); });
     Ref<GameReward> reward = Reward(RewardType::AllianceExperience, 50);
     reward->ClaimRewardLocally();

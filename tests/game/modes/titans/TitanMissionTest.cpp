@@ -48,7 +48,7 @@ TEST(TitanMissionTest, OneSpawnTimePicksOneScenarioWhateverItsHighBits) {
 TEST(TitanMissionTest, TheMapSheetFollowsTheStampedRarity) {
     TitanMission mission(TitanRow("titanArena"));
     EXPECT_EQ(mission.GetMapConfig("TitanRocket"), "TitanRocket_Normal") << "never stamped";
-    mission.SetTitanRarity(TitanRarity::Nightmare);
+    mission.SetTitanRarity(Alliances::TitanRarity::Nightmare);
     EXPECT_EQ(mission.GetMapConfig("TitanRocket"), "TitanRocket_Nightmare");
     EXPECT_EQ(mission.requiredTier(), -1);
     EXPECT_EQ(mission.wingMenType(), WeaponType::All);

@@ -2,6 +2,7 @@
 
 #include "../LocalServerFixture.h"
 #include "local/server/control/ControlRequests.h"
+#include "local/server/players/PlayerSections.h"
 
 namespace InboxServerTests {
 using namespace Kelvo::Local;
@@ -53,6 +54,34 @@ TEST_F(InboxEndpointsTest, AMessageIsReadIntoTheArchiveAndPaidOnce) {
     ASSERT_NE(archived, nullptr) << data.Find("playerData")->Find("messageArchive")->Dump();
     EXPECT_TRUE(archived->Find("read")->AsBool());
     EXPECT_GT(archived->Find("claimed")->AsInt(), 0);
+}
+
+TEST_F(InboxEndpointsTest, AMessagesAllianceExperienceRaisesTheClaimersAllianceOnceAndNothingOutsideOne) {
+    const std::string ann = SignIn("ann");
+    const std::string annId = PlayerData(ann).Find("playerData")->Find("playerId")->AsString();
+    server->Operate([&](GameDatabase& database) {
+        PlayerSections::Write(database, annId, "wallet", Json::Parse(R"({"hard":500})"));
+    });
+    const Json created = Post("createalliance", {{"token", ann},
+                                                 {"hardPrice", "200"},
+                                                 {"name", "Ash Guard"},
+                                                 {"tag", "ASHG"},
+                                                 {"icon", "1"},
+                                                 {"autoJoin", "True"},
+                                                 {"autoJoinThreshold", "0"},
+                                                 {"language", "us"}});
+    ASSERT_EQ(created.Find("id")->AsInt(), 1) << created.Dump();
+    const auto alliance = [&] { return *Post("getplayerdata", {{"token", ann}}).Find("alliance"); };
+    const std::string id = Send({{"rewards", "AllianceExperience:4500"}, {"player", annId}});
+    EXPECT_EQ(Command(ann, "claimalliancemessage", id), 1);
+    EXPECT_EQ(Command(ann, "claimalliancemessage", id), 1);  // a repeated claim adds nothing more
+    EXPECT_EQ(alliance().Find("xp")->AsInt(), 4500);
+    EXPECT_NE(alliance().Find("lvls")->Find("2"), nullptr) << "the level it reaches is stamped";
+
+    const std::string bob = SignIn("bob");
+    const std::string bobsMessage = Send({{"rewards", "AllianceExperience:300,Hard:5"}});
+    EXPECT_NE(Command(bob, "claimalliancemessage", bobsMessage), 1) << "no alliance to raise";
+    EXPECT_EQ(alliance().Find("xp")->AsInt(), 4500);
 }
 
 TEST_F(InboxEndpointsTest, ExpiredForeignAndUnknownMessagesPayNothing) {

@@ -123,6 +123,17 @@ int32_t AllianceManager::changeMessageSoftCost() const {
                                                                                : 0;
 }
 
+bool AllianceManager::AddExperience(int64_t experience) {
+    if (!isInAlliance()) {
+        Engine::Log::Warning("Can not claim reward locally Player is not in alliance");
+        return false;
+    }
+    const auto& alliance = m_Data->alliance();
+    alliance->SetTotalExperience(alliance->totalExperience() + experience);
+    AllianceUpdated.Raise();
+    return true;
+}
+
 double AllianceManager::now() const { return m_PlayerManager->serverTime()->currentTimeStamp(); }
 
 float AllianceManager::nextDataRefresh() const { return static_cast<float>(std::max(m_NextUpdateTime - now(), 0.0)); }

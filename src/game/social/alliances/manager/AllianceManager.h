@@ -106,6 +106,8 @@ public:
     void LeaveAlliance();
     void DestroyAlliance();
     void ClaimAllianceLevelsReward(Engine::Ref<AllianceLevel> level);
+    /// A claimed reward's experience, added to the alliance at once as the server adds it; nothing outside one.
+    bool AddExperience(int64_t experience);
     /// Takes an applicant in, or turns the application down: the request leaves the requests cache and an accepted
     /// applicant joins the cached members at once; the server checks the rank and the room.
     void AcceptJoinRequest(Engine::Ref<JoinRequest> request);

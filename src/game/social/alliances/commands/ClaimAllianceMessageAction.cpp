@@ -1,0 +1,7 @@
+#include "game/social/alliances/commands/ClaimAllianceMessageAction.h"
+
+namespace Kelvo::Alliances {
+
+KELVO_REGISTER(ClaimAllianceMessageAction);
+
+}  // namespace Kelvo::Alliances
