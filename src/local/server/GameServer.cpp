@@ -159,13 +159,25 @@ void KeepRepliesPerPlayer(GameDatabase& database) {
     database.Execute("DROP TABLE IF EXISTS replies");
 }
 
-/// Whose stored replies a request may find: its session's player, or, for a request that needs no session (a
-/// sign-in), the digest of its whole form, so that only the same request sent again finds its reply.
-std::string ReplyOwner(const EndpointCall& call, bool needsToken) {
-    if (needsToken) return call.playerId;
+/// A database from before kept replies noted the form they answer gains the column; their old replies, noted with
+/// none, still answer their repeats for the rest of their day.
+void NoteRepliesForm(GameDatabase& database) {
+    for (const GameDatabase::Row& column : database.Query("PRAGMA table_info(replies)"))
+        if (column.size() > 1 && column[1] == "form") return;
+    database.Execute("ALTER TABLE replies ADD COLUMN form TEXT");
+}
+
+/// The digest of a request's whole form: an attempt sent again carries the very same form.
+std::string FormDigest(const EndpointCall& call) {
     std::string form;
     for (const auto& [name, value] : call.form) form += name + "=" + value + "&";
-    return "form " + Engine::Hex::Encode(Engine::Hash::Sha256(Engine::AsBytes(form)));
+    return Engine::Hex::Encode(Engine::Hash::Sha256(Engine::AsBytes(form)));
+}
+
+/// Whose stored replies a request may find: its session's player, or, for a request that needs no session (a
+/// sign-in), the digest of its whole form, so that only the same request sent again finds its reply.
+std::string ReplyOwner(const EndpointCall& call, bool needsToken, const std::string& digest) {
+    return needsToken ? call.playerId : "form " + digest;
 }
 
 }  // namespace
@@ -376,6 +388,7 @@ void GameServer::CreateTables() {
         database.Execute(
             "CREATE TABLE IF NOT EXISTS replies (player TEXT NOT NULL, uid TEXT, endpoint TEXT, body TEXT, stored "
             "INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (player, uid, endpoint))");
+        NoteRepliesForm(database);
         database.Execute("CREATE INDEX IF NOT EXISTS sessions_of_player ON sessions (player)");
         ChatHub::CreateTables(database);
         BalanceJournal::CreateTable(database);
@@ -516,11 +529,15 @@ std::string GameServer::Answer(GameDatabase& database, const std::string& endpoi
     // The session comes first: a request id alone opens no one's stored reply. A refused session applied
     // nothing, so its refusal is not kept either.
     const bool kept = !uid.empty() && code == ResultCode::Success;
-    const std::string owner = kept ? ReplyOwner(call, entry.needsToken) : std::string();
-    // Inside the transaction, so that two attempts arriving together cannot both miss the stored reply.
+    const std::string digest = kept ? FormDigest(call) : std::string();
+    const std::string owner = kept ? ReplyOwner(call, entry.needsToken, digest) : std::string();
+    // Inside the transaction, so that two attempts arriving together cannot both miss the stored reply. Only the
+    // same form finds it: a later request of the player that drew the same id (ids are a time and a small random
+    // number) is answered afresh rather than with an older state.
     if (kept)
-        if (auto stored = database.Single("SELECT body FROM replies WHERE player = ? AND uid = ? AND endpoint = ?",
-                                          {owner, uid, endpoint}))
+        if (auto stored = database.Single(
+                "SELECT body FROM replies WHERE player = ? AND uid = ? AND endpoint = ? AND coalesce(form, ?) = ?",
+                {owner, uid, endpoint, digest, digest}))
             return UnpackedReply(*stored);
     Engine::Json processed = Engine::Json::Object();
     if (code == ResultCode::Success && entry.needsToken && m_Control.IsBanned(call.playerId))
@@ -530,14 +547,15 @@ std::string GameServer::Answer(GameDatabase& database, const std::string& endpoi
         code = Journaled(call, endpoint, "request " + uid, [&] { return entry.run(call); });
     call.reply["bfs"] = std::move(processed);
     const std::string body = Envelope(code, call.reply, call.writtenReply);
-    if (kept) StoreReply(database, {owner, uid, endpoint}, body, call.now);
+    if (kept) StoreReply(database, {owner, uid, endpoint, digest}, body, call.now);
     Engine::Log::Debug("#LocalServer# {} answered {}", endpoint, code);
     return body;
 }
 
 void GameServer::StoreReply(GameDatabase& database, const ReplyKey& key, const std::string& body, int64_t time) {
-    database.Execute("INSERT OR REPLACE INTO replies (player, uid, endpoint, body, stored) VALUES (?, ?, ?, ?, ?)",
-                     {key.owner, key.uid, key.endpoint, PackedReply(body), std::to_string(time)});
+    database.Execute(
+        "INSERT OR REPLACE INTO replies (player, uid, endpoint, body, stored, form) VALUES (?, ?, ?, ?, ?, ?)",
+        {key.owner, key.uid, key.endpoint, PackedReply(body), std::to_string(time), key.form});
     // Writers take turns, so the next pruning time needs no lock of its own.
     if (time < m_NextReplyPruning) return;
     database.Execute("DELETE FROM replies WHERE stored < ?", {std::to_string(time - kReplyLifetimeSeconds)});

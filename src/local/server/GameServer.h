@@ -179,7 +179,7 @@ private:
     std::optional<std::string> HandshakePlayer(const FormPost& post);
     /// A stored reply's place: whose it is, its request id and its endpoint.
     struct ReplyKey {
-        std::string owner, uid, endpoint;
+        std::string owner, uid, endpoint, form;
     };
     /// Keeps the reply to a request id for its owner's repeats, and now and then forgets the replies past their
     /// use.

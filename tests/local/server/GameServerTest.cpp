@@ -129,6 +129,19 @@ TEST_F(GameServerTest, ARepeatedRequestIdGetsTheStoredReplyAndALostReplyChargesO
     EXPECT_EQ(g_QuickWins, 1);
 }
 
+TEST_F(GameServerTest, ALaterRequestThatDrawsAKeptRequestIdIsAnsweredAfresh) {
+    // A request id is a time and a small random number, so a start of the game can draw the id of a request of an
+    // earlier start: only the same form sent again is answered from the store.
+    const std::string token = SignIn("ida");
+    g_QuickWins = 0;
+    Post("processbuffer", {{"token", token}, {"uid", "0.7-82447"}, {"buffer0", Batch("d-1", 2)}});
+    server->AddSeconds(600);
+    Json later = Post("processbuffer", {{"token", token}, {"uid", "0.7-82447"}, {"buffer0", Batch("d-2", 3)}});
+    EXPECT_TRUE(later.Find("bfs")->Contains("d-2")) << later.Dump();
+    EXPECT_FALSE(later.Find("bfs")->Contains("d-1")) << "not the earlier request's reply";
+    EXPECT_EQ(g_QuickWins, 3) << "both batches applied";
+}
+
 TEST_F(GameServerTest, AStoredReplyServesItsRepeatsForADayAndIsThenForgotten) {
     const std::string token = SignIn("dot");
     const Engine::HttpFields form{{"token", token}, {"uid", "u-7"}};
