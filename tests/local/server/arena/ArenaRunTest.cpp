@@ -123,7 +123,8 @@ TEST_F(ArenaRunTest, TheDaysRankIsPaidOnceAfterItsMidnightAndTheResultsStartAgai
 TEST_F(ArenaRunTest, ARefusedEntryOfANewDayKeepsTheDaysClearedResults) {
     ASSERT_EQ(Create(), 1);
     ASSERT_EQ(End("7").Find("id")->AsInt(), 1);
-    const std::string playerId = Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("playerId")->AsString();
+    const std::string playerId =
+        Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("playerId")->AsString();
     ASSERT_EQ(PostRaw("/control/clock", {{"seconds", "86400"}}).status, 200);
     // No free entry comes back and no ticket is held: the new day's first request is a refused entry.
     server->Operate([&](GameDatabase& database) {
