@@ -61,8 +61,8 @@ void ArenaManager::Dispose() {
 }
 
 void ArenaManager::Feed(const GetKelvoDataResult& reply) {
-    m_Data->LoadDefinition(reply.arena);
     m_Data->SetNextArenaTimeStamp(reply.nextArenaTimestamp);
+    m_Data->LoadDefinition(reply.arena);
     if (reply.playerData) m_Data->Load(reply.playerData->arenaData);
 }
 
@@ -76,8 +76,8 @@ Engine::Task<> ArenaManager::GetNewArenaDay() {
     Engine::Log::Info("ArenaManager Get Arena Data finished");
     const auto& reply = action->serverResult();
     if (!request->isSuccess() || !reply) co_return;
-    m_Data->LoadDefinition(reply->arena);
     m_Data->SetNextArenaTimeStamp(reply->nextArenaTimestamp);
+    m_Data->LoadDefinition(reply->arena);
     if (reply->arenaPlayerData) m_Data->Load(reply->arenaPlayerData);
 }
 
