@@ -142,6 +142,7 @@ Engine::Ref<ArenaMission> ArenaManager::CreateMission(const std::vector<Engine::
     if (!bracket) return {};
     auto mission = Engine::New<ArenaMission>();
     mission->SetArena(bracket->levelName, bracket->levelNumber, m_Data->startWave(), bracket->wavesCount);
+    mission->SetRule(m_Data->element(), m_Data->faction(), m_Data->weaponType());
     const auto at = [&team](size_t i) { return i < team.size() ? team[i] : Engine::Ref<Hero>(); };
     mission->SetSquad(at(0), at(1), at(2));
     return mission;
