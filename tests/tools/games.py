@@ -6,6 +6,8 @@ import secrets
 import subprocess
 import tempfile
 import unittest
+import json
+import time
 import urllib.parse
 import urllib.request
 
@@ -45,6 +47,31 @@ class GamesOnOneServer(unittest.TestCase):
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=self.environment,
                               timeout=900)
         self.assertEqual(game.returncode, 0, game.stdout[-4000:])
+
+    def start(self, player, scenario):
+        """A player's game started beside the others; `finish` waits for it."""
+        log = open(self.root / f"{player}.log", "w")
+        self.addCleanup(log.close)
+        game = subprocess.Popen([str(DRIVE), "--data", str(self.root / player), "--server",
+                                 f"http://127.0.0.1:{self.port}", "--shots", str(self.root / player / "shots"),
+                                 "run", str(self.scenarios / scenario)],
+                                stdout=log, stderr=subprocess.STDOUT, text=True, env=self.environment)
+        self.addCleanup(lambda: game.poll() is None and game.kill())
+        return game
+
+    def finish(self, player, game):
+        code = game.wait(timeout=900)
+        self.assertEqual(code, 0, (self.root / f"{player}.log").read_text()[-4000:])
+
+    def wait_for_lobby(self, host, player="ann"):
+        """Until the hosting player's versus lobby is open on the server."""
+        deadline = time.monotonic() + 600
+        while time.monotonic() < deadline:
+            self.assertIsNone(host.poll(), (self.root / f"{player}.log").read_text()[-4000:])
+            if json.loads(self.control("lobbies"))["lobbies"]:
+                return
+            time.sleep(1)
+        self.fail("the host opened no lobby")
 
     def control(self, verb, **fields):
         """An operator's request to the server's control endpoints."""

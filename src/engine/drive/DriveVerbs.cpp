@@ -161,6 +161,9 @@ int DriveVerbs::Monkey(double minutes, const std::string& account) {
         "monkey: %d taps (%d landed), %d drags, %d backs, %d restarts (%d kept checked, %d held back), %d others\n",
         outcome.taps, outcome.landed, outcome.drags, outcome.backs, outcome.restarts, outcome.kept,
         outcome.heldRestarts, outcome.others);
+    std::string windows;
+    for (const std::string& window : outcome.windows) windows += (windows.empty() ? "" : ", ") + window;
+    std::printf("monkey: %zu windows seen: %s\n", outcome.windows.size(), windows.c_str());
     if (!outcome.passed) std::printf("failed: %s\n", outcome.failure.c_str());
     return outcome.passed ? 0 : 1;
 }

@@ -46,6 +46,11 @@ std::string UnbrokenNow() {
     return {};
 }
 
+std::vector<std::string>& Allowed() {
+    static std::vector<std::string> patterns;
+    return patterns;
+}
+
 std::map<std::string, std::string>& Accounts() {
     static std::map<std::string, std::string> accounts;
     return accounts;
@@ -187,6 +192,7 @@ private:
 
     void Look(double now) {
         m_LastLook = now;
+        for (std::string& window : DriveScreen::Summary().windows) m_Outcome.windows.insert(std::move(window));
         const uint64_t print = Fingerprint(m_App.Picture());
         if (print != m_Print || m_LastLanded) {
             m_Print = print;
@@ -215,6 +221,8 @@ void Monkey::AddUnbroken(std::string name, std::function<bool()> holds) {
     Unbroken()[std::move(name)] = std::move(holds);
 }
 
+void Monkey::Allow(std::string pattern) { Allowed().push_back(std::move(pattern)); }
+
 void Monkey::AddAccount(std::string name, std::string script) { Accounts()[std::move(name)] = std::move(script); }
 
 void Monkey::AddAction(std::string name, int weight, Action action) {
@@ -224,6 +232,7 @@ void Monkey::AddAction(std::string name, int weight, Action action) {
 
 MonkeyOutcome Monkey::Run(DriveSession& session, double minutes, const std::string& account) {
     MonkeyOutcome outcome;
+    for (const std::string& pattern : Allowed()) session.errors().Allow(pattern);
     try {
         session.CheckErrors();
         if (account != kNewAccount) MakeAccount(session, account);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <set>
 #include <string>
 
 namespace Engine {
@@ -18,6 +19,8 @@ struct MonkeyOutcome {
     int kept = 0;
     /// The last thing it did, with the game time: the step a failure names.
     std::string lastAction;
+    /// The windows it found shown, by class, looking once a game second: how far its taps reached.
+    std::set<std::string> windows;
 };
 
 /// Plays the game like a restless child for some minutes of game time, on the run's seed: random taps, drags,
@@ -33,6 +36,9 @@ public:
     /// Names a stretch of play that only a player who plays it through in one go leaves, because a restart sends
     /// him back to its start (a first mission, say): while `holds` is true the monkey restarts nothing, and taps.
     static void AddUnbroken(std::string name, std::function<bool()> holds);
+    /// Allows the error lines that contain `pattern` for every run: lines that a player's own choice may bring
+    /// (a sign-in he cancels, say), which a restless child makes sooner or later.
+    static void Allow(std::string pattern);
     /// Names an account a run may start from, made by a scenario script played on a new device's first screen.
     static void AddAccount(std::string name, std::string script);
     /// Plays on the session's started game, from a new device, or from the account of that name.

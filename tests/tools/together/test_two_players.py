@@ -4,40 +4,15 @@ members board; then the two meet in a versus match, which Ann hosts and wins; An
 Ann heading the season's versus leaderboard and the answer waiting in the chat."""
 import json
 import pathlib
-import subprocess
-import time
 import unittest
 
-from tests.tools.games import BUILT, DRIVE, GamesOnOneServer
+from tests.tools.games import BUILT, GamesOnOneServer
 
 
 @unittest.skipUnless(BUILT, "the dev build's programs are not built")
 class TwoPlayersTogetherTest(GamesOnOneServer):
     prefix = "kelvo-together-"
     scenarios = pathlib.Path(__file__).resolve().parent
-
-    def start(self, player, scenario):
-        log = open(self.root / f"{player}.log", "w")
-        self.addCleanup(log.close)
-        game = subprocess.Popen([str(DRIVE), "--data", str(self.root / player), "--server",
-                                 f"http://127.0.0.1:{self.port}", "--shots", str(self.root / player / "shots"),
-                                 "run", str(self.scenarios / scenario)],
-                                stdout=log, stderr=subprocess.STDOUT, text=True, env=self.environment)
-        self.addCleanup(lambda: game.poll() is None and game.kill())
-        return game
-
-    def finish(self, player, game):
-        code = game.wait(timeout=900)
-        self.assertEqual(code, 0, (self.root / f"{player}.log").read_text()[-4000:])
-
-    def wait_for_lobby(self, host):
-        deadline = time.monotonic() + 600
-        while time.monotonic() < deadline:
-            self.assertIsNone(host.poll(), (self.root / "ann.log").read_text()[-4000:])
-            if json.loads(self.control("lobbies"))["lobbies"]:
-                return
-            time.sleep(1)
-        self.fail("the host opened no lobby")
 
     def test_two_friends_share_an_alliance_its_chat_and_event_then_meet_in_versus_and_on_its_board(self):
         self.play("ann", "ann-found.drive")

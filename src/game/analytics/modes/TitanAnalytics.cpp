@@ -11,6 +11,8 @@
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/records/alliances/KelvoAllianceDataRaw.h"
+#include "game/model/records/alliances/TitansDataRaw.h"
 #include "game/modes/titans/TitanData.h"
 #include "game/modes/titans/TitanGameData.h"
 #include "game/modes/titans/TitansData.h"
@@ -30,6 +32,20 @@ namespace {
 
 /// The rarity of the titan at a place of the titans' list, in lower case.
 std::string RarityAt(int32_t index) { return LowerName(static_cast<Alliances::TitanRarity>(index)); }
+
+/// Whether the intel the reply counts reaches what the titan needs. The titans' list takes the reply in only
+/// after the request's listeners have heard it, so the reply, not the list, tells whether this intel spawned it.
+bool CompletedByReply(const Alliances::SubmitIntelServerAction& action,
+                      const Engine::Ref<Alliances::TitanData>& titan) {
+    const auto& reply = action.serverResult();
+    const auto& titans = reply && reply->alliance ? reply->alliance->titansData : nullptr;
+    if (!titans) return false;
+    const auto found = titans->titans.find(static_cast<int32_t>(action.titanRarity));
+    if (found == titans->titans.end() || !found->second) return false;
+    const Alliances::TitanDataRaw& after = *found->second;
+    const int32_t required = after.definition ? after.definition->requiredIntel : titan ? titan->requiredIntel() : 0;
+    return required > 0 && after.actualIntel >= required;
+}
 
 }  // namespace
 
@@ -138,7 +154,7 @@ void TitanAnalytics::OnTitanIntelSubmitted(const Alliances::SubmitIntelServerAct
     m_Parameters.Set("titan_rarity", LowerName(action.titanRarity));
     m_Parameters.Set("amount", action.intelAmount);
     ReportEvent();
-    if (!titan || titan->actualIntel() != titan->requiredIntel()) return;
+    if (!CompletedByReply(action, titan)) return;
     Start("titan_unlocked");
     m_Parameters.Set("alliance_name", allianceName());
     m_Parameters.Set("titan_id", id);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/text/Unicode.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/model/data/core/PlayerDetailData.h"
@@ -31,6 +32,24 @@ std::string Linked(const std::string& name, const std::string& id, const char* l
 }
 
 }  // namespace
+
+float KelvoChatMessage::GetY() const {
+    using Kind = AllianceChatSystemMessage;
+    switch (type()) {
+        case Kind::NormalMessage: {
+            // A bubble's frame, name and age take 126; each row of its text 32.
+            size_t units = 0;
+            for (const char32_t c : Engine::Unicode::Decode(text())) units += c > 0xFFFF ? 2 : 1;
+            return 32.0f * static_cast<float>((units + 49) / 50) + 126.0f;
+        }
+        case Kind::AllianceCreated:
+        case Kind::PlayerJoinedAlliance:
+        case Kind::PlayerLeftAlliance:
+            return 96;
+        default:
+            return 140;
+    }
+}
 
 std::string KelvoChatMessage::Field(const char* key) const {
     if (!data) return {};

@@ -36,6 +36,9 @@ public:
     /// Whether this client knows the kind; a later server's new kinds are kept but not shown.
     bool IsImplementedType() const;
     bool isSystemMessage() const { return type() != AllianceChatSystemMessage::NormalMessage; }
+    /// The height of the message's line in a chat list: short news are lower than the rest, and a player's line
+    /// grows by a row for every 50 UTF-16 units of its text.
+    float GetY() const;
     /// The rich text of a system message, from its kind's template.
     std::string CreateSystemMessage(const Tarnwick::Core::LocalizationModule& localization) const;
     /// The titan rarity a titan's news names ("tR"), in its colour; empty for other news.

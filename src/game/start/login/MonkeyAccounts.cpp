@@ -24,6 +24,10 @@ bool InFirstMission() {
 
 const bool g_FirstMission = (Engine::Monkey::AddUnbroken("the first mission", InFirstMission), true);
 
+// A player may close the phone's sign-in sheet of the account he meant to connect; the sign-in logs that no token
+// came, and the game tells him it could not sign him in.
+const bool g_CancelledSignIn = (Engine::Monkey::Allow("FB access token is null"), true);
+
 const bool g_Veteran =
     (Engine::Monkey::AddAccount("veteran", std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript)),
      true);

@@ -4,6 +4,7 @@
 #include "framework/gui/windows/GuiWindowEvents.h"
 #include "framework/server/alliance/AllianceServerActions.h"
 #include "framework/server/buffer/ServerActionsBuffer.h"
+#include "framework/server/module/ServerModule.h"
 #include "game/analytics/AnalyticsReceivers.h"
 #include "game/analytics/GeneralEventAnalytics.h"
 #include "game/analytics/modes/TitanAnalytics.h"
@@ -89,6 +90,26 @@ TEST_F(AllianceReportersTest, ATitanFightsEndTellsTheHeartsLeftAndTheStimpackIts
                       }))
         << "outside an alliance, with no titans known; the length is cut to whole seconds";
     EXPECT_EQ(announced, (std::vector<std::string>{"titan_hearts"}));
+}
+
+TEST_F(AllianceReportersTest, IntelThatCompletesATitanTellsItUnlockedFromTheReplyBeforeTheTitansListTakesItIn) {
+    TitanAnalytics reporter(*manager, *bus, {});
+    const auto server = Engine::New<Tarnwick::Core::ServerModule>();
+    const auto submitted = [&](int32_t intelAfter) {
+        auto action = Engine::New<Alliances::SubmitIntelServerAction>(1, 100, Alliances::TitanRarity::Tough);
+        action->OnResponse(R"({"id":1,"alliance":{"titansData":{"titans":{"1":{"actualIntel":)" +
+                               std::to_string(intelAfter) + R"(,"definition":{"requiredIntel":300}}}}}})",
+                           *server);
+        bus->Publish(action);
+    };
+    submitted(200);
+    submitted(300);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{
+                          "titan_intel_submited  null null tough 100",
+                          "titan_intel_submited  null null tough 100",
+                          "titan_unlocked  null null tough",
+                      }))
+        << "only the submission that reaches the required intel unlocks the titan";
 }
 
 TEST_F(AllianceReportersTest, OnlyTheVipChatsDialogsTellThatTheChatOpened) {

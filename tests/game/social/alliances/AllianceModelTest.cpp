@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/model/data/alliances/AlliancePlayerData.h"
+#include "game/model/records/alliances/TitansDataRaw.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
 #include "game/social/alliances/model/Alliance.h"
 
@@ -55,6 +56,31 @@ TEST(AllianceModelTest, ExperienceFindsItsLevelAndTheLastLevelHasNoSpan) {
     EXPECT_FLOAT_EQ(AllianceWith(2000)->currentLevelExperienceProgress(), 0.5f);
     EXPECT_EQ(AllianceWith(999999)->currentLevelExperienceProgress(), 0.0f);
     EXPECT_FALSE(AllianceWith(10, New<AllianceLevels>())->currentLevel()) << "no levels before the first data";
+}
+
+TEST(AllianceModelTest, ALevelNamesTheEasiestTitanThatOpensAtItAlsoAfterTheLevelsAreBuiltAgain) {
+    TitansDataRaw titans;
+    for (const auto& [rarity, level] : std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {1, 3}, {2, 3}, {3, 9}}) {
+        auto titan = New<TitanDataRaw>();
+        titan->definition = New<TitanRarityDefinition>();
+        titan->definition->minAllianceLevel = level;
+        titans.titans[rarity] = titan;
+    }
+    titans.titans[4] = New<TitanDataRaw>();  // a titan without its rules opens nowhere
+    const auto levels = Levels();
+    const auto marks = [&] {
+        std::vector<int32_t> rarities;
+        for (const auto& level : levels->levels()) rarities.push_back(level->titanRarityAsInteger);
+        return rarities;
+    };
+    EXPECT_EQ(marks(), (std::vector<int32_t>{-1, -1, -1, -1})) << "nothing known before the alliance's titans";
+    levels->MarkTitanUnlocks(titans);
+    EXPECT_EQ(marks(), (std::vector<int32_t>{0, -1, 1, -1})) << "level 3 opens two: the easier is named";
+    Kelvo::AllianceLevelsConfig table;
+    table.ReplaceRows({{{"Level", "1"}, {"levelXP", "0"}, {"members", "22"}, {"storeCount", "1"}, {"rewards", "[]"}},
+                       {{"Level", "3"}, {"levelXP", "10"}, {"members", "22"}, {"storeCount", "1"}, {"rewards", "[]"}}});
+    levels->Build(table);
+    EXPECT_EQ(marks(), (std::vector<int32_t>{0, 1})) << "the next player data rebuilds the levels";
 }
 
 TEST(AllianceModelTest, SettingsReadTheirDefaultsAndASnapshotIsACopy) {

@@ -52,3 +52,34 @@ TEST(KelvoChatMessageTest, TheServersKeysReadAsTheirValuesAndBadNumbersAsNone) {
 }
 
 }  // namespace KelvoChatMessageTests
+
+namespace KelvoChatMessageTests {
+
+TEST(KelvoChatMessageTest, ALinesHeightFollowsItsKindAndTheRowsOfItsText) {
+    struct Case {
+        std::string t, text;
+        float height;
+    };
+    const std::string fifty(50, 'a');
+    // Four bytes in UTF-8, two units in UTF-16: 25 of them fill a row.
+    std::string wide;
+    for (int i = 0; i < 26; ++i) wide += "\xF0\x9F\x98\x80";
+    const Case cases[] = {
+        {"", "", 126},
+        {"", fifty, 158},
+        {"", fifty + "b", 190},
+        {"", wide, 190},
+        {"", "\xC3\xA4", 158},  // one unit however many bytes
+        {"1", "", 96},
+        {"3", "", 96},
+        {"4", "", 96},
+        {"2", "", 140},
+        {"12", fifty + fifty + "x", 140},
+    };
+    for (const Case& c : cases) {
+        const KelvoChatMessage message = c.t.empty() ? With({{"text", c.text}}) : With({{"t", c.t}, {"text", c.text}});
+        EXPECT_EQ(message.GetY(), c.height) << "kind '" << c.t << "', " << c.text.size() << " bytes";
+    }
+}
+
+}  // namespace KelvoChatMessageTests

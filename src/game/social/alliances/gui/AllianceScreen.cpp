@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -49,9 +51,10 @@
 #include "game/social/alliances/model/IAlliancePlayer.h"
 #include "game/social/alliances/requests/AllianceJoinRequestsCache.h"
 #include "game/social/alliances/store/AllianceStore.h"
-#include "game/social/chat/AllianceChatRecord.h"
 #include "game/social/chat/Chat.h"
+#include "game/social/chat/ChatMessageList.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/profile/PreloadedNameCharactersManager.h"
 
 namespace Kelvo {
 
@@ -63,6 +66,13 @@ using Alliances::AllianceTasksManager;
 using Alliances::IAlliancePlayer;
 
 KELVO_REGISTER(AllianceScreen);
+
+namespace {
+/// Where the chat panel's lower edge stands: collapsed above the activity buttons, expanded over them.
+constexpr float kCollapsedOffset = 580;
+constexpr float kExpandedOffset = 46;
+constexpr float kExpandSeconds = 0.6f;
+}  // namespace
 
 void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
     type.Name("Kelvo::AllianceScreen")
@@ -77,7 +87,11 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_Online", &AllianceScreen::m_Online)
         .Field("m_OnlineLoading", &AllianceScreen::m_OnlineLoading)
         .Field("m_ChatButton", &AllianceScreen::m_ChatButton)
-        .Field("m_ChatLines", &AllianceScreen::m_ChatLines)
+        .Field("m_ChatList", &AllianceScreen::m_ChatList)
+        .Field("m_ChatPart", &AllianceScreen::m_ChatPart)
+        .Field("m_ChatExpandButton", &AllianceScreen::m_ChatExpandButton)
+        .Field("m_ChatExpandArrow", &AllianceScreen::m_ChatExpandArrow)
+        .Field("m_ChatExpandText", &AllianceScreen::m_ChatExpandText)
         .Field("m_ChatEmpty", &AllianceScreen::m_ChatEmpty)
         .Field("m_MembersButton", &AllianceScreen::m_MembersButton)
         .Field("m_MembersButtonLabel", &AllianceScreen::m_MembersButtonLabel)
@@ -139,6 +153,7 @@ void AllianceScreen::FirstInitialize() {
     m_CloseButton->onClick.Add(this, &AllianceScreen::OnClose);
     m_LeaveButton->onClick.Add(this, &AllianceScreen::OnLeave);
     m_ChatButton->onClick.Add(this, &AllianceScreen::OnChatButton);
+    m_ChatExpandButton->onClick.Add(this, &AllianceScreen::OnChatExpandClicked);
     m_MembersButton->onClick.Add(this, &AllianceScreen::OnMembersButton);
     if (m_TitansButton) m_TitansButton->onClick.Add(this, &AllianceScreen::OnTitansButton);
     if (m_TasksButton) m_TasksButton->onClick.Add(this, &AllianceScreen::OnTasksButton);
@@ -162,12 +177,15 @@ void AllianceScreen::FirstInitialize() {
 void AllianceScreen::Initialize() {
     GUIScreen::Initialize();
     m_Keyboard.Clear();
+    SetChatExpand();
     ShowMembersPanel(false);
     Refresh();
 }
 
 void AllianceScreen::Update() {
     CheckKeyboard();
+    // The growing or shrinking view keeps the newest lines in it.
+    if (m_Expanding) m_ChatList->ScrollToEnd();
     m_ChatButton->gameObject().SetActive(m_Chat && m_Chat->isSubscribed(channel()));
     // A player without an alliance (never in one, left, or removed) goes on to the
     // search once the show is over.
@@ -207,23 +225,51 @@ std::string AllianceScreen::channel() const {
 }
 
 void AllianceScreen::ShowChat() {
-    if (!gameObject().activeInHierarchy() || !m_Chat || !m_Pool) return;
-    ClearChat();
-    // The newest lines, newest at the bottom; older ones run out of the panel's top.
-    constexpr size_t kShown = 3;
-    const auto heard = m_Chat->GetMessages(channel());
+    if (!gameObject().activeInHierarchy() || !m_Chat) return;
+    auto heard = m_Chat->GetMessages(channel());
     m_ChatEmpty->gameObject().SetActive(heard.empty());
-    for (size_t i = heard.size() > kShown ? heard.size() - kShown : 0; i < heard.size(); ++i) {
-        auto line = m_Pool->Rent<AllianceChatRecord>(&m_ChatLines->transform());
-        if (!line) return;
-        line->Initialize(heard[i], m_Chat->IsOwnMessage(*heard[i]));
-        m_Lines.push_back(std::move(line));
-    }
+    m_ChatList->Show(std::move(heard));
 }
 
-void AllianceScreen::ClearChat() {
-    for (const auto& line : m_Lines) m_Pool->Return(line.As<Engine::Component>());
-    m_Lines.clear();
+void AllianceScreen::SetChatExpand() {
+    Engine::Tweens::KillOf(m_ChatPart.get());
+    Engine::Tweens::KillOf(&m_ChatExpandArrow->transform());
+    m_Expanding = false;
+    m_ChatExpandButton->SetInteractable(true);
+    // Expanded at once reaches the panel's very bottom; after the slide it stops a little above it.
+    m_ChatPart->SetOffsetMin({m_ChatPart->offsetMin().x, m_Expanded ? 0.0f : kCollapsedOffset});
+    m_ChatExpandArrow->transform().SetLocalEulerAngles({0, 0, m_Expanded ? 180.0f : 0.0f});
+    if (localization) m_ChatExpandText->SetText(localization->Localize(m_Expanded ? "ID_Collapse" : "ID_Expand"));
+}
+
+void AllianceScreen::OnChatExpandClicked() {
+    m_Expanded = !m_Expanded;
+    m_Expanding = true;
+    m_ChatExpandButton->SetInteractable(false);
+    Engine::RectTransform* part = m_ChatPart.get();
+    Engine::Transform* arrow = &m_ChatExpandArrow->transform();
+    Engine::Tween::To(
+        arrow, [this] { return m_Expanded ? 0.0f : 180.0f; },
+        [arrow](float angle) { arrow->SetLocalEulerAngles({0, 0, angle}); }, m_Expanded ? 180.0f : 0.0f,
+        kExpandSeconds);
+    Engine::Tween::To(
+        part, [part] { return part->offsetMin().y; },
+        [part](float bottom) { part->SetOffsetMin({part->offsetMin().x, bottom}); },
+        m_Expanded ? kExpandedOffset : kCollapsedOffset, kExpandSeconds)
+        .OnComplete([this] {
+            m_Expanding = false;
+            m_ChatList->ScrollToEnd();
+            m_ChatExpandButton->SetInteractable(true);
+            if (localization)
+                m_ChatExpandText->SetText(localization->Localize(m_Expanded ? "ID_Collapse" : "ID_Expand"));
+        });
+}
+
+void AllianceScreen::OnDisable() {
+    // A hide, also in the middle of the slide, leaves the panel collapsed for the next show.
+    m_Expanded = false;
+    SetChatExpand();
+    GUIScreen::OnDisable();
 }
 
 void AllianceScreen::OnChatButton() {
@@ -244,6 +290,8 @@ void AllianceScreen::ShowMembersPanel(bool shown) {
     if (localization)
         m_MembersButtonLabel->SetText(localization->Localize(shown ? "ID_AllianceShowChat" : "ID_AllianceShowMembers"));
     ShowMembers();
+    // A hidden list gave its lines back.
+    if (!shown) ShowChat();
 }
 
 void AllianceScreen::ShowMembers() {
@@ -345,6 +393,7 @@ void AllianceScreen::OnDestroy() {
         m_CloseButton->onClick.RemoveAll(this);
         m_LeaveButton->onClick.RemoveAll(this);
         m_ChatButton->onClick.RemoveAll(this);
+        m_ChatExpandButton->onClick.RemoveAll(this);
         m_MembersButton->onClick.RemoveAll(this);
         if (m_TitansButton) m_TitansButton->onClick.RemoveAll(this);
         if (m_TasksButton) m_TasksButton->onClick.RemoveAll(this);

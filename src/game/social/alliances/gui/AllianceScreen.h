@@ -32,7 +32,6 @@ class IAlliancePlayer;
 
 namespace Kelvo {
 
-class AllianceChatRecord;
 class AllianceDetailScreen;
 class AllianceLeaveConfirmDialog;
 class AllianceLevelDialog;
@@ -42,6 +41,7 @@ class AllianceMemberManageDialog;
 class AllianceSearchScreen;
 class DialogCache;
 class Chat;
+class ChatMessageList;
 class GameModesScreen;
 class StoreDialog;
 class TitansScreen;
@@ -78,7 +78,10 @@ private:
     void OnLeave();
     void ShowSearch();
     void ShowChat();
-    void ClearChat();
+    /// Places the chat panel collapsed or expanded at once, as a show and a hide leave it.
+    void SetChatExpand();
+    void OnChatExpandClicked();
+    void OnDisable() override;
     void OnMembersButton();
     void OnTitansButton();
     void OnTasksButton();
@@ -109,9 +112,15 @@ private:
     Engine::Ref<Engine::Text> m_Online;
     Engine::Ref<Engine::GameObject> m_OnlineLoading;
     Engine::Ref<Engine::Button> m_ChatButton;
-    Engine::Ref<Engine::RectTransform> m_ChatLines;
+    Engine::Ref<ChatMessageList> m_ChatList;
     Engine::Ref<Engine::Text> m_ChatEmpty;
-    std::vector<Engine::Ref<AllianceChatRecord>> m_Lines;
+    /// The chat panel; the offset of its lower edge decides how far down it reaches.
+    Engine::Ref<Engine::RectTransform> m_ChatPart;
+    Engine::Ref<Engine::Button> m_ChatExpandButton;
+    Engine::Ref<Engine::Image> m_ChatExpandArrow;
+    Engine::Ref<Engine::Text> m_ChatExpandText;
+    bool m_Expanded = false;
+    bool m_Expanding = false;
     Engine::Ref<Engine::Button> m_MembersButton;
     Engine::Ref<Engine::Button> m_TitansButton;
     Engine::Ref<Engine::Button> m_TasksButton;

@@ -11,6 +11,8 @@
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/presets/PresetGui.h"
+#include "game/menu/presets/ValuePresets.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/social/alliances/model/AllianceLevel.h"
@@ -49,6 +51,20 @@ AllianceLevelGuiRecord::Look AllianceLevelGuiRecord::LookOf(int32_t number, int3
     return look;
 }
 
+std::string AllianceLevelGuiRecord::PerksText(const Alliances::AllianceLevel& level, bool claimLook,
+                                              const Tarnwick::Core::LocalizationModule& localization) {
+    using Tarnwick::Core::NumberFormatting;
+    const std::string& color = claimLook ? KelvoColors::goldAllianceLevelString() : KelvoColors::azureString();
+    std::string text =
+        localization.LocalizeFormat("ID_MaxMembersX", {color, NumberFormatting::Format(level.maxMembers)}) + "\n" +
+        localization.LocalizeFormat("ID_AllianceStoreSlotsX", {color, NumberFormatting::Format(level.storeCount)});
+    if (level.titanRarityAsInteger < 0) return text;
+    if (const auto rarity = TitanRarityGui::GetDefinition(level.titanRarityAsInteger))
+        text += "\n" + localization.LocalizeFormat(
+                           "ID_RarityXTitans", {rarity->colorString, localization.Localize(rarity->localizationId)});
+    return text;
+}
+
 void AllianceLevelGuiRecord::Initialize(Engine::Ref<Alliances::AllianceLevel> level, int32_t currentLevelNumber,
                                         bool claimed, Rewards rewards, Claim claim) {
     m_Level = std::move(level);
@@ -62,8 +78,7 @@ void AllianceLevelGuiRecord::Initialize(Engine::Ref<Alliances::AllianceLevel> le
     m_NextBackground->SetActive(look.next);
     if (m_Localization) {
         m_Title->SetText(m_Localization->LocalizeFormat("ID_LevelX", {m_Level->number}));
-        m_Text->SetText(m_Localization->LocalizeFormat(
-            "ID_AllianceLevelMembers", {Tarnwick::Core::NumberFormatting::Format(m_Level->maxMembers)}));
+        m_Text->SetText(PerksText(*m_Level, look.claimable, *m_Localization));
     }
     m_Title->SetColor(look.claimable ? KelvoColors::goldAllianceLevel() : KelvoColors::greenAlliance());
     ShowRewards();

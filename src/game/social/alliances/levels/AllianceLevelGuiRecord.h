@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -44,6 +45,11 @@ public:
         bool next = false;
     };
     static Look LookOf(int32_t number, int32_t currentLevelNumber, bool claimed, bool hasRewards);
+
+    /// What the level gives, a line each: the room for members, the store's slots and the titans it opens, in the
+    /// claim colour while the level waits to be claimed.
+    static std::string PerksText(const Alliances::AllianceLevel& level, bool claimLook,
+                                 const Tarnwick::Core::LocalizationModule& localization);
 
     void Initialize(Engine::Ref<Alliances::AllianceLevel> level, int32_t currentLevelNumber, bool claimed,
                     Rewards rewards, Claim claim);

@@ -22,6 +22,8 @@
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/records/alliances/KelvoAllianceDataRaw.h"
+#include "game/model/records/alliances/TitansDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
 #include "game/social/alliances/manager/KelvoUpdateAllianceParametersServerAction.h"
@@ -142,6 +144,7 @@ void AllianceManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> result) 
     // The levels are needed by the alliance at once, before the data action itself is published.
     if (m_Levels->empty()) RebuildLevels();
     if (result->alliance) {
+        if (result->alliance->titansData) m_Levels->MarkTitanUnlocks(*result->alliance->titansData);
         m_Data->LoadAlliance(result->alliance, m_IsAcceptedToAlliance);
         m_IsAcceptedToAlliance = false;
     }

@@ -35,7 +35,7 @@ public:
     int64_t minimalLevelExperience = 0;
     /// What each member who was there when the alliance reached it claims once.
     std::vector<Engine::Ref<DatabaseReward>> rewards;
-    // TODO(raids): the titan rarity the level unlocks (-1 until the titans exist).
+    /// The rarity of the first titan that opens at this level; -1 where none does.
     int32_t titanRarityAsInteger = -1;
 };
 

@@ -1,5 +1,6 @@
 #include "game/social/alliances/model/AllianceLevels.h"
 
+#include "game/model/records/alliances/TitansDataRaw.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/tables/alliance/AllianceLevelRewards.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
@@ -17,6 +18,22 @@ void AllianceLevels::Build(const AllianceLevelsConfig& table) {
         auto level = Engine::New<AllianceLevel>(row->Level(), row->members(), row->storeCount(), row->levelXP(), sum);
         level->rewards = AllianceLevelRewards::Of(*row);
         m_Levels.push_back(std::move(level));
+    }
+    ApplyTitanUnlocks();
+}
+
+void AllianceLevels::MarkTitanUnlocks(const TitansDataRaw& titans) {
+    m_TitanUnlocks.clear();
+    // The titans go by rarity, the easiest first: a level opening two names the easier.
+    for (const auto& [rarity, titan] : titans.titans)
+        if (titan && titan->definition) m_TitanUnlocks.try_emplace(titan->definition->minAllianceLevel, rarity);
+    ApplyTitanUnlocks();
+}
+
+void AllianceLevels::ApplyTitanUnlocks() {
+    for (const auto& level : m_Levels) {
+        const auto found = m_TitanUnlocks.find(level->number);
+        level->titanRarityAsInteger = found == m_TitanUnlocks.end() ? -1 : found->second;
     }
 }
 

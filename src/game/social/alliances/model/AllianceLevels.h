@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -13,6 +14,8 @@ class AllianceLevelsConfig;
 
 namespace Kelvo::Alliances {
 
+class TitansDataRaw;
+
 /// The levels of every alliance, built from the levels table in its order; empty until the first player data.
 class AllianceLevels : public Engine::Object {
 public:
@@ -21,6 +24,9 @@ public:
     /// Rebuilds the list: a level starts at the running sum of `levelXP`, its own row included.
     void Build(const AllianceLevelsConfig& table);
     void Clear() { m_Levels.clear(); }
+    /// Marks each level with the rarity of the first titan whose rules ask for that alliance level, from the titans
+    /// an alliance's record carries; the marks hold for the levels built later too.
+    void MarkTitanUnlocks(const TitansDataRaw& titans);
 
     const std::vector<Engine::Ref<AllianceLevel>>& levels() const { return m_Levels; }
     bool empty() const { return m_Levels.empty(); }
@@ -31,7 +37,11 @@ public:
     Engine::Ref<AllianceLevel> GetLevel(int32_t index) const;
 
 private:
+    void ApplyTitanUnlocks();
+
     std::vector<Engine::Ref<AllianceLevel>> m_Levels;
+    /// Alliance level to the rarity that opens at it.
+    std::map<int32_t, int32_t> m_TitanUnlocks;
 };
 
 }  // namespace Kelvo::Alliances

@@ -11,33 +11,27 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/social/alliances/members/AlliancePlayersCache.h"
-#include "game/social/chat/AllianceChatRecord.h"
 #include "game/social/chat/Chat.h"
+#include "game/social/chat/ChatMessageList.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/profile/PreloadedNameCharactersManager.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(VipChatDialog);
 
-namespace {
-/// The newest lines the dialog holds; older ones run out of its top.
-constexpr size_t kShown = 7;
-}  // namespace
-
 void VipChatDialog::Describe(Engine::Type<VipChatDialog>& type) {
     type.Name("Kelvo::VipChatDialog")
         .Base<Tarnwick::Core::GUIDialog>()
-        .Field("m_ChatLines", &VipChatDialog::m_ChatLines)
+        .Field("m_ChatList", &VipChatDialog::m_ChatList)
         .Field("m_ChatEmpty", &VipChatDialog::m_ChatEmpty)
         .Field("m_ChatButton", &VipChatDialog::m_ChatButton)
         .Field("m_CloseButton", &VipChatDialog::m_CloseButton);
 }
 
 void VipChatDialog::Construct(Engine::Optional<Engine::Ref<Chat>> chat,
-                              Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                               Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard) {
     m_Chat = std::move(chat.value);
-    m_Pool = std::move(pool.value);
     m_Keyboard.Use(std::move(keyboard.value));
 }
 
@@ -89,22 +83,11 @@ void VipChatDialog::ShowWriteButton() {
 }
 
 void VipChatDialog::ShowLines() {
-    if (!m_Chat || !m_Pool || !m_ChatLines || !gameObject().activeInHierarchy()) return;
-    ClearLines();
+    if (!m_Chat || !m_ChatList || !gameObject().activeInHierarchy()) return;
     ShowWriteButton();
-    const auto heard = m_Chat->GetMessages(Chat::VIP_CHANNEL_NAME);
+    auto heard = m_Chat->GetMessages(Chat::VIP_CHANNEL_NAME);
     if (m_ChatEmpty) m_ChatEmpty->SetActive(heard.empty());
-    for (size_t i = heard.size() > kShown ? heard.size() - kShown : 0; i < heard.size(); ++i) {
-        auto line = m_Pool->Rent<AllianceChatRecord>(&m_ChatLines->transform());
-        if (!line) return;
-        line->Initialize(heard[i], m_Chat->IsOwnMessage(*heard[i]));
-        m_Lines.push_back(std::move(line));
-    }
-}
-
-void VipChatDialog::ClearLines() {
-    for (const auto& line : m_Lines) m_Pool->Return(line.As<Engine::Component>());
-    m_Lines.clear();
+    m_ChatList->Show(std::move(heard));
 }
 
 void VipChatDialog::OnWrite() {
@@ -113,11 +96,6 @@ void VipChatDialog::OnWrite() {
 
 void VipChatDialog::OnClose() {
     if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
-}
-
-void VipChatDialog::OnDisable() {
-    if (m_Pool) ClearLines();
-    GUIDialog::OnDisable();
 }
 
 void VipChatDialog::OnDestroy() {

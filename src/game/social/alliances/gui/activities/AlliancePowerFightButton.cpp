@@ -1,12 +1,8 @@
 #include "game/social/alliances/gui/activities/AlliancePowerFightButton.h"
 
-#include <algorithm>
-
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/formatting/NumberFormatting.h"
-#include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightData.h"
@@ -33,12 +29,8 @@ void AlliancePowerFightButton::Construct(
 }
 
 std::string AlliancePowerFightButton::EndsIn() const {
-    if (!m_Localization || !m_PowerFight->data()) return {};
-    const int32_t left = std::max(m_PowerFight->data()->secondsTillPowerFightEnd(), 0);
-    const int step = Tarnwick::Core::TimeTools::GetRelevantSeconds(left);
-    return m_Localization->LocalizeFormat(
-        "ID_PowerFightEndsIn",
-        {Tarnwick::Core::NumberFormatting::FormatTime(step > 1 ? left / step * step : left, *m_Localization)});
+    const auto& data = m_PowerFight->data();
+    return data ? Countdown("ID_PowerFightEndsIn", data->secondsTillPowerFightEnd()) : std::string();
 }
 
 std::string AlliancePowerFightButton::ThemeIcon() const {
@@ -49,12 +41,14 @@ std::string AlliancePowerFightButton::ThemeIcon() const {
     return {};
 }
 
-void AlliancePowerFightButton::Update() {
+std::string AlliancePowerFightButton::Look() const {
+    if (!m_PowerFight) return {};
+    return m_PowerFight->dataLoading() ? std::string("loading") : ThemeIcon() + "|" + EndsIn();
+}
+
+void AlliancePowerFightButton::Show(const std::string& look) {
     if (!m_PowerFight) return;
-    const bool loading = m_PowerFight->dataLoading();
-    const std::string look = loading ? std::string("loading") : ThemeIcon() + "|" + EndsIn();
-    if (look == m_Shown) return;
-    m_Shown = look;
+    const bool loading = look == "loading";
     m_LoadingPart->SetActive(loading);
     m_FightPart->SetActive(!loading);
     if (loading) return;

@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
-#include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksData.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
@@ -39,7 +38,7 @@ std::string AllianceTasksButton::PointsText(int64_t points, int32_t required) {
     return "<color=#FFCC6A>" + NumberFormatting::Format(shown) + "</color> / " + NumberFormatting::Format(required);
 }
 
-std::string AllianceTasksButton::Look(int32_t& tier, bool& reset) const {
+std::string AllianceTasksButton::Read(int32_t& tier, bool& reset) const {
     const auto& data = m_Tasks ? m_Tasks->data() : nullptr;
     const auto actual = data ? data->actualTier() : nullptr;
     reset = !actual;
@@ -48,20 +47,21 @@ std::string AllianceTasksButton::Look(int32_t& tier, bool& reset) const {
         return PointsText(data->currentPoints(), actual->requiredPoints());
     }
     tier = 1;
-    if (!data || !m_Localization) return {};
-    // The countdown changes its text only when its shown step does.
-    const int32_t left = std::max(data->remainingSeconds(), 0);
-    const int step = Tarnwick::Core::TimeTools::GetRelevantSeconds(left);
-    return m_Localization->LocalizeFormat(
-        "ID_ResetsInX", {NumberFormatting::FormatTime(step > 1 ? left / step * step : left, *m_Localization)});
+    return data ? Countdown("ID_ResetsInX", data->remainingSeconds()) : std::string();
 }
 
-void AllianceTasksButton::Update() {
+std::string AllianceTasksButton::Look() const {
     int32_t tier = 1;
     bool reset = false;
-    const std::string look = Look(tier, reset);
-    if (look == m_Shown) return;
-    m_Shown = look;
+    std::string look = Read(tier, reset);
+    // The tier is part of the look: two tiers of equal points still redraw.
+    return std::to_string(tier) + "|" + look;
+}
+
+void AllianceTasksButton::Show(const std::string&) {
+    int32_t tier = 1;
+    bool reset = false;
+    const std::string look = Read(tier, reset);
     m_TierBackground->SetSprite(tier == 1 ? "kelvo-menu-event-tier-yellow" : "kelvo-menu-event-tier-azure");
     m_TierText->SetText(NumberFormatting::Format(tier));
     m_PointsIcon->SetActive(!reset);
