@@ -22,12 +22,12 @@
 
 namespace Kelvo {
 
-// The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
-// TODO(arena)
-// TODO(titans, zones): each kind reads its feature once that feature is built.
-
-/// The arena has no badge of its own.
+/// The arena has no badge of its own: its button and screen show what is on offer. It stays a class, as screens
+/// ask for a badge by class.
 class ArenaGuiNotification final : public GuiNotificationOff {};
+
+// The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
+// TODO(titans, zones): each kind reads its feature once that feature is built.
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
 class TitanGuiNotification final : public GuiNotificationOff {};
 
