@@ -56,6 +56,8 @@
 #include "game/modes/missions/MissionManager.h"
 #include "game/modes/titans/TitansManager.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
+#include "game/modes/versus/bots/PlayerVsBotManager.h"
+#include "game/modes/versus/bots/PlayerVsBotProgressData.h"
 #include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 #include "game/social/alliances/manager/AllianceManager.h"
@@ -217,10 +219,14 @@ void AnalyticsManager::CreateReporters() {
     m_Reporters.push_back(Engine::New<DarkZoneQuickWinAnalytics>(*this, events));
     m_Reporters.push_back(Engine::New<MenuTutorialAnalytics::Reporter>(*this, events));
     m_Reporters.push_back(Engine::New<VipLevelAnalytics>(*this, events, Find<VipManager>()));
+    const auto bots = Find<PVP::PlayerVsBotManager>();
     m_Reporters.push_back(Engine::New<PvPMissionAnalytics>(
         *this, events,
         PvPMissionAnalytics::Sources{Find<PVP::PlayerVsPlayerRoomManager>(), Find<SettingsManager>(),
-                                     Find<PVP::PlayerVsPlayerManager>(), m_PlayerManager}));
+                                     Find<PVP::PlayerVsPlayerManager>(), m_PlayerManager, [bots] {
+                                         return bots && bots->botProgressData() &&
+                                                bots->botProgressData()->isSavingOnDevice;
+                                     }}));
     m_Reporters.push_back(Engine::New<StorePurchaseAnalytics>(*this, events, m_PlayerManager));
     m_Reporters.push_back(
         Engine::New<TitanAnalytics>(*this, events,

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -27,7 +28,9 @@ public:
 
 protected:
     void SetUp() override {
-        const std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        // A parameterised suite's name holds its instance's prefix and a slash.
+        std::replace(suite.begin(), suite.end(), '/', '-');
         file = std::filesystem::temp_directory_path() / ("kelvo-" + suite + "-" + std::to_string(::getpid()) + ".db");
         Clean();
         Restart();

@@ -21,7 +21,8 @@ PvPMissionAnalytics::PvPMissionAnalytics(AnalyticsManager& analyticsManager, Tar
                                          Sources sources)
     : AnalyticsBase(analyticsManager), m_EventAggregator(events), m_Sources(std::move(sources)) {
     Hear<GameController::MissionEndEventData>(events, [this](const GameController::MissionEndEventData& end) {
-        if (end.mission.As<PlayerVsPlayerMission>()) OnMissionEnd(end.win, end.duration);
+        const bool recording = m_Sources.recordingBots && m_Sources.recordingBots();
+        if (end.mission.As<PlayerVsPlayerMission>() && !recording) OnMissionEnd(end.win, end.duration);
     });
 }
 

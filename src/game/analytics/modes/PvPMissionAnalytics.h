@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -24,6 +25,8 @@ public:
         Engine::Ref<SettingsManager> settings;
         Engine::Ref<PVP::PlayerVsPlayerManager> versus;
         Engine::Ref<PlayerManager> player;
+        /// True while the bots' kill times are being recorded on the device: those matches are not reported.
+        std::function<bool()> recordingBots;
     };
 
     PvPMissionAnalytics(AnalyticsManager& analyticsManager, Tarnwick::Core::EventAggregator& events, Sources sources);

@@ -23,12 +23,12 @@
 
 namespace Kelvo {
 
-// The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
-// TODO(arena)
-// TODO(titans): the titans' kind reads its feature once that feature is built.
-
-/// The arena has no badge of its own.
+/// The arena has no badge of its own: its button and screen show what is on offer. It stays a class, as screens
+/// ask for a badge by class.
 class ArenaGuiNotification final : public GuiNotificationOff {};
+
+// The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
+// TODO(titans): the titans' kind reads its feature once that feature is built.
 class TitanGuiNotification final : public GuiNotificationOff {};
 
 }  // namespace Kelvo

@@ -8,9 +8,6 @@
 
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
-#include "game/liveops/events/EventsData.h"
-#include "game/liveops/events/EventsManager.h"
-#include "game/liveops/events/RegularEvent.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/model/heroes/Hero.h"
 #include "game/modes/arena/ArenaManager.h"
@@ -27,7 +24,6 @@ KELVO_REGISTER(RaidsGameModeButton);
 KELVO_REGISTER(DarkZoneGameModeButton);
 KELVO_REGISTER(ArenaGameModeButton);
 KELVO_REGISTER(DailyOpsGameModeButton);
-KELVO_REGISTER(EventsGameModeButton);
 KELVO_REGISTER(MultiplayerGameModeButton);
 
 // Each open mode's line under its title. Until a mode's own data exists, the line is the one its mode gives when
@@ -108,19 +104,6 @@ std::string DailyOpsGameModeButton::UnlockedText() const {
         for (ElementType type : m_Manager->GetAvailableElementCategories())
             wins += std::max(0, m_Manager->data()->GetRemainingWins(type));
     return m_Localization ? m_Localization->LocalizeFormat("ID_WinsAvailableX", {std::to_string(wins)}) : std::string();
-}
-
-std::string EventsGameModeButton::UnlockedText() const {
-    if (!m_Localization) return {};
-    const auto& data = m_Manager ? m_Manager->data() : nullptr;
-    if (!data) return m_Localization->Localize("ID_NoUpcomingEvents");
-    if (const auto running = data->GetEvents(RegularEvents::State::Active).size())
-        return m_Localization->LocalizeFormat("ID_ActiveEventsX", {std::to_string(running)});
-    auto coming = data->GetEvents(RegularEvents::State::Coming);
-    if (coming.empty()) return m_Localization->Localize("ID_NoUpcomingEvents");
-    RegularEvents::EventsManager::SortFutureEvents(coming);
-    return m_Localization->LocalizeFormat("ID_NextEventInX", {Tarnwick::Core::NumberFormatting::FormatTime(
-                                                                 coming.front()->secondsTillStart(), *m_Localization)});
 }
 
 std::string MultiplayerGameModeButton::UnlockedText() const {

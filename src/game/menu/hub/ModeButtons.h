@@ -116,9 +116,6 @@ private:
 /// The arena's button, whose line invites to the day's arena or gives the player's best wave of it.
 KELVO_MODE_BUTTON_READING(ArenaGameModeButton, Arena, isArenaModeLocked, arenaLockMission, "Kelvo::ArenaScreen",
                           ArenaGuiNotification, ArenaManager);
-/// The live events' button, whose line counts the running events, or counts down to the next one to start.
-KELVO_MODE_BUTTON_READING(EventsGameModeButton, Event, isEventsLocked, eventsLockMission, "Kelvo::EventsScreen",
-                          EventsGuiNotification, RegularEvents::EventsManager);
 /// The versus button, whose line invites to duel, and stays empty while the versus day reloads.
 KELVO_MODE_BUTTON_READING(MultiplayerGameModeButton, Multiplayer, isMultiplayerLocked, multiplayerLockMission,
                           "Kelvo::MultiplayerScreen", void, PVP::PlayerVsPlayerManager);

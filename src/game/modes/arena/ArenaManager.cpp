@@ -61,8 +61,8 @@ void ArenaManager::Dispose() {
 }
 
 void ArenaManager::Feed(const GetKelvoDataResult& reply) {
-    m_Data->LoadDefinition(reply.arena);
     m_Data->SetNextArenaTimeStamp(reply.nextArenaTimestamp);
+    m_Data->LoadDefinition(reply.arena);
     if (reply.playerData) m_Data->Load(reply.playerData->arenaData);
 }
 
@@ -76,8 +76,8 @@ Engine::Task<> ArenaManager::GetNewArenaDay() {
     Engine::Log::Info("ArenaManager Get Arena Data finished");
     const auto& reply = action->serverResult();
     if (!request->isSuccess() || !reply) co_return;
-    m_Data->LoadDefinition(reply->arena);
     m_Data->SetNextArenaTimeStamp(reply->nextArenaTimestamp);
+    m_Data->LoadDefinition(reply->arena);
     if (reply->arenaPlayerData) m_Data->Load(reply->arenaPlayerData);
 }
 
@@ -142,6 +142,7 @@ Engine::Ref<ArenaMission> ArenaManager::CreateMission(const std::vector<Engine::
     if (!bracket) return {};
     auto mission = Engine::New<ArenaMission>();
     mission->SetArena(bracket->levelName, bracket->levelNumber, m_Data->startWave(), bracket->wavesCount);
+    mission->SetRule(m_Data->element(), m_Data->faction(), m_Data->weaponType());
     const auto at = [&team](size_t i) { return i < team.size() ? team[i] : Engine::Ref<Hero>(); };
     mission->SetSquad(at(0), at(1), at(2));
     return mission;

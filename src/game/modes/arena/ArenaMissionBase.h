@@ -39,6 +39,13 @@ public:
         m_StartWave = startWave;
         m_MaxWave = maxWave;
     }
+    /// The heroes the bracket asks for: an element, a faction or the leader's weapon class, `None` where it asks
+    /// nothing. The enemies are of the element asked for.
+    void SetRule(ElementType element, Faction faction, WeaponType leaderType) {
+        m_Element = element;
+        m_Faction = faction;
+        m_LeaderType = leaderType;
+    }
     void SetSquad(Engine::Ref<Hero> leader, Engine::Ref<Hero> wingMan1, Engine::Ref<Hero> wingMan2) {
         m_Leader = std::move(leader);
         m_WingMan1 = std::move(wingMan1);
@@ -52,7 +59,13 @@ public:
     Engine::Ref<Hero> wingMan2() const override { return m_WingMan2; }
     int32_t reachedWave() const override { return m_StartWave; }
     int32_t maxWave() const override { return m_MaxWave; }
-    ElementType element() const override { return ElementType::None; }
+    ElementType element() const override { return m_Element; }
+    Faction faction() const override { return m_Faction; }
+    WeaponType leaderType() const override { return m_LeaderType == WeaponType::None ? WeaponType::All : m_LeaderType; }
+    std::vector<IMission::EnemyProbability> enemyProbabilities() const override {
+        if (m_Element == ElementType::None) return {};
+        return {{1.0f, m_Element}};
+    }
     /// The regular arena plays the map's own difficulty sheet.
     std::string GetMapConfig(const std::string& baseConfigName) const override { return baseConfigName; }
 
@@ -69,6 +82,9 @@ public:
         snapshot.levelMissionNumber = levelMissionNumber();
         snapshot.missionName = missionName();
         snapshot.missionTargetType = missionTargetType();
+        snapshot.element = m_Element;
+        snapshot.faction = m_Faction;
+        snapshot.leaderWeaponType = m_LeaderType;
         snapshot.leader = leader();
         snapshot.wingMan1 = wingMan1();
         snapshot.wingMan2 = wingMan2();
@@ -86,6 +102,9 @@ private:
     float m_DamageCoefficient = 1;
     float m_SpeedCoefficient = 1;
     Engine::Ref<Hero> m_Leader, m_WingMan1, m_WingMan2;
+    ElementType m_Element = ElementType::None;
+    Faction m_Faction = Faction::None;
+    WeaponType m_LeaderType = WeaponType::None;
 };
 
 }  // namespace Kelvo

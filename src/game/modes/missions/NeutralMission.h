@@ -7,10 +7,9 @@
 
 namespace Kelvo {
 
-/// The answers of a mission that carries nothing of its own yet: its map only, a player target, no enemy mix, no
-/// time limit and no challenges, with neutral coefficients.
-// TODO(arena): the arenas' missions come from their definitions, and then derive from what they are built of
-// instead.
+/// The answers of a mission that carries little of its own: its map, a player target, no enemy mix, no time limit
+/// and no challenges, with neutral coefficients. A mission overrides what its definition gives it (an arena run its
+/// bracket's waves and the heroes its day asks for, a titan its titan).
 template <class TBase = IMission>
 class NeutralMissionOf : public TBase {
 public:

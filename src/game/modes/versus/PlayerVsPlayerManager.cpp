@@ -94,7 +94,6 @@ void PlayerVsPlayerManager::OnApplicationPause(bool paused) {
     // Only a search under way: a match that loads or plays reconnects instead.
     if (m_RoomManager->lobbyState() >= LobbySearchState::Ready || m_RoomManager->isLocal()) return;
     Engine::Log::Info("#PVP# The game was sent away while searching");
-    ++m_Search;
     Quit();
 }
 
@@ -205,11 +204,6 @@ Engine::Ref<PlayerVsPlayerMissionsConfigRow> PlayerVsPlayerManager::missionRow()
     return table->rows.empty() ? nullptr : table->rows.front();
 }
 
-bool PlayerVsPlayerManager::IsCurrent(int32_t search, bool person) const {
-    if (search != m_Search || m_Starting) return false;
-    return !person || (!m_RoomManager->isLocal() && m_RoomManager->lobbyState() == LobbySearchState::Ready);
-}
-
 int32_t PlayerVsPlayerManager::teamPower() const {
     int32_t power = 0;
     for (const auto& hero : m_SelectedHeroes)
@@ -219,7 +213,6 @@ int32_t PlayerVsPlayerManager::teamPower() const {
 
 void PlayerVsPlayerManager::SearchForOpponent(bool restart) {
     if (!m_RoomManager) return;
-    ++m_Search;
     m_Starting = false;
     m_SearchCancel.Cancel();
     m_SearchCancel = Engine::CancellationSource();
@@ -277,7 +270,7 @@ Engine::Task<> PlayerVsPlayerManager::AssignBotAfter(float seconds, Engine::Canc
     StopPersonSearch();
     Engine::Log::Info("#PVP# Assigning bot");
     m_RoomManager->AssignBot();
-    co_await LoadMission(m_Search);
+    co_await LoadMission();
 }
 
 Engine::Task<> PlayerVsPlayerManager::SearchPerson(Engine::CancellationToken token) {
@@ -307,7 +300,7 @@ void PlayerVsPlayerManager::OnLobbyStateChanged(LobbySearchState state) {
     // The person's match takes the search: no bot follows.
     m_BotTimer.Cancel();
     m_BotTimerArmed = false;
-    LoadMission(m_Search).Forget();
+    LoadMission().Forget();
 }
 
 int32_t PlayerVsPlayerManager::GetMissionId(const std::string& levelName, int32_t levelMissionNumber) const {
@@ -343,11 +336,15 @@ bool PlayerVsPlayerManager::isGuest() const {
            !m_LobbyManager->isHosting();
 }
 
-Engine::Task<> PlayerVsPlayerManager::LoadMission(int32_t search) {
+Engine::Task<> PlayerVsPlayerManager::LoadMission() {
     const auto mission = CreateMission();
     const auto missions = m_Container->Resolve<MissionManager>();
     const bool person = !m_RoomManager->isLocal();
+    if (m_Starting) co_return;
     if (!mission || !missions || !m_ServerModule) co_return Quit();
+    // The match starts with the request: the server spends the dog tags, so the search can no longer be closed,
+    // lost or started again, and a match it has started is played.
+    m_Starting = true;
     std::vector<std::string> heroIds;
     for (const auto& hero : m_SelectedHeroes)
         if (hero) heroIds.push_back(hero->heroId());
@@ -356,14 +353,11 @@ Engine::Task<> PlayerVsPlayerManager::LoadMission(int32_t search) {
         Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
     if (!request->isSuccess()) {
         Engine::Log::Warning("#PVP# The server did not start the versus match");
+        m_Starting = false;
         co_return Quit();
     }
-    // The server has spent the dog tags: the device follows, even when the search was closed meanwhile.
     for (const auto& hero : m_SelectedHeroes)
         if (hero) hero->SpendDogTag();
-    // A room that lost its opponent meanwhile, or a newer search, drops this match.
-    if (!IsCurrent(search, person)) co_return;
-    m_Starting = true;
     m_RoomManager->SetLobbyState(LobbySearchState::Ready);
     m_RoomManager->StartMissionLoading();
     if (!co_await missions->PreDownloadMissionAssets(mission.As<IMission>())) {
@@ -382,7 +376,6 @@ Engine::Task<> PlayerVsPlayerManager::LoadMission(int32_t search) {
 
 void PlayerVsPlayerManager::QuitSearching() {
     if (m_Starting) return;
-    ++m_Search;
     Quit();
 }
 

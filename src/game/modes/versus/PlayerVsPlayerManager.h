@@ -96,8 +96,10 @@ public:
     /// Starts looking for an opponent for the selected team; a bot takes the seat once the search has lasted its
     /// time. A restart after a lost opponent keeps a bot timer that still runs.
     void SearchForOpponent(bool restart);
-    /// Ends the search, or the start of a match that the server has not taken yet.
+    /// Ends the search; nothing once the match is starting.
     void QuitSearching();
+    /// The match is starting: the server was asked to start it, or has.
+    bool isStarting() const { return m_Starting; }
     /// Seconds the search lasts before a bot is assigned.
     float botSearchTime() const;
     /// The longest the bot timer runs for a player past the first match, as the searching overlay estimates it.
@@ -133,9 +135,7 @@ private:
     bool CanSearchPerson() const;
     Engine::Task<> SearchPerson(Engine::CancellationToken token);
     void OnLobbyStateChanged(LobbySearchState state);
-    Engine::Task<> LoadMission(int32_t search);
-    /// The match of the search is still to start: no other search began and its room stayed as it was.
-    bool IsCurrent(int32_t search, bool person) const;
+    Engine::Task<> LoadMission();
     int32_t teamPower() const;
     /// Ends the person search: the room connection, the lobby and the search's flows.
     void StopPersonSearch();
@@ -165,7 +165,6 @@ private:
     Engine::Ref<GameReward> m_EndTokens;
     std::vector<Engine::Ref<GameReward>> m_UnclaimedRewards;
     // Each search has its number; a flow of an earlier search finds it changed and goes no further.
-    int32_t m_Search = 0;
     bool m_Starting = false;
     bool m_LastRanked = false;
 };

@@ -61,6 +61,8 @@ ArenaBoard ArenaBoard::Build(EndpointCall& call, const ArenaBoardKind& kind, int
 int32_t ArenaBoard::BracketOfPlayer(EndpointCall& call, const ArenaBoardKind& kind) {
     // Also makes the sections' table of a database that has none yet, which the board's query reads.
     const auto profile = PlayerSections::Read(call.database, call.playerId, "player");
+    // A player who ran stays on the board of the bracket run in until the arena ends, whatever the level reached.
+    if (const auto result = ArenaResults::OfPlayer(call, kind.ArenaId(call))) return result->bracket;
     const Engine::Json* level = profile ? profile->Find("level") : nullptr;
     const int32_t levelNumber = (level && level->IsNumber() ? static_cast<int32_t>(level->AsInt()) : 0) + 1;
     return ArenaBoardKind::BracketOf(kind.BracketLevels(call.database), levelNumber);

@@ -19,7 +19,8 @@ public:
     static ArenaBoard Build(EndpointCall& call, const ArenaBoardKind& kind, int32_t bracket);
     static ArenaBoard Build(EndpointCall& call, const ArenaBoardKind& kind, int32_t bracket,
                             const std::string& arenaId);
-    /// The bracket of the call's player.
+    /// The bracket of the call's player: the one the player ran in when the running arena has a run of theirs,
+    /// else the bracket of the player's level.
     static int32_t BracketOfPlayer(EndpointCall& call, const ArenaBoardKind& kind);
 
     /// 1 for the first place; 0 when the player is not on this board.

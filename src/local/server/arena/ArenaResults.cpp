@@ -39,6 +39,14 @@ std::map<std::string, ArenaResults::Result> ArenaResults::OfArena(EndpointCall& 
     return results;
 }
 
+std::optional<ArenaResults::Result> ArenaResults::OfPlayer(EndpointCall& call, const std::string& arenaId) {
+    CreateTable(call);
+    const auto rows = call.database.Query(
+        "SELECT bracket, wave, boss, time FROM arena_results WHERE arena = ? AND player = ?", {arenaId, call.playerId});
+    if (rows.empty()) return {};
+    return ResultOf(rows.front(), 0);
+}
+
 std::optional<ArenaResults::Result> ArenaResults::TakeUnpaid(EndpointCall& call, const std::string& arenaId) {
     CreateTable(call);
     const auto rows = call.database.Query(

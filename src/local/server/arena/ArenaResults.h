@@ -20,6 +20,8 @@ public:
     };
 
     static void Store(EndpointCall& call, const std::string& arenaId, const Result& result);
+    /// The player's result of an arena; none before the player's first run of it.
+    static std::optional<Result> OfPlayer(EndpointCall& call, const std::string& arenaId);
     /// Every player's result of an arena, by player id.
     static std::map<std::string, Result> OfArena(EndpointCall& call, const std::string& arenaId);
     /// The player's result of an arena whose ranks are not paid yet, now marked paid; none when there is none.

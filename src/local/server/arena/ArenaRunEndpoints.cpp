@@ -97,7 +97,8 @@ int CreateArenaGame(EndpointCall& call) {
         return ResultCode::BadRequest;
     }
     auto arena = PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
-    ArenaDay::StartNewDay(call, *arena);
+    // The new day's ranks are paid by now: its cleared results are kept also when the entry is refused.
+    if (ArenaDay::StartNewDay(call, *arena)) PlayerRecords::Store(call, "arenaData", *arena);
     if (call.Field("isAd") == "1") {
         if (!TakeAdRun(call, day.arenaId)) {
             ArenaRun::Refuse(call, "no ad runs left today");

@@ -132,6 +132,11 @@ bool HolidaySeason::StartNewSeason(EndpointCall& call, HolidayArena::HolidayAren
     const auto run = PlayerSections::Read(call.database, call.playerId, kind.runSection);
     const Engine::Json* id = run ? run->Find("arenaId") : nullptr;
     if (!id || id->IsNull() || id->AsString().empty() || id->AsString() == kind.ArenaId(call)) return false;
+    // A run started in the season may still end after it, as long as no other season has begun: its results and
+    // the season's ranks wait for that end.
+    const auto open = ArenaDay::FindOpenRun(call, kind);
+    const auto announced = Announced(call);
+    if (open && open->first == id->AsString() && announced && announced->id == open->first) return false;
     ArenaDay::PayRanks(call, kind, id->AsString(), Brackets(call));
     record.reachedWave = 0;
     record.timeToFinishLastWave = 0;

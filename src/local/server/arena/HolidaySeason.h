@@ -34,7 +34,7 @@ struct HolidaySeason {
     /// The brackets every season holds.
     static std::vector<Engine::Ref<ArenaBracketDataRaw>> Brackets(EndpointCall& call);
     /// Pays the ranks of an earlier season the player ran in and starts the player's results and free entries
-    /// again; true when it did.
+    /// again; true when it did. A run still open from the season just ended keeps them until it ends.
     static bool StartNewSeason(EndpointCall& call, HolidayArena::HolidayArenaPlayerDataRaw& record);
 };
 

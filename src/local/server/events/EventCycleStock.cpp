@@ -1,6 +1,5 @@
 #include "local/server/events/EventCycleStock.h"
 
-#include <array>
 #include <string>
 
 #include "game/model/records/core/WalletDataRaw.h"
@@ -10,50 +9,15 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/PlayerSections.h"
-#include "local/server/store/StoreSlotTable.h"
+#include "local/server/store/TokenStock.h"
 
 namespace Kelvo::Local {
 
 namespace {
 
-struct Good {
-    RewardType type;
-    int32_t amount;
-    int32_t tokens;
-    int32_t costHard;
-    int32_t maxPurchases;
-    int32_t guiValue;
-};
-
-// Everyday goods for a few tokens, the scarcer ones for more, and a large purse of soft currency for gold.
-constexpr std::array<Good, 6> kPrimaryGoods{{
-    {RewardType::Soft, 2000, 20, 0, 5, 0},
-    {RewardType::Energy, 40, 30, 0, 3, 0},
-    {RewardType::SkillPoint, 30, 50, 0, 2, 20},
-    {RewardType::Intel, 30, 80, 0, 2, 0},
-    {RewardType::Hard, 50, 150, 0, 1, 50},
-    {RewardType::Soft, 20000, 0, 100, 1, 30},
-}};
-constexpr std::array<Good, 5> kSecondaryGoods{{
-    {RewardType::Soft, 1500, 15, 0, 5, 0},
-    {RewardType::Energy, 30, 25, 0, 3, 0},
-    {RewardType::RaidStimulationPack, 2, 60, 0, 1, 0},
-    {RewardType::Hard, 30, 100, 0, 1, 50},
-    {RewardType::Energy, 120, 0, 80, 1, 30},
-}};
-
 constexpr int32_t kSeasonCards = 10;
 constexpr int32_t kSeasonCardTokens = 40;
 constexpr int32_t kSeasonCardPurchases = 3;
-
-template <size_t N>
-std::vector<Engine::Ref<EventCycleStoreItemRaw>> SlotsOf(const std::array<Good, N>& goods) {
-    return LaySlots<EventCycleStoreItemRaw>(goods, [](EventCycleStoreItemRaw& slot, const Good& good) {
-        slot.tokens = good.tokens;
-        slot.costHard = good.costHard;
-        slot.guiValue = good.guiValue;
-    });
-}
 
 /// Turns the tokens of an ended cycle into soft currency; none to turn leaves the wallet untouched.
 void ConvertTokens(EndpointCall& call, bool secondary, Engine::Json& playerData) {
@@ -100,7 +64,9 @@ bool RenewCycle(EndpointCall& call, Engine::Ref<EventCycleDataRaw>& data, const 
 }  // namespace
 
 std::vector<Engine::Ref<EventCycleStoreItemRaw>> EventCycleStock::Slots(bool secondary) {
-    return secondary ? SlotsOf(kSecondaryGoods) : SlotsOf(kPrimaryGoods);
+    using Slot = EventCycleStoreItemRaw;
+    return TokenStock::Slots(secondary ? TokenStockName::SecondaryEvents : TokenStockName::PrimaryEvents,
+                             TokenSlotColumns<Slot>{&Slot::tokens, nullptr, &Slot::guiValue, &Slot::costHard});
 }
 
 bool EventCycleStock::Renew(EndpointCall& call, EventCyclesDataRaw& record, Engine::Json& playerData) {

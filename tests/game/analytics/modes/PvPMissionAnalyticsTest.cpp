@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(PvPMissionAnalyticsTest, ALostBotMatchTellsTheTeamsAndTheOpponentsKillsLeft) {
-    PvPMissionAnalytics reporter(*manager, *bus, {room, {}, {}, {}});
+    PvPMissionAnalytics reporter(*manager, *bus, {room, {}, {}, {}, {}});
     End(Engine::New<CampaignMission>(3, false).As<IMission>(), true);
     EXPECT_TRUE(Sent().empty()) << "a campaign mission is not versus";
 
@@ -90,6 +90,16 @@ TEST_F(PvPMissionAnalyticsTest, ALostBotMatchTellsTheTeamsAndTheOpponentsKillsLe
     EXPECT_EQ(rates["versus_winrate enemy"], "bot");
     EXPECT_EQ(rates["versus_winrate versus_bracket_id"], "none");
     EXPECT_EQ(rates["versus_winrate finished"], "False");
+}
+
+TEST_F(PvPMissionAnalyticsTest, AMatchPlayedWhileTheBotsKillTimesAreRecordedIsNotReported) {
+    PvPMissionAnalytics reporter(*manager, *bus, {room, {}, {}, {}, [] { return true; }});
+    End(Engine::New<PlayerVsPlayerMission>(PlayerVsPlayerMissionsConfigRow{}, std::vector<Engine::Ref<Hero>>{}, nullptr,
+                                           true, false)
+            .As<IMission>(),
+        true);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(rates.empty()) << "nor its win rate";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/liveops/offers/triggers/HeroOfferTrigger.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
+#include "game/modes/arena/ArenaMission.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
@@ -67,6 +68,30 @@ TEST_F(HeroOfferTriggerTest, AHeroOfferIsForALockedHeroWhoWouldLeadAMissionOfIts
     EXPECT_EQ(parsed.location, "");
     EXPECT_FLOAT_EQ(parsed.days, 3.0f);
     EXPECT_THROW(Data::Parse(OfferTriggerInfo{"heroOffer", R"({"days":"three"})", {}, 0}), std::exception);
+}
+
+TEST_F(HeroOfferTriggerTest, AnArenaHeroOfferFitsADayThatAsksForTheHerosTraitWhateverItsClass) {
+    const HeroOfferTrigger::TriggerData data{1, "Arena", "Gray", 3.0f};
+    const auto& gray = *HeroOf("Gray");
+    const struct {
+        ElementType element;
+        Faction faction;
+        WeaponType leader;
+        bool fits;
+    } cases[] = {
+        {ElementType::None, gray.faction(), WeaponType::None, true},
+        {gray.damageType(), Faction::None, WeaponType::None, true},
+        {ElementType::None, Faction::None, gray.classType(), true},
+        {ElementType::None, Faction::None,
+         gray.classType() == WeaponType::AssaultRifle ? WeaponType::SniperRifle : WeaponType::AssaultRifle, false},
+        {gray.damageType() == ElementType::Toxic ? ElementType::Nuclear : ElementType::Toxic, Faction::None,
+         WeaponType::None, false}};
+    for (const auto& c : cases) {
+        const auto arena = New<ArenaMission>();
+        arena->SetRule(c.element, c.faction, c.leader);
+        EXPECT_EQ(data.IsForMission(&gray, arena.get()), c.fits)
+            << static_cast<int>(c.element) << " " << static_cast<int>(c.faction) << " " << static_cast<int>(c.leader);
+    }
 }
 
 TEST_F(HeroOfferTriggerTest, TheTriggersOfOneMomentCompeteAndOnlyTheBestFiresAnUpdateLater) {

@@ -97,6 +97,26 @@ TEST_F(ArenaLeaderboardTest, TwoPlayersOfOneServerShareTheirBracketAndANewDaySta
     EXPECT_EQ(data.Find("playerData")->Find("arenaData")->Find("wave")->AsInt(), 0);
 }
 
+TEST_F(ArenaLeaderboardTest, APlayerWhoRanKeepsTheDaysBracketPastALevelUpUntilTheNextDay) {
+    const std::string token = Player("ann");
+    PlayBossRun(token, "990000");
+    ASSERT_EQ(PostRaw("/control/give", {{"section", "player"}, {"path", "level"}, {"amount", "15"}}).status, 200);
+    const auto bracketIndex = [&] {
+        const Json data = Post("getplayerdata", {{"token", token}});
+        const Json* bracket = data.Find("playerData")->Find("arenaData")->Find("bracket");
+        return bracket ? bracket->AsInt() : 0;
+    };
+    EXPECT_EQ(bracketIndex(), 0) << "the day's run stands on the board of bracket 0";
+    EXPECT_EQ(Board(token, "getarenaleaderboard", "0").Find("position")->AsInt(), 1);
+    EXPECT_EQ(Board(token, "getarenaleaderboard", "1").Find("position")->AsInt(), 0);
+    PlayBossRun(token, "1000");
+    EXPECT_EQ(Board(token, "getarenaleaderboard", "0").Find("position")->AsInt(), 1) << "a second run, same board";
+
+    ASSERT_EQ(PostRaw("/control/clock", {{"seconds", "86400"}}).status, 200);
+    EXPECT_EQ(bracketIndex(), 1) << "a new day stands on the level's bracket";
+    EXPECT_GT(Board(token, "getarenaleaderboard", "1").Find("position")->AsInt(), 0);
+}
+
 TEST_F(ArenaLeaderboardTest, AnotherBracketHasNoPlaceForThePlayerAndABadBracketIsRefused) {
     const std::string token = Player("ann");
     const Json other = Board(token, "getarenaleaderboard", "3");

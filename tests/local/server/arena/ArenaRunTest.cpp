@@ -3,6 +3,7 @@
 #include <string>
 
 #include "local/server/arena/ArenaRunFixture.h"
+#include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
 namespace {
@@ -123,6 +124,27 @@ TEST_F(ArenaRunTest, TheDaysRankIsPaidOnceAfterItsMidnightAndTheResultsStartAgai
     EXPECT_TRUE(inbox[0].Find("preview")->AsString().starts_with("You finished 1 of "));
     EXPECT_GT(inbox[0].Find("claimed")->AsInt(), 0);
     EXPECT_GT(inbox[0].Find("rewards")->size(), 0U);
+}
+
+TEST_F(ArenaRunTest, ARefusedEntryOfANewDayKeepsTheDaysClearedResults) {
+    ASSERT_EQ(Create(), 1);
+    ASSERT_EQ(End("7").Find("id")->AsInt(), 1);
+    const std::string playerId =
+        Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("playerId")->AsString();
+    ASSERT_EQ(PostRaw("/control/clock", {{"seconds", "86400"}}).status, 200);
+    // No free entry comes back and no ticket is held: the new day's first request is a refused entry.
+    server->Operate([&](GameDatabase& database) {
+        Json arena = *PlayerSections::Read(database, playerId, "arenaData");
+        arena["freeEntries"] = Json::Parse(R"({"amount": 0, "next": 4000000000, "max": 3})");
+        PlayerSections::Write(database, playerId, "arenaData", arena);
+        Json wallet = *PlayerSections::Read(database, playerId, "wallet");
+        wallet["arenaTickets"] = 0;
+        PlayerSections::Write(database, playerId, "wallet", wallet);
+    });
+    const size_t dash = arenaId.rfind('-');
+    const std::string today = arenaId.substr(0, dash + 1) + std::to_string(std::stoll(arenaId.substr(dash + 1)) + 1);
+    ASSERT_EQ(Create(today), 4000);
+    EXPECT_EQ(Arena().Find("wave")->AsInt(), 0) << "yesterday's best stays yesterday's";
 }
 
 TEST_F(ArenaRunTest, ARunEndingAfterItsArenasMidnightCountsForItsArenaAndBringsTheNewDayOnce) {

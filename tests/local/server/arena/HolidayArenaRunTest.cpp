@@ -120,6 +120,9 @@ TEST_F(HolidayArenaRunTest, ARunStartedInTheSeasonStillEndsAfterItAndCountsForIt
     ASSERT_EQ(Create(), 1);
     const int64_t before = Hard();
     Move(season.Find("endTimestamp")->AsInt() - season.Find("startTimestamp")->AsInt());
+    // The game loads its data and asks for the season's message while the run is played.
+    EXPECT_EQ(Record().Find("attempts")->AsInt(), 1) << "the season's results wait for the open run";
+    Post("getholidayarenamessage", {{"token", token}});
     const Json ended = End("11", "990000");
     ASSERT_EQ(ended.Find("id")->AsInt(), 1) << "the season ended while the run was played: " << ended.Dump();
     EXPECT_GE(Soft(*ended.Find("rewards")), 500) << "its checkpoints";

@@ -1,6 +1,7 @@
 #include "game/liveops/offers/kinds/HeroOffer.h"
 
 #include "game/model/heroes/Hero.h"
+#include "game/modes/arena/ArenaMission.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/missions/IMission.h"
 #include "game/modes/zones/daily-ops/DailyOpMission.h"
@@ -8,6 +9,11 @@
 namespace Kelvo::Offers {
 
 bool HeroOffer::FitsMission(const Hero& hero, const IMission& mission) {
+    // An arena's day asks for one trait of its heroes: a leader's weapon class, an element or a faction.
+    if (dynamic_cast<const ArenaMission*>(&mission))
+        return (mission.leaderType() == WeaponType::All || hero.classType() == mission.leaderType()) &&
+               (mission.element() == ElementType::None || hero.damageType() == mission.element()) &&
+               (mission.faction() == Faction::None || hero.faction() == mission.faction());
     if (hero.classType() != mission.leaderType()) return false;
     if (dynamic_cast<const CampaignMission*>(&mission)) return hero.startTier() >= mission.requiredTier();
     if (dynamic_cast<const DailyOpMission*>(&mission)) return mission.element() == hero.damageType();

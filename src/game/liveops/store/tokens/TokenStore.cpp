@@ -1,5 +1,7 @@
 #include "game/liveops/store/tokens/TokenStore.h"
 
+#include <utility>
+
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
 #include "game/liveops/store/RestockPrices.h"
@@ -9,21 +11,44 @@
 #include "game/model/data/core/WalletData.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/server/commands/stores/StoreCommands.h"
 
 namespace Kelvo {
 
-void TokenStore::ListStore(Engine::Object* owner) {
-    m_Services.stores->AddStore(Engine::Ref<IStoreData>(this));
-    if (const auto& ads = m_Services.ads)
-        ads->AdClosed.Add(owner, [this](const std::string& source, bool earned) { OnAdClosed(source, earned); });
+KELVO_REGISTER(TokenStore);
+
+void TokenStore::Describe(Engine::Type<TokenStore>& type) {
+    type.Name("Kelvo::TokenStore").Base<Tarnwick::Core::GameManager>();
 }
 
-void TokenStore::StopFollowingAds(Engine::Object* owner) {
-    if (const auto& ads = m_Services.ads) ads->AdClosed.RemoveAll(owner);
+void TokenStore::Construct(Engine::Ref<PlayerManager> playerManager, Engine::Ref<StoresManager> stores,
+                           Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<Wallet> wallet,
+                           Engine::Ref<VipManager> vipManager, Engine::Ref<PlayerDetailManager> playerDetail,
+                           Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                           Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
+                           Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing) {
+    m_Services = {std::move(playerManager),
+                  std::move(stores),
+                  std::move(unlocks.value),
+                  std::move(ads.value),
+                  std::move(rewardParsing.value),
+                  {std::move(vipManager), std::move(playerDetail), std::move(wallet), std::move(serverModule), {}}};
+}
+
+void TokenStore::ListStore() {
+    m_Services.stores->AddStore(Engine::Ref<IStoreData>(this));
+    if (const auto& ads = m_Services.ads)
+        ads->AdClosed.Add(this, [this](const std::string& source, bool earned) { OnAdClosed(source, earned); });
+}
+
+void TokenStore::Dispose() {
+    if (const auto& ads = m_Services.ads) ads->AdClosed.RemoveAll(this);
+    GameManager::Dispose();
 }
 
 int32_t TokenStore::storeRestockCost() const {

@@ -1,16 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "framework/core/scenes/GameManager.h"
 #include "game/liveops/store/IStoreData.h"
 #include "game/liveops/store/tokens/TokenStoreItem.h"
 #include "game/start/server/stores/StoreRestocks.h"
 
 namespace Tarnwick::Core {
 class ServerAction;
+class ServerModule;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
@@ -24,8 +27,9 @@ class StoresManager;
 
 /// What the stores priced in a feature's tokens share: the day's slots until midnight, an early restock for gold
 /// or after a rewarded ad, and the seen notice the server keeps. `TokenStoreOf` reads the feature's record.
-class TokenStore : public IStoreData {
+class TokenStore : public Tarnwick::Core::GameManager, public IStoreData {
 public:
+    static void Describe(Engine::Type<TokenStore>& type);
     /// What such a store reads and pays with.
     struct Services {
         Engine::Ref<PlayerManager> playerManager;
@@ -44,9 +48,29 @@ public:
         TransactionTag restockTag;
         /// The store's name in the log of a bad restock price.
         const char* logName;
+        /// The store's title, and the game mode whose unlock opens it.
+        const char* nameLocId;
+        const char* gameModeLocId;
+        /// The big token on the restock button.
+        const char* restockSprite;
+        StoreType guiType;
+        int32_t sortingPriority;
     };
 
     explicit TokenStore(Identity identity) : m_Identity(identity) {}
+    void Construct(Engine::Ref<PlayerManager> playerManager, Engine::Ref<StoresManager> stores,
+                   Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<Wallet> wallet,
+                   Engine::Ref<VipManager> vipManager, Engine::Ref<PlayerDetailManager> playerDetail,
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
+                   Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing);
+
+    std::string storeNameLocId() const override { return m_Identity.nameLocId; }
+    std::string unlockGameModeLocId() const override { return m_Identity.gameModeLocId; }
+    std::string restockSpriteName() const override { return m_Identity.restockSprite; }
+    StoreType guiStoreType() const override { return m_Identity.guiType; }
+    int32_t sortingPriority() const override { return m_Identity.sortingPriority; }
+    void Dispose() override;
 
     const std::vector<Engine::Ref<StoreItem>>& storeItems() const override { return m_StoreItems; }
     int32_t storeRestockCost() const override;
@@ -58,10 +82,10 @@ public:
     void WatchAddForRestock() override;
 
 protected:
-    void UseServices(Services services) { m_Services = std::move(services); }
-    /// Registers with the stores registry and follows the rewarded ads, for `owner`'s lifetime.
-    void ListStore(Engine::Object* owner);
-    void StopFollowingAds(Engine::Object* owner);
+    /// The slots of a store that sells by alliance level read the player's alliance level from `level`.
+    void ReadAllianceLevel(std::function<int32_t()> level) { m_Services.items.allianceLevel = std::move(level); }
+    /// Registers with the stores registry and follows the rewarded ads until `Dispose`.
+    void ListStore();
     const Services& services() const { return m_Services; }
     bool canWatchAd() const;
     /// The paid restocks the player has left across the stores.

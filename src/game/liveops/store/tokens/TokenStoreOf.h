@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
 #include "game/liveops/store/tokens/TokenStore.h"
 
 namespace Kelvo {
@@ -12,6 +13,17 @@ template <class TData, class TItem, class TRestock, class TAdRestock>
 class TokenStoreOf : public TokenStore {
 public:
     using TokenStore::TokenStore;
+
+    Engine::Task<> InitAsync() override {
+        co_await GameManager::InitAsync();
+        ListStore();
+        FollowRecord();
+        Rebuild();
+    }
+    void Dispose() override {
+        StopFollowingRecord();
+        TokenStore::Dispose();
+    }
 
     bool canRestockWithAdv() const override { return canWatchAd() && storeRestocksWithAdRemaining() > 0; }
     int32_t restocksDoneCount() const override {
@@ -46,6 +58,9 @@ protected:
     virtual Engine::Ref<TData> record() const = 0;
     /// The restocks after an ad that a day allows.
     virtual int32_t adsPerDay() const = 0;
+    /// Calls `Rebuild` whenever the record loads, until `StopFollowingRecord`.
+    virtual void FollowRecord() = 0;
+    virtual void StopFollowingRecord() = 0;
 
     /// Builds a slot for each of the record's raw slots, in order.
     void Rebuild() {

@@ -7,6 +7,7 @@
 #include "engine/core/Type.h"
 #include "framework/server/data/DataAccessObject.h"
 #include "game/model/data/competition/ArenaCheckpoints.h"
+#include "game/model/data/competition/ArenaFallbackBracket.h"
 #include "game/model/data/competition/ArenaRunRecord.h"
 #include "game/model/data/competition/ArenaSnapshot.h"
 #include "game/model/data/competition/FreeEntries.h"
@@ -29,17 +30,23 @@ public:
         const auto bracket = currentBracket();
         return bracket ? bracket->wavesCount : 0;
     }
-    /// The player's bracket of the running arena; none while none runs or the index lies beyond its brackets.
+    /// An arena runs: its definition is held and no next arena is announced.
+    bool isArena() const { return m_Definition && m_NextArenaTimeStamp < 1; }
+    /// The player's bracket of the running arena; none while none runs. The index is held to the brackets the
+    /// levels make and to those the definition lists, and a definition without brackets has the fallback one.
     Engine::Ref<ArenaBracketDataRaw> currentBracket() const {
-        if (!m_Definition) return {};
-        const auto index = static_cast<size_t>(std::max(0, leaderBoardIndex()));
-        return index < m_Definition->brackets.size() ? m_Definition->brackets[index] : nullptr;
+        if (!isArena()) return {};
+        const auto& brackets = m_Definition->brackets;
+        if (brackets.empty()) return ArenaFallbackBracket();
+        const int32_t levels = static_cast<int32_t>(m_Definition->bracketLevels.size());
+        const auto index = static_cast<size_t>(std::clamp(leaderBoardIndex(), 0, levels));
+        return brackets[std::min(index, brackets.size() - 1)];
     }
     const Engine::Ref<ArenaDataRaw>& definition() const { return m_Definition; }
     /// The brackets of the running arena, whose wave counts bound the rows of their leaderboards; none between
     /// two arenas.
     const std::vector<Engine::Ref<ArenaBracketDataRaw>>* runningBrackets() const {
-        return m_Definition ? &m_Definition->brackets : nullptr;
+        return isArena() ? &m_Definition->brackets : nullptr;
     }
     /// The best wave of the day.
     int32_t reachedWave() const { return raw().reachedWave; }
@@ -83,14 +90,16 @@ public:
     /// Rows a bracket's leaderboard shows, the player's pinned row aside.
     int32_t maxLeaderBoardPlayers() const { return m_MaxLeaderBoardPlayers; }
     void SetMaxLeaderBoardPlayers(int32_t count) { m_MaxLeaderBoardPlayers = count; }
-    /// The arena of the day, as a player-data reply or "getarenadata" sent it; none keeps the one held.
+    /// The arena of the day, as a player-data reply or "getarenadata" sent it; none keeps the one held. The
+    /// listeners hear of it only while it runs.
     void LoadDefinition(Engine::Ref<ArenaDataRaw> definition) {
         if (!definition) return;
         m_Definition = std::move(definition);
-        DataLoaded.Raise();
+        if (isArena()) DataLoaded.Raise();
     }
 
-    /// When the next arena starts, while none runs; a negative time keeps the one held.
+    /// When the next arena starts, while none runs; a negative time keeps the one held. A reply sets it before
+    /// its definition.
     void SetNextArenaTimeStamp(int64_t timeStamp) {
         if (timeStamp >= 0) m_NextArenaTimeStamp = timeStamp;
     }

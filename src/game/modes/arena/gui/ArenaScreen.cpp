@@ -78,6 +78,19 @@ void ArenaScreen::Initialize() {
     GUIScreen::Initialize();
     if (!m_Manager) return;
     const auto& data = *m_Manager->data();
+    PickTeam();
+    EvaluateRequirements();
+    if (m_BestWaveText) m_BestWaveText->SetText(Format("ID_BestWaveX", std::to_string(data.reachedWave())));
+    if (m_StartWaveText) m_StartWaveText->SetText(Format("ID_PlayFromWaveX", std::to_string(data.startWave() + 1)));
+    if (m_BracketText) m_BracketText->SetText(Format("ID_BracketX", std::to_string(data.leaderBoardIndex() + 1)));
+    m_ShownSeconds = -1;
+    ShowCountdown();
+    ShowRewards();
+    ShowPlayButton();
+    ShowLeaderboard();
+}
+
+void ArenaScreen::PickTeam() {
     m_Team.clear();
     if (m_HeroManager) {
         // The team is picked anew at every showing among the heroes the day's bracket lets in, its leader of the
@@ -88,15 +101,6 @@ void ArenaScreen::Initialize() {
         std::erase(m_Team, nullptr);
     }
     ShowPickedTeam("");
-    EvaluateRequirements();
-    if (m_BestWaveText) m_BestWaveText->SetText(Format("ID_BestWaveX", std::to_string(data.reachedWave())));
-    if (m_StartWaveText) m_StartWaveText->SetText(Format("ID_PlayFromWaveX", std::to_string(data.startWave() + 1)));
-    if (m_BracketText) m_BracketText->SetText(Format("ID_BracketX", std::to_string(data.leaderBoardIndex() + 1)));
-    m_ShownSeconds = -1;
-    ShowCountdown();
-    ShowRewards();
-    ShowPlayButton();
-    ShowLeaderboard();
 }
 
 void ArenaScreen::EvaluateRequirements() {

@@ -46,6 +46,7 @@ private:
     bool AllowsHero(const Hero& hero) const override;
     WeaponType leaderType() const override;
     void OnTeamChosen() override;
+    void PickTeam() override;
     /// Whether the team meets the day's requirements, as the requirement panel shows it.
     void EvaluateRequirements();
     void OnStoreClicked();

@@ -9,9 +9,12 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/references/GUIMenu.h"
 // The hub's screen describes its buttons and dialogs: their complete types are needed where it is referenced.
+#include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/hub/GameModeButton.h"
@@ -20,6 +23,7 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/offers/OffersGuiManager.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/presets/TypeGui.h"
@@ -56,6 +60,15 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::Construct(
 }
 
 template <class TManager, class TCache, class TBoardDialog>
+void ArenaScreenOf<TManager, TCache, TBoardDialog>::ConstructOffers(
+    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+    Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+    Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlocks) {
+    m_HeroOffer.Construct(std::move(offersManager.value), std::move(offersGuiManager.value), m_EventAggregator);
+    m_HeroUnlocks = std::move(heroUnlocks.value);
+}
+
+template <class TManager, class TCache, class TBoardDialog>
 void ArenaScreenOf<TManager, TCache, TBoardDialog>::FirstInitialize() {
     GUIScreen::FirstInitialize();
     if (std::exchange(m_Connected, true)) return;
@@ -69,6 +82,7 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::FirstInitialize() {
     };
     for (const auto& [button, handler] : buttons)
         if (*button) (*button)->onClick.Add(this, handler);
+    m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
     ZoneTeamSlots::Connect(
         m_Heroes, m_HeroSelectOverlay.get(), [this](int slot) { OpenSlot(slot); },
         [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
@@ -86,8 +100,38 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnDestroy() {
             if (*button) (*button)->onClick.RemoveAll(this);
         if (m_Leaderboards) m_Leaderboards->DataUpdated.RemoveAll(this);
         if (m_Manager) m_Manager->data()->DataLoaded.RemoveAll(this);
+        m_HeroOffer.Release();
     }
     GUIScreen::OnDestroy();
+}
+
+template <class TManager, class TCache, class TBoardDialog>
+void ArenaScreenOf<TManager, TCache, TBoardDialog>::ConnectEvents() {
+    GUIScreen::ConnectEvents();
+    m_HeroOffer.Connect([this] { UpdateHeroOffer(); });
+    if (m_HeroUnlocks) m_HeroUnlocks->HeroUnlocked.Add(this, &ArenaScreenOf::OnHeroUnlocked);
+}
+
+template <class TManager, class TCache, class TBoardDialog>
+void ArenaScreenOf<TManager, TCache, TBoardDialog>::DisconnectEvents() {
+    m_HeroOffer.Disconnect();
+    if (m_HeroUnlocks) m_HeroUnlocks->HeroUnlocked.RemoveAll(this);
+    GUIScreen::DisconnectEvents();
+}
+
+template <class TManager, class TCache, class TBoardDialog>
+void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnHeroUnlocked() {
+    // The new hero may fit the run better than the team picked before: the pick is made again and shown, so that
+    // the team that plays is the one the slots show.
+    if (!m_Manager || m_Launching) return;
+    PickTeam();
+    OnTeamChosen();
+}
+
+template <class TManager, class TCache, class TBoardDialog>
+void ArenaScreenOf<TManager, TCache, TBoardDialog>::UpdateHeroOffer() {
+    const auto mission = m_Manager ? m_Manager->CreateMission(m_Team) : nullptr;
+    m_HeroOffer.Update(mission ? mission.template As<IMission>() : nullptr);
 }
 
 template <class TManager, class TCache, class TBoardDialog>
@@ -102,6 +146,10 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::ShowPickedTeam(const std::st
     m_SelectingIndex = -1;
     if (m_HeroSelectOverlay) m_HeroSelectOverlay->InstantHide();
     ShowTeam();
+    UpdateHeroOffer();
+    // The offers hear the picked team, so that a run without a leader of its class can fire the pack of one.
+    const auto mission = m_Manager ? m_Manager->CreateMission(m_Team) : nullptr;
+    if (mission) m_HeroOffer.TellAutoFill(mission.template As<IMission>(), m_Team);
 }
 
 template <class TManager, class TCache, class TBoardDialog>
@@ -123,7 +171,7 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::OpenSlot(int slot) {
     m_HeroSelectOverlay->Show(
         slot,
         [this, slotType](const Hero& hero) { return ZoneTeamSlots::FitsSlot(hero, slotType) && AllowsHero(hero); },
-        mission.template As<IMission>(), m_Team, teamMode());
+        mission.template As<IMission>(), m_Team, teamMode(), m_HeroOffer.offer());
 }
 
 template <class TManager, class TCache, class TBoardDialog>

@@ -9,6 +9,7 @@
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/model/parsing/ConfigEnums.h"
 #include "game/model/records/core/Enums.h"
+#include "game/modes/zones/gui/ZoneHeroOffer.h"
 
 namespace Engine {
 class Button;
@@ -26,14 +27,15 @@ class GameModesScreen;
 class GameRewardParsing;
 class Hero;
 class HeroManager;
+class HeroUnlockManager;
 class MissionHeroGUI;
 class MissionHeroSelectOverlayGUI;
 class RewardCardGui;
 
 /// What the screens of both arena kinds share: the back, rules, ranks, rewards and leaderboard buttons, the team
 /// filled in for the run in its three slots, each of which the player may choose by hand, the player's bracket's
-/// leaderboard with the player's row pinned under it, and the start of a run, during which the play button takes no
-/// second tap.
+/// leaderboard with the player's row pinned under it, the hero pack on offer for the run, and the start of a run,
+/// during which the play button takes no second tap. A hero unlocked while the screen is shown joins the pick.
 template <class TManager, class TCache, class TBoardDialog>
 class ArenaScreenOf : public Tarnwick::Core::GUIScreen {
 public:
@@ -54,17 +56,27 @@ public:
             .Field("m_RewardsTitleText", &ArenaScreenOf::m_RewardsTitleText)
             .Field("m_RewardCards", &ArenaScreenOf::m_RewardCards)
             .Field("m_NoRewardsPart", &ArenaScreenOf::m_NoRewardsPart)
-            .Injection(&ArenaScreenOf::Construct);
+            .Field("m_HeroOfferPart", &ArenaScreenOf::m_HeroOfferPart)
+            .Field("m_HeroOfferButton", &ArenaScreenOf::m_HeroOfferButton)
+            .Injection(&ArenaScreenOf::Construct)
+            .Injection(&ArenaScreenOf::ConstructOffers);
     }
     void Construct(Engine::Optional<Engine::Ref<TManager>> manager, Engine::Optional<Engine::Ref<TCache>> leaderboards,
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+    void ConstructOffers(Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+                         Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+                         Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlocks);
+    /// The hero pack the screen offers for the run; none while no offer fits.
+    const Engine::Ref<Offers::HeroOffer>& heroOffer() const { return m_HeroOffer.offer(); }
 
 protected:
     void FirstInitialize() override;
     void OnDestroy() override;
     void OnBack() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
 
     /// The mode's play button; none when the layout has none.
     virtual const Engine::Ref<Engine::Button>& PlayButton() const = 0;
@@ -85,8 +97,11 @@ protected:
     virtual WeaponType leaderType() const { return WeaponType::All; }
     /// After the player has put a hero into a slot.
     virtual void OnTeamChosen() { ShowPlayButton(); }
+    /// Picks the team among the heroes the run lets in and shows it with `ShowPickedTeam`.
+    virtual void PickTeam() = 0;
 
-    /// Takes `m_Team` as the automatic pick and draws its slots; `none` is the note of an empty team.
+    /// Takes `m_Team` as the automatic pick, draws its slots, and looks for the hero pack the run's team would
+    /// take; `none` is the note of an empty team.
     void ShowPickedTeam(const std::string& none);
     void ShowLeaderboard();
     /// The next checkpoint's rewards, or the boss fight's note in the boss stage.
@@ -115,6 +130,8 @@ private:
     void OnLeaderboardClicked();
     void OnLeaderboardUpdated(const std::string& id);
     void OnDataLoaded();
+    void OnHeroUnlocked();
+    void UpdateHeroOffer();
     Engine::Task<> Play();
 
     Engine::Ref<Engine::Button> m_CloseButton;
@@ -136,6 +153,10 @@ private:
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TBoardDialog>> m_BoardDialog;
+    Engine::Ref<Engine::GameObject> m_HeroOfferPart;
+    Engine::Ref<Engine::Button> m_HeroOfferButton;
+    ZoneHeroOffer m_HeroOffer;
+    Engine::Ref<HeroUnlockManager> m_HeroUnlocks;
     bool m_Connected = false;
 };
 

@@ -26,42 +26,20 @@ namespace Kelvo {
 KELVO_REGISTER(ArenaStore);
 
 ArenaStore::ArenaStore()
-    : TokenStoreOf(
-          {kAdPlacement, StoreShownCommand::ARENA_STORE_ID, TransactionTag::ArenaShopRestock, "the arena store"}) {}
+    : TokenStoreOf({kAdPlacement, StoreShownCommand::ARENA_STORE_ID, TransactionTag::ArenaShopRestock,
+                    "the arena store", "ID_ArenaShop", "ID_Arena", "kelvo-menu-card-arena-token-big", StoreType::Arena,
+                    6}) {}
 
-void ArenaStore::Describe(Engine::Type<ArenaStore>& type) {
-    type.Name("Kelvo::ArenaStore").Base<Tarnwick::Core::GameManager>();
-}
+void ArenaStore::Describe(Engine::Type<ArenaStore>& type) { type.Name("Kelvo::ArenaStore").Base<TokenStore>(); }
 
-void ArenaStore::Construct(Engine::Ref<PlayerManager> playerManager, Engine::Ref<StoresManager> stores,
-                           Engine::Ref<ArenaManager> arena, Engine::Ref<Tarnwick::Core::ConfigurationsModule> tables,
-                           Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<Wallet> wallet,
-                           Engine::Ref<VipManager> vipManager, Engine::Ref<PlayerDetailManager> playerDetail,
-                           Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-                           Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
-                           Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing) {
+void ArenaStore::Construct(Engine::Ref<ArenaManager> arena, Engine::Ref<Tarnwick::Core::ConfigurationsModule> tables) {
     m_Arena = std::move(arena);
     m_Tables = std::move(tables);
-    UseServices({std::move(playerManager),
-                 std::move(stores),
-                 std::move(unlocks.value),
-                 std::move(ads.value),
-                 std::move(rewardParsing.value),
-                 {std::move(vipManager), std::move(playerDetail), std::move(wallet), std::move(serverModule), {}}});
 }
 
-Engine::Task<> ArenaStore::InitAsync() {
-    co_await GameManager::InitAsync();
-    ListStore(this);
-    m_Arena->data()->DataLoaded.Add(this, &ArenaStore::OnRecordLoaded);
-    Rebuild();
-}
+void ArenaStore::FollowRecord() { m_Arena->data()->DataLoaded.Add(this, &ArenaStore::OnRecordLoaded); }
 
-void ArenaStore::Dispose() {
-    m_Arena->data()->DataLoaded.RemoveAll(this);
-    StopFollowingAds(this);
-    GameManager::Dispose();
-}
+void ArenaStore::StopFollowingRecord() { m_Arena->data()->DataLoaded.RemoveAll(this); }
 
 Engine::Ref<ArenaData> ArenaStore::record() const { return m_Arena->data(); }
 

@@ -55,6 +55,10 @@ public:
         return record && record->dataVersion == DataVersion;
     }
 
+    /// The developer's recording mode, in which matches against bots are played to record their kill times and
+    /// count for no player; nothing in the game's own flows sets it.
+    bool isSavingOnDevice = false;
+
 private:
     struct Recording {
         int32_t missionId = 0;

@@ -117,6 +117,8 @@ void MultiplayerLoadingOverlay::OnQuited() {
 }
 
 void MultiplayerLoadingOverlay::OnCloseClicked() {
+    // A match the server is starting is played: the overlay stays for its loading.
+    if (m_Versus && m_Versus->isStarting()) return;
     if (m_Versus) m_Versus->QuitSearching();
     OnQuited();
 }

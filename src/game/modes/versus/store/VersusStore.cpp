@@ -6,7 +6,6 @@
 #include "framework/server/module/ServerRequest.h"
 #include "game/liveops/store/StoresManager.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
-#include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/competition/PlayerVsPlayerData.h"
 #include "game/model/records/store/StoreItemRaw.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -15,7 +14,6 @@
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/social/alliances/manager/AllianceManager.h"
-#include "game/social/alliances/model/AllianceLevel.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
@@ -28,51 +26,23 @@ KELVO_REGISTER(VersusStore);
 
 VersusStore::VersusStore()
     : TokenStoreOf({kAdPlacement, StoreShownCommand::VERSUS_STORE_ID, TransactionTag::MultiplayerShopRestock,
-                    "the versus store"}) {}
+                    "the versus store", "ID_VersusShop", "ID_Versus", "kelvo-menu-card-versus-token-big",
+                    StoreType::VersusStore, 7}) {}
 
-void VersusStore::Describe(Engine::Type<VersusStore>& type) {
-    type.Name("Kelvo::PVP::VersusStore").Base<Tarnwick::Core::GameManager>();
-}
+void VersusStore::Describe(Engine::Type<VersusStore>& type) { type.Name("Kelvo::PVP::VersusStore").Base<TokenStore>(); }
 
-void VersusStore::Construct(Engine::Ref<PlayerManager> playerManager, Engine::Ref<StoresManager> stores,
-                            Engine::Ref<PlayerVsPlayerManager> versus,
-                            Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<Wallet> wallet,
-                            Engine::Ref<VipManager> vipManager, Engine::Ref<PlayerDetailManager> playerDetail,
-                            Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-                            Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
-                            Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+void VersusStore::Construct(Engine::Ref<PlayerVsPlayerManager> versus,
                             Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances) {
     m_Versus = std::move(versus);
     m_Alliances = std::move(alliances.value);
-    UseServices({std::move(playerManager),
-                 std::move(stores),
-                 std::move(unlocks.value),
-                 std::move(ads.value),
-                 std::move(rewardParsing.value),
-                 {std::move(vipManager), std::move(playerDetail), std::move(wallet), std::move(serverModule),
-                  [this] { return allianceLevel(); }}});
+    ReadAllianceLevel([this] { return m_Alliances ? m_Alliances->allianceLevel() : 0; });
 }
 
-Engine::Task<> VersusStore::InitAsync() {
-    co_await GameManager::InitAsync();
-    ListStore(this);
+void VersusStore::FollowRecord() {
     if (const auto data = record()) m_RecordLoaded = data->Subscribe([this](PlayerVsPlayerData&) { Rebuild(); });
-    Rebuild();
-}
-
-void VersusStore::Dispose() {
-    m_RecordLoaded.Dispose();
-    StopFollowingAds(this);
-    GameManager::Dispose();
 }
 
 Engine::Ref<PlayerVsPlayerData> VersusStore::record() const { return m_Versus->data(); }
-
-int32_t VersusStore::allianceLevel() const {
-    if (!m_Alliances || !m_Alliances->isInAlliance()) return 0;
-    const auto level = m_Alliances->data()->alliance()->currentLevel();
-    return level ? level->number : 0;
-}
 
 int32_t VersusStore::adsPerDay() const {
     const auto data = record();

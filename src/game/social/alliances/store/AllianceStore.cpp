@@ -13,7 +13,6 @@
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/social/alliances/manager/AllianceManager.h"
-#include "game/social/alliances/model/AllianceLevel.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
@@ -26,49 +25,27 @@ KELVO_REGISTER(AllianceStore);
 
 AllianceStore::AllianceStore()
     : TokenStoreOf({kAdPlacement, StoreShownCommand::ALLIANCE_STORE_ID, TransactionTag::AllianceShopRestock,
-                    "the alliance store"}) {}
+                    "the alliance store", "ID_AllianceShop", "ID_Alliance", "kelvo-menu-card-alliance-token-big",
+                    StoreType::Alliance, 4}) {}
 
 void AllianceStore::Describe(Engine::Type<AllianceStore>& type) {
-    type.Name("Kelvo::Alliances::AllianceStore").Base<Tarnwick::Core::GameManager>();
+    type.Name("Kelvo::Alliances::AllianceStore").Base<TokenStore>();
 }
 
-void AllianceStore::Construct(Engine::Ref<PlayerManager> playerManager, Engine::Ref<StoresManager> stores,
-                              Engine::Ref<AllianceManager> alliances,
-                              Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<Wallet> wallet,
-                              Engine::Ref<VipManager> vipManager, Engine::Ref<PlayerDetailManager> playerDetail,
-                              Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-                              Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
-                              Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing) {
+void AllianceStore::Construct(Engine::Ref<AllianceManager> alliances) {
     m_Alliances = std::move(alliances);
-    UseServices({std::move(playerManager),
-                 std::move(stores),
-                 std::move(unlocks.value),
-                 std::move(ads.value),
-                 std::move(rewardParsing.value),
-                 {std::move(vipManager), std::move(playerDetail), std::move(wallet), std::move(serverModule),
-                  [this] { return allianceLevel(); }}});
+    ReadAllianceLevel([this] { return m_Alliances->allianceLevel(); });
 }
 
-Engine::Task<> AllianceStore::InitAsync() {
-    co_await GameManager::InitAsync();
-    ListStore(this);
+void AllianceStore::FollowRecord() {
     if (const auto data = record()) data->AllianceDataUpdated.Add(this, &AllianceStore::OnRecordUpdated);
-    Rebuild();
 }
 
-void AllianceStore::Dispose() {
+void AllianceStore::StopFollowingRecord() {
     if (const auto data = record()) data->AllianceDataUpdated.RemoveAll(this);
-    StopFollowingAds(this);
-    GameManager::Dispose();
 }
 
 Engine::Ref<AlliancePlayerData> AllianceStore::record() const { return m_Alliances->data(); }
-
-int32_t AllianceStore::allianceLevel() const {
-    if (!m_Alliances->isInAlliance()) return 0;
-    const auto level = m_Alliances->data()->alliance()->currentLevel();
-    return level ? level->number : 0;
-}
 
 std::string AllianceStore::restockPricesText() const {
     return m_Alliances->ConstantText(AllianceManager::Ids::storeRestockPrice);

@@ -55,18 +55,44 @@ TEST(ArenaDataTest, ARunKeepsTheBestWaveAddsItsTimesAndBossDamageAndRaisesNoLoad
     EXPECT_EQ(loads, 0) << "a local update is no load: it must not drop the leaderboard the end reply stored";
 }
 
-TEST(ArenaDataTest, ABracketBeyondTheDaysBracketsHasNoMissionRatherThanAnotherOne) {
+TEST(ArenaDataTest, TheBracketIndexIsHeldToTheDaysBracketsAndADayWithoutBracketsHasTheFallbackOne) {
+    // The day's levels make three brackets; the definition may list fewer.
     const struct {
         int32_t index, brackets, maxWave;
-        bool found;
-    } cases[] = {{0, 2, 30, true}, {1, 2, 31, true}, {2, 2, 0, false}, {-1, 2, 30, true}, {0, 0, 0, false}};
+    } cases[] = {{0, 2, 30}, {1, 2, 31}, {2, 2, 31}, {7, 3, 32}, {-1, 2, 30}, {0, 0, 10}, {4, 0, 10}};
     for (const auto& c : cases) {
         ArenaData data;
         data.Load(Record(0, c.index));
-        data.LoadDefinition(DayWithBrackets(c.brackets));
-        EXPECT_EQ(static_cast<bool>(data.currentBracket()), c.found) << c.index << " of " << c.brackets;
+        auto day = DayWithBrackets(c.brackets);
+        day->bracketLevels = {10, 20};
+        data.LoadDefinition(day);
+        ASSERT_TRUE(data.currentBracket()) << c.index << " of " << c.brackets;
         EXPECT_EQ(data.maxWave(), c.maxWave) << c.index << " of " << c.brackets;
     }
+    ArenaData fallback;
+    fallback.Load(Record(0, 0));
+    fallback.LoadDefinition(DayWithBrackets(0));
+    EXPECT_EQ(fallback.element(), ElementType::Toxic);
+    EXPECT_EQ(fallback.faction(), Faction::Agents);
+    EXPECT_EQ(fallback.GetCheckpointRewards(10).front()->amount, 1000);
+    EXPECT_EQ(fallback.currentBracket()->ranks.size(), 5u);
+}
+
+TEST(ArenaDataTest, ADefinitionWithTheNextArenasStartAnnouncedRunsNoArena) {
+    ArenaData data;
+    data.Load(Record(0, 0));
+    int loads = 0;
+    Engine::Object owner;
+    data.DataLoaded.Add(&owner, [&loads] { ++loads; });
+    data.SetNextArenaTimeStamp(5000);
+    data.LoadDefinition(DayWithBrackets(1));
+    EXPECT_FALSE(data.isArena());
+    EXPECT_FALSE(data.currentBracket());
+    EXPECT_EQ(loads, 0) << "no arena was loaded";
+    data.SetNextArenaTimeStamp(0);
+    data.LoadDefinition(DayWithBrackets(1));
+    EXPECT_TRUE(data.currentBracket());
+    EXPECT_EQ(loads, 1);
 }
 
 TEST(ArenaDataTest, AFreeEntryIsSpentOnlyWhileOneIsHeld) {
@@ -92,7 +118,7 @@ TEST(ArenaDataTest, ARunFightsTheBossOncePastTheLastWaveOrOnceTheBossIsHit) {
         double bossDamage;
         int32_t brackets;
         bool boss;
-    } cases[] = {{30, 0, 1, false}, {31, 0, 1, true}, {12, 5, 1, true}, {31, 0, 0, false}};
+    } cases[] = {{30, 0, 1, false}, {31, 0, 1, true}, {12, 5, 1, true}, {10, 0, 0, false}, {11, 0, 0, true}};
     for (const auto& c : cases) {
         ArenaData data;
         auto record = Record(c.reached, 0);

@@ -1,0 +1,22 @@
+#include "game/liveops/store/tokens/TokenStoreRound.h"
+
+#include "engine/drive/KillRun.h"
+#include "engine/drive/Monkey.h"
+#include "game/start/login/ReturningPlayerScript.h"
+
+namespace Kelvo {
+
+bool TokenStoreRound::Register() const {
+    const std::string toStore = "restart\nwait GameModesScreen 30s\nwait no LoadingOverlay 30s\n" + toScreen + "wait " +
+                                screen + "\npass 2s\ntap " + screen + ".m_StoreButton\nwait StoreDialog\n";
+    const std::string buy = "pass 1s\ntap \"" + price +
+                            "\"\nwait ConfirmStorePurchaseDialog\npass 1s\ntap ConfirmStorePurchaseDialog.m_BuyButton\n"
+                            "pass 3s\nrestart\nwait GameModesScreen 30s\npass 2s\n";
+    Engine::KillRun::AddRound(
+        {name, openMode + "server give wallet " + token + " " + price + "\n" + toStore + buy, {command}});
+    Engine::Monkey::AddAccount(account, std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) +
+                                            openMode + "server give wallet " + token + " 300\n" + toStore);
+    return true;
+}
+
+}  // namespace Kelvo
