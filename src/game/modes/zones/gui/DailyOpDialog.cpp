@@ -173,7 +173,7 @@ void DailyOpDialog::SetTeam() {
 
 std::vector<Engine::Ref<Hero>> DailyOpDialog::AutoFillTeam() {
     if (!m_DailyOp) return m_Team;
-    m_Team = MissionDialogParts::AutoFill(*m_HeroManager, *m_DailyOp);
+    m_Team = MissionDialogParts::AutoFill(*m_HeroManager, *m_DailyOp, m_DailyOp->element());
     m_AutofillHeroes = m_Team;
     m_HeroOffer.TellAutoFill(m_DailyOp.As<IMission>(), m_Team);
     return m_Team;
@@ -201,8 +201,12 @@ void DailyOpDialog::OpenOverlay(int slotIndex) {
     if (!m_DailyOp || !m_HeroSelectOverlay || m_Launching) return;
     m_SelectingIndex = slotIndex;
     const WeaponType slotType = slotIndex == 0 ? m_DailyOp->leaderType() : m_DailyOp->wingMenType();
+    const ElementType element = m_DailyOp->element();
     m_HeroSelectOverlay->Show(
-        slotIndex, [slotType](const Hero& hero) { return ZoneTeamSlots::FitsSlot(hero, slotType); },
+        slotIndex,
+        [slotType, element](const Hero& hero) {
+            return ZoneTeamSlots::FitsSlot(hero, slotType) && hero.damageType() == element;
+        },
         m_DailyOp.As<IMission>(), m_Team, GameModesGui::GameMode::DailyOp, m_HeroOffer.offer());
 }
 
@@ -221,7 +225,8 @@ void DailyOpDialog::OnBack() {
 
 void DailyOpDialog::SetRewards() {
     if (m_RewardGrid) m_RewardGrid->MakeEmpty();
-    m_Rewards = m_DailyOp->rewards();
+    // An op not won yet shows what its first win pays.
+    m_Rewards = m_DailyOp->finished() ? m_DailyOp->rewards() : m_DailyOp->firstWinRewards();
     if (m_RewardGrid)
         FillRewardCells<RewardCardGui>(
             *m_RewardGrid, m_GuiPool, nullptr, m_Rewards,
