@@ -266,13 +266,17 @@ void DailyOpDialog::OnPlayClicked() {
     if (m_DailyOp->winsRemaining() <= 0) return OnResetClicked();
     const int32_t power = ZoneTeamSlots::Power(m_Team, *m_DailyOp);
     const auto warnings = m_RecommendedPower ? m_RecommendedPower->data() : nullptr;
-    // A team below the op's power is warned unless the player turned the warning off.
-    if (power < m_DailyOp->suggestedPower() && m_Checks && (!warnings || warnings->showNotEnoughPowerWarning())) {
-        m_Checks->AskLowPower(m_Team, power, m_DailyOp->suggestedPower(), [this](bool play) {
-            if (play && m_DailyOp && !m_Launching) Play().Forget();
-        });
-        return;
-    }
+    const auto answer = [this](bool play) {
+        if (play && m_DailyOp && !m_Launching) Play().Forget();
+    };
+    // A team below the op's power, or below what it recommends, is warned unless the player turned that off.
+    if (power < m_DailyOp->suggestedPower() && m_Checks && (!warnings || warnings->showNotEnoughPowerWarning()))
+        return m_Checks->AskLowPower(m_Team, power, m_DailyOp->suggestedPower(), answer);
+    const float multiplier = m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f;
+    // A product like 0.3 x 10 lands a hair above the whole number it stands for.
+    const bool recommended = multiplier * static_cast<float>(m_DailyOp->suggestedPower()) <= power + 1e-3f;
+    if (!recommended && m_Checks && (!warnings || warnings->showLowPowerWarning()))
+        return m_Checks->AskRecommendedPower(m_Team, answer);
     Play().Forget();
 }
 
