@@ -8,11 +8,12 @@
 #include "local/server/missions/MissionRewards.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/AnalyticsCounters.h"
+#include "local/server/zones/DailyOpTeam.h"
 #include "local/server/zones/DailyOpsRules.h"
 
 // "createdailyopgame" and "enddailyopgame": an operation starts only when its category is open today, its ladder
-// reached it and the category has wins left; only a started operation ends, once, with its challenges merged, the
-// win counted and its rewards rolled by the server and granted.
+// reached it, the category has wins left and the team is one the operation admits; only a started operation ends, once,
+// with its challenges merged, the win counted and its rewards rolled by the server and granted.
 namespace Kelvo::Local {
 
 namespace {
@@ -38,6 +39,8 @@ int CreateDailyOpGame(EndpointCall& call) {
     const DailyOpsConfigRow* op = id ? rules.Op(*id) : nullptr;
     if (!op) return RefuseDailyOp(call, "no such daily operation");
     if (auto why = rules.RefusePlay(*op, 1)) return RefuseDailyOp(call, *why);
+    if (auto why = DailyOpTeam::Refuse(call, *op, MissionForms::Texts(call.Field("heroIds"))))
+        return RefuseDailyOp(call, *why);
     call.database.Execute(kCreateDailyOpStarts);
     call.database.Execute("INSERT OR REPLACE INTO daily_op_starts (player, op, started) VALUES (?, ?, ?)",
                           {call.playerId, std::to_string(*id), std::to_string(call.now)});

@@ -6,6 +6,7 @@
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/records/progression/DailyOpsDataRaw.h"
+#include "game/model/records/progression/HeroesDataRaw.h"
 #include "local/server/control/ControlRequests.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
@@ -26,14 +27,25 @@ protected:
         token = SignIn("ann");
         // The campaign mission that opens the mode is won.
         ASSERT_EQ(ControlRequest(*server, "win", {{"from", "1"}, {"to", "8"}}).status, 200);
+        // Nolan, a Kinetic assault hero, may lead the Kinetic operations; the player begins with Gray alone.
+        GiveHero("Nolan");
+    }
+    void GiveHero(const std::string& id) {
+        auto heroes = PlayerData()->heroes;
+        heroes->heroes[id] = Kelvo::HeroDataRaw::CreateNewData();
+        heroes->heroes[id]->unlockTime = 1;
+        GameDatabase database(file);
+        PlayerSections::Write(database, PlayerData()->playerId, "heroes", Engine::JsonSerializer::Write(*heroes));
     }
     Engine::Ref<DatabasePlayerData> PlayerData() {
         Json reply = Post("getplayerdata", {{"token", token}});
         EXPECT_EQ(reply.Find("id")->AsInt(), 1) << reply.Dump();
         return Engine::JsonSerializer::Read<Engine::Ref<DatabasePlayerData>>(*reply.Find("playerData"));
     }
-    int64_t Create(int op) {
-        return Post("createdailyopgame", {{"token", token}, {"dailyOpId", std::to_string(op)}}).Find("id")->AsInt();
+    int64_t Create(int op, const std::string& heroIds = R"(["Nolan"])") {
+        return Post("createdailyopgame", {{"token", token}, {"dailyOpId", std::to_string(op)}, {"heroIds", heroIds}})
+            .Find("id")
+            ->AsInt();
     }
     Json End(int op, const std::string& challenges = R"([{"completed":true},{"completed":false},{"completed":true}])",
              const std::string& won = "True") {
@@ -86,6 +98,29 @@ TEST_F(DailyOpsEndpointsTest, AnOperationStartsOnlyWhenOpenReachedAndWithWinsLef
     EXPECT_EQ(PlayerData()->dailyOps->dailyWins[ElementType::Kinetic], 3);
 }
 
+TEST_F(DailyOpsEndpointsTest, AnOperationAdmitsOnlyATeamOfItsElementAndClasses) {
+    // Operation 11 is Kinetic and 51 Electric, both with an assault leader: Nolan (Kinetic, assault) may lead the
+    // first, Gray (Electric, sniper) leads neither.
+    SetWallet(60, 0);
+    ASSERT_EQ(Command("u1", "buydailyopstypeunlock", {{"elementType", "Electric"}}), 1);
+    struct Case {
+        int op;
+        std::string team, why;
+    };
+    const std::vector<Case> refused = {
+        {11, "[]", "no team"},
+        {11, R"(["Gray"])", "a leader of another element"},
+        {11, R"(["Nolan","Gray"])", "a wingman of another element"},
+        {51, R"(["Gray"])", "a leader of another weapon class"},
+        {11, R"(["Nolan","Nolan"])", "a hero twice"},
+        {11, R"(["Nolan","Rook"])", "a hero the player has not unlocked"},
+        {11, R"(["Nolan","Nobody"])", "a hero that does not exist"},
+        {11, R"(["Nolan","Tess","Dax","Brick"])", "four heroes"},
+    };
+    for (const Case& c : refused) EXPECT_NE(Create(c.op, c.team), 1) << c.why;
+    EXPECT_EQ(Create(11), 1);
+}
+
 TEST_F(DailyOpsEndpointsTest, AnEndMergesChallengesAndPaysTheFirstWinOnce) {
     ASSERT_EQ(Create(11), 1);
     const Json first = End(11);
@@ -112,7 +147,8 @@ TEST_F(DailyOpsEndpointsTest, PurchasesAreChargedAtTheServersPrices) {
     // The posted cost is ignored: the first rung's price of 50 is charged.
     EXPECT_EQ(Command("u1", "buydailyopstypeunlock", {{"elementType", "Electric"}, {"unlockCost", "0"}}), 1);
     EXPECT_EQ(PlayerData()->wallet->hard, 10);
-    EXPECT_EQ(Create(51), 1) << "bought open until midnight";
+    GiveHero("Mira");
+    EXPECT_EQ(Create(51, R"(["Mira"])"), 1) << "bought open until midnight";
     EXPECT_NE(Command("u2", "buydailyopstypeunlock", {{"elementType", "Kinetic"}, {"unlockCost", "0"}}), 1)
         << "an open category is not sold";
     EXPECT_NE(Command("u3", "buydailyopstypeunlock", {{"elementType", "Plasma"}, {"unlockCost", "0"}}), 1);

@@ -17,11 +17,13 @@ namespace Kelvo {
 using GuiParts::SetActive;
 using GuiParts::SetText;
 
-std::vector<Engine::Ref<Hero>> MissionDialogParts::AutoFill(HeroManager& heroManager, const IMission& mission) {
+std::vector<Engine::Ref<Hero>> MissionDialogParts::AutoFill(HeroManager& heroManager, const IMission& mission,
+                                                            ElementType element) {
     const int32_t requiredTier = mission.requiredTier();
     auto team = heroManager.GetAutoFillHeroes(
-        [requiredTier](const Hero& hero) {
-            return !hero.isLockedHero() && hero.heroRaidStatus() != RaidStatus::OnRaid && hero.tier() >= requiredTier;
+        [requiredTier, element](const Hero& hero) {
+            return !hero.isLockedHero() && hero.heroRaidStatus() != RaidStatus::OnRaid && hero.tier() >= requiredTier &&
+                   (element == ElementType::None || hero.damageType() == element);
         },
         mission.leaderType(), mission.wingMenType(), mission.enemyProbabilities());
     auto& selected = heroManager.selectedHeroes();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/model/records/core/Enums.h"
 
 namespace Engine {
 class Button;
@@ -43,8 +44,10 @@ public:
     };
 
     /// The best team of unlocked heroes at home, of the mission's tier at least, for its weapon kinds and enemies;
-    /// it also becomes the hero manager's selection, slot by slot.
-    static std::vector<Engine::Ref<Hero>> AutoFill(HeroManager& heroManager, const IMission& mission);
+    /// it also becomes the hero manager's selection, slot by slot. A mission of one element (not `None`) admits only
+    /// heroes of that element.
+    static std::vector<Engine::Ref<Hero>> AutoFill(HeroManager& heroManager, const IMission& mission,
+                                                   ElementType element = ElementType::None);
     static void ShowHeader(const Header& header, const CampaignMissionBase& mission);
     /// One record an enemy element of the mission; the records beyond them hide.
     static void ShowBoosted(const std::vector<Engine::Ref<BoostedElementRecordGui>>& records, const IMission& mission);

@@ -44,11 +44,12 @@ void DistrictSlide::SlideIn(bool backwards, const Fade& fade) {
 }
 
 bool DistrictSlide::Stop() {
-    // Completing the leaving half starts the entering half, which appends to the list: walk a copy of it. Only
-    // the leaving half's tweens left behind means the district was never set up.
-    const std::vector<Engine::Tween> walked = m_SwipeTweenList;
-    for (auto tween : walked)
+    // Completing the leaving half starts the entering half, which appends to the list: walk it by index, so that
+    // the entering half ends too. Only the leaving half's tweens left behind means the district was never set up.
+    for (size_t i = 0; i < m_SwipeTweenList.size(); ++i) {
+        Engine::Tween tween = m_SwipeTweenList[i];
         if (tween.IsActive() && !tween.IsComplete()) tween.Complete();
+    }
     const size_t noted = m_SwipeTweenList.size();
     m_SwipeTweenList.clear();
     m_Sliding = false;

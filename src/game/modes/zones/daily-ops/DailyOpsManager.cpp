@@ -238,7 +238,10 @@ Engine::Task<bool> DailyOpsManager::StartDailyOperation(Engine::Ref<DailyOpMissi
 Engine::Task<> DailyOpsManager::StartWhenCreated(Engine::Ref<DailyOpMission> dailyOp) {
     bool created = false;
     if (m_ServerModule) {
-        auto action = Engine::New<CreateDailyOpsGameAction>(dailyOp->dailyOpId());
+        std::vector<std::string> team;
+        if (dailyOp->leader()) team.push_back(dailyOp->leader()->heroId());
+        for (std::string& id : MissionManager::GetWingMenInMission(*dailyOp)) team.push_back(std::move(id));
+        auto action = Engine::New<CreateDailyOpsGameAction>(dailyOp->dailyOpId(), team);
         const auto request = co_await m_ServerModule->LoadRequest(
             Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
         const auto result = action->serverResult();

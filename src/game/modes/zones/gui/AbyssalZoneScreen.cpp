@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/core/events/EventAggregator.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -41,6 +42,7 @@
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
 #include "game/modes/zones/gui/DarkZoneStageLockedGui.h"
 #include "game/modes/zones/gui/ZoneInfoDialog.h"
+#include "game/start/events/InterfaceSignalEvents.h"
 
 namespace Kelvo {
 
@@ -143,6 +145,16 @@ void AbyssalZoneScreen::ShowLockedCover(const AbyssalZoneStage* stage) {
     SetText(m_BuyPrice, NumberFormatting::Format(stage ? stage->ticketsCost() : 0));
     if (localization)
         SetText(m_LockedText, localization->Localize(closed ? "ID_AbyssalZoneStageLocked" : "ID_AbyssalZoneBuyStage"));
+    const auto event = LockedEvent(stage, m_Wallet ? m_Wallet->data().get() : nullptr);
+    if (event && m_EventAggregator) m_EventAggregator->Publish(event);
+}
+
+Engine::Ref<AbyssalZoneStageLockedEvent> AbyssalZoneScreen::LockedEvent(const AbyssalZoneStage* stage,
+                                                                        const WalletData* wallet) {
+    if (!stage || stage->isLocked() || stage->bought() || stage->ticketsCost() <= 0) return nullptr;
+    return Engine::New<AbyssalZoneStageLockedEvent>(
+        stage->guiStageNumber(),
+        wallet && wallet->HasEnoughCurrency(CurrencyType::AbyssalZoneTickets, stage->ticketsCost()));
 }
 
 void AbyssalZoneScreen::ShowInfoOnce() {

@@ -31,6 +31,8 @@ class GameModesUnlockManager;
 class SelectAbyssalZoneManager;
 class SelectDarkZoneManager;
 class Wallet;
+class WalletData;
+class AbyssalZoneStageLockedEvent;
 
 /// The abyssal stages that follow the regular dark zone, one a page, each bought with abyssal-zone tickets once
 /// the stage before it is finished. A stage not yet open or not bought lies under a cover that offers the purchase
@@ -45,6 +47,10 @@ public:
                    Engine::Optional<Engine::Ref<Wallet>> wallet = {},
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {},
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
+    /// What the cover of a stage on sale for tickets tells the offers: its number and whether the wallet can pay
+    /// for it; none for a stage not open yet, bought already or free.
+    static Engine::Ref<AbyssalZoneStageLockedEvent> LockedEvent(const AbyssalZoneStage* stage,
+                                                                const WalletData* wallet);
 
 private:
     void Initialize() override;

@@ -173,7 +173,7 @@ void DailyOpDialog::SetTeam() {
 
 std::vector<Engine::Ref<Hero>> DailyOpDialog::AutoFillTeam() {
     if (!m_DailyOp) return m_Team;
-    m_Team = MissionDialogParts::AutoFill(*m_HeroManager, *m_DailyOp);
+    m_Team = MissionDialogParts::AutoFill(*m_HeroManager, *m_DailyOp, m_DailyOp->element());
     m_AutofillHeroes = m_Team;
     m_HeroOffer.TellAutoFill(m_DailyOp.As<IMission>(), m_Team);
     return m_Team;
@@ -201,8 +201,12 @@ void DailyOpDialog::OpenOverlay(int slotIndex) {
     if (!m_DailyOp || !m_HeroSelectOverlay || m_Launching) return;
     m_SelectingIndex = slotIndex;
     const WeaponType slotType = slotIndex == 0 ? m_DailyOp->leaderType() : m_DailyOp->wingMenType();
+    const ElementType element = m_DailyOp->element();
     m_HeroSelectOverlay->Show(
-        slotIndex, [slotType](const Hero& hero) { return ZoneTeamSlots::FitsSlot(hero, slotType); },
+        slotIndex,
+        [slotType, element](const Hero& hero) {
+            return ZoneTeamSlots::FitsSlot(hero, slotType) && hero.damageType() == element;
+        },
         m_DailyOp.As<IMission>(), m_Team, GameModesGui::GameMode::DailyOp, m_HeroOffer.offer());
 }
 
@@ -221,7 +225,8 @@ void DailyOpDialog::OnBack() {
 
 void DailyOpDialog::SetRewards() {
     if (m_RewardGrid) m_RewardGrid->MakeEmpty();
-    m_Rewards = m_DailyOp->rewards();
+    // An op not won yet shows what its first win pays.
+    m_Rewards = m_DailyOp->finished() ? m_DailyOp->rewards() : m_DailyOp->firstWinRewards();
     if (m_RewardGrid)
         FillRewardCells<RewardCardGui>(
             *m_RewardGrid, m_GuiPool, nullptr, m_Rewards,
@@ -261,13 +266,17 @@ void DailyOpDialog::OnPlayClicked() {
     if (m_DailyOp->winsRemaining() <= 0) return OnResetClicked();
     const int32_t power = ZoneTeamSlots::Power(m_Team, *m_DailyOp);
     const auto warnings = m_RecommendedPower ? m_RecommendedPower->data() : nullptr;
-    // A team below the op's power is warned unless the player turned the warning off.
-    if (power < m_DailyOp->suggestedPower() && m_Checks && (!warnings || warnings->showNotEnoughPowerWarning())) {
-        m_Checks->AskLowPower(m_Team, power, m_DailyOp->suggestedPower(), [this](bool play) {
-            if (play && m_DailyOp && !m_Launching) Play().Forget();
-        });
-        return;
-    }
+    const auto answer = [this](bool play) {
+        if (play && m_DailyOp && !m_Launching) Play().Forget();
+    };
+    // A team below the op's power, or below what it recommends, is warned unless the player turned that off.
+    if (power < m_DailyOp->suggestedPower() && m_Checks && (!warnings || warnings->showNotEnoughPowerWarning()))
+        return m_Checks->AskLowPower(m_Team, power, m_DailyOp->suggestedPower(), answer);
+    const float multiplier = m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f;
+    // A product like 0.3 x 10 lands a hair above the whole number it stands for.
+    const bool recommended = multiplier * static_cast<float>(m_DailyOp->suggestedPower()) <= power + 1e-3f;
+    if (!recommended && m_Checks && (!warnings || warnings->showLowPowerWarning()))
+        return m_Checks->AskRecommendedPower(m_Team, answer);
     Play().Forget();
 }
 

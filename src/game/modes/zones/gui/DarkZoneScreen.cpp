@@ -154,11 +154,22 @@ void DarkZoneScreen::ShowStageExtras(const DarkZoneStageBase* stage) {
     m_WaitingToClaimRewards = stage && stage->isClaimable();
     SetActive(m_ResetButton, stage != nullptr);
     SetText(m_ResetPrice, NumberFormatting::Format(data->isFreeRefresh() ? 0 : data->resetCost()));
-    SetActive(m_BonusPart, stage && data->hasBonusToken());
+    UpdateBonusGui(stage != nullptr);
     if (m_StageLockedGui) m_StageLockedGui->Initialize(stage && stage->isLocked());
-    SetText(m_BonusAmount, NumberFormatting::Format(data->bonusTokensAmount()));
     // The way to the abyssal stages shows as soon as the ladder has them, so that they can be looked at before.
     SetActive(m_AbyssalZoneButton, stage && !data->abyssalStages().empty());
+}
+
+void DarkZoneScreen::UpdateBonusGui(bool shown) {
+    const auto& data = m_DarkZoneManager->data();
+    SetActive(m_BonusPart, shown && data->hasBonusToken());
+    SetText(m_BonusAmount, NumberFormatting::Format(data->bonusTokensAmount()));
+}
+
+void DarkZoneScreen::OnStageClaimed() {
+    // The claimed stage no longer holds back the notices that follow it.
+    m_WaitingToClaimRewards = false;
+    UpdateBonusGui(true);
 }
 
 void DarkZoneScreen::OnMissionTapped(const Engine::Ref<DarkZoneMission>& mission) {

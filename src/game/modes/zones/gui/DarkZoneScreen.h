@@ -55,6 +55,8 @@ private:
     void ShowStageExtras(const DarkZoneStageBase* stage) override;
     void OnMissionTapped(const Engine::Ref<DarkZoneMission>& mission) override;
     void OnLastStageClaimed() override;
+    void OnStageClaimed() override;
+    void UpdateBonusGui(bool shown);
     Engine::Ref<Tarnwick::Core::GUIDialog> CongratulationsDialog() const override;
     bool ShowFollowUpDialog() override;
     void ShowInfoOnFirstVisit();

@@ -6,6 +6,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/dialogs/RecommendedPowerDialog.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/wallet/Wallet.h"
@@ -17,7 +18,8 @@ ZoneLaunchChecks::ZoneLaunchChecks(Engine::Ref<Tarnwick::Core::GUIMenu> menu,
                                    Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                                    Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
                                    Engine::Ref<DialogCache> dialogCache)
-    : m_Windows(Engine::New<CampaignWindows>(std::move(menu), std::move(guiModule), std::move(localization),
+    : m_Menu(menu),
+      m_Windows(Engine::New<CampaignWindows>(std::move(menu), std::move(guiModule), std::move(localization),
                                              dialogCache, nullptr, nullptr, nullptr)),
       m_DialogCache(std::move(dialogCache)) {}
 
@@ -48,6 +50,14 @@ void ZoneLaunchChecks::AskLowPower(const Team& team, int32_t teamPower, int32_t 
         m_DialogCache->SetUpgradeHeroesList(&team);
     }
     m_Windows->AskLowPower(requiredPower, teamPower, std::move(answer));
+}
+
+void ZoneLaunchChecks::AskRecommendedPower(const Team& team, std::function<void(bool)> answer) const {
+    const auto reference = m_Menu ? m_Menu->Reference<RecommendedPowerDialog>() : nullptr;
+    const auto dialog = reference ? reference->Value() : nullptr;
+    if (!dialog) return answer(true);
+    if (m_DialogCache) m_DialogCache->SetUpgradeHeroesList(&team);
+    dialog->ShowDialog(std::move(answer));
 }
 
 }  // namespace Kelvo

@@ -38,8 +38,12 @@ public:
     /// The warning that the team is below the power the mission asks for; `answer` hears true to play anyway.
     void AskLowPower(const Team& team, int32_t teamPower, int32_t requiredPower,
                      std::function<void(bool)> answer) const;
+    /// The warning that the team is below the power the mission recommends; `answer` hears true to play anyway.
+    /// Without the dialog the mission plays.
+    void AskRecommendedPower(const Team& team, std::function<void(bool)> answer) const;
 
 private:
+    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     Engine::Ref<CampaignWindows> m_Windows;
     Engine::Ref<DialogCache> m_DialogCache;
 };

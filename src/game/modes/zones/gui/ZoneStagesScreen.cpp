@@ -301,6 +301,7 @@ void ZoneStagesScreen::UpdateTime(bool forced) {
 void ZoneStagesScreen::OnClaimed() {
     // The claim of the whole ladder's last stage is congratulated instead of a slide.
     m_IsCompleted = m_DarkZoneManager->data()->isCompleted();
+    OnStageClaimed();
     if (!m_IsCompleted) m_PendingMove = m_SelectedIndex + 1;
 }
 

@@ -77,6 +77,8 @@ protected:
     void ChangeStageTo(int32_t index);
     /// The kind's last stage was claimed while the ladder goes on beyond it.
     virtual void OnLastStageClaimed() {}
+    /// A stage's rewards were just claimed on the shown page.
+    virtual void OnStageClaimed() {}
     std::vector<Engine::Ref<DarkZoneStageBase>> Stages() const;
     const DarkZoneStageBase* ShownStage() const;
     /// Neither an animation of the screen runs nor a dialog shows or moves.

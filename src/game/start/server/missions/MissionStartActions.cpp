@@ -27,8 +27,9 @@ void CreateGameAction::OnSuccess() {
     if (result->energy) Engine::Log::Info(", playerEnergy = {}", result->energy->amount);
 }
 
-CreateDailyOpsGameAction::CreateDailyOpsGameAction(int32_t dailyOpId) {
+CreateDailyOpsGameAction::CreateDailyOpsGameAction(int32_t dailyOpId, const std::vector<std::string>& heroIds) {
     postData["dailyOpId"] = CommandText::Int(dailyOpId);
+    postData["heroIds"] = CommandText::Texts(heroIds);
 }
 
 CreateVersusGameAction::CreateVersusGameAction(const std::vector<std::string>& heroIds, bool isRanked) {

@@ -34,7 +34,8 @@ public:
         type.Name("Kelvo::CreateDailyOpsGameAction").Base<Tarnwick::Core::ServerAction>();
     }
     CreateDailyOpsGameAction() = default;
-    explicit CreateDailyOpsGameAction(int32_t dailyOpId);
+    /// `heroIds`: the team, its leader first.
+    CreateDailyOpsGameAction(int32_t dailyOpId, const std::vector<std::string>& heroIds);
     std::string id() const override { return "createdailyopgame"; }
     void OnSuccess() override {}
 };
