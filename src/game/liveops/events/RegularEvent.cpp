@@ -232,7 +232,7 @@ std::string RegularEvent::textureId() const {
         if (const auto slash = name.find_last_of('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
         if (const auto dot = name.find_last_of('.'); dot != std::string_view::npos) name = name.substr(0, dot);
     }
-    return "Events/" + std::string(name);
+    return "Textures/Remote/kelvo-event-" + std::string(name) + ".png";
 }
 
 const EventBonus& RegularEvent::eventBonus() const { return *m_EventBonus; }

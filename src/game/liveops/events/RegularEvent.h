@@ -76,7 +76,7 @@ public:
     std::string eventName() const;
     std::string eventDescription() const;
     bool hasImage() const;
-    /// "Events/" and the picture's name, without folder and extension when it is a path.
+    /// The remote picture of the event's picture name (without folder and extension when it is a path).
     std::string textureId() const;
     bool isFeatured() const;
     bool isSecondary() const { return m_IsSecondary; }

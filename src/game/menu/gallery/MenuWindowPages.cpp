@@ -154,6 +154,13 @@ const WindowPageRegistration g_MenuPages[] = {
     {"window-event-cycle-secondary", "windows-menu",
      CycleDialogPage("SecondaryEventCycleBannerGui", "SecondaryEventCycleDialog", ""), kStart},
     {"window-event-progress", "windows-menu", std::string(kEventsOpened) + kEventProgress + kEventsClosed, kStart},
+    {"window-event-token", "windows-menu",
+     std::string(kEventsOpened) + kEvents +
+         "pass 4.5s\ntap PrimaryEventCycleBannerGui.m_DetailsButton\nwait PrimaryEventCycleDialog\npass 1s\n"
+         "tap PrimaryEventCycleDialog.m_ButtonHint2\nwait UseSpecialDialog\npass 1s\n---\n"
+         "tap UseSpecialDialog.m_CloseDialog\npass 1s\n" +
+         kEventsClosed,
+     kStart},
     {"window-event-alliance", "windows-menu", AllianceEventPage(""), kStart},
     {"window-event-alliance-members", "windows-menu", AllianceEventPage("tap \"MEMBERS\"\npass 2s\n"), kStart},
     {"window-event-alliance-none", "windows-menu",
