@@ -77,6 +77,10 @@ public:
     }
     virtual bool IsCorrectOffer(const std::string& storeOfferId) const { return m_Offer->id() == storeOfferId; }
     bool showVipInRewards() const { return m_Offer->record().showVipInRewards; }
+    std::string smallImageId() const { return m_Offer->smallImageId(); }
+    std::string bigImageId() const { return m_Offer->bigImageId(); }
+    bool hasSmallImage() const { return m_Offer->hasSmallImage(); }
+    bool hasBigImage() const { return m_Offer->hasBigImage(); }
     int32_t remainingSeconds() const;
     int64_t triggerableEndTimeStamp() const { return m_Offer->endTime(); }
 
