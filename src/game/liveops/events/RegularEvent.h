@@ -110,6 +110,9 @@ public:
     bool claimedEndRewards() const;
     virtual void ClaimEndedRewards(const RegularEventRank& rank);
     bool hasNotification() const;
+    /// Whether a tier or, failing that, a rank pays the card; `canBeClaimed` tells whether that tier is still
+    /// unclaimed, or the event not yet ended for a rank.
+    bool ContainCardReward(const std::string& cardId, bool& canBeClaimed) const;
 
     /// The band of the player's (or the alliance's) place on the cached leaderboard; none without one.
     virtual Engine::Ref<RegularEventRank> currentRank() const { return {}; }
