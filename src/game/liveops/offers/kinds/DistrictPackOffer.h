@@ -23,6 +23,7 @@ public:
                       Engine::Ref<OffersManager> offersManager, Engine::Ref<CampaignManager> campaignManager);
 
     std::string Title(const Tarnwick::Core::LocalizationModule& localization) const override;
+    bool isOneTimeOfferLabel() const override { return true; }
     bool IsForDistrict(const CampaignDistrict& district, Difficulty difficulty) const;
     int32_t world() const { return m_World; }
     int32_t district() const { return m_District; }

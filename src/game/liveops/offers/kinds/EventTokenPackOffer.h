@@ -18,8 +18,8 @@ public:
         : Offer(std::move(offer), std::move(rewards), std::move(offersManager)),
           m_PrimaryFaction(std::move(primaryFaction)) {}
 
-    Faction faction() const { return m_PrimaryFaction ? m_PrimaryFaction() : Faction::None; }
-    bool showFactionInMiddle() const { return true; }
+    Faction faction() const override { return m_PrimaryFaction ? m_PrimaryFaction() : Faction::None; }
+    bool showFactionInMiddle() const override { return true; }
 
 private:
     PrimaryFaction m_PrimaryFaction;

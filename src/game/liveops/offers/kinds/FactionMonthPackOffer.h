@@ -17,7 +17,8 @@ public:
                           Engine::Ref<OffersManager> offersManager,
                           Engine::Ref<Alliances::AlliancePowerFightManager> powerFight);
 
-    Faction faction() const { return m_Faction; }
+    Faction faction() const override { return m_Faction; }
+    bool showEventHeroInRecord() const override { return true; }
     std::string Title(const Tarnwick::Core::LocalizationModule& localization) const override;
     bool canAutoUnlockHero() const override { return false; }
     int32_t priority() const override { return 5; }

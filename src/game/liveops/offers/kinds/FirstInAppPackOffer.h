@@ -36,6 +36,8 @@ public:
     const std::string& offerDescription() const override;
     bool hasNotification() const override { return isActive() && (!wasShowed() || m_IsClaimable); }
     bool isClaimable() const { return m_IsClaimable; }
+    bool isOneTimeOfferLabel() const override { return true; }
+    bool isFree() const override { return true; }
     const Engine::Ref<Hero>& hero() const { return m_Hero; }
 
 private:

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "framework/core/utilities/ColorEx.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
@@ -28,6 +29,23 @@ HeroPackOffer::HeroPackOffer(Engine::Ref<StoreOffer> offer, std::vector<Engine::
         return;
     }
     if (m_Sources.heroes) SetHero(m_Sources.heroes->FindHero(m_Trigger.heroId));
+}
+
+namespace {
+
+constexpr Engine::Color kClear{0, 0, 0, 0};
+
+}  // namespace
+
+Engine::Color HeroPackOffer::backgroundStripeColor() const {
+    if (!m_HasTrigger) return kClear;
+    if (!hero()) return Offer::backgroundStripeColor();
+    return Tarnwick::Core::ColorEx::ReplaceA(hero()->damageTypeColor(), preset().backgroundStripeColor.a);
+}
+
+Engine::Color HeroPackOffer::sunburstColor() const {
+    if (!m_HasTrigger) return kClear;
+    return hero() ? hero()->damageTypeColor() : Offer::sunburstColor();
 }
 
 bool HeroPackOffer::IsForMission(const IMission* mission) const {

@@ -2,16 +2,59 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+#include "engine/scene/DefinitionAssets.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/purchases/IBillingService.h"
 #include "game/liveops/offers/OffersManager.h"
+#include "game/model/cards/Card.h"
 #include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewards.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(OfferPreset);
+
+}  // namespace Kelvo
 
 namespace Kelvo::Offers {
 
+namespace {
+
+/// The preset the offer's look names; a look without one shows in the default look of a preset left unset.
+Engine::Ref<OfferPreset> LoadPreset(const std::string& look) {
+    if (look.empty()) return Engine::New<OfferPreset>();
+    auto preset = Engine::DefinitionAssets::Load<OfferPreset>(std::string(OfferPreset::kFolder) + look);
+    if (preset) return preset;
+    Engine::Log::Error("Offers No look preset {}", look);
+    return Engine::New<OfferPreset>();
+}
+
+}  // namespace
+
 Offer::Offer(Engine::Ref<StoreOffer> offer, std::vector<Engine::Ref<GameReward>> rewards,
              Engine::Ref<OffersManager> offersManager)
-    : m_Offer(std::move(offer)), m_Rewards(std::move(rewards)), m_OffersManager(offersManager) {}
+    : m_Offer(std::move(offer)),
+      m_Rewards(std::move(rewards)),
+      m_OffersManager(offersManager),
+      m_Preset(LoadPreset(m_Offer->look())) {}
+
+bool Offer::HasCardReward(const std::string& cardId) const {
+    return std::ranges::any_of(rewards(), [&](const Engine::Ref<GameReward>& reward) {
+        const auto* card = dynamic_cast<const GameRewardCard*>(reward.get());
+        return card && card->card() && card->card()->id() == cardId;
+    });
+}
+
+bool Offer::HasReward(const GameReward& reward) const {
+    return std::ranges::any_of(rewards(),
+                               [&](const Engine::Ref<GameReward>& own) { return own && reward.IsSameType(*own); });
+}
+
+Engine::DisposableBag& Offer::disposables() {
+    if (!m_Disposables) m_Disposables = std::make_unique<Engine::DisposableBag>();
+    return *m_Disposables;
+}
 
 std::string Offer::Title(const Tarnwick::Core::LocalizationModule& localization) const {
     return localization.Localize(offerName());

@@ -45,7 +45,7 @@ public:
         return offer()->id() == storeOfferId || m_Exclusive->id() == storeOfferId;
     }
     /// Either store offer's no-ads sticker while both can be bought, the record offer's afterwards.
-    bool showNoAdsBanner() const;
+    bool showNoAdsBanner() const override;
 
     bool canAutoUnlockHero() const override { return false; }
     int32_t priority() const override { return 6; }

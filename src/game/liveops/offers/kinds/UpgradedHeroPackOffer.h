@@ -9,6 +9,8 @@ public:
     static constexpr const char* kType = "UpgradedHeroPackOffer";
     using HeroPackOffer::HeroPackOffer;
     int32_t priority() const override { return 3; }
+    /// Either of its two products may carry the sticker.
+    bool showNoAdsBanner() const override { return offer()->showNoAdsSticker() || offer()->showNoAdsSticker2(); }
 };
 
 }  // namespace Kelvo::Offers

@@ -1,10 +1,8 @@
 #include "game/liveops/offers/triggers/OfferTriggerFactory.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
-#include <string_view>
 
 #include "engine/core/Log.h"
 #include "framework/server/accounts/PlayerLogin.h"
@@ -16,11 +14,12 @@
 #include "game/liveops/events/cycles/EventCyclesData.h"
 #include "game/liveops/offers/HeroOfferTriggerExecutionTournament.h"
 #include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/triggers/CatalystCardRequirementTrigger.h"
 #include "game/liveops/offers/triggers/ConversionVipAvailabilityTrigger.h"
 #include "game/liveops/offers/triggers/CurrencyPackAvailabilityTrigger.h"
 #include "game/liveops/offers/triggers/DarkZoneMotivationTrigger.h"
 #include "game/liveops/offers/triggers/DistrictUnlockedOfferTrigger.h"
-#include "game/liveops/offers/triggers/DormantOfferTrigger.h"
+#include "game/liveops/offers/triggers/EventHeroTrigger.h"
 #include "game/liveops/offers/triggers/EventProgressOfferTrigger.h"
 #include "game/liveops/offers/triggers/EventTokenThresholdTrigger.h"
 #include "game/liveops/offers/triggers/FactionMonthPackOfferTrigger.h"
@@ -29,6 +28,7 @@
 #include "game/liveops/offers/triggers/HeroOfferTrigger.h"
 #include "game/liveops/offers/triggers/HeroUnlockedOfferTrigger.h"
 #include "game/liveops/offers/triggers/ImmediateOfferTrigger.h"
+#include "game/liveops/offers/triggers/ItemCapsuleRequirementTrigger.h"
 #include "game/liveops/offers/triggers/ItemCardsCollectedTrigger.h"
 #include "game/liveops/offers/triggers/LowCurrencyOfferTrigger.h"
 #include "game/liveops/offers/triggers/LowEnergyOfferTrigger.h"
@@ -38,6 +38,7 @@
 #include "game/liveops/offers/triggers/NotEnoughIntelOfferTrigger.h"
 #include "game/liveops/offers/triggers/QuickWinTicketsOfferTrigger.h"
 #include "game/liveops/offers/triggers/RaidMotivationTrigger.h"
+#include "game/liveops/offers/triggers/ReachedEventTierTrigger.h"
 #include "game/liveops/offers/triggers/SecondaryEventTokenThresholdTrigger.h"
 #include "game/liveops/offers/triggers/StarterPackAvailabilityTrigger.h"
 #include "game/liveops/offers/triggers/TeamLevelReachedOfferTrigger.h"
@@ -60,10 +61,6 @@ namespace Kelvo {
 KELVO_REGISTER(OfferTriggerFactory);
 
 namespace {
-
-/// The kinds whose events the game does not raise yet.
-constexpr std::array<std::string_view, 4> kDormant{"ItemCapsuleRequirement", "EventHeroPack", "ReachedEventTier",
-                                                   "CatalystRequirement"};
 
 bool IsBlank(const std::string& text) {
     return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
@@ -95,8 +92,6 @@ Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateTrigger(const OfferTrigger
     if (auto trigger = CreateModelTrigger(info)) return trigger;
     if (auto trigger = CreateEventTrigger(info)) return trigger;
     if (auto trigger = CreateProgressTrigger(info)) return trigger;
-    if (std::ranges::find(kDormant, info.id) != kDormant.end())
-        return Engine::New<DormantOfferTrigger>(m_PlayerDetail, info);
     return Engine::New<ImmediateOfferTrigger>(m_PlayerDetail, info);
 }
 
@@ -131,6 +126,16 @@ Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateProgressTrigger(const Offe
         };
         return Engine::New<EventProgressOfferTrigger>(bus, points, m_PlayerDetail, info);
     }
+    if (info.id == ReachedEventTierTrigger::kId)
+        return Engine::New<ReachedEventTierTrigger>(m_Sources.events, m_PlayerDetail, info);
+    if (info.id == EventHeroTrigger::kId)
+        return Engine::New<EventHeroTrigger>(
+            EventHeroTrigger::Collaborators{m_Sources.events, m_Sources.heroes, m_Sources.tournament}, m_PlayerDetail,
+            info);
+    if (info.id == ItemCapsuleRequirementTrigger::kId)
+        return Engine::New<ItemCapsuleRequirementTrigger>(bus, m_PlayerDetail, info);
+    if (info.id == CatalystCardRequirementTrigger::kId)
+        return Engine::New<CatalystCardRequirementTrigger>(bus, m_PlayerDetail, info);
     if (info.id == CurrencyPackAvailabilityTrigger::kId)
         return Engine::New<CurrencyPackAvailabilityTrigger>(bus, m_Sources.heroes, m_Wallet, m_PlayerDetail, info);
     if (info.id == BucksTrackingOfferTrigger::kId)

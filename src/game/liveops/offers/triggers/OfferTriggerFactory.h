@@ -64,8 +64,8 @@ public:
 private:
     /// The kinds that wait for a published event of the game; none for another id.
     Engine::Ref<IOfferTrigger> CreateEventTrigger(const OfferTriggerInfo& info) const;
-    /// The kinds that follow the player's progress (the live events' points, a hero or item short of bucks, the
-    /// account's age); none for another id.
+    /// The kinds that follow the player's progress (the live events' points and tiers, a hero or item short of
+    /// bucks, capsules or catalysts, the account's age); none for another id.
     Engine::Ref<IOfferTrigger> CreateProgressTrigger(const OfferTriggerInfo& info) const;
     /// The kinds that watch a model's own events; none for another id.
     Engine::Ref<IOfferTrigger> CreateModelTrigger(const OfferTriggerInfo& info) const;

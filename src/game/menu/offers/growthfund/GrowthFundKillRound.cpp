@@ -1,4 +1,7 @@
+#include <string>
+
 #include "engine/drive/KillRun.h"
+#include "game/menu/offers/growthfund/GrowthFundPurchaseScript.h"
 
 // What a kill run plays of the growth funds: the first fund, paid at the phone's store from its dialog. A kill
 // before the server's reply leaves the purchase open; the next start sends it again, and the server sells the fund
@@ -8,27 +11,16 @@ namespace Kelvo {
 
 namespace {
 
-constexpr const char* kGrowthFundRound = R"(server win 1 8
-restart
-wait GameModesScreen 30s
-pass 2s
-shop prices ready
-growth-fund open
-wait GrowthFundDialog
-pass 1s
-tap "€9.99"
-wait "Pretend store"
-pass 1s
-tap "Pay €9.99"
-pass 3s
-)";
-
 constexpr const char* kGrowthFundRecovery = R"(restart
 wait GameModesScreen 30s
 )";
 
 const Engine::KillRoundRegistration g_GrowthFundRound{
-    {"growth-fund", kGrowthFundRound, {"purchasegrowthfund"}, kGrowthFundRecovery, false}};
+    {"growth-fund",
+     "server win 1 8\n" + std::string(kGrowthFundPurchaseScript) + "pass 3s\n",
+     {"purchasegrowthfund"},
+     kGrowthFundRecovery,
+     false}};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/drive/Monkey.h"
+#include "game/menu/offers/growthfund/GrowthFundPurchaseScript.h"
 #include "game/start/login/ReturningPlayerScript.h"
 
 // A monkey run's account with a growth fund to claim: a returning player past the mission that opens the offers
@@ -9,27 +10,20 @@ namespace Kelvo {
 
 namespace {
 
-constexpr const char* kGrowthFund = R"(server win 1 8
+constexpr std::string_view kGrowthFundStart = R"(server win 1 8
 server give player level 10
-restart
-wait GameModesScreen 30s
-pass 2s
-shop prices ready
-growth-fund open
-wait GrowthFundDialog
-pass 1s
-tap "€9.99"
-wait "Pretend store"
-pass 1s
-tap "Pay €9.99"
-wait PurchaseSuccessfulDialog 30s
+)";
+
+constexpr std::string_view kGrowthFundPaid = R"(wait PurchaseSuccessfulDialog 30s
 restart
 wait GameModesScreen 30s
 )";
 
 const bool g_GrowthFundAccount =
-    (Engine::Monkey::AddAccount("growth-fund",
-                                std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) + kGrowthFund),
+    (Engine::Monkey::AddAccount("growth-fund", std::string(kReturningPlayerScript) +
+                                                   std::string(kVeteranAccountScript) + std::string(kGrowthFundStart) +
+                                                   std::string(kGrowthFundPurchaseScript) +
+                                                   std::string(kGrowthFundPaid)),
      true);
 
 }  // namespace
