@@ -143,11 +143,16 @@ private:
         m_Outcome.lastAction += kill ? "restart kill" : "restart";
         const VirtualClock* clock = m_App.virtualClock();
         const KeptWatches::Snapshot before = clock && clock->inFlight() ? KeptWatches::Snapshot() : KeptWatches::Take();
+        const std::vector<std::string> shown = DriveScreen::Summary().windows;
         m_App.Restart(kill);
         ++m_Outcome.restarts;
         if (!KeptWatches::Tells(before)) return;
         const std::string changed = KeptWatches::AwaitSame(m_Session, before, kSettleSeconds);
-        if (!changed.empty()) throw DriveFailure(changed);
+        if (!changed.empty()) {
+            std::string windows;
+            for (const std::string& window : shown) windows += (windows.empty() ? "" : ", ") + window;
+            throw DriveFailure(changed + "\n  shown before the restart: " + windows);
+        }
         ++m_Outcome.kept;
     }
 

@@ -38,6 +38,8 @@
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
+#include "game/modes/zones/dark-zone/DarkZoneManager.h"
+#include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightGuiNotification.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
@@ -89,7 +91,11 @@ void GuiNotificationManager::Construct(
     Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager,
     Engine::Optional<Engine::Ref<EventProgressCoreManager>> eventProgress,
     Engine::Optional<Engine::Ref<StoresManager>> storesManager,
-    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycles) {
+    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycles,
+    Engine::Optional<Engine::Ref<DarkZoneManager>> darkZoneManager,
+    Engine::Optional<Engine::Ref<SelectDarkZoneManager>> selectDarkZoneManager) {
+    m_DarkZoneManager = std::move(darkZoneManager.value);
+    m_SelectDarkZoneManager = std::move(selectDarkZoneManager.value);
     m_StoresManager = std::move(storesManager.value);
     m_EventCycles = std::move(eventCycles.value);
     m_EventsManager = std::move(eventsManager.value);
@@ -148,7 +154,8 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<DealsGuiNotification>(m_DealsManager, shopGates, self));
     add(Engine::New<DailyOpsGuiNotification>(m_SelectDailyOpsManager, m_GameModesUnlockManager, self));
     add(Engine::New<DailyTaskGuiNotification>(m_DailyTasks, self));
-    add(Engine::New<DarkZoneGuiNotification>());
+    add(Engine::New<DarkZoneGuiNotification>(m_DarkZoneManager, m_SelectDarkZoneManager, m_GameModesUnlockManager,
+                                             self));
     add(Engine::New<DistrictGuiNotification>(m_SelectCampaignManager,
                                              Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()), self));
     add(Engine::New<EventsGuiNotification>(m_EventsManager, m_GameModesUnlockManager, m_EventProgress, self));

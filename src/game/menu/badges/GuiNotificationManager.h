@@ -50,6 +50,8 @@ class OffersManager;
 class SelectCampaignManager;
 class RaidManager;
 class SelectDailyOpsManager;
+class DarkZoneManager;
+class SelectDarkZoneManager;
 class TutorialManager;
 class LockedGuiManager;
 class AlienGiftManager;
@@ -96,7 +98,9 @@ public:
                    Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager = {},
                    Engine::Optional<Engine::Ref<EventProgressCoreManager>> eventProgress = {},
                    Engine::Optional<Engine::Ref<StoresManager>> storesManager = {},
-                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycles = {});
+                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycles = {},
+                   Engine::Optional<Engine::Ref<DarkZoneManager>> darkZoneManager = {},
+                   Engine::Optional<Engine::Ref<SelectDarkZoneManager>> selectDarkZoneManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -144,6 +148,8 @@ private:
     Engine::Ref<AlienGiftManager> m_AlienGiftManager;
     Engine::Ref<DailyTasks> m_DailyTasks;
     Engine::Ref<SelectDailyOpsManager> m_SelectDailyOpsManager;
+    Engine::Ref<DarkZoneManager> m_DarkZoneManager;
+    Engine::Ref<SelectDarkZoneManager> m_SelectDarkZoneManager;
     Engine::Ref<InboxManager> m_InboxManager;
     Engine::Ref<HelpShift::HelpShiftManager> m_HelpShiftManager;
     Engine::Ref<CratesManager> m_CratesManager;

@@ -2,6 +2,7 @@
 #include "game/menu/badges/CampaignGuiNotifications.h"
 #include "game/menu/badges/CratesGuiNotification.h"
 #include "game/menu/badges/DailyOpsGuiNotification.h"
+#include "game/menu/badges/DarkZoneGuiNotification.h"
 #include "game/menu/badges/DealsGuiNotification.h"
 #include "game/menu/badges/ExchangeGuiNotification.h"
 #include "game/menu/badges/GoldStoreGuiNotification.h"
@@ -24,11 +25,10 @@ namespace Kelvo {
 
 // The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
 // TODO(arena)
-// TODO(titans, zones): each kind reads its feature once that feature is built.
+// TODO(titans): the titans' kind reads its feature once that feature is built.
 
 /// The arena has no badge of its own.
 class ArenaGuiNotification final : public GuiNotificationOff {};
-class DarkZoneGuiNotification final : public GuiNotificationOff {};
 class TitanGuiNotification final : public GuiNotificationOff {};
 
 }  // namespace Kelvo

@@ -14,8 +14,6 @@ KELVO_REGISTER(HeaderSoftHardWidget);
 KELVO_REGISTER(HeaderTicketSoftHardWidget);
 KELVO_REGISTER(HeaderTitanWidget);
 KELVO_REGISTER(HeaderTokenSoftHardWidget);
-KELVO_REGISTER(HeaderDarkZoneWidget);
-KELVO_REGISTER(HeaderAbyssalZoneWidget);
 KELVO_REGISTER(HeaderHolidayArenaScreenWidget);
 KELVO_REGISTER(HeaderHolidayArenaEndScreenWidget);
 

@@ -26,10 +26,8 @@ KELVO_PLAIN_HEADER(HeaderTicketSoftHardWidget);
 KELVO_PLAIN_HEADER(HeaderTitanWidget);
 KELVO_PLAIN_HEADER(HeaderTokenSoftHardWidget);
 
-// TODO(zones, arena): these switch a counter by their mode's state (the dark zone's quick win, the abyssal stage
-// bought, the holiday arena's connection) once those modes exist; until then their layouts show what they hold.
-KELVO_PLAIN_HEADER(HeaderDarkZoneWidget);
-KELVO_PLAIN_HEADER(HeaderAbyssalZoneWidget);
+// TODO(arena): these switch their event-token counter by the holiday arena's connection once it exists; until
+// then their layouts show what they hold.
 KELVO_PLAIN_HEADER(HeaderHolidayArenaScreenWidget);
 KELVO_PLAIN_HEADER(HeaderHolidayArenaEndScreenWidget);
 

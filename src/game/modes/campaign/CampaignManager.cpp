@@ -9,6 +9,7 @@
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/analytics/AnalyticsEventFormating.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/mission/enemies/introductions/EnemyIntroductionManager.h"
 #include "game/model/cards/Card.h"
@@ -514,8 +515,11 @@ void CampaignManager::QuickPlayMission(Engine::Ref<CampaignMission> mission, int
                                 ? static_cast<int64_t>(m_PlayerManager->serverTime()->currentTimeStamp())
                                 : 0;
         m_ServerModule->BufferAction(Engine::New<QuickWinCommand>(
-            QuickWinCommand::MissionTexts{mission->missionDebugName(), "none"}, std::to_string(mission->missionId()),
-            isHard, count, records, "campaign", isAdReward, isTutorial, ticketPrice, now));
+            QuickWinCommand::MissionTexts{
+                AnalyticsEventFormating::GetStructureFormat(mission.get(), false),
+                AnalyticsEventFormating::GetStructureFormat(static_cast<const DailyOpMission*>(nullptr), false)},
+            std::to_string(mission->missionId()), isHard, count, records, "campaign", isAdReward, isTutorial,
+            ticketPrice, now));
     }
     auto played = Engine::New<CampaignQuickPlayEvent>();
     played->campaign = mission;

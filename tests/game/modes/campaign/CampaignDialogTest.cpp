@@ -144,6 +144,8 @@ TEST(CampaignDialogRules, PowerTierAndTeamPlacementFollowTheTeam) {
     EXPECT_EQ(CampaignDialog::PowerStateOf(100, 100, 1.5f), PowerState::Enough);
     EXPECT_EQ(CampaignDialog::PowerStateOf(150, 100, 1.5f), PowerState::Recommended);
     EXPECT_EQ(CampaignDialog::PowerStateOf(99, 100, 1.5f), PowerState::TooLow);
+    EXPECT_EQ(CampaignDialog::PowerStateOf(110, 100, 1.1f), PowerState::Recommended) << "1.1 x 100 is 110";
+    EXPECT_EQ(CampaignDialog::PowerStateOf(109, 100, 1.1f), PowerState::Enough);
     EXPECT_STREQ(CampaignDialog::TierIcon(false, true), "kelvo-menu-mission-detail-req-no");
     EXPECT_STREQ(CampaignDialog::TierIcon(true, false), "kelvo-menu-raid-exclamation-mark");
     EXPECT_STREQ(CampaignDialog::TierIcon(true, true), "kelvo-menu-mission-detail-req-yes");

@@ -16,6 +16,7 @@
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/server/commands/missions/MissionCommands.h"
 
 namespace CampaignTests {
 
@@ -224,6 +225,11 @@ TEST_F(CampaignAdsTest, AQuickWinPaysTicketsAndEnergyGrantsItsRollAtOnceAndChang
     EXPECT_EQ(sent[0].at("ticketCost"), "3");
     EXPECT_EQ(sent[0].at("isHard"), "False");
     EXPECT_FALSE(sent[0].contains("isFromAd"));
+    const auto command = module->requestBuffer()->currentBuffer()->serverActions.back().As<QuickWinCommand>();
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->missionIdFormattedString.rfind("[{\"difficulty\":\"Normal\",\"world\":1,", 0), 0u)
+        << command->missionIdFormattedString;
+    EXPECT_EQ(command->dailyOpIdFormattedString, "[{\"element\":\"null\",\"level\":\"null\",\"type\":\"null\"}]");
 
     // In Hard, a limited mission counts its plays.
     manager->SetDifficulty(Difficulty::Hard);

@@ -3,9 +3,11 @@
 #include "engine/inject/Container.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/Scene.h"
+#include "framework/server/buffer/ServerActionsBuffer.h"
 #include "game/model/cards/EconomyFixture.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
+#include "game/start/server/commands/missions/MissionCommands.h"
 
 namespace DailyOpsSelectionTests {
 using namespace Kelvo;
@@ -22,7 +24,7 @@ protected:
         scope->Bind(configs.As<Engine::Object>());
         scope->Bind(parsing.As<Engine::Object>());
         ops = object->AddComponent<DailyOpsManager>();
-        ops->Construct({scope}, {configs}, {}, {}, {parsing}, {wallet}, {});
+        ops->Construct({scope}, {configs}, {}, {}, {parsing}, {wallet}, {module});
         sceneObject = Engine::GameObject::Create("Scene");
         sceneObject->SetActive(false);
         ops->GameManager::Construct(sceneObject->AddComponent<Tarnwick::Core::Scene>(), core->eventAggregator());
@@ -109,6 +111,14 @@ TEST_F(DailyOpsSelectionTest, QuickWinsSpendTicketsAndRollRewardsOfTheOpsSet) {
     ops->ClaimLastDailyOpRewardsLocal();
     EXPECT_GE(wallet->data()->softCurrency() - soft, 800) << "two wins of 400 to 600 bucks, credited once";
     EXPECT_LE(wallet->data()->softCurrency() - soft, 1200);
+
+    const auto& sent = module->requestBuffer()->currentBuffer()->serverActions;
+    ASSERT_EQ(sent.size(), 1u);
+    const auto command = sent[0].As<QuickWinDailyOpCommand>();
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->dailyOpStructureAnalyticInfo,
+              "[{\"element\":\"Kinetic\",\"level\":1,\"type\":\"Kelvo.DailyOpMission\"}]")
+        << "the analytics name the op by its element and rung";
 }
 
 }  // namespace DailyOpsSelectionTests

@@ -81,6 +81,9 @@ public:
     bool isAnimating() const { return m_IsAnimating; }
     /// The hero of the first card is being unlocked for the hero-unlock lesson; its dialog is on its way.
     bool unlockingHero() const { return m_UnlockingHero; }
+    /// Claims the rewards the server sent on the device, once, as the end of the reveal does; a restart's watch
+    /// reads the device as the reveal would leave it.
+    void ClaimRewardsLocally();
     Engine::Ref<Engine::RectTransform> continueButtonRectTransform;
 
 protected:
@@ -108,7 +111,6 @@ private:
     void FreeCard(const Engine::Ref<Engine::GameObject>& item);
     void Reveal();
     void FinishReveal();
-    void ClaimRewardsLocally();
     void OnBuyAgain();
     void OnWatch();
     void OnAdWatched();

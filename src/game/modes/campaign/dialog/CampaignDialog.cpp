@@ -166,7 +166,9 @@ void CampaignDialog::Construct(Engine::Ref<HeroManager> heroManager, Engine::Ref
 
 CampaignDialog::PowerState CampaignDialog::PowerStateOf(int32_t teamPower, int32_t requiredPower,
                                                         float recommendedMultiplier) {
-    if (recommendedMultiplier * static_cast<float>(requiredPower) <= static_cast<float>(teamPower))
+    // A multiplier such as 1.1 is not exact in float: a team at exactly the recommended power reaches it.
+    const float recommended = recommendedMultiplier * static_cast<float>(requiredPower);
+    if (recommended - static_cast<float>(teamPower) <= 1e-4f * std::max(recommended, 1.0f))
         return PowerState::Recommended;
     return teamPower >= requiredPower ? PowerState::Enough : PowerState::TooLow;
 }

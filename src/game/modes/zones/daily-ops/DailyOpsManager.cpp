@@ -9,6 +9,7 @@
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/analytics/AnalyticsEventFormating.h"
 #include "game/analytics/AnalyticsPlayerLevel.h"
 #include "game/analytics/GeneralEventAnalytics.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
@@ -319,7 +320,7 @@ void DailyOpsManager::QuickPlayDailyOperation(Engine::Ref<DailyOpMission> dailyO
         m_ServerModule->BufferAction(Engine::New<QuickWinDailyOpCommand>(
             dailyOp->dailyOpId(),
             QuickWinDailyOpCommand::Data{static_cast<int32_t>(dailyOp->element()), dailyOp->dailyOpNumber()},
-            dailyOp->missionDebugName(), count, records, ticket));
+            AnalyticsEventFormating::GetStructureFormat(dailyOp.get(), false), count, records, ticket));
     auto played = Engine::New<DailyOpQuickPlayEvent>();
     played->dailyOp = dailyOp;
     eventAggregator().Publish(played);

@@ -1,11 +1,14 @@
 #include "game/modes/zones/gui/AbyssalZoneDialog.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/offers/OffersGuiManager.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/modes/campaign/CampaignManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -48,11 +51,19 @@ void AbyssalZoneDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
                                   Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Wallet>> wallet,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                                  Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+                                  Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+                                  Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
+                                  Engine::Optional<Engine::Ref<CampaignManager>> campaignManager) {
     m_AbyssalSelection = std::move(abyssalSelection);
     if (menu.value) m_AbyssalEndScreen = menu.value->Reference<AbyssalZoneQuickPlayEndScreen>();
+    // The abyssal dialog is the dark zone's with another selection: it takes every service the dark zone's does.
     DarkZoneDialog::Construct(std::move(darkZoneManager), std::move(selection), std::move(heroManager),
-                              std::move(wallet), std::move(guiPool), std::move(menu), std::move(dialogCache));
+                              std::move(wallet), std::move(guiPool), std::move(menu), std::move(dialogCache),
+                              std::move(offersManager), std::move(offersGuiManager), std::move(heroUnlockManager),
+                              std::move(soundsManager), std::move(campaignManager));
 }
 
 Engine::Ref<DarkZoneMission> AbyssalZoneDialog::SelectedMission() const {

@@ -39,6 +39,7 @@
 #include "game/modes/zones/gui/DarkZoneResetDialog.h"
 #include "game/modes/zones/gui/DarkZoneScreen.h"
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
+#include "game/modes/zones/gui/DarkZoneStageLockedGui.h"
 #include "game/modes/zones/gui/ZoneInfoDialog.h"
 
 namespace Kelvo {
@@ -137,7 +138,7 @@ void AbyssalZoneScreen::ShowStageExtras(const DarkZoneStageBase* stage) {
 
 void AbyssalZoneScreen::ShowLockedCover(const AbyssalZoneStage* stage) {
     const bool closed = stage && stage->isLocked();
-    SetActive(m_LockedCover, stage && (closed || !stage->bought()));
+    if (m_LockedCover) m_LockedCover->Initialize(stage && (closed || !stage->bought()));
     SetActive(m_BuyButton, stage && !closed && !stage->bought());
     SetText(m_BuyPrice, NumberFormatting::Format(stage ? stage->ticketsCost() : 0));
     if (localization)
@@ -200,6 +201,11 @@ void AbyssalZoneScreen::OnDarkZoneButtonClicked() {
 
 void AbyssalZoneScreen::OnCloseClicked() {
     if (const auto hub = Window(m_GameModesScreen)) hub->ShowScreenScrolledTo(GameModesGui::GameMode::DarkZone);
+}
+
+void AbyssalZoneScreen::OnDisable() {
+    if (m_LockedCover) m_LockedCover->BeforeHide();
+    ZoneStagesScreen::OnDisable();
 }
 
 void AbyssalZoneScreen::OnDestroy() {

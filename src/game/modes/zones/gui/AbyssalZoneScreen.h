@@ -16,6 +16,8 @@ class GUIReference;
 
 namespace Kelvo {
 
+class DarkZoneStageLockedGui;
+
 class AbyssalZoneCongratulationsDialog;
 class AbyssalZoneDialog;
 class AbyssalZoneInfoDialog;
@@ -51,6 +53,7 @@ private:
     void DisconnectEvents() override;
     void OnBack() override { OnCloseClicked(); }
     void OnDestroy() override;
+    void OnDisable() override;
 
     bool IsLoaded() const override;
     void ShowStageExtras(const DarkZoneStageBase* stage) override;
@@ -68,7 +71,7 @@ private:
     void OnDarkZoneButtonClicked();
     void OnCloseClicked();
 
-    Engine::Ref<Engine::GameObject> m_LockedCover;
+    Engine::Ref<DarkZoneStageLockedGui> m_LockedCover;
     Engine::Ref<Engine::Text> m_LockedText;
     Engine::Ref<Engine::Button> m_BuyButton;
     Engine::Ref<Engine::Text> m_BuyPrice;

@@ -18,14 +18,19 @@
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/dialogs/NotEnoughStarsDialog.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/hub/Menu.h"
 #include "game/menu/offers/OffersGuiManager.h"
+#include "game/menu/shell/ScreenCache.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/hints/RecommendedPowerManager.h"
+#include "game/model/presets/TypeGui.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/dialog/MissionDialogParts.h"
 #include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
 #include "game/modes/campaign/records/BoostedElementRecordGui.h"
@@ -37,9 +42,11 @@
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
+#include "game/modes/zones/gui/DailyOpQuickPlayGui.h"
 #include "game/modes/zones/gui/DailyOpsEndScreen.h"
 #include "game/modes/zones/gui/DailyOpsResetDialog.h"
 #include "game/modes/zones/gui/ZoneLaunchChecks.h"
+#include "game/modes/zones/gui/ZoneRequirementsGui.h"
 #include "game/modes/zones/gui/ZoneTeamSlots.h"
 
 namespace Kelvo {
@@ -64,7 +71,8 @@ void DailyOpDialog::Describe(Engine::Type<DailyOpDialog>& type) {
         .Field("m_Number", &D::m_Number)
         .Field("m_Name", &D::m_Name)
         .Field("m_Description", &D::m_Description)
-        .Field("m_PowerText", &D::m_PowerText)
+        .Field("m_Requirements", &D::m_Requirements)
+        .Field("m_QuickPlayGui", &D::m_QuickPlayGui)
         .Field("m_WinsText", &D::m_WinsText)
         .Field("m_Boosted", &D::m_Boosted)
         .Field("m_Heroes", &D::m_Heroes)
@@ -91,7 +99,9 @@ void DailyOpDialog::Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                               Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower,
                               Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
-                              Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
+                              Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+                              Engine::Optional<Engine::Ref<CampaignManager>> campaignManager) {
+    m_CampaignManager = std::move(campaignManager.value);
     m_HeroOffer.Construct(offersManager.value, offersGuiManager.value, m_EventAggregator);
     m_DailyOpsManager = std::move(dailyOpsManager);
     m_Selection = std::move(selection);
@@ -126,6 +136,8 @@ void DailyOpDialog::FirstInitialize() {
         m_Heroes, m_HeroSelectOverlay.get(), [this](int slot) { OpenOverlay(slot); },
         [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
         [this] { return AutoFillTeam(); });
+    if (m_Requirements) m_Requirements->Connect([this] { OnAutoFillClicked(); }, [this] { return m_Team; });
+    if (m_QuickPlayGui) m_QuickPlayGui->FirstInitialize();
     m_Challenges.Rent(m_GuiPool, m_Table);
 }
 
@@ -142,13 +154,13 @@ void DailyOpDialog::Initialize() {
     SetText(m_Number, NumberFormatting::FormatRoman(m_DailyOp->dailyOpNumber()));
     SetText(m_Name, m_DailyOp->dailyOpNameDifficulty());
     SetText(m_Description, m_DailyOp->missionDescription());
-    SetText(m_PowerText, NumberFormatting::Format(m_DailyOp->suggestedPower()));
     if (localization)
         SetText(m_WinsText, localization->LocalizeFormat("ID_WinsXOutY", {std::max(0, m_DailyOp->winsRemaining()),
                                                                           DailyOpsData::MAX_WINS_IN_CATEGORY}));
     MissionDialogParts::ShowBoosted(m_Boosted, *m_DailyOp);
     m_HeroOffer.Update(m_DailyOp.As<IMission>());
     SetTeam();
+    if (m_QuickPlayGui) m_QuickPlayGui->Initialize(m_DailyOp);
     m_Challenges.Show(m_DailyOp->missionChallenges());
     SetRewards();
     SetButtons();
@@ -162,11 +174,28 @@ void DailyOpDialog::SetTeam() {
 std::vector<Engine::Ref<Hero>> DailyOpDialog::AutoFillTeam() {
     if (!m_DailyOp) return m_Team;
     m_Team = MissionDialogParts::AutoFill(*m_HeroManager, *m_DailyOp);
+    m_AutofillHeroes = m_Team;
     m_HeroOffer.TellAutoFill(m_DailyOp.As<IMission>(), m_Team);
     return m_Team;
 }
 
-void DailyOpDialog::ShowTeam() { ZoneTeamSlots::Show(m_Heroes, m_Team, *m_DailyOp, GameModesGui::GameMode::DailyOp); }
+void DailyOpDialog::ShowTeam(const Engine::Ref<Hero>& selectedHero) {
+    const auto shown =
+        ZoneTeamSlots::Show(m_Heroes, m_Team, *m_DailyOp, GameModesGui::GameMode::DailyOp, selectedHero, m_Boosted);
+    if (!m_Requirements) return;
+    const ElementType element = m_DailyOp->element();
+    m_Requirements->ShowTeam(shown, m_Team, m_AutofillHeroes,
+                             element == ElementType::None ? std::string() : ElementTypeGui::GetIconSpriteName(element),
+                             m_DailyOp->suggestedPower(),
+                             m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f);
+}
+
+void DailyOpDialog::OnAutoFillClicked() {
+    if (!m_DailyOp || m_Launching) return;
+    AutoFillTeam();
+    ShowTeam();
+    SetButtons();
+}
 
 void DailyOpDialog::OpenOverlay(int slotIndex) {
     if (!m_DailyOp || !m_HeroSelectOverlay || m_Launching) return;
@@ -182,7 +211,7 @@ void DailyOpDialog::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
     // An empty team plays nothing: the play button reads the team as a list of heroes.
     if (std::none_of(m_Team.begin(), m_Team.end(), [](const auto& member) { return static_cast<bool>(member); }))
         m_Team.clear();
-    ShowTeam();
+    ShowTeam(hero);
     SetButtons();
 }
 
@@ -213,10 +242,8 @@ void DailyOpDialog::SetButtons() {
     if (m_PlayButton) m_PlayButton->SetInteractable(m_DailyOp->isAvailable() && !m_Launching && !m_Team.empty());
     SetActive(m_ResetButton, noWins);
     SetText(m_ResetPrice, NumberFormatting::Format(m_DailyOpsManager->resetCost()));
-    const bool threeStars = m_DailyOp->stars() >= DailyOpsManager::MAX_DAILY_OP_STARS;
     for (size_t i = 0; i < m_QuickPlayButtons.size(); ++i) {
         const auto count = static_cast<int32_t>(i) + 1;
-        SetActive(m_QuickPlayButtons[i], threeStars);
         // With no wins left every count offers the reset of the category's wins; a tap on a count the wins allow
         // tells what else is missing.
         if (m_QuickPlayButtons[i])
@@ -307,6 +334,9 @@ void DailyOpDialog::OnDisable() {
     for (const auto& slot : m_Heroes)
         if (slot) slot->BeforeHide();
     if (m_RewardGrid) m_RewardGrid->MakeEmpty();
+    if (m_Requirements) m_Requirements->StopCounting();
+    if (m_QuickPlayGui) m_QuickPlayGui->CleanOnDisable();
+    if (m_DialogCache) m_DialogCache->SetUpgradeHeroesList(nullptr);
     GUIDialog::OnDisable();
 }
 

@@ -25,6 +25,9 @@ class GUIReference;
 namespace Kelvo {
 
 class BoostedElementRecordGui;
+class CampaignManager;
+class ZoneRequirementsGui;
+class DailyOpQuickPlayGui;
 class DailyOpMission;
 class DailyOpsManager;
 class DailyOpsQuickPlayEndScreen;
@@ -54,7 +57,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
                    Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower = {},
                    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
-                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
+                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {});
 
     const Engine::Ref<DailyOpMission>& dailyOp() const { return m_DailyOp; }
     /// Quick wins of `count` may be bought now.
@@ -69,9 +73,11 @@ private:
     void OnDestroy() override;
 
     void SetTeam();
-    /// The slots show the team as it stands.
-    void ShowTeam();
+    /// The slots show the team as it stands, `selectedHero`'s slot flashing when its element is an enemy's (every
+    /// slot's without one), with the team's power against the op's.
+    void ShowTeam(const Engine::Ref<Hero>& selectedHero = nullptr);
     std::vector<Engine::Ref<Hero>> AutoFillTeam();
+    void OnAutoFillClicked();
     void OpenOverlay(int slotIndex);
     /// The overlay's pick: a hero into the slot being chosen, or the slot emptied; a close keeps the team.
     void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
@@ -96,11 +102,11 @@ private:
     Engine::Ref<Engine::Text> m_Number;
     Engine::Ref<Engine::Text> m_Name;
     Engine::Ref<Engine::Text> m_Description;
-    Engine::Ref<Engine::Text> m_PowerText;
     Engine::Ref<Engine::Text> m_WinsText;
     Engine::Ref<Engine::GameObject> m_HeroOfferPart;
     Engine::Ref<Engine::Button> m_HeroOfferButton;
     std::vector<Engine::Ref<BoostedElementRecordGui>> m_Boosted;
+    Engine::Ref<ZoneRequirementsGui> m_Requirements;
     std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
     Engine::Ref<MissionHeroSelectOverlayGUI> m_HeroSelectOverlay;
     Engine::Ref<Tarnwick::Core::GUITable> m_Table;
@@ -108,6 +114,7 @@ private:
     Engine::Ref<Engine::Button> m_PlayButton;
     Engine::Ref<Engine::Button> m_ResetButton;
     Engine::Ref<Engine::Text> m_ResetPrice;
+    Engine::Ref<DailyOpQuickPlayGui> m_QuickPlayGui;
     std::vector<Engine::Ref<Engine::Button>> m_QuickPlayButtons;
     std::vector<Engine::Ref<Engine::Text>> m_QuickPlayPrices;
     Engine::Ref<Engine::Button> m_PreviousButton;
@@ -121,6 +128,7 @@ private:
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<RecommendedPowerManager> m_RecommendedPower;
+    Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     Engine::Ref<ZoneLaunchChecks> m_Checks;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsResetDialog>> m_ResetDialog;
@@ -129,6 +137,7 @@ private:
     ChallengeTable m_Challenges;
     Engine::Ref<DailyOpMission> m_DailyOp;
     std::vector<Engine::Ref<Hero>> m_Team;
+    std::vector<Engine::Ref<Hero>> m_AutofillHeroes;
     ZoneHeroOffer m_HeroOffer;
     int m_SelectingIndex = -1;
     std::vector<Engine::Ref<GameReward>> m_Rewards;

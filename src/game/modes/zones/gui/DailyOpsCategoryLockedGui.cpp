@@ -5,6 +5,7 @@
 #include "game/model/wallet/CurrencyType.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -22,6 +23,7 @@ void DailyOpsCategoryLockedGui::Describe(Engine::Type<DailyOpsCategoryLockedGui>
     using L = DailyOpsCategoryLockedGui;
     type.Name("Kelvo::DailyOpsCategoryLockedGui")
         .Base<Engine::Component>()
+        .Field("m_CanvasGroup", &DailyOpsCategoryLockedGui::m_CanvasGroup)
         .Field("m_Description", &L::m_Description)
         .Field("m_Hint", &L::m_Hint)
         .Field("m_Price", &L::m_Price)
@@ -66,6 +68,7 @@ void DailyOpsCategoryLockedGui::OnActivateClick() {
 }
 
 void DailyOpsCategoryLockedGui::OnDestroy() {
+    FinishTween();
     if (m_Connected && m_ActivateButton) m_ActivateButton->onClick.RemoveAll(this);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/model/records/core/Enums.h"
+#include "game/modes/zones/gui/ZoneCoverFade.h"
 
 namespace Engine {
 class Button;
@@ -34,12 +35,17 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     void Initialize(ElementType category);
+    /// Fades the cover in or out; nothing when it already stands so.
+    void Animate(bool show) { m_Fade.Animate(m_CanvasGroup, show); }
+    void FinishTween() { m_Fade.Finish(); }
     int32_t unlockPrice() const { return m_UnlockPrice; }
 
 private:
     void OnDestroy() override;
     void OnActivateClick();
 
+    Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
+    ZoneCoverFade m_Fade;
     Engine::Ref<Engine::Text> m_Description;
     Engine::Ref<Engine::Text> m_Hint;
     Engine::Ref<Engine::Text> m_Price;

@@ -4,17 +4,23 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/data/progression/DailyOpsData.h"
 #include "game/model/presets/TypeGui.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/modes/campaign/records/RewardCardGui.h"
+#include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/modes/zones/gui/DailyOpsMissionsScreen.h"
 #include "game/modes/zones/gui/DailyOpsResetDialog.h"
@@ -121,11 +127,15 @@ void DailyOpsQuickPlayEndScreen::Describe(Engine::Type<DailyOpsQuickPlayEndScree
     type.Name("Kelvo::DailyOpsQuickPlayEndScreen")
         .Base<DailyOpsEndScreen>()
         .Field("m_QuickPlayButtons", &DailyOpsQuickPlayEndScreen::m_QuickPlayButtons)
-        .Field("m_QuickPlayPrices", &DailyOpsQuickPlayEndScreen::m_QuickPlayPrices);
+        .Field("m_QuickPlayPrices", &DailyOpsQuickPlayEndScreen::m_QuickPlayPrices)
+        .Field("m_PossibleRewardsCanvasGroup", &DailyOpsQuickPlayEndScreen::m_PossibleRewardsCanvasGroup)
+        .Field("m_PossibleRewardGrid", &DailyOpsQuickPlayEndScreen::m_PossibleRewardGrid);
 }
 
-void DailyOpsQuickPlayEndScreen::Construct(Engine::Optional<Engine::Ref<Wallet>> wallet) {
+void DailyOpsQuickPlayEndScreen::Construct(Engine::Optional<Engine::Ref<Wallet>> wallet,
+                                           Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool) {
     m_Wallet = std::move(wallet.value);
+    m_GuiPool = std::move(guiPool.value);
 }
 
 void DailyOpsQuickPlayEndScreen::FirstInitialize() {
@@ -142,7 +152,40 @@ void DailyOpsQuickPlayEndScreen::FirstInitialize() {
 
 void DailyOpsQuickPlayEndScreen::Initialize() {
     DailyOpsEndScreen::Initialize();
-    if (dailyOp()) ShowQuickPlays();
+    if (!dailyOp()) return;
+    ShowQuickPlays();
+    ShowPossibleRewards();
+}
+
+void DailyOpsQuickPlayEndScreen::ShowPossibleRewards() {
+    if (!m_PossibleRewardGrid) return;
+    m_PossibleRewardGrid->MakeEmpty();
+    m_PossibleRewards = dailyOp()->rewards();
+    m_ReceivedRewards = dailyOpsManager()->lastDailyOpRewards();
+    FillRewardCells<RewardCardGui>(*m_PossibleRewardGrid, m_GuiPool, nullptr, m_PossibleRewards,
+                                   [this](RewardCardGui& card, const Engine::Ref<GameReward>& reward) {
+                                       card.Initialize(reward, &m_ReceivedRewards);
+                                   });
+}
+
+void DailyOpsQuickPlayEndScreen::HideForPresentation() {
+    DailyOpsEndScreen::HideForPresentation();
+    if (m_PossibleRewardsCanvasGroup) m_PossibleRewardsCanvasGroup->SetAlpha(0);
+}
+
+void DailyOpsQuickPlayEndScreen::Present() {
+    DailyOpsEndScreen::Present();
+    FadeIn(m_PossibleRewardsCanvasGroup, kPossibleRewardsAt, kPossibleRewardsFade);
+}
+
+void DailyOpsQuickPlayEndScreen::StopPresentation() {
+    DailyOpsEndScreen::StopPresentation();
+    if (m_PossibleRewardsCanvasGroup) m_PossibleRewardsCanvasGroup->SetAlpha(1);
+}
+
+void DailyOpsQuickPlayEndScreen::OnDisable() {
+    DailyOpsEndScreen::OnDisable();
+    if (m_PossibleRewardGrid) m_PossibleRewardGrid->MakeEmpty();
 }
 
 void DailyOpsQuickPlayEndScreen::ShowQuickPlays() {

@@ -4,10 +4,13 @@
 #include "game/modes/campaign/endscreen/ChallengesEndScreen.h"
 
 namespace Engine {
+class CanvasGroup;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
+class GUIPooledGrid;
+class GuiPool;
 template <class T>
 class GUIReference;
 }  // namespace Tarnwick::Core
@@ -16,6 +19,7 @@ namespace Kelvo {
 
 class DailyOpsResetDialog;
 class DialogCache;
+class GameReward;
 class Wallet;
 class ZoneLaunchChecks;
 class DailyOpMission;
@@ -68,10 +72,15 @@ private:
 class DailyOpsQuickPlayEndScreen : public DailyOpsEndScreen {
 public:
     static void Describe(Engine::Type<DailyOpsQuickPlayEndScreen>& type);
-    void Construct(Engine::Optional<Engine::Ref<Wallet>> wallet = {});
+    void Construct(Engine::Optional<Engine::Ref<Wallet>> wallet = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {});
 
 protected:
     bool isQuickPlay() const override { return true; }
+    void HideForPresentation() override;
+    void Present() override;
+    void StopPresentation() override;
+    void OnDisable() override;
     /// Nothing was loaded: no cover of the end-screen manager stands before it.
     bool waitsForEndScreenManager() const override { return false; }
 
@@ -80,7 +89,11 @@ private:
     void Initialize() override;
     void OnDestroy() override;
     void OnContinueClicked() override;
+    /// The possible rewards fade in last, over 30 time units from the 40th.
+    static constexpr float kPossibleRewardsAt = 40, kPossibleRewardsFade = 30;
     void ShowQuickPlays();
+    /// What the operation may pay, each card marked when this result holds it.
+    void ShowPossibleRewards();
     void OnQuickPlay(int32_t count);
     void OnQuickPlay1() { OnQuickPlay(1); }
     void OnQuickPlay2() { OnQuickPlay(2); }
@@ -88,7 +101,12 @@ private:
 
     std::vector<Engine::Ref<Engine::Button>> m_QuickPlayButtons;
     std::vector<Engine::Ref<Engine::Text>> m_QuickPlayPrices;
+    Engine::Ref<Engine::CanvasGroup> m_PossibleRewardsCanvasGroup;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PossibleRewardGrid;
     Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
+    std::vector<Engine::Ref<GameReward>> m_PossibleRewards;
+    std::vector<Engine::Ref<GameReward>> m_ReceivedRewards;
     Engine::Ref<ZoneLaunchChecks> m_Checks;
     bool m_QuickPlaysConnected = false;
 };

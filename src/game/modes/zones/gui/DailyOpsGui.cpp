@@ -39,6 +39,11 @@ ElementType DailyOpsGui::GetTodayElement(const DailyOpsManager& manager) {
     return ElementType::Toxic;
 }
 
+const char* DailyOpsGui::MissionsCountdownId(DailyOpState state, bool openTomorrow) {
+    if (state == DailyOpState::ActiveTomorrow) return "ID_StartsInX";
+    return openTomorrow ? "ID_ResetsInX" : "ID_EndsInX";
+}
+
 std::string DailyOpsGui::CountdownText(const Tarnwick::Core::LocalizationModule* texts, DailyOpState state,
                                        int32_t seconds) {
     const std::string id = state == DailyOpState::ActiveTomorrow ? "ID_OpStartsInX" : "ID_OpEndsInX";

@@ -26,6 +26,9 @@ public:
     /// The translation id of a weekday's name.
     static std::string GetDayLocalizationName(int32_t day);
     /// A countdown's wording by the state: "starts in" for tomorrow, "ends in" otherwise.
+    /// The missions screen's countdown: the start of a category open tomorrow, and for one open today its renewal
+    /// when the schedule opens it again tomorrow, else its end.
+    static const char* MissionsCountdownId(DailyOpState state, bool openTomorrow);
     static std::string CountdownText(const Tarnwick::Core::LocalizationModule* texts, DailyOpState state,
                                      int32_t seconds);
 };

@@ -191,8 +191,8 @@ void DailyOpsMissionsScreen::FillPage() {
         }
     }
     if (m_LockedCover) {
-        m_LockedCover->gameObject().SetActive(!open);
         if (!open) m_LockedCover->Initialize(category);
+        m_LockedCover->Animate(!open);
     }
 }
 
@@ -317,10 +317,15 @@ void DailyOpsMissionsScreen::Update() {
     const auto& categories = SelectDailyOpsManager::categories;
     const int32_t index = m_Selection->indexCategories();
     if (index < 0 || index >= static_cast<int32_t>(categories.size())) return;
-    const auto state = DailyOpsGui::GetCategoryState(*m_DailyOpsManager, categories[static_cast<size_t>(index)]);
-    m_TimeText->SetText(state == DailyOpsGui::DailyOpState::Locked
-                            ? std::string()
-                            : DailyOpsGui::CountdownText(localization.get(), state, seconds));
+    const ElementType category = categories[static_cast<size_t>(index)];
+    const auto state = DailyOpsGui::GetCategoryState(*m_DailyOpsManager, category);
+    if (state == DailyOpsGui::DailyOpState::Locked || !localization) {
+        m_TimeText->SetText(std::string());
+        return;
+    }
+    const char* id = DailyOpsGui::MissionsCountdownId(state, m_DailyOpsManager->IsCategoryActiveTomorrow(category));
+    m_TimeText->SetText(
+        localization->LocalizeFormat(id, {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *localization)}));
 }
 
 void DailyOpsMissionsScreen::OnCategorySelected(ElementType category) {
@@ -374,6 +379,7 @@ void DailyOpsMissionsScreen::StopAnimations() {
 void DailyOpsMissionsScreen::OnDisable() {
     StopAnimations();
     StopSwipe(true);
+    if (m_LockedCover) m_LockedCover->FinishTween();
     GUIScreen::OnDisable();
 }
 

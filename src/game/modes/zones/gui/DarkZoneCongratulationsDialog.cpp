@@ -4,7 +4,7 @@
 #include "game/menu/hub/Menu.h"
 #include "game/model/heroes/HeroManager.h"
 
-#include <cmath>
+#include <algorithm>
 #include <utility>
 
 #include "engine/scene/GameObject.h"
@@ -27,6 +27,7 @@
 #include "game/menu/widgets/sales/SaleGui.h"
 #include "game/model/vip/VipGuiBonus.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/model/zones/DarkZoneRules.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/start/login/PlayerManager.h"
@@ -92,8 +93,8 @@ void DarkZoneCongratulationsDialog::Initialize() {
     const auto& data = *m_DarkZoneManager->data();
     m_Sale = m_Sales ? m_Sales->GetSale(Sales::SaleBonusType::ResettingDiscount) : nullptr;
     const int32_t fullPrice = data.resetCost();
-    m_PurchasePrice =
-        static_cast<int32_t>(std::ceil(static_cast<float>(fullPrice) * (m_Sale ? m_Sale->modifier() : 1)));
+    // The server prices the reset by the same rule: 30% off 10 gold is 3, though the float product lies above.
+    m_PurchasePrice = DarkZoneRules::SalePrice(fullPrice, m_Sale ? m_Sale->modifier() : 1.0f);
     ShowTitle();
     if (m_ResetsText && localization)
         m_ResetsText->SetText(

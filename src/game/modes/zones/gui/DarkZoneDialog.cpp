@@ -18,13 +18,18 @@
 #include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/hub/Menu.h"
 #include "game/menu/offers/OffersGuiManager.h"
+#include "game/menu/shell/ScreenCache.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/presets/TypeGui.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/dialog/MissionDialogParts.h"
+#include "game/modes/campaign/records/BoostedElementRecordGui.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/records/RewardCells.h"
@@ -39,6 +44,7 @@
 #include "game/modes/zones/gui/DarkZoneTiredDialog.h"
 #include "game/modes/zones/gui/ZoneLaunchChecks.h"
 #include "game/modes/zones/gui/ZoneNoticeDialogs.h"
+#include "game/modes/zones/gui/ZoneRequirementsGui.h"
 #include "game/modes/zones/gui/ZoneTeamSlots.h"
 
 namespace Kelvo {
@@ -57,7 +63,9 @@ void DarkZoneDialog::Describe(Engine::Type<DarkZoneDialog>& type) {
         .Base<Tarnwick::Core::GUIDialog>()
         .Field("m_Name", &D::m_Name)
         .Field("m_Description", &D::m_Description)
-        .Field("m_PowerText", &D::m_PowerText)
+        .Field("m_Boosted", &D::m_Boosted)
+        .Field("m_Requirements", &D::m_Requirements)
+        .Field("m_DialogOpened", &D::m_DialogOpened)
         .Field("m_Heroes", &D::m_Heroes)
         .Field("m_Stamina", &D::m_Stamina)
         .Field("m_HeroSelectOverlay", &D::m_HeroSelectOverlay)
@@ -81,7 +89,13 @@ void DarkZoneDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
-                               Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
+                               Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+                               Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
+                               Engine::Optional<Engine::Ref<CampaignManager>> campaignManager) {
+    m_HeroUnlockManager = std::move(heroUnlockManager.value);
+    m_SoundsManager = std::move(soundsManager.value);
+    m_CampaignManager = std::move(campaignManager.value);
     m_DialogCache = std::move(dialogCache.value);
     m_HeroOffer.Construct(offersManager.value, offersGuiManager.value, m_EventAggregator);
     m_DarkZoneManager = std::move(darkZoneManager);
@@ -112,6 +126,12 @@ void DarkZoneDialog::FirstInitialize() {
         m_Heroes, m_HeroSelectOverlay.get(), [this](int slot) { OpenOverlay(slot); },
         [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
         [this] { return AutoFillTeam(); });
+    if (m_Requirements) m_Requirements->Connect([this] { OnAutoFillClicked(); }, [this] { return m_Team; });
+}
+
+void DarkZoneDialog::Show() {
+    GUIDialog::Show();
+    if (m_SoundsManager && m_DialogOpened) m_SoundsManager->PlayMenuSound(m_DialogOpened, false, 0);
 }
 
 void DarkZoneDialog::Initialize() {
@@ -125,7 +145,7 @@ void DarkZoneDialog::Initialize() {
     }
     SetText(m_Name, m_Mission->darkZoneName());
     SetText(m_Description, m_Mission->missionDescription());
-    SetText(m_PowerText, NumberFormatting::Format(m_Mission->requiredPower()));
+    MissionDialogParts::ShowBoosted(m_Boosted, *m_Mission);
     m_HeroOffer.Update(m_Mission.As<IMission>());
     SetTeam();
     SetRewards();
@@ -148,16 +168,33 @@ std::vector<Engine::Ref<Hero>> DarkZoneDialog::AutoFillTeam(bool place) {
                    DarkZoneHeroSelectOverlayGUI::HasStamina(hero);
         },
         m_Mission->leaderType(), m_Mission->wingMenType(), m_Mission->enemyProbabilities());
+    m_AutofillHeroes = team;
     team.resize(3);
     if (place) m_Team = team;
     return team;
 }
 
-void DarkZoneDialog::ShowTeam() {
-    ZoneTeamSlots::Show(m_Heroes, m_Team, *m_Mission, GameModesGui::GameMode::DarkZone);
+void DarkZoneDialog::ShowTeam(const Engine::Ref<Hero>& selectedHero) {
+    const auto shown =
+        ZoneTeamSlots::Show(m_Heroes, m_Team, *m_Mission, GameModesGui::GameMode::DarkZone, selectedHero, m_Boosted);
     const auto at = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : Engine::Ref<Hero>(); };
     for (size_t slot = 0; slot < m_Stamina.size(); ++slot)
         if (m_Stamina[slot]) m_Stamina[slot]->Initialize(at(slot));
+    if (m_Requirements)
+        m_Requirements->ShowTeam(shown, m_Team, m_AutofillHeroes,
+                                 WeaponTypeGui::GetIconSpriteName(m_Mission->leaderType()), m_Mission->requiredPower(),
+                                 m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f);
+}
+
+void DarkZoneDialog::OnAutoFillClicked() {
+    if (!m_Mission || m_Launching) return;
+    AutoFillTeam();
+    ShowTeam();
+    SetButtons();
+}
+
+void DarkZoneDialog::OnUnlockedHero() {
+    if (m_Mission && !m_Launching) AutoFillTeam();
 }
 
 void DarkZoneDialog::OpenOverlay(int slotIndex) {
@@ -169,7 +206,7 @@ void DarkZoneDialog::OpenOverlay(int slotIndex) {
 
 void DarkZoneDialog::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
     if (!m_Mission || !ZoneTeamSlots::Place(m_Team, m_SelectingIndex, hero, selected)) return;
-    ShowTeam();
+    ShowTeam(hero);
     SetButtons();
 }
 
@@ -201,7 +238,10 @@ void DarkZoneDialog::SetButtons() {
     SetActive(m_QuickWinLocked, IsQuickWinLocked());
     SetActive(m_QuickWinLockedButton, IsQuickWinLocked());
     if (m_QuickWinButton) m_QuickWinButton->SetInteractable(IsPlayable() && !m_Launching && HasTeam());
-    SetText(m_QuickWinPrice, NumberFormatting::Format(data->GetQuickWinTicketPrice(*m_Mission)));
+    // The first quick win of the player costs nothing, and says so.
+    const int32_t price = data->GetQuickWinTicketPrice(*m_Mission);
+    SetText(m_QuickWinPrice,
+            price == 0 && localization ? localization->Localize("ID_Free") : NumberFormatting::Format(price));
     // With every hero of the class tired, the play part offers to motivate one for stimulation packs.
     const bool tired = !HasTeam() && TiredHero();
     SetActive(m_PlayButton, !tired);
@@ -299,6 +339,7 @@ void DarkZoneDialog::OnQuickWinLockedClicked() {
 void DarkZoneDialog::ConnectEvents() {
     GUIDialog::ConnectEvents();
     m_DarkZoneManager->data()->HeroStatusChanged.Add(this, &DarkZoneDialog::OnHeroStatusChanged);
+    if (m_HeroUnlockManager) m_HeroUnlockManager->HeroUnlocked.Add(this, &DarkZoneDialog::OnUnlockedHero);
     m_HeroOffer.Connect([this] { OnOffersChanged(); });
 }
 
@@ -308,6 +349,7 @@ void DarkZoneDialog::OnOffersChanged() {
 
 void DarkZoneDialog::DisconnectEvents() {
     m_DarkZoneManager->data()->HeroStatusChanged.RemoveAll(this);
+    if (m_HeroUnlockManager) m_HeroUnlockManager->HeroUnlocked.RemoveAll(this);
     m_HeroOffer.Disconnect();
     GUIDialog::DisconnectEvents();
 }
@@ -322,6 +364,8 @@ void DarkZoneDialog::OnDisable() {
     for (const auto& slot : m_Heroes)
         if (slot) slot->BeforeHide();
     if (m_RewardGrid) m_RewardGrid->MakeEmpty();
+    if (m_Requirements) m_Requirements->StopCounting();
+    if (m_DialogCache) m_DialogCache->SetUpgradeHeroesList(nullptr);
     GUIDialog::OnDisable();
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/windows/GUIDialog.h"
 #include "game/modes/zones/gui/ZoneHeroOffer.h"
 
@@ -22,8 +23,12 @@ class GUIReference;
 
 namespace Kelvo {
 
+class BoostedElementRecordGui;
 class DialogCache;
+class HeroUnlockManager;
 class ZoneLaunchChecks;
+class ZoneRequirementsGui;
+class CampaignManager;
 class DarkZoneHeroSelectOverlayGUI;
 class DarkZoneManager;
 class DarkZoneMission;
@@ -50,7 +55,10 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
                    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
-                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
+                   Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager = {},
+                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {});
 
     const Engine::Ref<DarkZoneMission>& mission() const { return m_Mission; }
     /// The running hero pack whose hero would lead the mission, or none.
@@ -74,12 +82,17 @@ protected:
 private:
     void FirstInitialize() override;
     void Initialize() override;
+    void Show() override;
     void OnDisable() override;
     void OnDestroy() override;
 
     void SetTeam();
-    /// The slots show the team as it stands.
-    void ShowTeam();
+    /// The slots show the team as it stands, `selectedHero`'s slot flashing when its element is an enemy's (every
+    /// slot's without one), with the team's power against what the mission asks.
+    void ShowTeam(const Engine::Ref<Hero>& selectedHero = nullptr);
+    void OnAutoFillClicked();
+    /// A newly unlocked hero may make a better team: the auto-filled one takes the slots.
+    void OnUnlockedHero();
     /// The auto-filled team of the mission, placed into the slots unless `place` is false.
     std::vector<Engine::Ref<Hero>> AutoFillTeam(bool place = true);
     void OpenOverlay(int slotIndex);
@@ -109,7 +122,8 @@ private:
     Engine::Ref<Engine::GameObject> m_HeroOfferPart;
     Engine::Ref<Engine::Button> m_HeroOfferButton;
     Engine::Ref<Engine::Text> m_Description;
-    Engine::Ref<Engine::Text> m_PowerText;
+    std::vector<Engine::Ref<BoostedElementRecordGui>> m_Boosted;
+    Engine::Ref<ZoneRequirementsGui> m_Requirements;
     std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
     std::vector<Engine::Ref<DarkZoneStaminaGui>> m_Stamina;
     Engine::Ref<DarkZoneHeroSelectOverlayGUI> m_HeroSelectOverlay;
@@ -122,6 +136,7 @@ private:
     Engine::Ref<Engine::Button> m_MotivateButton;
     Engine::Ref<Engine::Text> m_MotivatePrice;
     Engine::Ref<Engine::Button> m_CloseButton;
+    Tarnwick::Core::SoundsManager::Sound m_DialogOpened;
 
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
     Engine::Ref<SelectDarkZoneManager> m_Selection;
@@ -130,6 +145,9 @@ private:
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
+    Engine::Ref<HeroUnlockManager> m_HeroUnlockManager;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
+    Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<ZoneLaunchChecks> m_Checks;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneTiredDialog>> m_TiredDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneQuickWinLockedDialog>> m_QuickWinLockedDialog;
@@ -138,6 +156,7 @@ private:
     Engine::Ref<DarkZoneMission> m_Mission;
     ZoneHeroOffer m_HeroOffer;
     std::vector<Engine::Ref<Hero>> m_Team;
+    std::vector<Engine::Ref<Hero>> m_AutofillHeroes;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
     int m_SelectingIndex = -1;
     bool m_Launching = false;

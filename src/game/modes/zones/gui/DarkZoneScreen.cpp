@@ -27,6 +27,7 @@
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/menu/shop/stores/StoreDialog.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/modes/campaign/map/MapParts.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
@@ -36,6 +37,7 @@
 #include "game/modes/zones/gui/DarkZoneDialog.h"
 #include "game/modes/zones/gui/DarkZoneResetDialog.h"
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
+#include "game/modes/zones/gui/DarkZoneStageLockedGui.h"
 #include "game/modes/zones/gui/ZoneInfoDialog.h"
 #include "game/modes/zones/gui/ZoneNoticeDialogs.h"
 
@@ -47,6 +49,7 @@ namespace {
 using GuiParts::SetActive;
 using GuiParts::SetText;
 using Tarnwick::Core::NumberFormatting;
+constexpr float kBubbleFade = 0.2f, kBubbleShown = 3.0f;
 }  // namespace
 
 void DarkZoneScreen::Describe(Engine::Type<DarkZoneScreen>& type) {
@@ -60,7 +63,10 @@ void DarkZoneScreen::Describe(Engine::Type<DarkZoneScreen>& type) {
         .Field("m_CloseButton", &S::m_CloseButton)
         .Field("m_AbyssalZoneButton", &S::m_AbyssalZoneButton)
         .Field("m_BonusPart", &S::m_BonusPart)
-        .Field("m_BonusAmount", &S::m_BonusAmount);
+        .Field("m_BonusAmount", &S::m_BonusAmount)
+        .Field("m_BonusButton", &S::m_BonusButton)
+        .Field("m_Bubbles", &S::m_Bubbles)
+        .Field("m_StageLockedGui", &S::m_StageLockedGui);
 }
 
 void DarkZoneScreen::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
@@ -93,10 +99,32 @@ void DarkZoneScreen::FirstInitialize() {
         {m_ResetButton, &S::OnResetClicked},
         {m_ShopButton, &S::OnDarkZoneShopClicked},
         {m_CloseButton, &S::OnCloseClicked},
-        {m_AbyssalZoneButton, &S::OnAbyssalZoneClicked}};
+        {m_AbyssalZoneButton, &S::OnAbyssalZoneClicked},
+        {m_BonusButton, &S::OnBonusClicked}};
     for (const auto& [button, handler] : buttons)
         if (button) button->onClick.Add(this, handler);
+    MapParts::SetAlpha(m_Bubbles, 0.0f);
     m_Connected = true;
+}
+
+void DarkZoneScreen::OnBonusClicked() {
+    StopBubbles();
+    m_BubbleTween = MapParts::Fade(m_Bubbles, 1.0f, kBubbleFade).SetUpdate(true).OnComplete([this] {
+        m_BubbleTween = MapParts::Fade(m_Bubbles, 0.0f, kBubbleFade).SetDelay(kBubbleShown).SetUpdate(true);
+    });
+    if (m_StageGui) m_StageGui->AnimateKeyFlash();
+}
+
+void DarkZoneScreen::StopBubbles() {
+    m_BubbleTween.Kill();
+    m_BubbleTween = {};
+    MapParts::SetAlpha(m_Bubbles, 0.0f);
+}
+
+void DarkZoneScreen::OnDisable() {
+    StopBubbles();
+    if (m_StageLockedGui) m_StageLockedGui->BeforeHide();
+    ZoneStagesScreen::OnDisable();
 }
 
 void DarkZoneScreen::Initialize() {
@@ -127,6 +155,7 @@ void DarkZoneScreen::ShowStageExtras(const DarkZoneStageBase* stage) {
     SetActive(m_ResetButton, stage != nullptr);
     SetText(m_ResetPrice, NumberFormatting::Format(data->isFreeRefresh() ? 0 : data->resetCost()));
     SetActive(m_BonusPart, stage && data->hasBonusToken());
+    if (m_StageLockedGui) m_StageLockedGui->Initialize(stage && stage->isLocked());
     SetText(m_BonusAmount, NumberFormatting::Format(data->bonusTokensAmount()));
     // The way to the abyssal stages shows as soon as the ladder has them, so that they can be looked at before.
     SetActive(m_AbyssalZoneButton, stage && !data->abyssalStages().empty());
@@ -184,7 +213,8 @@ void DarkZoneScreen::OnAbyssalZoneClicked() {
 }
 
 void DarkZoneScreen::OnDestroy() {
-    for (const auto& button : {m_InfoButton, m_ResetButton, m_ShopButton, m_CloseButton, m_AbyssalZoneButton})
+    for (const auto& button :
+         {m_InfoButton, m_ResetButton, m_ShopButton, m_CloseButton, m_AbyssalZoneButton, m_BonusButton})
         if (button) button->onClick.RemoveAll(this);
     ZoneStagesScreen::OnDestroy();
 }

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Button;
+class CanvasGroup;
 class GameObject;
 class Text;
 }  // namespace Engine
@@ -15,6 +16,8 @@ class GUIReference;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
+
+class DarkZoneStageLockedGui;
 
 class AbyssalZoneScreen;
 class AbyssalZoneUnlockDialog;
@@ -47,6 +50,7 @@ private:
     void DisconnectEvents() override;
     void OnBack() override { OnCloseClicked(); }
     void OnDestroy() override;
+    void OnDisable() override;
 
     void ShowStageExtras(const DarkZoneStageBase* stage) override;
     void OnMissionTapped(const Engine::Ref<DarkZoneMission>& mission) override;
@@ -59,6 +63,9 @@ private:
     void OnResetClicked();
     void OnCloseClicked();
     void OnAbyssalZoneClicked();
+    /// The bubble that tells the first claim's bonus tokens, and a flash of the keys that earn them.
+    void OnBonusClicked();
+    void StopBubbles();
 
     Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Button> m_ResetButton;
@@ -68,6 +75,10 @@ private:
     Engine::Ref<Engine::Button> m_AbyssalZoneButton;
     Engine::Ref<Engine::GameObject> m_BonusPart;
     Engine::Ref<Engine::Text> m_BonusAmount;
+    Engine::Ref<Engine::Button> m_BonusButton;
+    Engine::Ref<Engine::CanvasGroup> m_Bubbles;
+    Engine::Ref<DarkZoneStageLockedGui> m_StageLockedGui;
+    Engine::Tween m_BubbleTween;
 
     Engine::Ref<SelectDarkZoneManager> m_Selection;
     Engine::Ref<GameModesUnlockManager> m_Unlocks;

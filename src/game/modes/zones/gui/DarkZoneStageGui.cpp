@@ -1,4 +1,7 @@
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
+
+#include <algorithm>
+
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -11,7 +14,9 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/rewards/RewardManagerGui.h"
 #include "game/modes/zones/dark-zone/DarkZoneStageBase.h"
+#include "game/modes/zones/gui/DarkZoneMissionRecord.h"
 #include "game/modes/zones/gui/DarkZoneRewardDialog.h"
+#include "game/modes/zones/gui/DarkZoneStageKeyRecord.h"
 #include "game/modes/zones/gui/ZoneNoticeDialogs.h"
 
 #include "engine/scene/GameObject.h"
@@ -22,6 +27,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "game/model/rewards/GameReward.h"
+#include "game/modes/campaign/map/MapParts.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
@@ -33,23 +39,34 @@ KELVO_REGISTER(DarkZoneStageGui);
 namespace {
 using GuiParts::SetActive;
 using GuiParts::SetText;
+using MapParts::KillAll;
+using MapParts::SetAlpha;
+using StageState = DarkZoneStageBase::StageState;
 using Tarnwick::Core::NumberFormatting;
-constexpr float kKeyPop = 0.35f, kPulse = 0.3f;
-constexpr int kPulses = 6;
+constexpr int32_t kKeysOfAStage = 3;
+constexpr float kFlash = 0.4f, kClaimShows = 0.05f, kKeyFlash = 0.08f;
+constexpr int kKeyFlashes = 8;
+
+void Scale(const Engine::Ref<Engine::Image>& image, float x, float y) {
+    if (image) image->transform().SetLocalScale({x, y, 1});
+}
 }  // namespace
 
 void DarkZoneStageGui::Describe(Engine::Type<DarkZoneStageGui>& type) {
     using G = DarkZoneStageGui;
     type.Name("Kelvo::DarkZoneStageGui")
         .Base<Engine::Component>()
-        .Field("m_MissionButtons", &G::m_MissionButtons)
-        .Field("m_MissionNames", &G::m_MissionNames)
-        .Field("m_MissionStates", &G::m_MissionStates)
+        .Field("m_Missions", &G::m_Missions)
         .Field("m_Keys", &G::m_Keys)
         .Field("m_KeysAreaButton", &G::m_KeysAreaButton)
-        .Field("m_RewardText", &G::m_RewardText)
+        .Field("m_InProgressPart", &G::m_InProgressPart)
+        .Field("m_ClaimPart", &G::m_ClaimPart)
         .Field("m_ClaimButton", &G::m_ClaimButton)
-        .Field("m_ClaimedText", &G::m_ClaimedText);
+        .Field("m_ClaimButtonAnimationImage", &G::m_ClaimButtonAnimationImage)
+        .Field("m_ClaimedPart", &G::m_ClaimedPart)
+        .Field("m_FlashImage", &G::m_FlashImage)
+        .Field("m_FlashCurve", &G::m_FlashCurve)
+        .Field("m_RewardText", &G::m_RewardText);
 }
 
 void DarkZoneStageGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
@@ -68,23 +85,19 @@ void DarkZoneStageGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GU
 
 void DarkZoneStageGui::OnEnable() {
     if (m_Connected) return;
-    using G = DarkZoneStageGui;
-    const std::vector<void (G::*)()> taps = {&G::OnMission0, &G::OnMission1, &G::OnMission2};
-    for (size_t i = 0; i < m_MissionButtons.size() && i < taps.size(); ++i)
-        if (m_MissionButtons[i]) m_MissionButtons[i]->onClick.Add(this, taps[i]);
     if (m_ClaimButton) m_ClaimButton->onClick.Add(this, &DarkZoneStageGui::OnClaimClicked);
     if (m_KeysAreaButton) m_KeysAreaButton->onClick.Add(this, &DarkZoneStageGui::OnKeysAreaClicked);
     m_Connected = true;
 }
 
 void DarkZoneStageGui::OnDisable() {
-    FinishAnimations();
-    for (const auto& button : m_MissionButtons)
-        if (button) button->onClick.RemoveAll(this);
+    BeforeHide();
     if (m_ClaimButton) m_ClaimButton->onClick.RemoveAll(this);
     if (m_KeysAreaButton) m_KeysAreaButton->onClick.RemoveAll(this);
     m_Connected = false;
 }
+
+void DarkZoneStageGui::OnDestroy() { BeforeHide(); }
 
 void DarkZoneStageGui::Initialize(Engine::Ref<DarkZoneManager> manager, Engine::Ref<DarkZoneStageBase> stage,
                                   MissionTapped onMission, std::function<void()> onClaimed) {
@@ -97,79 +110,130 @@ void DarkZoneStageGui::Initialize(Engine::Ref<DarkZoneManager> manager, Engine::
 
 void DarkZoneStageGui::Refresh() {
     if (!m_Stage) return;
-    for (size_t i = 0; i < m_MissionButtons.size(); ++i) ShowMission(i);
+    const StageState state = m_Stage->GetStageState();
+    SetLook(state, m_Stage->rewardsClaimed(), m_Stage->completedKeys());
     int32_t tokens = 0;
     for (const auto& reward : m_Stage->rewards())
         if (reward && reward->type() == RewardType::DarkZoneToken) tokens += reward->amount();
     if (m_Manager && m_Manager->data()->hasBonusToken()) tokens += m_Manager->data()->bonusTokensAmount();
     SetText(m_RewardText, NumberFormatting::Format(tokens));
-    SetActive(m_ClaimButton, m_Stage->isClaimable());
-    SetActive(m_ClaimedText, m_Stage->rewardsClaimed());
+    if (m_Stage->isClaimable())
+        StartHighlight();
+    else
+        StopHighlight();
+    const auto& missions = m_Stage->missions();
+    for (size_t i = 0; i < m_Missions.size() && i < missions.size(); ++i)
+        if (m_Missions[i]) m_Missions[i]->Initialize(missions[i], m_OnMission);
 }
 
-void DarkZoneStageGui::ShowMission(size_t index) {
-    const auto mission = index < m_Stage->missions().size() ? m_Stage->missions()[index] : nullptr;
-    SetActive(m_MissionButtons[index], static_cast<bool>(mission));
-    if (!mission) return;
-    const bool locked = mission->isLocked();
-    const bool finished = mission->isFinished();
-    if (m_MissionButtons[index]) m_MissionButtons[index]->SetInteractable(!locked && !finished);
-    if (index < m_MissionNames.size()) SetText(m_MissionNames[index], mission->shortMissionName());
-    if (index < m_MissionStates.size())
-        SetText(m_MissionStates[index], NumberFormatting::Format(mission->requiredPower()));
-    if (index < m_Keys.size() && m_Keys[index])
-        m_Keys[index]->SetSprite(finished ? "kelvo-menu-key-ico-big" : "kelvo-menu-key-ico-empty");
+void DarkZoneStageGui::SetLook(StageState state, bool claimed, int32_t completedKeys) {
+    const bool completed = state == StageState::Completed;
+    SetActive(m_InProgressPart, !completed);
+    SetActive(m_ClaimPart, completed && !claimed);
+    SetActive(m_ClaimedPart, completed && claimed);
+    if (completed) return;
+    for (size_t i = 0; i < m_Keys.size(); ++i)
+        if (m_Keys[i]) m_Keys[i]->Initialize(static_cast<int32_t>(i) < completedKeys);
 }
 
-Engine::Button* DarkZoneStageGui::RecordOf(const Engine::Ref<DarkZoneMission>& mission) const {
-    if (!mission || !m_Stage || mission->stageIndex() != m_Stage->stageIndex()) return nullptr;
-    const auto index = static_cast<size_t>(mission->missionIndex());
-    return index < m_MissionButtons.size() ? m_MissionButtons[index].get() : nullptr;
+void DarkZoneStageGui::StartHighlight() {
+    if (!m_HighlightTweenList.empty() || !m_ClaimButtonAnimationImage) return;
+    SetAlpha(m_ClaimButtonAnimationImage, 0.6f);
+    Scale(m_ClaimButtonAnimationImage, 1, 1);
+    m_HighlightTweenList.push_back(MapParts::Fade(m_ClaimButtonAnimationImage, 0.0f, 1.0f)
+                                       .SetLoops(-1, Engine::LoopType::Restart)
+                                       .SetUpdate(true));
+    m_HighlightTweenList.push_back(
+        Engine::UiTweens::ScaleTo(m_ClaimButtonAnimationImage->transform(), {1.4f, 2.0f, 1}, 1.0f)
+            .SetLoops(-1, Engine::LoopType::Restart)
+            .SetUpdate(true));
 }
 
-float DarkZoneStageGui::AnimateOpened(const NewDarkZoneOpenedEvent& opened) {
-    FinishAnimations();
-    float end = 0;
-    const auto finished = opened.darkZoneFinished;
-    if (RecordOf(finished) && static_cast<size_t>(finished->missionIndex()) < m_Keys.size()) {
-        if (Engine::Image* key = m_Keys[static_cast<size_t>(finished->missionIndex())].get()) {
-            key->transform().SetLocalScale({0, 0, 0});
-            m_TweenList.push_back(Engine::UiTweens::ScaleTo(key->transform(), {1, 1, 1}, kKeyPop)
-                                      .SetEase(Engine::Ease::OutBack)
-                                      .SetUpdate(true));
-            end = kKeyPop;
-        }
-    }
-    if (Engine::Button* next = RecordOf(opened.newOpenedDarkZone)) {
-        m_TweenList.push_back(Engine::UiTweens::ScaleTo(next->transform(), {1.04f, 1.04f, 1}, kPulse)
-                                  .SetDelay(end)
-                                  .SetLoops(kPulses, Engine::LoopType::Yoyo)
-                                  .SetUpdate(true));
-        end += kPulse * kPulses;
-    }
-    return end;
+void DarkZoneStageGui::StopHighlight() {
+    KillAll(m_HighlightTweenList);
+    SetAlpha(m_ClaimButtonAnimationImage, 0.2f);
+    Scale(m_ClaimButtonAnimationImage, 1, 1);
 }
 
-void DarkZoneStageGui::FinishAnimations() {
-    // Completing a tween may run its completion; the list is walked by index in case one adds more.
-    for (size_t i = 0; i < m_TweenList.size(); ++i) m_TweenList[i].Kill(true);
-    m_TweenList.clear();
-    for (const auto& button : m_MissionButtons)
-        if (button) button->transform().SetLocalScale({1, 1, 1});
+void DarkZoneStageGui::StopFlash() {
+    KillAll(m_FlashTweenList);
+    SetAlpha(m_FlashImage, 0.0f);
 }
 
-void DarkZoneStageGui::OnMission(size_t index) {
-    if (!m_Stage || index >= m_Stage->missions().size()) return;
-    const auto& mission = m_Stage->missions()[index];
-    // A finished mission is ticked, not played again.
-    if (!mission->isLocked() && !mission->isFinished() && m_OnMission) m_OnMission(mission);
+void DarkZoneStageGui::BeforeHide() {
+    StopHighlight();
+    for (const auto& key : m_Keys)
+        if (key) key->BeforeHide();
+    m_DelayTween.Kill();
+    m_DelayTween = {};
+    StopFlash();
+    for (const auto& record : m_Missions)
+        if (record) record->BeforeHide();
+}
+
+void DarkZoneStageGui::SetInteractable(bool setActive) {
+    for (const auto& record : m_Missions)
+        if (record) record->SetInteractable(setActive);
+}
+
+void DarkZoneStageGui::SetKeysButton(bool shouldBeActive) {
+    if (m_KeysAreaButton) m_KeysAreaButton->SetInteractable(shouldBeActive);
+}
+
+DarkZoneMissionRecord* DarkZoneStageGui::Record(int index) const {
+    return index >= 0 && index < static_cast<int>(m_Missions.size()) ? m_Missions[static_cast<size_t>(index)].get()
+                                                                     : nullptr;
+}
+
+float DarkZoneStageGui::AnimateDarkZoneFinish(int darkZoneMissionFinishIndex, float dur, float delay) {
+    DarkZoneMissionRecord* record = Record(darkZoneMissionFinishIndex);
+    return record ? record->AnimateFinish(dur, delay) : 0.0f;
+}
+
+void DarkZoneStageGui::AnimateDarkZoneUnlock(int darkZoneMissionUnlockIndex, float dur, float delay) {
+    if (DarkZoneMissionRecord* record = Record(darkZoneMissionUnlockIndex)) record->AnimateUnlock(dur, delay);
+}
+
+float DarkZoneStageGui::AnimateKey(int keyNumber, float dur, float delay) {
+    const size_t index = static_cast<size_t>(std::max(keyNumber - 1, 0));
+    const float t = index < m_Keys.size() && m_Keys[index] ? m_Keys[index]->Animate(dur, delay) : 0.0f;
+    SetLook(StageState::Opened, false, keyNumber - 1);
+    if (keyNumber < kKeysOfAStage) return t;
+    m_DelayTween.Kill();
+    m_DelayTween = Engine::Tween::DelayedCall(
+        2 * dur + t,
+        [this, keyNumber] {
+            StopFlash();
+            SetAlpha(m_FlashImage, 0.0f);
+            Scale(m_FlashImage, 1, 1);
+            m_FlashTweenList.push_back(
+                MapParts::Fade(m_FlashImage, 1.0f, kFlash).SetEase(m_FlashCurve).SetUpdate(true));
+            if (m_FlashImage)
+                m_FlashTweenList.push_back(
+                    Engine::UiTweens::ScaleTo(m_FlashImage->transform(), {1.5f, 1.5f, 1}, kFlash).SetUpdate(true));
+            m_DelayTween = Engine::Tween::DelayedCall(
+                kClaimShows,
+                [this, keyNumber] {
+                    SetLook(StageState::Completed, false, keyNumber);
+                    if (m_Stage && m_Stage->isClaimable()) StartHighlight();
+                },
+                this);
+        },
+        this);
+    return 2 * dur + t + kClaimShows;
+}
+
+void DarkZoneStageGui::AnimateKeyFlash() {
+    StopFlash();
+    Scale(m_FlashImage, 1.1f, 1.1f);
+    m_FlashTweenList.push_back(
+        MapParts::Fade(m_FlashImage, 0.8f, kKeyFlash).SetLoops(kKeyFlashes, Engine::LoopType::Yoyo).SetUpdate(true));
 }
 
 void DarkZoneStageGui::OnKeysAreaClicked() {
-    if (!m_Stage || m_Stage->GetStageState() == DarkZoneStageBase::StageState::Completed) return;
+    if (!m_Stage || m_Stage->GetStageState() == StageState::Completed) return;
     const auto dialog = m_RewardLockedDialog ? m_RewardLockedDialog->Value() : nullptr;
     if (!dialog || !m_DialogCache || !m_GuiModule) return;
-    constexpr int32_t kKeysOfAStage = 3;
     m_DialogCache->SetDarkZoneRequiredKeys(kKeysOfAStage - m_Stage->completedKeys());
     m_GuiModule->ShowDialog(dialog);
 }

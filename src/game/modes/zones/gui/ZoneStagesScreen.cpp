@@ -27,6 +27,7 @@
 #include "game/modes/campaign/map/MapParts.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
+#include "game/modes/zones/dark-zone/DarkZoneMission.h"
 #include "game/modes/zones/dark-zone/ZoneSelectionManager.h"
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
 #include "game/modes/zones/gui/StageIndicatorGui.h"
@@ -51,6 +52,8 @@ void ZoneStagesScreen::Describe(Engine::Type<ZoneStagesScreen>& type) {
         .Field("m_TimeText", &S::m_TimeText)
         .Field("m_WaitingText", &S::m_WaitingText)
         .Field("m_StageGui", &S::m_StageGui)
+        .Field("m_Dur", &S::m_Dur)
+        .Field("m_Delay", &S::m_Delay)
         .Field("m_Page", &S::m_Page)
         .Field("m_IndicatorRow", &S::m_IndicatorRow)
         .Field("m_PreviousButton", &S::m_PreviousButton)
@@ -189,6 +192,8 @@ void ZoneStagesScreen::SetNavigationInteractable(bool interactable) {
     if (m_PreviousButton) m_PreviousButton->SetInteractable(interactable);
     if (m_NextButton) m_NextButton->SetInteractable(interactable);
     for (const auto& indicator : m_StageIndicators) indicator->SetActive(interactable);
+    // The missions take no tap while the page slides; the page's next build turns them on again.
+    if (m_StageGui && !interactable) m_StageGui->SetInteractable(false);
 }
 
 void ZoneStagesScreen::ChangeStageTo(int32_t index) {
@@ -236,11 +241,25 @@ void ZoneStagesScreen::OnSwipe(Engine::Vector2 direction) {
 void ZoneStagesScreen::PlayOpenedAnimation() {
     const auto& opened = m_ZoneSelection->opened();
     if (!opened || !m_TweenList.empty()) return;
-    const float end = m_StageGui ? m_StageGui->AnimateOpened(*opened) : 0.0f;
+    float end = 0;
+    const auto* shown = ShownStage();
+    if (m_StageGui && opened->darkZoneFinished && shown &&
+        opened->darkZoneFinished->stageIndex() == shown->stageIndex()) {
+        // The won mission's finish, then its key; the mission it opened on the same stage lights meanwhile.
+        const auto& finished = opened->darkZoneFinished;
+        const auto& next = opened->newOpenedDarkZone;
+        const bool newStage = next && next->stageNumber() > finished->stageNumber();
+        m_StageGui->SetKeysButton(false);
+        const float t1 = m_StageGui->AnimateDarkZoneFinish(finished->missionNumber() - 1, m_Dur, m_Delay);
+        const float t2 = m_StageGui->AnimateKey(finished->missionNumber(), m_Dur, t1 + m_Delay);
+        if (next && !newStage) m_StageGui->AnimateDarkZoneUnlock(next->missionNumber() - 1, m_Dur, t1 + m_Delay);
+        end = t2 + t1 + m_Delay;
+    }
     m_TweenList.push_back(Engine::Tween::DelayedCall(
         end,
         [this] {
             m_TweenList.clear();
+            if (m_StageGui) m_StageGui->SetKeysButton(true);
             m_ZoneSelection->ScreenAnimationsFinished();
         },
         this));

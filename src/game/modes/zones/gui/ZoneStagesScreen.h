@@ -84,6 +84,9 @@ protected:
 
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
     Engine::Ref<DarkZoneStageGui> m_StageGui;
+    /// The time unit and the pause of the animation of a won mission.
+    float m_Dur = 1.0f / 60.0f;
+    float m_Delay = 0.35f;
     int32_t m_SelectedIndex = 0;
     /// The whole ladder is won, and the congratulations on it have been shown; both start as the record is on
     /// every show, so that only a win seen on the screen is congratulated.

@@ -37,17 +37,37 @@ bool ZoneTeamSlots::Place(Team& team, int& selectingIndex, const Engine::Ref<Her
     return true;
 }
 
-void ZoneTeamSlots::Show(const std::vector<Engine::Ref<MissionHeroGUI>>& slots, const Team& team,
-                         const IMission& mission, GameModesGui::GameMode gameMode) {
+ZoneTeamSlots::Shown ZoneTeamSlots::Show(const std::vector<Engine::Ref<MissionHeroGUI>>& slots, const Team& team,
+                                         const IMission& mission, GameModesGui::GameMode gameMode,
+                                         const Engine::Ref<Hero>& selectedHero,
+                                         const std::vector<Engine::Ref<BoostedElementRecordGui>>& boosted) {
     const auto at = [&team](size_t i) { return i < team.size() ? team[i] : Engine::Ref<Hero>(); };
     const auto enemies = mission.enemyProbabilities();
-    int32_t power = 0, bonus = 0;
+    const bool showPassiveSkill = std::any_of(
+        team.begin(), team.end(), [](const Engine::Ref<Hero>& hero) { return hero && !hero->isPassiveSkillLocked(); });
+    Shown shown;
     for (size_t slot = 0; slot < slots.size() && slot < kSlots; ++slot) {
         if (!slots[slot]) continue;
-        slots[slot]->Initialize(at(slot), slot == 0 ? mission.leaderType() : mission.wingMenType(), 0,
-                                mission.element(), mission.faction(), enemies, slot == 0,
-                                MissionDialogParts::kFlashDelay, power, bonus, team, at(slot), false, gameMode, false);
+        const auto hero = at(slot);
+        const bool flashed = slots[slot]->Initialize(
+            hero, slot == 0 ? mission.leaderType() : mission.wingMenType(), mission.requiredTier(), mission.element(),
+            mission.faction(), enemies, slot == 0, MissionDialogParts::kFlashDelay, shown.power, shown.bonus, team,
+            selectedHero ? selectedHero : hero, showPassiveSkill, gameMode, false);
+        if (!flashed || !hero) continue;
+        shown.flashed = true;
+        MissionDialogParts::FlashBoosted(boosted, *hero);
     }
+    return shown;
+}
+
+bool ZoneTeamSlots::IsAutoFill(const Team& team, const Team& autoFill) {
+    int present = 0;
+    for (const auto& hero : team) {
+        if (!hero) continue;
+        ++present;
+        if (std::find(autoFill.begin(), autoFill.end(), hero) == autoFill.end()) return false;
+    }
+    return present == static_cast<int>(autoFill.size());
 }
 
 int32_t ZoneTeamSlots::Power(const Team& team, const IMission& mission) {
