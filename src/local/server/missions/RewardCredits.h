@@ -23,8 +23,8 @@ namespace Kelvo::Local {
 struct EndpointCall;
 
 /// Grants rewards to the player of a call, as the client's own claiming would: currencies, cards, nanobots,
-/// energy, VIP points, skill points, and player and hero experience with their level-ups (a player's level-up also
-/// grants its energy and gold). Each section is read at its first use and stored by `Save`.
+/// energy, VIP points, skill points, upgraded heroes, and player and hero experience with their level-ups (a player's
+/// level-up also grants its energy and gold). Each section is read at its first use and stored by `Save`.
 class RewardCredits {
 public:
     explicit RewardCredits(EndpointCall& call);
@@ -43,6 +43,7 @@ private:
     int32_t* WalletAmount(const DatabaseReward& reward);
     void AddPlayerXp(int64_t amount);
     bool AddHeroXp(const std::string& heroId, int32_t amount);
+    bool UnlockUpgradedHero(const std::string& heroId, int32_t level);
     void AddEnergy(int32_t amount);
     void AddVipPoints(int32_t amount);
     bool AddSkillPoints(int32_t amount);
