@@ -48,7 +48,7 @@ void TaskAnalytics::OnDailyTaskClaimed(const ClaimDailyTaskCommand& command) {
     // A task of a type the game does not know keeps its place empty.
     if (!task) return;
     m_EventName = "daily_task_claimed";
-    m_Parameters.Clear();
+    StartWithCommonKeys(m_SessionAnalytics);
     m_Parameters.Set("daily_task_id",
                      AnalyticsEventFormating::GetStructureFormat(
                          {{"id", Engine::Json(task->taskName())}, {"target", Engine::Json(task->target())}}));

@@ -232,14 +232,14 @@ void OffersManager::CreateOfferTemplate(const Engine::Ref<IOfferBuilder>& builde
             auto waiting = Engine::New<StoreOfferTemplate>(builder, triggers);
             m_OfferTemplates.push_back(waiting);
             std::vector<Engine::Ref<IOfferTrigger>> live;
-            try {
-                for (const auto& info : triggers)
+            // A description the factory cannot make a trigger of is dropped, alone.
+            for (const auto& info : triggers) {
+                try {
                     if (auto trigger = m_TriggerFactory ? m_TriggerFactory->CreateTrigger(info) : nullptr)
                         live.push_back(std::move(trigger));
-            } catch (const std::exception& error) {
-                Log::Error("Offers {}: {}", builder->id(), error.what());
-                std::erase(m_OfferTemplates, waiting);
-                return;
+                } catch (const std::exception& error) {
+                    Log::Error("Offers {} trigger {}: {}", builder->id(), info.id, error.what());
+                }
             }
             // Without a factory the offer waits, as for triggers nothing raises.
             if (!m_TriggerFactory && !triggers.empty()) break;

@@ -79,6 +79,7 @@ void AlienGiftDialog::Describe(Engine::Type<AlienGiftDialog>& type) {
         .Field("m_GoldPreviousGoldPrice", &D::m_GoldPreviousGoldPrice)
         .Field("m_InAppButton", &D::m_InAppButton)
         .Field("m_VipPart", &D::m_VipPart)
+        .Field("m_VipGetText", &D::m_VipGetText)
         .Field("m_VipPointsText", &D::m_VipPointsText)
         .Field("m_InAppPrice", &D::m_InAppPrice)
         .Field("m_LoadingInAppPrice", &D::m_LoadingInAppPrice)
@@ -154,6 +155,7 @@ void AlienGiftDialog::SetRewards() {
             m_Rewards.push_back(reward);
     }
     SetActive(m_VipPart, inApp && vip);
+    if (inApp && vip && m_VipGetText && localization) m_VipGetText->SetText(localization->Localize("ID_GetVipPointsX"));
     if (inApp && vip && m_VipPointsText && localization)
         m_VipPointsText->SetText(
             localization->LocalizeFormat("ID_GetVipXForPurchasing", {NumberFormatting::Format(vip->amount())}));

@@ -102,6 +102,7 @@ private:
     Engine::Ref<Engine::Text> m_GoldPreviousGoldPrice;
     Engine::Ref<Engine::Button> m_InAppButton;
     Engine::Ref<Engine::GameObject> m_VipPart;
+    Engine::Ref<Engine::Text> m_VipGetText;
     Engine::Ref<Engine::Text> m_VipPointsText;
     Engine::Ref<Engine::Text> m_InAppPrice;
     Engine::Ref<Engine::GameObject> m_LoadingInAppPrice;

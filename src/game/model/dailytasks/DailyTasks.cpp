@@ -25,6 +25,7 @@
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/events/MenuEvents.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/server/commands/CommandText.h"
 #include "game/start/server/commands/objectives/ObjectiveCommands.h"
 
 namespace Kelvo {
@@ -70,6 +71,7 @@ void DailyTasks::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
 
 std::optional<int32_t> DailyTasks::TaskId(const DailyTask& task) const {
     if (task.isMain()) return -1;
+    if (!m_Data) return std::nullopt;
     const auto& tasks = m_Data->dailyTasks();
     const auto at =
         std::ranges::find_if(tasks, [&task](const Engine::Ref<DailyTask>& own) { return own.get() == &task; });
@@ -77,17 +79,26 @@ std::optional<int32_t> DailyTasks::TaskId(const DailyTask& task) const {
     return static_cast<int32_t>(at - tasks.begin());
 }
 
+void DailyTasks::NameTheDay(Tarnwick::Core::ServerCommand& command) const {
+    // The tasks are those of the day they were dealt for, also when the batch reaches the server after midnight.
+    command.postData["day"] = CommandText::Int(m_Data->raw().day);
+}
+
 void DailyTasks::Increment(DailyTask& task, int32_t value) {
     const auto taskId = TaskId(task);
     if (!taskId) return;
-    m_ServerModule->BufferAction(Engine::New<UpdateDailyTaskCommand>(*taskId, value, task.taskType()));
+    auto command = Engine::New<UpdateDailyTaskCommand>(*taskId, value, task.taskType());
+    NameTheDay(*command);
+    m_ServerModule->BufferAction(command);
     DailyTasksIncrement.Raise();
 }
 
 void DailyTasks::Claim(DailyTask& task) {
     const auto taskId = TaskId(task);
     if (!taskId) return;
-    m_ServerModule->BufferAction(Engine::New<ClaimDailyTaskCommand>(task.taskType(), *taskId));
+    auto command = Engine::New<ClaimDailyTaskCommand>(task.taskType(), *taskId);
+    NameTheDay(*command);
+    m_ServerModule->BufferAction(command);
     DailyTaskClaimed.Raise();
     NotificationUpdated.Raise();
 }

@@ -16,6 +16,7 @@ class Container;
 
 namespace Tarnwick::Core {
 class LocalizationModule;
+class ServerCommand;
 class ServerModule;
 }  // namespace Tarnwick::Core
 
@@ -66,6 +67,8 @@ public:
 private:
     /// The place the server knows the task by; none for a task outside the list.
     std::optional<int32_t> TaskId(const DailyTask& task) const;
+    /// Names the server day of the tasks in a command for one of them.
+    void NameTheDay(Tarnwick::Core::ServerCommand& command) const;
     void OnMenuEntered(const Engine::Ref<MenuEntered>& event);
     void OnMenuLeft(const Engine::Ref<MenuLeft>& event);
     void OnApplicationPause(bool paused) override;

@@ -29,6 +29,8 @@ public:
     GameFinishState finishState = GameFinishState::Win;
     /// Every enemy killed in the mission, the wingmen's kills included.
     int32_t kills = 0;
+    /// The explosive barrels the mission's shots destroyed.
+    int32_t barrelsDestroyed = 0;
 };
 
 /// The server has answered the mission's end request (or, offline, the mission has just ended).

@@ -95,6 +95,7 @@ void GameController::EndGame(GameFinishState state, bool playCameraEffects) {
     ended->playerWon = won;
     ended->finishState = state;
     ended->kills = m_ScoreManager ? m_ScoreManager->totalScore() : 0;
+    ended->barrelsDestroyed = m_ScoreManager ? m_ScoreManager->barrelsDestroyed() : 0;
     eventAggregator().Publish(ended);
     if (playCameraEffects) QueueEndEffects(state);
     m_GuiModule->FastForwardShowScreen();

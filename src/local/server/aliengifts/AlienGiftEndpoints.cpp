@@ -188,6 +188,9 @@ int ClaimAlienGift(EndpointCall& call) {
         }
         return Refused(call, "no gift is offered");
     }
+    // A claim from a dialog of a gift offered before names that gift: it takes nothing of the one offered now.
+    const std::string named = call.Field("giftId");
+    if (!named.empty() && named != Text(*offer, "giftId")) return Refused(call, "the claim names another gift");
     // The gold or the receipt is spent only with the gift's rewards granted.
     AllOrNothing grant(call.database);
     const int paid = Pay(call, *offer);

@@ -17,23 +17,13 @@ Engine::Json StartingCalendars(const EndpointCall&) {
     return RecordJson(record);
 }
 
-/// Today's day offers the ad that doubles its claim, unless it is the calendar's last.
-void OfferAd(CalendarDataRaw& calendar) {
-    const auto& days = LoginCalendarPlan::DaysOf(calendar);
-    const auto index = static_cast<size_t>(calendar.currentDayIndex);
-    if (index < days.size()) days[index]->canWatchAd = index + 1 < days.size();
-}
-
 void OpenNextDay(Engine::Ref<CalendarDataRaw>& calendar) {
     const auto days = static_cast<int32_t>(LoginCalendarPlan::DaysOf(*calendar).size());
-    if (calendar->currentDayIndex + 1 < days) {
-        ++calendar->currentDayIndex;
-        return OfferAd(*calendar);
-    }
+    if (calendar->currentDayIndex + 1 < days)
+        return LoginCalendarPlan::OpenDay(*calendar, calendar->currentDayIndex + 1);
     if (calendar->amountOfFinishedTimes < 0) return;
     calendar = LoginCalendarPlan::NewCalendar(calendar->amountOfFinishedTimes);
-    calendar->currentDayIndex = 0;
-    OfferAd(*calendar);
+    LoginCalendarPlan::OpenDay(*calendar, 0);
 }
 
 bool OpenDayOnNewDay(EndpointCall& call, CalendarsDataRaw& record) {

@@ -91,6 +91,25 @@ void MarkOnToday(CalendarsDataRaw& record, const std::string& calendarId, int32_
     days[static_cast<size_t>(dayIndex)]->canWatchAd = claimed.canWatchAd;
 }
 
+/// Yesterday's last day of a repeating calendar, claimed late: the new day started the calendar again as one whose
+/// last day went by unclaimed. It starts again counted once more, on the day it had opened, as the claim in time
+/// would have had it, unless the player claimed a day of the run already. Gives whether it did.
+bool RestartLate(CalendarsDataRaw& record, const std::string& calendarId, const CalendarDataRaw& yesterday) {
+    const auto& days = LoginCalendarPlan::DaysOf(yesterday);
+    const auto found = record.calendars.find(calendarId);
+    if (found == record.calendars.end() || !found->second || yesterday.amountOfFinishedTimes < 0 || days.empty() ||
+        days.back()->claimedIndex < 0 || yesterday.currentDayIndex + 1 != static_cast<int32_t>(days.size()))
+        return false;
+    Engine::Ref<CalendarDataRaw>& today = found->second;
+    if (today->amountOfFinishedTimes != yesterday.amountOfFinishedTimes) return false;
+    for (const auto& day : LoginCalendarPlan::DaysOf(*today))
+        if (day && day->claimedIndex >= 0) return false;
+    const int32_t opened = today->currentDayIndex;
+    today = LoginCalendarPlan::NewCalendar(yesterday.amountOfFinishedTimes + 1);
+    LoginCalendarPlan::OpenDay(*today, opened);
+    return true;
+}
+
 /// A claim, or its ad, of the day that was today before the day changed; refused when none such was kept.
 int ClaimYesterdays(EndpointCall& call, CalendarsDataRaw& record, const ClaimForm& form) {
     const std::string notToday = "day " + std::to_string(form.dayIndex) + " is not today's";
@@ -108,6 +127,7 @@ int ClaimYesterdays(EndpointCall& call, CalendarsDataRaw& record, const ClaimFor
     if (result != ResultCode::Success) return result;
     YesterdaysRecord::Keep(call, LoginCalendarPlan::kYesterdayKey, RecordJson(yesterday));
     MarkOnToday(record, form.calendarId, form.dayIndex, day);
+    if (RestartLate(record, form.calendarId, *found->second)) call.reply["calendarsData"] = RecordJson(record);
     PlayerRecords::Store(call, kSection, record);
     return ResultCode::Success;
 }

@@ -63,6 +63,13 @@ Engine::Ref<CalendarDataRaw> LoginCalendarPlan::NewCalendar(int32_t finishedTime
     return calendar;
 }
 
+void LoginCalendarPlan::OpenDay(CalendarDataRaw& calendar, int32_t index) {
+    calendar.currentDayIndex = index;
+    const auto& days = DaysOf(calendar);
+    const auto at = static_cast<size_t>(index);
+    if (index >= 0 && at < days.size()) days[at]->canWatchAd = at + 1 < days.size();
+}
+
 const std::vector<Engine::Ref<CalendarDayDataRaw>>& LoginCalendarPlan::DaysOf(const CalendarDataRaw& calendar) {
     static const std::vector<Engine::Ref<CalendarDayDataRaw>> none;
     return calendar.days ? *calendar.days : none;

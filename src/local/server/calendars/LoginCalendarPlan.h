@@ -24,6 +24,8 @@ public:
     /// A fresh run of the calendar, finished `finishedTimes` times before, with no day open yet: its first day
     /// opens at the next server day, so that a finished run never opens a second day on the same one.
     static Engine::Ref<CalendarDataRaw> NewCalendar(int32_t finishedTimes);
+    /// Opens the calendar's day at `index` as today's; a day but the last offers the ad that doubles its claim.
+    static void OpenDay(CalendarDataRaw& calendar, int32_t index);
     /// The days of a stored calendar; none for a record that lost them.
     static const std::vector<Engine::Ref<CalendarDayDataRaw>>& DaysOf(const CalendarDataRaw& calendar);
 };

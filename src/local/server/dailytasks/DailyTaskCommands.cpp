@@ -9,9 +9,10 @@
 
 // The daily tasks' commands. The client counts what the player does and says so with "updatedailytask"; a claim
 // credits the rewards the server dealt, once, whatever the client believes it granted. A command names its task
-// by its place in the day's list (-1: the main task) and by its type, so that one meant for a task of another day
-// changes nothing. A claim that the player made before midnight and that reaches the server once the day was dealt
-// anew is paid from the day before's tasks, kept for it through the new day.
+// by its place in the day's list (-1: the main task) and by its type, and the day the list was dealt for, so that
+// one meant for a task of another day changes nothing. Counts and claims that the player made before midnight and
+// that reach the server once the day was dealt anew land on the day before's tasks, kept for them through the new
+// day. A command that names no day is taken for today's, and a claim of it falls back on the day before's.
 namespace Kelvo::Local {
 
 namespace {
@@ -29,16 +30,45 @@ DailyTaskDataRaw* NamedTask(DailyTasksDataRaw& tasks, const Engine::Json& fields
     return task && task->taskType == type ? task : nullptr;
 }
 
+/// Whether the command names a day other than the one `tasks` were dealt for.
+bool NamesOtherDay(const DailyTasksDataRaw& tasks, const Engine::Json& fields) {
+    const std::string day = MissionForms::Text(fields, "day");
+    return !day.empty() && MissionForms::Int(day) != tasks.day;
+}
+
+/// The day before's tasks, kept through today; none once that day is gone too.
+std::optional<DailyTasksDataRaw> Yesterdays(EndpointCall& call) {
+    const auto kept = YesterdaysRecord::Read(call, DailyTaskDeal::kYesterdayKey);
+    if (!kept) return std::nullopt;
+    DailyTasksDataRaw yesterday;
+    Engine::JsonSerializer::ReadInto(*kept, yesterday);
+    return yesterday;
+}
+
+/// Counts `value` on the task, as the client does, and no further past the target than one whole count; gives
+/// whether the task changed. A task of a day gone by, or one already complete, changes nothing.
+bool Count(DailyTaskDataRaw* task, int32_t value) {
+    if (!task || task->current >= task->targetX) return false;
+    task->current += std::min(value, task->targetX);
+    return true;
+}
+
+/// A count made on the day before's tasks, before they were dealt anew.
+int UpdateYesterdays(EndpointCall& call, const Engine::Json& fields, int32_t value) {
+    auto yesterday = Yesterdays(call);
+    if (!yesterday || NamesOtherDay(*yesterday, fields)) return ResultCode::Success;
+    if (Count(NamedTask(*yesterday, fields), value))
+        YesterdaysRecord::Keep(call, DailyTaskDeal::kYesterdayKey, RecordJson(*yesterday));
+    return ResultCode::Success;
+}
+
 int UpdateDailyTask(EndpointCall& call, const Engine::Json& fields) {
-    auto tasks = PlayerRecords::Load<DailyTasksDataRaw>(call, "dailyTasks");
-    DailyTaskDataRaw* task = NamedTask(*tasks, fields);
     const auto value = MissionForms::Int(MissionForms::Text(fields, "value"));
     if (!value || *value < 0) return ResultCode::BadRequest;
-    // A count for a task of a day gone by, or one already complete, changes nothing; the client counts on.
-    if (!task || task->current >= task->targetX) return ResultCode::Success;
-    // Counted as the client does, and no further past the target than one whole count.
-    task->current += std::min(*value, task->targetX);
-    PlayerRecords::Store(call, "dailyTasks", *tasks);
+    auto tasks = PlayerRecords::Load<DailyTasksDataRaw>(call, "dailyTasks");
+    if (NamesOtherDay(*tasks, fields)) return UpdateYesterdays(call, fields, *value);
+    // The client counts on whatever the server makes of it.
+    if (Count(NamedTask(*tasks, fields), *value)) PlayerRecords::Store(call, "dailyTasks", *tasks);
     return ResultCode::Success;
 }
 
@@ -56,18 +86,17 @@ int CreditTask(EndpointCall& call, DailyTaskDataRaw& task, const std::function<v
 
 /// The claim of a task of the day before, done then; BadRequest when there is none.
 int ClaimYesterdays(EndpointCall& call, const Engine::Json& fields) {
-    const auto kept = YesterdaysRecord::Read(call, DailyTaskDeal::kYesterdayKey);
-    if (!kept) return ResultCode::BadRequest;
-    DailyTasksDataRaw yesterday;
-    Engine::JsonSerializer::ReadInto(*kept, yesterday);
-    DailyTaskDataRaw* task = NamedTask(yesterday, fields);
+    auto yesterday = Yesterdays(call);
+    if (!yesterday || NamesOtherDay(*yesterday, fields)) return ResultCode::BadRequest;
+    DailyTaskDataRaw* task = NamedTask(*yesterday, fields);
     if (!task || task->current < task->targetX) return ResultCode::BadRequest;
     return CreditTask(call, *task,
-                      [&] { YesterdaysRecord::Keep(call, DailyTaskDeal::kYesterdayKey, RecordJson(yesterday)); });
+                      [&] { YesterdaysRecord::Keep(call, DailyTaskDeal::kYesterdayKey, RecordJson(*yesterday)); });
 }
 
 int ClaimDailyTask(EndpointCall& call, const Engine::Json& fields) {
     auto tasks = PlayerRecords::Load<DailyTasksDataRaw>(call, "dailyTasks");
+    if (NamesOtherDay(*tasks, fields)) return ClaimYesterdays(call, fields);
     DailyTaskDataRaw* task = NamedTask(*tasks, fields);
     if (!task || task->current < task->targetX) return ClaimYesterdays(call, fields);
     return CreditTask(call, *task, [&] { PlayerRecords::Store(call, "dailyTasks", *tasks); });

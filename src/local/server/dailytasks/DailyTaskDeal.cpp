@@ -40,6 +40,11 @@ void DailyTaskDeal::DealDay(DailyTasksDataRaw& record) {
         Task("upgradeHeroSkill", 1, 0, {Reward(RewardType::Soft, 400)}),
         Task("winHardCampaign", 2, 0, {Reward(RewardType::Hard, 10)}),
         Task("watchAd", 1, 0, {Reward(RewardType::Energy, 10)}),
+        // The modes' tasks, each listed once its mode is open.
+        Task("completeDarkZone", 2, 0, {Reward(RewardType::QuickWinTicket, 2)}),
+        Task("progressArena", 1, 0, {Reward(RewardType::Soft, 600)}),
+        Task("completeRaid", 1, 0, {Reward(RewardType::Hard, 5)}),
+        Task("playVersus", 1, 0, {Reward(RewardType::Soft, 700)}),
     };
     for (size_t at = 0; at < record.commonTasks.size(); ++at) record.commonTasks[at]->order = static_cast<int32_t>(at);
     record.mainTask = Task("main", 4, 0, {Reward(RewardType::Hard, 20), Reward(RewardType::Energy, 10)});

@@ -13,8 +13,8 @@ public:
     /// Where the day before's tasks are kept through the new day, for its late claims.
     static constexpr const char* kYesterdayKey = "dailyTasksYesterday";
 
-    /// Today's tasks in place of the record's: a chain of two login windows, campaign wins, upgrades and an ad,
-    /// and the main task that counts the claims.
+    /// Today's tasks in place of the record's: a chain of two login windows, campaign wins, upgrades, an ad, the
+    /// modes' tasks, and the main task that counts the claims.
     static void DealDay(DailyTasksDataRaw& record);
 };
 

@@ -19,6 +19,7 @@ bool DealOnNewDay(EndpointCall& call, DailyTasksDataRaw& record) {
     if (!PlayerClock::StartsNewDay(call, "dailyTasksDay")) return false;
     YesterdaysRecord::Keep(call, DailyTaskDeal::kYesterdayKey, RecordJson(record));
     DailyTaskDeal::DealDay(record);
+    record.day = static_cast<int32_t>(PlayerClock::Today(call));
     return true;
 }
 

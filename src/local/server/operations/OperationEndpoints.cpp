@@ -49,6 +49,9 @@ ObjectiveDataRaw* NamedObjective(OperationPackDataRaw* pack, const Engine::Json&
     return operation->objectives[static_cast<size_t>(*index)].get();
 }
 
+/// The kind whose count the client starts again: the days played in a row.
+constexpr const char* kRestartingKind = "loginConsecutive";
+
 int UpdateObjective(EndpointCall& call, const Engine::Json& fields) {
     auto record = PlayerRecords::Load<OperationPacksDataRaw>(call, kSection);
     OperationPackDataRaw* pack = NamedPack(*record, MissionForms::Text(fields, "packId"));
@@ -56,8 +59,10 @@ int UpdateObjective(EndpointCall& call, const Engine::Json& fields) {
     const auto value = MissionForms::Int(MissionForms::Text(fields, "value"));
     if (!value || *value < 0) return ResultCode::BadRequest;
     if (pack && Ended(call, *pack)) return Refuse("updateobjective", "pack ended");
-    // The value is the client's total: never lowered, never past the target.
-    if (!objective || objective->claimed() || *value <= objective->current()) return ResultCode::Success;
+    // The value is the client's total: never past the target, and never lowered, but for a run of days in a row
+    // that a missed day broke, which counts from one again.
+    if (!objective || objective->claimed() || *value == objective->current()) return ResultCode::Success;
+    if (*value < objective->current() && objective->objectiveType != kRestartingKind) return ResultCode::Success;
     objective->SetCurrent(std::min(*value, objective->targetX()));
     PlayerRecords::Store(call, kSection, *record);
     return ResultCode::Success;

@@ -27,8 +27,10 @@ int64_t PlayerClock::NextMidnight(int64_t now, int32_t utcOffset) {
     return (day + 1) * kDay - utcOffset;
 }
 
+int64_t PlayerClock::Today(const EndpointCall& call) { return (call.now + UtcOffsetOf(call)) / kDay; }
+
 bool PlayerClock::StartsNewDay(EndpointCall& call, const std::string& dayKey) {
-    const int64_t today = (call.now + UtcOffsetOf(call)) / kDay;
+    const int64_t today = Today(call);
     const auto stored = PlayerSections::Read(call.database, call.playerId, dayKey);
     const Engine::Json* day = stored ? stored->Find("day") : nullptr;
     if (day && day->IsNumber() && day->AsInt() == today) return false;

@@ -17,6 +17,8 @@ public:
     static int32_t UtcOffsetOf(const EndpointCall& call);
     /// When the player first registered.
     static int64_t InstallTimeOf(const EndpointCall& call);
+    /// The player's local day: whole days since 1970 in the player's local time.
+    static int64_t Today(const EndpointCall& call);
     /// The player's next day change after `now`: the next midnight of the player's local time.
     static int64_t NextMidnight(int64_t now, int32_t utcOffset);
     /// Whether the call falls on another local day than the one kept under `dayKey`, which then becomes today.

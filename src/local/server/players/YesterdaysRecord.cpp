@@ -6,15 +6,9 @@
 
 namespace Kelvo::Local {
 
-namespace {
-
-int64_t Today(const EndpointCall& call) { return (call.now + PlayerClock::UtcOffsetOf(call)) / PlayerClock::kDay; }
-
-}  // namespace
-
 void YesterdaysRecord::Keep(EndpointCall& call, const std::string& key, const Engine::Json& record) {
     Engine::Json kept = Engine::Json::Object();
-    kept["day"] = Today(call);
+    kept["day"] = PlayerClock::Today(call);
     kept["record"] = record;
     PlayerSections::Write(call.database, call.playerId, key, kept);
 }
@@ -23,7 +17,7 @@ std::optional<Engine::Json> YesterdaysRecord::Read(EndpointCall& call, const std
     const auto kept = PlayerSections::Read(call.database, call.playerId, key);
     const Engine::Json* day = kept ? kept->Find("day") : nullptr;
     const Engine::Json* record = kept ? kept->Find("record") : nullptr;
-    if (!day || !record || !day->IsNumber() || day->AsInt() != Today(call)) return std::nullopt;
+    if (!day || !record || !day->IsNumber() || day->AsInt() != PlayerClock::Today(call)) return std::nullopt;
     return *record;
 }
 

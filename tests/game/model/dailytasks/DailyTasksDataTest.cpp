@@ -16,8 +16,11 @@
 #include "game/model/data/progression/DailyTasksData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/zones/dark-zone/DarkZoneRequests.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/server/commands/missions/MissionCommands.h"
+#include "game/start/server/missions/ArenaGameActions.h"
 #include "game/start/settings/SettingsManager.h"
 
 namespace DailyTasksDataTests {
@@ -30,7 +33,7 @@ class DailyTasksDataTest : public FrameworkTests::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        auto container = New<Engine::Container>();
+        container = New<Engine::Container>();
         container->Bind(New<Tarnwick::Core::EventAggregator>());
         auto parsing = New<GameRewardParsing>();
         parsing->Construct(New<Wallet>(), New<CardInventory>(), New<EnergyManager>());
@@ -53,6 +56,7 @@ protected:
         return orders;
     }
 
+    Ref<Engine::Container> container;
     Ref<DailyTasksFactory> factory;
     Ref<DailyTasksData> data;
 };
@@ -97,6 +101,43 @@ TEST_F(DailyTasksDataTest, EveryTypeOfTheTableMakesATaskAndTheMainTypeTheMainTas
         ASSERT_TRUE(task) << type;
         EXPECT_EQ(task->isMain(), type == "main") << type;
     }
+}
+
+TEST_F(DailyTasksDataTest, TheModesTasksCountRunsBeyondTheBestAndTheZonesWinsAndQuickWins) {
+    Load(
+        R"([{"type":"progressArena","tx":10},{"type":"completeDarkZone","tx":10},{"type":"completeDailyOps","tx":10}])");
+    const auto bus = container->Resolve<Tarnwick::Core::EventAggregator>();
+    const auto count = [this](size_t at) { return data->dailyTasks()[at]->current(); };
+    auto created = New<CreateArenaGameAction>();
+    created->missionSnapshot.reachedWave = 10;
+    created->dataSnapshot.totalBossDamage = 100;
+    bus->Publish(created);
+    struct Run {
+        int32_t wave;
+        double bossDamage;
+        int32_t counted;
+    };
+    // Beyond the best wave, or else more damage to the boss than before the run; neither counts nothing.
+    for (const Run& run : {Run{12, 0, 1}, Run{10, 150, 2}, Run{10, 50, 2}, Run{9, 100, 2}}) {
+        auto ended = New<EndArenaGameAction>();
+        ended->arenaGameStats.waveReached = run.wave;
+        ended->arenaGameStats.bossDamage = run.bossDamage;
+        bus->Publish(ended);
+        EXPECT_EQ(count(0), run.counted) << run.wave << " " << run.bossDamage;
+    }
+
+    for (const bool won : {true, false}) {
+        auto zone = New<EndDarkZoneGameAction>();
+        zone->gameWon = won;
+        bus->Publish(zone);
+    }
+    bus->Publish(New<Tarnwick::Core::CommandAdded<QuickWinDarkZoneCommand>>(New<QuickWinDarkZoneCommand>()));
+    EXPECT_EQ(count(1), 2) << "the won game and the quick win, whatever its stage";
+
+    auto quickWin = New<QuickWinDailyOpCommand>();
+    quickWin->wins = 3;
+    bus->Publish(New<Tarnwick::Core::CommandAdded<QuickWinDailyOpCommand>>(quickWin));
+    EXPECT_EQ(count(2), 3);
 }
 
 TEST(DailyTaskLoginTest, AWindowTakesTheMinutesStrictlyInsideIt) {

@@ -9,6 +9,7 @@
 #include "engine/inject/Container.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/server/buffer/ServerActionsBuffer.h"
+#include "game/liveops/events/alliance/AllianceEventCommands.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/heroes/Hero.h"
@@ -20,11 +21,14 @@
 #include "game/model/rewards/GameReward.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/titans/requests/TitanRequests.h"
 #include "game/modes/zones/dark-zone/DarkZoneRequests.h"
 #include "game/start/events/HeroUpgradeEvents.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/profile/PlayerDetailManager.h"
+#include "game/start/server/commands/events/EventCommands.h"
 #include "game/start/server/commands/missions/MissionCommands.h"
+#include "game/start/server/crates/CrateActions.h"
 #include "game/start/server/missions/ArenaGameActions.h"
 #include "game/start/server/missions/EndGameActions.h"
 #include "game/start/server/missions/FinishRaidAction.h"
@@ -213,19 +217,23 @@ TEST_F(ObjectiveEngineTest, HeroUpgradeKindsCountWhatTheirEventCarriesAndAnyUpgr
     EXPECT_EQ(upgrades->current(), 3);
 }
 
-TEST_F(ObjectiveEngineTest, KillKindsCountTheKillsOfTheirOwnModesMissionsAtItsEnd) {
+TEST_F(ObjectiveEngineTest, KillAndBarrelKindsCountTheirOwnModesMissionsAtItsEnd) {
     struct Case {
         const char* kind;
         std::vector<int32_t> reported;
     };
-    const std::vector<Case> cases = {
-        {"killZombies", {30}}, {"killZombiesCampaign", {30}}, {"killZombiesDarkZone", {}}, {"killZombiesArena", {}}};
+    const std::vector<Case> cases = {{"killZombies", {30}},
+                                     {"killZombiesCampaign", {30}},
+                                     {"killZombiesDarkZone", {}},
+                                     {"killZombiesArena", {}},
+                                     {"destroyBarrels", {2}}};
     for (const Case& step : cases) {
         manager->increments.clear();
         auto objective = Make(step.kind, Record(100, 0));
         auto ended = New<MissionEndedEvent>();
         ended->mission = New<CampaignMission>(1, false);
         ended->kills = 30;
+        ended->barrelsDestroyed = 2;
         bus->Publish(ended);
         EXPECT_EQ(manager->increments, step.reported) << step.kind;
         objective->Dispose();
@@ -273,6 +281,66 @@ TEST_F(ObjectiveEngineTest, ZoneKindsCountTheWinsOfTheirOwnModeAndTheStagesOfThe
     bus->Publish(New<Tarnwick::Core::CommandAdded<QuickWinDailyOpCommand>>(quickWin));
     EXPECT_EQ(dailyOps->current(), 3);
     EXPECT_EQ(darkZones->current(), 4) << "a daily op is no dark-zone win";
+}
+
+TEST_F(ObjectiveEngineTest, CrateEventVersusAndTitanKindsCountWhatTheirFeaturesReport) {
+    auto crates = Make("openCrates", Record(20, 0));
+    auto points = Make("collectEventPoints", Record(500, 0));
+    auto tier = Make("claimEventTier", Record(3, 0));
+    auto versus = Make("playVersus", Record(5, 0));
+    auto hearts = Make("breakHearts", Record(50, 0));
+    auto brutalHearts = Make("breakHeartsRarity", Record(50, 0, "Brutal"));
+    auto brutalIntel = Make("submitIntelRarity", Record(500, 0, "Brutal"));
+
+    // A crate of a row the tables lack counts one; so does a free crate.
+    auto bought = New<BuyCrateAction>();
+    bought->postData["crateId"] = "not a number";
+    bus->Publish(bought);
+    bus->Publish(New<ClaimFreeCrateAction>());
+    EXPECT_EQ(crates->current(), 2);
+
+    bus->Publish(
+        New<Tarnwick::Core::CommandAdded<AddEventPointsCommand>>(New<AddEventPointsCommand>("e", 30, "r", "")));
+    bus->Publish(New<Tarnwick::Core::CommandAdded<Alliances::AddAllianceEventPointsCommand>>(
+        New<Alliances::AddAllianceEventPointsCommand>("a", 12, "r", "")));
+    EXPECT_EQ(points->current(), 42) << "the solo and the alliance events together";
+
+    const auto claimTier = [this](const char* tierId) {
+        bus->Publish(
+            New<Tarnwick::Core::CommandAdded<ClaimEventTierCommand>>(New<ClaimEventTierCommand>("e", tierId, false)));
+    };
+    claimTier("1");
+    EXPECT_FALSE(tier->isCompleted()) << "the second tier";
+    claimTier("2");
+    EXPECT_TRUE(tier->isCompleted()) << "the third";
+
+    for (const bool won : {false, true}) {
+        auto ended = New<EndVersusGameAction>();
+        ended->gameWon = won;
+        bus->Publish(ended);
+    }
+    EXPECT_EQ(versus->current(), 1) << "the won match only";
+
+    for (const char* rarity : {"1", "2"}) {
+        auto fought = New<Alliances::EndTitanGameAction>();
+        fought->postData["titanIndex"] = rarity;
+        fought->postData["destroyedHearts"] = "4";
+        bus->Publish(fought);
+    }
+    EXPECT_EQ(hearts->current(), 8);
+    EXPECT_EQ(brutalHearts->current(), 4) << "the brutal titan's hearts only";
+    bus->Publish(New<Alliances::SubmitIntelServerAction>(0, 70, Alliances::TitanRarity::Brutal));
+    bus->Publish(New<Alliances::SubmitIntelServerAction>(1, 9, Alliances::TitanRarity::Tough));
+    EXPECT_EQ(brutalIntel->current(), 70);
+}
+
+TEST_F(ObjectiveEngineTest, AFactionPowerKindIsDoneOnceNoHeroOfTheFactionCanBeUpgraded) {
+    auto faction = Make("objectiveAddFactionHeroPower", Record(5, 0, "Vanguard"));
+    EXPECT_FALSE(faction->isCompleted()) << "the roster is not built yet";
+    // A built roster without a hero of the faction leaves none to upgrade.
+    container->Resolve<HeroManager>()->HeroesCreated.Raise();
+    EXPECT_TRUE(faction->isCompleted());
+    faction->Dispose();
 }
 
 TEST_F(ObjectiveEngineTest, StateSortingProgressAndTheTargetParameter) {

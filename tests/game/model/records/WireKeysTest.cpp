@@ -42,7 +42,7 @@ constexpr const char* kEveryKey = R"json(
     "requiredPower":74,"rewards":[{"type":6,"amount":75,"param":"t76","minAmount":77,"maxAmount":78}],
     "claimed":true,"duration":79.5,"finishTime":1767000080,"name":"t81","isFtue":true}],"refreshCount":82,
     "motivationCount":83,"reduceTimeWithAdCount":84,"raidsReducedWithAd":{"k85":87},"watchedAdsForBucks":88},
-  "dailyTasks":{"main":{"prev":89,"rewards":[{}],"tx":90,"ty":91,"val":92,"claimed":true,"order":93,"type":"t94"},
+  "dailyTasks":{"day":8800,"main":{"prev":89,"rewards":[{}],"tx":90,"ty":91,"val":92,"claimed":true,"order":93,"type":"t94"},
     "tasks":[{}]},
   "dailyOps":{"dailyOpsData":{"96":{"stars":[97]}},"dailyWins":{"Toxic":100},"typeUnlocks":{"Toxic":1767000103},
     "resetBuysDoneCount":104,"unlockTimestamp":1767000105},

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFixture.h"
+#include "engine/data/JsonSerializer.h"
 #include "framework/core/scenes/Scene.h"
 #include "game/analytics/GeneralEventAnalytics.h"
+#include "game/model/objectives/ObjectiveServices.h"
+#include "game/model/objectives/kinds/ObjectiveProgressStates.h"
+#include "game/model/records/progression/OperationPacksDataRaw.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/start/events/MissionLoadingEvents.h"
+#include "game/start/events/MissionOpenedEvents.h"
 
 namespace CampaignTests {
 
@@ -151,6 +156,53 @@ TEST_F(SelectCampaignTest, TheFirstDistrictsStartsAndFirstWinsAreReportedOnce) {
         Play(step.mission, {1, 0, 0});
         EXPECT_EQ(sent, step.expected) << "mission " << step.mission;
     }
+}
+
+/// Applies what an objective hands over at once, as the operation packs' manager does.
+class ApplyingObjectiveManager : public Engine::Object, public IObjectiveManager {
+public:
+    void ObjectiveClaim(const Ref<Objective>& objective) override { objective->ClaimLocally(); }
+    void ObjectiveIncrement(const Ref<Objective>& objective, int32_t value) override {
+        objective->IncrementLocally(value);
+    }
+};
+
+TEST_F(SelectCampaignTest, ADistrictObjectiveIsDoneOnceTheNextMissionToPlayLiesBeyondIt) {
+    const auto objectives = New<ApplyingObjectiveManager>();
+    const auto make = [&](int world, int district) {
+        auto objective = New<ObjectiveFinishCampaign>();
+        objective->Objective::Construct(parsing, core->eventAggregator(), objectives, {});
+        objective->Construct({select}, {manager});
+        objective->Init(
+            Engine::JsonSerializer::FromText<Ref<ObjectiveDataRaw>>(R"({"x":)" + std::to_string(world) + R"(,"y":")" +
+                                                                    std::to_string(district) + R"(","val":0})"),
+            nullptr, nullptr, 0);
+        objective->InitializeCompletion();
+        return objective;
+    };
+    const auto opened = [&] { core->eventAggregator()->Publish(New<NewCampaignMissionOpenedEvent>()); };
+    // The map shows a mission, as in the game, so the next mission to play follows the wins.
+    select->SelectCampaign(manager->GetCampaign(1), false);
+    auto firstDistrict = make(1, 1);
+    auto secondDistrict = make(1, 2);
+    auto lastDistrict = make(2, 2);
+    EXPECT_FALSE(firstDistrict->isCompleted()) << "its first mission is still to play";
+
+    for (int mission : {1, 2, 3}) Win(mission, {1, 0, 0});
+    opened();
+    EXPECT_TRUE(firstDistrict->isCompleted()) << "the next mission is in the second district";
+    EXPECT_FALSE(secondDistrict->isCompleted());
+
+    Win(4, {1, 0, 0});
+    opened();
+    EXPECT_TRUE(secondDistrict->isCompleted()) << "the next mission is in the next world";
+    EXPECT_FALSE(lastDistrict->isCompleted());
+
+    // The campaign's end: its last mission, finished, lies in the district.
+    for (int mission : {5, 6}) Win(mission, {1, 0, 0});
+    opened();
+    EXPECT_TRUE(lastDistrict->isCompleted());
+    EXPECT_TRUE(make(2, 2)->isCompleted()) << "met already when it starts";
 }
 
 }  // namespace CampaignTests

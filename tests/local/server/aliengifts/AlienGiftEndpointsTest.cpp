@@ -65,6 +65,32 @@ TEST_F(AlienGiftEndpointsTest, AnAdOpensOnceADayAndLeavesTheHoursAlone) {
     EXPECT_EQ(Id(Open(token, true)), 1) << "the next day";
 }
 
+TEST_F(AlienGiftEndpointsTest, AClaimNamingAGiftOfferedBeforeTakesNothingOfTheOneOfferedNow) {
+    const std::string token = SignIn("ann");
+    std::string before = Open(token, false).Find("giftId")->AsString();
+    Engine::Json now;
+    // Opened again once the delay is over, until the offer is one claimed without the store.
+    do {
+        server->AddSeconds(60 * kHour);
+        if (now.Find("giftId")) before = now.Find("giftId")->AsString();
+        now = Open(token, false);
+        ASSERT_EQ(Id(now), 1);
+    } while (now.Find("type")->AsString() == "inApp");
+    const std::string type = now.Find("type")->AsString();
+    const std::string offered = now.Find("giftId")->AsString();
+    ASSERT_NE(before, offered);
+    const auto claim = [&](const std::string& giftId) {
+        return Post(
+            "claimaliengift",
+            {{"token", token}, {"giftId", giftId}, {"goldPrice", "1"}, {"watchedAd", type == "ad" ? "True" : "False"}});
+    };
+    const int64_t soft = Data(token)->wallet->soft;
+    EXPECT_EQ(Id(claim(before)), 4000);
+    EXPECT_EQ(Data(token)->wallet->soft, soft) << "nothing granted";
+    EXPECT_EQ(Id(claim(offered)), 1) << "the offer stays for its own claim";
+    EXPECT_GT(Data(token)->wallet->soft, soft);
+}
+
 TEST_F(AlienGiftEndpointsTest, ClaimsNothingWithoutAnOffer) {
     const std::string token = SignIn("cy");
     EXPECT_EQ(Id(Claim(token, "free")), 4000);

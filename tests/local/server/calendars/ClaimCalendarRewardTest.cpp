@@ -116,4 +116,31 @@ TEST_F(ClaimCalendarRewardTest, ClaimingTheLastDayStartsTheCalendarAgainWithNoDa
     EXPECT_TRUE(Day(restarted, 0).Find("ad")->AsBool());
 }
 
+TEST_F(ClaimCalendarRewardTest, TheLastDayClaimedBeforeMidnightAndArrivingAfterItStillFinishesTheCalendar) {
+    for (int day = 0; day < 6; ++day) {
+        PlayerData();
+        ASSERT_EQ(Code(Claim(std::to_string(day))), ResultCode::Success) << day;
+        server->AddSeconds(kDay);
+    }
+    ASSERT_EQ(Calendar(PlayerData()).Find("currentDayIndex")->AsInt(), 6);
+    // The claim of the last day waits past midnight; the new day started the week again as one left unfinished.
+    server->AddSeconds(kDay);
+    ASSERT_EQ(Calendar(PlayerData()).Find("amountOfFinishedTimes")->AsInt(), 0);
+
+    const Json reply = Claim("6");
+    ASSERT_EQ(Code(reply), ResultCode::Success);
+    ASSERT_TRUE(reply.Find("calendarsData")) << "the client learns of the new calendar";
+    const Json data = PlayerData();
+    EXPECT_EQ(Calendar(data).Find("amountOfFinishedTimes")->AsInt(), 1) << "the finish counted";
+    EXPECT_EQ(Calendar(data).Find("days")->size(), 14u) << "the fortnight follows the week";
+    EXPECT_EQ(Calendar(data).Find("currentDayIndex")->AsInt(), 0) << "its first day open today";
+    EXPECT_TRUE(Day(data, 0).Find("ad")->AsBool());
+
+    const Json again = Claim("6");
+    EXPECT_EQ(Code(again), ResultCode::Success);
+    EXPECT_FALSE(again.Find("calendarsData")) << "a second claim finishes nothing more";
+    EXPECT_EQ(Calendar(PlayerData()).Find("amountOfFinishedTimes")->AsInt(), 1);
+    EXPECT_EQ(Code(Claim("0")), ResultCode::Success) << "today's day of the new run";
+}
+
 }  // namespace ClaimCalendarRewardTests

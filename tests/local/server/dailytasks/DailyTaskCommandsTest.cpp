@@ -33,6 +33,19 @@ protected:
         return SendCommand(token, bufferId, "claimdailytask", Fields({{"taskId", id}, {"taskType", type}}));
     }
     static int64_t Soft(const Json& data) { return data.Find("wallet")->Find("soft")->AsInt(); }
+    static int64_t Hard(const Json& data) { return data.Find("wallet")->Find("hard")->AsInt(); }
+    static std::string Day(const Json& data) { return std::to_string(data.Find("dailyTasks")->Find("day")->AsInt()); }
+    static std::pair<std::string, Json> Command(const std::string& name, const std::string& id, const std::string& type,
+                                                const std::string& day, const std::string& value = "") {
+        std::vector<std::pair<std::string, std::string>> fields{{"taskId", id}, {"taskType", type}, {"day", day}};
+        if (!value.empty()) fields.emplace_back("value", value);
+        return {name, Fields(fields)};
+    }
+    /// Sends the commands in one batch, as the client does after a quiet moment; gives the batch's result code.
+    int64_t SendBatch(const std::string& bufferId, std::vector<std::pair<std::string, Json>> commands) {
+        const Json reply = Post("processbuffer", {{"token", token}, {"buffer0", Batch(bufferId, std::move(commands))}});
+        return reply.Find("bfs")->Find(bufferId)->Find("id")->AsInt();
+    }
 
     std::string token;
     int batches = 0;
@@ -138,6 +151,48 @@ TEST_F(DailyTaskCommandsTest, AClaimMadeBeforeMidnightThatArrivesAfterTheNewDeal
     ASSERT_EQ(Update(id, "winCampaign", std::to_string(target)), ResultCode::Success);
     EXPECT_EQ(Claim(id, "winCampaign", "today"), ResultCode::Success);
     EXPECT_EQ(Soft(PlayerData()), soft + 2 * reward);
+}
+
+TEST_F(DailyTaskCommandsTest, ABatchMadeBeforeMidnightAndSentAfterItCountsAndPaysTheTasksThePlayerSaw) {
+    const Json data = PlayerData();
+    const std::string yesterday = Day(data);
+    const int wins = IndexOf(data, "winCampaign");
+    const std::string id = std::to_string(wins);
+    const int64_t target = Task(data, wins).Find("tx")->AsInt();
+    const int64_t reward = (*Task(data, wins).Find("rewards"))[0].Find("amount")->AsInt();
+    const int64_t mainTarget = Task(data, -1).Find("tx")->AsInt();
+    const std::string mainLeft = std::to_string(mainTarget - 1);
+    ASSERT_EQ(SendBatch("in time", {Command("updatedailytask", "-1", "main", yesterday, mainLeft)}),
+              ResultCode::Success);
+
+    // The last win of the day, its claim, the main task's count and its claim wait in one batch past midnight,
+    // and another request deals the new day first.
+    server->AddSeconds(24 * 60 * 60);
+    const Json dealt = PlayerData();
+    ASSERT_NE(Day(dealt), yesterday);
+    const int64_t soft = Soft(dealt);
+    const int64_t hard = Hard(dealt);
+    const auto late = [&](const std::string& bufferId) {
+        return SendBatch(bufferId, {Command("updatedailytask", id, "winCampaign", yesterday, std::to_string(target)),
+                                    Command("claimdailytask", id, "winCampaign", yesterday),
+                                    Command("updatedailytask", "-1", "main", yesterday, "1"),
+                                    Command("claimdailytask", "-1", "main", yesterday)});
+    };
+    EXPECT_EQ(late("late"), ResultCode::Success);
+    EXPECT_EQ(late("late, made again"), ResultCode::Success) << "a second claim pays nothing";
+    const Json today = PlayerData();
+    EXPECT_EQ(Soft(today), soft + reward);
+    EXPECT_EQ(Hard(today), hard + 20) << "the main task's gold";
+    EXPECT_EQ(Task(today, wins).Find("val")->AsInt(), 0) << "today's task earned nothing";
+    EXPECT_EQ(Task(today, -1).Find("val")->AsInt(), 0);
+    EXPECT_FALSE(Task(today, -1).Find("claimed")->AsBool());
+
+    // A command naming today counts on today's tasks; one naming a day that is neither changes nothing.
+    EXPECT_EQ(SendBatch("today", {Command("updatedailytask", id, "winCampaign", Day(today), "1")}),
+              ResultCode::Success);
+    EXPECT_EQ(SendBatch("long ago", {Command("updatedailytask", id, "winCampaign", "7", "1")}), ResultCode::Success);
+    EXPECT_EQ(SendBatch("claim long ago", {Command("claimdailytask", "-1", "main", "7")}), ResultCode::BadRequest);
+    EXPECT_EQ(Task(PlayerData(), wins).Find("val")->AsInt(), 1);
 }
 
 TEST_F(DailyTaskCommandsTest, ATaskDoneTwoDealsAgoIsNoLongerPaid) {

@@ -192,4 +192,20 @@ TEST_F(OperationEndpointsTest, CountsAndClaimsSentBeforeATimedPacksEndArePaidWhe
     EXPECT_EQ(ClaimOperation("RookiePack", 1, true).Find("id")->AsInt(), ResultCode::BadRequest);
 }
 
+TEST_F(OperationEndpointsTest, ARunOfDaysInARowThatAMissedDayBrokeCountsFromOneAgain) {
+    const std::string playerId = PlayerData().Find("playerId")->AsString();
+    server->Operate([&](GameDatabase& database) {
+        Json packs = *PlayerSections::Read(database, playerId, "operationPacks");
+        Json& objective = packs["operationPacks"]["RookiePack"]["op"]["o"][size_t{1}];
+        objective["id"] = "loginConsecutive";
+        objective["x"] = 5;
+        PlayerSections::Write(database, playerId, "operationPacks", packs);
+    });
+    ASSERT_EQ(Objective("updateobjective", "RookiePack", 1, 1, "3"), ResultCode::Success);
+    ASSERT_EQ(Objective("updateobjective", "RookiePack", 1, 1, "1"), ResultCode::Success);
+    EXPECT_EQ((*Operation(PlayerData(), "RookiePack").Find("o"))[1].Find("val")->AsInt(), 1)
+        << "the next load shows the broken run, not the old count";
+    EXPECT_EQ(Objective("claimobjective", "RookiePack", 1, 1), ResultCode::BadRequest);
+}
+
 }  // namespace OperationEndpointsTests

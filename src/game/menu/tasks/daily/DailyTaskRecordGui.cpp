@@ -76,9 +76,12 @@ void DailyTaskRecordGui::DrawProgress() {
     if (!m_ProgressText) return;
     m_ProgressText->gameObject().SetActive(counted || byAd);
     m_ProgressText->SetText(ProgressText());
-    // Navy reads on the gold bar of a done task, white on the azure one of a task under way.
-    m_ProgressText->SetColor(m_Task->isCompleted() ? Engine::Color{12 / 255.f, 33 / 255.f, 71 / 255.f, 1}
-                                                   : Engine::Color{1, 1, 1, 1});
+    // Navy reads on the gold bar of a done task; white, outlined in navy, on the azure one of a task under way,
+    // whose azure count stays readable where the bar has filled under it.
+    const Engine::Color navy{12 / 255.f, 33 / 255.f, 71 / 255.f, 1};
+    const bool done = m_Task->isCompleted();
+    m_ProgressText->SetColor(done ? navy : Engine::Color{1, 1, 1, 1});
+    m_ProgressText->SetOutline(done ? 0.f : 3.f, navy);
 }
 
 std::string DailyTaskRecordGui::ProgressText() const {

@@ -1,31 +1,46 @@
 #include "game/menu/tasks/daily/DailyTasksTabGui.h"
 
+#include <algorithm>
+#include "framework/config/ConfigurationsModule.h"
+#include "game/liveops/aliengifts/AlienGiftManager.h"
+#include "game/liveops/exchange/ExchangeManager.h"
+#include "game/menu/hub/managers/LockedGuiManager.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/NotAvailableNotice.h"
+#include "game/menu/hub/GameModeLockedDialog.h"
+#include "game/menu/hub/Menu.h"
+#include "game/menu/hub/ModeButtons.h"
 #include "game/menu/rewards/RewardDialog.h"
 #include "game/menu/tasks/TasksScreen.h"
 #include "game/menu/tasks/daily/DailyTaskRecordGui.h"
+#include "game/menu/tasks/operations/ObjectivesGuiManager.h"
 #include "game/menu/tutorial/chain/GuiTutorialClaimDailyTasks.h"
 #include "game/model/dailytasks/DailyTask.h"
 #include "game/model/dailytasks/DailyTaskServices.h"
 #include "game/model/dailytasks/DailyTasks.h"
 #include "game/model/dailytasks/kinds/DailyTaskCampaignWins.h"
+#include "game/model/dailytasks/kinds/DailyTaskFeatureKinds.h"
 #include "game/model/dailytasks/kinds/DailyTaskHeroUpgrades.h"
 #include "game/model/dailytasks/kinds/DailyTaskLogin.h"
 #include "game/model/dailytasks/kinds/DailyTaskWatchAd.h"
 #include "game/model/data/progression/DailyTasksData.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
+#include "game/social/alliances/dialogs/NotInAllianceDialog.h"
+#include "game/social/alliances/manager/AllianceManager.h"
+#include "game/start/ads/AdvertisementManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
@@ -47,8 +62,16 @@ void DailyTasksTabGui::Construct(Engine::Ref<DailyTasks> dailyTasks, Engine::Ref
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                  Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
                                  Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                                 Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial) {
+                                 Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial,
+                                 Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                                 Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
+                                 Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
+                                 Engine::Optional<Engine::Ref<ObjectivesGuiManager>> objectivesGuiManager) {
+    m_AdvertisementManager = std::move(ads.value);
+    m_ObjectivesGuiManager = std::move(objectivesGuiManager.value);
     m_ClaimTutorial = std::move(claimTutorial.value);
+    m_GameModesUnlockManager = std::move(unlocks.value);
+    m_AllianceManager = std::move(alliances.value);
     m_CampaignManager = std::move(campaignManager.value);
     m_ConfirmDialog = std::move(confirmDialog.value);
     m_DailyTasks = std::move(dailyTasks);
@@ -59,8 +82,10 @@ void DailyTasksTabGui::Construct(Engine::Ref<DailyTasks> dailyTasks, Engine::Ref
 }
 
 void DailyTasksTabGui::OnEnable() {
-    m_DailyTasks->DailyTasksIncrement.Add(this, &DailyTasksTabGui::Refresh);
-    m_DailyTasks->DailyTaskClaimed.Add(this, &DailyTasksTabGui::Refresh);
+    m_DailyTasks->DailyTasksIncrement.Add(this, &DailyTasksTabGui::RefreshOnceIdle);
+    m_DailyTasks->DailyTaskClaimed.Add(this, &DailyTasksTabGui::RefreshOnceIdle);
+    // A watch-ad task is listed only while an ad can show.
+    if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.Add(this, &DailyTasksTabGui::Refresh);
     Refresh();
 }
 
@@ -68,21 +93,35 @@ void DailyTasksTabGui::OnDisable() {
     GUIScreenTab::OnDisable();
     m_DailyTasks->DailyTasksIncrement.RemoveAll(this);
     m_DailyTasks->DailyTaskClaimed.RemoveAll(this);
+    if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.RemoveAll(this);
+    m_RefreshPending = false;
 }
 
-void DailyTasksTabGui::Update() { DrawCountdown(); }
+void DailyTasksTabGui::RefreshOnceIdle() {
+    // The list is drawn again behind a dialog (a claim's rewards) only once the dialogs are still.
+    if (m_GuiModule->visibleDialogs.empty() || m_GuiModule->isDialogInIdleState()) return Refresh();
+    m_RefreshPending = true;
+}
+
+void DailyTasksTabGui::Update() {
+    if (m_RefreshPending && m_GuiModule->isDialogInIdleState()) Refresh();
+    DrawCountdown();
+}
 
 void DailyTasksTabGui::DrawCountdown() {
     const auto& data = m_DailyTasks->data();
     const int32_t seconds = data ? data->remainingSeconds() : 0;
-    if (!m_ResetIn || seconds == m_ShownSeconds) return;
-    m_ShownSeconds = seconds;
+    // Rewritten when the shown unit changes: every second in the last hour, every minute in the last day.
+    const int32_t step = seconds / std::max(Tarnwick::Core::TimeTools::GetRelevantSeconds(seconds), 1);
+    if (!m_ResetIn || step == m_ShownStep) return;
+    m_ShownStep = step;
     if (!m_Localization) return m_ResetIn->SetText("ID_TasksResetIn");
     const std::string time = Tarnwick::Core::NumberFormatting::FormatTime(seconds, *m_Localization);
     m_ResetIn->SetText(m_Localization->LocalizeFormat("ID_TasksResetIn", {time}));
 }
 
 void DailyTasksTabGui::Refresh() {
+    m_RefreshPending = false;
     const auto& data = m_DailyTasks->data();
     if (!data) return;
     const auto onTap = [this](Engine::Ref<DailyTask> task) { OnTap(std::move(task)); };
@@ -102,7 +141,7 @@ void DailyTasksTabGui::Refresh() {
     if (tasks.size() > m_Records.size())
         Engine::Log::Warning("DailyTasks: {} tasks, {} records", tasks.size(), m_Records.size());
     if (m_NoTasks) m_NoTasks->gameObject().SetActive(tasks.empty());
-    m_ShownSeconds = -1;
+    m_ShownStep = -1;
     DrawCountdown();
 }
 
@@ -142,19 +181,55 @@ void DailyTasksTabGui::GoTo(const Engine::Ref<DailyTask>& task) {
     if (const auto ad = task.As<DailyTaskWatchAd>()) return ad->StartWatchingAd();
     if (task.Is<DailyTaskWinHardCampaign>()) return ShowCampaign(true);
     if (task.Is<DailyTaskWinCampaign>()) return ShowCampaign(false);
-    if (task.Is<DailyTaskUpgradeItem>() || task.Is<DailyTaskUpgradeHeroSkill>()) {
-        TasksScreen::ShowScreenOf(*m_GuiModule, m_Menu.get(), "Kelvo::HeroSelectScreen");
-        return;
-    }
+    if (task.Is<DailyTaskUpgradeItem>() || task.Is<DailyTaskUpgradeHeroSkill>())
+        return ShowScreen("Kelvo::HeroSelectScreen");
+    if (task.Is<DailyTaskFinishRaid>()) return ShowMode<RaidsGameModeButton>();
+    if (task.Is<DailyTaskWinDailyOps>()) return ShowMode<DailyOpsGameModeButton>();
+    if (task.Is<DailyTaskWinDarkZone>()) return ShowMode<DarkZoneGameModeButton>();
+    if (task.Is<DailyTaskArenaProgress>()) return ShowMode<ArenaGameModeButton>();
+    if (task.Is<DailyTaskPlayerVsPlayer>()) return ShowMode<MultiplayerGameModeButton>();
+    if (task.Is<DailyTaskPowerFight>()) return ShowPowerFight();
+    if (task.Is<DailyTaskOpenCrate>()) return ShowShop("crates");
+    if (task.Is<DailyTaskSpinWheel>()) return ShowShop("freespin");
+    if (task.Is<DailyTaskAlienGift>()) return ShowShop("aliengift");
     // The login, the main task and a task that counts on the server alone are only claimed here.
-    const DailyTask& kind = *task;
-    if (task.Is<DailyTaskLogin>() || task->isMain() || typeid(kind) == typeid(DailyTask)) return;
-    // TODO(raids, zones, arena, alliances, versus, crates, offers, alien-gift): each feature's task leads to its
-    // screen once the feature is built.
+}
+
+template <class ModeButton>
+void DailyTasksTabGui::ShowMode() {
+    if (!m_GameModesUnlockManager || (m_GameModesUnlockManager.get()->*ModeButton::kLocked)())
+        return ShowModeLocked(ModeButton::kMode);
+    ShowScreen(ModeButton::kScreen);
+}
+
+void DailyTasksTabGui::ShowModeLocked(GameModesGui::GameMode mode) {
+    if (m_ObjectivesGuiManager) m_ObjectivesGuiManager->ShowModeLocked(mode);
+}
+
+void DailyTasksTabGui::ShowPowerFight() {
+    if (!m_GameModesUnlockManager || m_GameModesUnlockManager->isAllianceLocked())
+        return ShowModeLocked(GameModesGui::GameMode::Alliance);
+    if (m_AllianceManager && m_AllianceManager->isInAlliance()) return ShowScreen("Kelvo::AlliancePowerFightScreen");
+    const auto reference = m_Menu ? m_Menu->Reference<NotInAllianceDialog>() : nullptr;
+    if (const auto dialog = reference ? reference->Value() : nullptr)
+        dialog->ShowDialog(m_Localization ? m_Localization->Localize("ID_NotInAlliancePowerFightText")
+                                          : "ID_NotInAlliancePowerFightText");
+}
+
+void DailyTasksTabGui::ShowScreen(std::string_view className) {
+    if (const auto menu = m_Menu.As<Menu>()) return menu->ShowScreenNamed(className);
+    ShowNotAvailableYet(m_ConfirmDialog.get(), m_Localization.get());
+}
+
+void DailyTasksTabGui::ShowShop(const std::string& tab) {
+    if (const auto menu = m_Menu.As<Menu>()) return menu->ShowShopFor(tab);
     ShowNotAvailableYet(m_ConfirmDialog.get(), m_Localization.get());
 }
 
 void DailyTasksTabGui::ShowCampaign(bool hard) {
+    // The hard campaign says why it is locked rather than opening on a difficulty the player cannot play.
+    if (hard && (!m_GameModesUnlockManager || m_GameModesUnlockManager->isHardModeLocked()))
+        return ShowModeLocked(GameModesGui::GameMode::HardMode);
     const auto wanted = hard ? CampaignManager::Difficulty::Hard : CampaignManager::Difficulty::Normal;
     if (m_CampaignManager && m_CampaignManager->difficulty() != wanted) m_CampaignManager->SetDifficulty(wanted);
     TasksScreen::ShowScreenOf(*m_GuiModule, m_Menu.get(), "Kelvo::CampaignScreen");

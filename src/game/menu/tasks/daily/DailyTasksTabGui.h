@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/gui/tabs/GUITab.h"
+#include "game/model/parsing/ConfigEnums.h"
 
 namespace Engine {
 class ScrollRect;
@@ -18,14 +21,21 @@ class GUIReference;
 class LocalizationModule;
 }  // namespace Tarnwick::Core
 
+namespace Kelvo::Alliances {
+class AllianceManager;
+}  // namespace Kelvo::Alliances
+
 namespace Kelvo {
 
+class AdvertisementManager;
 class CampaignManager;
+class GameModesUnlockManager;
 class ConfirmDialog;
 class DailyTask;
 class DailyTaskRecordGui;
 class DailyTasks;
 class GuiTutorialClaimDailyTasks;
+class ObjectivesGuiManager;
 class RewardDialog;
 
 /// The daily tasks on the tasks screen: the main task above the day's tasks, the time until the server deals new
@@ -39,7 +49,11 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                   Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial);
+                   Engine::Optional<Engine::Ref<GuiTutorialClaimDailyTasks>> claimTutorial,
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
+                   Engine::Optional<Engine::Ref<ObjectivesGuiManager>> objectivesGuiManager);
 
     /// Draws every record from the tasks as they are now.
     void Refresh();
@@ -56,11 +70,20 @@ protected:
     void Update() override;
 
 private:
+    /// Draws the records again at once, or, while a dialog moves, once it stands still.
+    void RefreshOnceIdle();
     void OnTap(Engine::Ref<DailyTask> task);
     Engine::Task<> ClaimAsync(Engine::Ref<DailyTask> task);
     /// Leads to where the task is played; a task only claimed there does nothing.
     void GoTo(const Engine::Ref<DailyTask>& task);
     void ShowCampaign(bool hard);
+    /// The mode's screen, or why the mode is still locked.
+    template <class ModeButton>
+    void ShowMode();
+    void ShowModeLocked(GameModesGui::GameMode mode);
+    void ShowPowerFight();
+    void ShowScreen(std::string_view className);
+    void ShowShop(const std::string& tab);
     void DrawCountdown();
 
     Engine::Ref<DailyTaskRecordGui> m_MainRecord;
@@ -72,11 +95,17 @@ private:
     Engine::Ref<DailyTasks> m_DailyTasks;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<CampaignManager> m_CampaignManager;
+    Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
+    Engine::Ref<Alliances::AllianceManager> m_AllianceManager;
+    Engine::Ref<AdvertisementManager> m_AdvertisementManager;
+    Engine::Ref<ObjectivesGuiManager> m_ObjectivesGuiManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<GuiTutorialClaimDailyTasks> m_ClaimTutorial;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
-    int32_t m_ShownSeconds = -1;
+    /// The countdown's value last written, in its unit; -1 forces the next.
+    int32_t m_ShownStep = -1;
+    bool m_RefreshPending = false;
 };
 
 }  // namespace Kelvo

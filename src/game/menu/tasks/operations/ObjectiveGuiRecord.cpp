@@ -93,12 +93,14 @@ void ObjectiveGuiRecord::ShowState() {
     if (m_ProgressText) {
         using Tarnwick::Core::NumberFormatting;
         const int32_t target = m_Objective->guiTarget();
-        // The count stands on the azure bar, so it is written in white rather than in the bar's own colour.
+        // The count stands on the azure bar, so it is written in white, outlined in navy where the bar has filled
+        // under it, rather than in the bar's own colour.
+        const Engine::Color navy{12 / 255.f, 33 / 255.f, 71 / 255.f, 1};
         m_ProgressText->SetText(claimable ? Localize("ID_ClaimRewards")
                                           : NumberFormatting::Format(std::min(m_Objective->guiCurrent(), target)) +
                                                 " / " + NumberFormatting::Format(target));
-        m_ProgressText->SetColor(claimable ? Engine::Color{12 / 255.f, 33 / 255.f, 71 / 255.f, 1}
-                                           : Engine::Color{1, 1, 1, 1});
+        m_ProgressText->SetColor(claimable ? navy : Engine::Color{1, 1, 1, 1});
+        m_ProgressText->SetOutline(claimable ? 0.f : 3.f, navy);
     }
     if (m_ProgressImage) {
         m_ProgressImage->SetSprite(claimable ? "kelvo-menu-tasks-progress-yellow" : "kelvo-menu-tasks-progress-blue");

@@ -21,14 +21,10 @@
 #include "game/menu/rewards/RewardDialog.h"
 #include "game/menu/tasks/TasksScreen.h"
 #include "game/menu/tasks/operations/ObjectiveGuiRecord.h"
+#include "game/menu/tasks/operations/ObjectivesGuiManager.h"
 #include "game/menu/tasks/operations/OperationActiveGuiRecord.h"
 #include "game/menu/tasks/operations/OperationGuiRecord.h"
 #include "game/model/objectives/Objective.h"
-#include "game/model/objectives/kinds/ObjectiveCampaignWins.h"
-#include "game/model/objectives/kinds/ObjectiveMissionEnds.h"
-#include "game/model/objectives/kinds/ObjectiveProgressStates.h"
-#include "game/model/objectives/kinds/ObjectiveSpendings.h"
-#include "game/modes/campaign/CampaignManager.h"
 
 namespace Kelvo {
 
@@ -53,13 +49,13 @@ void OperationPackInfoDialog::Construct(
     Engine::Ref<OperationPacksManager> operationPacksManager, Engine::Ref<DialogCache> dialogCache,
     Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-    Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
+    Engine::Optional<Engine::Ref<ObjectivesGuiManager>> objectivesGuiManager,
     Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
     m_OperationPacksManager = std::move(operationPacksManager);
     m_DialogCache = std::move(dialogCache);
     m_TexturesLoader = std::move(texturesLoader.value);
     m_Menu = std::move(menu.value);
-    m_CampaignManager = std::move(campaignManager.value);
+    m_ObjectivesGuiManager = std::move(objectivesGuiManager.value);
     m_ConfirmDialog = std::move(confirmDialog.value);
     if (m_Menu) m_RewardDialog = m_Menu->Reference<RewardDialog>();
 }
@@ -191,17 +187,7 @@ void OperationPackInfoDialog::TapObjective(Engine::Ref<Objective> objective) {
 }
 
 void OperationPackInfoDialog::GoTo(const Engine::Ref<Objective>& objective) {
-    const bool campaign = objective.Is<ObjectiveWinCampaign>() || objective.Is<ObjectiveFinishCampaign>() ||
-                          objective.Is<ObjectiveConsumeEnergy>() || objective.Is<ObjectiveConsumeQuickWinTickets>() ||
-                          objective.Is<ObjectiveKillZombiesCampaign>();
-    if (campaign && m_GuiModule) {
-        if (m_CampaignManager && m_CampaignManager->difficulty() != CampaignManager::Difficulty::Normal)
-            m_CampaignManager->SetDifficulty(CampaignManager::Difficulty::Normal);
-        OnCloseClicked();
-        TasksScreen::ShowScreenOf(*m_GuiModule, m_Menu.get(), "Kelvo::CampaignScreen");
-        return;
-    }
-    // TODO(shortcuts): every objective kind leads to its feature's screen once the shortcuts are built.
+    if (m_ObjectivesGuiManager) return m_ObjectivesGuiManager->ObjectiveShortcutClick(objective);
     ShowNotAvailableYet(m_ConfirmDialog.get(), localization.get());
 }
 

@@ -23,7 +23,7 @@ class MenuTexturesLoader;
 
 namespace Kelvo {
 
-class CampaignManager;
+class ObjectivesGuiManager;
 class ConfirmDialog;
 class DialogCache;
 class Objective;
@@ -44,7 +44,7 @@ public:
     void Construct(Engine::Ref<OperationPacksManager> operationPacksManager, Engine::Ref<DialogCache> dialogCache,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
+                   Engine::Optional<Engine::Ref<ObjectivesGuiManager>> objectivesGuiManager,
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
 
     const Engine::Ref<OperationPack>& operationPack() const { return m_OperationPack; }
@@ -90,7 +90,7 @@ private:
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_TexturesLoader;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
-    Engine::Ref<CampaignManager> m_CampaignManager;
+    Engine::Ref<ObjectivesGuiManager> m_ObjectivesGuiManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
     Engine::Ref<OperationPack> m_OperationPack;

@@ -4,9 +4,13 @@
 #include "game/model/objectives/Objective.h"
 
 // Kinds of the titan fights and versus matches.
-// TODO(titans, versus): these kinds count the titan fights, the intel submitted and the versus matches, which
-// come with those modes; until then they count nothing.
 namespace Kelvo {
+
+namespace Alliances {
+class EndTitanGameAction;
+class SubmitIntelServerAction;
+}  // namespace Alliances
+class EndVersusGameAction;
 
 class ObjectivePlayVersus : public Objective {
 public:
@@ -17,17 +21,41 @@ public:
     bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectivePlayVersus"; }
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+
+private:
+    void OnVersusEnded(const Engine::Ref<EndVersusGameAction>& ended);
 };
 
-class ObjectiveSubmitIntelRarity : public Objective {
+/// A kind of one titan rarity, named by Y, shown in the rarity's own colour.
+class ObjectiveTitanRarityBase : public Objective {
+public:
+    static void Describe(Engine::Type<ObjectiveTitanRarityBase>& type) {
+        type.Name("Kelvo::ObjectiveTitanRarityBase").Base<Objective>();
+    }
+    std::string m_ParamY() const override;
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+
+protected:
+    int32_t m_Rarity = 0;
+};
+
+class ObjectiveSubmitIntelRarity : public ObjectiveTitanRarityBase {
 public:
     static void Describe(Engine::Type<ObjectiveSubmitIntelRarity>& type) {
-        type.Name("Kelvo::ObjectiveSubmitIntelRarity").Base<Objective>();
+        type.Name("Kelvo::ObjectiveSubmitIntelRarity").Base<ObjectiveTitanRarityBase>();
     }
     static constexpr const char* id = "submitIntelRarity";
     bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveSubmitIntelRarity"; }
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+
+private:
+    void OnIntelSubmitted(const Engine::Ref<Alliances::SubmitIntelServerAction>& submitted);
 };
 
 class ObjectiveBreakHearts : public Objective {
@@ -39,17 +67,27 @@ public:
     bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveBreakHeart"; }
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+
+private:
+    void OnTitanFought(const Engine::Ref<Alliances::EndTitanGameAction>& ended);
 };
 
-class ObjectiveBreakHeartsRarity : public Objective {
+class ObjectiveBreakHeartsRarity : public ObjectiveTitanRarityBase {
 public:
     static void Describe(Engine::Type<ObjectiveBreakHeartsRarity>& type) {
-        type.Name("Kelvo::ObjectiveBreakHeartsRarity").Base<Objective>();
+        type.Name("Kelvo::ObjectiveBreakHeartsRarity").Base<ObjectiveTitanRarityBase>();
     }
     static constexpr const char* id = "breakHeartsRarity";
     bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveBreakHeartRarity"; }
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+
+private:
+    void OnTitanFought(const Engine::Ref<Alliances::EndTitanGameAction>& ended);
 };
 
 }  // namespace Kelvo

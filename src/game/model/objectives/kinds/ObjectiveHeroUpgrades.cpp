@@ -56,4 +56,28 @@ int32_t ObjectiveAddTotalHeroPowerBase::Added(const HeroUpgradeEvent& event) con
     return event.hero()->totalPower() - event.previousHeroPower();
 }
 
+void ObjectiveAddFactionHeroPower::Construct(Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
+    m_HeroManager = std::move(heroManager.value);
+}
+
+void ObjectiveAddFactionHeroPower::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+                                        Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) {
+    TraitHeroPowerOf::Init(std::move(record), std::move(owner), std::move(modeData), objectiveIndex);
+    if (!m_HeroManager) return;
+    m_HeroManager->HeroesCreated.Add(this, &ObjectiveAddFactionHeroPower::CheckFactionHeroesAreMaxedOut);
+    if (!m_HeroManager->heroes().empty()) CheckFactionHeroesAreMaxedOut();
+}
+
+void ObjectiveAddFactionHeroPower::Dispose() {
+    if (m_HeroManager) m_HeroManager->HeroesCreated.RemoveAll(this);
+    TraitHeroPowerOf::Dispose();
+}
+
+void ObjectiveAddFactionHeroPower::CheckFactionHeroesAreMaxedOut() {
+    if (isCompleted() || !m_HeroManager) return;
+    for (const Engine::Ref<Hero>& hero : m_HeroManager->heroes())
+        if (hero && IsCorrectHero(*hero) && (hero->isLockedHero() || !hero->isMaxTier())) return;
+    Complete();
+}
+
 }  // namespace Kelvo

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "game/model/heroes/HeroManager.h"
 
 #include "game/model/objectives/HeroTrait.h"
 #include "game/model/objectives/Objective.h"
@@ -142,16 +143,24 @@ public:
     std::string m_LocalizationId() const override { return "ID_ObjectiveAddElementHeroPowerXTimes"; }
 };
 
-// TODO(heroes): the kind also completes itself once every hero of its faction is unlocked and at its last
-// tier's power, which needs the hero's next-tier power.
+/// Also done once no hero of its faction can be upgraded any more: all of them unlocked and at their last tier.
 class ObjectiveAddFactionHeroPower : public TraitHeroPowerOf<ObjectiveAddHeroPowerBase, HeroTrait::Kind::Faction> {
 public:
     static void Describe(Engine::Type<ObjectiveAddFactionHeroPower>& type) {
         type.Name("Kelvo::ObjectiveAddFactionHeroPower").Base<ObjectiveAddHeroPowerBase>();
     }
+    void Construct(Engine::Optional<Engine::Ref<HeroManager>> heroManager);
     static constexpr const char* id = "objectiveAddFactionHeroPower";
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveAddFactionHeroPowerXTimes"; }
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+    void Dispose() override;
+
+private:
+    void CheckFactionHeroesAreMaxedOut();
+
+    Engine::Ref<HeroManager> m_HeroManager;
 };
 
 class ObjectiveAddTotalHeroPower : public ObjectiveAddTotalHeroPowerBase {

@@ -1,5 +1,6 @@
 #include "game/model/objectives/kinds/ObjectiveLogins.h"
 #include "game/model/objectives/ObjectiveServices.h"
+#include "game/model/objectives/PostedValues.h"
 
 #include "framework/core/events/EventAggregator.h"
 #include "framework/server/requests/GetDataServerResult.h"
@@ -36,9 +37,10 @@ void ObjectiveLoginBase::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IO
         compared = m_LastTimeIncreased = Now();
     }
     CheckLoginDay(compared, Now());
+    // Every feature hears each player-data load; a fault of this count must not keep it from the others.
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
         this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
-            CheckLoginDay(m_LastTimeIncreased, Now());
+            PostedValues::Guarded(objectiveAnalyticName(), [this] { CheckLoginDay(m_LastTimeIncreased, Now()); });
         }));
 }
 

@@ -26,6 +26,16 @@ void ObjectiveKillZombiesBase::OnMissionEnded(const Engine::Ref<MissionEndedEven
     if (ended && ended->mission && Counts(*ended->mission)) Increment(ended->kills);
 }
 
+void ObjectiveDestroyBarrels::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+                                   Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) {
+    Objective::Init(std::move(record), std::move(owner), std::move(modeData), objectiveIndex);
+    disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &ObjectiveDestroyBarrels::OnMissionEnded));
+}
+
+void ObjectiveDestroyBarrels::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
+    if (ended) Increment(ended->barrelsDestroyed);
+}
+
 bool ObjectiveKillZombiesCampaign::Counts(const IMission& mission) const {
     return dynamic_cast<const CampaignMission*>(&mission) != nullptr;
 }

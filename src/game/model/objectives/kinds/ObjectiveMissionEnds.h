@@ -4,8 +4,6 @@
 #include "game/model/objectives/Objective.h"
 
 // Kinds that count kills and barrels at a mission's end.
-// TODO(arena, versus): the barrel kind reads the mission's score keeper through the player controller at the
-// mission's end, a link that comes with the arena and versus missions; until then it counts nothing.
 namespace Kelvo {
 
 class IMission;
@@ -104,6 +102,11 @@ public:
     bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveDestroyXExplosiveBarrels"; }
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+
+private:
+    void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
 };
 
 }  // namespace Kelvo

@@ -38,16 +38,20 @@ public:
     std::string taskType;
 };
 
-/// Today's daily tasks: the main task and the others.
+/// Today's daily tasks: the main task and the others, and the server day they were dealt for.
 class DailyTasksDataRaw : public Engine::Object {
 public:
     static void Describe(Engine::Type<DailyTasksDataRaw>& type) {
         type.Name("Kelvo::DailyTasksDataRaw")
             .IgnoreCase()
+            .Field("day", &DailyTasksDataRaw::day)
             .Field("main", &DailyTasksDataRaw::mainTask)
             .Field("tasks", &DailyTasksDataRaw::commonTasks);
     }
 
+    /// The player's local day the server dealt the tasks for; the commands name it, so that a count or a claim
+    /// made before midnight and sent after it lands on the tasks the player saw.
+    int32_t day = 0;
     Engine::Ref<DailyTaskDataRaw> mainTask = Engine::New<DailyTaskDataRaw>();
     std::vector<Engine::Ref<DailyTaskDataRaw>> commonTasks;
 };

@@ -31,6 +31,9 @@ ClaimAlienGiftAction::ClaimAlienGiftAction(Engine::Ref<GameRewardParsing> reward
                                            const std::string& productId, const std::string& receipt,
                                            Engine::Ref<Tarnwick::Core::StoreProduct> product)
     : StorePurchaseActionOf(std::move(rewardParsing)), gift(std::move(claimed)) {
+    // The server pays only the gift it offered last, which this claim names; a store purchase is paid for its
+    // receipt, also when it completes at a later start.
+    if (gift && !gift.Is<InAppAlienGift>() && !gift->giftId.empty()) postData["giftId"] = gift->giftId;
     if (gift.Is<InAppAlienGift>()) {
         m_IsInApp = true;
         m_InappId = productId;
