@@ -39,13 +39,6 @@ constexpr const char* kEventToken =
     "wait OfferEventTokenPackDialog 30s\npass 2s\n---\nserver offer galleryTokens eventTokenPack 0\n"
     "tap OfferEventTokenPackDialog.m_CloseButton\npass 1s\n";
 
-// A locked hero sold at level 1 or raised with all its items, the two sides and the four compared items.
-constexpr const char* kUpgradedHero =
-    "allow \"is missing trigger\"\nserver offer galleryUpgraded upgradedHeroVex 2\nwait GameModesScreen 60s\npass "
-    "2s\noffers open galleryUpgraded\n"
-    "wait OfferUpgradedHeroDialog 30s\npass 3s\n---\nserver offer galleryUpgraded upgradedHeroVex 0\n"
-    "tap OfferUpgradedHeroDialog.m_CloseButton\npass 1s\n";
-
 // The growth fund's dialog as its record opens it, before the fund is bought.
 constexpr const char* kGrowthFund =
     "growth-fund open\nwait GrowthFundDialog\npass 2s\n---\ntap GrowthFundDialog.m_CloseButton\npass 1s\n";
@@ -56,7 +49,6 @@ const WindowPageRegistration g_OfferPages[] = {
     {"window-offer-first-purchase", "windows-menu", kFirstPurchase, WindowPage::From::Start},
     {"window-offer-starter-pack", "windows-menu", kStarterPack, WindowPage::From::Start},
     {"window-offer-event-token-pack", "windows-menu", kEventToken, WindowPage::From::Start},
-    {"window-offer-upgraded-hero", "windows-menu", kUpgradedHero, WindowPage::From::Start},
     {"window-growth-fund", "windows-menu", kGrowthFund},
 };
 
