@@ -19,6 +19,7 @@
 #include "game/liveops/offers/kinds/HeroPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/liveops/offers/kinds/StarterPackOffer.h"
+#include "game/liveops/offers/kinds/UpgradedHeroPackOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
@@ -28,6 +29,7 @@
 #include "game/menu/offers/firstpurchase/OfferFirstPurchasePackDialog.h"
 #include "game/menu/offers/heropack/OfferHeroPackDialog.h"
 #include "game/menu/offers/starterpack/OfferStarterPackDialog.h"
+#include "game/menu/offers/upgradedhero/OfferUpgradedHeroDialog.h"
 #include "game/menu/shop/purchases/PurchaseFailedDialog.h"
 #include "game/menu/shop/purchases/PurchaseSuccessfulDialog.h"
 #include "game/model/rewards/GameReward.h"
@@ -63,6 +65,7 @@ void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManage
         m_HeroPackDialog = menu.value->Reference<OfferHeroPackDialog>();
         m_FirstPurchasePackDialog = menu.value->Reference<OfferFirstPurchasePackDialog>();
         m_StarterPackDialog = menu.value->Reference<OfferStarterPackDialog>();
+        m_UpgradedHeroDialog = menu.value->Reference<OfferUpgradedHeroDialog>();
     }
 }
 
@@ -113,6 +116,7 @@ void OffersGuiManager::ShowDialogFor(Engine::Ref<Offers::Offer> offer, bool from
 Engine::Ref<Tarnwick::Core::GUIDialog> OffersGuiManager::PrepareDialog(Engine::Ref<Offers::Offer> offer,
                                                                        bool showCloseButtonInstantForOffer) {
     const bool district = static_cast<bool>(offer.As<Offers::DistrictPackOffer>());
+    const bool upgradedHero = static_cast<bool>(offer.As<Offers::UpgradedHeroPackOffer>());
     const bool heroPack = static_cast<bool>(offer.As<Offers::HeroPackOffer>());
     const bool firstPurchase = static_cast<bool>(offer.As<Offers::FirstInAppPackOffer>());
     const bool eventToken = static_cast<bool>(offer.As<Offers::EventTokenPackOffer>());
@@ -120,6 +124,7 @@ Engine::Ref<Tarnwick::Core::GUIDialog> OffersGuiManager::PrepareDialog(Engine::R
     m_DialogCache->SetOffer(std::move(offer));
     m_DialogCache->SetShowCloseButtonInstantForOffer(showCloseButtonInstantForOffer);
     if (district && m_DistrictPackDialog) return m_DistrictPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
+    if (upgradedHero && m_UpgradedHeroDialog) return m_UpgradedHeroDialog->Value().As<Tarnwick::Core::GUIDialog>();
     if (heroPack && m_HeroPackDialog) return m_HeroPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
     if (firstPurchase && m_FirstPurchasePackDialog)
         return m_FirstPurchasePackDialog->Value().As<Tarnwick::Core::GUIDialog>();
@@ -130,7 +135,8 @@ Engine::Ref<Tarnwick::Core::GUIDialog> OffersGuiManager::PrepareDialog(Engine::R
 
 bool OffersGuiManager::IsOfferDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const {
     return dialog.As<OfferPackDialog>() || dialog.As<OfferHeroPackDialog>() ||
-           dialog.As<OfferFirstPurchasePackDialog>() || dialog.As<OfferStarterPackDialog>();
+           dialog.As<OfferFirstPurchasePackDialog>() || dialog.As<OfferStarterPackDialog>() ||
+           dialog.As<OfferUpgradedHeroDialog>();
 }
 
 bool OffersGuiManager::IsOfferRelatedDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const {

@@ -24,6 +24,7 @@ class OfferDistrictPackDialog;
 class OfferEventTokenPackDialog;
 class OfferFirstPurchasePackDialog;
 class OfferStarterPackDialog;
+class OfferUpgradedHeroDialog;
 class OfferHeroPackDialog;
 class OfferPackDialog;
 class TutorialManager;
@@ -55,8 +56,8 @@ public:
     /// Whether an offer fired since the game started: it has shown already, and the start-up shows no other.
     bool offerTriggeredThisRun() const { return m_TriggeredThisRun; }
     /// Hands the offer to its dialog through the dialog cache; the dialog is not shown.
-    // TODO(offers): the upgraded hero and faction month pack dialogs of their kinds; those
-    // offers open the plain pack's dialog until they exist.
+    // TODO(offers): the faction month pack's dialog of its kind; that offer opens the plain pack's dialog until it
+    // exists.
     Engine::Ref<Tarnwick::Core::GUIDialog> PrepareDialog(Engine::Ref<Offers::Offer> offer,
                                                          bool showCloseButtonInstantForOffer);
     /// Shows an offer's dialog once no offer or purchase dialog is on screen.
@@ -100,6 +101,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<OfferHeroPackDialog>> m_HeroPackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferFirstPurchasePackDialog>> m_FirstPurchasePackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferStarterPackDialog>> m_StarterPackDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<OfferUpgradedHeroDialog>> m_UpgradedHeroDialog;
     bool m_TriggeredThisRun = false;
 };
 

@@ -1,5 +1,7 @@
 #include "local/server/missions/RewardCredits.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "game/model/records/core/CardsDataRaw.h"
 #include "game/model/records/core/DatabaseReward.h"
@@ -12,8 +14,10 @@
 #include "game/model/records/progression/HeroesDataRaw.h"
 #include "game/model/tables/client/PlayerLevelConfig.h"
 #include "game/model/tables/heroes/HeroLevelConfig.h"
+#include "game/model/tables/heroes/HeroesConfig.h"
 #include "game/model/tables/heroes/VipLevelConfig.h"
 #include "local/server/alliances/AllianceExperience.h"
+#include "local/server/config/ServerTables.h"
 #include "local/server/heroes/SkillPointsRules.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/ServerEnergy.h"
@@ -85,6 +89,8 @@ bool RewardCredits::Credit(const DatabaseReward& reward) {
             return AddSkillPoints(reward.amount);
         case RewardType::AllianceExperience:
             return AllianceExperience::AddToPlayersAlliance(m_Call, reward.amount);
+        case RewardType::UpgradedHero:
+            return UnlockUpgradedHero(reward.param, reward.amount);
         default:
             Engine::Log::Warning("#LocalServer# rewards of kind {} are not granted yet", static_cast<int>(reward.type));
             return false;
@@ -182,6 +188,25 @@ bool RewardCredits::AddHeroXp(const std::string& heroId, int32_t amount) {
     record.SetLevel(level);
     // At the last level the progress reads full.
     record.experience = need(level) < 0 ? -2 : static_cast<int32_t>(std::clamp<int64_t>(xp, 0, need(level) - 1));
+    return true;
+}
+
+bool RewardCredits::UnlockUpgradedHero(const std::string& heroId, int32_t level) {
+    ServerTables tables(m_Call.database);
+    const auto roster = tables.Get<HeroesConfig>("HeroesConfig");
+    if (level < 1 || !roster || !roster->GetRow(heroId)) return false;
+    LoadOnce(m_Call, m_Heroes, "heroes");
+    auto& record = m_Heroes->heroes[heroId];
+    if (!record) record = HeroDataRaw::CreateNewData();
+    // As the client applies it: the hero joins once, and is lifted to the level with all four of its items, never
+    // lowered below what the player already has.
+    if (!record->isUnlocked()) record->unlockTime = m_Call.now;
+    record->SetLevel(std::max(record->levelNumber(), level));
+    for (const std::string& slot : {HeroDataRaw::WEAPON_SLOT, HeroDataRaw::ARMOR_SLOT, HeroDataRaw::ABILITY_SLOT,
+                                    HeroDataRaw::PASSIVE_SKILL_SLOT}) {
+        auto [at, added] = record->slots.try_emplace(slot, level - 1);
+        if (!added) at->second = std::max(at->second, level - 1);
+    }
     return true;
 }
 

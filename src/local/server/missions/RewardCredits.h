@@ -23,9 +23,9 @@ namespace Kelvo::Local {
 struct EndpointCall;
 
 /// Grants rewards to the player of a call, as the client's own claiming would: currencies, cards, nanobots,
-/// energy, VIP points, skill points, player and hero experience with their level-ups (a player's level-up also
-/// grants its energy and gold), and experience for the player's alliance. Each section is read at its first use
-/// and stored by `Save`; the alliance, which is no section of the player, is stored at once.
+/// energy, VIP points, skill points, upgraded heroes, player and hero experience with their level-ups (a player's
+/// level-up also grants its energy and gold), and experience for the player's alliance. Each section is read at its
+/// first use and stored by `Save`; the alliance, which is no section of the player, is stored at once.
 class RewardCredits {
 public:
     explicit RewardCredits(EndpointCall& call);
@@ -45,6 +45,7 @@ private:
     int32_t* WalletAmount(const DatabaseReward& reward);
     void AddPlayerXp(int64_t amount);
     bool AddHeroXp(const std::string& heroId, int32_t amount);
+    bool UnlockUpgradedHero(const std::string& heroId, int32_t level);
     void AddEnergy(int32_t amount);
     void AddVipPoints(int32_t amount);
     bool AddSkillPoints(int32_t amount);

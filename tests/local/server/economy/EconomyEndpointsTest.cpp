@@ -287,6 +287,29 @@ TEST_F(EconomyEndpointsTest, VipAndSkillPointRewardsAreCreditedAsTheClientClaims
     EXPECT_EQ(Member(data, "skillPoints", "amount"), 3 + 2 + 4);
 }
 
+TEST_F(EconomyEndpointsTest, AnUpgradedHeroRewardUnlocksTheHeroAtItsLevelWithAllItsItemsAndNeverLowersIt) {
+    GameDatabase database(file);
+    EndpointCall call{*server, database, {}, playerId, server->now()};
+    const auto credit = [&](const std::string& heroId, int32_t level) {
+        RewardCredits credits(call);
+        const bool granted = credits.Credit(*RewardSetRolls::Record(RewardType::UpgradedHero, level, heroId));
+        credits.Save();
+        return granted;
+    };
+    const auto hero = [this] { return *Data().Find("playerData")->Find("heroes")->Find("heroes")->Find("Vex"); };
+    ASSERT_TRUE(credit("Vex", 10));
+    const Json vex = hero();
+    EXPECT_EQ(vex.Find("level")->AsInt(), 9);
+    EXPECT_GT(vex.Find("unlck")->AsInt(), 0);
+    for (const char* slot : {"0", "1", "2", "3"}) EXPECT_EQ(vex.Find("slots")->Find(slot)->AsInt(), 9) << slot;
+    // Granted again at a lower level, the hero keeps what it has.
+    ASSERT_TRUE(credit("Vex", 4));
+    EXPECT_EQ(hero().Find("level")->AsInt(), 9);
+    EXPECT_EQ(hero().Find("slots")->Find("0")->AsInt(), 9);
+    EXPECT_FALSE(credit("NoSuchHero", 10));
+    EXPECT_FALSE(credit("Vex", 0));
+}
+
 TEST(CatalystIds, NameTheirNextTier) {
     EXPECT_EQ(CatalystIds::NextTier("CatalystTier6Toxic")->id, "CatalystTier7Toxic");
     EXPECT_EQ(CatalystIds::NextTier("CatalystTier6Toxic")->tier, 7);

@@ -28,6 +28,7 @@ void OfferStarterPackButtonLook::Describe(Engine::Type<OfferStarterPackButtonLoo
         .Field("m_PackPrice", &L::m_PackPrice)
         .Field("m_LoadingPrice", &L::m_LoadingPrice)
         .Field("m_BottomPart", &L::m_BottomPart)
+        .Field("m_SoldOutLabel", &L::m_SoldOutLabel)
         .Field("m_ButtonBackground", &L::m_ButtonBackground)
         .Field("m_BottomBackground", &L::m_BottomBackground)
         .Field("m_Glows", &L::m_Glows)
@@ -45,6 +46,11 @@ void OfferStarterPackButtonLook::Construct(
 void OfferStarterPackButtonLook::Initialize(const Offers::StoreOffer& storeOffer, bool isValueLook, bool isExclusive,
                                             int store) {
     InitializeColors(isExclusive);
+    // A product no longer for sale has no button to press: its bottom plate says it is sold out.
+    const bool canBuy = storeOffer.canBuyOffer();
+    if (m_Button) m_Button->gameObject().SetActive(canBuy);
+    for (const auto& glow : m_Glows)
+        if (glow) glow->gameObject().SetActive(canBuy);
     InitializePrice(storeOffer, store);
     InitializeDiscount(storeOffer, isValueLook, store);
     InitializeVip(store == 0 ? storeOffer.vipAmount() : storeOffer.vipAmount2());
@@ -78,6 +84,7 @@ void OfferStarterPackButtonLook::InitializeDiscount(const Offers::StoreOffer& st
     const float discount = store == 0 ? storeOffer.discount() : storeOffer.discount2();
     const bool discounted = discount > 0 && !isValueLook;
     if (m_BottomPart) m_BottomPart->SetActive(discounted || !canBuy);
+    if (m_SoldOutLabel) m_SoldOutLabel->SetActive(!canBuy);
     OfferBuying::ShowDiscount(
         {m_OffPart, m_OfferOff, m_OfferPreviousPrice, m_OfferPreviousPriceSlash}, canBuy && discounted, discount,
         store == 0 ? storeOffer.previousFormattedPrice() : storeOffer.previousFormattedPrice2(), m_Localization.get());

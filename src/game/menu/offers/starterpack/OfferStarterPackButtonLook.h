@@ -44,6 +44,8 @@ private:
     Engine::Ref<Engine::Text> m_PackPrice;
     Engine::Ref<Engine::GameObject> m_LoadingPrice;
     Engine::Ref<Engine::GameObject> m_BottomPart;
+    /// Fills the bottom plate of a product no longer for sale, which has no price nor discount to show.
+    Engine::Ref<Engine::GameObject> m_SoldOutLabel;
     Engine::Ref<Engine::Image> m_ButtonBackground;
     Engine::Ref<Engine::Image> m_BottomBackground;
     std::vector<Engine::Ref<Engine::Image>> m_Glows;
