@@ -53,7 +53,7 @@ size_t FillKind(Settings& settings, const Engine::ScenarioStep& step) {
         settings.arenaMaxWave = Number(step.Word(4).text);
     } else if (kind == "titan") {
         settings.isTitan = true;
-        settings.rarity = EnumNamed<TitanRarity>(step.Word(3).text);
+        settings.rarity = EnumNamed<Alliances::TitanRarity>(step.Word(3).text);
         settings.element = EnumNamed<ElementType>(step.Word(4).text);
     } else {
         throw DriveFailure("launch: no kind \"" + kind + "\"");

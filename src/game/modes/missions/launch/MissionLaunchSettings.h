@@ -58,7 +58,7 @@ public:
 
     bool isTitan = false;
     ElementType element = ElementType::None;
-    TitanRarity rarity = TitanRarity::Normal;
+    Alliances::TitanRarity rarity = Alliances::TitanRarity::Normal;
     std::string heroIdWeakness = "Nolan";
 
     bool isPVP = false;

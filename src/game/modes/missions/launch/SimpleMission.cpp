@@ -62,7 +62,8 @@ void SimpleMissionArena::FillArena(const MissionLaunchSettings& settings) {
 }
 
 std::string SimpleMissionTitan::GetMapConfig(const std::string& baseConfigName) const {
-    return baseConfigName + "_" + Engine::TypeOf<TitanRarity>().EnumName(static_cast<int64_t>(m_TitanRarity));
+    return baseConfigName + "_" +
+           Engine::TypeOf<Alliances::TitanRarity>().EnumName(static_cast<int64_t>(m_TitanRarity));
 }
 
 void SimpleMissionTitan::SetEnemyProbabilities(ElementType onlyElement) {

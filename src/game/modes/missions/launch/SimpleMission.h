@@ -137,8 +137,8 @@ public:
     int32_t maxWave() const override { return 100; }
     ElementType element() const override { return SimpleMission::element(); }
     std::string missionId() const override { return {}; }
-    TitanRarity titanRarity() const override { return m_TitanRarity; }
-    void titanRarity(TitanRarity rarity) { m_TitanRarity = rarity; }
+    Alliances::TitanRarity titanRarity() const override { return m_TitanRarity; }
+    void titanRarity(Alliances::TitanRarity rarity) { m_TitanRarity = rarity; }
     /// A titan of no kind: the fight is the map's own.
     Alliances::TitanType titanType() const override { return Alliances::TitanType::None; }
     /// The base name, "_" and the rarity's name.
@@ -147,7 +147,7 @@ public:
     void SetEnemyProbabilities(ElementType element);
 
 private:
-    TitanRarity m_TitanRarity = TitanRarity::Normal;
+    Alliances::TitanRarity m_TitanRarity = Alliances::TitanRarity::Normal;
 };
 
 /// A test mission played as a versus match against a bot.

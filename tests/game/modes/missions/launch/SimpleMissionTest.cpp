@@ -6,7 +6,7 @@
 namespace {
 
 using Kelvo::ElementType;
-using Kelvo::TitanRarity;
+using Kelvo::Alliances::TitanRarity;
 using Settings = Kelvo::MissionLaunchHelper::MissionLaunchSettings;
 using SimpleMission = Kelvo::MissionLaunchHelper::SimpleMission;
 
