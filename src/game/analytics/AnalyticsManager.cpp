@@ -34,6 +34,7 @@
 #include "game/analytics/modes/TitanAnalytics.h"
 #include "game/analytics/roster/AscensionAnalytics.h"
 #include "game/analytics/roster/CatalystLabAnalytics.h"
+#include "game/analytics/roster/HeroAssemblyAnalytics.h"
 #include "game/analytics/session/SessionAnalytics.h"
 #include "game/analytics/session/SessionCurrencyAnalytics.h"
 #include "game/analytics/social/AllianceAnalytics.h"
@@ -182,6 +183,7 @@ void AnalyticsManager::CreateReporters() {
         *this, events,
         SessionAnalytics::Collaborators{Find<Tarnwick::Core::PersistenceModule>(), Find<Wallet>(),
                                         Find<EnergyManager>(), m_PlayerManager, Find<NanobotManager>()});
+    // In this order: the reporters that hear one payload report it in this order.
     m_Reporters.push_back(m_SessionAnalytics);
     m_Reporters.push_back(Engine::New<MissionPerformanceAnalytics>(*this, events, Find<Tarnwick::Core::FPSModule>(),
                                                                    Find<PerformanceManager>()));
@@ -195,37 +197,38 @@ void AnalyticsManager::CreateReporters() {
     m_Reporters.push_back(Engine::New<GeneralEventAnalytics::Relay>(*this, events, m_SessionAnalytics));
     m_Reporters.push_back(Engine::New<ErrorAnalytics>(*this, m_SessionAnalytics, events));
     m_Reporters.push_back(Engine::New<AssetDownloadingAnalytics>(*this, m_SessionAnalytics, events));
-    m_Reporters.push_back(Engine::New<ClientAnalytics>(*this, Find<Wallet>(), m_SessionAnalytics));
-    m_Reporters.push_back(Engine::New<SessionCurrencyAnalytics>(*this, m_SessionAnalytics, Find<Wallet>()));
-    m_Reporters.push_back(Engine::New<CommonAnalytics::Relay>(*this, events));
-    m_Reporters.push_back(Engine::New<MenuTutorialAnalytics::Reporter>(*this, events));
-    m_Reporters.push_back(Engine::New<StorePurchaseAnalytics>(*this, events, m_PlayerManager));
-    m_Reporters.push_back(Engine::New<VipLevelAnalytics>(*this, events, Find<VipManager>()));
-    m_Reporters.push_back(Engine::New<AlienGiftAnalytics>(*this, events, m_PlayerManager));
-    m_Reporters.push_back(Engine::New<DarkZoneQuickWinAnalytics>(*this, events));
     m_Reporters.push_back(Engine::New<BlackMarketAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
-    m_Reporters.push_back(Engine::New<VersusMarketAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
+    m_Reporters.push_back(
+        Engine::New<ArenaAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics, Find<ArenaManager>()));
+    m_Reporters.push_back(Engine::New<ClientAnalytics>(*this, Find<Wallet>(), m_SessionAnalytics));
     m_Reporters.push_back(Engine::New<AllianceAnalytics>(
         *this, events,
         AllianceAnalytics::Services{m_PlayerManager, m_SessionAnalytics, Find<Alliances::AllianceManager>(),
                                     Find<Alliances::AlliancePowerFightManager>()}));
-    m_Reporters.push_back(
-        Engine::New<AllianceTasksAnalytics>(*this, events, m_PlayerManager, Find<Alliances::AllianceManager>()));
-    m_Reporters.push_back(
-        Engine::New<TitanAnalytics>(*this, events,
-                                    TitanAnalytics::Services{m_PlayerManager, Find<Alliances::AllianceManager>(),
-                                                             Find<HeroManager>(), Find<Alliances::TitansManager>()}));
-    m_Reporters.push_back(Engine::New<VipChatAnalytics>(*this, events, Find<VipManager>()));
-    m_Reporters.push_back(
-        Engine::New<ArenaAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics, Find<ArenaManager>()));
+    m_Reporters.push_back(Engine::New<VersusMarketAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
+    m_Reporters.push_back(Engine::New<SessionCurrencyAnalytics>(*this, m_SessionAnalytics, Find<Wallet>()));
     m_Reporters.push_back(Engine::New<HolidayArenaAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
+    m_Reporters.push_back(
+        Engine::New<AscensionAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics, Find<HeroManager>()));
+    m_Reporters.push_back(Engine::New<CatalystLabAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
+    m_Reporters.push_back(Engine::New<CommonAnalytics::Relay>(*this, events));
+    m_Reporters.push_back(Engine::New<AlienGiftAnalytics>(*this, events, m_PlayerManager));
+    m_Reporters.push_back(Engine::New<HeroAssemblyAnalytics>(*this, events));
+    m_Reporters.push_back(Engine::New<DarkZoneQuickWinAnalytics>(*this, events));
+    m_Reporters.push_back(Engine::New<MenuTutorialAnalytics::Reporter>(*this, events));
+    m_Reporters.push_back(Engine::New<VipLevelAnalytics>(*this, events, Find<VipManager>()));
     m_Reporters.push_back(Engine::New<PvPMissionAnalytics>(
         *this, events,
         PvPMissionAnalytics::Sources{Find<PVP::PlayerVsPlayerRoomManager>(), Find<SettingsManager>(),
                                      Find<PVP::PlayerVsPlayerManager>(), m_PlayerManager}));
+    m_Reporters.push_back(Engine::New<StorePurchaseAnalytics>(*this, events, m_PlayerManager));
     m_Reporters.push_back(
-        Engine::New<AscensionAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics, Find<HeroManager>()));
-    m_Reporters.push_back(Engine::New<CatalystLabAnalytics>(*this, events, m_PlayerManager, m_SessionAnalytics));
+        Engine::New<TitanAnalytics>(*this, events,
+                                    TitanAnalytics::Services{m_PlayerManager, Find<Alliances::AllianceManager>(),
+                                                             Find<HeroManager>(), Find<Alliances::TitansManager>()}));
+    m_Reporters.push_back(
+        Engine::New<AllianceTasksAnalytics>(*this, events, m_PlayerManager, Find<Alliances::AllianceManager>()));
+    m_Reporters.push_back(Engine::New<VipChatAnalytics>(*this, events, Find<VipManager>()));
     m_Reporters.push_back(Engine::New<TaskAnalytics>(*this, events, m_SessionAnalytics, Find<DailyTasks>(),
                                                      Find<OperationPacksManager>()));
 }

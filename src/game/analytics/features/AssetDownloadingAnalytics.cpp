@@ -86,38 +86,52 @@ void AssetDownloadingAnalytics::ReportEnd(const char* eventName, float startTime
 void AssetDownloadingAnalytics::OnAssetDownload(const Engine::Ref<Tarnwick::Core::AssetDownloadEvent>& question) {
     ShowDialog(question->debugName(), question->size());
     // A question below the loader's limit is never put to the player, so nothing waits for its answer.
-    if (question->askUser()) FollowDownloadAsync(question).Forget();
+    if (question->askUser()) FollowDownloadAsync(Engine::Weak<AssetDownloadingAnalytics>(this), question).Forget();
+}
+
+void AssetDownloadingAnalytics::Cancelled() {
+    UpdateParameters();
+    Report("download_cancelled");
 }
 
 Engine::Task<> AssetDownloadingAnalytics::FollowDownloadAsync(
-    Engine::Ref<Tarnwick::Core::AssetDownloadEvent> question) {
+    Engine::Weak<AssetDownloadingAnalytics> self, Engine::Ref<Tarnwick::Core::AssetDownloadEvent> question) {
     const bool accepted = co_await question->waitForInput().task();
+    const auto reporter = self.Lock();
+    if (!reporter) co_return;
     if (!accepted) {
-        UpdateParameters();
-        Report("download_cancelled");
+        reporter->Cancelled();
         co_return;
     }
     const float startTime = question->starTime();
-    question->Finished.Add(this, [this, startTime] { ReportEnd("download_finished", startTime, false); });
+    question->Finished.Add(reporter.get(), [self, startTime] {
+        if (const auto alive = self.Lock()) alive->ReportEnd("download_finished", startTime, false);
+    });
 }
 
 void AssetDownloadingAnalytics::OnAssetPreDownload(const Engine::Ref<AssetsPredownloadEvent>& question) {
     // The question learns the size chosen only from the answer; the dialog shows the mission's own download.
     ShowDialog(question->debugName, question->normalSize());
-    FollowPreDownloadAsync(question).Forget();
+    FollowPreDownloadAsync(Engine::Weak<AssetDownloadingAnalytics>(this), question).Forget();
 }
 
-Engine::Task<> AssetDownloadingAnalytics::FollowPreDownloadAsync(Engine::Ref<AssetsPredownloadEvent> question) {
+Engine::Task<> AssetDownloadingAnalytics::FollowPreDownloadAsync(Engine::Weak<AssetDownloadingAnalytics> self,
+                                                                 Engine::Ref<AssetsPredownloadEvent> question) {
     const auto answer = co_await question->waitForInput().task();
+    const auto reporter = self.Lock();
+    if (!reporter) co_return;
     if (answer == AssetsPredownloadEvent::CloseAction::Close) {
-        UpdateParameters();
-        Report("download_cancelled");
+        reporter->Cancelled();
         co_return;
     }
     const bool batch = answer == AssetsPredownloadEvent::CloseAction::DownloadAll;
     const float startTime = question->starTime();
-    question->Finished.Add(this, [this, startTime, batch] { ReportEnd("download_finished", startTime, batch); });
-    question->Cancelled.Add(this, [this, startTime, batch] { ReportEnd("download_cancelled", startTime, batch); });
+    question->Finished.Add(reporter.get(), [self, startTime, batch] {
+        if (const auto alive = self.Lock()) alive->ReportEnd("download_finished", startTime, batch);
+    });
+    question->Cancelled.Add(reporter.get(), [self, startTime, batch] {
+        if (const auto alive = self.Lock()) alive->ReportEnd("download_cancelled", startTime, batch);
+    });
 }
 
 void AssetDownloadingAnalytics::OnAssetDownloadError(const Tarnwick::Core::AssetDownloadError& error) {

@@ -30,8 +30,13 @@ private:
     void OnAssetDownload(const Engine::Ref<Tarnwick::Core::AssetDownloadEvent>& question);
     void OnAssetPreDownload(const Engine::Ref<AssetsPredownloadEvent>& question);
     void OnAssetDownloadError(const Tarnwick::Core::AssetDownloadError& error);
-    Engine::Task<> FollowDownloadAsync(Engine::Ref<Tarnwick::Core::AssetDownloadEvent> question);
-    Engine::Task<> FollowPreDownloadAsync(Engine::Ref<AssetsPredownloadEvent> question);
+    void Cancelled();
+    // The answers come from the player at any later time: the reporter, gone by then with the consent or the
+    // manager, is held weakly, and so are the download's own signals.
+    static Engine::Task<> FollowDownloadAsync(Engine::Weak<AssetDownloadingAnalytics> self,
+                                              Engine::Ref<Tarnwick::Core::AssetDownloadEvent> question);
+    static Engine::Task<> FollowPreDownloadAsync(Engine::Weak<AssetDownloadingAnalytics> self,
+                                                 Engine::Ref<AssetsPredownloadEvent> question);
 
     Engine::Ref<SessionAnalytics> m_Session;
 };

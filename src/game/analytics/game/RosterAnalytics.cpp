@@ -6,7 +6,6 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/skillpoints/RefillSkillPointsAction.h"
 #include "game/start/events/HeroUpgradeEvents.h"
-#include "game/start/server/claims/ClaimActions.h"
 #include "game/start/server/commands/roster/RosterCommands.h"
 
 namespace Kelvo {
@@ -44,11 +43,6 @@ RosterAnalytics::RosterAnalytics(Tarnwick::Core::EventAggregator& events, Engine
             "skill_points_buy",
             AnalyticPairs{{"currency_spent", action.cost},
                           {"response_time", AnalyticsEventFormating::ResponseTime(action.startActionTime)}});
-    });
-    OnSuccess<ClaimHeroAssemblyGrandRewardAction>([this](const ClaimHeroAssemblyGrandRewardAction& action) {
-        if (action.rewards)
-            SentRewardsEvent("hero_assembly_operation",
-                             AnalyticsEventFormating::GetRewardsFormattedData(*action.rewards));
     });
     OnCommand<EvolveHeroCommand>([this](const EvolveHeroCommand& command) {
         Publish<CommonAnalytics::CommonAnalyticsData>("hero_tier_upgraded",

@@ -220,6 +220,8 @@ void MissionInfoAnalytics::OnMissionStarted(const MissionStartedEvent& started) 
     const auto mission = SelectedMission() ? SelectedMission() : started.mission;
     if (!mission) return;
     m_ZombieSpawner = started.zombieSpawner;
+    // A mission without a spawner reports no fight, not the last one's.
+    m_LastCombat.reset();
     m_EventName = StartEventOf(*mission);
     m_RunId = SessionClock::MakeSessionId(Engine::Calendar::gameMilliseconds(), Engine::IdRandom::Below(1'000'000));
     UpdateParameters(true);

@@ -9,6 +9,7 @@
 #include "game/analytics/AnalyticsPlayerLevel.h"
 #include "game/analytics/GeneralEventAnalytics.h"
 #include "game/liveops/events/cycles/EventCycleCommands.h"
+#include "game/liveops/store/blackmarket/BuyBlackMarketItemCommand.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/server/commands/stores/StoreCommands.h"
 
@@ -21,6 +22,10 @@ StorePurchaseAnalytics::StorePurchaseAnalytics(AnalyticsManager& analyticsManage
                                                Engine::Ref<PlayerManager> playerManager)
     : AnalyticsBase(analyticsManager), m_EventAggregator(events), m_PlayerManager(std::move(playerManager)) {
     ListenToTokenStore<BuyDarkZoneItemCommand>(events, "darkzone");
+    Hear<Tarnwick::Core::CommandAdded<BuyBlackMarketItemCommand>>(
+        events, [this](const Tarnwick::Core::CommandAdded<BuyBlackMarketItemCommand>& added) {
+            ReportBlackMarket(*added.command());
+        });
     ListenToTokenStore<BuyArenaStoreItemCommand>(events, "arena");
     ListenToTokenStore<BuyVersusStoreItemCommand>(events, "versus");
     ListenToTokenStore<BuyAllianceStoreItemCommand>(events, "alliance");
@@ -40,6 +45,12 @@ void StorePurchaseAnalytics::ListenToTokenStore(Tarnwick::Core::EventAggregator&
         const T& command = *added.command();
         ReportEvent(store, CurrencyTypeTokens, command.tokenCost, command.rewardId, command.rewardAmount);
     });
+}
+
+void StorePurchaseAnalytics::ReportBlackMarket(const BuyBlackMarketItemCommand& command) {
+    const bool gold = command.costHard > command.costSoft;
+    ReportEvent("black_market", gold ? CurrencyTypeGold : CurrencyTypeBucks, gold ? command.costHard : command.costSoft,
+                command.rewardId, command.rewardAmount);
 }
 
 void StorePurchaseAnalytics::ReportCycleStore(const std::string& store, const BuyCycleStoreItemCommand& command) {

@@ -7,6 +7,7 @@
 
 namespace Kelvo {
 
+class BuyBlackMarketItemCommand;
 class BuyCycleStoreItemCommand;
 class PlayerManager;
 
@@ -27,6 +28,8 @@ public:
 private:
     template <class T>
     void ListenToTokenStore(Tarnwick::Core::EventAggregator& events, const char* store);
+    /// The black market takes gold or bucks: the larger price is the one paid, bucks on a tie.
+    void ReportBlackMarket(const BuyBlackMarketItemCommand& command);
     /// The event stores take tokens or gold: the larger price is the one paid, gold on a tie.
     void ReportCycleStore(const std::string& store, const BuyCycleStoreItemCommand& command);
 

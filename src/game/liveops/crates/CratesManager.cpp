@@ -196,9 +196,13 @@ void CratesManager::AdBuyCrate(CrateData& crateData, int32_t row) {
                                      std::string(), true, bonus));
 }
 
-void CratesManager::Send(Engine::Ref<Tarnwick::Core::ServerAction> action) {
+void CratesManager::Follow(const Engine::Ref<Tarnwick::Core::ServerAction>& action) {
     m_LastCrateAction = action;
     m_LastCrateActionFinished = false;
+}
+
+void CratesManager::Send(Engine::Ref<Tarnwick::Core::ServerAction> action) {
+    Follow(action);
     if (!m_ServerModule) {
         Engine::Log::Error("CratesManager No server to send {} to", action->id());
         Finish(action);

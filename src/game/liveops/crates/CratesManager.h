@@ -77,6 +77,10 @@ public:
     /// takes it up from here whichever comes first.
     const Engine::Ref<Tarnwick::Core::ServerAction>& lastCrateAction() const { return m_LastCrateAction; }
     bool lastCrateActionFinished() const { return m_LastCrateActionFinished; }
+    /// A crate request another feature sends (a district's star crate) becomes the latest, for the crate open
+    /// dialog to take up; `Finish` tells of its end.
+    void Follow(const Engine::Ref<Tarnwick::Core::ServerAction>& action);
+    void Finish(const Engine::Ref<Tarnwick::Core::ServerAction>& action);
 
     /// The any-free-crate-ready state may have changed.
     Engine::Event<> NotificationUpdated;
@@ -90,7 +94,6 @@ private:
     Engine::Ref<PrimaryEventCycle> PrimaryCycle() const;
     void Send(Engine::Ref<Tarnwick::Core::ServerAction> action);
     Engine::Task<> SendAndReport(Engine::Ref<Tarnwick::Core::ServerAction> action);
-    void Finish(const Engine::Ref<Tarnwick::Core::ServerAction>& action);
     void OnAdClosed(const std::string& placement, bool rewarded);
     int32_t FreeCrateState() const;
     double Now() const;

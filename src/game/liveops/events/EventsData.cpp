@@ -1,7 +1,11 @@
 #include "game/liveops/events/EventsData.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/tasks/Wait.h"
+#include "game/liveops/events/AllianceRegularEvent.h"
+#include "game/liveops/events/EventTier.h"
 #include "game/liveops/events/RegularEvent.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 
@@ -91,6 +95,26 @@ std::vector<Engine::Ref<RegularEvent>> EventsData::GetEvents(State state) const 
     for (const auto& [id, event] : m_Events)
         if (event->currentState() == state) events.push_back(event);
     return events;
+}
+
+std::vector<Engine::Ref<RegularEvent>> EventsData::featuredEvents() const {
+    std::vector<Engine::Ref<RegularEvent>> featured;
+    if (m_GameModesUnlockManager && m_GameModesUnlockManager->isEventsLocked()) return featured;
+    const bool alliancesLocked = m_GameModesUnlockManager && m_GameModesUnlockManager->isAllianceLocked();
+    for (const auto& event : GetEvents(State::Active))
+        if (event->isFeatured() && !(alliancesLocked && event.Is<AllianceRegularEvent>())) featured.push_back(event);
+    const auto allClaimed = [](const RegularEvent& event) {
+        const auto tier = event.tierToShow();
+        return tier && tier->isClaimed();
+    };
+    // The map's order by id breaks ties, as the list was taken from it.
+    std::sort(featured.begin(), featured.end(), [&](const auto& a, const auto& b) {
+        if (a->isSecondary() != b->isSecondary()) return !a->isSecondary();
+        if (allClaimed(*a) != allClaimed(*b)) return allClaimed(*a);
+        if (a->endTimeStamp() != b->endTimeStamp()) return a->endTimeStamp() < b->endTimeStamp();
+        return a->eventId() < b->eventId();
+    });
+    return featured;
 }
 
 const EventDefinitionDataRaw* EventsData::GetEventDefinitionData(const std::string& id) const {

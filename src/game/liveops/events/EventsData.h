@@ -44,6 +44,9 @@ public:
     const std::map<std::string, Engine::Ref<RegularEvent>>& events() const { return m_Events; }
     Engine::Ref<RegularEvent> GetEvent(const std::string& eventId) const;
     std::vector<Engine::Ref<RegularEvent>> GetEvents(State state) const;
+    /// The running events the hub features: none while events are locked, no alliance event while alliances are;
+    /// those with every tier claimed first, then the soonest end, the primary cycle's before the secondary's.
+    std::vector<Engine::Ref<RegularEvent>> featuredEvents() const;
     const EventDefinitionDataRaw* GetEventDefinitionData(const std::string& id) const;
     /// The player's entry of the event, made when missing; it lives in the player's record.
     EventPlayerDataRaw& GetEventPlayerData(const std::string& eventId);

@@ -1,5 +1,6 @@
 #include "game/liveops/events/RegularEvent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -18,6 +19,7 @@
 #include "game/model/records/competition/EventDefinitionDataRaw.h"
 #include "game/model/records/competition/EventsDataRaw.h"
 #include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/rewards/GameRewards.h"
 #include "game/model/rewards/RewardManagerGui.h"
 #include "game/model/tables/events/RegularEventsConfig.h"
 #include "game/start/login/PlayerManager.h"
@@ -232,7 +234,7 @@ std::string RegularEvent::textureId() const {
         if (const auto slash = name.find_last_of('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
         if (const auto dot = name.find_last_of('.'); dot != std::string_view::npos) name = name.substr(0, dot);
     }
-    return "Events/" + std::string(name);
+    return "Textures/Remote/kelvo-event-" + std::string(name) + ".png";
 }
 
 const EventBonus& RegularEvent::eventBonus() const { return *m_EventBonus; }
@@ -354,6 +356,27 @@ void RegularEvent::ClaimEndedRewards(const RegularEventRank& rank) {
 
 bool RegularEvent::hasNotification() const {
     return currentTierState() == TierState::Claimable || canClaimEndRewards();
+}
+
+bool RegularEvent::ContainCardReward(const std::string& cardId, bool& canBeClaimed) const {
+    const auto holds = [&cardId](const std::vector<Engine::Ref<GameReward>>& rewards) {
+        return std::any_of(rewards.begin(), rewards.end(), [&cardId](const auto& reward) {
+            const auto card = reward.template As<GameRewardCard>();
+            return card && card->param() == cardId;
+        });
+    };
+    for (const auto& tier : m_Tiers)
+        if (tier && holds(tier->rewards)) {
+            canBeClaimed = !tier->isClaimed();
+            return true;
+        }
+    for (const auto& rank : m_Ranks)
+        if (rank && holds(rank->rewards)) {
+            canBeClaimed = currentState() != State::Ended;
+            return true;
+        }
+    canBeClaimed = false;
+    return false;
 }
 
 }  // namespace Kelvo::RegularEvents

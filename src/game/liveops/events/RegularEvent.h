@@ -76,7 +76,7 @@ public:
     std::string eventName() const;
     std::string eventDescription() const;
     bool hasImage() const;
-    /// "Events/" and the picture's name, without folder and extension when it is a path.
+    /// The remote picture of the event's picture name (without folder and extension when it is a path).
     std::string textureId() const;
     bool isFeatured() const;
     bool isSecondary() const { return m_IsSecondary; }
@@ -110,6 +110,9 @@ public:
     bool claimedEndRewards() const;
     virtual void ClaimEndedRewards(const RegularEventRank& rank);
     bool hasNotification() const;
+    /// Whether a tier or, failing that, a rank pays the card; `canBeClaimed` tells whether that tier is still
+    /// unclaimed, or the event not yet ended for a rank.
+    bool ContainCardReward(const std::string& cardId, bool& canBeClaimed) const;
 
     /// The band of the player's (or the alliance's) place on the cached leaderboard; none without one.
     virtual Engine::Ref<RegularEventRank> currentRank() const { return {}; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Rounding.h"
 #include "engine/data/JsonSerializer.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/formatting/NumberTools.h"
@@ -187,13 +188,17 @@ bool ExchangeData::AnyHint(int32_t& spinAmount, ExchangeRarity& rarity) const {
     return false;
 }
 
-ExchangeRarity ExchangeData::GetRarity(int32_t spinIndex, int32_t reward) const {
+ExchangeRarity ExchangeData::GetRarity(int32_t spinIndex, int32_t reward, float raise) const {
     const auto row = RowAt(spinIndex);
     if (!row) return ExchangeRarity::Common;
-    if (reward == row->legendary() * 1000) return ExchangeRarity::Legendary;
-    if (reward == row->epic() * 1000) return ExchangeRarity::Epic;
-    if (reward == row->rare() * 1000) return ExchangeRarity::Rare;
-    if (reward == row->common() * 1000) return ExchangeRarity::Common;
+    // Raised as the server raises a prize under a wheel bonus sale.
+    const auto prize = [raise](int32_t amount) {
+        return raise == 1.f ? amount * 1000 : Engine::RoundToInt<int32_t>(static_cast<float>(amount * 1000) * raise);
+    };
+    if (reward == prize(row->legendary())) return ExchangeRarity::Legendary;
+    if (reward == prize(row->epic())) return ExchangeRarity::Epic;
+    if (reward == prize(row->rare())) return ExchangeRarity::Rare;
+    if (reward == prize(row->common())) return ExchangeRarity::Common;
     Engine::Log::Error("Reward {} does not match common {}, rare {}, epic {}, legendary {} values!", reward,
                        row->common() * 1000, row->rare() * 1000, row->epic() * 1000, row->legendary() * 1000);
     return ExchangeRarity::Common;
@@ -209,6 +214,7 @@ void ExchangeData::Spin(int32_t price, const std::optional<std::string>& discoun
     rawData().spins += 1;
     if (m_Services.reportSpin) m_Services.reportSpin(price);
     m_Spinning = true;
+    m_PrizeRaise = bonusSaleId && m_Services.bonusModifier ? m_Services.bonusModifier(*bonusSaleId) : 1.f;
     SendSpin(Engine::New<ExchangeGoldAction>(price, discountSaleId, bonusSaleId), false).Forget();
 }
 
@@ -216,6 +222,7 @@ void ExchangeData::FreeSpin() {
     rawData().freeSpins = freeSpinsToday() + 1;
     rawData().freeSpinTimestamp = nowStamp();
     m_Spinning = true;
+    m_PrizeRaise = 1.f;
     SendSpin(Engine::New<ExchangeGoldAction>(), true).Forget();
 }
 
@@ -238,10 +245,10 @@ void ExchangeData::OnServerResponse(int32_t reward, bool wasFreeSpin) {
     m_Claiming = true;
     m_SoftReward = reward;
     if (wasFreeSpin) {
-        m_RewardRarity = GetRarity(raw().spins, reward);
+        m_RewardRarity = GetRarity(raw().spins, reward, m_PrizeRaise);
         rawData().freeSpinTimestamp = nowStamp();
     } else {
-        m_RewardRarity = GetRarity(raw().spins - 1, reward);
+        m_RewardRarity = GetRarity(raw().spins - 1, reward, m_PrizeRaise);
     }
     if (!ReceivedReward.Empty()) {
         ReceivedReward.Raise();

@@ -52,6 +52,8 @@ public:
         Engine::Ref<GameRewardParsing> rewardParsing;
         /// Reports a paid spin's price for the feature-use analytics.
         std::function<void(int32_t price)> reportSpin;
+        /// The prize raise of the running wheel bonus sale of that id; 1 when it does not run.
+        std::function<float(const std::string& saleId)> bonusModifier;
     };
     void SetServices(Services services);
     void Dispose() override;
@@ -90,7 +92,8 @@ public:
     int32_t GetWeightSum(const SpinsConfigRow& row) const;
     /// Whether a rarity the current spin's row lacks comes on a later row, and after how many spins.
     bool AnyHint(int32_t& spinAmount, ExchangeRarity& rarity) const;
-    ExchangeRarity GetRarity(int32_t spinIndex, int32_t reward) const;
+    /// The rarity of a prize of the spin's row; `raise` is the wheel bonus sale's raise the server gave the prize.
+    ExchangeRarity GetRarity(int32_t spinIndex, int32_t reward, float raise = 1.f) const;
 
     /// A paid spin at `price` gold; the caller checked `CanSpin` and the wallet.
     void Spin(int32_t price, const std::optional<std::string>& discountSaleId,
@@ -124,6 +127,8 @@ private:
     Engine::Ref<SpinsConfig> m_Spins;
     Engine::Ref<SpinsConstantsConfig> m_Constants;
     bool m_Spinning = false;
+    /// The raise of the bonus sale the spin in flight named.
+    float m_PrizeRaise = 1.f;
     bool m_Claiming = false;
     bool m_Disposed = false;
     int32_t m_SoftReward = 0;

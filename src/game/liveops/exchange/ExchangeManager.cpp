@@ -6,6 +6,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/module/ServerModule.h"
 #include "game/analytics/GeneralEventAnalytics.h"
+#include "game/liveops/sales/SalesManager.h"
 #include "game/menu/notifications/NotificationManager.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/data/core/ServerTime.h"
@@ -30,7 +31,8 @@ void ExchangeManager::Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule
                                 Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                                 Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail,
                                 Engine::Optional<Engine::Ref<NotificationManager>> notifications,
-                                Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                                Engine::Optional<Engine::Ref<Sales::SalesManager>> sales) {
     m_ConfigurationsModule = std::move(configurations);
     m_ServerModule = std::move(serverModule);
     m_PlayerManager = std::move(playerManager);
@@ -41,6 +43,7 @@ void ExchangeManager::Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule
     m_PlayerDetail = std::move(playerDetail.value);
     m_NotificationManager = std::move(notifications.value);
     m_Localization = std::move(localization.value);
+    m_SalesManager = std::move(sales.value);
 }
 
 ExchangeData::Services ExchangeManager::MakeServices() {
@@ -53,6 +56,11 @@ ExchangeData::Services ExchangeManager::MakeServices() {
     services.ads = m_Ads;
     services.rewardParsing = m_RewardParsing;
     services.reportSpin = [this](int32_t price) { ReportSpin(price); };
+    services.bonusModifier = [this](const std::string& saleId) {
+        const auto sale = m_SalesManager ? m_SalesManager->GetSale(Sales::SaleBonusType::BucksWheelBonus)
+                                         : Engine::Ref<Sales::Sale>();
+        return sale && sale->saleId() == saleId && sale->isActive() ? sale->modifier() : 1.f;
+    };
     return services;
 }
 

@@ -25,6 +25,10 @@ class PlayerManager;
 class VipManager;
 class Wallet;
 
+namespace Sales {
+class SalesManager;
+}
+
 /// The spin wheel's manager: it owns the wheel's model, loads it from the player data, announces a free spin
 /// that became available and schedules the notification of the next one.
 class ExchangeManager : public Tarnwick::Core::GameManager, public INotificationScheduler, public IKelvoDataManager {
@@ -39,7 +43,8 @@ public:
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                    Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail,
                    Engine::Optional<Engine::Ref<NotificationManager>> notifications,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<Sales::SalesManager>> sales);
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -66,6 +71,7 @@ private:
     Engine::Ref<PlayerDetailManager> m_PlayerDetail;
     Engine::Ref<NotificationManager> m_NotificationManager;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Sales::SalesManager> m_SalesManager;
     Engine::Ref<ExchangeData> m_Data = Engine::New<ExchangeData>();
     bool m_FreeSpinState = true;
 };

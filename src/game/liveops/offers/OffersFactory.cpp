@@ -1,10 +1,12 @@
 #include "game/liveops/offers/OffersFactory.h"
 
+#include "engine/core/Log.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/StoreOffer.h"
 #include "game/liveops/offers/kinds/DistrictPackOffer.h"
 #include "game/liveops/offers/kinds/FactionMonthPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
+#include "game/liveops/offers/kinds/StarterPackOffer.h"
 #include "game/liveops/offers/kinds/UpgradedHeroPackOffer.h"
 #include "game/model/rewards/GameReward.h"
 
@@ -21,11 +23,29 @@ Engine::Ref<Offer> OffersFactory::Create(const Engine::Ref<StoreOffer>& offer,
         return Engine::New<DistrictPackOffer>(offer, std::move(rewards), manager, m_CampaignManager);
     if (type == FactionMonthPackOffer::kType)
         return Engine::New<FactionMonthPackOffer>(offer, std::move(rewards), manager, m_HeroSources.powerFight);
+    if (IsStarterPack(type)) {
+        Engine::Log::Warning("StarterPack should not be instantiated using this method");
+        return {};
+    }
+    if (type == EventTokenPackOffer::kType)
+        return Engine::New<EventTokenPackOffer>(offer, std::move(rewards), manager, m_PrimaryFaction);
+    if (type == FirstInAppPackOffer::kType)
+        return Engine::New<FirstInAppPackOffer>(offer, std::move(rewards), manager, m_FirstPurchaseSources);
     if (type == HeroPackOffer::kType)
         return Engine::New<HeroPackOffer>(offer, std::move(rewards), manager, m_HeroSources);
     if (type == UpgradedHeroPackOffer::kType)
         return Engine::New<UpgradedHeroPackOffer>(offer, std::move(rewards), manager, m_HeroSources);
     return Engine::New<Offer>(offer, std::move(rewards), manager);
+}
+
+Engine::Ref<Offer> OffersFactory::CreateStarterPack(const std::vector<Engine::Ref<StoreOffer>>& offers,
+                                                    const Engine::Ref<OffersManager>& manager) const {
+    if (offers.size() != 2 || !offers[0] || !offers[1]) return {};
+    const bool firstIsStandard = offers[0]->id() == StarterPackOffer::kStandardId;
+    const auto& standard = firstIsStandard ? offers[0] : offers[1];
+    const auto& exclusive = firstIsStandard ? offers[1] : offers[0];
+    return Engine::New<StarterPackOffer>(standard, exclusive, standard->GetRewards(0), manager,
+                                         m_HeroSources.powerFight);
 }
 
 }  // namespace Kelvo::Offers

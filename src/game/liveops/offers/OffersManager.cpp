@@ -22,6 +22,9 @@
 #include "framework/server/purchases/PurchaseEvents.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/analytics/KelvoAnalyticsManager.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/liveops/events/cycles/EventCyclesData.h"
+#include "game/liveops/events/cycles/PrimaryEventCycle.h"
 #include "game/liveops/offers/builders/ConfigOfferBuilder.h"
 #include "game/liveops/offers/builders/CstOfferBuilder.h"
 #include "game/liveops/store/KelvoIAPManager.h"
@@ -63,7 +66,8 @@ void OffersManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
                               Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight,
                               Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics,
                               Engine::Optional<Engine::Ref<VipManager>> vipManager,
-                              Engine::Optional<Engine::Ref<AdvertisementManager>> ads) {
+                              Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
+                              Engine::Optional<Engine::Ref<EventCycleManager>> cycles) {
     m_ServerModule = std::move(serverModule);
     m_Configurations = std::move(configurations);
     m_IapManager = std::move(iapManager.value);
@@ -74,6 +78,11 @@ void OffersManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
     m_Factory =
         Engine::New<OffersFactory>(std::move(campaignManager.value),
                                    HeroPackOffer::Sources{std::move(heroManager.value), std::move(powerFight.value)});
+    m_Factory->SetPrimaryFaction([cycles = Engine::Weak<EventCycleManager>(cycles.value)] {
+        const auto manager = cycles.Lock();
+        const auto& data = manager ? manager->data() : nullptr;
+        return data && data->primaryCycle() ? data->primaryCycle()->faction() : Faction::None;
+    });
     m_TriggerFactory = std::move(triggerFactory.value);
     // The hero trigger counts the hero packs bought and offered here.
     if (m_TriggerFactory) m_TriggerFactory->SetOffersManager(Engine::Weak<OffersManager>(this));
@@ -93,6 +102,11 @@ Engine::Task<> OffersManager::InitAsync() {
         m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
     if (m_IapManager) m_IapManager->RegisterProductManager(Engine::Ref<IIAPProductManager>(this));
     auto& bus = eventAggregator();
+    m_Factory->SetFirstPurchaseSources({[analytics = Engine::Weak<KelvoAnalyticsManager>(m_Analytics)] {
+                                            const auto manager = analytics.Lock();
+                                            return manager && manager->data() ? manager->data()->purchasesCount() : 0;
+                                        },
+                                        Engine::Ref<Tarnwick::Core::EventAggregator>(&bus)});
     disposables().Add(bus.Subscribe<Tarnwick::Core::IGetDataServerAction>(
         this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { LoadOffers(); }));
     disposables().Add(
@@ -109,7 +123,7 @@ void OffersManager::Dispose() {
     if (m_NonTriggeredOfferCancellation) m_NonTriggeredOfferCancellation->Cancel();
     DisposeTemplates();
     m_StoreOffers.clear();
-    m_Offers.clear();
+    for (const auto& kind : std::exchange(m_Offers, {})) kind->Dispose();
     m_OfferBuilders.clear();
     // The data hub holds this manager among its data objects, so holding the hub would keep both alive.
     m_PlayerManager = {};
@@ -218,14 +232,14 @@ void OffersManager::CreateOfferTemplate(const Engine::Ref<IOfferBuilder>& builde
             auto waiting = Engine::New<StoreOfferTemplate>(builder, triggers);
             m_OfferTemplates.push_back(waiting);
             std::vector<Engine::Ref<IOfferTrigger>> live;
-            try {
-                for (const auto& info : triggers)
+            // A description the factory cannot make a trigger of is dropped, alone.
+            for (const auto& info : triggers) {
+                try {
                     if (auto trigger = m_TriggerFactory ? m_TriggerFactory->CreateTrigger(info) : nullptr)
                         live.push_back(std::move(trigger));
-            } catch (const std::exception& error) {
-                Log::Error("Offers {}: {}", builder->id(), error.what());
-                std::erase(m_OfferTemplates, waiting);
-                return;
+                } catch (const std::exception& error) {
+                    Log::Error("Offers {} trigger {}: {}", builder->id(), info.id, error.what());
+                }
             }
             // Without a factory the offer waits, as for triggers nothing raises.
             if (!m_TriggerFactory && !triggers.empty()) break;
@@ -343,10 +357,19 @@ void OffersManager::LoadManagedInAppIds() {
 }
 
 void OffersManager::GenerateOffersList() {
-    m_Offers.clear();
-    // TODO(offers): the starter packs put aside and made one kind of both.
-    for (const auto& offer : std::vector(m_StoreOffers))
+    for (const auto& kind : std::exchange(m_Offers, {})) kind->Dispose();
+    // The starter pack's two store offers make one kind, kept while either runs.
+    std::vector<Engine::Ref<StoreOffer>> starterPacks;
+    for (const auto& offer : std::vector(m_StoreOffers)) {
+        if (OffersFactory::IsStarterPack(offer->record().type)) {
+            starterPacks.push_back(offer);
+            continue;
+        }
         if (auto kind = m_Factory->Create(offer, Engine::Ref<OffersManager>(this))) m_Offers.push_back(kind);
+    }
+    if (auto starter = m_Factory->CreateStarterPack(starterPacks, Engine::Ref<OffersManager>(this));
+        starter && starter->isActive())
+        m_Offers.push_back(starter);
     std::ranges::sort(m_Offers, {}, &Offer::triggerableEndTimeStamp);
     OffersGenerated.Raise();
 }

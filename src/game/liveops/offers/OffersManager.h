@@ -35,6 +35,7 @@ class GameRewardParsing;
 class HeroManager;
 class HeroUnlockedEvent;
 class IMission;
+class EventCycleManager;
 class KelvoAnalyticsManager;
 class KelvoIAPManager;
 class PlayerManager;
@@ -69,7 +70,8 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight = {},
                    Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics = {},
                    Engine::Optional<Engine::Ref<VipManager>> vipManager = {},
-                   Engine::Optional<Engine::Ref<AdvertisementManager>> ads = {});
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> ads = {},
+                   Engine::Optional<Engine::Ref<EventCycleManager>> cycles = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;

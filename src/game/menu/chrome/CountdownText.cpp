@@ -1,6 +1,7 @@
 #include "game/menu/chrome/CountdownText.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
@@ -10,13 +11,15 @@
 namespace Kelvo {
 
 void CountdownText::Write(Engine::Text* text, const Tarnwick::Core::LocalizationModule* localization, int32_t seconds,
-                          bool forced, std::string_view textId) {
+                          bool forced, std::string_view textId, const std::vector<std::string>& more) {
     const int32_t shown = seconds / Tarnwick::Core::TimeTools::GetRelevantSeconds(seconds);
     if (!forced && shown == m_ShownTime) return;
     m_ShownTime = shown;
-    if (text && localization)
-        text->SetText(localization->LocalizeFormat(
-            textId, {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *localization)}));
+    if (!text || !localization) return;
+    const std::string time = Tarnwick::Core::NumberFormatting::FormatTime(seconds, *localization);
+    std::vector<Tarnwick::Core::FormatArg> arguments{time};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    text->SetText(localization->LocalizeFormat(textId, std::span<const Tarnwick::Core::FormatArg>(arguments)));
 }
 
 int32_t CountdownText::Clamp(int64_t seconds) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 class Text;
@@ -16,7 +18,7 @@ namespace Kelvo {
 class CountdownText {
 public:
     void Write(Engine::Text* text, const Tarnwick::Core::LocalizationModule* localization, int32_t seconds, bool forced,
-               std::string_view textId = "ID_OfferRecordEndsIn");
+               std::string_view textId = "ID_OfferRecordEndsIn", const std::vector<std::string>& more = {});
     /// A time in whole seconds as the line takes it.
     static int32_t Clamp(int64_t seconds);
 

@@ -5,16 +5,22 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParticles.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/liveops/events/AllianceRegularEvent.h"
 #include "game/liveops/events/EventTier.h"
 #include "game/liveops/events/RegularEvent.h"
 #include "game/liveops/events/cycles/SecondaryEventCyclePreset.h"
+#include "game/menu/events/EventPicture.h"
 #include "game/menu/events/EventTimeTexts.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/menu/widgets/RewardSwitcherGui.h"
 
 namespace Kelvo {
 
@@ -31,7 +37,10 @@ void RegularEventGuiRecord::Describe(Engine::Type<RegularEventGuiRecord>& type) 
         .Field("m_Button", &R::m_Button)
         .Field("m_Highlight", &R::m_Highlight)
         .Field("m_SecondaryOverlay", &R::m_SecondaryOverlay)
+        .Field("m_NormalParticles", &R::m_NormalParticles)
         .Field("m_Notification", &R::m_Notification)
+        .Field("m_EventImage", &R::m_EventImage)
+        .Field("m_LoadingObject", &R::m_LoadingObject)
         .Field("m_EventName", &R::m_EventName)
         .Field("m_TimeText", &R::m_TimeText)
         .Field("m_ProgressPart", &R::m_ProgressPart)
@@ -39,11 +48,15 @@ void RegularEventGuiRecord::Describe(Engine::Type<RegularEventGuiRecord>& type) 
         .Field("m_ProgressText", &R::m_ProgressText)
         .Field("m_ClaimPart", &R::m_ClaimPart)
         .Field("m_AllianceTag", &R::m_AllianceTag)
-        .Field("m_CompletedPart", &R::m_CompletedPart);
+        .Field("m_CompletedPart", &R::m_CompletedPart)
+        .Field("m_RewardSwitcher", &R::m_RewardSwitcher);
 }
 
-void RegularEventGuiRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+void RegularEventGuiRecord::Construct(
+    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader) {
     m_Localization = std::move(localization.value);
+    m_TexturesLoader = std::move(texturesLoader.value);
 }
 
 void RegularEventGuiRecord::Initialize(Engine::Ref<RegularEvents::RegularEvent> regularEvent,
@@ -55,30 +68,62 @@ void RegularEventGuiRecord::Initialize(Engine::Ref<RegularEvents::RegularEvent> 
         m_RegularEvent->hasNotification() && m_RegularEvent->currentTierState() == TierState::Claimable;
     if (m_Highlight) m_Highlight->gameObject().SetActive(claimHighlight);
     ShowSeasonalOverlay();
+    TintParticles();
     if (claimHighlight)
         StartAnimation(false);
     else
         StopAnimation();
     if (m_Notification) m_Notification->SetActive(m_RegularEvent->hasNotification());
-    // TODO(events): the event's picture through the menu's texture loader.
+    LoadImage();
     if (m_EventName) m_EventName->SetText(m_RegularEvent->eventName());
     if (m_AllianceTag)
         m_AllianceTag->SetActive(static_cast<bool>(m_RegularEvent.As<RegularEvents::AllianceRegularEvent>()));
     CheckIfTimeNeedsToBeSet(true);
-    if (const auto tier = m_RegularEvent->tierToShow()) InitializeProgress(*tier);
-    // TODO(events): the tier's rewards cycling beside the progress.
-    if (!m_ConnectedEvents && m_Button) m_Button->onClick.Add(this, &RegularEventGuiRecord::OnButtonClicked);
-    m_ConnectedEvents = true;
+    if (const auto tier = m_RegularEvent->tierToShow()) {
+        InitializeProgress(*tier);
+        ShowRewards(*tier);
+    }
+    if (!std::exchange(m_ConnectedEvents, true)) {
+        if (m_Button) m_Button->onClick.Add(this, &RegularEventGuiRecord::OnButtonClicked);
+        if (m_TexturesLoader) m_TexturesLoader->TextureReadyToShow.Add(this, &RegularEventGuiRecord::OnTextureReady);
+    }
 }
 
 void RegularEventGuiRecord::ShowSeasonalOverlay() {
     if (!m_SecondaryOverlay) return;
     m_SecondaryOverlay->SetActive(m_RegularEvent->isSecondary());
-    // TODO(events): the seasonal theme's particles over the record.
     const auto overlay = m_SecondaryOverlay->GetComponent<Engine::Image>();
     if (overlay && m_RegularEvent->isSecondary())
         overlay->SetColor(
             SecondaryEventCycleGui::GetDefinition(m_RegularEvent->theme())->regularEventRecordOverlayColor);
+}
+
+void RegularEventGuiRecord::TintParticles() {
+    if (!m_NormalParticles) return;
+    // A seasonal event's dots take its theme's front colour, any other event's the menu's particle blue.
+    const Engine::Color color =
+        m_RegularEvent->isSecondary()
+            ? SecondaryEventCycleGui::GetDefinition(m_RegularEvent->theme())->frontColor.WithAlpha(0.8f)
+            : KelvoColors::blueParticle();
+    auto material = m_NormalParticles->material()->Copy();
+    material->SetColor("_Color", color);
+    m_NormalParticles->SetMaterial(material);
+}
+
+void RegularEventGuiRecord::LoadImage() {
+    if (m_RegularEvent && m_TexturesLoader && m_EventImage && m_LoadingObject)
+        EventPicture::Load(*m_TexturesLoader, *m_RegularEvent, m_LoadedTextureId, *m_EventImage, *m_LoadingObject);
+}
+
+void RegularEventGuiRecord::OnTextureReady(std::string textureId) {
+    if (m_RegularEvent && textureId == m_RegularEvent->textureId()) LoadImage();
+}
+
+void RegularEventGuiRecord::ShowRewards(const RegularEvents::EventTier& tier) {
+    if (!m_RewardSwitcher) return;
+    m_RewardSwitcher->Initialize(tier.rewards, true);
+    // While the tier waits to be claimed a tap anywhere on the record claims it, the reward cards too.
+    m_RewardSwitcher->SetInteraction(m_RegularEvent->currentTierState() != TierState::Claimable);
 }
 
 void RegularEventGuiRecord::InitializeProgress(const RegularEvents::EventTier& tier) {
@@ -160,11 +205,15 @@ void RegularEventGuiRecord::OnButtonClicked() {
 void RegularEventGuiRecord::BeforeHide() {
     m_RegularEvent = {};
     m_RegularEventClick = {};
+    if (m_TexturesLoader && m_EventImage && m_LoadingObject)
+        m_TexturesLoader->SetRemoteTexture({}, m_LoadedTextureId, *m_EventImage, *m_LoadingObject);
+    if (m_RewardSwitcher) m_RewardSwitcher->BeforeHide();
     m_RelevantTime = -1;
     PulsateTime(false);
     StopAnimation();
-    if (std::exchange(m_ConnectedEvents, false) && m_Button)
-        m_Button->onClick.Remove(this, &RegularEventGuiRecord::OnButtonClicked);
+    if (!std::exchange(m_ConnectedEvents, false)) return;
+    if (m_Button) m_Button->onClick.Remove(this, &RegularEventGuiRecord::OnButtonClicked);
+    if (m_TexturesLoader) m_TexturesLoader->TextureReadyToShow.Remove(this, &RegularEventGuiRecord::OnTextureReady);
 }
 
 void RegularEventGuiRecord::OnDisable() { BeforeHide(); }

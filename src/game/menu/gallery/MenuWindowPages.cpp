@@ -21,7 +21,8 @@ constexpr const char* kDownloadAsked = "download ask 48.5\nwait DownloadDialog\n
 // again after each page.
 constexpr const char* kEventsOpened =
     "sheet GameModesUnlockConfig EventModeUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n";
-constexpr const char* kEvents = "tap \"EVENTS\"\nwait EventsScreen\npass 2s\n";
+// The hub's featured events can push the lower modes below the fold: the list scrolls first.
+constexpr const char* kEvents = "drag 540,900 540,1500 1s\npass 1s\ntap \"EVENTS\"\nwait EventsScreen\npass 2s\n";
 constexpr const char* kEventDialog = "tap \"ZOMBIE HUNT\"\nwait EventDialog\npass 2s\n";
 constexpr const char* kEventsClosed = "sheet GameModesUnlockConfig EventModeUnlockCampaignMission Value 14\n";
 // The progress pop-up over the hub, gone again before the next page.
@@ -41,7 +42,8 @@ constexpr const char* kJoinAlliance =
     "wait AllianceJoinedDialog\npass 1s\ntap AllianceJoinedDialog.m_CloseButton\npass 1s\ntap \"PLAY\"\n"
     "wait GameModesScreen 30s\npass 1s\n";
 constexpr const char* kAllianceEventDialog =
-    "tap \"EVENTS\"\nwait EventsScreen\npass 2s\ntap \"ALLIANCE HUNT\"\nwait EventDialog\npass 3s\n";
+    "drag 540,900 540,1500 1s\npass 1s\ntap \"EVENTS\"\nwait EventsScreen\npass 2s\ntap \"ALLIANCE HUNT\"\n"
+    "wait EventDialog\npass 3s\n";
 constexpr const char* kLeaveAlliance =
     "tap EventDialog.m_CloseButton\npass 1s\ntap \"ALLIANCE\"\nwait AllianceScreen\npass 1s\ntap \"LEAVE\"\n"
     "wait AllianceLeaveConfirmDialog\npass 1s\ntap AllianceLeaveConfirmDialog.m_LeaveButton\npass 2s\n";
@@ -154,6 +156,13 @@ const WindowPageRegistration g_MenuPages[] = {
     {"window-event-cycle-secondary", "windows-menu",
      CycleDialogPage("SecondaryEventCycleBannerGui", "SecondaryEventCycleDialog", ""), kStart},
     {"window-event-progress", "windows-menu", std::string(kEventsOpened) + kEventProgress + kEventsClosed, kStart},
+    {"window-event-token", "windows-menu",
+     std::string(kEventsOpened) + kEvents +
+         "pass 4.5s\ntap PrimaryEventCycleBannerGui.m_DetailsButton\nwait PrimaryEventCycleDialog\npass 1s\n"
+         "tap PrimaryEventCycleDialog.m_ButtonHint2\nwait UseSpecialDialog\npass 1s\n---\n"
+         "tap UseSpecialDialog.m_CloseDialog\npass 1s\n" +
+         kEventsClosed,
+     kStart},
     {"window-event-alliance", "windows-menu", AllianceEventPage(""), kStart},
     {"window-event-alliance-members", "windows-menu", AllianceEventPage("tap \"MEMBERS\"\npass 2s\n"), kStart},
     {"window-event-alliance-none", "windows-menu",

@@ -63,11 +63,29 @@ KELVO_HEADER_SPECIAL_CURRENCY(HeaderArenaTokenGui, ArenaToken, ArenaToken, "m_Ar
                               "m_ArenaTokensCurrency");
 KELVO_HEADER_SPECIAL_CURRENCY(HeaderAllianceTokenGui, AllianceToken, AllianceToken, "m_AllianceTokensButton",
                               "m_AllianceTokensCurrency");
-// TODO(events): the token's icon from the running event cycle.
-KELVO_HEADER_SPECIAL_CURRENCY(HeaderPrimaryEventTokenGui, PrimaryEventToken, EventPrimaryTokens,
-                              "m_PrimaryEventTokensButton", "m_PrimaryEventTokensCurrency");
-KELVO_HEADER_SPECIAL_CURRENCY(HeaderSecondaryEventTokenGui, SecondaryEventToken, EventSecondaryTokens,
-                              "m_SecondaryEventTokensButton", "m_SecondaryEventTokensCurrency");
+
+// The event tokens' counters also name the image their cycle's look goes on.
+#define KELVO_HEADER_EVENT_TOKEN(Class, Currency, Reward, ButtonField, ImageField, TextField) \
+    class Class : public HeaderEventTokenGui {                                                \
+    public:                                                                                   \
+        static void Describe(Engine::Type<Class>& type) {                                     \
+            type.Name("Kelvo::" #Class)                                                       \
+                .Base<HeaderEventTokenGui>()                                                  \
+                .Field(ButtonField, &Class::m_Button)                                         \
+                .Field(ImageField, &Class::m_TokenImage)                                      \
+                .Field(TextField, &Class::m_Text);                                            \
+        }                                                                                     \
+        Class() : HeaderEventTokenGui(CurrencyType::Currency, RewardType::Reward) {}          \
+    }
+
+KELVO_HEADER_EVENT_TOKEN(HeaderPrimaryEventTokenGui, PrimaryEventToken, EventPrimaryTokens,
+                         "m_PrimaryEventTokensButton", "m_PrimaryEventTokenImage", "m_PrimaryEventTokensCurrency");
+KELVO_HEADER_EVENT_TOKEN(HeaderSecondaryEventTokenGui, SecondaryEventToken, EventSecondaryTokens,
+                         "m_SecondaryEventTokensButton", "m_SecondaryEventTokenImage",
+                         "m_SecondaryEventTokensCurrency");
+
+#undef KELVO_HEADER_EVENT_TOKEN
+
 KELVO_HEADER_SPECIAL_CURRENCY(HeaderDarkZoneStimulationPackGui, DarkZoneStimulationPack, DarkZoneStimulationPack,
                               "m_DarkZoneStimulationPackButton", "m_DarkZoneStimulationPacks");
 KELVO_HEADER_SPECIAL_CURRENCY(HeaderRaidStimulationPackGui, RaidStimulationPack, RaidStimulationPack,

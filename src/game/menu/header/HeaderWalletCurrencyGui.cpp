@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/formatting/NumberFormatting.h"
@@ -13,6 +14,8 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/liveops/events/cycles/EventTokenLook.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/header/HeaderWalletCurrencies.h"
 #include "game/menu/rewards/UseSpecialDialog.h"
@@ -24,6 +27,7 @@ namespace Kelvo {
 
 KELVO_REGISTER(HeaderWalletCurrencyGui);
 KELVO_REGISTER(HeaderSpecialCurrencyGui);
+KELVO_REGISTER(HeaderEventTokenGui);
 KELVO_REGISTER(HeaderShopCurrencyGui);
 KELVO_REGISTER(HeaderSoftGui);
 KELVO_REGISTER(HeaderHardGui);
@@ -94,6 +98,20 @@ void HeaderSpecialCurrencyGui::OnClick() {
     m_DialogCache->SetSelectedGameReward(m_RewardParsing->ConvertToGameReward(RewardSetRolls::Record(m_Reward, 0)));
     const auto dialog = m_UseSpecialDialog ? m_UseSpecialDialog->Value() : Engine::Ref<UseSpecialDialog>();
     if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog);
+}
+
+void HeaderEventTokenGui::Construct(Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager) {
+    m_EventCycleManager = std::move(eventCycleManager.value);
+}
+
+void HeaderEventTokenGui::SetUp() {
+    HeaderSpecialCurrencyGui::SetUp();
+    if (!m_TokenImage) return;
+    // Without its running cycle the token keeps the plain look its layout gives it.
+    const auto look = EventTokenLook::Of(currency(), m_EventCycleManager.get());
+    if (!look) return;
+    const std::string& sprite = look->factionIcon.empty() ? look->tokenSprite : look->factionIcon;
+    if (!sprite.empty()) m_TokenImage->SetSprite(sprite);
 }
 
 void HeaderShopCurrencyGui::Construct(Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/header/HeaderCurrencyGui.h"
 #include "game/model/records/core/Enums.h"
@@ -9,6 +10,7 @@
 
 namespace Engine {
 class Button;
+class Image;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -85,6 +87,25 @@ private:
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<Tarnwick::Core::GUIReference<UseSpecialDialog>> m_UseSpecialDialog;
+};
+
+/// An event token's counter: its icon follows the running cycle, the faction's icon beside the month's tokens and
+/// the theme's own token for the season's.
+class HeaderEventTokenGui : public HeaderSpecialCurrencyGui {
+public:
+    static void Describe(Engine::Type<HeaderEventTokenGui>& type) {
+        type.Name("Kelvo::HeaderEventTokenGui").Base<HeaderSpecialCurrencyGui>();
+    }
+    void Construct(Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager);
+
+protected:
+    using HeaderSpecialCurrencyGui::HeaderSpecialCurrencyGui;
+    void SetUp() override;
+
+    Engine::Ref<Engine::Image> m_TokenImage;
+
+private:
+    Engine::Ref<EventCycleManager> m_EventCycleManager;
 };
 
 /// Gold or the exchange currency: a tap leads to the shop.

@@ -10,6 +10,7 @@
 #include "game/modes/arena/ArenaMissionBase.h"
 #include "game/modes/arena/HolidayArenaMission.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/missions/ITestMission.h"
 #include "game/modes/titans/TitanMission.h"
 #include "game/modes/tutorial/TutorialMission.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
@@ -60,6 +61,8 @@ std::string_view EndScreensGuiManager::GetScreenClass(const IMission* mission) {
     if (dynamic_cast<const HolidayArena::HolidayArenaMission*>(mission)) return "Kelvo::HolidayArenaEndScreen";
     if (dynamic_cast<const ArenaMissionBase*>(mission)) return "Kelvo::ArenaEndScreen";
     if (dynamic_cast<const CampaignMission*>(mission)) return "Kelvo::CampaignEndScreen";
+    // A developer's test mission has no results of a mode to show: it comes back to the campaign's map.
+    if (dynamic_cast<const Debugging::ITestMission*>(mission)) return kCampaignMapScreen;
     Engine::Log::Error("Menu The mission that has ended cannot be drawn with current EndGameScreen implementations.");
     return kCampaignMapScreen;
 }

@@ -1,5 +1,7 @@
 #include "game/menu/hub/GameModesScreen.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
 #include "engine/input/InputSystem.h"
@@ -9,7 +11,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "game/liveops/events/EventsData.h"
+#include "game/liveops/events/EventsManager.h"
+#include "game/liveops/events/RegularEvent.h"
+#include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/events/EventsGuiNotification.h"
+#include "game/menu/events/RegularEventGuiRecord.h"
+#include "game/menu/events/dialog/EventDialog.h"
 #include "game/menu/features/carousel/FeatureWidget.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/ModeButtons.h"
@@ -39,10 +52,20 @@ void Place(const Engine::Ref<Engine::RectTransform>& row, float& total) {
 
 void GameModesScreen::Construct(Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager,
                                 Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                                Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager) {
+                                Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
+                                Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager,
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                                Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager,
+                                Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_LockedGuiManager = std::move(lockedGuiManager.value);
     m_TutorialManager = std::move(tutorialManager.value);
     m_ConfirmDialog = std::move(confirmDialog.value);
+    m_EventsManager = std::move(eventsManager.value);
+    m_Pool = std::move(pool.value);
+    m_GuiNotificationManager = std::move(guiNotificationManager.value);
+    m_DialogCache = std::move(dialogCache.value);
+    if (menu.value) m_EventDialog = menu.value->Reference<EventDialog>();
 }
 
 std::vector<GameModeButton*> GameModesScreen::buttons() const {
@@ -76,6 +99,8 @@ void GameModesScreen::Initialize() {
     if (m_OptionalRow0A) m_OptionalRow0A->gameObject().SetActive(m_HolidayArenaShown);
     const bool linksLocked = !m_LockedGuiManager || m_LockedGuiManager->areSocialLinksLocked();
     if (m_PermanentRow5) m_PermanentRow5->gameObject().SetActive(!linksLocked);
+    ChooseFeaturedEvents();
+    LayOutFeaturedRecords();
     LayOutRows();
 }
 
@@ -87,6 +112,119 @@ void GameModesScreen::ConnectEvents() {
             Engine::Log::Info("GameModesScreen Data loaded");
             Initialize();
         }));
+    m_ConnectedEventsData = m_EventsManager ? m_EventsManager->data() : nullptr;
+    if (m_ConnectedEventsData) m_ConnectedEventsData->EventsCreated.Add(this, &GameModesScreen::OnEventsCreated);
+    if (m_GuiNotificationManager)
+        m_GuiNotificationManager->UpdateNotification.Add(this, &GameModesScreen::OnNotificationUpdated);
+}
+
+void GameModesScreen::DisconnectEvents() {
+    GUIScreen::DisconnectEvents();
+    if (m_ConnectedEventsData) m_ConnectedEventsData->EventsCreated.Remove(this, &GameModesScreen::OnEventsCreated);
+    m_ConnectedEventsData = {};
+    if (m_GuiNotificationManager)
+        m_GuiNotificationManager->UpdateNotification.Remove(this, &GameModesScreen::OnNotificationUpdated);
+}
+
+void GameModesScreen::OnDisable() {
+    GUIScreen::OnDisable();
+    ReturnAllRecords();
+}
+
+void GameModesScreen::OnEventsCreated() {
+    Engine::Log::Info("GameModesScreen Events loaded");
+    Initialize();
+}
+
+void GameModesScreen::OnNotificationUpdated(Engine::Ref<GuiNotification> notification) {
+    if (!notification || notification.Is<EventsGuiNotification>()) LayOutRecordsWhenDialogsIdle().Forget();
+}
+
+Engine::Task<> GameModesScreen::LayOutRecordsWhenDialogsIdle() {
+    while (m_GuiModule && !m_GuiModule->isDialogInIdleState()) co_await Engine::Wait::NextFrame();
+    LayOutFeaturedRecords();
+}
+
+void GameModesScreen::ChooseFeaturedEvents() {
+    m_FeaturedSecondaryEvent = {};
+    m_FeaturedEvents.clear();
+    if (!m_EventsManager || !m_EventsManager->data()) return;
+    const auto featured = m_EventsManager->data()->featuredEvents();
+    // The holiday arena's banner and the secondary event's row never show together.
+    if (!m_HolidayArenaShown) {
+        const auto secondary =
+            std::find_if(featured.begin(), featured.end(), [](const auto& event) { return event->isSecondary(); });
+        if (secondary != featured.end()) m_FeaturedSecondaryEvent = *secondary;
+    }
+    for (const auto& event : featured) {
+        if (m_FeaturedEvents.size() == kFeaturedEventCount) break;
+        if (event != m_FeaturedSecondaryEvent) m_FeaturedEvents.push_back(event);
+    }
+}
+
+void GameModesScreen::LayOutFeaturedRecords() {
+    const auto click = [this](const Engine::Ref<RegularEvents::RegularEvent>& event) { OnFeaturedEventClicked(event); };
+    if (m_FeaturedSecondaryEvent) {
+        if (!m_SecondaryEventGuiRecords) m_SecondaryEventGuiRecords = RentRecord(m_OptionalRow0B);
+        if (m_SecondaryEventGuiRecords) m_SecondaryEventGuiRecords->Initialize(m_FeaturedSecondaryEvent, click);
+    } else {
+        ReturnRecord(m_SecondaryEventGuiRecords);
+    }
+    while (m_EventGuiRecords.size() < m_FeaturedEvents.size()) {
+        auto record = RentRecord(m_EventGuiRecords.empty() ? m_OptionalRow1 : m_OptionalRow2);
+        if (!record) break;
+        m_EventGuiRecords.push_back(std::move(record));
+    }
+    while (m_EventGuiRecords.size() > m_FeaturedEvents.size()) {
+        ReturnRecord(m_EventGuiRecords.back());
+        m_EventGuiRecords.pop_back();
+    }
+    for (size_t i = 0; i < m_EventGuiRecords.size(); ++i) m_EventGuiRecords[i]->Initialize(m_FeaturedEvents[i], click);
+    if (m_OptionalRow0B) m_OptionalRow0B->gameObject().SetActive(m_FeaturedSecondaryEvent != nullptr);
+    if (m_OptionalRow1) m_OptionalRow1->gameObject().SetActive(!m_FeaturedEvents.empty());
+    if (m_OptionalRow2) m_OptionalRow2->gameObject().SetActive(m_FeaturedEvents.size() >= 2);
+}
+
+Engine::Ref<RegularEventGuiRecord> GameModesScreen::RentRecord(const Engine::Ref<Engine::RectTransform>& row) {
+    if (!m_Pool || !row) return {};
+    auto record = m_Pool->Rent<RegularEventGuiRecord>(&row->transform());
+    if (!record) return {};
+    // The record fills the row's width and sits in its middle.
+    record->transform().SetLocalScale({1, 1, 1});
+    if (const auto rect = record->GetComponent<Engine::RectTransform>()) {
+        rect->SetAnchorMin({0, 0.5F});
+        rect->SetAnchorMax({1, 0.5F});
+        rect->SetPivot({rect->pivot().x, 0.5F});
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, 0});
+        rect->SetOffsetMin({0, rect->offsetMin().y});
+        rect->SetOffsetMax({0, rect->offsetMax().y});
+    }
+    return record;
+}
+
+void GameModesScreen::ReturnRecord(Engine::Ref<RegularEventGuiRecord>& record) {
+    if (!record) return;
+    record->BeforeHide();
+    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    record = {};
+}
+
+void GameModesScreen::ReturnAllRecords() {
+    ReturnRecord(m_SecondaryEventGuiRecords);
+    for (auto& record : m_EventGuiRecords) ReturnRecord(record);
+    m_EventGuiRecords.clear();
+}
+
+void GameModesScreen::OnFeaturedEventClicked(const Engine::Ref<RegularEvents::RegularEvent>& event) {
+    if (!event || !m_EventsManager) return;
+    m_EventsManager->SetCurrentEvent(event);
+    if (m_DialogCache && m_EventDialog && m_GuiModule)
+        EventDialog::ShowFor(event->eventId(), *m_DialogCache, *m_GuiModule, *m_EventDialog);
+}
+
+bool GameModesScreen::anyFeaturedEventEnded() const {
+    return std::any_of(m_FeaturedEvents.begin(), m_FeaturedEvents.end(),
+                       [](const auto& event) { return event->currentState() != RegularEvents::State::Active; });
 }
 
 Engine::Ref<HolidayArenaGameModeButton> GameModesScreen::holidayArenaButton() const {
@@ -94,6 +232,7 @@ Engine::Ref<HolidayArenaGameModeButton> GameModesScreen::holidayArenaButton() co
 }
 
 void GameModesScreen::Update() {
+    if (anyFeaturedEventEnded()) return Initialize();
     if (featureRowShown() != m_FeatureRowShown) LayOutRows();
     // The holiday arena's banner comes and goes with its season.
     const auto holidayArena = holidayArenaButton();
@@ -113,11 +252,11 @@ void GameModesScreen::LayOutRows() {
     m_FeatureRowShown = featureRowShown();
     if (m_FeatureRowShown) Place(m_FeatureRow, total);
     if (m_HolidayArenaShown) Place(m_OptionalRow0A, total);
-    if (m_SecondaryEventFeatured) Place(m_OptionalRow0B, total);
+    if (m_FeaturedSecondaryEvent) Place(m_OptionalRow0B, total);
     Place(m_PermanentRow1, total);
-    if (m_FeaturedEventCount >= 1) Place(m_OptionalRow1, total);
+    if (!m_FeaturedEvents.empty()) Place(m_OptionalRow1, total);
     Place(m_PermanentRow2, total);
-    if (m_FeaturedEventCount >= 2) Place(m_OptionalRow2, total);
+    if (m_FeaturedEvents.size() >= 2) Place(m_OptionalRow2, total);
     Place(m_PermanentRow3, total);
     Place(m_PermanentRow4, total);
     if (m_PermanentRow5 && m_PermanentRow5->gameObject().activeSelf()) Place(m_PermanentRow5, total);
@@ -149,11 +288,11 @@ float GameModesScreen::OffsetOf(GameMode gameMode) const {
     // The holiday arena's row is not counted: the list scrolls as if it were not there.
     float total = kTopSpace;
     if (m_FeatureRowShown) total += Height(m_FeatureRow);
-    if (m_SecondaryEventFeatured) total += Height(m_OptionalRow0B);
+    if (m_FeaturedSecondaryEvent) total += Height(m_OptionalRow0B);
     const bool belowRow1 = row != m_PermanentRow1;
     const bool belowRow2 = belowRow1 && row != m_PermanentRow2;
-    if (belowRow1) total += Height(m_PermanentRow1) + (m_FeaturedEventCount >= 1 ? Height(m_OptionalRow1) : 0);
-    if (belowRow2) total += Height(m_PermanentRow2) + (m_FeaturedEventCount >= 2 ? Height(m_OptionalRow2) : 0);
+    if (belowRow1) total += Height(m_PermanentRow1) + (!m_FeaturedEvents.empty() ? Height(m_OptionalRow1) : 0);
+    if (belowRow2) total += Height(m_PermanentRow2) + (m_FeaturedEvents.size() >= 2 ? Height(m_OptionalRow2) : 0);
     if (row == m_PermanentRow4) total += Height(m_PermanentRow3);
     return total + Height(row) / 2;
 }

@@ -6,11 +6,28 @@
 #include "engine/ui/Scrollbar.h"
 
 #include "engine/tasks/Task.h"
+#include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/model/parsing/ConfigEnums.h"
 
+namespace Tarnwick::Core {
+class GUIMenu;
+class GuiPool;
+}  // namespace Tarnwick::Core
+
 namespace Kelvo {
 
+namespace RegularEvents {
+class EventsData;
+class EventsManager;
+class RegularEvent;
+}  // namespace RegularEvents
+
+class DialogCache;
+class EventDialog;
+class GuiNotification;
+class GuiNotificationManager;
+class RegularEventGuiRecord;
 class TutorialManager;
 
 class CampaignGameModeButton;
@@ -21,8 +38,9 @@ class LockAbleGameModeButton;
 class LockedGuiManager;
 class SocialLinksGui;
 
-/// The menu's hub: a scrolling list of rows with one button per game mode and the social links. Closing a mode's
-/// screen comes back here scrolled to that mode's row; the back key asks whether to quit.
+/// The menu's hub: a scrolling list of rows with one button per game mode, up to three featured live events and the
+/// social links. Closing a mode's screen comes back here scrolled to that mode's row; the back key asks whether to
+/// quit.
 class GameModesScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<GameModesScreen>& type) {
@@ -55,9 +73,17 @@ public:
     static constexpr float kTopSpace = 122;
     static constexpr float kBottomSpace = 26;
 
+    /// At most this many featured events, besides the secondary one.
+    static constexpr size_t kFeaturedEventCount = 2;
+
     void Construct(Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager,
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {},
-                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {});
+                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
+                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {},
+                   Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager = {},
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     /// Shows the hub scrolled so that the row of a mode is centred as far as the list allows.
     void ShowScreenScrolledTo(GameModesGui::GameMode gameMode);
@@ -68,12 +94,17 @@ public:
 
     Engine::Ref<Engine::RectTransform> campaignButtonRectTransform;
 
+    const Engine::Ref<RegularEvents::RegularEvent>& featuredSecondaryEvent() const { return m_FeaturedSecondaryEvent; }
+    const std::vector<Engine::Ref<RegularEvents::RegularEvent>>& featuredEvents() const { return m_FeaturedEvents; }
+
 protected:
     void Show() override;
     void OnBack() override;
     void FirstInitialize() override;
     void Initialize() override;
     void ConnectEvents() override;
+    void DisconnectEvents() override;
+    void OnDisable() override;
     void Update() override;
     /// The holiday arena's banner in its row; none in a layout without it.
     Engine::Ref<HolidayArenaGameModeButton> holidayArenaButton() const;
@@ -81,6 +112,16 @@ protected:
 private:
     std::vector<GameModeButton*> buttons() const;
     void LayOutRows();
+    void ChooseFeaturedEvents();
+    void LayOutFeaturedRecords();
+    Engine::Ref<RegularEventGuiRecord> RentRecord(const Engine::Ref<Engine::RectTransform>& row);
+    void ReturnRecord(Engine::Ref<RegularEventGuiRecord>& record);
+    void ReturnAllRecords();
+    void OnFeaturedEventClicked(const Engine::Ref<RegularEvents::RegularEvent>& event);
+    void OnEventsCreated();
+    void OnNotificationUpdated(Engine::Ref<GuiNotification> notification);
+    bool anyFeaturedEventEnded() const;
+    Engine::Task<> LayOutRecordsWhenDialogsIdle();
     bool featureRowShown() const;
     Engine::Task<> ScrollAfterAFrame(GameModesGui::GameMode gameMode);
 
@@ -110,12 +151,20 @@ private:
     Engine::Ref<LockedGuiManager> m_LockedGuiManager;
     Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<RegularEvents::EventsManager> m_EventsManager;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    Engine::Ref<GuiNotificationManager> m_GuiNotificationManager;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GUIReference<EventDialog>> m_EventDialog;
 
-    // TODO(events): the featured live events; none runs yet, so their rows stay hidden and take no space.
+    Engine::Ref<RegularEvents::RegularEvent> m_FeaturedSecondaryEvent;
+    std::vector<Engine::Ref<RegularEvents::RegularEvent>> m_FeaturedEvents;
+    Engine::Ref<RegularEventGuiRecord> m_SecondaryEventGuiRecords;
+    std::vector<Engine::Ref<RegularEventGuiRecord>> m_EventGuiRecords;
+    /// The events data whose builds re-initialise the screen while it shows.
+    Engine::Ref<RegularEvents::EventsData> m_ConnectedEventsData;
     bool m_HolidayArenaShown = false;
-    bool m_SecondaryEventFeatured = false;
     bool m_FeatureRowShown = false;
-    int m_FeaturedEventCount = 0;
 };
 
 }  // namespace Kelvo

@@ -20,6 +20,25 @@ constexpr const char* kDistrict =
     "pass 2s\noffers open galleryDistrict\nwait OfferDistrictPackDialog 30s\npass 2s\n---\n"
     "server offer galleryDistrict districtPackN_1_3 0\ntap OfferDistrictPackDialog.m_CloseButton\npass 1s\n";
 
+// The first-purchase bonus before any store purchase: its offer look, which leads to the shop's offers.
+constexpr const char* kFirstPurchase =
+    "server offer galleryBonus firstPurchaseBonus 2\nwait GameModesScreen 60s\npass 2s\noffers open galleryBonus\n"
+    "wait OfferFirstPurchasePackDialog 30s\npass 2s\n---\nserver offer galleryBonus firstPurchaseBonus 0\n"
+    "tap OfferFirstPurchasePackDialog.m_CloseButton\npass 1s\n";
+
+// The starter pack's two offers, both for sale: the basic side, "or", the exclusive side.
+constexpr const char* kStarterPack =
+    "server offer galleryStarterA starterHeroExclusive 2\nserver offer galleryStarterB starterHeroStandard 2\n"
+    "wait GameModesScreen 60s\npass 2s\noffers open galleryStarterB\nwait OfferStarterPackDialog 30s\npass 3s\n---\n"
+    "server offer galleryStarterA starterHeroExclusive 0\nserver offer galleryStarterB starterHeroStandard 0\n"
+    "tap OfferStarterPackDialog.m_CloseButton\npass 1s\n";
+
+// A pack of the live event's tokens in the colours of the primary event's faction.
+constexpr const char* kEventToken =
+    "server offer galleryTokens eventTokenPack 2\nwait GameModesScreen 60s\npass 2s\noffers open galleryTokens\n"
+    "wait OfferEventTokenPackDialog 30s\npass 2s\n---\nserver offer galleryTokens eventTokenPack 0\n"
+    "tap OfferEventTokenPackDialog.m_CloseButton\npass 1s\n";
+
 // The growth fund's dialog as its record opens it, before the fund is bought.
 constexpr const char* kGrowthFund =
     "growth-fund open\nwait GrowthFundDialog\npass 2s\n---\ntap GrowthFundDialog.m_CloseButton\npass 1s\n";
@@ -27,6 +46,9 @@ constexpr const char* kGrowthFund =
 const WindowPageRegistration g_OfferPages[] = {
     {"window-offer-pack", "windows-menu", kDealt, WindowPage::From::Start},
     {"window-offer-district-pack", "windows-menu", kDistrict, WindowPage::From::Start},
+    {"window-offer-first-purchase", "windows-menu", kFirstPurchase, WindowPage::From::Start},
+    {"window-offer-starter-pack", "windows-menu", kStarterPack, WindowPage::From::Start},
+    {"window-offer-event-token-pack", "windows-menu", kEventToken, WindowPage::From::Start},
     {"window-growth-fund", "windows-menu", kGrowthFund},
 };
 

@@ -20,6 +20,7 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/offers/OfferBuying.h"
 #include "game/menu/offers/ValueStickerInOfferGui.h"
 #include "game/menu/rewards/BigCardGrid.h"
 #include "game/menu/rewards/BigCardReward.h"
@@ -50,7 +51,11 @@ void OfferPackDialog::Describe(Engine::Type<OfferPackDialog>& type) {
         .Field("m_CloseButton", &D::m_CloseButton)
         .Field("m_VipPart", &D::m_VipPart)
         .Field("m_VipPointsText", &D::m_VipPointsText)
-        .Field("m_OfferEndTime", &D::m_OfferEndTime);
+        .Field("m_OfferEndTime", &D::m_OfferEndTime)
+        .Field("m_OffPart", &D::m_OffPart)
+        .Field("m_OffText", &D::m_OffText)
+        .Field("m_OffPreviousPrice", &D::m_OffPreviousPrice)
+        .Field("m_OffPreviousPriceSlash", &D::m_OffPreviousPriceSlash);
 }
 
 void OfferPackDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
@@ -63,9 +68,7 @@ void OfferPackDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Gui
     m_DialogCache = std::move(dialogCache);
     m_OffersManager = std::move(offersManager);
     m_KelvoIapManager = std::move(iapManager.value);
-    m_Wallet = std::move(wallet.value);
-    if (menu.value) m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
-    m_ConfirmDialog = std::move(confirmDialog.value);
+    m_Buying = OfferBuying(menu.value, std::move(wallet.value), std::move(confirmDialog.value));
 }
 
 void OfferPackDialog::FirstInitialize() {
@@ -136,20 +139,15 @@ void OfferPackDialog::OnPricesUpdated(bool) { InitializeButton(); }
 
 void OfferPackDialog::InitializeButton() {
     if (!m_Offer) return;
-    const bool inApp = m_Offer->isInApP();
-    const bool loaded = inApp && m_Offer->isProductInfoLoaded();
-    if (m_OfferPrice) {
-        m_OfferPrice->gameObject().SetActive(inApp);
-        const std::string price = loaded ? m_Offer->formattedPrice() : std::string();
-        if (!price.empty() && localization) localization->RequestSystemText(price);
-        m_OfferPrice->SetText(price);
-    }
-    if (m_LoadingPrice) m_LoadingPrice->SetActive(inApp && !loaded);
-    if (m_OfferGoldIcon) m_OfferGoldIcon->SetActive(!inApp);
-    if (m_OfferGoldPrice) {
-        m_OfferGoldPrice->gameObject().SetActive(!inApp);
-        m_OfferGoldPrice->SetText(NumberFormatting::Format(m_Offer->hardPrice()));
-    }
+    OfferBuying::ShowPrice({m_OfferPrice, m_OfferGoldIcon, m_OfferGoldPrice, m_LoadingPrice}, *m_Offer,
+                           localization.get());
+    // A value look shows its sticker rather than a discount.
+    const bool discounted = m_Offer->hasDiscount() && !m_Offer->isValueLook();
+    OfferBuying::ShowDiscount(
+        {m_OffPart, m_OffText, m_OffPreviousPrice, m_OffPreviousPriceSlash}, discounted, m_Offer->discount(),
+        m_Offer->isInApP() ? m_Offer->previousFormattedPrice()
+                           : Tarnwick::Core::NumberFormatting::Format(m_Offer->previousHardPrice()),
+        localization.get());
 }
 
 void OfferPackDialog::UpdateTime(int32_t remainingSeconds, bool forced) {
@@ -163,23 +161,7 @@ void OfferPackDialog::Update() {
     if (m_IsActive && m_Offer) UpdateTime(m_Offer->remainingSeconds(), false);
 }
 
-void OfferPackDialog::OnBuyClicked() {
-    if (!m_Offer || !m_Offer->isActive()) return;
-    if (!m_Offer->isInApP()) {
-        if (!FindCurrencyDialog::HasEnoughOrShow(m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr,
-                                                 m_Wallet ? m_Wallet->data() : nullptr, CurrencyType::Hard,
-                                                 m_Offer->hardPrice()))
-            return;
-    } else if (!m_Offer->isProductInfoLoaded()) {
-        if (m_ConfirmDialog && localization)
-            m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
-                localization->Localize("ID_Error"), localization->Localize("ID_AndroidStoreIsNotResponding"), nullptr,
-                localization->Localize("ID_Ok"), true));
-        return;
-    }
-    // The dialog stays: the purchase's result replaces it.
-    m_OffersManager->BuyOffer(m_Offer->offer(), 0, false);
-}
+void OfferPackDialog::OnBuyClicked() { m_Buying.Buy(m_Offer, *m_OffersManager, localization.get()); }
 
 void OfferPackDialog::OnCloseClicked() {
     if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<OfferPackDialog>(this));

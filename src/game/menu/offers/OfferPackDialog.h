@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/menu/offers/OfferBuying.h"
 #include "game/menu/offers/OfferCountdown.h"
 #include "game/menu/shop/GuiDialogLaterClose.h"
 
@@ -15,15 +16,12 @@ class Text;
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIPooledGrid;
-template <class T>
-class GUIReference;
 class GuiPool;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class DialogCache;
-class FindCurrencyDialog;
 class ConfirmDialog;
 class GameReward;
 class KelvoIAPManager;
@@ -62,9 +60,11 @@ protected:
     void DisconnectEvents() override;
     void OnDisable() override;
     void Update() override;
+    /// The price on the buy button and the discount against the earlier price; run again when the store's prices
+    /// arrive.
+    void InitializeButton();
 
 private:
-    void InitializeButton();
     void UpdateTime(int32_t remainingSeconds, bool forced);
     void OnBuyClicked();
     void OnCloseClicked();
@@ -86,14 +86,16 @@ private:
     Engine::Ref<Engine::GameObject> m_VipPart;
     Engine::Ref<Engine::Text> m_VipPointsText;
     Engine::Ref<Engine::Text> m_OfferEndTime;
+    Engine::Ref<Engine::GameObject> m_OffPart;
+    Engine::Ref<Engine::Text> m_OffText;
+    Engine::Ref<Engine::Text> m_OffPreviousPrice;
+    Engine::Ref<Engine::Image> m_OffPreviousPriceSlash;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Offers::OffersManager> m_OffersManager;
     Engine::Ref<KelvoIAPManager> m_KelvoIapManager;
-    Engine::Ref<Wallet> m_Wallet;
-    Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
-    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    OfferBuying m_Buying;
 
     Engine::Ref<Offers::Offer> m_Offer;
     std::vector<Engine::Ref<GameReward>> m_Rewards;

@@ -5,10 +5,14 @@
 #include "engine/drive/Scenario.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/kinds/FirstInAppPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
+#include "game/liveops/offers/kinds/StarterPackOffer.h"
 #include "game/menu/offers/OfferPackDialog.h"
 #include "game/menu/offers/OffersGuiManager.h"
+#include "game/menu/offers/firstpurchase/OfferFirstPurchasePackDialog.h"
 #include "game/menu/offers/heropack/OfferHeroPackDialog.h"
+#include "game/menu/offers/starterpack/OfferStarterPackDialog.h"
 
 // The scenario steps that open an offer as its record in the shop's offers tab does, and that close the offers that
 // fired on their own as a player not buying closes them, once their close control has come:
@@ -20,6 +24,14 @@ namespace {
 
 using Engine::DriveFailure;
 
+Engine::Ref<Offers::Offer> ShownOffer(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) {
+    if (const auto pack = dialog.As<OfferPackDialog>()) return pack->offer();
+    if (const auto heroPack = dialog.As<OfferHeroPackDialog>()) return heroPack->offer();
+    if (const auto bonus = dialog.As<OfferFirstPurchasePackDialog>()) return bonus->offer();
+    if (const auto starter = dialog.As<OfferStarterPackDialog>()) return starter->offer();
+    return {};
+}
+
 void OpenOffer(const std::string& offerId) {
     const auto offers = Engine::DriveSteps::FromLoadedScenes<Offers::OffersManager>();
     const auto gui = Engine::DriveSteps::FromLoadedScenes<OffersGuiManager>();
@@ -27,12 +39,7 @@ void OpenOffer(const std::string& offerId) {
     // A fired offer may be on screen already.
     if (const auto module = Engine::DriveSteps::FromLoadedScenes<Tarnwick::Core::GUIModule>())
         for (const auto& weak : module->visibleDialogs) {
-            const auto dialog = weak.Lock();
-            const auto pack = dialog.As<OfferPackDialog>();
-            const auto heroPack = dialog.As<OfferHeroPackDialog>();
-            const Engine::Ref<Offers::Offer> shown = pack       ? pack->offer()
-                                                     : heroPack ? Engine::Ref<Offers::Offer>(heroPack->offer())
-                                                                : nullptr;
+            const auto shown = ShownOffer(weak.Lock());
             if (shown && shown->IsCorrectOffer(offerId)) return;
         }
     for (const auto& offer : offers->GetOffers())

@@ -14,14 +14,20 @@
 #include "framework/gui/references/GUIReference.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/DistrictPackOffer.h"
+#include "game/liveops/offers/kinds/EventTokenPackOffer.h"
+#include "game/liveops/offers/kinds/FirstInAppPackOffer.h"
 #include "game/liveops/offers/kinds/HeroPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
+#include "game/liveops/offers/kinds/StarterPackOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/offers/OfferPackDialog.h"
 #include "game/menu/offers/district/OfferDistrictPackDialog.h"
+#include "game/menu/offers/eventtoken/OfferEventTokenPackDialog.h"
+#include "game/menu/offers/firstpurchase/OfferFirstPurchasePackDialog.h"
 #include "game/menu/offers/heropack/OfferHeroPackDialog.h"
+#include "game/menu/offers/starterpack/OfferStarterPackDialog.h"
 #include "game/menu/shop/purchases/PurchaseFailedDialog.h"
 #include "game/menu/shop/purchases/PurchaseSuccessfulDialog.h"
 #include "game/model/rewards/GameReward.h"
@@ -53,7 +59,10 @@ void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManage
     if (menu.value) {
         m_PackDialog = menu.value->Reference<OfferPackDialog>();
         m_DistrictPackDialog = menu.value->Reference<OfferDistrictPackDialog>();
+        m_EventTokenPackDialog = menu.value->Reference<OfferEventTokenPackDialog>();
         m_HeroPackDialog = menu.value->Reference<OfferHeroPackDialog>();
+        m_FirstPurchasePackDialog = menu.value->Reference<OfferFirstPurchasePackDialog>();
+        m_StarterPackDialog = menu.value->Reference<OfferStarterPackDialog>();
     }
 }
 
@@ -63,6 +72,10 @@ Engine::Task<> OffersGuiManager::InitAsync() {
         this, [this](const Engine::Ref<BuyOfferAction>& action) { OnBuyOfferAction(action).Forget(); }));
     disposables().Add(eventAggregator().Subscribe<AfterThankYouForPurchaseEvent>(
         this, [this](const Engine::Ref<AfterThankYouForPurchaseEvent>&) { UnlockBoughtHero(); }));
+    disposables().Add(eventAggregator().Subscribe<FirstPurchaseBonusOfferClaimable>(
+        this, [this](const Engine::Ref<FirstPurchaseBonusOfferClaimable>& claimable) {
+            OnFirstPurchaseBonusOfferClaimable(claimable).Forget();
+        }));
     co_await GameManager::InitAsync();
 }
 
@@ -101,15 +114,23 @@ Engine::Ref<Tarnwick::Core::GUIDialog> OffersGuiManager::PrepareDialog(Engine::R
                                                                        bool showCloseButtonInstantForOffer) {
     const bool district = static_cast<bool>(offer.As<Offers::DistrictPackOffer>());
     const bool heroPack = static_cast<bool>(offer.As<Offers::HeroPackOffer>());
+    const bool firstPurchase = static_cast<bool>(offer.As<Offers::FirstInAppPackOffer>());
+    const bool eventToken = static_cast<bool>(offer.As<Offers::EventTokenPackOffer>());
+    const bool starterPack = static_cast<bool>(offer.As<Offers::StarterPackOffer>());
     m_DialogCache->SetOffer(std::move(offer));
     m_DialogCache->SetShowCloseButtonInstantForOffer(showCloseButtonInstantForOffer);
     if (district && m_DistrictPackDialog) return m_DistrictPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
     if (heroPack && m_HeroPackDialog) return m_HeroPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
+    if (firstPurchase && m_FirstPurchasePackDialog)
+        return m_FirstPurchasePackDialog->Value().As<Tarnwick::Core::GUIDialog>();
+    if (eventToken && m_EventTokenPackDialog) return m_EventTokenPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
+    if (starterPack && m_StarterPackDialog) return m_StarterPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
     return m_PackDialog ? m_PackDialog->Value().As<Tarnwick::Core::GUIDialog>() : nullptr;
 }
 
 bool OffersGuiManager::IsOfferDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const {
-    return dialog.As<OfferPackDialog>() || dialog.As<OfferHeroPackDialog>();
+    return dialog.As<OfferPackDialog>() || dialog.As<OfferHeroPackDialog>() ||
+           dialog.As<OfferFirstPurchasePackDialog>() || dialog.As<OfferStarterPackDialog>();
 }
 
 bool OffersGuiManager::IsOfferRelatedDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const {
@@ -143,6 +164,23 @@ Engine::Task<> OffersGuiManager::OnBuyOfferAction(Engine::Ref<BuyOfferAction> ac
     // The purchase's own dialogs present what was bought; the offers' screens refresh once the lists are rebuilt.
     co_await Engine::Wait::NextFrame();
     OffersChanged.Raise();
+}
+
+bool OffersGuiManager::IsPurchaseResultShown(bool failedOnly) const {
+    for (const auto& weak : m_GuiModule->visibleDialogs) {
+        const auto dialog = weak.Lock();
+        if (dialog.As<PurchaseFailedDialog>() || (!failedOnly && dialog.As<PurchaseSuccessfulDialog>())) return true;
+    }
+    return false;
+}
+
+Engine::Task<> OffersGuiManager::OnFirstPurchaseBonusOfferClaimable(
+    Engine::Ref<FirstPurchaseBonusOfferClaimable> claimable) {
+    co_await Engine::Wait::Until([this] { return IsPurchaseResultShown(false); });
+    if (IsPurchaseResultShown(true)) co_return;
+    co_await Engine::Wait::While([this] { return IsPurchaseResultShown(false); });
+    // A bonus the player never saw waits for its own trigger.
+    if (const auto& offer = claimable->offer(); offer && offer->wasShowed()) ShowDialogFor(offer, false);
 }
 
 void OffersGuiManager::RememberBoughtHero(const std::string& offerId) {

@@ -21,9 +21,13 @@ class BuyOfferAction;
 class DialogCache;
 class HeroManager;
 class OfferDistrictPackDialog;
+class OfferEventTokenPackDialog;
+class OfferFirstPurchasePackDialog;
+class OfferStarterPackDialog;
 class OfferHeroPackDialog;
 class OfferPackDialog;
 class TutorialManager;
+class FirstPurchaseBonusOfferClaimable;
 namespace Offers {
 class Offer;
 class OffersManager;
@@ -48,11 +52,11 @@ public:
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
-    /// Hands the offer to its dialog through the dialog cache; the dialog is not shown.
-    // TODO(offers): the hero, starter, upgraded hero, event token, faction month and first-purchase pack dialogs of
-    // their kinds; those offers are plain packs until they exist.
     /// Whether an offer fired since the game started: it has shown already, and the start-up shows no other.
     bool offerTriggeredThisRun() const { return m_TriggeredThisRun; }
+    /// Hands the offer to its dialog through the dialog cache; the dialog is not shown.
+    // TODO(offers): the upgraded hero and faction month pack dialogs of their kinds; those
+    // offers open the plain pack's dialog until they exist.
     Engine::Ref<Tarnwick::Core::GUIDialog> PrepareDialog(Engine::Ref<Offers::Offer> offer,
                                                          bool showCloseButtonInstantForOffer);
     /// Shows an offer's dialog once no offer or purchase dialog is on screen.
@@ -74,6 +78,10 @@ private:
     bool IsOfferRelatedDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const;
     bool AnyOfferRelatedDialog() const;
     Engine::Task<> OnBuyOfferAction(Engine::Ref<BuyOfferAction> action);
+    /// After the first store purchase, the bonus it made claimable opens again once the purchase's result has
+    /// gone, when the player has seen the bonus before.
+    Engine::Task<> OnFirstPurchaseBonusOfferClaimable(Engine::Ref<FirstPurchaseBonusOfferClaimable> claimable);
+    bool IsPurchaseResultShown(bool failedOnly) const;
     /// Keeps the hero of a bought hero offer that unlocks its hero.
     void RememberBoughtHero(const std::string& offerId);
     /// Unlocks the kept hero, when its cards now allow.
@@ -88,7 +96,10 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferPackDialog>> m_PackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferDistrictPackDialog>> m_DistrictPackDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<OfferEventTokenPackDialog>> m_EventTokenPackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferHeroPackDialog>> m_HeroPackDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<OfferFirstPurchasePackDialog>> m_FirstPurchasePackDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<OfferStarterPackDialog>> m_StarterPackDialog;
     bool m_TriggeredThisRun = false;
 };
 

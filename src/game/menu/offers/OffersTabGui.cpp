@@ -5,15 +5,19 @@
 #include "game/start/ads/AdvertisementManager.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/liveops/growthfunds/GrowthFundsManager.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/liveops/store/KelvoIAPManager.h"
+#include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/offers/GrowthFundOfferRecord.h"
 #include "game/menu/offers/OfferRecord.h"
 #include "game/menu/offers/OfferTabRecordData.h"
 #include "game/menu/offers/OffersGuiManager.h"
+#include "game/menu/offers/growthfund/GrowthFundDialog.h"
 #include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {

@@ -23,7 +23,6 @@ class OffersManager;
 }
 
 /// The shop's tab of special deals: every running offer in one scrolling list, each opening its dialog.
-// TODO(offers): the growth fund's and the alien gift's records after the offers once their stores exist.
 class OffersTabGui : public Tarnwick::Core::GUIScreenTab {
 public:
     static void Describe(Engine::Type<OffersTabGui>& type);

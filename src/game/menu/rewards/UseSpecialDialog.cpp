@@ -1,6 +1,12 @@
 #include "game/menu/rewards/UseSpecialDialog.h"
+
+#include <algorithm>
 #include "game/liveops/events/cycles/EventCycleManager.h"
+#include "game/liveops/events/cycles/EventCyclesData.h"
 #include "game/liveops/events/cycles/EventTokenLook.h"
+#include "game/liveops/events/cycles/PrimaryEventCycle.h"
+#include "game/liveops/events/cycles/SecondaryEventCycle.h"
+#include "game/liveops/events/cycles/SecondaryEventCyclePreset.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -46,6 +52,7 @@ void UseSpecialDialog::Describe(Engine::Type<UseSpecialDialog>& type) {
         .Field("m_NanobotText", &UseSpecialDialog::m_NanobotText)
         .Field("m_AmountText", &UseSpecialDialog::m_AmountText)
         .Field("m_DescriptionText", &UseSpecialDialog::m_DescriptionText)
+        .Field("m_TimerText", &UseSpecialDialog::m_TimerText)
         .Field("m_IconImage", &UseSpecialDialog::m_IconImage)
         .Field("m_FactionImage", &UseSpecialDialog::m_FactionImage)
         .Field("m_CloseDialog", &UseSpecialDialog::m_CloseDialog);
@@ -153,6 +160,45 @@ void UseSpecialDialog::Initialize() {
     if (m_NanobotText) m_NanobotText->SetText(nanobotText);
     if (m_DescriptionText)
         m_DescriptionText->SetText(localization->Localize(RewardTypeGui::GetLocalizationDescription(type)));
+    const bool expiry = SetUpExpiry(type);
+    if (m_TimerText) m_TimerText->gameObject().SetActive(expiry);
+    if (expiry)
+        m_ShownTime.Write(m_TimerText.get(), localization.get(), std::max(ExpiryRemaining(), 0), true,
+                          m_TimeLocalizationId, m_ExpiryArguments);
+}
+
+bool UseSpecialDialog::SetUpExpiry(RewardType type) {
+    const auto& data = m_EventCycleManager ? m_EventCycleManager->data() : nullptr;
+    if (!data) return false;
+    if (type == RewardType::EventPrimaryTokens && data->primaryCycle()) {
+        m_IsPrimaryCycle = true;
+        m_TimeLocalizationId = "ID_EventTokenExpirationDescription";
+        m_ExpiryArguments = {Format::Format(data->primaryCycle()->eventTokensToSoftCurrencyRatio()), std::string()};
+        return true;
+    }
+    if (type == RewardType::EventSecondaryTokens && data->isSecondaryCycleActive()) {
+        const auto preset = SecondaryEventCycleGui::GetDefinition(data->secondaryCycle()->theme());
+        m_IsPrimaryCycle = false;
+        m_TimeLocalizationId = "ID_SecondaryEventTokenExpirationDescription";
+        m_ExpiryArguments = {Format::Format(data->secondaryCycle()->eventTokensToSoftCurrencyRatio()),
+                             localization->Localize(preset->tokenLocalizationId)};
+        return true;
+    }
+    return false;
+}
+
+int32_t UseSpecialDialog::ExpiryRemaining() const {
+    const auto& data = m_EventCycleManager ? m_EventCycleManager->data() : nullptr;
+    if (!data) return 0;
+    if (m_IsPrimaryCycle) return data->primaryCycle() ? data->primaryCycle()->timeRemaining() : 0;
+    return data->secondaryCycle() ? data->secondaryCycle()->timeRemaining() : 0;
+}
+
+void UseSpecialDialog::Update() {
+    // Spent tokens are gone at the cycle's end: the line stands at 0 from then on.
+    if (m_TimerText && m_TimerText->gameObject().activeSelf())
+        m_ShownTime.Write(m_TimerText.get(), localization.get(), std::max(ExpiryRemaining(), 0), false,
+                          m_TimeLocalizationId, m_ExpiryArguments);
 }
 
 void UseSpecialDialog::OnClose() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }

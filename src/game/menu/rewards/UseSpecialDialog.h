@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/menu/chrome/CountdownText.h"
+#include "game/model/records/core/Enums.h"
 
 namespace Engine {
 class Button;
@@ -32,7 +35,7 @@ class Wallet;
 /// Explains a reward that is no card (a currency, ticket, token, pack or nanobot): its name, picture and
 /// description and how much the player has. It changes nothing.
 /// The event tokens are named after the running cycle's faction or theme, the month's with the faction beside it.
-// TODO(events): the event tokens count down to their cycle's end, when they turn into bucks.
+/// Event tokens also count down to their cycle's end, when what is left of them turns into bucks.
 class UseSpecialDialog : public Tarnwick::Core::GUIDialog {
 public:
     static void Describe(Engine::Type<UseSpecialDialog>& type);
@@ -59,7 +62,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Update() override;
     void OnClose();
+    /// Sets the expiry line up for the tokens of the reward's cycle; false for another reward or without the cycle.
+    bool SetUpExpiry(RewardType type);
+    /// Seconds till the shown tokens' cycle ends.
+    int32_t ExpiryRemaining() const;
     /// The alliance's experience in its level against the level's, its whole experience at the last level; empty
     /// outside an alliance.
     std::string AllianceExperienceLine() const;
@@ -69,6 +77,7 @@ private:
     Engine::Ref<Engine::Text> m_NanobotText;
     Engine::Ref<Engine::Text> m_AmountText;
     Engine::Ref<Engine::Text> m_DescriptionText;
+    Engine::Ref<Engine::Text> m_TimerText;
     Engine::Ref<Engine::RawImage> m_IconImage;
     Engine::Ref<Engine::Image> m_FactionImage;
     Engine::Ref<Engine::Button> m_CloseDialog;
@@ -84,6 +93,10 @@ private:
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
     Engine::Ref<EventCycleManager> m_EventCycleManager;
     std::string m_LoadedTexture;
+    CountdownText m_ShownTime;
+    std::vector<std::string> m_ExpiryArguments;
+    std::string m_TimeLocalizationId;
+    bool m_IsPrimaryCycle = false;
 };
 
 }  // namespace Kelvo

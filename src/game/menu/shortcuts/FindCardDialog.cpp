@@ -14,11 +14,17 @@
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/lab/CatalystLabDialog.h"
+#include "game/menu/offers/OffersGuiManager.h"
 #include "game/menu/shortcuts/CampaignShortcutOpener.h"
+#include "game/menu/shortcuts/ModeShortcutOpener.h"
 #include "game/menu/shortcuts/ShortcutLocationButtonGUI.h"
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/menu/shortcuts/locations/CampaignShortcutLocation.h"
 #include "game/menu/shortcuts/locations/CatalystLabShortcutLocation.h"
+#include "game/menu/shortcuts/locations/DailyOpShortcutLocation.h"
+#include "game/menu/shortcuts/locations/OfferShortcutLocation.h"
+#include "game/menu/shortcuts/locations/RaidShortcutLocation.h"
+#include "game/menu/shortcuts/locations/RegularEventShortcutLocation.h"
 #include "game/menu/tutorial/menu/MenuTutorialCatalystLab.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/CardsData.h"
@@ -48,7 +54,11 @@ void FindCardDialog::Construct(Engine::Ref<CampaignManager> campaignManager, Eng
                                Engine::Ref<ShortcutLocationManager> shortcutLocationManager,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager,
-                               Engine::Optional<Engine::Ref<MenuTutorialCatalystLab>> catalystLabTutorial) {
+                               Engine::Optional<Engine::Ref<MenuTutorialCatalystLab>> catalystLabTutorial,
+                               Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager,
+                               Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                               Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
     m_CatalystLabTutorial = std::move(catalystLabTutorial.value);
     m_CampaignManager = std::move(campaignManager);
     m_DailyOpsManager = std::move(dailyOpsManager.value);
@@ -62,6 +72,10 @@ void FindCardDialog::Construct(Engine::Ref<CampaignManager> campaignManager, Eng
     if (menu.value) m_CatalystLabDialog = menu.value->Reference<CatalystLabDialog>();
     m_CampaignOpener = Engine::New<CampaignShortcutOpener>(m_CampaignManager, m_DialogCache, m_GameModesUnlockManager,
                                                            m_SelectCampaignManager, menu.value);
+    m_ModeOpener = Engine::New<ModeShortcutOpener>(
+        ModeShortcutOpener::Managers{m_DialogCache, m_GameModesUnlockManager, std::move(eventsManager.value),
+                                     std::move(selectDailyOpsManager.value), std::move(offersGuiManager.value)},
+        std::move(guiModule.value), menu.value);
 }
 
 void FindCardDialog::FirstInitialize() {
@@ -124,6 +138,14 @@ void FindCardDialog::ShortcutLocationOnPressed(const Engine::Ref<ShortcutLocatio
         PressCampaign(*campaign);
     else if (location.As<CatalystLabShortcutLocation>())
         PressCatalystLab();
+    else if (const auto raid = location.As<RaidShortcutLocation>())
+        m_ModeOpener->Press(*raid, [this] { SetSearching(); });
+    else if (const auto event = location.As<RegularEventShortcutLocation>())
+        m_ModeOpener->Press(*event, [this] { SetSearching(); });
+    else if (const auto dailyOp = location.As<DailyOpShortcutLocation>())
+        m_ModeOpener->Press(*dailyOp, [this] { SetSearching(); });
+    else if (const auto offer = location.As<OfferShortcutLocation>())
+        m_ModeOpener->Press(*offer);
     else if (location)
         Engine::Log::Info("Shortcuts no way to a place of this kind yet");
 }

@@ -16,6 +16,7 @@ class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
+class GUIModule;
 class GUIPooledGrid;
 class GuiPool;
 template <class T>
@@ -27,6 +28,12 @@ namespace Kelvo {
 class CampaignManager;
 class CampaignShortcutLocation;
 class CampaignShortcutOpener;
+class ModeShortcutOpener;
+class OffersGuiManager;
+class SelectDailyOpsManager;
+namespace RegularEvents {
+class EventsManager;
+}
 class CardInventory;
 class CardsData;
 class CatalystLabDialog;
@@ -52,7 +59,11 @@ public:
                    Engine::Ref<ShortcutLocationManager> shortcutLocationManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager = {},
-                   Engine::Optional<Engine::Ref<MenuTutorialCatalystLab>> catalystLabTutorial = {});
+                   Engine::Optional<Engine::Ref<MenuTutorialCatalystLab>> catalystLabTutorial = {},
+                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager = {},
+                   Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
 
     void ShortcutLocationOnPressed(const Engine::Ref<ShortcutLocation>& location);
     const std::vector<Engine::Ref<ShortcutLocation>>& locations() const { return m_Locations; }
@@ -98,6 +109,7 @@ private:
     Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
     Engine::Ref<Tarnwick::Core::GUIReference<CatalystLabDialog>> m_CatalystLabDialog;
     Engine::Ref<CampaignShortcutOpener> m_CampaignOpener;
+    Engine::Ref<ModeShortcutOpener> m_ModeOpener;
     Engine::Ref<CardsData> m_SubscribedCards;
     Engine::Ref<DailyOpsManager> m_DailyOpsManager;
     std::vector<Engine::Ref<ShortcutLocation>> m_Locations;

@@ -6,13 +6,22 @@
 #include "engine/core/Log.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/liveops/events/EventsManager.h"
+#include "game/liveops/offers/OffersManager.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/shortcuts/SearchForItem.h"
 #include "game/menu/shortcuts/locations/CampaignShortcutLocation.h"
 #include "game/menu/shortcuts/locations/CatalystLabShortcutLocation.h"
+#include "game/menu/shortcuts/locations/DailyOpShortcutLocation.h"
+#include "game/menu/shortcuts/locations/OfferShortcutLocation.h"
+#include "game/menu/shortcuts/locations/RaidShortcutLocation.h"
+#include "game/menu/shortcuts/locations/RegularEventShortcutLocation.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/CardsData.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
+#include "game/modes/raids/RaidManager.h"
+#include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneMission.h"
 #include "game/modes/zones/dark-zone/SelectAbyssalZoneManager.h"
@@ -27,7 +36,16 @@ void ShortcutLocationManager::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule, Engine::Ref<HeroManager> heroManager,
     Engine::Ref<SelectCampaignManager> selectCampaignManager,
     Engine::Optional<Engine::Ref<SelectDarkZoneManager>> selectDarkZoneManager,
-    Engine::Optional<Engine::Ref<SelectAbyssalZoneManager>> selectAbyssalZoneManager) {
+    Engine::Optional<Engine::Ref<SelectAbyssalZoneManager>> selectAbyssalZoneManager,
+    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks, Engine::Optional<Engine::Ref<RaidManager>> raids,
+    Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events,
+    Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOps,
+    Engine::Optional<Engine::Ref<Offers::OffersManager>> offers) {
+    m_OffersManager = std::move(offers.value);
+    m_Unlocks = std::move(unlocks.value);
+    m_RaidManager = std::move(raids.value);
+    m_EventsManager = std::move(events.value);
+    m_DailyOpsManager = std::move(dailyOps.value);
     m_CampaignManager = std::move(campaignManager);
     m_CardInventory = std::move(cardInventory);
     m_GuiModule = std::move(guiModule.value);
@@ -44,11 +62,16 @@ std::vector<Engine::Ref<ShortcutLocation>> ShortcutLocationManager::FindShortcut
     auto append = [&locations](std::vector<Engine::Ref<ShortcutLocation>> more) {
         locations.insert(locations.end(), more.begin(), more.end());
     };
-    // TODO(shop, calendars, zones, tasks, offers, events, operations, raids, titans, crates): the stores, the black
-    // market, calendars, daily ops and tasks, the zones, deals, events, offers, operation packs, raids, titans and
-    // crates add their places once those features exist.
+    // TODO(shortcuts): the stores, the black market, calendars, daily tasks, the zones, deals, operation packs,
+    // titans and crates add their places.
     if (const auto& cards = m_CardInventory->data()) append(CatalystLabShortcutLocation::GetLocations(*cards, cardId));
     append(CampaignShortcutLocation::GetLocations(*m_CampaignManager, cardId));
+    if (m_OffersManager) append(OfferShortcutLocation::GetLocations(*m_OffersManager, cardId));
+    if (m_EventsManager) append(RegularEventShortcutLocation::GetLocations(*m_EventsManager, cardId));
+    if (m_Unlocks && m_DailyOpsManager)
+        append(DailyOpShortcutLocation::GetLocations(m_DailyOpsManager, *m_Unlocks, cardId));
+    if (m_Unlocks && m_RaidManager)
+        append(RaidShortcutLocation::GetLocations(*m_RaidManager, *m_Unlocks, *m_CardInventory, cardId));
     std::sort(locations.begin(), locations.end(),
               [](const auto& a, const auto& b) { return a->sortingNumber() < b->sortingNumber(); });
     return locations;

@@ -22,8 +22,17 @@ class HeroManager;
 class IItem;
 class SearchForItem;
 class SelectAbyssalZoneManager;
+class DailyOpsManager;
+class GameModesUnlockManager;
+class RaidManager;
 class SelectCampaignManager;
 class SelectDarkZoneManager;
+namespace Offers {
+class OffersManager;
+}
+namespace RegularEvents {
+class EventsManager;
+}
 class ShortcutLocation;
 
 /// Where a missing card can be got, in order of use, and the card search: which card the player went to look for,
@@ -40,7 +49,12 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
                    Engine::Ref<HeroManager> heroManager, Engine::Ref<SelectCampaignManager> selectCampaignManager,
                    Engine::Optional<Engine::Ref<SelectDarkZoneManager>> selectDarkZoneManager = {},
-                   Engine::Optional<Engine::Ref<SelectAbyssalZoneManager>> selectAbyssalZoneManager = {});
+                   Engine::Optional<Engine::Ref<SelectAbyssalZoneManager>> selectAbyssalZoneManager = {},
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {},
+                   Engine::Optional<Engine::Ref<RaidManager>> raids = {},
+                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events = {},
+                   Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOps = {},
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offers = {});
 
     /// A new list, ordered by sorting number; empty for an empty id.
     std::vector<Engine::Ref<ShortcutLocation>> FindShortcutLocations(const std::string& cardId) const;
@@ -69,6 +83,11 @@ private:
     Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
     Engine::Ref<SelectDarkZoneManager> m_SelectDarkZoneManager;
     Engine::Ref<SelectAbyssalZoneManager> m_SelectAbyssalZoneManager;
+    Engine::Ref<GameModesUnlockManager> m_Unlocks;
+    Engine::Ref<RaidManager> m_RaidManager;
+    Engine::Ref<RegularEvents::EventsManager> m_EventsManager;
+    Engine::Ref<DailyOpsManager> m_DailyOpsManager;
+    Engine::Ref<Offers::OffersManager> m_OffersManager;
 
     bool m_CampaignSet = false;
     bool m_DarkZoneSet = false;

@@ -69,8 +69,10 @@
 #include "game/model/tables/alliance/TitanMissionsConfig.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/CampaignMission.h"
-#include "game/modes/missions/MissionLaunchHelper.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/missions/launch/MissionLaunchHelper.h"
+#include "game/modes/missions/launch/MissionLaunchSettings.h"
+#include "game/modes/missions/launch/SimpleMission.h"
 #include "game/modes/titans/TitanMission.h"
 #include "game/modes/versus/IPlayerVsPlayerMission.h"
 #include "game/start/events/MissionEndEvents.h"
@@ -1212,8 +1214,18 @@ void PlayTitanMap(Engine::DriveSession& session, const Engine::ScenarioStep& ste
 /// `mission arena SCENE NUMBER REACHED MAX HERO...`: the map's mission as the developer's arena test mission.
 void LaunchArena(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     if (step.words.size() < 6) throw DriveFailure("mission arena: give a scene, a number, two waves and a hero");
-    auto mission = Engine::New<MissionLaunchHelper::SimpleMissionArena>(
-        Count(step.Word(2).text, "arena"), Count(step.Word(3).text, "arena"), Count(step.Word(4).text, "arena"));
+    auto launcher = DriveSteps::FromLoadedScenes<MissionLaunchHelper>();
+    if (!launcher) throw DriveFailure("mission arena: the core scene has no mission launcher");
+    MissionLaunchHelper::MissionLaunchSettings settings;
+    settings.SetDefaultProbabilities();
+    settings.isArena = true;
+    // The launcher names a map as its description does, without the scenes' folder.
+    const std::string& scene = step.Word(1).text;
+    settings.scenePath = scene.substr(scene.rfind('/') + 1);
+    settings.missionNumber = Count(step.Word(2).text, "arena");
+    settings.arenaStartWave = Count(step.Word(3).text, "arena");
+    settings.arenaMaxWave = Count(step.Word(4).text, "arena");
+    auto mission = launcher->CreateMission(settings).As<MissionLaunchHelper::SimpleMissionArena>();
     LaunchOnMap(session, step.Word(1).text, mission, step, 5);
 }
 

@@ -441,12 +441,13 @@ void CampaignManager::ResetHardCampaignWins(int32_t missionId, int32_t cost, con
 }
 
 Engine::Task<std::vector<Engine::Ref<GameReward>>> CampaignManager::ClaimDistrictCrate(
-    Difficulty difficulty, Engine::Ref<CampaignDistrictBase> district) {
+    Difficulty difficulty, Engine::Ref<CampaignDistrictBase> district, DistrictCrateSent sent) {
     // Marked at once, so a second tap claims nothing; a failed request leaves the mark until the next record.
     m_Data->SetDistrictCrateClaimed(difficulty, district->districtKey);
     std::vector<Engine::Ref<GameReward>> paid;
     if (!m_ServerModule) co_return paid;
     auto action = Engine::New<ClaimDistrictCrateAction>(m_RewardParsing, difficulty, *district);
+    if (sent) sent(action);
     const auto request = co_await m_ServerModule->LoadRequest(
         Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
     if (!request->isSuccess()) co_return paid;

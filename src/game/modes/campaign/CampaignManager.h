@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@ namespace Kelvo {
 
 class AdvertisementManager;
 class Card;
+class ClaimDistrictCrateAction;
 class DistrictCratesConfig;
 class EndGameReward;
 class EnergyManager;
@@ -118,9 +120,11 @@ public:
     /// Shows the rewarded ad that multiplies an end-screen reward; a rewarded close multiplies it.
     void WatchAdEndScreen(Engine::Ref<EndGameReward> reward);
     /// Marks the crate claimed at once, then asks the server for its rewards and grants them on the device; gives
-    /// them, or none when the claim failed.
+    /// them, or none when the claim failed. `sent` hears of the request as it goes out.
+    using DistrictCrateSent = std::function<void(const Engine::Ref<ClaimDistrictCrateAction>&)>;
     Engine::Task<std::vector<Engine::Ref<GameReward>>> ClaimDistrictCrate(Difficulty difficulty,
-                                                                          Engine::Ref<CampaignDistrictBase> district);
+                                                                          Engine::Ref<CampaignDistrictBase> district,
+                                                                          DistrictCrateSent sent = {});
     /// Records a play's stars and tells the server how it ended; publishes the end when the reply is in.
     Engine::Task<> SendGameEndToServerAsync(Engine::Ref<CampaignMission> mission, bool success, bool showEndScreen);
     void UpdateCampaignScreenHardLock() { UpdateCampaignScreenHardLockGui.Raise(); }

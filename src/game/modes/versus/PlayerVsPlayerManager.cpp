@@ -310,6 +310,19 @@ void PlayerVsPlayerManager::OnLobbyStateChanged(LobbySearchState state) {
     LoadMission(m_Search).Forget();
 }
 
+int32_t PlayerVsPlayerManager::GetMissionId(const std::string& levelName, int32_t levelMissionNumber) const {
+    const auto table =
+        m_ConfigurationsModule
+            ? m_ConfigurationsModule->GetConfig<PlayerVsPlayerMissionsConfig>("PlayerVsPlayerMissionsConfig")
+            : nullptr;
+    if (!table) return 0;
+    for (const auto& row : table->rows)
+        if (row && PlayerVsPlayerMission::MapOf(row->sceneName()) == levelName &&
+            row->levelMission() == levelMissionNumber)
+            return row->missionId();
+    return 0;
+}
+
 Engine::Ref<PlayerVsPlayerMission> PlayerVsPlayerManager::CreateMission() const {
     const auto row = missionRow();
     if (!row || !m_RoomManager) return {};

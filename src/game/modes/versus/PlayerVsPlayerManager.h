@@ -107,6 +107,8 @@ public:
     /// The versus mission of the day's map, or none without its row; a guest of a match between two people plays
     /// the host's, as its lobby names it.
     Engine::Ref<PlayerVsPlayerMissionsConfigRow> missionRow() const;
+    /// The id of the versus mission played on a map's mission of that number; 0 when no row names it.
+    int32_t GetMissionId(const std::string& levelName, int32_t levelMissionNumber) const;
     /// The day's match for the selected team against the room's opponent; none without the day's row.
     Engine::Ref<PlayerVsPlayerMission> CreateMission() const;
     const Engine::Ref<PlayerVsPlayerRoomManager>& roomManager() const { return m_RoomManager; }

@@ -75,8 +75,8 @@ public:
 
     bool isAdAvailable() const { return m_AdMediation->isRewardedAdAvailable(); }
     bool isInterstitialAdAvailable() const { return m_AdMediation->isInterstitialAdAvailable(); }
-    /// Whether a rewarded ad pays at once, without being watched.
-    // TODO(ads): the instant ads of a subscription; every rewarded ad is watched today.
+    /// Whether a rewarded ad pays at once, without being watched. No product the game sells waives the ads, so
+    /// every rewarded ad is watched; the screens still choose their ad icon by it.
     bool isInstantAds() const { return false; }
     /// An ad the manager started is on screen; the mission does not pause the game for it.
     bool isWatchingAd() const { return m_IsWatchingAd; }

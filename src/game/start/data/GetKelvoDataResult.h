@@ -54,7 +54,6 @@ public:
     std::optional<std::vector<Engine::Ref<Offers::OfferDataRaw>>> offers;
     /// The running event cycles with their live events; absent when the reply carries none.
     Engine::Ref<EventCyclesDefinition> eventCycles;
-    // TODO(events): a mission-end reply passes its offers, sales, alliance and event cycles on too.
 };
 
 }  // namespace Kelvo

@@ -5,10 +5,13 @@
 #include "engine/core/Type.h"
 #include "game/model/records/core/Enums.h"
 
+namespace Kelvo::Offers {
+class FirstInAppPackOffer;
+}
+
 namespace Kelvo {
 
 class IInApplicationPurchaseAction;
-class FirstInAppPackOffer;
 
 /// The view of a locked abyssal-zone stage was set up.
 class AbyssalZoneStageLockedEvent : public Engine::Object {
@@ -67,12 +70,12 @@ public:
     static void Describe(Engine::Type<FirstPurchaseBonusOfferClaimable>& type) {
         type.Name("Kelvo::FirstPurchaseBonusOfferClaimable");
     }
-    explicit FirstPurchaseBonusOfferClaimable(Engine::Ref<FirstInAppPackOffer> firstOffer)
+    explicit FirstPurchaseBonusOfferClaimable(Engine::Ref<Offers::FirstInAppPackOffer> firstOffer)
         : m_Offer(std::move(firstOffer)) {}
-    const Engine::Ref<FirstInAppPackOffer>& offer() const { return m_Offer; }
+    const Engine::Ref<Offers::FirstInAppPackOffer>& offer() const { return m_Offer; }
 
 private:
-    Engine::Ref<FirstInAppPackOffer> m_Offer;
+    Engine::Ref<Offers::FirstInAppPackOffer> m_Offer;
 };
 
 /// The no-ads banner was tapped.

@@ -371,6 +371,9 @@ void PlayerManager::FeedEachProtected(const Engine::Ref<GetKelvoDataResult>& res
 void PlayerManager::UpdatePlayerData(const Engine::Ref<Results::EndGameResult>& gameResults) {
     auto result = Engine::New<GetKelvoDataResult>();
     result->playerData = gameResults->playerData;
+    result->offers = gameResults->offers;
+    result->sales = gameResults->sales;
+    result->eventCycles = gameResults->eventCycles;
     if (gameResults->arenaMidnightPassed) {
         result->arena = gameResults->arena;
         result->nextArenaTimestamp = gameResults->nextArenaTimestamp;

@@ -4,9 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "game/model/ranks/RankDefinition.h"
+#include "game/model/records/core/DatabaseMessage.h"
 #include "local/server/arena/ArenaBoard.h"
 #include "local/server/arena/ArenaBoardKind.h"
 #include "local/server/arena/ArenaResults.h"
+#include "local/server/inbox/ServerInbox.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/players/PlayerSections.h"
 
@@ -73,7 +75,33 @@ void ArenaDay::AskForHeroes(ArenaBracketDataRaw& bracket, int64_t day) {
     }
 }
 
-// TODO(inbox): a message tells the player of the rank and its rewards.
+namespace {
+
+/// How long the inbox keeps the message of a paid place.
+constexpr int64_t kRankMessageSeconds = 7 * 24 * 60 * 60;
+
+/// Tells the player of the place and what it paid. The rewards are credited with the place, so the message shows
+/// them as claimed: nothing in it pays a second time.
+void TellRank(EndpointCall& call, const ArenaBoardKind& kind, int64_t position, int64_t entrants,
+              const std::vector<Engine::Ref<DatabaseReward>>& rewards) {
+    const std::string arena = &kind == &ArenaBoardKind::Holiday() ? "holiday arena" : "arena";
+    DatabaseMessage message;
+    message.title = "Your " + arena + " place";
+    message.sender = "Arena";
+    message.preview = "You finished " + std::to_string(position) + " of " + std::to_string(entrants) + ".";
+    message.text = "The " + arena + " has closed. You finished in place " + std::to_string(position) + " of " +
+                   std::to_string(entrants) + "; its rewards are in your wallet.";
+    message.rewards = rewards;
+    message.expiration = call.now + kRankMessageSeconds;
+    const std::string id = ServerInbox::Post(call.database, call.playerId, message, call.now);
+    if (const auto posted = ServerInbox::Find(call.database, call.playerId, id)) {
+        posted->claimed = call.now;
+        ServerInbox::Store(call.database, call.playerId, *posted);
+    }
+}
+
+}  // namespace
+
 void ArenaDay::PayRanks(EndpointCall& call, const ArenaBoardKind& kind, const std::string& arenaId,
                         const std::vector<Engine::Ref<ArenaBracketDataRaw>>& brackets) {
     const auto result = ArenaResults::TakeUnpaid(call, arenaId);
@@ -90,6 +118,7 @@ void ArenaDay::PayRanks(EndpointCall& call, const ArenaBoardKind& kind, const st
         RewardCredits credits(call);
         credits.CreditAll(rank->rewards);
         credits.Save();
+        TellRank(call, kind, position, board.size(), rank->rewards);
         Engine::Log::Info("#LocalServer# player {} placed {} of {} in {} and was paid {}", call.playerId, position,
                           board.size(), arenaId, previous->ToString());
         return;

@@ -138,6 +138,7 @@ int ClaimFreeCrate(EndpointCall& call) {
     const auto rows = crateId ? rules.RowsOf(*crateId) : std::nullopt;
     if (!rows || rows->front().Id() != *crateId) return Refuse(call, "no such free crate");
     const CrateShopConfigRow& first = rows->front();
+    if (!rules.FreeCratesOpen(first)) return Refuse(call, "free crates open once the tutorials are done");
     if (!rules.CanBeBought(first) || !rules.FreeCrateDue(first)) return Refuse(call, "the free crate is not due");
     CrateDataRaw& record = rules.Counters(first.Id());
     // A period of free crates starts with its first one.

@@ -1,11 +1,14 @@
 #include "local/server/crates/CrateRules.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/StableSort.h"
 #include "engine/data/JsonSerializer.h"
+#include "game/model/data/core/TutorialData.h"
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
+#include "game/model/records/core/TutorialDataRaw.h"
 #include "game/model/records/store/CrateItemConfigData.h"
 #include "game/model/tables/store/CrateConfig.h"
 #include "local/server/GameServer.h"
@@ -128,6 +131,19 @@ bool CrateRules::FreeCrateDue(const CrateShopConfigRow& first) {
         due = std::max(midnight + days * kDay, afterCooldown);
     }
     return m_Call.now >= due;
+}
+
+bool CrateRules::FreeCratesOpen(const CrateShopConfigRow& first) const {
+    std::string type = first.CrateType();
+    std::ranges::transform(type, type.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (type.find("tutorial") != std::string::npos) return true;
+    const auto tutorials = PlayerRecords::Load<TutorialDataRaw>(m_Call, "tutorial");
+    const auto done = [&](std::string_view id) {
+        const auto found = tutorials->completedTutorials.find(std::string(id));
+        return found != tutorials->completedTutorials.end() && found->second;
+    };
+    return done(TutorialData::TUT_MISSION_ID) && done(TutorialData::TUT_SNIPER_TUTORIAL_ID) &&
+           done(TutorialData::TUT_RELOAD_TUTORIAL_ID) && done(TutorialData::m_TutorialOrder.back());
 }
 
 int32_t CrateRules::PlayerLevel() const {

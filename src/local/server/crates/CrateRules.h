@@ -31,6 +31,9 @@ public:
     CrateDataRaw& Counters(int32_t crateId);
     /// Whether the first row's free crate is due now.
     bool FreeCrateDue(const CrateShopConfigRow& first);
+    /// Whether the crate type's free crates are open to the player: a tutorial crate's always, every other one's
+    /// once the player has done every tutorial, as the game shows them.
+    bool FreeCratesOpen(const CrateShopConfigRow& first) const;
     /// The purchase limit of the first row is not reached.
     bool CanBeBought(const CrateShopConfigRow& first);
     /// The contents of `count` crates of a type for the player's level, the row's guaranteed card, and the bonus

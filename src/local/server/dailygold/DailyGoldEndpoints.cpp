@@ -53,6 +53,15 @@ void GrantVipPoints(EndpointCall& call, int32_t points, Engine::Json& rewards) {
     rewards.Add(Engine::JsonSerializer::Write(reward));
 }
 
+/// Whether the plan still has a day to pay: its last day unclaimed, or yesterday a missed day that an ad redeems.
+/// A plan is sold again only after that, as the game offers the plans only then.
+bool IsRunning(EndpointCall& call, const DailyGoldDataRaw& plan) {
+    if (plan.purchasedTs <= 0 || plan.days <= 1) return false;
+    const int32_t last = plan.days - 1;
+    const int32_t yesterday = TodaysDayId(call, plan) - 1;
+    return !plan.claimed.contains(last) || (yesterday >= 1 && yesterday < last && !plan.claimed.contains(yesterday));
+}
+
 int BuyDailyGold(EndpointCall& call) {
     const auto row =
         PlayerRecords::Find<DailyGoldConfigRow>(call, "DailyGoldConfig", call.Field("id"), &DailyGoldConfigRow::ID);
@@ -61,9 +70,14 @@ int BuyDailyGold(EndpointCall& call) {
     // Any price variant of the plan's own product; the receipt must be for the product it names.
     if (StoreProducts::BaseIdOf(call, product) != StoreProducts::BaseIdOf(call, row->storeId()))
         return ReceiptCode::WrongProductId;
-    const int code = StoreReceipts::Redeem(call.database, call.server.settings().storeKey, call.playerId, product,
-                                           call.Field("receipt"));
+    const std::string& key = call.server.settings().storeKey;
     auto plan = PlayerRecords::Load<DailyGoldDataRaw>(call, kSection);
+    // A new plan would drop the days of the running one: refused before the receipt is redeemed, so that the store
+    // keeps the purchase open. A retried purchase of the running plan is closed below.
+    if (IsRunning(call, *plan) &&
+        !StoreReceipts::WasGranted(call.database, key, call.playerId, product, call.Field("receipt")))
+        return Refused(call, "a daily gold plan is running");
+    const int code = StoreReceipts::Redeem(call.database, key, call.playerId, product, call.Field("receipt"));
     if (code == ReceiptCode::GrantedBefore) {
         call.reply["rewards"] = Engine::Json::Array();
         call.reply["onlyShowRewards"] = true;
@@ -102,14 +116,15 @@ int ClaimDailyGold(EndpointCall& call) {
     const auto day = ClaimableDay(call, *plan, isRedeem);
     if (!day || MissionForms::Int(call.Field("dayId")) != *day) return Refused(call, "that day cannot be claimed now");
     if (plan->claimed.contains(*day)) return Refused(call, "that day was claimed");
-    plan->claimed.insert(*day);
-    PlayerRecords::Store(call, kSection, *plan);
     DatabaseReward gold;
     gold.type = RewardType::Hard;
     gold.amount = plan->gold * (*day == plan->days - 1 ? 2 : 1);
+    // The day is marked claimed only with its gold credited: a refused credit leaves it to claim again.
     RewardCredits credits(call);
     if (!credits.Credit(gold)) return ResultCode::ServerFault;
     credits.Save();
+    plan->claimed.insert(*day);
+    PlayerRecords::Store(call, kSection, *plan);
     Engine::Json rewards = Engine::Json::Array();
     rewards.Add(HardReward(gold.amount));
     call.reply["rewards"] = std::move(rewards);

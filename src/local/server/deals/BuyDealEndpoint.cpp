@@ -52,9 +52,10 @@ bool GrantedBefore(EndpointCall& call, const DealItemRaw& slot) {
                                      call.Field("inAppIdForValidation"), call.Field("receipt"));
 }
 
-/// Redeems the paid slot's receipt; gives `Accepted` or the refusal's code.
+/// Redeems the paid slot's receipt; gives `Accepted` or the refusal's code. A purchase of another product than the
+/// slot's (the period was dealt anew meanwhile) is refused without closing it at the store: it was paid.
 int RedeemReceipt(EndpointCall& call, const DealItemRaw& slot) {
-    if (!RightProduct(call, slot)) return ReceiptCode::WrongProductId;
+    if (!RightProduct(call, slot)) return Refused(call, "the slot sells another product");
     return StoreReceipts::Redeem(call.database, call.server.settings().storeKey, call.playerId,
                                  call.Field("inAppIdForValidation"), call.Field("receipt"));
 }

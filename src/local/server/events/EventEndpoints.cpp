@@ -3,7 +3,7 @@
 #include "local/server/events/AllianceEventPoints.h"
 #include "local/server/events/EventBoard.h"
 #include "local/server/events/EventCalendar.h"
-#include "local/server/events/EventCycleHeroes.h"
+#include "local/server/events/EventCyclesReply.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/PlayerSections.h"
@@ -15,12 +15,6 @@ namespace Kelvo::Local {
 namespace {
 
 constexpr int32_t kDefaultLeaderboardSize = 100;
-
-void AddEventCycles(EndpointCall& call) {
-    EventCyclesDefinition cycles = EventCalendar::At(call.now);
-    EventCycleHeroes::Fill(call, cycles);
-    call.reply["eventCycles"] = RecordJson(cycles);
-}
 
 int32_t LeaderboardSize(EndpointCall& call) {
     const auto size = MissionForms::Int(PlayerRecords::Cell(call, "RegularEventsConfig", "LeaderboardSize", "Value"));
@@ -54,7 +48,7 @@ int SendAllianceEventLeaderboard(EndpointCall& call) {
     return ResultCode::Success;
 }
 
-const bool eventCyclesPart = (ServerEndpoints::AddReplyPart(AddEventCycles), true);
+const bool eventCyclesPart = (ServerEndpoints::AddReplyPart(EventCyclesReply::Add), true);
 const EndpointRegistration leaderboard("geteventleaderboard", SendEventLeaderboard);
 const EndpointRegistration allianceLeaderboard("getallianceeventleaderboard", SendAllianceEventLeaderboard);
 

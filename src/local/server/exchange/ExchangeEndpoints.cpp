@@ -8,8 +8,9 @@
 #include "local/server/store/AllOrNothing.h"
 
 // "exchangegold": the spin wheel. The server prices a paid spin from its own tables (the day's count, a running
-// wheel discount, the VIP level's cap), gives the free spin only when it is due, and rolls the prize itself; the
-// posted cost must be the server's price. A retry gets the stored reply, so a spin is paid and won once.
+// wheel discount, the VIP level's cap), gives the free spin only when it is due, and rolls the prize itself, raised
+// by a running wheel bonus sale the game names; the posted cost must be the server's price. A retry gets the stored
+// reply, so a spin is paid and won once.
 namespace Kelvo::Local {
 
 namespace {
@@ -52,15 +53,16 @@ int ExchangeGold(EndpointCall& call) {
         if (!PaySpin(call, wheel, *record)) return Refuse(call, "the spin costs another amount");
         record->spins += 1;
     }
-    const auto prize = wheel.Roll(spinIndex);
-    if (!prize) return Refuse(call, "the wheel has no prizes");
+    const auto rolled = wheel.Roll(spinIndex);
+    if (!rolled) return Refuse(call, "the wheel has no prizes");
+    const int32_t prize = wheel.RaisedPrize(*rolled, call.Field("rewardSaleId"));
     auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
-    wallet->soft += *prize;
+    wallet->soft += prize;
     PlayerRecords::Store(call, "wallet", *wallet);
     PlayerRecords::Store(call, kSection, *record);
-    SpinDoubleAdReward::Offer(call, firstOfDay ? *prize : 0);
+    SpinDoubleAdReward::Offer(call, firstOfDay ? prize : 0);
     spin.Keep();
-    call.reply["softAmount"] = *prize;
+    call.reply["softAmount"] = prize;
     return ResultCode::Success;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/Rounding.h"
 #include "engine/data/JsonSerializer.h"
 #include "game/model/tables/store/SpinsConfig.h"
 #include "game/model/tables/store/SpinsConstantsConfig.h"
@@ -49,6 +50,14 @@ int32_t ExchangeWheel::PriceOfNextSpin(const ExchangeDataRaw& record, const std:
     // The client rounds the sale's price up in single precision; so does the server.
     const float modifier = sale->ModifierFor(Sales::SaleBonusType::BucksWheelDiscount);
     return static_cast<int32_t>(std::ceil(modifier * static_cast<float>(price)));
+}
+
+int32_t ExchangeWheel::RaisedPrize(int32_t prize, const std::string& rewardSaleId) {
+    if (rewardSaleId.empty()) return prize;
+    const auto sale = ServerSales::Best(m_Call.database, m_Call.now, Sales::SaleBonusType::BucksWheelBonus);
+    if (!sale || sale->saleId != rewardSaleId) return prize;
+    const float modifier = sale->ModifierFor(Sales::SaleBonusType::BucksWheelBonus);
+    return Engine::RoundToInt<int32_t>(static_cast<float>(prize) * modifier);
 }
 
 bool ExchangeWheel::CanSpin(const ExchangeDataRaw& record) {

@@ -27,6 +27,9 @@ public:
     /// The soft currency won by a spin made while `spinIndex` paid spins were made today: one of the amounts of
     /// that spin's row, chosen by the rarities' weights.
     std::optional<int32_t> Roll(int32_t spinIndex);
+    /// A prize raised by the running wheel bonus sale that the form names, rounded half to even as the game rounds
+    /// it; the prize itself when the form names none or the sale does not run.
+    int32_t RaisedPrize(int32_t prize, const std::string& rewardSaleId);
     /// The paid spins of an earlier local day are forgotten; true when the record changed.
     static bool StartNewDay(EndpointCall& call, ExchangeDataRaw& record);
 

@@ -56,11 +56,14 @@ int PurchaseGrowthFund(EndpointCall& call) {
         return ReceiptCode::WrongProductId;
     auto funds = PlayerRecords::Load<GrowthFundsDataRaw>(call, kSection);
     auto record = FundRecord(*funds, fund->ID());
-    const int code = StoreReceipts::Redeem(call.database, call.server.settings().storeKey, call.playerId, product,
-                                           call.Field("receipt"));
-    // A fund is sold once: a retried purchase, or a second one the store lets through for a product it holds as
-    // owned, is closed without granting it again.
-    if (code == ReceiptCode::GrantedBefore || (code == ReceiptCode::Accepted && record->bought)) {
+    // A fund is sold once. A retried purchase is closed without granting it again; a second purchase of a fund
+    // held is refused before its receipt is redeemed, so that the store keeps it open rather than charge for
+    // nothing.
+    const std::string& key = call.server.settings().storeKey;
+    if (record->bought && !StoreReceipts::WasGranted(call.database, key, call.playerId, product, call.Field("receipt")))
+        return Refused(call, "the growth fund is bought");
+    const int code = StoreReceipts::Redeem(call.database, key, call.playerId, product, call.Field("receipt"));
+    if (code == ReceiptCode::GrantedBefore) {
         call.reply["rewards"] = Engine::Json::Array();
         call.reply["onlyShowRewards"] = true;
         return ResultCode::Success;

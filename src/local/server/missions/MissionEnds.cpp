@@ -5,6 +5,7 @@
 #include "engine/data/Json.h"
 #include "game/model/records/core/EnemyIntroDataRaw.h"
 #include "local/server/config/ConfigurationReply.h"
+#include "local/server/events/EventCyclesReply.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/MissionRewards.h"
 #include "local/server/missions/PlayerRecords.h"
@@ -36,7 +37,11 @@ void MissionEnds::Reply(EndpointCall& call, const MissionRewards& rewards, int64
     call.reply["rewards"] = rewards.Reply();
     call.reply["midnightPassed"] = dayChanged;
     call.reply["playerData"] = std::move(data);
-    if (dayChanged) call.reply["timeData"] = *call.reply.Find("playerData")->Find("time");
+    if (dayChanged) {
+        call.reply["timeData"] = *call.reply.Find("playerData")->Find("time");
+        // A new day may begin new cycles or end their events.
+        EventCyclesReply::Add(call);
+    }
     call.reply["reDownloadConfigs"] = ConfigurationReply::ReDownloadConfigs(call);
 }
 

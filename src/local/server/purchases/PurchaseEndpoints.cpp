@@ -9,11 +9,12 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
+#include "local/server/purchases/StoreProducts.h"
 #include "local/server/purchases/StoreReceipts.h"
 #include "local/server/sales/ServerSales.h"
 
 // "buygold" grants a gold pack only for a receipt of the store, once per transaction, with the bonuses the server
-// itself finds (the pack's first purchase, a running gold-store sale).
+// itself finds (the pack's first purchase, a gold-store sale running when the purchase was paid).
 namespace Kelvo::Local {
 
 namespace {
@@ -25,6 +26,10 @@ Engine::Json RewardJson(RewardType type, int32_t amount) {
     return Engine::JsonSerializer::Write(reward);
 }
 
+/// How long after a bonus sale's end a purchase paid under it still gets its bonus: the store's payment sheet may
+/// stay open across the end, and the purchase reaches the server only once it is paid.
+constexpr int64_t kPaySheetSeconds = 15 * 60;
+
 /// The pack's gold with its free gold, doubled by the pack's first purchase, and raised by the running gold-store
 /// bonus sale that the purchase names; the purchase is counted with its time under the pack's id.
 int32_t GoldOfPurchase(EndpointCall& call, const GoldStoreConfigRow& pack) {
@@ -32,8 +37,9 @@ int32_t GoldOfPurchase(EndpointCall& call, const GoldStoreConfigRow& pack) {
     auto& bought = analytics->purchases[pack.ID()];
     const bool first = !bought || bought->timestamps.empty();
     int32_t gold = (pack.gold() + pack.freeGold()) * (first ? 2 : 1);
-    const auto sale = ServerSales::Best(call.database, call.now, Sales::SaleBonusType::GoldStoreBonus);
-    if (sale && call.Field("saleId") == sale->saleId)
+    const auto sale = ServerSales::NamedWithin(call.database, call.now, Sales::SaleBonusType::GoldStoreBonus,
+                                               call.Field("saleId"), kPaySheetSeconds);
+    if (sale)
         gold = Engine::RoundToInt<int32_t>(static_cast<float>(gold) *
                                            sale->ModifierFor(Sales::SaleBonusType::GoldStoreBonus));
     if (!bought) bought = Engine::New<MoneyPurchaseDataRaw>();
@@ -47,10 +53,15 @@ int BuyGold(EndpointCall& call) {
     auto pack =
         PlayerRecords::Find<GoldStoreConfigRow>(call, "GoldStoreConfig", call.Field("id"), &GoldStoreConfigRow::ID);
     if (!pack) return ResultCode::BadRequest;
-    // The pack's own store product is what the receipt must be for, whatever the form names.
-    if (call.Field("inAppIdForValidation") != pack->storeId()) return ReceiptCode::WrongProductId;
-    const int code = StoreReceipts::Redeem(call.database, call.server.settings().storeKey, call.playerId,
-                                           pack->storeId(), call.Field("receipt"));
+    // The pack's own store product or one of its price variants, as the game matches a delivery to its pack. A
+    // receipt of another product is refused without closing it at the store: it was paid.
+    const std::string product = call.Field("inAppIdForValidation");
+    if (!StoreProducts::Matches(call, product, pack->storeId())) {
+        call.reply["error"] = "the receipt is for another product";
+        return ResultCode::BadRequest;
+    }
+    const int code = StoreReceipts::Redeem(call.database, call.server.settings().storeKey, call.playerId, product,
+                                           call.Field("receipt"));
     if (code == ReceiptCode::GrantedBefore) {
         // Granted when first sent; the game closes the purchase and shows nothing new.
         call.reply["rewards"] = Engine::Json::Array();

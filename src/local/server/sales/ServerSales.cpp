@@ -57,6 +57,15 @@ std::optional<Sales::SaleDataRaw> ServerSales::Best(GameDatabase& database, int6
     return best;
 }
 
+std::optional<Sales::SaleDataRaw> ServerSales::NamedWithin(GameDatabase& database, int64_t now,
+                                                           Sales::SaleBonusType type, const std::string& saleId,
+                                                           int64_t graceSeconds) {
+    if (saleId.empty()) return std::nullopt;
+    for (auto& sale : NotEnded(database, now - graceSeconds))
+        if (sale.saleId == saleId && sale.startTimestamp <= now && sale.ModifierFor(type) > 0.f) return sale;
+    return std::nullopt;
+}
+
 std::optional<int32_t> ServerSales::DiscountedPrice(GameDatabase& database, int64_t now, Sales::SaleBonusType type,
                                                     const std::string& saleId, int32_t price) {
     if (saleId.empty()) return price;

@@ -20,6 +20,10 @@ public:
     static Engine::Json Listed(GameDatabase& database, int64_t now);
     /// The running sale with the greatest value of the type, or none.
     static std::optional<Sales::SaleDataRaw> Best(GameDatabase& database, int64_t now, Sales::SaleBonusType type);
+    /// The sale of that id with a bonus of the type, running now or ended at most `graceSeconds` ago; none for an
+    /// empty id.
+    static std::optional<Sales::SaleDataRaw> NamedWithin(GameDatabase& database, int64_t now, Sales::SaleBonusType type,
+                                                         const std::string& saleId, int64_t graceSeconds);
     /// A discounted price under the running sale of the type that the game names, rounded up as the game rounds
     /// it; the list price when it names none, and none when the named sale does not run.
     static std::optional<int32_t> DiscountedPrice(GameDatabase& database, int64_t now, Sales::SaleBonusType type,

@@ -79,23 +79,30 @@ TEST_F(StoreReportersTest, EachStoreReportsWhatWasPaidAndAnnouncesTheSlotFirst) 
     StorePurchaseAnalytics reporter(*manager, *bus, {});
     const BuyStoreItemCommand::Reward card{RewardType::Card, "hero_7", 3};
     Buy<BuyDarkZoneItemCommand>(0, 40, card);
+    Buy<BuyBlackMarketItemCommand>(0, 500, 0, card);
+    Buy<BuyBlackMarketItemCommand>(1, 0, 30, card);
+    Buy<BuyBlackMarketItemCommand>(2, 20, 20, card);
     Buy<BuyArenaStoreItemCommand>(1, 25, BuyStoreItemCommand::Reward{RewardType::Soft, "", 500});
     Buy<BuyEventStoreItemCommand>(2, 120, 0, Faction::IvoryTower, card);
     Buy<BuyEventStoreItemCommand>(3, 30, 30, Faction::Agents, card);
     Buy<BuySecondaryEventStoreItemCommand>(4, 0, 15, CycleTheme::LunarNewYear, card);
     EXPECT_EQ(Purchases(), (std::vector<std::string>{
                                "store_purchase darkzone tokens 40 hero_7 3",
+                               "store_purchase black_market bucks 500 hero_7 3",
+                               "store_purchase black_market gold 30 hero_7 3",
+                               "store_purchase black_market bucks 20 hero_7 3",
                                "store_purchase arena tokens 25 Soft 500",
                                "store_purchase faction_store_ivorytower tokens 120 hero_7 3",
                                "store_purchase faction_store_agents gold 30 hero_7 3",
                                "store_purchase event_store_lunarnewyear gold 15 hero_7 3",
                            }))
-        << "the larger price is paid; a tie is gold";
-    ASSERT_EQ(announced.size(), 5u);
+        << "the larger price is paid; a tie is bucks in the black market, gold in the event stores";
+    ASSERT_EQ(announced.size(), 8u);
     EXPECT_EQ(announced[0], "store_slot_purchased darkzone 0") << "announced before the purchase is sent";
+    EXPECT_EQ(announced[1], "store_slot_purchased black_market 1");
     reporter.Dispose();
     Buy<BuyVersusStoreItemCommand>(5, 1, card);
-    EXPECT_EQ(phone->calls().size(), 5u) << "nothing is heard once disposed";
+    EXPECT_EQ(phone->calls().size(), 8u) << "nothing is heard once disposed";
 }
 
 TEST_F(StoreReportersTest, ShopsReportPurchasesAndRestocksUnderTheirOwnNames) {

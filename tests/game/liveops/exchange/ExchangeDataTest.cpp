@@ -103,6 +103,7 @@ TEST_F(ExchangeDataTest, PricesRiseWithTheDaysSpinsAndPrizesGiveTheirRowsRarity)
     EXPECT_EQ(data->GetRarity(0, 0), ExchangeRarity::Legendary) << "an absent legendary prize is 0";
     EXPECT_EQ(data->GetRarity(9, 5000), ExchangeRarity::Legendary) << "past the last row, the last row";
     EXPECT_EQ(data->GetRarity(0, 7), ExchangeRarity::Common) << "no match";
+    EXPECT_EQ(data->GetRarity(0, 30000, 1.5f), ExchangeRarity::Rare) << "a prize raised by a wheel bonus sale";
 }
 
 TEST_F(ExchangeDataTest, TheFreeSpinComesBackAfterItsIntervalOrAtMidnightOnceTheDaysAreUsed) {

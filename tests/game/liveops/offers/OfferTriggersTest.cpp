@@ -11,8 +11,10 @@
 #include "game/liveops/events/cycles/EventCyclesData.h"
 #include "game/liveops/offers/StoreOfferTemplate.h"
 #include "game/liveops/offers/triggers/DistrictUnlockedOfferTrigger.h"
+#include "game/liveops/offers/triggers/EventProgressOfferTrigger.h"
 #include "game/liveops/offers/triggers/EventTokenThresholdTrigger.h"
 #include "game/liveops/offers/triggers/OfferTriggerFactory.h"
+#include "game/liveops/offers/triggers/TimeSinceAccountRegisterOfferTrigger.h"
 #include "game/model/data/core/AnalyticsData.h"
 #include "game/model/data/core/CardsData.h"
 #include "game/model/data/core/EnergyData.h"
@@ -257,6 +259,43 @@ TEST_F(OfferTriggersTest, TheEventKindsFireOnlyOnTheirOwnCase) {
     EXPECT_FALSE(raid->didTrigger()) << "the titans' dialog";
     bus->Publish(New<DemotivatedRaidHeroDismissedEvent>());
     EXPECT_TRUE(raid->didTrigger());
+}
+
+TEST_F(OfferTriggersTest, AnEventsPointsFireWhenAnAwardTakesThemToTheTarget) {
+    int32_t points = 0;
+    const auto trigger = New<EventProgressOfferTrigger>(
+        bus.get(),
+        [&](const std::string& eventId) { return eventId == "spring" ? std::optional<int32_t>(points) : std::nullopt; },
+        detail, OfferTriggerInfo{EventProgressOfferTrigger::kId, "spring", std::string("100"), 0});
+    const auto award = [&](const std::string& eventId, int32_t awarded) {
+        if (eventId == "spring") points += awarded;
+        bus->Publish(New<Tarnwick::Core::CommandAdded<AddEventPointsCommand>>(
+            New<AddEventPointsCommand>(eventId, awarded, "kill", "")));
+    };
+    award("spring", 60);
+    EXPECT_FALSE(trigger->didTrigger()) << "short of the target";
+    award("autumn", 60);
+    EXPECT_FALSE(trigger->didTrigger()) << "another event's points";
+    award("spring", 40);
+    EXPECT_TRUE(trigger->didTrigger()) << "the award that reached it";
+    const auto late = New<EventProgressOfferTrigger>(
+        bus.get(), [&](const std::string&) { return std::optional<int32_t>(points); }, detail,
+        OfferTriggerInfo{EventProgressOfferTrigger::kId, "spring", std::string("100"), 0});
+    award("spring", 5);
+    EXPECT_FALSE(late->didTrigger()) << "the target was passed before this award";
+}
+
+TEST_F(OfferTriggersTest, TheAccountsAgeFiresAtALoginOnceItsDaysHavePassed) {
+    int64_t age = 2 * 86400 - 1;
+    const auto trigger = New<TimeSinceAccountRegisterOfferTrigger>(
+        bus.get(), [&] { return age; }, detail,
+        OfferTriggerInfo{TimeSinceAccountRegisterOfferTrigger::kId, "2", std::nullopt, 0});
+    bus->Publish(New<Tarnwick::Core::LoginServerAction>());
+    EXPECT_FALSE(trigger->didTrigger()) << "a second short of two days";
+    age += 1;
+    EXPECT_FALSE(trigger->didTrigger()) << "only a login looks";
+    bus->Publish(New<Tarnwick::Core::LoginServerAction>());
+    EXPECT_TRUE(trigger->didTrigger());
 }
 
 TEST_F(OfferTriggersTest, ShortOfIntelOrTicketsFires) {

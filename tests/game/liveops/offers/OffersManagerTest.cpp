@@ -4,6 +4,7 @@
 
 #include "engine/data/JsonSerializer.h"
 #include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/triggers/OfferTriggerFactory.h"
 #include "game/model/records/store/OfferDataRaw.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/data/PlayerDataEvents.h"
@@ -22,7 +23,7 @@ protected:
         DeviceRecordsTest::SetUp();
         offers = modules->AddComponent<Offers::OffersManager>();
         offers->Tarnwick::Core::GameManager::Construct(scene, events);
-        offers->Construct({}, configurations, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+        offers->Construct({}, configurations, {}, {}, {}, {}, {triggerFactory}, {}, {}, {}, {}, {}, {});
         offers->SetClock([this] { return clock; });
         offers->InitAsync().Forget();
     }
@@ -30,14 +31,15 @@ protected:
         offers->Dispose();
         DeviceRecordsTest::TearDown();
     }
-    /// A server offer without triggers, so it fires as soon as its window lets it.
-    void Receive(const std::string& type, int64_t start, int32_t durationHours = 2, int32_t delayHours = 0) {
+    /// A server offer, by default without triggers, so that it fires as soon as its window lets it.
+    void Receive(const std::string& type, int64_t start, int32_t durationHours = 2, int32_t delayHours = 0,
+                 const std::string& triggers = "[]") {
         auto reply = New<GetKelvoDataResult>();
         reply->offers = Engine::JsonSerializer::FromText<std::vector<Ref<Offers::OfferDataRaw>>>(
             R"([{"offerId":"serverPack","baseId":"serverPack","group":"serverPack","tier":1,"type":")" + type +
             R"(","triggerableStartTime":)" + std::to_string(start) + R"(,"triggerableEndTime":)" +
             std::to_string(start + 86400) + R"(,"duration":)" + std::to_string(durationHours) + R"(,"delay":)" +
-            std::to_string(delayHours) + R"(,"stockLimit":1,"triggers":[]}])");
+            std::to_string(delayHours) + R"(,"stockLimit":1,"triggers":)" + triggers + "}]");
         offers->ProcessPlayerData(reply);
     }
     bool Listed() const {
@@ -45,6 +47,7 @@ protected:
     }
 
     int64_t clock = 1'800'000'000;
+    Ref<OfferTriggerFactory> triggerFactory = New<OfferTriggerFactory>();
     Ref<Offers::OffersManager> offers;
 };
 
@@ -87,6 +90,13 @@ TEST_F(OffersManagerTest, ASleepingStarterPackStaysListedButNotForSale) {
         offers->LoadOffers();
         EXPECT_EQ(Listed(), c.listed) << c.type << ": past its hour, inside its delay";
     }
+}
+
+TEST_F(OffersManagerTest, ATriggerThatCannotBeMadeDropsOnlyItsOwnDescription) {
+    Receive("Pack", clock - 10, 2, 0,
+            R"([{"type":"SoftCurrencyBelowThreshold","x":"five hundred"},{"type":"immediate","x":""}])");
+    offers->LoadOffers();
+    EXPECT_TRUE(Listed()) << "the offer's other trigger fired";
 }
 
 }  // namespace LiveOpsTests

@@ -117,6 +117,12 @@ TEST_F(ArenaRunTest, TheDaysRankIsPaidOnceAfterItsMidnightAndTheResultsStartAgai
     EXPECT_EQ(tokens(), before + 300) << "paid once";
     EXPECT_EQ(Arena().Find("wave")->AsInt(), 0);
     EXPECT_EQ(Arena().Find("bossDmg")->AsFloat(), 0);
+    // The inbox tells of the place once, its rewards shown as paid already: a claim of them pays nothing more.
+    const Json inbox = *Post("getplayerdata", {{"token", token}}).Find("inbox")->Find("messages");
+    ASSERT_EQ(inbox.size(), 1U);
+    EXPECT_TRUE(inbox[0].Find("preview")->AsString().starts_with("You finished 1 of "));
+    EXPECT_GT(inbox[0].Find("claimed")->AsInt(), 0);
+    EXPECT_GT(inbox[0].Find("rewards")->size(), 0U);
 }
 
 TEST_F(ArenaRunTest, ARunEndingAfterItsArenasMidnightCountsForItsArenaAndBringsTheNewDayOnce) {

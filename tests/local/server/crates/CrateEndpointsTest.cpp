@@ -21,6 +21,14 @@ protected:
         playerId = Data().Find("playerData")->Find("playerId")->AsString();
         GameDatabase database(file);
         PlayerSections::Write(database, playerId, "wallet", Json::Parse(R"({"hard":1600,"soft":100})"));
+        SetTutorialsDone(true);
+    }
+    void SetTutorialsDone(bool done) {
+        GameDatabase database(file);
+        const std::string flag = done ? "true" : "false";
+        PlayerSections::Write(database, playerId, "tutorial",
+                              Json::Parse(R"({"tuts":{"tutMission":true,"sniper":true,"reload":)" + flag +
+                                          R"(,"mainDailyTasks":true}})"));
     }
     Json Data() { return Post("getplayerdata", {{"token", token}}); }
     Json Buy(const Engine::HttpFields& fields) {
@@ -103,6 +111,20 @@ TEST_F(CrateEndpointsTest, FreeAndAdCratesKeepTheirLimits) {
     EXPECT_EQ(Buy({{"crateId", "1"}, {"isAd", "1"}}).Find("id")->AsInt(), 4000);  // no ads for hero crates
     server->AddSeconds(86400);
     EXPECT_EQ(Buy({{"crateId", "3"}, {"isAd", "1"}}).Find("id")->AsInt(), 1);
+}
+
+TEST_F(CrateEndpointsTest, FreeCratesWaitForTheTutorialsButTheTutorialCrates) {
+    SetTutorialsDone(false);
+    const auto claim = [&](const char* crate) {
+        return Post("claimfreecrate",
+                    {{"token", token}, {"uid", "free-" + std::to_string(++requests)}, {"crateId", crate}})
+            .Find("id")
+            ->AsInt();
+    };
+    EXPECT_EQ(claim("1"), 4000) << "the hero crate's free one, with a lesson left";
+    EXPECT_EQ(claim("5"), 1) << "the tutorial's own crate";
+    SetTutorialsDone(true);
+    EXPECT_EQ(claim("1"), 1);
 }
 
 TEST_F(CrateEndpointsTest, OnlyTheRunningMonthsEventCrateIsSoldAndForItsTokens) {

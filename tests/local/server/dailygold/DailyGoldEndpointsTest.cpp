@@ -87,4 +87,23 @@ TEST_F(DailyGoldEndpointsTest, EachLaterDayPaysOnceOnItsDayOrTheNextByAdAndTheLa
     EXPECT_EQ(Hard(), start + 180 + 120);
 }
 
+TEST_F(DailyGoldEndpointsTest, ARunningPlanIsNotReplacedAndItsReceiptStaysOpen) {
+    ASSERT_EQ(Buy("regular1", "kelvo.dailygold7", "t1").Find("id")->AsInt(), 1);
+    NextDay();
+    EXPECT_EQ(Buy("regular2", "kelvo.dailygold30", "t2").Find("id")->AsInt(), 4000)
+        << "a second plan would drop the running plan's days";
+    EXPECT_TRUE(Buy("regular1", "kelvo.dailygold7", "t1").Find("onlyShowRewards")->AsBool())
+        << "a retried purchase of the running plan is still closed";
+    const int32_t start = Hard();
+    EXPECT_EQ(Claim(1), 1);
+    EXPECT_EQ(Hard(), start + 60) << "the running plan's day still pays";
+    for (int i = 0; i < 6; ++i) NextDay();
+    EXPECT_EQ(Claim(6), 1);
+    NextDay();
+    const Json renewed = Buy("regular2", "kelvo.dailygold30", "t2");
+    ASSERT_EQ(renewed.Find("id")->AsInt(), 1) << "once the plan is paid out, the open receipt buys the next one";
+    EXPECT_FALSE(renewed.Find("onlyShowRewards")->AsBool());
+    EXPECT_EQ(renewed.Find("dailyGoldData")->Find("days")->AsInt(), 30);
+}
+
 }  // namespace DailyGoldEndpointTests

@@ -51,7 +51,7 @@ TEST_F(BuyDealEndpointTest, AFreeSlotIsGivenWithinItsLimitAndTheDailyStoreIsDeal
     const auto after = PlayerData();
     EXPECT_EQ(after->wallet->soft, before->wallet->soft + 2000);
     EXPECT_EQ(after->dealsData->daily[0]->purchases, 1);
-    EXPECT_EQ(Buy("daily", 1).Find("id")->AsInt(), 4052) << "a paid slot needs its receipt";
+    EXPECT_EQ(Buy("daily", 1).Find("id")->AsInt(), 4000) << "a paid slot needs its receipt";
     EXPECT_EQ(Buy("yearly", 0).Find("id")->AsInt(), 4000);
     EXPECT_EQ(Buy("daily", 99).Find("id")->AsInt(), 4000);
 
@@ -66,7 +66,11 @@ TEST_F(BuyDealEndpointTest, APaidSlotIsSoldOnceForAReceiptOfItsOwnProductAndItsL
     ASSERT_EQ(bought.Find("id")->AsInt(), 1) << bought.Dump();
     const Json again = Buy("weekly", 1, "kelvo.deal.weekly", Receipt("kelvo.deal.weekly", "t1"));
     EXPECT_TRUE(again.Find("onlyShowRewards")->AsBool()) << "a retried purchase grants nothing again";
-    EXPECT_EQ(Buy("weekly", 1, "kelvo.deal.energy", Receipt("kelvo.deal.energy", "t2")).Find("id")->AsInt(), 4052);
+    EXPECT_EQ(Buy("weekly", 1, "kelvo.deal.energy", Receipt("kelvo.deal.energy", "t2")).Find("id")->AsInt(), 4000)
+        << "another slot's product is refused and kept open at the store";
+    EXPECT_FALSE(
+        Buy("daily", 1, "kelvo.deal.energy", Receipt("kelvo.deal.energy", "t2")).Find("onlyShowRewards")->AsBool())
+        << "its receipt was not taken: its own slot is granted";
     const auto after = PlayerData();
     EXPECT_EQ(after->wallet->hard, before->wallet->hard + 600);
     EXPECT_EQ(after->wallet->soft, before->wallet->soft + 50000);

@@ -5,6 +5,7 @@
 
 #include "../LocalServerFixture.h"
 #include "local/server/config/SheetStore.h"
+#include "local/server/control/ControlRequests.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
@@ -81,6 +82,23 @@ TEST_F(ExchangeEndpointsTest, ASpinWithoutAPrizeKeepsItsPrice) {
     EXPECT_EQ(Spin({{"cost", "20"}}).Find("id")->AsInt(), 4000) << "the second row's wheel has no prizes";
     EXPECT_EQ(Wallet("hard"), 100);
     EXPECT_EQ(Data().Find("playerData")->Find("exchangeData")->Find("spins")->AsInt(), 1);
+}
+
+TEST_F(ExchangeEndpointsTest, ARunningWheelBonusSaleThatTheSpinNamesRaisesItsPrize) {
+    const std::set<int64_t> firstRow{55000, 30000, 12000, 3000};
+    ASSERT_EQ(
+        ControlRequest(*server, "sale", {{"id", "wheel-week"}, {"bonus", "BucksWheelBonus"}, {"value", "1.5"}}).status,
+        200);
+    const int64_t plain = Spin({{"isFree", "true"}}).Find("softAmount")->AsInt();
+    EXPECT_TRUE(firstRow.contains(plain)) << "a spin that names no sale wins a sector's amount";
+    const Json raised = Spin({{"cost", "0"}, {"rewardSaleId", "wheel-week"}});
+    ASSERT_EQ(raised.Find("id")->AsInt(), 1) << raised.Dump();
+    const int64_t won = raised.Find("softAmount")->AsInt();
+    EXPECT_TRUE(firstRow.contains(won * 2 / 3)) << won;
+    EXPECT_EQ(won % 3, 0) << won;
+    EXPECT_EQ(Wallet("soft"), plain + won);
+    const int64_t ended = Spin({{"cost", "20"}, {"rewardSaleId", "old-sale"}}).Find("softAmount")->AsInt();
+    EXPECT_TRUE((std::set<int64_t>{50000, 30000, 16000, 4000}).contains(ended)) << "a sale that does not run";
 }
 
 TEST_F(ExchangeEndpointsTest, TheAdDoublesOnlyTheDaysFirstSpinAndOnlyOnce) {

@@ -73,9 +73,11 @@ TEST_F(GrowthFundEndpointsTest, AFundIsSoldOnceForItsOwnProductWithItsVipPoints)
     const Json again = Buy("GrowthFund1", "kelvo.growthfund1", "t1");
     EXPECT_EQ(again.Find("id")->AsInt(), 1);
     EXPECT_TRUE(again.Find("onlyShowRewards")->AsBool()) << "a retried purchase grants nothing again";
-    EXPECT_TRUE(Buy("GrowthFund1", "kelvo.growthfund1", "t2").Find("onlyShowRewards")->AsBool())
-        << "nor a second purchase of a fund held";
+    EXPECT_EQ(Buy("GrowthFund1", "kelvo.growthfund1", "t2").Find("id")->AsInt(), 4000)
+        << "a second purchase of a fund held is refused, its receipt left open";
     EXPECT_EQ(Player()->vipData->points, vip + 300);
+    EXPECT_FALSE(Buy("GrowthFund2", "kelvo.growthfund2", "t2").Find("onlyShowRewards")->AsBool())
+        << "the refused transaction was not taken: it still buys another fund";
 }
 
 TEST_F(GrowthFundEndpointsTest, TiersArePaidInOrderOnceTheirLevelIsReachedAndEachOnce) {

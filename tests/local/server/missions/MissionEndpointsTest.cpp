@@ -2,6 +2,7 @@
 
 #include "../LocalServerFixture.h"
 #include "engine/data/JsonSerializer.h"
+#include "game/model/records/competition/EventCyclesDefinition.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "local/server/control/ControlRequests.h"
@@ -102,6 +103,7 @@ TEST_F(MissionEndpointsTest, AWonMissionGrantsItsRewardsOnceAndTheReplyLeavesOut
     Json ended = End("1");
     ASSERT_EQ(ended.Find("id")->AsInt(), 1) << ended.Dump();
     EXPECT_FALSE(ended.Find("midnightPassed")->AsBool());
+    EXPECT_FALSE(ended.Contains("eventCycles"));
     // Types are numbers, and the first win adds the first-win set to the mission's own.
     ASSERT_GT(ended.Find("rewards")->size(), 0u);
     EXPECT_EQ((*ended.Find("rewards"))[0].Find("type")->kind(), Engine::JsonKind::Int);
@@ -171,7 +173,7 @@ TEST_F(MissionEndpointsTest, AHeroGrowsUpToThePlayersLevelAfterTheWholeGrant) {
     EXPECT_EQ(after->heroes->heroes.at("Gray")->levelNumber(), 2);
 }
 
-TEST_F(MissionEndpointsTest, AnEndAfterMidnightSendsFreshDataThatAlreadyHoldsTheRewards) {
+TEST_F(MissionEndpointsTest, AnEndAfterMidnightSendsFreshDataThatAlreadyHoldsTheRewardsAndTheDaysEventCycles) {
     PlayerData();
     ASSERT_EQ(Create("1").Find("id")->AsInt(), 1);
     ASSERT_EQ(End("1").Find("id")->AsInt(), 1);
@@ -181,6 +183,10 @@ TEST_F(MissionEndpointsTest, AnEndAfterMidnightSendsFreshDataThatAlreadyHoldsThe
     ASSERT_EQ(ended.Find("id")->AsInt(), 1) << ended.Dump();
     EXPECT_TRUE(ended.Find("midnightPassed")->AsBool());
     ASSERT_TRUE(ended.Contains("timeData"));
+    const auto cycles =
+        Engine::JsonSerializer::Read<Engine::Ref<Kelvo::EventCyclesDefinition>>(*ended.Find("eventCycles"));
+    ASSERT_TRUE(cycles && cycles->primaryCycle);
+    EXPECT_GT(cycles->primaryCycle->endTimeStamp, server->now());
     const auto sent = Engine::JsonSerializer::Read<Engine::Ref<DatabasePlayerData>>(*ended.Find("playerData"));
     ASSERT_TRUE(sent->wallet);
     EXPECT_EQ(sent->wallet->soft, PlayerData()->wallet->soft);

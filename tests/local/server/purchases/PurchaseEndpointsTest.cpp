@@ -65,17 +65,22 @@ TEST_F(PurchaseEndpointsTest, AGoldPackIsGrantedOnceForAReceiptOfTheStoreAndNeve
         {"gold2", "kelvo.gold2", Receipt("kelvo.gold2", "t2", "a forger's key"), 4050},  // not signed by the store
         {"gold2", "kelvo.gold2", "kelvo.gold2|t3|", 4050},
         {"gold3", "kelvo.gold3", Receipt("kelvo.gold1", "t4", kStoreKey), 4052},  // paid for a cheaper pack
-        {"gold3", "kelvo.gold1", Receipt("kelvo.gold1", "t5", kStoreKey), 4052},
+        {"gold3", "kelvo.gold1", Receipt("kelvo.gold1", "t5", kStoreKey), 4000},  // kept open at the store
         {"gold9", "kelvo.gold9", Receipt("kelvo.gold9", "t6", kStoreKey), 4000},
     };
     for (const Case& c : refused)
         EXPECT_EQ(BuyGold(c.pack, c.product, c.receipt).Find("id")->AsInt(), c.code) << c.receipt;
+    EXPECT_EQ(Hard(), before + 1050);
+    const Json own = BuyGold("gold1", "kelvo.gold1", Receipt("kelvo.gold1", "t5", kStoreKey));
+    EXPECT_FALSE(own.Find("onlyShowRewards")->AsBool())
+        << "a purchase sent for another pack was not taken: its own pack is granted";
+    const int64_t granted = 1050 + (*own.Find("rewards"))[0].Find("amount")->AsInt();
     // The same transaction sent again, after a lost reply or a restart: taken, and nothing granted twice.
     const Json again = BuyGold("gold2", "kelvo.gold2", Receipt("kelvo.gold2", "t1", kStoreKey));
     EXPECT_EQ(again.Find("id")->AsInt(), 1);
     EXPECT_TRUE(again.Find("rewards")->items().empty());
     EXPECT_TRUE(again.Find("onlyShowRewards")->AsBool());
-    EXPECT_EQ(Hard(), before + 1050);
+    EXPECT_EQ(Hard(), before + granted);
     // Another player's copy of it is refused.
     token = SignIn("bob");
     EXPECT_EQ(BuyGold("gold2", "kelvo.gold2", Receipt("kelvo.gold2", "t1", kStoreKey)).Find("id")->AsInt(), 4051);
@@ -98,9 +103,22 @@ TEST_F(PurchaseEndpointsTest, TheServerFindsTheBonusesOfAGoldPurchaseItselfAndCo
             BuyGold(c.pack, "kelvo." + c.pack, Receipt("kelvo." + c.pack, c.transaction, kStoreKey), c.saleId);
         EXPECT_EQ((*bought.Find("rewards"))[0].Find("amount")->AsInt(), c.gold) << c.transaction;
     }
+    // Paid while the sale ran, sent once it had ended: the payment sheet's minutes keep the bonus, not an hour.
+    server->AddSeconds(24 * 3600 + 5 * 60);
+    EXPECT_EQ(
+        (*BuyGold("gold2", "kelvo.gold2", Receipt("kelvo.gold2", "t6", kStoreKey), "gold-week").Find("rewards"))[0]
+            .Find("amount")
+            ->AsInt(),
+        788);
+    server->AddSeconds(3600);
+    EXPECT_EQ(
+        (*BuyGold("gold2", "kelvo.gold2", Receipt("kelvo.gold2", "t7", kStoreKey), "gold-week").Find("rewards"))[0]
+            .Find("amount")
+            ->AsInt(),
+        525);
     const Json analytics = *Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("analyticsData");
-    EXPECT_EQ(analytics.Find("purchases")->AsInt(), 5);
-    EXPECT_EQ(analytics.Find("purchasesMap")->Find("gold2")->Find("ts")->items().size(), 4u);
+    EXPECT_EQ(analytics.Find("purchases")->AsInt(), 7);
+    EXPECT_EQ(analytics.Find("purchasesMap")->Find("gold2")->Find("ts")->items().size(), 6u);
 }
 
 TEST_F(PurchaseEndpointsTest, AnAlienGiftBoughtAtTheStoreIsCountedOnceAsEveryStorePurchase) {

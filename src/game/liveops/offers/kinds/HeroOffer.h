@@ -27,8 +27,11 @@ public:
     virtual bool IsForMission(const IMission* mission) const = 0;
     virtual bool IsForMultiplayer(WeaponType weaponType) const = 0;
     virtual bool IsForPowerFight() const = 0;
-    Engine::Ref<Hero> ForMission(const IMission* mission) const { return IsForMission(mission) ? m_Hero : nullptr; }
-    Engine::Ref<Hero> ForMultiplayer(WeaponType weaponType) const {
+    /// The hero offered for the mission; the starter pack's depends on which of its two offers can be bought.
+    virtual Engine::Ref<Hero> ForMission(const IMission* mission) const {
+        return IsForMission(mission) ? m_Hero : nullptr;
+    }
+    virtual Engine::Ref<Hero> ForMultiplayer(WeaponType weaponType) const {
         return IsForMultiplayer(weaponType) ? m_Hero : nullptr;
     }
     bool IsOffer(const std::string& checkOfferId) const { return offer()->id() == checkOfferId; }

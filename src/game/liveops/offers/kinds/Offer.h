@@ -49,6 +49,8 @@ public:
     virtual bool showDialogUponTriggering() const { return true; }
     virtual const std::vector<Engine::Ref<GameReward>>& rewards() const { return m_Rewards; }
     virtual void SetShowed();
+    /// Ends what the kind watches; the offers manager disposes its kinds when it rebuilds them.
+    virtual void Dispose() {}
     virtual bool IsCorrectOffer(const std::string& storeOfferId) const { return m_Offer->id() == storeOfferId; }
     bool showVipInRewards() const { return m_Offer->record().showVipInRewards; }
     int32_t remainingSeconds() const;

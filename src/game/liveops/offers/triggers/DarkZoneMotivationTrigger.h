@@ -4,14 +4,23 @@
 
 namespace Kelvo {
 
-/// Fires when the dark zone's tired-hero dialog closes and no dark-zone stimulation pack is left.
-// TODO(offers): also after a lost dark-zone game that left a hero of the team without stamina, once the dark zone's
-// end request is published.
+class DarkZoneManager;
+class EndDarkZoneGameAction;
+
+/// Fires when the dark zone's tired-hero dialog closes and no dark-zone stimulation pack is left, or when a lost
+/// dark-zone game left a hero of its team without stamina: then the offer shows after the zone's end screen.
 class DarkZoneMotivationTrigger
     : public StimPackMotivationTrigger<DarkZoneTiredDialogDismissedEvent, CurrencyType::DarkZoneStimulationPack> {
 public:
     static constexpr const char* kId = "DarkZoneStimPack";
-    using StimPackMotivationTrigger::StimPackMotivationTrigger;
+    DarkZoneMotivationTrigger(Engine::Ref<Wallet> wallet, Tarnwick::Core::EventAggregator* aggregator,
+                              Engine::Ref<PlayerDetailManager> playerDetail, const OfferTriggerInfo& info,
+                              Engine::Ref<DarkZoneManager> darkZone);
+
+private:
+    void OnGameEnded(const EndDarkZoneGameAction& end);
+
+    Engine::Ref<DarkZoneManager> m_DarkZone;
 };
 
 }  // namespace Kelvo

@@ -3,18 +3,25 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "framework/server/accounts/PlayerLogin.h"
 #include "game/analytics/KelvoAnalyticsManager.h"
+#include "game/liveops/events/EventsData.h"
+#include "game/liveops/events/EventsManager.h"
+#include "game/liveops/events/RegularEvent.h"
 #include "game/liveops/events/cycles/EventCycleManager.h"
 #include "game/liveops/events/cycles/EventCyclesData.h"
 #include "game/liveops/offers/HeroOfferTriggerExecutionTournament.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/triggers/ConversionVipAvailabilityTrigger.h"
+#include "game/liveops/offers/triggers/CurrencyPackAvailabilityTrigger.h"
 #include "game/liveops/offers/triggers/DarkZoneMotivationTrigger.h"
 #include "game/liveops/offers/triggers/DistrictUnlockedOfferTrigger.h"
 #include "game/liveops/offers/triggers/DormantOfferTrigger.h"
+#include "game/liveops/offers/triggers/EventProgressOfferTrigger.h"
 #include "game/liveops/offers/triggers/EventTokenThresholdTrigger.h"
 #include "game/liveops/offers/triggers/FactionMonthPackOfferTrigger.h"
 #include "game/liveops/offers/triggers/GoldOfferTrigger.h"
@@ -34,14 +41,17 @@
 #include "game/liveops/offers/triggers/SecondaryEventTokenThresholdTrigger.h"
 #include "game/liveops/offers/triggers/StarterPackAvailabilityTrigger.h"
 #include "game/liveops/offers/triggers/TeamLevelReachedOfferTrigger.h"
+#include "game/liveops/offers/triggers/TimeSinceAccountRegisterOfferTrigger.h"
 #include "game/liveops/offers/triggers/TitanMotivationTrigger.h"
 #include "game/liveops/offers/triggers/VipLockHitOfferTrigger.h"
 #include "game/liveops/offers/triggers/WinLoseStreakReachedOfferTrigger.h"
 #include "game/model/cards/CardInventory.h"
+#include "game/model/data/core/ServerTime.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
@@ -52,10 +62,8 @@ KELVO_REGISTER(OfferTriggerFactory);
 namespace {
 
 /// The kinds whose events the game does not raise yet.
-constexpr std::array<std::string_view, 8> kDormant{
-    "currencyPack",           "bucksTrackingOffer",        "ReachedEventProgression",
-    "ItemCapsuleRequirement", "TimeSinceAccountRegistrer", "EventHeroPack",
-    "ReachedEventTier",       "CatalystRequirement"};
+constexpr std::array<std::string_view, 4> kDormant{"ItemCapsuleRequirement", "EventHeroPack", "ReachedEventTier",
+                                                   "CatalystRequirement"};
 
 bool IsBlank(const std::string& text) {
     return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
@@ -69,13 +77,14 @@ void OfferTriggerFactory::Construct(
     Engine::Optional<Engine::Ref<CardInventory>> cards, Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics,
     Engine::Optional<Engine::Ref<VipManager>> vip, Engine::Optional<Engine::Ref<PlayerManager>> players,
     Engine::Optional<Engine::Ref<Offers::HeroOfferTriggerExecutionTournament>> tournament,
-    Engine::Optional<Engine::Ref<EventCycleManager>> cycles) {
+    Engine::Optional<Engine::Ref<EventCycleManager>> cycles, Engine::Optional<Engine::Ref<DarkZoneManager>> darkZone,
+    Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events) {
     m_PlayerDetail = std::move(playerDetail.value);
     m_Wallet = std::move(wallet.value);
     m_Energy = std::move(energy.value);
-    m_Sources = {std::move(heroes.value), std::move(cards.value),   std::move(analytics.value),
-                 std::move(vip.value),    std::move(players.value), std::move(tournament.value),
-                 std::move(cycles.value)};
+    m_Sources = {std::move(heroes.value), std::move(cards.value),    std::move(analytics.value),
+                 std::move(vip.value),    std::move(players.value),  std::move(tournament.value),
+                 std::move(cycles.value), std::move(darkZone.value), std::move(events.value)};
 }
 
 Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateTrigger(const OfferTriggerInfo& info) const {
@@ -85,6 +94,7 @@ Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateTrigger(const OfferTrigger
     }
     if (auto trigger = CreateModelTrigger(info)) return trigger;
     if (auto trigger = CreateEventTrigger(info)) return trigger;
+    if (auto trigger = CreateProgressTrigger(info)) return trigger;
     if (std::ranges::find(kDormant, info.id) != kDormant.end())
         return Engine::New<DormantOfferTrigger>(m_PlayerDetail, info);
     return Engine::New<ImmediateOfferTrigger>(m_PlayerDetail, info);
@@ -109,6 +119,31 @@ Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateModelTrigger(const OfferTr
         return Engine::New<SecondaryEventTokenThresholdTrigger>(cycles, m_Wallet, m_PlayerDetail, info);
     if (id == WinLoseStreakReachedOfferTrigger::kId)
         return Engine::New<WinLoseStreakReachedOfferTrigger>(m_Sources.analytics, m_PlayerDetail, info);
+    return {};
+}
+
+Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateProgressTrigger(const OfferTriggerInfo& info) const {
+    auto* bus = &eventAggregator();
+    if (info.id == EventProgressOfferTrigger::kId) {
+        const auto points = [events = m_Sources.events](const std::string& eventId) -> std::optional<int32_t> {
+            const auto event = events && events->data() ? events->data()->GetEvent(eventId) : nullptr;
+            return event ? std::optional<int32_t>(event->eventPoints()) : std::nullopt;
+        };
+        return Engine::New<EventProgressOfferTrigger>(bus, points, m_PlayerDetail, info);
+    }
+    if (info.id == CurrencyPackAvailabilityTrigger::kId)
+        return Engine::New<CurrencyPackAvailabilityTrigger>(bus, m_Sources.heroes, m_Wallet, m_PlayerDetail, info);
+    if (info.id == BucksTrackingOfferTrigger::kId)
+        return Engine::New<BucksTrackingOfferTrigger>(bus, m_Sources.heroes, m_Wallet, m_PlayerDetail, info);
+    if (info.id == TimeSinceAccountRegisterOfferTrigger::kId) {
+        const auto age = [players = m_Sources.players]() -> int64_t {
+            const auto login = players ? players->playerLoginInfo() : nullptr;
+            const auto& clock = players ? players->serverTime() : nullptr;
+            if (!login || !clock) return 0;
+            return static_cast<int64_t>(std::floor(clock->currentTimeStamp())) - login->registerTimestamp;
+        };
+        return Engine::New<TimeSinceAccountRegisterOfferTrigger>(bus, age, m_PlayerDetail, info);
+    }
     return {};
 }
 
@@ -139,7 +174,7 @@ Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateEventTrigger(const OfferTr
     if (id == NotEnoughAbyssalTicketsTrigger::kId)
         return Engine::New<NotEnoughAbyssalTicketsTrigger>(bus, m_PlayerDetail, info);
     if (id == DarkZoneMotivationTrigger::kId)
-        return Engine::New<DarkZoneMotivationTrigger>(m_Wallet, bus, m_PlayerDetail, info);
+        return Engine::New<DarkZoneMotivationTrigger>(m_Wallet, bus, m_PlayerDetail, info, m_Sources.darkZone);
     if (id == RaidMotivationTrigger::kId)
         return Engine::New<RaidMotivationTrigger>(m_Wallet, bus, m_PlayerDetail, info);
     if (id == TitanMotivationTrigger::kId)

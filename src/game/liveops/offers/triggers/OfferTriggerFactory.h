@@ -6,6 +6,7 @@
 namespace Kelvo {
 
 class CardInventory;
+class DarkZoneManager;
 class EnergyManager;
 class EventCycleManager;
 class HeroManager;
@@ -15,6 +16,9 @@ class PlayerDetailManager;
 class VipManager;
 class Wallet;
 class PlayerManager;
+namespace RegularEvents {
+class EventsManager;
+}
 namespace Offers {
 class HeroOfferTriggerExecutionTournament;
 class OffersManager;
@@ -29,6 +33,8 @@ struct OfferTriggerSources {
     Engine::Ref<PlayerManager> players;
     Engine::Ref<Offers::HeroOfferTriggerExecutionTournament> tournament;
     Engine::Ref<EventCycleManager> cycles;
+    Engine::Ref<DarkZoneManager> darkZone;
+    Engine::Ref<RegularEvents::EventsManager> events;
 };
 
 /// Makes the live trigger of an offer's trigger description, by its id.
@@ -45,7 +51,9 @@ public:
                    Engine::Optional<Engine::Ref<VipManager>> vip = {},
                    Engine::Optional<Engine::Ref<PlayerManager>> players = {},
                    Engine::Optional<Engine::Ref<Offers::HeroOfferTriggerExecutionTournament>> tournament = {},
-                   Engine::Optional<Engine::Ref<EventCycleManager>> cycles = {});
+                   Engine::Optional<Engine::Ref<EventCycleManager>> cycles = {},
+                   Engine::Optional<Engine::Ref<DarkZoneManager>> darkZone = {},
+                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events = {});
     /// The manager whose hero packs the hero triggers count.
     void SetOffersManager(Engine::Weak<Offers::OffersManager> offers) { m_Offers = std::move(offers); }
 
@@ -56,6 +64,9 @@ public:
 private:
     /// The kinds that wait for a published event of the game; none for another id.
     Engine::Ref<IOfferTrigger> CreateEventTrigger(const OfferTriggerInfo& info) const;
+    /// The kinds that follow the player's progress (the live events' points, a hero or item short of bucks, the
+    /// account's age); none for another id.
+    Engine::Ref<IOfferTrigger> CreateProgressTrigger(const OfferTriggerInfo& info) const;
     /// The kinds that watch a model's own events; none for another id.
     Engine::Ref<IOfferTrigger> CreateModelTrigger(const OfferTriggerInfo& info) const;
 

@@ -13,7 +13,8 @@ namespace Kelvo {
 
 namespace {
 
-constexpr const char* kCycleStoreRound = R"(server win 1 14
+/// The month's store opened from the shop's stores tab, with tokens to spend.
+constexpr const char* kOpenMonthStore = R"(server win 1 14
 server give wallet primaryEventTokens 300
 restart
 wait GameModesScreen 30s
@@ -26,36 +27,27 @@ pass 1s
 tap EventCycleStoreButton.m_TokenAmount
 wait StoreDialog
 pass 1s
-tap "20"
+)";
+
+constexpr const char* kCycleStoreRound = R"(tap "20"
 wait ConfirmStorePurchaseDialog
 pass 1s
 tap ConfirmStorePurchaseDialog.m_BuyButton
 pass 3s
 )";
 
-const Engine::KillRoundRegistration g_CycleStore{{"event cycle store", kCycleStoreRound, {"buyeventstoretitem"}}};
+const Engine::KillRoundRegistration g_CycleStore{
+    {"event cycle store", std::string(kOpenMonthStore) + kCycleStoreRound, {"buyeventstoretitem"}}};
 
-constexpr const char* kEventCrateRound = R"(server win 1 14
-server give wallet primaryEventTokens 300
-restart
-wait GameModesScreen 30s
-pass 2s
-tap "SHOP"
-wait ShopScreen
-pass 1s
-tap "STORES"
-pass 1s
-tap EventCycleStoreButton.m_TokenAmount
-wait StoreDialog
-pass 1s
-tap EventCrateBannerGui.m_DetailsButton
+constexpr const char* kEventCrateRound = R"(tap EventCrateBannerGui.m_DetailsButton
 wait CrateInfoDialog
 pass 1s
 tap CrateInfoDialog.m_OneCrateButton
 pass 4s
 )";
 
-const Engine::KillRoundRegistration g_EventCrate{{"event crate", kEventCrateRound, {"buycrate"}}};
+const Engine::KillRoundRegistration g_EventCrate{
+    {"event crate", std::string(kOpenMonthStore) + kEventCrateRound, {"buycrate"}}};
 
 constexpr const char* kCycleTokens = R"(server win 1 14
 server give wallet primaryEventTokens 400

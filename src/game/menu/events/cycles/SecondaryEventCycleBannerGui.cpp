@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParticles.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -27,6 +28,8 @@ void SecondaryEventCycleBannerGui::Describe(Engine::Type<SecondaryEventCycleBann
         .Field("m_DetailsButton", &B::m_DetailsButton)
         .Field("m_Background", &B::m_Background)
         .Field("m_ImageGlow", &B::m_ImageGlow)
+        .Field("m_WhiteParticle", &B::m_WhiteParticle)
+        .Field("m_ThemeParticle", &B::m_ThemeParticle)
         .Field("m_EventImage", &B::m_EventImage)
         .Field("m_Loading", &B::m_Loading)
         .Field("m_EventCycleName", &B::m_EventCycleName)
@@ -65,6 +68,7 @@ void SecondaryEventCycleBannerGui::Initialize() {
     const auto preset = SecondaryEventCycleGui::GetDefinition(m_SecondaryCycle->theme());
     if (m_ImageGlow) m_ImageGlow->SetColor(preset->recordGlowColor.WithAlpha(m_ImageGlow->alpha()));
     if (m_Background) m_Background->SetColor(preset->regularEventRecordOverlayColor.WithAlpha(1));
+    TintParticles(*preset);
     ShowPicture();
     const std::string& white = KelvoColors::whiteString();
     if (m_EventCycleName && m_Localization)
@@ -73,6 +77,20 @@ void SecondaryEventCycleBannerGui::Initialize() {
     if (m_TokenIcon) m_TokenIcon->SetSprite(preset->menuCurrencySpriteName);
     if (m_MenuTexturesLoader && !std::exchange(m_ConnectedEvents, true))
         m_MenuTexturesLoader->TextureReadyToShow.Add(this, &SecondaryEventCycleBannerGui::OnTextureReadyToShow);
+}
+
+void SecondaryEventCycleBannerGui::TintParticles(const DataPresets::SecondaryEventCyclePreset& preset) {
+    if (m_WhiteParticle) {
+        auto material = m_WhiteParticle->material()->Copy();
+        material->SetColor("_Color", preset.frontColor.WithAlpha(0.8f));
+        m_WhiteParticle->SetMaterial(material);
+    }
+    if (!m_ThemeParticle) return;
+    // The theme's particles are its own sprite in its event colour.
+    auto material = m_ThemeParticle->material()->Copy();
+    material->SetColor("_Color", preset.eventColor);
+    m_ThemeParticle->SetMaterial(material);
+    if (!preset.particleSpriteName.empty()) m_ThemeParticle->SetSprite(preset.particleSpriteName);
 }
 
 void SecondaryEventCycleBannerGui::ShowPicture() {

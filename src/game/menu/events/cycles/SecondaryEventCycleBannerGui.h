@@ -12,6 +12,7 @@ class GameObject;
 class Image;
 class RawImage;
 class Text;
+class UiParticles;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
@@ -22,12 +23,15 @@ class MenuTexturesLoader;
 
 namespace Kelvo {
 
+namespace DataPresets {
+class SecondaryEventCyclePreset;
+}
 class EventCycleManager;
 class SecondaryEventCycle;
 class SecondaryEventCycleDialog;
 
-/// The seasonal cycle's banner on the events screen: the theme's picture over its glow, its name, its token and
-/// the time left; the details open the season's dialog.
+/// The seasonal cycle's banner on the events screen: the theme's picture over its glow, white dots and the theme's
+/// own sprites drifting over it, its name, its token and the time left; the details open the season's dialog.
 class SecondaryEventCycleBannerGui : public EventCycleBannerGui {
 public:
     static void Describe(Engine::Type<SecondaryEventCycleBannerGui>& type);
@@ -47,11 +51,14 @@ private:
     void Update() override;
     void OnDestroy() override;
     void ShowPicture();
+    void TintParticles(const DataPresets::SecondaryEventCyclePreset& preset);
     std::string PictureId() const;
 
     Engine::Ref<Engine::Button> m_DetailsButton;
     Engine::Ref<Engine::Image> m_Background;
     Engine::Ref<Engine::Image> m_ImageGlow;
+    Engine::Ref<Engine::UiParticles> m_WhiteParticle;
+    Engine::Ref<Engine::UiParticles> m_ThemeParticle;
     Engine::Ref<Engine::RawImage> m_EventImage;
     Engine::Ref<Engine::GameObject> m_Loading;
     Engine::Ref<Engine::Text> m_EventCycleName;

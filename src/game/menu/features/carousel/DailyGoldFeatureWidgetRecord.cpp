@@ -1,7 +1,10 @@
 #include "game/menu/features/carousel/DailyGoldFeatureWidgetRecord.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -22,6 +25,14 @@ void SetShown(const Engine::Ref<Engine::GameObject>& part, bool shown) {
     if (part) part->SetActive(shown);
 }
 
+Engine::RectTransform* RectOf(const Engine::Ref<Engine::Text>& text) {
+    return text ? text->GetComponent<Engine::RectTransform>().get() : nullptr;
+}
+
+void PlaceLine(const Engine::Ref<Engine::Text>& text, float y) {
+    if (auto* rect = RectOf(text)) rect->SetAnchoredPosition({rect->anchoredPosition().x, y});
+}
+
 }  // namespace
 
 void DailyGoldFeatureWidgetRecord::Describe(Engine::Type<DailyGoldFeatureWidgetRecord>& type) {
@@ -30,6 +41,7 @@ void DailyGoldFeatureWidgetRecord::Describe(Engine::Type<DailyGoldFeatureWidgetR
         .Base<FeatureWidgetRecord>()
         .Field("m_DetailsPart", &R::m_DetailsPart)
         .Field("m_OfferText", &R::m_OfferText)
+        .Field("m_SecondOfferText", &R::m_SecondOfferText)
         .Field("m_ClaimPart", &R::m_ClaimPart)
         .Field("m_ClaimGoldValue", &R::m_ClaimGoldValue)
         .Field("m_WatchAdPart", &R::m_WatchAdPart)
@@ -67,19 +79,62 @@ void DailyGoldFeatureWidgetRecord::ApplyState(State state) {
             m_ShownTime.Write(m_ExpireTimeText.get(), m_Localization.get(), data->secondsTillMidnight(), true,
                               "ID_DailyGoldExpiresInX");
     }
-    if (state == State::Details) WriteOffer();
+    if (state == State::Details) {
+        ResetSlide();
+        WriteOffer();
+    }
 }
 
 void DailyGoldFeatureWidgetRecord::WriteOffer() {
     if (!m_OfferText || !m_Localization || !m_DailyGoldManager) return;
     const auto offers = m_DailyGoldManager->GetOffers();
-    if (offers.empty() || !offers.front()) return m_OfferText->SetText("");
-    const auto& offer = *offers.front();
-    m_OfferText->SetText(m_Localization->LocalizeFormat(
-        "ID_XInTotalForOnlyY", {Tarnwick::Core::NumberFormatting::Format(offer.totalGold()), offer.formattedPrice()}));
+    const auto line = [&](size_t index) {
+        if (index >= offers.size() || !offers[index]) return std::string();
+        const auto& offer = *offers[index];
+        return m_Localization->LocalizeFormat(
+            "ID_XInTotalForOnlyY",
+            {Tarnwick::Core::NumberFormatting::Format(offer.totalGold()), offer.formattedPrice()});
+    };
+    m_OfferText->SetText(line(0));
+    // One plan fills the strip alone; none or two take turns, an absent one leaving its line empty.
+    if (!m_SecondOfferText) return;
+    m_SecondOfferText->gameObject().SetActive(offers.size() != 1);
+    m_SecondOfferText->SetText(line(1));
+}
+
+void DailyGoldFeatureWidgetRecord::ResetSlide() {
+    FinishTweens();
+    m_AnimationTime = 0;
+    PlaceLine(m_OfferText, 0);
+    PlaceLine(m_SecondOfferText, -kLineHeight);
+}
+
+void DailyGoldFeatureWidgetRecord::Slide() {
+    auto* first = RectOf(m_OfferText);
+    auto* second = RectOf(m_SecondOfferText);
+    if (!first || !second || !m_SecondOfferText->gameObject().activeSelf()) return;
+    const bool firstShown = first->anchoredPosition().y < kLineHeight / 2;
+    m_TweenList.push_back(Engine::UiTweens::AnchoredY(*first, firstShown ? kLineHeight : 0, kSlideSeconds));
+    m_TweenList.push_back(Engine::UiTweens::AnchoredY(*second, firstShown ? 0 : -kLineHeight, kSlideSeconds));
+}
+
+void DailyGoldFeatureWidgetRecord::FinishTweens() {
+    for (auto& tween : m_TweenList) tween.Complete(false);
+    m_TweenList.clear();
+}
+
+void DailyGoldFeatureWidgetRecord::BeforeReturnToPool() {
+    FeatureWidgetRecord::BeforeReturnToPool();
+    FinishTweens();
 }
 
 void DailyGoldFeatureWidgetRecord::Update() {
+    m_AnimationTime += Engine::Time::deltaTime();
+    if (m_AnimationTime >= kSlideEvery) {
+        m_AnimationTime = 0;
+        FinishTweens();
+        Slide();
+    }
     if (m_State == State::Details) return WriteOffer();
     const auto& data = m_DailyGoldManager ? m_DailyGoldManager->data() : nullptr;
     if (m_State == State::Missed && data)

@@ -1,28 +1,20 @@
 #pragma once
 #include <cstdint>
+#include <vector>
+
+#include "engine/tween/Tween.h"
 
 #include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/menu/chrome/CountdownText.h"
 #include "game/menu/features/carousel/FeatureWidgetRecord.h"
-
-namespace Engine {
-class GameObject;
-class Text;
-}  // namespace Engine
-namespace Tarnwick::Core {
-class GUIMenu;
-class GUIModule;
-class LocalizationModule;
-template <class T>
-class GUIReference;
-}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class DailyGoldInfoDialog;
 
 /// Daily gold on the hub's carousel: before the plan is bought its offer, which opens the plan's dialog; then the
-/// day's gold to claim; and yesterday's missed gold, won back with an ad before midnight.
+/// day's gold to claim; and yesterday's missed gold, won back with an ad before midnight. A player offered two plans
+/// sees their lines take turns, sliding every 2 seconds.
 class DailyGoldFeatureWidgetRecord : public FeatureWidgetRecord {
 public:
     using State = DailyGoldManager::State;
@@ -32,7 +24,12 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
+    static constexpr float kSlideEvery = 2.0f;
+    static constexpr float kSlideSeconds = 0.6f;
+    static constexpr float kLineHeight = 56;
+
     void Initialize(Engine::Ref<FeatureData> data) override;
+    void BeforeReturnToPool() override;
     State state() const { return m_State; }
 
 protected:
@@ -42,9 +39,14 @@ private:
     void Update() override;
     void ApplyState(State state);
     void WriteOffer();
+    void ResetSlide();
+    void Slide();
+    void FinishTweens();
 
     Engine::Ref<Engine::GameObject> m_DetailsPart;
     Engine::Ref<Engine::Text> m_OfferText;
+    /// The second plan's line, below the first in the same masked strip.
+    Engine::Ref<Engine::Text> m_SecondOfferText;
     Engine::Ref<Engine::GameObject> m_ClaimPart;
     Engine::Ref<Engine::Text> m_ClaimGoldValue;
     Engine::Ref<Engine::GameObject> m_WatchAdPart;
@@ -56,6 +58,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<DailyGoldInfoDialog>> m_DailyGoldInfoDialog;
     State m_State = State::Details;
     CountdownText m_ShownTime;
+    std::vector<Engine::Tween> m_TweenList;
+    float m_AnimationTime = 0;
 };
 
 }  // namespace Kelvo

@@ -2,18 +2,6 @@
 #include "game/menu/chrome/CountdownText.h"
 #include "game/menu/features/carousel/FeatureWidgetRecord.h"
 
-namespace Engine {
-class Image;
-class Text;
-}  // namespace Engine
-namespace Tarnwick::Core {
-class GUIMenu;
-class GUIModule;
-class LocalizationModule;
-template <class T>
-class GUIReference;
-}  // namespace Tarnwick::Core
-
 namespace Kelvo {
 
 class CrateInfoDialog;

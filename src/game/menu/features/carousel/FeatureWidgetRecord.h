@@ -2,12 +2,24 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+// What the cards show and open with, named once for all of them.
 namespace Engine {
 class Button;
-}
+class GameObject;
+class Image;
+class RawImage;
+class Text;
+}  // namespace Engine
 namespace Tarnwick::Core {
+class EventAggregator;
 class GUIAnimator;
-}
+class GUIMenu;
+class GUIModule;
+class LocalizationModule;
+class MenuTexturesLoader;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 

@@ -3,18 +3,6 @@
 
 #include "game/menu/features/carousel/FeatureWidgetRecord.h"
 
-namespace Engine {
-class GameObject;
-class Text;
-}  // namespace Engine
-namespace Tarnwick::Core {
-class GUIMenu;
-class GUIModule;
-class LocalizationModule;
-template <class T>
-class GUIReference;
-}  // namespace Tarnwick::Core
-
 namespace Kelvo {
 
 class ElementGauge;

@@ -1,13 +1,6 @@
 #pragma once
 #include "game/menu/features/carousel/FeatureWidgetRecord.h"
 
-namespace Tarnwick::Core {
-class GUIMenu;
-class GUIModule;
-template <class T>
-class GUIReference;
-}  // namespace Tarnwick::Core
-
 namespace Kelvo {
 
 class CrateInfoDialog;

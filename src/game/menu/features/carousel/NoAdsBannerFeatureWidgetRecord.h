@@ -3,18 +3,6 @@
 
 #include "game/menu/features/carousel/FeatureWidgetRecord.h"
 
-namespace Engine {
-class GameObject;
-class RawImage;
-}  // namespace Engine
-namespace Tarnwick::Core {
-class EventAggregator;
-class GUIMenu;
-class MenuTexturesLoader;
-template <class T>
-class GUIReference;
-}  // namespace Tarnwick::Core
-
 namespace Kelvo {
 
 class ShopScreen;

@@ -4,16 +4,6 @@
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "game/menu/features/carousel/FeatureWidgetRecord.h"
 
-namespace Engine {
-class RawImage;
-}
-namespace Tarnwick::Core {
-class GUIMenu;
-class GUIModule;
-template <class T>
-class GUIReference;
-}  // namespace Tarnwick::Core
-
 namespace Kelvo {
 
 class HeroManager;

@@ -5,11 +5,6 @@
 #include "game/menu/chrome/CountdownText.h"
 #include "game/menu/features/carousel/FeatureWidgetRecord.h"
 
-namespace Engine {
-class GameObject;
-class RawImage;
-class Text;
-}  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIModule;

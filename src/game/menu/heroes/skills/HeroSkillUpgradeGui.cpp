@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -21,11 +22,15 @@
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "framework/gui/widgets/GUISwipeDetection.h"
 #include "game/liveops/sales/SalesManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/dialogs/InsufficientHeroLevelDialog.h"
+#include "game/menu/dialogs/NotificationsEnableDialog.h"
 #include "game/menu/heroes/cards/HeroCardSimplified.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/heroes/level/HeroLevelAndExperienceGui.h"
@@ -39,6 +44,7 @@
 #include "game/menu/heroes/upgrade/HeroLookGui.h"
 #include "game/menu/heroes/upgrade/HeroPowerGui.h"
 #include "game/menu/heroes/upgrade/HeroUpgradeScreenParts.h"
+#include "game/menu/notifications/NotificationManager.h"
 #include "game/menu/shop/skillpoints/SkillPointsPurchaseDialog.h"
 #include "game/menu/widgets/HighlightingAnimationGui.h"
 #include "game/menu/widgets/sales/SaleGui.h"
@@ -101,7 +107,13 @@ void HeroSkillUpgradeGui::Construct(Engine::Ref<Wallet> wallet,
                                     Engine::Optional<Engine::Ref<InsufficientHeroLevelDialog>> heroLevelDialog,
                                     Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager,
                                     Engine::Optional<Engine::Ref<SkillPointsPurchaseDialog>> skillPointsDialog,
-                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule) {
+                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                                    Engine::Optional<Engine::Ref<NotificationManager>> notificationManager,
+                                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_NotificationManager = std::move(notificationManager.value);
+    m_DialogCache = std::move(dialogCache.value);
+    if (menu.value) m_EnableNotificationsDialog = menu.value->Reference<NotificationsEnableDialog>();
     m_SkillPointsDialog = std::move(skillPointsDialog.value);
     m_GuiModule = std::move(guiModule.value);
     m_InsufficientHeroLevelDialog = std::move(heroLevelDialog.value);
@@ -254,10 +266,29 @@ void HeroSkillUpgradeGui::OnUpgradeClicked() {
         AnimateUpgrade();
         return;
     }
-    // TODO(notifications): once, the offer to enable the full-points notification before the refill.
-    if (m_SkillPointsDialog && m_GuiModule)
-        return m_GuiModule->ShowDialog(m_SkillPointsDialog.As<Tarnwick::Core::GUIDialog>());
+    if (m_SkillPointsDialog && m_GuiModule) return ShowSkillPointsShortfall(skill.skillPointPrice());
     Notice("ID_NotEnoughSkillPointsTitle", Localize("ID_NotEnoughSkillPointsText"));
+}
+
+void HeroSkillUpgradeGui::ShowSkillPointsShortfall(int32_t price) {
+    m_GuiModule->ShowDialog(m_SkillPointsDialog.As<Tarnwick::Core::GUIDialog>());
+    if (m_NotificationManager && !m_NotificationManager->IsNotificationEnabled(NotificationType::FullSkillPoints) &&
+        !m_NotificationManager->WasReminderConsumed(NotificationReminderType::SkillPoints))
+        SkillPointsReminder(price).Forget();
+}
+
+Engine::Task<> HeroSkillUpgradeGui::SkillPointsReminder(int32_t price) {
+    co_await Engine::Wait::While([this] { return !m_GuiModule->isDialogInIdleState(); });
+    co_await Engine::Wait::While([this] { return m_GuiModule->isDialogInIdleState(); });
+    co_await Engine::Wait::While([this] { return !m_GuiModule->isDialogInIdleState(); });
+    const auto& points =
+        m_HeroSkillPointsManager ? m_HeroSkillPointsManager->data() : Engine::Ref<HeroSkillPointsData>();
+    const auto dialog = m_EnableNotificationsDialog ? m_EnableNotificationsDialog->Value() : nullptr;
+    if (!points || points->HasSkillPointForUpgrade(price) || !m_DialogCache || !dialog) co_return;
+    m_DialogCache->SetNotificationReminderType(NotificationReminderType::SkillPoints);
+    m_DialogCache->SetNotificationReminderSeconds(static_cast<int32_t>(points->remainingTimeToFullRecharge()));
+    m_DialogCache->SetNotificationReminderSettings({NotificationType::FullSkillPoints});
+    m_GuiModule->ShowDialog(dialog);
 }
 
 void HeroSkillUpgradeGui::OnHeroLeveledUp(const Engine::Ref<HeroLeveledUpEvent>&) {

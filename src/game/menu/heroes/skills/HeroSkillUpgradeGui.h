@@ -4,9 +4,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tasks/DisposableBag.h"
+#include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
+#include "framework/gui/references/GUIMenu.h"
 #include "game/liveops/sales/SalesManager.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/dialogs/InsufficientHeroLevelDialog.h"
+#include "game/menu/notifications/NotificationManager.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 
 namespace Engine {
@@ -18,7 +22,10 @@ class UiParticles;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class EventAggregator;
+class GUIMenu;
 class GUIModule;
+template <class T>
+class GUIReference;
 class LocalizationModule;
 class SoundEntryBase;
 class SoundsManager;
@@ -27,10 +34,13 @@ class SoundsManager;
 namespace Kelvo {
 
 class ConfirmDialog;
+class DialogCache;
 class Hero;
 class HeroLeveledUpEvent;
 class HeroSkillPointsManager;
 class HeroUpgradeScreen;
+class NotificationManager;
+class NotificationsEnableDialog;
 class PassiveSkill;
 class SaleGui;
 class SkillPointsPurchaseDialog;
@@ -51,7 +61,10 @@ public:
                    Engine::Optional<Engine::Ref<InsufficientHeroLevelDialog>> heroLevelDialog = {},
                    Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager = {},
                    Engine::Optional<Engine::Ref<SkillPointsPurchaseDialog>> skillPointsDialog = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
+                   Engine::Optional<Engine::Ref<NotificationManager>> notificationManager = {},
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     void Initialize(const Engine::Ref<Hero>& hero);
     void BeforeHide();
@@ -69,6 +82,10 @@ private:
     void UpdateTime(bool forced);
     void OnSkillPointsChanged(int32_t);
     void OnUpgradeClicked();
+    /// Shows the points' purchase dialog and, once, the offer to be told when the points are full.
+    void ShowSkillPointsShortfall(int32_t price);
+    /// Waits for the purchase dialog to open and close; points still short then meet the offer.
+    Engine::Task<> SkillPointsReminder(int32_t price);
     void OnHeroLeveledUp(const Engine::Ref<HeroLeveledUpEvent>& event);
     void ResetAnimation();
     void AnimateUpgrade();
@@ -107,6 +124,9 @@ private:
     Engine::Ref<InsufficientHeroLevelDialog> m_InsufficientHeroLevelDialog;
     Engine::Ref<HeroUpgradeScreen> m_HeroUpgradeScreen;
     Engine::Ref<Sales::SalesManager> m_SalesManager;
+    Engine::Ref<NotificationManager> m_NotificationManager;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GUIReference<NotificationsEnableDialog>> m_EnableNotificationsDialog;
 
     Engine::Ref<Hero> m_Hero;
     bool m_ClickConnected = false;

@@ -29,6 +29,7 @@
 #include "game/menu/heroes/textures/HeroBigTextureManager.h"
 #include "game/menu/heroes/upgrade/HeroInformationGui.h"
 #include "game/menu/heroes/upgrade/HeroLookGui.h"
+#include "game/menu/offers/OfferBuying.h"
 #include "game/menu/offers/ValueStickerInOfferGui.h"
 #include "game/menu/offers/heropack/OfferHeroPackBoxGui.h"
 #include "game/menu/shell/WaitingGui.h"
@@ -86,9 +87,7 @@ void OfferHeroPackDialog::Construct(Engine::Ref<DialogCache> dialogCache,
     m_DialogCache = std::move(dialogCache);
     m_OffersManager = std::move(offersManager);
     m_KelvoIapManager = std::move(iapManager.value);
-    m_Wallet = std::move(wallet.value);
-    if (menu.value) m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
-    m_ConfirmDialog = std::move(confirmDialog.value);
+    m_Buying = OfferBuying(menu.value, std::move(wallet.value), std::move(confirmDialog.value));
 }
 
 void OfferHeroPackDialog::FirstInitialize() {
@@ -194,20 +193,8 @@ void OfferHeroPackDialog::InitializeButton() {
         Tarnwick::Core::GuiTools::CenterTextWithIconInside(
             *m_VipGetText, *m_VipPointsIcon, *m_VipPointsText, localization->Localize("ID_GetVipPointsX"),
             localization->LocalizeFormat("ID_GetVipXForRecruiting", {NumberFormatting::Format(vipPoints)}), 12, 0);
-    // A pack sold for gold shows its gold price; one sold at the phone's store its store price once known.
-    const bool inApp = m_Offer->isInApP();
-    const bool loaded = inApp && m_Offer->isProductInfoLoaded();
-    if (m_OfferGoldIcon) m_OfferGoldIcon->SetActive(!inApp);
-    if (m_OfferGoldPrice) {
-        m_OfferGoldPrice->gameObject().SetActive(!inApp);
-        m_OfferGoldPrice->SetText(NumberFormatting::Format(m_Offer->hardPrice()));
-    }
-    if (m_LoadingPrice) m_LoadingPrice->SetActive(inApp && !loaded);
-    if (!m_OfferPrice) return;
-    m_OfferPrice->gameObject().SetActive(inApp);
-    const std::string price = loaded ? m_Offer->formattedPrice() : std::string();
-    if (!price.empty() && localization) localization->RequestSystemText(price);
-    m_OfferPrice->SetText(price);
+    OfferBuying::ShowPrice({m_OfferPrice, m_OfferGoldIcon, m_OfferGoldPrice, m_LoadingPrice}, *m_Offer,
+                           localization.get());
 }
 
 void OfferHeroPackDialog::UpdateTime(int32_t remainingSeconds, bool forced) {
@@ -225,23 +212,7 @@ void OfferHeroPackDialog::Update() {
     if (m_IsActive && m_Offer) UpdateTime(m_Offer->remainingSeconds(), false);
 }
 
-void OfferHeroPackDialog::OnRecruitClicked() {
-    if (!m_Offer || !m_Offer->isActive()) return;
-    if (!m_Offer->isInApP()) {
-        if (!FindCurrencyDialog::HasEnoughOrShow(m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr,
-                                                 m_Wallet ? m_Wallet->data() : nullptr, CurrencyType::Hard,
-                                                 m_Offer->hardPrice()))
-            return;
-    } else if (!m_Offer->isProductInfoLoaded()) {
-        if (m_ConfirmDialog && localization)
-            m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
-                localization->Localize("ID_Error"), localization->Localize("ID_AndroidStoreIsNotResponding"), nullptr,
-                localization->Localize("ID_Ok"), true));
-        return;
-    }
-    // The dialog stays: the purchase's result replaces it.
-    m_OffersManager->BuyOffer(m_Offer->offer(), 0, false);
-}
+void OfferHeroPackDialog::OnRecruitClicked() { m_Buying.Buy(m_Offer, *m_OffersManager, localization.get()); }
 
 void OfferHeroPackDialog::OnCloseClicked() {
     if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));

@@ -4,6 +4,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/menu/offers/OfferBuying.h"
 #include "game/menu/offers/OfferCountdown.h"
 
 namespace Engine {
@@ -15,15 +16,12 @@ class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
-template <class T>
-class GUIReference;
-}  // namespace Tarnwick::Core
+}
 
 namespace Kelvo {
 
 class ConfirmDialog;
 class DialogCache;
-class FindCurrencyDialog;
 class Hero;
 class HeroLookGui;
 class HeroTagRecord;
@@ -103,9 +101,7 @@ private:
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Offers::OffersManager> m_OffersManager;
     Engine::Ref<KelvoIAPManager> m_KelvoIapManager;
-    Engine::Ref<Wallet> m_Wallet;
-    Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
-    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    OfferBuying m_Buying;
 
     Engine::Ref<Offers::HeroOffer> m_Offer;
     OfferCountdown m_Countdown{"ID_OfferEndsInX"};

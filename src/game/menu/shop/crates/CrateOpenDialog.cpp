@@ -64,6 +64,8 @@ const std::vector<Engine::Ref<CrateReward>>* RewardsOf(const Tarnwick::Core::Ser
         return buy->crateRewards ? &*buy->crateRewards : nullptr;
     if (const auto* free = dynamic_cast<const ClaimFreeCrateAction*>(&action))
         return free->crateRewards ? &*free->crateRewards : nullptr;
+    if (const auto* district = dynamic_cast<const ClaimDistrictCrateAction*>(&action))
+        return district->crateRewards ? &*district->crateRewards : nullptr;
     return nullptr;
 }
 
@@ -252,17 +254,17 @@ void CrateOpenDialog::ShowCrate(float delay) {
 void CrateOpenDialog::OnCrateRequestFinished(const Engine::Ref<Tarnwick::Core::ServerAction>& action) {
     if (!action || action != m_Request || !gameObject().activeInHierarchy()) return;
     m_Request.Reset();
-    const bool free = static_cast<bool>(action.As<ClaimFreeCrateAction>());
+    const char* kind = action.As<ClaimFreeCrateAction>()       ? "ClaimFreeCrateAction"
+                       : action.As<ClaimDistrictCrateAction>() ? "ClaimDistrictCrateAction"
+                                                               : "BuyCrateAction";
     const auto* rewards = action->isSuccess() ? RewardsOf(*action) : nullptr;
     if (!rewards) {
-        Engine::Log::Info("CrateOpenDialog {} Server responded -> fail closing dialog",
-                          free ? "ClaimFreeCrateAction" : "BuyCrateAction");
+        Engine::Log::Info("CrateOpenDialog {} Server responded -> fail closing dialog", kind);
         m_IsAnimating = false;
         m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
         return;
     }
-    Engine::Log::Info("CrateOpenDialog {} Server responded -> opening box",
-                      free ? "ClaimFreeCrateAction" : "BuyCrateAction");
+    Engine::Log::Info("CrateOpenDialog {} Server responded -> opening box", kind);
     m_ClaimedRewardsLocally = false;
     m_CrateRewards = *rewards;
     if (m_CrateCamera) m_CrateCamera->TransitionToOpen().Forget();

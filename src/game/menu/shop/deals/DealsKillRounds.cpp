@@ -4,7 +4,8 @@
 // phone's store (a kill before the server's reply leaves the purchase open; the next start sends it again, and the
 // server grants it once), and the free gold of a new day, claimed in a command batch that the server applies once. A
 // claim a kill left in the batch is sent by the first start, before the day moves on, so that the new day's gold is
-// still free.
+// still free. The gold tab is dragged to its end twice: the records above the free gold differ in height with the
+// account's daily gold and VIP level.
 namespace Kelvo {
 
 namespace {
@@ -37,6 +38,8 @@ wait GameModesScreen 30s
 pass 2s
 tap HeaderHardGui.m_HardButton
 wait ShopScreen
+pass 1s
+drag 540,700 540,1500 0.2s
 pass 1s
 drag 540,700 540,1500 0.2s
 pass 2s

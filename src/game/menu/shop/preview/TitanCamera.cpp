@@ -50,9 +50,8 @@ void TitanCamera::Show(Engine::Ref<ZombieType> zombieType, ElementType element) 
     m_CancellationTokenSource.emplace();
     m_ZombieType = zombieType;
     m_ShowInstances = 1;
-    // The turntable is active before the titan comes, so that a titan placed at once is built and can be measured.
-    m_Target.Show({kTextureSize, kTextureSize});
     LoadTitan(std::move(zombieType), element, m_CancellationTokenSource->Token()).Forget();
+    m_Target.Show({kTextureSize, kTextureSize});
 }
 
 void TitanCamera::Hide() {
@@ -88,6 +87,9 @@ Engine::Task<> TitanCamera::LoadTitan(Engine::Ref<ZombieType> zombieType, Elemen
     if (token.IsCancellationRequested()) co_return;
     co_await zombieType->LoadSkinAssetsAsync();
     if (token.IsCancellationRequested()) co_return;
+    // A titan whose assets were at hand comes before its window's texture is made: the turntable must be active
+    // already, so that the titan is built and can be measured.
+    m_Target.Show({kTextureSize, kTextureSize});
     PlaceTitan(*zombieType, element);
 }
 

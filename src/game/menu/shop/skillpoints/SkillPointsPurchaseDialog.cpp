@@ -136,9 +136,9 @@ void SkillPointsPurchaseDialog::InitializeBottom() {
         localization ? localization->LocalizeFormat("ID_AddX", {NumberFormatting::Format(m_MaxSkillPoints)}) : "";
     if (m_BuyText) m_BuyText->SetText(add);
     if (m_WatchText) m_WatchText->SetText(add);
-    // TODO(ads): the instant-ad icon once the ads manager tells instant ads apart.
-    if (m_WatchAdIcon) m_WatchAdIcon->SetActive(withAd);
-    if (m_InstantAdIcon) m_InstantAdIcon->SetActive(false);
+    const bool instant = m_AdvertisementManager && m_AdvertisementManager->isInstantAds();
+    if (m_WatchAdIcon) m_WatchAdIcon->SetActive(withAd && !instant);
+    if (m_InstantAdIcon) m_InstantAdIcon->SetActive(withAd && instant);
     if (m_BuysRemaining && localization)
         m_BuysRemaining->SetText(data.isUnlimited() ? localization->Localize("ID_UnlimitedBuysActive")
                                                     : localization->LocalizeFormat("ID_BuysRemainingX", {buysLeft}));

@@ -106,9 +106,9 @@ void StoreRestockDialog::Initialize() {
                 withAd ? m_VipLevelTextHard.get() : m_VipLevelText.get());
     if (const auto price = withAd ? m_PriceAndSaleGuiHard : m_PriceAndSaleGui)
         price->Initialize(m_PurchasePrice, m_PurchasePrice, nullptr);
-    // TODO(ads): the instant-ad icon once the ads manager tells instant ads apart.
-    if (m_WatchAdIcon) m_WatchAdIcon->SetActive(true);
-    if (m_InstantAdIcon) m_InstantAdIcon->SetActive(false);
+    const bool instant = m_AdvertisementManager && m_AdvertisementManager->isInstantAds();
+    if (m_WatchAdIcon) m_WatchAdIcon->SetActive(!instant);
+    if (m_InstantAdIcon) m_InstantAdIcon->SetActive(instant);
     ShowRestocksLeft();
 }
 

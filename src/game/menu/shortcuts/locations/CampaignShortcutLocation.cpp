@@ -10,8 +10,6 @@ namespace Kelvo {
 
 namespace {
 constexpr size_t kLockedWithOpen = 2, kLockedAlone = 3;
-// The hard plays of a day are always written against three.
-constexpr int kShownHardLimit = 3;
 }  // namespace
 
 std::vector<Engine::Ref<ShortcutLocation>> CampaignShortcutLocation::GetLocations(
@@ -61,11 +59,7 @@ bool CampaignShortcutLocation::HasAmountTextOf(const CampaignMission& mission, D
 }
 
 std::string CampaignShortcutLocation::AmountTextOf(const CampaignMission& mission) {
-    using Tarnwick::Core::NumberFormatting;
-    const int remaining = mission.remainingHardCampaigns();
-    const std::string& colour = remaining < 1 ? KelvoColors::redString() : KelvoColors::whiteString();
-    return "<color=" + colour + ">" + NumberFormatting::Format(remaining) + "</color>/" +
-           NumberFormatting::Format(kShownHardLimit);
+    return PlaysLeftText(mission.remainingHardCampaigns());
 }
 
 std::string CampaignShortcutLocation::TitleOf(const CampaignMission& mission, Difficulty difficulty,

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -12,6 +13,8 @@ class LocalizationModule;
 }
 
 namespace Kelvo {
+
+class GameReward;
 
 /// One place where a missing card can be got: a mission, a store slot, the catalyst lab, ... Each kind derives
 /// from this, gathers its places for a card id with a static `GetLocations`, fixes its sorting number and state
@@ -47,6 +50,11 @@ public:
     static constexpr int32_t ADVANCED_CRATE_OFFSET = 97;
     static constexpr int32_t REGULAR_CRATE_OFFSET = 98;
     static constexpr int32_t CAMPAIGN_OFFSET = 100;
+
+    /// Whether one of the rewards is the card of that id.
+    static bool HoldsCard(const std::vector<Engine::Ref<GameReward>>& rewards, const std::string& cardId);
+    /// The plays left of a day's three, in red once none is left.
+    static std::string PlaysLeftText(int32_t remaining);
 
     int32_t sortingNumber() const { return m_SortingNumber; }
 

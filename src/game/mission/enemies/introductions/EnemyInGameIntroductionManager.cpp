@@ -3,6 +3,7 @@
 #include "game/mission/enemies/introductions/EnemyIntroductionManager.h"
 #include "game/mission/enemies/introductions/IIntroducible.h"
 #include "game/modes/missions/IMission.h"
+#include "game/modes/missions/ITestMission.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/modes/offline/CampaignManagerOffline.h"
 #include "game/modes/offline/CampaignMissionOffline.h"
@@ -43,7 +44,9 @@ EnemyInGameIntroductionManager::RuleContext EnemyInGameIntroductionManager::Cont
     context.introduced = Introduced();
     // A titan fight runs on its own clock and never stops for a card, nor does a mission played offline.
     const auto selected = m_MissionManager ? m_MissionManager->selectedMission() : Engine::Ref<IMission>();
-    context.noIntroductions = selected.As<ITitanMission>() || selected.As<CampaignMissionOffline>();
+    const auto test = selected.As<Debugging::ITestMission>();
+    context.noIntroductions =
+        selected.As<ITitanMission>() || selected.As<CampaignMissionOffline>() || (test && test->noEnemyIntroduction());
     // TODO(versus): a versus mission asks the opponent's lobby data once versus missions exist.
     return context;
 }

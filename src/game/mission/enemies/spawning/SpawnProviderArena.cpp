@@ -10,8 +10,8 @@
 #include "game/model/tables/arena/ArenaConstants.h"
 #include "game/model/tables/arena/ArenaDifficultyConfigs.h"
 #include "game/modes/arena/IArenaMission.h"
-#include "game/modes/missions/MissionLaunchHelper.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/missions/launch/SimpleMission.h"
 
 namespace Kelvo {
 

@@ -13,6 +13,7 @@
 #include "game/mission/player/PlayerController.h"
 #include "game/model/tables/alliance/TitanMapConfig.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/missions/launch/SimpleMission.h"
 #include "game/modes/titans/TitanMission.h"
 
 namespace Kelvo {
@@ -41,8 +42,15 @@ void SpawnProviderTitan::Construct(Ref<ZombieSpawner> spawner, Ref<Map> map, Ref
                                    Engine::Optional<Ref<Tarnwick::Core::ICrashReporter>> crashReporter) {
     ConstructWaves(std::move(spawner), map, std::move(missionManager));
     m_CrashReporter = std::move(crashReporter.value);
-    auto mission = m_MissionManager ? m_MissionManager->selectedMission().As<TitanMission>() : nullptr;
-    const std::string id = mission && m_SpawnSettings ? mission->GetMapConfig(m_SpawnSettings->configName) : "";
+    const auto selected = m_MissionManager ? m_MissionManager->selectedMission() : nullptr;
+    std::string id;
+    if (m_SpawnSettings) {
+        // A developer's titan test mission names its table as an arena's does.
+        if (const auto titan = selected.As<TitanMission>())
+            id = titan->GetMapConfig(m_SpawnSettings->configName);
+        else if (const auto test = selected.As<MissionLaunchHelper::SimpleMissionTitan>())
+            id = test->GetMapConfig(m_SpawnSettings->configName);
+    }
     m_Configs = configurationsModule && !id.empty() ? configurationsModule->GetConfig<TitanMapConfig>(id) : nullptr;
     if (!m_Configs) Log::Error("Can not find map config for titan mission: {}", id);
 }

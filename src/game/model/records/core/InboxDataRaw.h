@@ -9,7 +9,6 @@
 namespace Kelvo {
 
 /// The messages waiting in the player's inbox on the server.
-// TODO(inbox): the inbox feature reads the rest of the record.
 class InboxDataRaw : public Engine::Object {
 public:
     static void Describe(Engine::Type<InboxDataRaw>& type) {

@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/presets/TypePresets.h"
+#include "game/modes/arena/HolidayArenaLink.h"
 #include "game/modes/arena/HolidayArenaManager.h"
 
 namespace Kelvo {
@@ -21,11 +25,16 @@ void HolidayArenaInfoDialog::Describe(Engine::Type<HolidayArenaInfoDialog>& type
         .Field("m_CloseButton", &D::m_CloseButton)
         .Field("m_TitleText", &D::m_TitleText)
         .Field("m_WavesHintText", &D::m_WavesHintText)
-        .Field("m_BossHintText", &D::m_BossHintText);
+        .Field("m_BossHintText", &D::m_BossHintText)
+        .Field("m_TokenHintPart", &D::m_TokenHintPart)
+        .Field("m_TokenIcon", &D::m_TokenIcon)
+        .Field("m_TokenHintText", &D::m_TokenHintText);
 }
 
-void HolidayArenaInfoDialog::Construct(Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> manager) {
+void HolidayArenaInfoDialog::Construct(Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> manager,
+                                       Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager) {
     m_Manager = std::move(manager.value);
+    m_EventCycleManager = std::move(eventCycleManager.value);
 }
 
 void HolidayArenaInfoDialog::FirstInitialize() {
@@ -47,6 +56,19 @@ void HolidayArenaInfoDialog::Initialize() {
             localization->LocalizeFormat("ID_ClearXWavesOfEvent", {std::to_string(data.maxWave()), name}));
     if (m_BossHintText)
         m_BossHintText->SetText(localization->LocalizeFormat("ID_CompleteAllWavesToFaceSpecialBoss", {boss}));
+    ShowTokenHint();
+}
+
+void HolidayArenaInfoDialog::ShowTokenHint() {
+    const auto link = HolidayArenaLink::Of(m_EventCycleManager ? m_EventCycleManager->data().get() : nullptr);
+    const bool shown = link.connectionType != HolidayArenaLink::Connection::None;
+    if (m_TokenHintPart) m_TokenHintPart->SetActive(shown);
+    if (!shown) return;
+    if (m_TokenIcon && !link.tokenSprite.empty()) m_TokenIcon->SetSprite(link.tokenSprite);
+    if (m_TokenHintText)
+        m_TokenHintText->SetText(localization->LocalizeFormat(
+            "ID_AcquireTokensAndUseThem",
+            {localization->Localize(link.tokenNameId), localization->Localize(link.storeNameId)}));
 }
 
 void HolidayArenaInfoDialog::OnDestroy() {

@@ -21,6 +21,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/widgets/GUISwipeDetection.h"
+#include "game/liveops/crates/CratesManager.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/LaterGuiNotifications.h"

@@ -22,6 +22,8 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/shortcuts/SearchForManager.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/modes/raids/RaidData.h"
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/raids/gui/RaidGui.h"
@@ -57,7 +59,11 @@ void RaidScreen::Describe(Engine::Type<RaidScreen>& type) {
 void RaidScreen::Construct(Engine::Optional<Engine::Ref<RaidManager>> raidManager,
                            Engine::Optional<Engine::Ref<Tarnwick::Core::EventAggregator>> eventAggregator,
                            Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-                           Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                           Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                           Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager,
+                           Engine::Optional<Engine::Ref<SearchForManager>> searchForManager) {
+    m_ShortcutLocationManager = std::move(shortcutLocationManager.value);
+    m_SearchForManager = std::move(searchForManager.value);
     m_RaidManager = std::move(raidManager.value);
     m_EventAggregator = std::move(eventAggregator.value);
     m_Unlocks = std::move(unlocks.value);
@@ -230,7 +236,9 @@ void RaidScreen::OnBack() {
 }
 
 void RaidScreen::OnCloseClicked() {
-    // TODO(shortcuts): a card search that led here goes back to the screen where it began.
+    // A card search that led here goes back to where it began.
+    if (m_ShortcutLocationManager && m_SearchForManager && m_ShortcutLocationManager->isSearchingForSomething())
+        return m_SearchForManager->OpenSearchingScreen();
     if (const auto hub = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr)
         hub->ShowScreenScrolledTo(GameModesGui::GameMode::Raid);
 }

@@ -22,6 +22,9 @@ class GUIReference;
 
 namespace Kelvo {
 
+class SearchForManager;
+class ShortcutLocationManager;
+
 class FinishRaidAction;
 class GameModesScreen;
 class GameModesUnlockManager;
@@ -48,7 +51,9 @@ public:
     void Construct(Engine::Optional<Engine::Ref<RaidManager>> raidManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::EventAggregator>> eventAggregator,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager = {},
+                   Engine::Optional<Engine::Ref<SearchForManager>> searchForManager = {});
 
     void SelectHero(const Engine::Ref<Hero>& hero, const std::string& raidId, int32_t slotIndex);
     const std::vector<RaidScreenData>& rows() const { return m_Data; }
@@ -90,6 +95,8 @@ private:
     Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
     Engine::Ref<GameModesUnlockManager> m_Unlocks;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
+    Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
+    Engine::Ref<SearchForManager> m_SearchForManager;
     Engine::Ref<Tarnwick::Core::GUIReference<RaidInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<RaidResultDialog>> m_ResultDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<RaidRefreshDialog>> m_RefreshDialog;

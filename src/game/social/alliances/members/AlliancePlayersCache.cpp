@@ -9,16 +9,23 @@
 #include "framework/server/alliance/AllianceServerActions.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
+#include "game/liveops/events/AllianceRegularEvent.h"
+#include "game/liveops/events/EventsManager.h"
+#include "game/liveops/events/rules/EventRulesFactory.h"
+#include "game/menu/events/dialog/EventDialog.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/records/alliances/KelvoAllianceDataRaw.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/rewards/RewardManagerGui.h"
 #include "game/modes/titans/gui/TitanScreen.h"
 #include "game/modes/titans/gui/TitansScreen.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightScreen.h"
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksScreen.h"
+#include "game/social/alliances/detail/AllianceDetailScreen.h"
 #include "game/social/alliances/gui/AllianceScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/model/Alliance.h"
@@ -264,11 +271,23 @@ Engine::Task<> AlliancePlayersCache::FollowWindows() {
 
 bool AlliancePlayersCache::isNeeded() const {
     if (!m_GuiModule) return false;
-    // TODO(events): the alliance detail screen and the alliance event dialogs keep the list fresh too.
     // The power fight's and the titans' screens rank the members, and the tasks' contributions list them.
     const auto screen = m_GuiModule->currentScreen();
-    return screen && (screen.As<AllianceScreen>() || screen.As<AlliancePowerFightScreen>() ||
-                      screen.As<AllianceTasksScreen>() || screen.As<TitansScreen>() || screen.As<TitanScreen>());
+    if (screen &&
+        (screen.As<AllianceScreen>() || screen.As<AllianceDetailScreen>() || screen.As<AlliancePowerFightScreen>() ||
+         screen.As<AllianceTasksScreen>() || screen.As<TitansScreen>() || screen.As<TitanScreen>()))
+        return true;
+    return isAllianceEventShown();
+}
+
+bool AlliancePlayersCache::isAllianceEventShown() const {
+    // An alliance event's dialog ranks the player's own members.
+    if (!m_Alliances->isInAlliance()) return false;
+    for (const auto& weak : m_GuiModule->visibleDialogs) {
+        const auto dialog = weak.Lock().As<EventDialog>();
+        if (dialog && dialog->regularEvent().As<RegularEvents::AllianceRegularEvent>()) return true;
+    }
+    return false;
 }
 
 void AlliancePlayersCache::StartUpdatingMembers() {

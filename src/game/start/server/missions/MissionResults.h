@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "framework/server/actions/DatabaseResultObject.h"
@@ -7,11 +8,14 @@
 #include "game/model/records/alliances/KelvoAlliancePlayerDataRaw.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/ArenaLeaderBoardItemDataRaw.h"
+#include "game/model/records/competition/EventCyclesDefinition.h"
 #include "game/model/records/competition/PlayerVsPlayerDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/core/EnergyDataRaw.h"
 #include "game/model/records/core/ServerTimeData.h"
+#include "game/model/records/store/OfferDataRaw.h"
+#include "game/model/records/store/SaleDataRaw.h"
 
 // The replies of the requests that start and finish a played mission.
 namespace Kelvo::Results {
@@ -26,21 +30,29 @@ public:
             .Field("rewards", &EndGameResult::rewards)
             .Field("timeData", &EndGameResult::timeData)
             .Field("playerData", &EndGameResult::playerData)
+            .Field("offers", &EndGameResult::offers)
+            .Field("sales", &EndGameResult::sales)
             .Field("arena", &EndGameResult::arena)
             .Field("nextArenaTimestamp", &EndGameResult::nextArenaTimestamp)
             .Field("midnightPassed", &EndGameResult::midnightPassed)
             .Field("arenaMidnightPassed", &EndGameResult::arenaMidnightPassed)
-            .Field("reDownloadConfigs", &EndGameResult::reDownloadConfigs);
+            .Field("reDownloadConfigs", &EndGameResult::reDownloadConfigs)
+            .Field("eventCycles", &EndGameResult::eventCycles);
     }
     std::vector<Engine::Ref<DatabaseReward>> rewards;
     Engine::Ref<ServerTimeData> timeData;
     Engine::Ref<DatabasePlayerData> playerData;
+    /// Absent when the reply carries no list, which leaves them as they were.
+    std::optional<std::vector<Engine::Ref<Offers::OfferDataRaw>>> offers;
+    std::optional<std::vector<Engine::Ref<Sales::SaleDataRaw>>> sales;
     /// Read only when the arena's day changed during the mission, like `nextArenaTimestamp`.
     Engine::Ref<ArenaDataRaw> arena;
     int64_t nextArenaTimestamp = 0;
     bool midnightPassed = false;
     bool arenaMidnightPassed = false;
     bool reDownloadConfigs = false;
+    /// The running event cycles, sent when the player's day turned during the mission.
+    Engine::Ref<EventCyclesDefinition> eventCycles;
 };
 
 /// An arena end also places the player on the local leaderboard.

@@ -9,6 +9,9 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "game/liveops/crates/CrateData.h"
+#include "game/liveops/crates/CratesData.h"
+#include "game/liveops/crates/CratesManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/dialogs/NotEnoughStarsDialog.h"
 #include "game/menu/heroes/cards/SmallCards.h"
@@ -16,12 +19,14 @@
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/presets/PresetGui.h"
 #include "game/menu/rewards/RewardDialog.h"
+#include "game/menu/shop/crates/CrateOpenDialog.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardsGui.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/rewards/GameRewards.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/map/MapParts.h"
+#include "game/start/server/crates/CrateActions.h"
 
 namespace Kelvo {
 
@@ -51,13 +56,16 @@ void DistrictCrateGui::Construct(Engine::Ref<CampaignManager> campaignManager,
                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                 Engine::Optional<Engine::Ref<CratesManager>> crates) {
     m_CampaignManager = std::move(campaignManager);
+    m_Crates = std::move(crates.value);
     m_DialogCache = std::move(dialogCache.value);
     m_Localization = std::move(localization.value);
     m_GuiModule = std::move(guiModule.value);
     if (!menu.value) return;
     m_RewardDialog = menu.value->Reference<RewardDialog>();
+    m_CrateOpenDialog = menu.value->Reference<CrateOpenDialog>();
     m_NotEnoughStarsDialog = menu.value->Reference<NotEnoughStarsDialog>();
 }
 
@@ -194,13 +202,34 @@ void DistrictCrateGui::OnCrateClicked() {
 }
 
 Engine::Task<> DistrictCrateGui::ClaimAsync(Difficulty difficulty, Engine::Ref<CampaignDistrict> district) {
-    auto paid = co_await m_CampaignManager->ClaimDistrictCrate(difficulty, district);
+    Engine::Ref<Tarnwick::Core::ServerAction> opening;
+    auto paid = co_await m_CampaignManager->ClaimDistrictCrate(
+        difficulty, district,
+        [this, difficulty, district, &opening](const Engine::Ref<ClaimDistrictCrateAction>& claim) {
+            const auto action = claim.As<Tarnwick::Core::ServerAction>();
+            if (ShowCrateOpening(difficulty, *district, action)) opening = action;
+        });
+    // The crate open dialog shows what the crate held, or closes on a failed claim.
+    if (opening) co_return m_Crates->Finish(opening);
     if (paid.empty()) co_return;
-    // TODO(crates): the crate's own dialog opens it before it shows what it held, once it is built.
     const auto dialog = m_RewardDialog ? co_await m_RewardDialog->GetValueAsync() : Engine::Ref<RewardDialog>();
     if (!dialog) co_return;
     dialog->ShowOnTop(std::move(paid),
                       m_Localization ? m_Localization->Localize("ID_DistrictCrate") : std::string("ID_DistrictCrate"));
+}
+
+bool DistrictCrateGui::ShowCrateOpening(Difficulty difficulty, const CampaignDistrict& district,
+                                        const Engine::Ref<Tarnwick::Core::ServerAction>& claim) {
+    const auto crate =
+        m_Crates && m_Crates->data() ? m_Crates->data()->GetCrate(district.GetCrateId(difficulty)) : nullptr;
+    const auto dialog = m_CrateOpenDialog ? m_CrateOpenDialog->Value() : Engine::Ref<CrateOpenDialog>();
+    if (!crate || !dialog || !m_DialogCache || !m_GuiModule) return false;
+    m_Crates->Follow(claim);
+    m_DialogCache->SetCrate(crate);
+    m_DialogCache->SetCratesConfigRow(1);
+    m_DialogCache->SetCanCrateBeBoughtAgain(false);
+    m_GuiModule->ShowDialog(dialog);
+    return true;
 }
 
 }  // namespace Kelvo

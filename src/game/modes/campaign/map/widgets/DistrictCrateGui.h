@@ -15,6 +15,7 @@ class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
+class ServerAction;
 class GUIModule;
 class LocalizationModule;
 template <class T>
@@ -27,12 +28,14 @@ class CampaignDistrict;
 class CampaignManager;
 class DialogCache;
 class HeroSmallCardSimplified;
+class CrateOpenDialog;
+class CratesManager;
 class NotEnoughStarsDialog;
 class RewardDialog;
 
 /// The district's star crate on the map: the stars gathered towards it, or, once every star of the district is
-/// won, a glowing, wobbling crate to claim, whose rewards the reward dialog shows once the server paid them. A
-/// claimed crate no longer shows.
+/// won, a glowing, wobbling crate to claim, which the crate open dialog opens once the server paid it. A claimed
+/// crate no longer shows.
 class DistrictCrateGui : public Engine::Component {
 public:
     using Difficulty = CampaignMissionBase::Difficulty;
@@ -42,7 +45,8 @@ public:
     void Construct(Engine::Ref<CampaignManager> campaignManager, Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
+                   Engine::Optional<Engine::Ref<CratesManager>> crates = {});
 
     void FirstInitialize();
     void Initialize(Engine::Ref<CampaignDistrict> district, Difficulty difficulty, float dur, bool instant);
@@ -62,6 +66,10 @@ private:
     void SetIconLook();
     void ShakeCrate();
     Engine::Task<> ClaimAsync(Difficulty difficulty, Engine::Ref<CampaignDistrict> district);
+    /// Opens the crate open dialog on the claim as it goes out; false when there is no crate of the district's type
+    /// to show.
+    bool ShowCrateOpening(Difficulty difficulty, const CampaignDistrict& district,
+                          const Engine::Ref<Tarnwick::Core::ServerAction>& claim);
 
     Engine::Ref<Engine::CanvasGroup> m_CrateCanvasGroup;
     Engine::Ref<Engine::Button> m_CrateButton;
@@ -82,6 +90,8 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<CrateOpenDialog>> m_CrateOpenDialog;
+    Engine::Ref<CratesManager> m_Crates;
     Engine::Ref<Tarnwick::Core::GUIReference<NotEnoughStarsDialog>> m_NotEnoughStarsDialog;
     Engine::Ref<CampaignDistrict> m_District;
     Difficulty m_Difficulty = Difficulty::Normal;
