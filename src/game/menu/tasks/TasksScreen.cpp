@@ -110,7 +110,7 @@ Engine::Task<bool> TasksScreen::PreDownloadGuiAssets() {
     if (m_CalendarsManager) keys = m_CalendarsManager->GetDependencies();
     const auto add = [&keys](std::vector<std::string> more) { keys.insert(keys.end(), more.begin(), more.end()); };
     if (m_OperationPacksManager) add(m_OperationPacksManager->GetDependencies());
-    if (m_DailyTasks) add(m_DailyTasks->GetMainTaskDependencies());
+    add(MainTaskDependencies());
     if (m_HeroAssemblyOperationManager) add(m_HeroAssemblyOperationManager->GetDependencies());
     auto args = Engine::New<Tarnwick::Core::DownloadArgs>();
     args->debugName = "tasks screen (calendar, daily tasks, operation packs)";
@@ -118,12 +118,18 @@ Engine::Task<bool> TasksScreen::PreDownloadGuiAssets() {
     co_return co_await m_AssetsLoader->PreDownloadAndQueueAsync(std::move(keys), args);
 }
 
+std::vector<std::string> TasksScreen::MainTaskDependencies() const {
+    // The main task's record knows its hero, also the one it shows when the task gives no hero card.
+    if (const auto tab = dailyTasksTab()) return tab->GetDependencies();
+    return m_DailyTasks ? m_DailyTasks->GetMainTaskDependencies() : std::vector<std::string>{};
+}
+
 Engine::Task<bool> TasksScreen::PreDownloadTutorialGuiAssets() {
     if (!m_AssetsLoader || !m_DailyTasks) co_return true;
     auto args = Engine::New<Tarnwick::Core::DownloadArgs>();
     args->debugName = "tasks screen - daily tasks - tutorial";
     args->dialogText = "ID_DownloadRequiredToOpenGui";
-    co_return co_await m_AssetsLoader->PreDownloadAndQueueAsync(m_DailyTasks->GetMainTaskDependencies(), args);
+    co_return co_await m_AssetsLoader->PreDownloadAndQueueAsync(MainTaskDependencies(), args);
 }
 
 void TasksScreen::Show() {

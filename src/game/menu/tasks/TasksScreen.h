@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
@@ -83,6 +84,8 @@ protected:
     void Update() override;
 
 private:
+    /// The main daily task's hero picture.
+    std::vector<std::string> MainTaskDependencies() const;
     void ShowFromTab(int index);
     void SetTabAccordingToNotifications();
     void UpdateNotifications(Engine::Ref<GuiNotification> location);

@@ -90,8 +90,13 @@ std::string DailyTaskRecordGui::ProgressText() const {
     if (m_Task->isClaimed()) return text("ID_Completed");
     if (m_Task->isCompleted()) return text("ID_ClaimRewards");
     if (m_Task->hasWatchAdProgress()) return text("ID_WatchAd");
-    return "<color=" + KelvoColors::azureString() + ">" + NumberFormatting::Format(m_Task->current()) + "</color> / " +
-           NumberFormatting::Format(m_Task->target());
+    return CountText(m_Task->current(), m_Task->target());
+}
+
+std::string DailyTaskRecordGui::CountText(int64_t current, int64_t target) {
+    using Tarnwick::Core::NumberFormatting;
+    return "<color=" + KelvoColors::azureString() + ">" + NumberFormatting::Format(current) + "</color> / " +
+           NumberFormatting::Format(target);
 }
 
 void DailyTaskRecordGui::DrawButton() {

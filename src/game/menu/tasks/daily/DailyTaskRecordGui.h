@@ -40,12 +40,12 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
+    /// The count in azure over the target.
+    static std::string CountText(int64_t current, int64_t target);
+
 private:
-    void OnButton();
-    void DrawProgress();
-    std::string ProgressText() const;
-    void DrawButton();
-    const char* ButtonIcon() const;
+    /// The main task's record draws its climbing count and its claimed look on this record's bar and text.
+    friend class MainDailyTaskRecordGui;
 
     Engine::Ref<Engine::Text> m_Text;
     Engine::Ref<Engine::Text> m_ProgressText;
@@ -59,6 +59,12 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<DailyTask> m_Task;
     std::function<void(Engine::Ref<DailyTask>)> m_Claim;
+
+    void OnButton();
+    void DrawProgress();
+    std::string ProgressText() const;
+    void DrawButton();
+    const char* ButtonIcon() const;
 };
 
 }  // namespace Kelvo

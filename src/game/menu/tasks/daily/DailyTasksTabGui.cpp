@@ -25,6 +25,7 @@
 #include "game/menu/rewards/RewardDialog.h"
 #include "game/menu/tasks/TasksScreen.h"
 #include "game/menu/tasks/daily/DailyTaskRecordGui.h"
+#include "game/menu/tasks/daily/MainDailyTaskRecordGui.h"
 #include "game/menu/tasks/operations/ObjectivesGuiManager.h"
 #include "game/menu/tutorial/chain/GuiTutorialClaimDailyTasks.h"
 #include "game/model/dailytasks/DailyTask.h"
@@ -145,6 +146,15 @@ void DailyTasksTabGui::Refresh() {
     DrawCountdown();
 }
 
+std::vector<std::string> DailyTasksTabGui::GetDependencies() const {
+    return m_MainRecord ? m_MainRecord->GetDependencies() : std::vector<std::string>{};
+}
+
+Engine::Task<bool> DailyTasksTabGui::PreDownloadGuiAssets() {
+    if (!m_MainRecord) co_return true;
+    co_return co_await m_MainRecord->PreDownloadGuiAssets();
+}
+
 void DailyTasksTabGui::Scroll(bool enableScroll) {
     if (!m_ScrollRect) return;
     m_ScrollRect->StopMovement();
@@ -167,14 +177,17 @@ void DailyTasksTabGui::OnTap(Engine::Ref<DailyTask> task) {
 
 Engine::Task<> DailyTasksTabGui::ClaimAsync(Engine::Ref<DailyTask> task) {
     const auto rewards = task->rewards();
-    // The claim goes to the server at once, so that a game closed on the reward dialog still has it.
-    task->Claim();
     const auto dialog = m_RewardDialog ? co_await m_RewardDialog->GetValueAsync() : Engine::Ref<RewardDialog>();
-    if (!dialog) {
+    // A second tap while the dialog was on its way finds the task claimed.
+    if (task->isClaimed()) co_return;
+    if (dialog)
+        dialog->ShowOnTop(rewards,
+                          m_Localization ? m_Localization->Localize("ID_DailyTaskReward") : "ID_DailyTaskReward");
+    else
         Engine::Log::Error("DailyTasks: no reward dialog for the claim of {}", task->taskName());
-        co_return;
-    }
-    dialog->ShowOnTop(rewards, m_Localization ? m_Localization->Localize("ID_DailyTaskReward") : "ID_DailyTaskReward");
+    // The claim goes to the server in the frame the rewards show, so that a game closed on the reward dialog still
+    // has it; the main task's count, raised by it, climbs once the dialog has closed.
+    task->Claim();
 }
 
 void DailyTasksTabGui::GoTo(const Engine::Ref<DailyTask>& task) {

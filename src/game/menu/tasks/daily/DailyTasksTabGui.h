@@ -35,6 +35,7 @@ class DailyTask;
 class DailyTaskRecordGui;
 class DailyTasks;
 class GuiTutorialClaimDailyTasks;
+class MainDailyTaskRecordGui;
 class ObjectivesGuiManager;
 class RewardDialog;
 
@@ -63,6 +64,9 @@ public:
     void Scroll(bool enableScroll);
     Engine::Ref<DailyTaskRecordGui> GetTaskRecord(int index) const;
     void TutorialInitialize() { Refresh(); }
+    /// The main task's hero picture.
+    std::vector<std::string> GetDependencies() const;
+    Engine::Task<bool> PreDownloadGuiAssets();
 
 protected:
     void OnEnable() override;
@@ -86,7 +90,7 @@ private:
     void ShowShop(const std::string& tab);
     void DrawCountdown();
 
-    Engine::Ref<DailyTaskRecordGui> m_MainRecord;
+    Engine::Ref<MainDailyTaskRecordGui> m_MainRecord;
     std::vector<Engine::Ref<DailyTaskRecordGui>> m_Records;
     Engine::Ref<Engine::Text> m_ResetIn;
     Engine::Ref<Engine::Text> m_NoTasks;
