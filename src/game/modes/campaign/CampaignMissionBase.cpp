@@ -169,12 +169,6 @@ std::string CampaignMissionBase::missionWorldName() const {
     return world + " " + std::to_string(displayNumber());
 }
 
-std::string CampaignMissionBase::missionWorldNumberName() const {
-    const std::string id = m_WorldLooks ? m_WorldLooks->GetLocalizationWithNumber(worldNumber())
-                                        : WorldLooks().GetLocalizationWithNumber(worldNumber());
-    return Translate(id) + " " + std::to_string(displayNumber());
-}
-
 std::string CampaignMissionBase::missionUnlockName() const {
     if (worldNumber() == 1) return TranslateFormat("ID_MissionX", {displayNumber()});
     return TranslateFormat("ID_WYMissionX", {displayNumber(), worldNumber()});

@@ -86,7 +86,6 @@ public:
     std::string missionName() const override;
     std::string missionDescription() const override;
     std::string missionWorldName() const;
-    std::string missionWorldNumberName() const;
     std::string missionUnlockName() const;
     std::string missionDebugName() const;
 

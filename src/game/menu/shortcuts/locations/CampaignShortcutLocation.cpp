@@ -64,7 +64,8 @@ std::string CampaignShortcutLocation::AmountTextOf(const CampaignMission& missio
 
 std::string CampaignShortcutLocation::TitleOf(const CampaignMission& mission, Difficulty difficulty,
                                               const Tarnwick::Core::LocalizationModule& localization) {
-    const std::string name = mission.missionWorldNumberName();
+    // The world's name, as the lock notices name the mission, reads better than two numbers side by side.
+    const std::string name = mission.missionWorldName();
     if (difficulty == Difficulty::Hard) return localization.LocalizeFormat("ID_MissionHard", {name});
     return name;
 }

@@ -60,7 +60,11 @@ void PauseSettingRecordGui::Initialize(const Engine::Ref<SettingValueData>& data
     SetLook(*data);
     if (m_VipLabelObject) m_VipLabelObject->SetActive(data->isLocked());
     if (data->isLocked() && m_VipLevelText)
-        m_VipLevelText->SetText(Tarnwick::Core::NumberFormatting::Format(data->requiredRequiredVipLevel()));
+        m_VipLevelText->SetText(
+            m_Localization
+                ? m_Localization->LocalizeFormat(
+                      "ID_VipX", {Tarnwick::Core::NumberFormatting::Format(data->requiredRequiredVipLevel())})
+                : "");
 
     if (auto value = data.As<SettingValueDataFloat>()) {
         m_SettingValueDataFloat = value;
