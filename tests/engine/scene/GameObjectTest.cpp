@@ -44,6 +44,19 @@ protected:
         SceneTest::SetUp();
         g_Journal.Clear();
     }
+
+    /// The live objects once a scene has come and gone and a frame has run: what the first of them makes once for
+    /// the whole process is made by then, so that a count taken after it tells only what a test leaves behind.
+    int64_t LiveCountAfterAFirstScene() {
+        {
+            Ref<Scene> first = SceneManager::Create("first");
+            SceneManager::SetActive(*first);
+            GameObject::Create("warm")->AddComponent<Marker>();
+            SceneManager::Unload(*first);
+        }
+        Frames(1);
+        return Object::LiveCount();
+    }
 };
 
 TEST_F(GameObjectTest, HooksRunInOrderAndStartOnceBeforeTheFirstUpdate) {
@@ -289,7 +302,7 @@ struct Neighbour : Component {
 KELVO_REGISTER(Neighbour);
 
 TEST_F(GameObjectTest, ADestroyedScenesComponentsAreFreedEvenWhenTheyPointAtEachOther) {
-    const int64_t before = Object::LiveCount();
+    const int64_t before = LiveCountAfterAFirstScene();
     {
         Ref<Scene> level = SceneManager::Create("level");
         SceneManager::SetActive(*level);
@@ -316,7 +329,7 @@ struct HoldsUndescribed : Component {
 };
 
 TEST_F(GameObjectTest, AHeldDestroyedComponentLetsGoOfWhatItHoldsAtTheEndOfItsFrame) {
-    const int64_t before = Object::LiveCount();
+    const int64_t before = LiveCountAfterAFirstScene();
     Ref<HoldsUndescribed> kept;
     Weak<Object> payloadSeen;
     {

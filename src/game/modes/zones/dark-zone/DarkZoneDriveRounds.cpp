@@ -18,6 +18,8 @@ server give wallet hard 200
 restart
 wait GameModesScreen 30s
 pass 2s
+drag 540,900 540,1500 1s
+pass 1s
 tap "DARK ZONE"
 wait DarkZoneScreen
 pass 1s
@@ -40,6 +42,8 @@ restart
 wait GameModesScreen 30s
 abyssal seen
 pass 2s
+drag 540,900 540,1500 1s
+pass 1s
 tap "DARK ZONE"
 wait DarkZoneScreen
 pass 1s
@@ -54,6 +58,8 @@ pass 3s
 constexpr const char* kOpenStore = R"(restart
 wait GameModesScreen 30s
 pass 2s
+drag 540,900 540,1500 1s
+pass 1s
 tap "DARK ZONE"
 wait DarkZoneScreen
 pass 1s
