@@ -30,7 +30,9 @@ const WindowPageRegistration g_DailyOpsPages[] = {
      Page(std::string(kMissions) + "tap \"I (EASY)\"\nwait DailyOpDialog\npass 1s\n"), kStart},
     {"window-daily-ops-end", "windows-menu",
      Page(std::string(kMissions) +
-          "tap \"I (EASY)\"\nwait DailyOpDialog\npass 1s\ntap \"PLAY\"\npass 3s\nmission kill enemies\n"
+          // The account's one Kinetic hero is below the operation's power.
+          "tap \"I (EASY)\"\nwait DailyOpDialog\npass 1s\ntap \"PLAY\"\nwait DangerLowPowerDialog\n"
+          "tap \"PLAY ANYWAY\"\npass 3s\nmission kill enemies\n"
           "wait DailyOpsEndScreen 60s\npass 5s\n"),
      kStart},
 };
