@@ -69,8 +69,6 @@ private:
     void OnBuyClicked();
     void OnCloseClicked();
     void OnPricesUpdated(bool success);
-    Engine::Ref<Engine::GameObject> GetItem(int index);
-    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
 
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Text> m_Description;
