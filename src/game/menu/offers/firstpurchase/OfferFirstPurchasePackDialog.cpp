@@ -11,7 +11,6 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
-#include "framework/gui/tools/GuiTools.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/FirstInAppPackOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
@@ -110,11 +109,9 @@ void OfferFirstPurchasePackDialog::OnOffersGenerated() {
 
 void OfferFirstPurchasePackDialog::UpdateTime(int32_t remainingSeconds, bool forced) {
     if (!m_OfferEndTime || !localization || !m_Offer) return;
-    const bool running =
-        m_Countdown.Write(*m_OfferEndTime, *localization, remainingSeconds, m_Offer->isActive(), forced);
-    if (m_OfferMiniIcon)
-        Tarnwick::Core::GuiTools::CenterIconAndAmount(*m_OfferMiniIcon, *m_OfferEndTime, m_OfferEndTime->text(), 15, 0);
-    if (running) return;
+    if (m_Countdown.Write(*m_OfferEndTime, m_OfferMiniIcon.get(), *localization, remainingSeconds, m_Offer->isActive(),
+                          forced))
+        return;
     if (m_ClaimButton) m_ClaimButton->SetInteractable(false);
     m_IsActive = false;
 }
