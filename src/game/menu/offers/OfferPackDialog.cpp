@@ -18,6 +18,7 @@
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/offers/OfferBuying.h"
+#include "game/menu/offers/OfferDialogLook.h"
 #include "game/menu/offers/ValueStickerInOfferGui.h"
 #include "game/menu/rewards/BigCardGrid.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
@@ -34,6 +35,7 @@ void OfferPackDialog::Describe(Engine::Type<OfferPackDialog>& type) {
     using D = OfferPackDialog;
     type.Name("Kelvo::OfferPackDialog")
         .Base<GuiDialogLaterClose>()
+        .Field("m_Look", &D::m_Look)
         .Field("m_Title", &D::m_Title)
         .Field("m_Description", &D::m_Description)
         .Field("m_ValueStickerInOfferGui", &D::m_ValueStickerInOfferGui)
@@ -86,6 +88,7 @@ void OfferPackDialog::Initialize() {
         if (!vip || m_Offer->showVipInRewards()) m_Rewards.push_back(reward);
     }
     if (m_Title && localization) m_Title->SetText(m_Offer->Title(*localization));
+    if (m_Look) m_Look->Apply(*m_Offer);
     if (m_Description && localization) m_Description->SetText(localization->Localize(m_Offer->offerDescription()));
     if (m_ValueStickerInOfferGui) {
         m_ValueStickerInOfferGui->gameObject().SetActive(m_Offer->isValueLook());

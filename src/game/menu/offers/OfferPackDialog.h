@@ -23,6 +23,7 @@ namespace Kelvo {
 
 class DialogCache;
 class ConfirmDialog;
+class OfferDialogLook;
 class GameReward;
 class KelvoIAPManager;
 class ValueStickerInOfferGui;
@@ -70,6 +71,7 @@ private:
     void OnCloseClicked();
     void OnPricesUpdated(bool success);
 
+    Engine::Ref<OfferDialogLook> m_Look;
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Text> m_Description;
     Engine::Ref<ValueStickerInOfferGui> m_ValueStickerInOfferGui;
