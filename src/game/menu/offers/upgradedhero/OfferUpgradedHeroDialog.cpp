@@ -10,9 +10,10 @@
 #include "engine/ui/Text.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
+#include "game/liveops/offers/OffersFactory.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/StoreOffer.h"
-#include "game/liveops/offers/kinds/UpgradedHeroPackOffer.h"
+#include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/liveops/store/KelvoIAPManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
@@ -86,7 +87,8 @@ void OfferUpgradedHeroDialog::FirstInitialize() {
 
 void OfferUpgradedHeroDialog::Initialize() {
     GUIDialog::Initialize();
-    const auto offer = m_DialogCache->offer().As<Offers::UpgradedHeroPackOffer>();
+    const auto& cached = m_DialogCache->offer();
+    const auto offer = Offers::OffersFactory::IsUpgradedHeroPack(cached) ? cached.As<Offers::HeroOffer>() : nullptr;
     if (!offer) {
         const auto& shown = m_DialogCache->offer();
         Log::Error("#OfferUpgradedHeroDialog# Showed with incorrect data {}, {}",
