@@ -8,6 +8,7 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/offers/OffersGuiManager.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/hints/RecommendedPowerManager.h"
 #include "game/modes/campaign/CampaignManager.h"
 
 #include "engine/core/Log.h"
@@ -56,14 +57,15 @@ void AbyssalZoneDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
                                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
                                   Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                                  Engine::Optional<Engine::Ref<CampaignManager>> campaignManager) {
+                                  Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
+                                  Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower) {
     m_AbyssalSelection = std::move(abyssalSelection);
     if (menu.value) m_AbyssalEndScreen = menu.value->Reference<AbyssalZoneQuickPlayEndScreen>();
     // The abyssal dialog is the dark zone's with another selection: it takes every service the dark zone's does.
     DarkZoneDialog::Construct(std::move(darkZoneManager), std::move(selection), std::move(heroManager),
                               std::move(wallet), std::move(guiPool), std::move(menu), std::move(dialogCache),
                               std::move(offersManager), std::move(offersGuiManager), std::move(heroUnlockManager),
-                              std::move(soundsManager), std::move(campaignManager));
+                              std::move(soundsManager), std::move(campaignManager), std::move(recommendedPower));
 }
 
 Engine::Ref<DarkZoneMission> AbyssalZoneDialog::SelectedMission() const {

@@ -21,7 +21,8 @@ public:
                    Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
                    Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager = {},
-                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {});
+                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {},
+                   Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower = {});
 
 protected:
     Engine::Ref<DarkZoneMission> SelectedMission() const override;

@@ -33,6 +33,7 @@
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/dialog/MissionDialogParts.h"
 #include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
+#include "game/modes/campaign/notices/LocationLockedDialog.h"
 #include "game/modes/campaign/records/BoostedElementRecordGui.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
@@ -86,6 +87,9 @@ void DailyOpDialog::Describe(Engine::Type<DailyOpDialog>& type) {
         .Field("m_QuickPlayPrices", &D::m_QuickPlayPrices)
         .Field("m_PreviousButton", &D::m_PreviousButton)
         .Field("m_NextButton", &D::m_NextButton)
+        .Field("m_PreviousName", &D::m_PreviousName)
+        .Field("m_NextName", &D::m_NextName)
+        .Field("m_NextLock", &D::m_NextLock)
         .Field("m_CloseButton", &D::m_CloseButton)
         .Field("m_HeroOfferPart", &D::m_HeroOfferPart)
         .Field("m_HeroOfferButton", &D::m_HeroOfferButton);
@@ -114,6 +118,7 @@ void DailyOpDialog::Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
     if (!menu.value) return;
     m_QuickPlayEndScreen = menu.value->Reference<DailyOpsQuickPlayEndScreen>();
     m_ResetDialog = menu.value->Reference<DailyOpsResetDialog>();
+    m_LocationLockedDialog = menu.value->Reference<LocationLockedDialog>();
 }
 
 void DailyOpDialog::FirstInitialize() {
@@ -256,8 +261,14 @@ void DailyOpDialog::SetButtons() {
         if (i < m_QuickPlayPrices.size())
             SetText(m_QuickPlayPrices[i], NumberFormatting::Format(count * m_DailyOpsManager->ticketQuickWinCost()));
     }
-    if (m_PreviousButton) m_PreviousButton->SetInteractable(m_Selection->GetDailyOp(m_DailyOp, -1) != nullptr);
-    if (m_NextButton) m_NextButton->SetInteractable(m_Selection->GetDailyOp(m_DailyOp, 1) != nullptr);
+    ShowNeighbours();
+}
+
+void DailyOpDialog::ShowNeighbours() {
+    const auto previous = m_Selection->GetDailyOp(m_DailyOp, -1);
+    const auto next = m_Selection->GetDailyOp(m_DailyOp, 1);
+    MissionDialogParts::ShowArrows({m_PreviousButton, m_PreviousName, m_NextButton, m_NextName, m_NextLock},
+                                   previous.get(), next.get(), next && next->locked());
 }
 
 void DailyOpDialog::OnPlayClicked() {
@@ -272,12 +283,10 @@ void DailyOpDialog::OnPlayClicked() {
     // A team below the op's power, or below what it recommends, is warned unless the player turned that off.
     if (power < m_DailyOp->suggestedPower() && m_Checks && (!warnings || warnings->showNotEnoughPowerWarning()))
         return m_Checks->AskLowPower(m_Team, power, m_DailyOp->suggestedPower(), answer);
-    const float multiplier = m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f;
-    // A product like 0.3 x 10 lands a hair above the whole number it stands for.
-    const bool recommended = multiplier * static_cast<float>(m_DailyOp->suggestedPower()) <= power + 1e-3f;
-    if (!recommended && m_Checks && (!warnings || warnings->showLowPowerWarning()))
-        return m_Checks->AskRecommendedPower(m_Team, answer);
-    Play().Forget();
+    if (!m_Checks) return Play().Forget();
+    m_Checks->PlayWhenRecommended(m_Team, power, m_DailyOp->suggestedPower(),
+                                  m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f,
+                                  m_RecommendedPower.get(), answer);
 }
 
 Engine::Task<> DailyOpDialog::Play() {
@@ -332,7 +341,17 @@ void DailyOpDialog::OnPreviousClicked() {
 }
 
 void DailyOpDialog::OnNextClicked() {
-    if (!m_Selection->GetDailyOp(m_DailyOp, 1)) return;
+    const auto next = m_Selection->GetDailyOp(m_DailyOp, 1);
+    if (!next) return;
+    // A locked rung is told about over this dialog; the selection stays.
+    if (next->locked()) {
+        const auto dialog = m_LocationLockedDialog ? m_LocationLockedDialog->Value() : nullptr;
+        if (dialog && m_DialogCache) {
+            m_DialogCache->SetDailyOp(next);
+            m_GuiModule->ShowDialog(dialog);
+        }
+        return;
+    }
     m_Selection->SetDialogNextIndex();
     Initialize();
 }

@@ -11,6 +11,7 @@
 namespace Engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -33,6 +34,7 @@ class DailyOpsManager;
 class DailyOpsQuickPlayEndScreen;
 class DailyOpsResetDialog;
 class DialogCache;
+class LocationLockedDialog;
 class RecommendedPowerManager;
 class ZoneLaunchChecks;
 class MissionHeroSelectOverlayGUI;
@@ -84,6 +86,8 @@ private:
     void OnBack() override;
     void SetRewards();
     void SetButtons();
+    /// The rungs below and above, by name; a locked one above is marked.
+    void ShowNeighbours();
     void OnPlayClicked();
     Engine::Task<> Play();
     void OnQuickPlay(int32_t count);
@@ -118,6 +122,9 @@ private:
     std::vector<Engine::Ref<Engine::Button>> m_QuickPlayButtons;
     std::vector<Engine::Ref<Engine::Text>> m_QuickPlayPrices;
     Engine::Ref<Engine::Button> m_PreviousButton;
+    Engine::Ref<Engine::Text> m_PreviousName;
+    Engine::Ref<Engine::Text> m_NextName;
+    Engine::Ref<Engine::Image> m_NextLock;
     Engine::Ref<Engine::Button> m_NextButton;
     Engine::Ref<Engine::Button> m_CloseButton;
 
@@ -132,6 +139,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     Engine::Ref<ZoneLaunchChecks> m_Checks;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsResetDialog>> m_ResetDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<LocationLockedDialog>> m_LocationLockedDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsQuickPlayEndScreen>> m_QuickPlayEndScreen;
 
     ChallengeTable m_Challenges;

@@ -25,6 +25,7 @@
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/hints/RecommendedPowerManager.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignManager.h"
@@ -92,7 +93,9 @@ void DarkZoneDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
                                Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
                                Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                               Engine::Optional<Engine::Ref<CampaignManager>> campaignManager) {
+                               Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
+                               Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower) {
+    m_RecommendedPower = std::move(recommendedPower.value);
     m_HeroUnlockManager = std::move(heroUnlockManager.value);
     m_SoundsManager = std::move(soundsManager.value);
     m_CampaignManager = std::move(campaignManager.value);
@@ -232,12 +235,12 @@ bool DarkZoneDialog::CanQuickWin() const {
 
 void DarkZoneDialog::SetButtons() {
     const auto& data = m_DarkZoneManager->data();
-    // A tap on either button with something missing tells what is missing.
-    if (m_PlayButton) m_PlayButton->SetInteractable(IsPlayable() && !m_Launching && HasTeam());
+    // A tap on either button with something missing tells what is missing; with no leader it opens his choice.
+    if (m_PlayButton) m_PlayButton->SetInteractable(IsPlayable() && !m_Launching);
     SetActive(m_QuickWinButton, !IsQuickWinLocked());
     SetActive(m_QuickWinLocked, IsQuickWinLocked());
     SetActive(m_QuickWinLockedButton, IsQuickWinLocked());
-    if (m_QuickWinButton) m_QuickWinButton->SetInteractable(IsPlayable() && !m_Launching && HasTeam());
+    if (m_QuickWinButton) m_QuickWinButton->SetInteractable(IsPlayable() && !m_Launching);
     // The first quick win of the player costs nothing, and says so.
     const int32_t price = data->GetQuickWinTicketPrice(*m_Mission);
     SetText(m_QuickWinPrice,
@@ -264,8 +267,13 @@ int32_t DarkZoneDialog::TeamPower() const { return m_Mission ? ZoneTeamSlots::Po
 void DarkZoneDialog::OnPlayClicked() {
     if (!IsPlayable() || m_Launching) return;
     if (!ZoneLaunchChecks::HasLeader(m_Team)) return OpenOverlay(0);
-    if (m_Checks && !m_Checks->HasPower(m_Team, TeamPower(), m_Mission->requiredPower(), true)) return;
-    Play().Forget();
+    if (!m_Checks) return Play().Forget();
+    if (!m_Checks->HasPower(m_Team, TeamPower(), m_Mission->requiredPower(), true)) return;
+    m_Checks->PlayWhenRecommended(m_Team, TeamPower(), m_Mission->requiredPower(),
+                                  m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f,
+                                  m_RecommendedPower.get(), [this](bool play) {
+                                      if (play && IsPlayable() && !m_Launching) Play().Forget();
+                                  });
 }
 
 Engine::Task<> DarkZoneDialog::Play() {

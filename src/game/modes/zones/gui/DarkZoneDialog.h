@@ -26,6 +26,7 @@ namespace Kelvo {
 class BoostedElementRecordGui;
 class DialogCache;
 class HeroUnlockManager;
+class RecommendedPowerManager;
 class ZoneLaunchChecks;
 class ZoneRequirementsGui;
 class CampaignManager;
@@ -58,7 +59,8 @@ public:
                    Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
                    Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager = {},
-                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {});
+                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {},
+                   Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower = {});
 
     const Engine::Ref<DarkZoneMission>& mission() const { return m_Mission; }
     /// The running hero pack whose hero would lead the mission, or none.
@@ -148,6 +150,7 @@ private:
     Engine::Ref<HeroUnlockManager> m_HeroUnlockManager;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<CampaignManager> m_CampaignManager;
+    Engine::Ref<RecommendedPowerManager> m_RecommendedPower;
     Engine::Ref<ZoneLaunchChecks> m_Checks;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneTiredDialog>> m_TiredDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneQuickWinLockedDialog>> m_QuickWinLockedDialog;
