@@ -2,18 +2,6 @@
 #include "engine/core/Ref.h"
 #include "game/modes/zones/gui/ZoneStagesScreen.h"
 
-namespace Engine {
-class Button;
-class GameObject;
-class Text;
-}  // namespace Engine
-namespace Tarnwick::Core {
-class GUIMenu;
-class GuiPool;
-template <class T>
-class GUIReference;
-}  // namespace Tarnwick::Core
-
 namespace Kelvo {
 
 class AbyssalZoneStageLockedGui;

@@ -3,17 +3,8 @@
 #include "game/modes/zones/gui/ZoneStagesScreen.h"
 
 namespace Engine {
-class Button;
 class CanvasGroup;
-class GameObject;
-class Text;
 }  // namespace Engine
-namespace Tarnwick::Core {
-class GUIMenu;
-class GuiPool;
-template <class T>
-class GUIReference;
-}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
