@@ -68,7 +68,7 @@ void Listen(const Engine::Ref<Engine::Button>& button, DailyOpDialog* owner, Met
 void DailyOpDialog::Describe(Engine::Type<DailyOpDialog>& type) {
     using D = DailyOpDialog;
     type.Name("Kelvo::DailyOpDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
+        .Base<ZoneMissionDialog>()
         .Field("m_Number", &D::m_Number)
         .Field("m_Name", &D::m_Name)
         .Field("m_Description", &D::m_Description)
@@ -96,34 +96,17 @@ void DailyOpDialog::Describe(Engine::Type<DailyOpDialog>& type) {
 }
 
 void DailyOpDialog::Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
-                              Engine::Ref<SelectDailyOpsManager> selection, Engine::Ref<HeroManager> heroManager,
-                              Engine::Optional<Engine::Ref<Wallet>> wallet,
-                              Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
-                              Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                              Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower,
-                              Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
-                              Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
-                              Engine::Optional<Engine::Ref<CampaignManager>> campaignManager) {
-    m_CampaignManager = std::move(campaignManager.value);
-    m_HeroOffer.Construct(offersManager.value, offersGuiManager.value, m_EventAggregator);
+                              Engine::Ref<SelectDailyOpsManager> selection) {
     m_DailyOpsManager = std::move(dailyOpsManager);
     m_Selection = std::move(selection);
-    m_HeroManager = std::move(heroManager);
-    m_Wallet = std::move(wallet.value);
-    m_GuiPool = std::move(guiPool.value);
-    m_DialogCache = std::move(dialogCache.value);
-    m_RecommendedPower = std::move(recommendedPower.value);
-    m_Menu = menu.value;
-    if (!menu.value) return;
-    m_QuickPlayEndScreen = menu.value->Reference<DailyOpsQuickPlayEndScreen>();
-    m_ResetDialog = menu.value->Reference<DailyOpsResetDialog>();
-    m_LocationLockedDialog = menu.value->Reference<LocationLockedDialog>();
+    if (!m_Menu) return;
+    m_QuickPlayEndScreen = m_Menu->Reference<DailyOpsQuickPlayEndScreen>();
+    m_ResetDialog = m_Menu->Reference<DailyOpsResetDialog>();
+    m_LocationLockedDialog = m_Menu->Reference<LocationLockedDialog>();
 }
 
 void DailyOpDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
-    if (!m_Checks) m_Checks = Engine::New<ZoneLaunchChecks>(m_Menu, m_GuiModule, localization, m_DialogCache);
+    ZoneMissionDialog::FirstInitialize();
     if (!m_Connected) {
         Listen(m_PlayButton, this, &DailyOpDialog::OnPlayClicked);
         Listen(m_ResetButton, this, &DailyOpDialog::OnResetClicked);
@@ -191,8 +174,7 @@ void DailyOpDialog::ShowTeam(const Engine::Ref<Hero>& selectedHero) {
     const ElementType element = m_DailyOp->element();
     m_Requirements->ShowTeam(shown, m_Team, m_AutofillHeroes,
                              element == ElementType::None ? std::string() : ElementTypeGui::GetIconSpriteName(element),
-                             m_DailyOp->suggestedPower(),
-                             m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f);
+                             m_DailyOp->suggestedPower(), recommendedMultiplier());
 }
 
 void DailyOpDialog::OnAutoFillClicked() {
@@ -283,10 +265,7 @@ void DailyOpDialog::OnPlayClicked() {
     // A team below the op's power, or below what it recommends, is warned unless the player turned that off.
     if (power < m_DailyOp->suggestedPower() && m_Checks && (!warnings || warnings->showNotEnoughPowerWarning()))
         return m_Checks->AskLowPower(m_Team, power, m_DailyOp->suggestedPower(), answer);
-    if (!m_Checks) return Play().Forget();
-    m_Checks->PlayWhenRecommended(m_Team, power, m_DailyOp->suggestedPower(),
-                                  m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f,
-                                  m_RecommendedPower.get(), answer);
+    PlayWhenRecommended(power, m_DailyOp->suggestedPower(), answer);
 }
 
 Engine::Task<> DailyOpDialog::Play() {

@@ -4,9 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
-#include "framework/gui/windows/GUIDialog.h"
 #include "game/modes/campaign/records/ChallengeTable.h"
-#include "game/modes/zones/gui/ZoneHeroOffer.h"
+#include "game/modes/zones/gui/ZoneMissionDialog.h"
 
 namespace Engine {
 class Button;
@@ -49,24 +48,14 @@ class Wallet;
 /// rewards, the suggested power and the team the game picks for it, and Play. An operation won with all three
 /// challenges can be quick-won one to three times for tickets; a category without wins left offers its reset for
 /// gold instead. Arrows step along the selection's list.
-class DailyOpDialog : public Tarnwick::Core::GUIDialog {
+class DailyOpDialog : public ZoneMissionDialog {
 public:
     static void Describe(Engine::Type<DailyOpDialog>& type);
-    void Construct(Engine::Ref<DailyOpsManager> dailyOpsManager, Engine::Ref<SelectDailyOpsManager> selection,
-                   Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Wallet>> wallet = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
-                   Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower = {},
-                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
-                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
-                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {});
+    void Construct(Engine::Ref<DailyOpsManager> dailyOpsManager, Engine::Ref<SelectDailyOpsManager> selection);
 
     const Engine::Ref<DailyOpMission>& dailyOp() const { return m_DailyOp; }
     /// Quick wins of `count` may be bought now.
     bool CanQuickPlay(int32_t count) const;
-    /// The running hero pack whose hero would lead the operation, or none.
-    const Engine::Ref<Offers::HeroOffer>& heroOffer() const { return m_HeroOffer.offer(); }
 
 private:
     void FirstInitialize() override;
@@ -130,23 +119,12 @@ private:
 
     Engine::Ref<DailyOpsManager> m_DailyOpsManager;
     Engine::Ref<SelectDailyOpsManager> m_Selection;
-    Engine::Ref<HeroManager> m_HeroManager;
-    Engine::Ref<Wallet> m_Wallet;
-    Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
-    Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<RecommendedPowerManager> m_RecommendedPower;
-    Engine::Ref<CampaignManager> m_CampaignManager;
-    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
-    Engine::Ref<ZoneLaunchChecks> m_Checks;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsResetDialog>> m_ResetDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<LocationLockedDialog>> m_LocationLockedDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsQuickPlayEndScreen>> m_QuickPlayEndScreen;
 
     ChallengeTable m_Challenges;
     Engine::Ref<DailyOpMission> m_DailyOp;
-    std::vector<Engine::Ref<Hero>> m_Team;
-    std::vector<Engine::Ref<Hero>> m_AutofillHeroes;
-    ZoneHeroOffer m_HeroOffer;
     int m_SelectingIndex = -1;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
     bool m_Launching = false;

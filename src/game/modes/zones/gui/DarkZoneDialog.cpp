@@ -61,7 +61,7 @@ using Tarnwick::Core::NumberFormatting;
 void DarkZoneDialog::Describe(Engine::Type<DarkZoneDialog>& type) {
     using D = DarkZoneDialog;
     type.Name("Kelvo::DarkZoneDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
+        .Base<ZoneMissionDialog>()
         .Field("m_Name", &D::m_Name)
         .Field("m_Description", &D::m_Description)
         .Field("m_Boosted", &D::m_Boosted)
@@ -84,38 +84,21 @@ void DarkZoneDialog::Describe(Engine::Type<DarkZoneDialog>& type) {
 }
 
 void DarkZoneDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
-                               Engine::Ref<SelectDarkZoneManager> selection, Engine::Ref<HeroManager> heroManager,
-                               Engine::Optional<Engine::Ref<Wallet>> wallet,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                               Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
-                               Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+                               Engine::Ref<SelectDarkZoneManager> selection,
                                Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                               Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
-                               Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower) {
-    m_RecommendedPower = std::move(recommendedPower.value);
-    m_HeroUnlockManager = std::move(heroUnlockManager.value);
-    m_SoundsManager = std::move(soundsManager.value);
-    m_CampaignManager = std::move(campaignManager.value);
-    m_DialogCache = std::move(dialogCache.value);
-    m_HeroOffer.Construct(offersManager.value, offersGuiManager.value, m_EventAggregator);
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager) {
     m_DarkZoneManager = std::move(darkZoneManager);
     m_Selection = std::move(selection);
-    m_HeroManager = std::move(heroManager);
-    m_Wallet = std::move(wallet.value);
-    m_GuiPool = std::move(guiPool.value);
-    m_Menu = menu.value;
-    if (!menu.value) return;
-    m_QuickPlayEndScreen = menu.value->Reference<DarkZoneQuickPlayEndScreen>();
-    m_TiredDialog = menu.value->Reference<DarkZoneTiredDialog>();
-    m_QuickWinLockedDialog = menu.value->Reference<DarkZoneQuickWinLockedDialog>();
+    m_HeroUnlockManager = std::move(heroUnlockManager.value);
+    m_SoundsManager = std::move(soundsManager.value);
+    if (!m_Menu) return;
+    m_QuickPlayEndScreen = m_Menu->Reference<DarkZoneQuickPlayEndScreen>();
+    m_TiredDialog = m_Menu->Reference<DarkZoneTiredDialog>();
+    m_QuickWinLockedDialog = m_Menu->Reference<DarkZoneQuickWinLockedDialog>();
 }
 
 void DarkZoneDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
-    if (!m_Checks) m_Checks = Engine::New<ZoneLaunchChecks>(m_Menu, m_GuiModule, localization, m_DialogCache);
+    ZoneMissionDialog::FirstInitialize();
     if (!m_Connected) {
         if (m_PlayButton) m_PlayButton->onClick.Add(this, &DarkZoneDialog::OnPlayClicked);
         if (m_QuickWinButton) m_QuickWinButton->onClick.Add(this, &DarkZoneDialog::OnQuickWinClicked);
@@ -186,7 +169,7 @@ void DarkZoneDialog::ShowTeam(const Engine::Ref<Hero>& selectedHero) {
     if (m_Requirements)
         m_Requirements->ShowTeam(shown, m_Team, m_AutofillHeroes,
                                  WeaponTypeGui::GetIconSpriteName(m_Mission->leaderType()), m_Mission->requiredPower(),
-                                 m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f);
+                                 recommendedMultiplier());
 }
 
 void DarkZoneDialog::OnAutoFillClicked() {
@@ -269,11 +252,9 @@ void DarkZoneDialog::OnPlayClicked() {
     if (!ZoneLaunchChecks::HasLeader(m_Team)) return OpenOverlay(0);
     if (!m_Checks) return Play().Forget();
     if (!m_Checks->HasPower(m_Team, TeamPower(), m_Mission->requiredPower(), true)) return;
-    m_Checks->PlayWhenRecommended(m_Team, TeamPower(), m_Mission->requiredPower(),
-                                  m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f,
-                                  m_RecommendedPower.get(), [this](bool play) {
-                                      if (play && IsPlayable() && !m_Launching) Play().Forget();
-                                  });
+    PlayWhenRecommended(TeamPower(), m_Mission->requiredPower(), [this](bool play) {
+        if (play && IsPlayable() && !m_Launching) Play().Forget();
+    });
 }
 
 Engine::Task<> DarkZoneDialog::Play() {
