@@ -70,16 +70,9 @@ void DailyOpDialog::Describe(Engine::Type<DailyOpDialog>& type) {
     type.Name("Kelvo::DailyOpDialog")
         .Base<ZoneMissionDialog>()
         .Field("m_Number", &D::m_Number)
-        .Field("m_Name", &D::m_Name)
-        .Field("m_Description", &D::m_Description)
-        .Field("m_Requirements", &D::m_Requirements)
         .Field("m_QuickPlayGui", &D::m_QuickPlayGui)
         .Field("m_WinsText", &D::m_WinsText)
-        .Field("m_Boosted", &D::m_Boosted)
-        .Field("m_Heroes", &D::m_Heroes)
         .Field("m_Table", &D::m_Table)
-        .Field("m_RewardGrid", &D::m_RewardGrid)
-        .Field("m_PlayButton", &D::m_PlayButton)
         .Field("m_HeroSelectOverlay", &D::m_HeroSelectOverlay)
         .Field("m_ResetButton", &D::m_ResetButton)
         .Field("m_ResetPrice", &D::m_ResetPrice)
@@ -89,10 +82,7 @@ void DailyOpDialog::Describe(Engine::Type<DailyOpDialog>& type) {
         .Field("m_NextButton", &D::m_NextButton)
         .Field("m_PreviousName", &D::m_PreviousName)
         .Field("m_NextName", &D::m_NextName)
-        .Field("m_NextLock", &D::m_NextLock)
-        .Field("m_CloseButton", &D::m_CloseButton)
-        .Field("m_HeroOfferPart", &D::m_HeroOfferPart)
-        .Field("m_HeroOfferButton", &D::m_HeroOfferButton);
+        .Field("m_NextLock", &D::m_NextLock);
 }
 
 void DailyOpDialog::Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
@@ -112,7 +102,6 @@ void DailyOpDialog::FirstInitialize() {
         Listen(m_ResetButton, this, &DailyOpDialog::OnResetClicked);
         Listen(m_PreviousButton, this, &DailyOpDialog::OnPreviousClicked);
         Listen(m_NextButton, this, &DailyOpDialog::OnNextClicked);
-        Listen(m_CloseButton, this, &DailyOpDialog::OnCloseClicked);
         const std::vector<void (DailyOpDialog::*)()> quick = {
             &DailyOpDialog::OnQuickPlay1, &DailyOpDialog::OnQuickPlay2, &DailyOpDialog::OnQuickPlay3};
         for (size_t i = 0; i < m_QuickPlayButtons.size() && i < quick.size(); ++i)
@@ -335,26 +324,18 @@ void DailyOpDialog::OnNextClicked() {
     Initialize();
 }
 
-void DailyOpDialog::OnCloseClicked() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
-
 void DailyOpDialog::OnDisable() {
-    for (const auto& slot : m_Heroes)
-        if (slot) slot->BeforeHide();
-    if (m_RewardGrid) m_RewardGrid->MakeEmpty();
-    if (m_Requirements) m_Requirements->StopCounting();
     if (m_QuickPlayGui) m_QuickPlayGui->CleanOnDisable();
-    if (m_DialogCache) m_DialogCache->SetUpgradeHeroesList(nullptr);
-    GUIDialog::OnDisable();
+    ZoneMissionDialog::OnDisable();
 }
 
 void DailyOpDialog::OnDestroy() {
-    for (const auto& button : {m_PlayButton, m_ResetButton, m_PreviousButton, m_NextButton, m_CloseButton})
+    for (const auto& button : {m_ResetButton, m_PreviousButton, m_NextButton})
         if (button) button->onClick.RemoveAll(this);
     for (const auto& button : m_QuickPlayButtons)
         if (button) button->onClick.RemoveAll(this);
     m_Challenges.Return();
-    m_HeroOffer.Release();
-    GUIDialog::OnDestroy();
+    ZoneMissionDialog::OnDestroy();
 }
 
 }  // namespace Kelvo

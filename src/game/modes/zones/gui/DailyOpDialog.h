@@ -90,21 +90,11 @@ private:
     void DisconnectEvents() override;
     void OnPreviousClicked();
     void OnNextClicked();
-    void OnCloseClicked();
 
     Engine::Ref<Engine::Text> m_Number;
-    Engine::Ref<Engine::Text> m_Name;
-    Engine::Ref<Engine::Text> m_Description;
     Engine::Ref<Engine::Text> m_WinsText;
-    Engine::Ref<Engine::GameObject> m_HeroOfferPart;
-    Engine::Ref<Engine::Button> m_HeroOfferButton;
-    std::vector<Engine::Ref<BoostedElementRecordGui>> m_Boosted;
-    Engine::Ref<ZoneRequirementsGui> m_Requirements;
-    std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
     Engine::Ref<MissionHeroSelectOverlayGUI> m_HeroSelectOverlay;
     Engine::Ref<Tarnwick::Core::GUITable> m_Table;
-    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
-    Engine::Ref<Engine::Button> m_PlayButton;
     Engine::Ref<Engine::Button> m_ResetButton;
     Engine::Ref<Engine::Text> m_ResetPrice;
     Engine::Ref<DailyOpQuickPlayGui> m_QuickPlayGui;
@@ -115,7 +105,6 @@ private:
     Engine::Ref<Engine::Text> m_NextName;
     Engine::Ref<Engine::Image> m_NextLock;
     Engine::Ref<Engine::Button> m_NextButton;
-    Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<DailyOpsManager> m_DailyOpsManager;
     Engine::Ref<SelectDailyOpsManager> m_Selection;
@@ -125,9 +114,6 @@ private:
 
     ChallengeTable m_Challenges;
     Engine::Ref<DailyOpMission> m_DailyOp;
-    int m_SelectingIndex = -1;
-    std::vector<Engine::Ref<GameReward>> m_Rewards;
-    bool m_Launching = false;
     bool m_Connected = false;
 };
 

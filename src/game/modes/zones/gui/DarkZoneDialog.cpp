@@ -62,25 +62,15 @@ void DarkZoneDialog::Describe(Engine::Type<DarkZoneDialog>& type) {
     using D = DarkZoneDialog;
     type.Name("Kelvo::DarkZoneDialog")
         .Base<ZoneMissionDialog>()
-        .Field("m_Name", &D::m_Name)
-        .Field("m_Description", &D::m_Description)
-        .Field("m_Boosted", &D::m_Boosted)
-        .Field("m_Requirements", &D::m_Requirements)
         .Field("m_DialogOpened", &D::m_DialogOpened)
-        .Field("m_Heroes", &D::m_Heroes)
         .Field("m_Stamina", &D::m_Stamina)
         .Field("m_HeroSelectOverlay", &D::m_HeroSelectOverlay)
-        .Field("m_RewardGrid", &D::m_RewardGrid)
-        .Field("m_PlayButton", &D::m_PlayButton)
         .Field("m_QuickWinButton", &D::m_QuickWinButton)
         .Field("m_QuickWinPrice", &D::m_QuickWinPrice)
         .Field("m_QuickWinLocked", &D::m_QuickWinLocked)
         .Field("m_QuickWinLockedButton", &D::m_QuickWinLockedButton)
         .Field("m_MotivateButton", &D::m_MotivateButton)
-        .Field("m_MotivatePrice", &D::m_MotivatePrice)
-        .Field("m_CloseButton", &D::m_CloseButton)
-        .Field("m_HeroOfferPart", &D::m_HeroOfferPart)
-        .Field("m_HeroOfferButton", &D::m_HeroOfferButton);
+        .Field("m_MotivatePrice", &D::m_MotivatePrice);
 }
 
 void DarkZoneDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
@@ -102,7 +92,6 @@ void DarkZoneDialog::FirstInitialize() {
     if (!m_Connected) {
         if (m_PlayButton) m_PlayButton->onClick.Add(this, &DarkZoneDialog::OnPlayClicked);
         if (m_QuickWinButton) m_QuickWinButton->onClick.Add(this, &DarkZoneDialog::OnQuickWinClicked);
-        if (m_CloseButton) m_CloseButton->onClick.Add(this, &DarkZoneDialog::OnCloseClicked);
         if (m_MotivateButton) m_MotivateButton->onClick.Add(this, &DarkZoneDialog::OnMotivateClicked);
         if (m_QuickWinLockedButton) m_QuickWinLockedButton->onClick.Add(this, &DarkZoneDialog::OnQuickWinLockedClicked);
         m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
@@ -347,22 +336,10 @@ void DarkZoneDialog::OnHeroStatusChanged() {
     if (m_Mission && !m_Launching) Initialize();
 }
 
-void DarkZoneDialog::OnCloseClicked() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
-
-void DarkZoneDialog::OnDisable() {
-    for (const auto& slot : m_Heroes)
-        if (slot) slot->BeforeHide();
-    if (m_RewardGrid) m_RewardGrid->MakeEmpty();
-    if (m_Requirements) m_Requirements->StopCounting();
-    if (m_DialogCache) m_DialogCache->SetUpgradeHeroesList(nullptr);
-    GUIDialog::OnDisable();
-}
-
 void DarkZoneDialog::OnDestroy() {
-    for (const auto& button : {m_PlayButton, m_QuickWinButton, m_MotivateButton, m_CloseButton, m_QuickWinLockedButton})
+    for (const auto& button : {m_QuickWinButton, m_MotivateButton, m_QuickWinLockedButton})
         if (button) button->onClick.RemoveAll(this);
-    m_HeroOffer.Release();
-    GUIDialog::OnDestroy();
+    ZoneMissionDialog::OnDestroy();
 }
 
 }  // namespace Kelvo

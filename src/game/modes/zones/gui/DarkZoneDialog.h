@@ -74,7 +74,6 @@ private:
     void FirstInitialize() override;
     void Initialize() override;
     void Show() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
     void SetTeam();
@@ -106,27 +105,16 @@ private:
     void OnHeroStatusChanged();
     void ConnectEvents() override;
     void DisconnectEvents() override;
-    void OnCloseClicked();
     void OnOffersChanged();
 
-    Engine::Ref<Engine::Text> m_Name;
-    Engine::Ref<Engine::GameObject> m_HeroOfferPart;
-    Engine::Ref<Engine::Button> m_HeroOfferButton;
-    Engine::Ref<Engine::Text> m_Description;
-    std::vector<Engine::Ref<BoostedElementRecordGui>> m_Boosted;
-    Engine::Ref<ZoneRequirementsGui> m_Requirements;
-    std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
     std::vector<Engine::Ref<DarkZoneStaminaGui>> m_Stamina;
     Engine::Ref<DarkZoneHeroSelectOverlayGUI> m_HeroSelectOverlay;
-    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
-    Engine::Ref<Engine::Button> m_PlayButton;
     Engine::Ref<Engine::Button> m_QuickWinButton;
     Engine::Ref<Engine::Text> m_QuickWinPrice;
     Engine::Ref<Engine::Text> m_QuickWinLocked;
     Engine::Ref<Engine::Button> m_QuickWinLockedButton;
     Engine::Ref<Engine::Button> m_MotivateButton;
     Engine::Ref<Engine::Text> m_MotivatePrice;
-    Engine::Ref<Engine::Button> m_CloseButton;
     Tarnwick::Core::SoundsManager::Sound m_DialogOpened;
 
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
@@ -138,9 +126,6 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneQuickPlayEndScreen>> m_QuickPlayEndScreen;
 
     Engine::Ref<DarkZoneMission> m_Mission;
-    std::vector<Engine::Ref<GameReward>> m_Rewards;
-    int m_SelectingIndex = -1;
-    bool m_Launching = false;
     bool m_Connected = false;
 };
 
