@@ -274,7 +274,7 @@ void AnalyticsManager::ReportCustomEvent(const std::string& eventName, const Ana
 }
 
 void AnalyticsManager::SetUserProperty(const std::string& name, const std::string& value) {
-    if (!GDPRExtensions::HasAnalytics(CurrentConsent()) || !m_Platform) return;
+    if (!m_Platform) return;
     try {
         m_Platform->SetUserProperty(name, value);
     } catch (const std::exception& error) {

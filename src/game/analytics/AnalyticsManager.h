@@ -54,7 +54,8 @@ public:
     /// Sends one event; a failure towards either receiver is logged, never passed on.
     void ReportCustomEvent(const std::string& eventName, const AnalyticParameters& parameters, AnalyticSites sites);
 
-    /// Sets a user property of the mobile SDK while the consent includes analytics.
+    /// Sets a user property with the mobile SDK's own call. Unlike an event it is not held back by the consent: the
+    /// player's VIP points and a ban reach the SDK whatever the player allowed.
     void SetUserProperty(const std::string& name, const std::string& value);
 
     /// The player's id, empty before the player data.
