@@ -69,7 +69,7 @@ bool IsReservedOnTransform(std::string_view name) {
 
 bool IsReservedOnObject(std::string_view name) {
     return name == "name" || name == "id" || name == "active" || name == "tag" || name == "layer" || name == "bind" ||
-           name == "style" || name == "ref";
+           name == "style" || name == "ref" || name == "behind";
 }
 
 /// A named set of component field values that objects and components take with `style=`.
@@ -170,6 +170,10 @@ private:
         else
             Fail(node, fmt::format("<{}> is not an object here; objects are <Object> or <Prefab>", kind));
         if (parent) object->transform().SetParent(parent, false);
+        // What an instance adds to a prefab's part comes after the part's own children, so in front of them; a
+        // decoration asks to stand behind them instead.
+        if (parent && ParseBool(node, "behind", node.attribute("behind").as_string("false")))
+            object->transform().SetAsFirstSibling();
         return object;
     }
 

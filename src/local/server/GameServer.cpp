@@ -382,6 +382,7 @@ void GameServer::CreateTables() {
             "CREATE TABLE IF NOT EXISTS sessions (digest TEXT PRIMARY KEY, player TEXT NOT NULL, current INTEGER "
             "NOT NULL)");
         database.Execute("CREATE TABLE IF NOT EXISTS applied_buffers (player TEXT, id TEXT, PRIMARY KEY (player, id))");
+        database.Execute("CREATE TABLE IF NOT EXISTS batch_deliveries (player TEXT PRIMARY KEY, at INTEGER NOT NULL)");
         database.Execute(
             "CREATE TABLE IF NOT EXISTS logs (id TEXT PRIMARY KEY, player TEXT, received INTEGER, body BLOB)");
         KeepRepliesPerPlayer(database);
@@ -649,8 +650,13 @@ int GameServer::Journaled(EndpointCall& call, const std::string& operation, cons
 }
 
 Engine::Json GameServer::ApplyBuffers(EndpointCall& call) {
+    call.batchesDeliveredAt = std::stoll(
+        call.database.Single("SELECT at FROM batch_deliveries WHERE player = ?", {call.playerId}).value_or("0"));
     Engine::Json outcomes = Engine::Json::Object();
     for (const auto& [number, text] : BufferFields(call.form)) ApplyBatch(call, text, outcomes);
+    // Also a request without batches counts: the device had none left to send.
+    call.database.Execute("INSERT OR REPLACE INTO batch_deliveries (player, at) VALUES (?, ?)",
+                          {call.playerId, std::to_string(call.now)});
     return outcomes;
 }
 

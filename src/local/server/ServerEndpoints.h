@@ -23,6 +23,10 @@ struct EndpointCall {
     std::string playerId;
     /// Seconds since 1970 on the server's clock, which tests and scenarios may move.
     int64_t now = 0;
+    /// When an earlier request of the player last carried their command batches (0: none did). Such a request
+    /// carries every batch the device holds, so a command that arrives after it was made after it: a command
+    /// that arrives late is late only by how long the device was away since then, whatever its own clock says.
+    int64_t batchesDeliveredAt = 0;
     /// Members added to the reply's envelope.
     Engine::Json reply = Engine::Json::Object();
     /// Members of `reply` whose JSON text is already written; the envelope takes the text in place of the value.

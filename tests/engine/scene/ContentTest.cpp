@@ -265,6 +265,21 @@ TEST_F(SceneContent, AFieldNamedTypeIsReadWhereTypeDoesNotNameTheClass) {
     EXPECT_EQ(roots[1]->GetComponent<TestLamp>()->kind, "area");
 }
 
+TEST_F(SceneContent, AnObjectMarkedBehindStandsBeforeItsSiblings) {
+    auto roots = ContentReader::ReadObjects("decor.xml", R"(<Scene>
+        <Object name="Frame"><Object name="Title"/><Object name="Body"/><Object name="Rays" behind="true"/>
+            <Object name="Close" behind="false"/></Object>
+    </Scene>)");
+    ASSERT_EQ(roots.size(), 1u);
+    const Transform& frame = roots[0]->transform();
+    ASSERT_EQ(frame.childCount(), 4u);
+    std::vector<std::string> order;
+    for (size_t i = 0; i < frame.childCount(); ++i) order.push_back(frame.GetChild(i).gameObject().name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Rays", "Title", "Body", "Close"}));
+    EXPECT_THROW(ContentReader::ReadObjects("decor.xml", R"(<Scene><Object><Object behind="yes"/></Object></Scene>)"),
+                 ContentError);
+}
+
 TEST_F(SceneContent, ADerivedTransformComesFromContentAndSurvivesCopying) {
     auto roots = ContentReader::ReadObjects("panel.xml", R"(<Scene>
         <Object name="Panel"><TestRect width="300" position="0 1 0"/><Object name="Label"/></Object>

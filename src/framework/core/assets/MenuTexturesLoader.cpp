@@ -123,7 +123,9 @@ bool LoadRemote(Engine::OrderedMap<std::string, Engine::Ref<RemoteResourceAssetO
         entry->AssetDownloaded.Add(owner, announce);
         assets[id] = entry;
     }
-    const auto& entry = assets.at(id);
+    // A download that is there at once announces itself inside the call, and what hears it may load more: the
+    // entry is held by value, as the map may grow under it.
+    const auto entry = assets.at(id);
     if (entry->isDownloaded()) {
         entry->IncreaseUsage();
     } else {

@@ -4,6 +4,7 @@
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/StoreOffer.h"
 #include "game/liveops/offers/kinds/DistrictPackOffer.h"
+#include "game/liveops/offers/kinds/EventHeroPackOffer.h"
 #include "game/liveops/offers/kinds/FactionMonthPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/liveops/offers/kinds/StarterPackOffer.h"
@@ -17,6 +18,10 @@ OffersFactory::OffersFactory(Engine::Ref<CampaignManager> campaignManager, HeroP
 
 Engine::Ref<Offer> OffersFactory::Create(const Engine::Ref<StoreOffer>& offer,
                                          const Engine::Ref<OffersManager>& manager) const {
+    if (!offer) {
+        Engine::Log::Error("Can not find null");
+        return {};
+    }
     std::vector<Engine::Ref<GameReward>> rewards = offer->GetRewards(0);
     const std::string& type = offer->record().type;
     if (type == DistrictPackOffer::kType)
@@ -35,7 +40,16 @@ Engine::Ref<Offer> OffersFactory::Create(const Engine::Ref<StoreOffer>& offer,
         return Engine::New<HeroPackOffer>(offer, std::move(rewards), manager, m_HeroSources);
     if (type == UpgradedHeroPackOffer::kType)
         return Engine::New<UpgradedHeroPackOffer>(offer, std::move(rewards), manager, m_HeroSources);
+    if (type == EventHeroPackOffer::kType)
+        return Engine::New<EventHeroPackOffer>(offer, std::move(rewards), manager, m_HeroSources);
+    if (type == EventUpgradedHeroPackOffer::kType)
+        return Engine::New<EventUpgradedHeroPackOffer>(offer, std::move(rewards), manager, m_HeroSources);
+    if (type != Offer::kType) Engine::Log::Warning("Can not find {} -> using Offer", type);
     return Engine::New<Offer>(offer, std::move(rewards), manager);
+}
+
+bool OffersFactory::IsUpgradedHeroPack(const Engine::Ref<Offer>& offer) {
+    return offer.As<UpgradedHeroPackOffer>() || offer.As<EventUpgradedHeroPackOffer>();
 }
 
 Engine::Ref<Offer> OffersFactory::CreateStarterPack(const std::vector<Engine::Ref<StoreOffer>>& offers,

@@ -18,8 +18,7 @@ class Offer;
 class OffersManager;
 class StoreOffer;
 
-/// Wraps each running store offer in the kind its record's type names.
-// TODO(offers): the event hero kinds; until then those types are plain packs of rewards.
+/// Wraps each running store offer in the kind its record's type names; a type it does not know makes a plain offer.
 class OffersFactory : public Engine::Object {
 public:
     explicit OffersFactory(Engine::Ref<CampaignManager> campaignManager = {}, HeroPackOffer::Sources heroSources = {});
@@ -44,6 +43,8 @@ public:
     static bool IsHeroPack(const std::string& type) {
         return IsConfigHeroPack(type) || type == "EventHeroPackOffer" || type == "UpgradedEventHeroPackOffer";
     }
+    /// The two hero packs a hero's unlocking ends.
+    static bool IsUpgradedHeroPack(const Engine::Ref<Offer>& offer);
 
 private:
     Engine::Ref<CampaignManager> m_CampaignManager;

@@ -1,5 +1,5 @@
 #include "game/liveops/offers/OffersManager.h"
-#include "game/liveops/offers/kinds/UpgradedHeroPackOffer.h"
+#include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
@@ -410,8 +410,10 @@ void OffersManager::OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocke
     if (!unlocked->hero()) return;
     bool expired = false;
     for (const auto& offer : GetOffers()) {
-        const auto upgraded = offer.As<UpgradedHeroPackOffer>();
-        if (!upgraded || !upgraded->hero() || upgraded->hero()->heroId() != unlocked->hero()->heroId()) continue;
+        const auto upgraded = offer.As<HeroOffer>();
+        if (!OffersFactory::IsUpgradedHeroPack(offer) || !upgraded->hero() ||
+            upgraded->hero()->heroId() != unlocked->hero()->heroId())
+            continue;
         Log::Info("Hero {} was unlocked and is expiring offer {} with hero {}", unlocked->hero()->heroId(),
                   upgraded->offer()->id(), upgraded->hero()->heroId());
         Expire(upgraded->offer());

@@ -132,13 +132,7 @@ void AlienGiftDialog::Initialize() {
     if (!m_AlienGift) return;
     if (m_Sunburst) m_Sunburst->SetColor(KelvoColors::goldAlienGift());
     SetRewards();
-    if (m_PooledGrid) {
-        m_PooledGrid->MakeEmpty();
-        BigCardGrid::Lay(
-            *m_PooledGrid, static_cast<int>(m_Rewards.size()), kCardsPerRow,
-            [this](int index) { return GetItem(index); },
-            [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
-    }
+    if (m_PooledGrid) BigCardGrid::LayRewards(*m_PooledGrid, m_Pool, m_Rewards, kCardsPerRow, true);
     InitializeBottom();
 }
 
@@ -333,12 +327,5 @@ void AlienGiftDialog::OnFreeClicked() {
 void AlienGiftDialog::OnCloseClicked() {
     if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<AlienGiftDialog>(this));
 }
-
-Engine::Ref<Engine::GameObject> AlienGiftDialog::GetItem(int index) {
-    if (index < 0 || index >= static_cast<int>(m_Rewards.size()) || !m_Pool || !m_PooledGrid) return {};
-    return BigCardGrid::Rent(*m_Pool, *m_PooledGrid, m_Rewards[static_cast<size_t>(index)]);
-}
-
-void AlienGiftDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) { BigCardGrid::Free(m_Pool.get(), item); }
 
 }  // namespace Kelvo

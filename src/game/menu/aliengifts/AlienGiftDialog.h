@@ -78,8 +78,6 @@ private:
     void OnAdClicked();
     void OnFreeClicked();
     void OnCloseClicked();
-    Engine::Ref<Engine::GameObject> GetItem(int index);
-    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
 
     Engine::Ref<Engine::GameObject> m_LoadingLook;
     Engine::Ref<Engine::GameObject> m_ContentLook;

@@ -34,13 +34,11 @@ class IAlliancePlayer;
 namespace Offers {
 class Offer;
 }
-// TODO(shop, offers, calendars, alliances, crates): the stores, offers, calendars, alliances and crates fill their
-// slots once they are built; until then their slots stay empty, and the forms of the later dialogs (stars, energy, VIP
-// bonus, alliance rank, coming soon) are kept as their enumerations' numbers.
-
 /// The parameters of the menu's dialogs. A caller writes the values just before it shows a dialog, and the dialog
 /// reads them as it initialises; each slot keeps the last value written. It also knows which open dialogs are
-/// unimportant enough to be closed all at once.
+/// unimportant enough to be closed all at once. The forms of the dialogs (stars, energy, VIP bonus, alliance rank,
+/// coming soon) are kept as the numbers of their dialogs' own enumerations, so that every menu file may include this
+/// one without the dialogs.
 class DialogCache : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<DialogCache>& type) {

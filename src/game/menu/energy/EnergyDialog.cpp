@@ -20,6 +20,7 @@
 #include "game/liveops/sales/SalesManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/shop/OutOfVipLevelGuiManager.h"
+#include "game/menu/widgets/BuyOrWatchRow.h"
 #include "game/menu/widgets/sales/PriceAndSaleGui.h"
 #include "game/menu/widgets/sales/SaleGui.h"
 #include "game/model/energy/EnergyManager.h"
@@ -36,8 +37,6 @@ KELVO_REGISTER(EnergyDialog);
 namespace {
 using Tarnwick::Core::NumberFormatting;
 // The row of buttons with and without the watch button, in the dialog's canvas units.
-constexpr float kRowWithWatch = 1000, kBuyWithWatch = 498, kBuyXWithWatch = -251;
-constexpr float kRowAlone = 610;
 constexpr float kShadowTopWithUnlimited = -80;
 }  // namespace
 
@@ -133,18 +132,11 @@ void EnergyDialog::SetBottomPart() {
 
     const bool watch = m_AdvertisementManager && m_AdvertisementManager->isAdAvailable() &&
                        energy.remainingBuys() != 0 && m_EnergyManager->canWatchAd() && energy.HasEnoughBuys();
-    if (m_ButtonsRectTransform)
-        m_ButtonsRectTransform->SetSizeDelta(
-            {watch ? kRowWithWatch : kRowAlone, m_ButtonsRectTransform->sizeDelta().y});
-    if (m_BuyRectTransform) {
-        m_BuyRectTransform->SetSizeDelta({watch ? kBuyWithWatch : kRowAlone, m_BuyRectTransform->sizeDelta().y});
-        m_BuyRectTransform->SetAnchoredPosition({watch ? kBuyXWithWatch : 0, m_BuyRectTransform->anchoredPosition().y});
-    }
+    if (m_BuyOrWatchRow) m_BuyOrWatchRow->Lay(watch);
     const std::string addText =
         localization
             ? localization->LocalizeFormat("ID_AddX", {NumberFormatting::Format(energy.energyWithBonusAmount())})
             : "";
-    if (m_WatchButton) m_WatchButton->gameObject().SetActive(watch);
     if (m_WatchText) m_WatchText->SetText(addText);
     if (m_WatchAdIcon) m_WatchAdIcon->SetActive(watch);
 

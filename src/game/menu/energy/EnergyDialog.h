@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/menu/widgets/BuyOrWatchRow.h"
 
 namespace Engine {
 class Button;
@@ -50,11 +51,10 @@ public:
             .Field("m_EnergyText", &EnergyDialog::m_EnergyText)
             .Field("m_BuyEnergyText", &EnergyDialog::m_BuyEnergyText)
             .Field("m_VipBonusText", &EnergyDialog::m_VipBonusText)
-            .Field("m_ButtonsRectTransform", &EnergyDialog::m_ButtonsRectTransform)
+            .Field("m_BuyOrWatchRow", &EnergyDialog::m_BuyOrWatchRow)
             .Field("m_ButtonShadow", &EnergyDialog::m_ButtonShadow)
             .Field("m_BuysRemaining", &EnergyDialog::m_BuysRemaining)
             .Field("m_CloseButton", &EnergyDialog::m_CloseButton)
-            .Field("m_BuyRectTransform", &EnergyDialog::m_BuyRectTransform)
             .Field("m_BuyButton", &EnergyDialog::m_BuyButton)
             .Field("m_BuyText", &EnergyDialog::m_BuyText)
             .Field("m_PriceAndSaleGui", &EnergyDialog::m_PriceAndSaleGui)
@@ -108,11 +108,10 @@ private:
     Engine::Ref<Engine::Text> m_EnergyText;
     Engine::Ref<Engine::Text> m_BuyEnergyText;
     Engine::Ref<Engine::Text> m_VipBonusText;
-    Engine::Ref<Engine::RectTransform> m_ButtonsRectTransform;
+    Engine::Ref<BuyOrWatchRow> m_BuyOrWatchRow;
     Engine::Ref<Engine::RectTransform> m_ButtonShadow;
     Engine::Ref<Engine::Text> m_BuysRemaining;
     Engine::Ref<Engine::Button> m_CloseButton;
-    Engine::Ref<Engine::RectTransform> m_BuyRectTransform;
     Engine::Ref<Engine::Button> m_BuyButton;
     Engine::Ref<Engine::Text> m_BuyText;
     Engine::Ref<PriceAndSaleGui> m_PriceAndSaleGui;

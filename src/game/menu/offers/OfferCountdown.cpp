@@ -4,6 +4,7 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/tools/GuiTools.h"
 
 namespace Kelvo {
 
@@ -18,6 +19,14 @@ bool OfferCountdown::Write(Engine::Text& text, const Tarnwick::Core::Localizatio
     if (active) return true;
     text.SetText(localization.Localize(m_ExpiredId));
     return false;
+}
+
+bool OfferCountdown::Write(Engine::Text& text, Engine::Image* icon,
+                           const Tarnwick::Core::LocalizationModule& localization, int32_t remainingSeconds,
+                           bool active, bool forced) {
+    const bool running = Write(text, localization, remainingSeconds, active, forced);
+    if (icon) Tarnwick::Core::GuiTools::CenterIconAndAmount(*icon, text, text.text(), 15, 0);
+    return running;
 }
 
 }  // namespace Kelvo

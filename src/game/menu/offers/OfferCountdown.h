@@ -2,8 +2,9 @@
 #include <cstdint>
 
 namespace Engine {
+class Image;
 class Text;
-}
+}  // namespace Engine
 namespace Tarnwick::Core {
 class LocalizationModule;
 }
@@ -20,6 +21,9 @@ public:
     /// Writes the time left when the shown value changed, or when forced; false once the offer has ended.
     bool Write(Engine::Text& text, const Tarnwick::Core::LocalizationModule& localization, int32_t remainingSeconds,
                bool active, bool forced);
+    /// The same, with the clock icon kept centred with the text beside it.
+    bool Write(Engine::Text& text, Engine::Image* icon, const Tarnwick::Core::LocalizationModule& localization,
+               int32_t remainingSeconds, bool active, bool forced);
 
 private:
     const char* m_TextId;

@@ -1,11 +1,8 @@
 #include "game/menu/offers/OfferPackDialog.h"
 
-#include <algorithm>
-
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
@@ -21,9 +18,9 @@
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/offers/OfferBuying.h"
+#include "game/menu/offers/OfferDialogLook.h"
 #include "game/menu/offers/ValueStickerInOfferGui.h"
 #include "game/menu/rewards/BigCardGrid.h"
-#include "game/menu/rewards/BigCardReward.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "game/model/rewards/GameRewards.h"
 #include "game/model/wallet/Wallet.h"
@@ -38,6 +35,7 @@ void OfferPackDialog::Describe(Engine::Type<OfferPackDialog>& type) {
     using D = OfferPackDialog;
     type.Name("Kelvo::OfferPackDialog")
         .Base<GuiDialogLaterClose>()
+        .Field("m_Look", &D::m_Look)
         .Field("m_Title", &D::m_Title)
         .Field("m_Description", &D::m_Description)
         .Field("m_ValueStickerInOfferGui", &D::m_ValueStickerInOfferGui)
@@ -90,24 +88,14 @@ void OfferPackDialog::Initialize() {
         if (!vip || m_Offer->showVipInRewards()) m_Rewards.push_back(reward);
     }
     if (m_Title && localization) m_Title->SetText(m_Offer->Title(*localization));
+    if (m_Look) m_Look->Apply(*m_Offer);
     if (m_Description && localization) m_Description->SetText(localization->Localize(m_Offer->offerDescription()));
     if (m_ValueStickerInOfferGui) {
         m_ValueStickerInOfferGui->gameObject().SetActive(m_Offer->isValueLook());
         if (localization) m_ValueStickerInOfferGui->Initialize(m_Offer->valuePercent(), *localization);
     }
-    if (m_PooledGrid) {
-        m_PooledGrid->MakeEmpty();
-        // A short list stands centred: the row's width is shared among as many cards as there are, up to a full row.
-        const int columns = std::clamp(static_cast<int>(m_Rewards.size()), 1, kCardsPerRow);
-        // Before the dialog's first layout the row has the width its layout asks for.
-        const auto rect = m_PooledGrid->GetComponent<Engine::RectTransform>();
-        const float width = rect && rect->size().x > 0 ? rect->size().x : kRewardsWidth;
-        m_PooledGrid->SetMaxGroupedItems(columns);
-        m_PooledGrid->SetRecordWidth(width / static_cast<float>(columns));
-        m_PooledGrid->Initialize(
-            static_cast<int>(m_Rewards.size()), [this](int index) { return GetItem(index); },
-            [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
-    }
+    // Before the dialog's first layout the row has the width its layout asks for.
+    if (m_PooledGrid) BigCardGrid::LayRewards(*m_PooledGrid, m_Pool, m_Rewards, kCardsPerRow, false, kRewardsWidth);
     InitializeButton();
     const bool vipLine = vipPoints > 0 && !m_Offer->showVipInRewards();
     if (m_VipPart) m_VipPart->SetActive(vipLine);
@@ -166,16 +154,6 @@ void OfferPackDialog::OnBuyClicked() { m_Buying.Buy(m_Offer, *m_OffersManager, l
 void OfferPackDialog::OnCloseClicked() {
     if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<OfferPackDialog>(this));
 }
-
-Engine::Ref<Engine::GameObject> OfferPackDialog::GetItem(int index) {
-    if (index < 0 || index >= static_cast<int>(m_Rewards.size()) || !m_Pool || !m_PooledGrid) return {};
-    auto card = m_Pool->Rent<BigCardReward>(&m_PooledGrid->transform());
-    if (!card) return {};
-    card->Initialize(m_Rewards[static_cast<size_t>(index)], false);
-    return Engine::Ref<Engine::GameObject>(&card->gameObject());
-}
-
-void OfferPackDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) { BigCardGrid::Free(m_Pool.get(), item); }
 
 void OfferPackDialog::OnDisable() {
     GuiDialogLaterClose::OnDisable();

@@ -23,6 +23,7 @@ namespace Kelvo {
 
 class DialogCache;
 class ConfirmDialog;
+class OfferDialogLook;
 class GameReward;
 class KelvoIAPManager;
 class ValueStickerInOfferGui;
@@ -69,9 +70,8 @@ private:
     void OnBuyClicked();
     void OnCloseClicked();
     void OnPricesUpdated(bool success);
-    Engine::Ref<Engine::GameObject> GetItem(int index);
-    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
 
+    Engine::Ref<OfferDialogLook> m_Look;
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Text> m_Description;
     Engine::Ref<ValueStickerInOfferGui> m_ValueStickerInOfferGui;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -10,6 +11,7 @@
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/menu/offers/OffersGuiManager.h"
 #include "game/menu/offers/ValueStickerInOfferGui.h"
+#include "game/menu/widgets/Sunburst.h"
 
 namespace Kelvo {
 
@@ -22,6 +24,10 @@ void OfferRecord::Describe(Engine::Type<OfferRecord>& type) {
     type.Name("Kelvo::OfferRecord")
         .Base<Engine::Component>()
         .Field("m_Button", &R::m_Button)
+        .Field("m_PackBackground", &R::m_PackBackground)
+        .Field("m_GradientBackground", &R::m_GradientBackground)
+        .Field("m_Stripe", &R::m_Stripe)
+        .Field("m_Sunburst", &R::m_Sunburst)
         .Field("m_OfferName", &R::m_OfferName)
         .Field("m_OfferEndTime", &R::m_OfferEndTime)
         .Field("m_Badge", &R::m_Badge)
@@ -39,6 +45,7 @@ void OfferRecord::Initialize(Engine::Ref<Offers::Offer> offer, bool showOfferNot
     m_Offer = std::move(offer);
     if (!m_Offer) return;
     m_IsActive = m_Offer->isActive();
+    InitializeLook();
     if (m_Badge) m_Badge->SetActive(showOfferNotification && m_Offer->hasNotification());
     const auto localization = m_OffersGuiManager->localization();
     if (m_OfferName && localization) m_OfferName->SetText(m_Offer->Title(*localization));
@@ -50,6 +57,22 @@ void OfferRecord::Initialize(Engine::Ref<Offers::Offer> offer, bool showOfferNot
     UpdateTime(m_Offer->remainingSeconds(), true);
     if (!m_Connected && m_Button) m_Button->onClick.Add(this, &OfferRecord::OnButtonClicked);
     m_Connected = true;
+}
+
+void OfferRecord::InitializeLook() {
+    const bool gradient = m_Offer->useGradientInRecord();
+    if (m_GradientBackground) m_GradientBackground->gameObject().SetActive(gradient);
+    if (m_PackBackground) {
+        m_PackBackground->gameObject().SetActive(!gradient);
+        // A look that names no background shows the record's own panel, also after a pooled record showed another.
+        if (m_LayoutBackground.empty()) m_LayoutBackground = m_PackBackground->sprite();
+        const std::string& sprite = m_Offer->backgroundSpriteName();
+        m_PackBackground->SetSprite(sprite.empty() ? m_LayoutBackground : sprite);
+    }
+    if (const auto& shown = gradient ? m_GradientBackground : m_PackBackground)
+        shown->SetAlpha(m_Offer->backgroundAlpha());
+    if (m_Stripe) m_Stripe->SetColor(m_Offer->backgroundStripeColor());
+    if (m_Sunburst) m_Sunburst->SetColor(m_Offer->sunburstColor());
 }
 
 void OfferRecord::InitializePrice() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "game/menu/offers/OfferCountdown.h"
@@ -7,12 +8,14 @@
 namespace Engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace Engine
 
 namespace Kelvo {
 
 class OffersGuiManager;
+class Sunburst;
 class ValueStickerInOfferGui;
 namespace Offers {
 class Offer;
@@ -32,10 +35,15 @@ public:
 private:
     void Update() override;
     void UpdateTime(int32_t remainingSeconds, bool forced);
+    void InitializeLook();
     void InitializePrice();
     void OnButtonClicked();
 
     Engine::Ref<Engine::Button> m_Button;
+    Engine::Ref<Engine::Image> m_PackBackground;
+    Engine::Ref<Engine::Image> m_GradientBackground;
+    Engine::Ref<Engine::Image> m_Stripe;
+    Engine::Ref<Sunburst> m_Sunburst;
     Engine::Ref<Engine::Text> m_OfferName;
     Engine::Ref<Engine::Text> m_OfferEndTime;
     Engine::Ref<Engine::GameObject> m_Badge;
@@ -48,6 +56,7 @@ private:
     Engine::Ref<Offers::Offer> m_Offer;
     bool m_IsActive = false;
     bool m_Connected = false;
+    std::string m_LayoutBackground;
     OfferCountdown m_Countdown{"ID_OfferRecordEndsIn"};
 };
 

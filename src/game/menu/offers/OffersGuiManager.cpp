@@ -12,14 +12,15 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/liveops/offers/OffersFactory.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/DistrictPackOffer.h"
+#include "game/liveops/offers/kinds/EventHeroPackOffer.h"
 #include "game/liveops/offers/kinds/EventTokenPackOffer.h"
 #include "game/liveops/offers/kinds/FirstInAppPackOffer.h"
 #include "game/liveops/offers/kinds/HeroPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/liveops/offers/kinds/StarterPackOffer.h"
-#include "game/liveops/offers/kinds/UpgradedHeroPackOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
@@ -116,8 +117,8 @@ void OffersGuiManager::ShowDialogFor(Engine::Ref<Offers::Offer> offer, bool from
 Engine::Ref<Tarnwick::Core::GUIDialog> OffersGuiManager::PrepareDialog(Engine::Ref<Offers::Offer> offer,
                                                                        bool showCloseButtonInstantForOffer) {
     const bool district = static_cast<bool>(offer.As<Offers::DistrictPackOffer>());
-    const bool upgradedHero = static_cast<bool>(offer.As<Offers::UpgradedHeroPackOffer>());
-    const bool heroPack = static_cast<bool>(offer.As<Offers::HeroPackOffer>());
+    const bool upgradedHero = Offers::OffersFactory::IsUpgradedHeroPack(offer);
+    const bool heroPack = offer.As<Offers::HeroPackOffer>() || offer.As<Offers::EventHeroPackOffer>();
     const bool firstPurchase = static_cast<bool>(offer.As<Offers::FirstInAppPackOffer>());
     const bool eventToken = static_cast<bool>(offer.As<Offers::EventTokenPackOffer>());
     const bool starterPack = static_cast<bool>(offer.As<Offers::StarterPackOffer>());

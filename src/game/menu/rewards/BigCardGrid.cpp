@@ -11,12 +11,13 @@
 
 namespace Kelvo {
 
-void BigCardGrid::ShareRow(Tarnwick::Core::GUIPooledGrid& grid, int count, int cardsPerRow) {
+void BigCardGrid::ShareRow(Tarnwick::Core::GUIPooledGrid& grid, int count, int cardsPerRow, float fallbackWidth) {
     const int columns = std::clamp(count, 1, cardsPerRow);
     const auto rect = grid.GetComponent<Engine::RectTransform>();
-    if (!rect || rect->size().x <= 0) return;
+    const float width = rect && rect->size().x > 0 ? rect->size().x : fallbackWidth;
+    if (width <= 0) return;
     grid.SetMaxGroupedItems(columns);
-    grid.SetRecordWidth(rect->size().x / static_cast<float>(columns));
+    grid.SetRecordWidth(width / static_cast<float>(columns));
 }
 
 void BigCardGrid::Lay(Tarnwick::Core::GUIPooledGrid& grid, int count, int cardsPerRow, RentCard rent, FreeCard free) {
@@ -24,11 +25,30 @@ void BigCardGrid::Lay(Tarnwick::Core::GUIPooledGrid& grid, int count, int cardsP
     grid.Initialize(count, std::move(rent), std::move(free));
 }
 
+void BigCardGrid::LayRewards(Tarnwick::Core::GUIPooledGrid& grid, Engine::Ref<Tarnwick::Core::GuiPool> pool,
+                             std::vector<Engine::Ref<GameReward>> rewards, int cardsPerRow, bool showBottomHeroProgress,
+                             float fallbackWidth) {
+    grid.MakeEmpty();
+    const int count = static_cast<int>(rewards.size());
+    ShareRow(grid, count, cardsPerRow, fallbackWidth);
+    // The grid keeps the callbacks, so they hold it only weakly.
+    Engine::Weak<Tarnwick::Core::GUIPooledGrid> owner(&grid);
+    grid.Initialize(
+        count,
+        [owner, pool, rewards = std::move(rewards),
+         showBottomHeroProgress](int index) -> Engine::Ref<Engine::GameObject> {
+            const auto grid = owner.Lock();
+            if (index < 0 || index >= static_cast<int>(rewards.size()) || !pool || !grid) return {};
+            return Rent(*pool, *grid, rewards[static_cast<size_t>(index)], showBottomHeroProgress);
+        },
+        [pool](const Engine::Ref<Engine::GameObject>& item) { Free(pool.get(), item); });
+}
+
 Engine::Ref<Engine::GameObject> BigCardGrid::Rent(Tarnwick::Core::GuiPool& pool, Tarnwick::Core::GUIPooledGrid& grid,
-                                                  const Engine::Ref<GameReward>& reward) {
+                                                  const Engine::Ref<GameReward>& reward, bool showBottomHeroProgress) {
     auto card = pool.Rent<BigCardReward>(&grid.transform());
     if (!card) return {};
-    card->Initialize(reward, true);
+    card->Initialize(reward, showBottomHeroProgress);
     return Engine::Ref<Engine::GameObject>(&card->gameObject());
 }
 
@@ -45,6 +65,13 @@ std::vector<std::pair<int, Engine::Ref<BigCardReward>>> BigCardGrid::LiveCards(
         grid ? grid->GetActiveRecords<BigCardReward>() : std::vector<std::pair<int, Engine::Ref<BigCardReward>>>{};
     std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return cards;
+}
+
+void BigCardGrid::Refill(const Tarnwick::Core::GUIPooledGrid* grid,
+                         const std::vector<Engine::Ref<GameReward>>& rewards) {
+    for (const auto& [index, card] : LiveCards(grid))
+        if (index >= 0 && index < static_cast<int>(rewards.size()))
+            card->Initialize(rewards[static_cast<size_t>(index)], true);
 }
 
 BigCardGrid::Reveal BigCardGrid::Animate(const std::vector<std::pair<int, Engine::Ref<BigCardReward>>>& cards,

@@ -101,12 +101,7 @@ std::vector<std::pair<int, Engine::Ref<BigCardReward>>> RewardDialog::LiveCards(
     return BigCardGrid::LiveCards(m_PooledGrid.get());
 }
 
-void RewardDialog::UpdateItems() {
-    const auto& rewards = m_RewardManager->rewards();
-    for (const auto& [index, card] : LiveCards())
-        if (index >= 0 && index < static_cast<int>(rewards.size()))
-            card->Initialize(rewards[static_cast<size_t>(index)], true);
-}
+void RewardDialog::UpdateItems() { BigCardGrid::Refill(m_PooledGrid.get(), m_RewardManager->rewards()); }
 
 void RewardDialog::HideRewards() {
     for (const auto& [index, card] : LiveCards()) card->HideEverythingForAnimation();

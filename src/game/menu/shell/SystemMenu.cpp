@@ -1,6 +1,7 @@
 #include "game/menu/shell/SystemMenu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -15,6 +16,9 @@
 #include "framework/server/errors/ServerError.h"
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/purchases/PurchaseEvents.h"
+#include "game/liveops/aliengifts/AlienGiftManager.h"
+#include "game/liveops/deals/DealsManager.h"
+#include "game/liveops/offers/OffersManager.h"
 #include "game/menu/dialogs/ATTPromptDialogue.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DownloadDialog.h"
@@ -35,6 +39,8 @@
 #include "game/modes/offline/OfflineManager.h"
 #include "game/modes/versus/gui/MultiplayerLoadingOverlay.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
+#include "game/modes/zones/daily-ops/DailyOpMission.h"
+#include "game/modes/zones/dark-zone/DarkZoneMission.h"
 #include "game/start/consent/ConsentPromptEvents.h"
 #include "game/start/data/GetKelvoDataServerAction.h"
 #include "game/start/data/PlayerDataEvents.h"
@@ -66,7 +72,13 @@ void SystemMenu::Construct(
     Engine::Optional<Engine::Ref<TutorialLoadingOverlay>> tutorialLoadingOverlay,
     Engine::Optional<Engine::Ref<OfflineManager>> offlineManager,
     Engine::Optional<Engine::Ref<DownloadingOverlay>> downloadingOverlay,
-    Engine::Optional<Engine::Ref<MultiplayerLoadingOverlay>> multiplayerLoadingOverlay) {
+    Engine::Optional<Engine::Ref<MultiplayerLoadingOverlay>> multiplayerLoadingOverlay,
+    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+    Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager,
+    Engine::Optional<Engine::Ref<DealsManager>> dealsManager) {
+    m_OffersManager = std::move(offersManager.value);
+    m_AlienGiftManager = std::move(alienGiftManager.value);
+    m_DealsManager = std::move(dealsManager.value);
     m_DownloadingOverlay = std::move(downloadingOverlay.value);
     m_MultiplayerLoadingOverlay = std::move(multiplayerLoadingOverlay.value);
     m_OfflineManager = std::move(offlineManager.value);
@@ -97,6 +109,8 @@ void SystemMenu::Subscribe() {
     m_ConnectedEvents = true;
     auto& bus = *m_EventAggregator;
     m_Disposables.Add(bus.Subscribe<MissionLoadingStartedEvent>(this, &SystemMenu::OnMissionLoadingStarted));
+    m_Disposables.Add(bus.Subscribe<DailyOpLoadingStartedEvent>(this, &SystemMenu::OnDailyOpLoadingStarted));
+    m_Disposables.Add(bus.Subscribe<DarkZoneLoadingStartedEvent>(this, &SystemMenu::OnDarkZoneLoadingStarted));
     m_Disposables.Add(bus.Subscribe<TutorialLoadingStartedEvent>(this, &SystemMenu::OnTutorialLoadingStarted));
     m_Disposables.Add(bus.Subscribe<ServerError>(this, &SystemMenu::OnServerError));
     m_Disposables.Add(bus.Subscribe<PlayerDataRefresh>(this, &SystemMenu::OnPlayerDataRefresh));
@@ -118,6 +132,11 @@ void SystemMenu::Subscribe() {
     m_Disposables.Add(bus.Subscribe<ShowATTEvent>(this, &SystemMenu::OnShowAtt));
     if (m_LoadingProgressManager)
         m_LoadingProgressManager->LoadingProgressUpdated.Add(this, &SystemMenu::OnLoadingProgressUpdated);
+    if (m_OffersManager)
+        m_OffersManager->OfferForGoldStartPurchasing.Add(this, &SystemMenu::OnOfferForGoldStartPurchasing);
+    if (m_AlienGiftManager)
+        m_AlienGiftManager->ClaimingOfNoneInAppStarted.Add(this, &SystemMenu::OnClaimingOfNoneInAppStarted);
+    if (m_DealsManager) m_DealsManager->ClaimingOfNoneInAppStarted.Add(this, &SystemMenu::OnClaimingOfNoneInAppStarted);
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::RetryTimeoutEvent>(this, &SystemMenu::OnRetryTimeout));
     m_Disposables.Add(bus.Subscribe<MissionLoadingFailedEvent>(this, &SystemMenu::OnMissionLoadingFailed));
 }
@@ -131,6 +150,9 @@ void SystemMenu::Start() {
 void SystemMenu::OnDestroy() {
     m_Disposables.Dispose();
     if (m_LoadingProgressManager) m_LoadingProgressManager->LoadingProgressUpdated.RemoveAll(this);
+    if (m_OffersManager) m_OffersManager->OfferForGoldStartPurchasing.RemoveAll(this);
+    if (m_AlienGiftManager) m_AlienGiftManager->ClaimingOfNoneInAppStarted.RemoveAll(this);
+    if (m_DealsManager) m_DealsManager->ClaimingOfNoneInAppStarted.RemoveAll(this);
     GUIMenu::OnDestroy();
 }
 
@@ -198,6 +220,8 @@ std::string SystemMenu::MaintenanceUrl(const ServerError& error) {
 
 void SystemMenu::OnServerError(const Engine::Ref<ServerError>& error) {
     Remember(*error);
+    // A claim the server refused sends no finished action that would lift its overlay.
+    if (error->isInfoError() && std::exchange(m_ClaimShown, false)) HideLoading();
     if (error->isInfoError())
         ShowInfoError(error);
     else
@@ -320,6 +344,20 @@ void SystemMenu::OnMissionLoadingStarted(const Engine::Ref<MissionLoadingStarted
     MakeSureErrorsAreOnTop();
 }
 
+void SystemMenu::OnDailyOpLoadingStarted(const Engine::Ref<DailyOpLoadingStartedEvent>& event) {
+    if (const auto& mission = event->dailyOp) {
+        m_HeroShowcaseLoadingOverlay->ShowOverlay(mission->leader(), mission->wingMan1(), mission->wingMan2());
+        MakeSureErrorsAreOnTop();
+    }
+}
+
+void SystemMenu::OnDarkZoneLoadingStarted(const Engine::Ref<DarkZoneLoadingStartedEvent>& event) {
+    if (const auto& mission = event->darkZone) {
+        m_HeroShowcaseLoadingOverlay->ShowOverlay(mission->leader(), mission->wingMan1(), mission->wingMan2());
+        MakeSureErrorsAreOnTop();
+    }
+}
+
 void SystemMenu::OnTutorialLoadingStarted(const Engine::Ref<TutorialLoadingStartedEvent>&) {
     if (!m_TutorialLoadingOverlay) {
         ShowLoading("ID_Loading");
@@ -378,7 +416,10 @@ void SystemMenu::OnPurchaseProcessingFailed(const Engine::Ref<Tarnwick::Core::Pu
 
 void SystemMenu::OnPurchaseFailed(const Engine::Ref<Tarnwick::Core::PurchaseFailedEvent>&) { HideLoading(); }
 
-void SystemMenu::OnInApplicationPurchase(const Engine::Ref<IInApplicationPurchaseAction>&) { HideLoading(); }
+void SystemMenu::OnInApplicationPurchase(const Engine::Ref<IInApplicationPurchaseAction>&) {
+    m_ClaimShown = false;
+    HideLoading();
+}
 
 void SystemMenu::OnDebugAction(const Engine::Ref<IDebugAction>& action) {
     // A developer's label, shown as it stands.
@@ -394,6 +435,16 @@ void SystemMenu::OnLoadingProgressUpdated(float progress) {
     if (m_TutorialLoadingOverlay && m_TutorialLoadingOverlay->isOverlayShown())
         m_TutorialLoadingOverlay->UpdateProgress(progress);
     if (m_HeroShowcaseLoadingOverlay->isOverlayShown()) m_HeroShowcaseLoadingOverlay->UpdateProgress(progress);
+}
+
+void SystemMenu::OnOfferForGoldStartPurchasing(bool claimingForFree) {
+    m_ClaimShown = true;
+    ShowLoading(claimingForFree ? "ID_Claiming" : "ID_Purchasing");
+}
+
+void SystemMenu::OnClaimingOfNoneInAppStarted() {
+    m_ClaimShown = true;
+    ShowLoading("ID_Claiming");
 }
 
 void SystemMenu::OnRetryTimeout(const Engine::Ref<Tarnwick::Core::RetryTimeoutEvent>& event) {

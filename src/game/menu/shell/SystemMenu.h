@@ -25,6 +25,11 @@ class ServerError;
 namespace Kelvo {
 
 class AccountBannedOverlay;
+class AlienGiftManager;
+class DealsManager;
+namespace Offers {
+class OffersManager;
+}
 class ATTPromptDialogue;
 class AssetsPredownloadEvent;
 class DownloadDialog;
@@ -62,8 +67,6 @@ class WaitingOverlay;
 /// anything, and the handlers that show them for the bus's events (server errors, loading, purchases, refreshes,
 /// re-login, downloads, time-outs, and the start-up's terms and tracking prompts). Events published before it
 /// existed are replayed from the launcher's list.
-// TODO(offers, alien-gift, zones, versus): the offers', gifts' and deals' claims, the daily operations' and dark
-// zone's showcases and the versus loading overlay join as they are built.
 class SystemMenu : public Tarnwick::Core::GUIMenu {
 public:
     static void Describe(Engine::Type<SystemMenu>& type) {
@@ -85,7 +88,10 @@ public:
                    Engine::Optional<Engine::Ref<TutorialLoadingOverlay>> tutorialLoadingOverlay = {},
                    Engine::Optional<Engine::Ref<OfflineManager>> offlineManager = {},
                    Engine::Optional<Engine::Ref<DownloadingOverlay>> downloadingOverlay = {},
-                   Engine::Optional<Engine::Ref<MultiplayerLoadingOverlay>> multiplayerLoadingOverlay = {});
+                   Engine::Optional<Engine::Ref<MultiplayerLoadingOverlay>> multiplayerLoadingOverlay = {},
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
+                   Engine::Optional<Engine::Ref<AlienGiftManager>> alienGiftManager = {},
+                   Engine::Optional<Engine::Ref<DealsManager>> dealsManager = {});
 
     /// The link of a maintenance reply's details, or the empty text.
     static std::string MaintenanceUrl(const Tarnwick::Core::ServerError& error);
@@ -123,6 +129,10 @@ private:
     void OnInApplicationPurchase(const Engine::Ref<IInApplicationPurchaseAction>& action);
     void OnDebugAction(const Engine::Ref<IDebugAction>& action);
     void OnLoadingProgressUpdated(float progress);
+    /// An offer bought for gold, or taken for free.
+    void OnOfferForGoldStartPurchasing(bool claimingForFree);
+    /// A gift or a deal claimed without a store purchase.
+    void OnClaimingOfNoneInAppStarted();
     void OnAssetDownload(const Engine::Ref<Tarnwick::Core::AssetDownloadEvent>& event);
     void OnAssetsPredownload(const Engine::Ref<AssetsPredownloadEvent>& event);
     void OnAssetDownloadError(const Engine::Ref<Tarnwick::Core::AssetDownloadError>& error);
@@ -151,6 +161,11 @@ private:
     Engine::Ref<HeroShowcaseLoadingOverlay> m_HeroShowcaseLoadingOverlay;
     Engine::Ref<TutorialLoadingOverlay> m_TutorialLoadingOverlay;
     Engine::Ref<MultiplayerLoadingOverlay> m_MultiplayerLoadingOverlay;
+    Engine::Ref<Offers::OffersManager> m_OffersManager;
+    Engine::Ref<AlienGiftManager> m_AlienGiftManager;
+    Engine::Ref<DealsManager> m_DealsManager;
+    /// The loading overlay stands for a claim or a gold purchase whose answer is awaited.
+    bool m_ClaimShown = false;
     Engine::Ref<WaitingOverlay> m_WaitingOverlay;
     Engine::Ref<NewVersionAvailableOverlay> m_NewVersionAvailableOverlay;
     Engine::Ref<TimeoutOverlay> m_TimeoutOverlay;

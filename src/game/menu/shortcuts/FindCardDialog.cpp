@@ -17,14 +17,21 @@
 #include "game/menu/offers/OffersGuiManager.h"
 #include "game/menu/shortcuts/CampaignShortcutOpener.h"
 #include "game/menu/shortcuts/ModeShortcutOpener.h"
+#include "game/menu/shortcuts/PlaceShortcutOpener.h"
 #include "game/menu/shortcuts/ShortcutLocationButtonGUI.h"
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
+#include "game/menu/shortcuts/locations/CalendarShortcutLocation.h"
 #include "game/menu/shortcuts/locations/CampaignShortcutLocation.h"
 #include "game/menu/shortcuts/locations/CatalystLabShortcutLocation.h"
+#include "game/menu/shortcuts/locations/CrateShortcutLocation.h"
 #include "game/menu/shortcuts/locations/DailyOpShortcutLocation.h"
+#include "game/menu/shortcuts/locations/DarkZoneShortcutLocation.h"
 #include "game/menu/shortcuts/locations/OfferShortcutLocation.h"
 #include "game/menu/shortcuts/locations/RaidShortcutLocation.h"
 #include "game/menu/shortcuts/locations/RegularEventShortcutLocation.h"
+#include "game/menu/shortcuts/locations/StoreShortcutLocation.h"
+#include "game/menu/shortcuts/locations/TaskShortcutLocations.h"
+#include "game/menu/shortcuts/locations/TitanShortcutLocation.h"
 #include "game/menu/tutorial/menu/MenuTutorialCatalystLab.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/CardsData.h"
@@ -58,7 +65,11 @@ void FindCardDialog::Construct(Engine::Ref<CampaignManager> campaignManager, Eng
                                Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager,
                                Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                               Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
+                               Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+                               Engine::Optional<Engine::Ref<SelectDarkZoneManager>> selectDarkZoneManager,
+                               Engine::Optional<Engine::Ref<SelectAbyssalZoneManager>> selectAbyssalZoneManager,
+                               Engine::Optional<Engine::Ref<Alliances::AllianceManager>> allianceManager,
+                               Engine::Optional<Engine::Ref<ScreenCache>> screenCache) {
     m_CatalystLabTutorial = std::move(catalystLabTutorial.value);
     m_CampaignManager = std::move(campaignManager);
     m_DailyOpsManager = std::move(dailyOpsManager.value);
@@ -74,8 +85,14 @@ void FindCardDialog::Construct(Engine::Ref<CampaignManager> campaignManager, Eng
                                                            m_SelectCampaignManager, menu.value);
     m_ModeOpener = Engine::New<ModeShortcutOpener>(
         ModeShortcutOpener::Managers{m_DialogCache, m_GameModesUnlockManager, std::move(eventsManager.value),
-                                     std::move(selectDailyOpsManager.value), std::move(offersGuiManager.value)},
-        std::move(guiModule.value), menu.value);
+                                     std::move(selectDailyOpsManager.value), std::move(offersGuiManager.value),
+                                     std::move(selectDarkZoneManager.value), std::move(selectAbyssalZoneManager.value),
+                                     allianceManager.value, std::move(screenCache.value)},
+        guiModule.value, menu.value);
+    m_PlaceOpener =
+        Engine::New<PlaceShortcutOpener>(PlaceShortcutOpener::Managers{m_DialogCache, m_GameModesUnlockManager,
+                                                                       std::move(allianceManager.value), m_ModeOpener},
+                                         std::move(guiModule.value), menu.value);
 }
 
 void FindCardDialog::FirstInitialize() {
@@ -134,20 +151,52 @@ void FindCardDialog::ShowProgress(const Engine::Ref<Engine::Text>& text, const E
 }
 
 void FindCardDialog::ShortcutLocationOnPressed(const Engine::Ref<ShortcutLocation>& location) {
+    const auto search = [this] { SetSearching(); };
     if (const auto campaign = location.As<CampaignShortcutLocation>())
         PressCampaign(*campaign);
     else if (location.As<CatalystLabShortcutLocation>())
         PressCatalystLab();
-    else if (const auto raid = location.As<RaidShortcutLocation>())
-        m_ModeOpener->Press(*raid, [this] { SetSearching(); });
-    else if (const auto event = location.As<RegularEventShortcutLocation>())
-        m_ModeOpener->Press(*event, [this] { SetSearching(); });
-    else if (const auto dailyOp = location.As<DailyOpShortcutLocation>())
-        m_ModeOpener->Press(*dailyOp, [this] { SetSearching(); });
     else if (const auto offer = location.As<OfferShortcutLocation>())
         m_ModeOpener->Press(*offer);
-    else if (location)
+    else if (const auto titan = location.As<TitanShortcutLocation>())
+        m_ModeOpener->Press(*titan);
+    else if (!PressModePlace(location, search) && !PressPlace(location, search) && location)
         Engine::Log::Info("Shortcuts no way to a place of this kind yet");
+}
+
+bool FindCardDialog::PressModePlace(const Engine::Ref<ShortcutLocation>& location,
+                                    const std::function<void()>& search) {
+    if (const auto raid = location.As<RaidShortcutLocation>())
+        m_ModeOpener->Press(*raid, search);
+    else if (const auto event = location.As<RegularEventShortcutLocation>())
+        m_ModeOpener->Press(*event, search);
+    else if (const auto dailyOp = location.As<DailyOpShortcutLocation>())
+        m_ModeOpener->Press(*dailyOp, search);
+    else if (const auto zone = location.As<DarkZoneShortcutLocation>())
+        m_ModeOpener->Press(*zone, search);
+    else
+        return false;
+    return true;
+}
+
+bool FindCardDialog::PressPlace(const Engine::Ref<ShortcutLocation>& location, const std::function<void()>& search) {
+    if (const auto store = location.As<StoreShortcutLocation>())
+        m_PlaceOpener->Press(*store, search);
+    else if (const auto calendar = location.As<CalendarShortcutLocation>())
+        m_PlaceOpener->Press(*calendar, search);
+    else if (const auto mysterious = location.As<MysteriousCalendarShortcutLocation>())
+        m_PlaceOpener->Press(*mysterious, search);
+    else if (const auto crate = location.As<CrateShortcutLocation>())
+        m_PlaceOpener->Press(*crate, search);
+    else if (const auto deal = location.As<DealShortcutLocation>())
+        m_PlaceOpener->Press(*deal, search);
+    else if (const auto pack = location.As<OperationPackShortcutLocation>())
+        m_PlaceOpener->Press(*pack, search);
+    else if (const auto task = location.As<DailyTaskShortcutLocation>())
+        m_PlaceOpener->Press(*task, search);
+    else
+        return false;
+    return true;
 }
 
 void FindCardDialog::PressCampaign(const CampaignShortcutLocation& location) {

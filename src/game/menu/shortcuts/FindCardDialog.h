@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 #include "game/menu/tutorial/menu/MenuTutorialCatalystLab.h"
@@ -29,6 +30,13 @@ class CampaignManager;
 class CampaignShortcutLocation;
 class CampaignShortcutOpener;
 class ModeShortcutOpener;
+class PlaceShortcutOpener;
+class ScreenCache;
+class SelectAbyssalZoneManager;
+class SelectDarkZoneManager;
+namespace Alliances {
+class AllianceManager;
+}
 class OffersGuiManager;
 class SelectDailyOpsManager;
 namespace RegularEvents {
@@ -63,7 +71,11 @@ public:
                    Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager = {},
                    Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
-                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
+                   Engine::Optional<Engine::Ref<SelectDarkZoneManager>> selectDarkZoneManager = {},
+                   Engine::Optional<Engine::Ref<SelectAbyssalZoneManager>> selectAbyssalZoneManager = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> allianceManager = {},
+                   Engine::Optional<Engine::Ref<ScreenCache>> screenCache = {});
 
     void ShortcutLocationOnPressed(const Engine::Ref<ShortcutLocation>& location);
     const std::vector<Engine::Ref<ShortcutLocation>>& locations() const { return m_Locations; }
@@ -92,6 +104,10 @@ protected:
 
 private:
     void PressCampaign(const CampaignShortcutLocation& location);
+    /// The press on the place of a mode or of a store, calendar, crate, deal, pack or the daily tasks; false for a
+    /// place of another kind.
+    bool PressModePlace(const Engine::Ref<ShortcutLocation>& location, const std::function<void()>& search);
+    bool PressPlace(const Engine::Ref<ShortcutLocation>& location, const std::function<void()>& search);
     void PressCatalystLab();
     Engine::Ref<Engine::GameObject> RentButton(int index);
     void ReleaseButton(const Engine::Ref<Engine::GameObject>& item);
@@ -110,6 +126,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<CatalystLabDialog>> m_CatalystLabDialog;
     Engine::Ref<CampaignShortcutOpener> m_CampaignOpener;
     Engine::Ref<ModeShortcutOpener> m_ModeOpener;
+    Engine::Ref<PlaceShortcutOpener> m_PlaceOpener;
     Engine::Ref<CardsData> m_SubscribedCards;
     Engine::Ref<DailyOpsManager> m_DailyOpsManager;
     std::vector<Engine::Ref<ShortcutLocation>> m_Locations;

@@ -10,15 +10,27 @@
 #include "game/menu/events/dialog/EventDialog.h"
 #include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/offers/OffersGuiManager.h"
+#include "game/menu/shell/ScreenCache.h"
 #include "game/menu/shortcuts/locations/DailyOpShortcutLocation.h"
+#include "game/menu/shortcuts/locations/DarkZoneShortcutLocation.h"
 #include "game/menu/shortcuts/locations/OfferShortcutLocation.h"
 #include "game/menu/shortcuts/locations/RaidShortcutLocation.h"
 #include "game/menu/shortcuts/locations/RegularEventShortcutLocation.h"
+#include "game/menu/shortcuts/locations/TitanShortcutLocation.h"
 #include "game/modes/campaign/notices/LocationLockedDialog.h"
 #include "game/modes/raids/gui/RaidScreen.h"
+#include "game/modes/titans/TitanData.h"
+#include "game/modes/titans/gui/TitanScreen.h"
+#include "game/modes/titans/gui/TitansScreen.h"
 #include "game/modes/zones/daily-ops/DailyOpMission.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
+#include "game/modes/zones/dark-zone/SelectAbyssalZoneManager.h"
+#include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
+#include "game/modes/zones/gui/AbyssalZoneScreen.h"
 #include "game/modes/zones/gui/DailyOpDialog.h"
+#include "game/modes/zones/gui/DarkZoneScreen.h"
+#include "game/social/alliances/gui/AllianceSearchScreen.h"
+#include "game/social/alliances/manager/AllianceManager.h"
 
 namespace Kelvo {
 
@@ -35,6 +47,11 @@ ModeShortcutOpener::ModeShortcutOpener(Managers managers, Engine::Ref<Tarnwick::
     m_DailyOpDialog = menu->Reference<DailyOpDialog>();
     m_EventDialog = menu->Reference<EventDialog>();
     m_RaidScreen = menu->Reference<RaidScreen>();
+    m_DarkZoneScreen = menu->Reference<DarkZoneScreen>();
+    m_AbyssalZoneScreen = menu->Reference<AbyssalZoneScreen>();
+    m_TitanScreen = menu->Reference<TitanScreen>();
+    m_TitansScreen = menu->Reference<TitansScreen>();
+    m_AllianceSearchScreen = menu->Reference<AllianceSearchScreen>();
 }
 
 void ModeShortcutOpener::Press(const RaidShortcutLocation& location, const StartSearch& startSearch) {
@@ -71,6 +88,33 @@ void ModeShortcutOpener::Press(const OfferShortcutLocation& location) {
         m_GuiModule->ShowDialog(dialog);
 }
 
+void ModeShortcutOpener::Press(const DarkZoneShortcutLocation& location, const StartSearch& startSearch) {
+    if (location.isDarkZoneLocked()) return ShowModeLocked(GameMode::DarkZone);
+    startSearch();
+    if (location.isAbyssal()) {
+        if (m_Managers.selectAbyssalZone) m_Managers.selectAbyssalZone->SetZoneStage(location.stage());
+        HideDialogsAndShowScreen(m_AbyssalZoneScreen);
+        return;
+    }
+    if (m_Managers.selectDarkZone) m_Managers.selectDarkZone->SetZoneStage(location.stage());
+    HideDialogsAndShowScreen(m_DarkZoneScreen);
+}
+
+void ModeShortcutOpener::Press(const TitanShortcutLocation& location) {
+    if (m_Managers.unlocks && m_Managers.unlocks->isAllianceLocked()) return ShowModeLocked(GameMode::Alliance);
+    if (!m_Managers.alliance || !m_Managers.alliance->isInAlliance()) {
+        HideDialogsAndShowScreen(m_AllianceSearchScreen);
+        return;
+    }
+    if (!location.titanData()) {
+        HideDialogsAndShowScreen(m_TitansScreen);
+        return;
+    }
+    if (m_Managers.screenCache)
+        m_Managers.screenCache->titanRarity = static_cast<Alliances::TitanRarity>(location.titanData()->rarity());
+    HideDialogsAndShowScreen(m_TitanScreen);
+}
+
 void ModeShortcutOpener::ShowModeLocked(GameMode mode) {
     const auto dialog = m_GameModeLockedDialog ? m_GameModeLockedDialog->Value() : nullptr;
     if (!m_Managers.unlocks || !dialog) return;
@@ -79,12 +123,14 @@ void ModeShortcutOpener::ShowModeLocked(GameMode mode) {
     m_GuiModule->ShowDialog(dialog);
 }
 
-void ModeShortcutOpener::HideDialogsAndShowScreen(const Engine::Ref<Tarnwick::Core::GUIReference<RaidScreen>>& screen) {
+template <class TScreen>
+bool ModeShortcutOpener::HideDialogsAndShowScreen(const Engine::Ref<Tarnwick::Core::GUIReference<TScreen>>& screen) {
     const auto shown = screen ? screen->Value() : nullptr;
-    if (!shown) return;
+    if (!shown) return false;
     if (m_Managers.dialogCache)
         m_GuiModule->HideAndShowDialogs(m_Managers.dialogCache->GetUnimportantShownDialogues(), {});
-    m_GuiModule->ShowScreen(shown);
+    m_GuiModule->ShowScreen(shown.template As<Tarnwick::Core::GUIScreen>());
+    return true;
 }
 
 }  // namespace Kelvo

@@ -15,9 +15,22 @@ class GUIReference;
 
 namespace Kelvo {
 
+namespace Alliances {
+class AllianceManager;
+}
 namespace RegularEvents {
 class EventsManager;
 }
+class AbyssalZoneScreen;
+class AllianceSearchScreen;
+class DarkZoneScreen;
+class DarkZoneShortcutLocation;
+class ScreenCache;
+class SelectAbyssalZoneManager;
+class SelectDarkZoneManager;
+class TitanScreen;
+class TitanShortcutLocation;
+class TitansScreen;
 
 class DailyOpDialog;
 class DailyOpShortcutLocation;
@@ -33,8 +46,8 @@ class RaidShortcutLocation;
 class RegularEventShortcutLocation;
 class SelectDailyOpsManager;
 
-/// What a press on the shortcut of a mode's place or an offer does: a locked mode says why, an open place starts the
-/// card search (`startSearch`) and opens where the card is played for.
+/// What a press on the shortcut of a mode's place (raids, events, daily ops, the zones, titans) or an offer does: a
+/// locked mode says why, an open place starts the card search (`startSearch`) and opens where the card is played for.
 class ModeShortcutOpener : public Engine::Object {
 public:
     using StartSearch = std::function<void()>;
@@ -46,6 +59,10 @@ public:
         Engine::Ref<RegularEvents::EventsManager> events;
         Engine::Ref<SelectDailyOpsManager> selectDailyOps;
         Engine::Ref<OffersGuiManager> offersGui;
+        Engine::Ref<SelectDarkZoneManager> selectDarkZone;
+        Engine::Ref<SelectAbyssalZoneManager> selectAbyssalZone;
+        Engine::Ref<Alliances::AllianceManager> alliance;
+        Engine::Ref<ScreenCache> screenCache;
     };
     ModeShortcutOpener(Managers managers, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                        const Engine::Ref<Tarnwick::Core::GUIMenu>& menu);
@@ -55,11 +72,16 @@ public:
     void Press(const DailyOpShortcutLocation& location, const StartSearch& startSearch);
     /// An offer's dialog opens above the list, its close button at once; buying is no search.
     void Press(const OfferShortcutLocation& location);
+    void Press(const DarkZoneShortcutLocation& location, const StartSearch& startSearch);
+    /// A titan is fought from the alliance's titans; no search is kept for it.
+    void Press(const TitanShortcutLocation& location);
+    /// The notice of a locked mode, which names what opens it.
+    void ShowModeLocked(GameModesGui::GameMode mode);
 
 private:
-    void ShowModeLocked(GameModesGui::GameMode mode);
-    /// The open dialogs give way to the screen in one step.
-    void HideDialogsAndShowScreen(const Engine::Ref<Tarnwick::Core::GUIReference<RaidScreen>>& screen);
+    /// The open dialogs give way to the screen in one step; false when the screen cannot be loaded.
+    template <class TScreen>
+    bool HideDialogsAndShowScreen(const Engine::Ref<Tarnwick::Core::GUIReference<TScreen>>& screen);
 
     Managers m_Managers;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
@@ -68,6 +90,11 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpDialog>> m_DailyOpDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<EventDialog>> m_EventDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<RaidScreen>> m_RaidScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneScreen>> m_DarkZoneScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<AbyssalZoneScreen>> m_AbyssalZoneScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<TitanScreen>> m_TitanScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_AllianceSearchScreen;
 };
 
 }  // namespace Kelvo

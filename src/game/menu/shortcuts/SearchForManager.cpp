@@ -6,6 +6,8 @@
 #include "game/menu/heroes/detail/HeroDetailDialog.h"
 #include "game/menu/heroes/items/ItemDetailDialog.h"
 #include "game/menu/hub/Menu.h"
+#include "game/menu/profile/ProfileDialog.h"
+#include "game/menu/profile/portrait/ChangePortraitDialog.h"
 #include "game/menu/shortcuts/FindCatalystCardDialog.h"
 #include "game/menu/shortcuts/FindHeroCardDialog.h"
 #include "game/menu/shortcuts/FindItemCardDialog.h"
@@ -38,6 +40,8 @@ void SearchForManager::Construct(Engine::Ref<DialogCache> dialogCache, Engine::R
     m_FindItemCardDialog = menu.value->Reference<FindItemCardDialog>();
     m_HeroDetailDialog = menu.value->Reference<HeroDetailDialog>();
     m_ItemDetailDialog = menu.value->Reference<ItemDetailDialog>();
+    m_ProfileDialog = menu.value->Reference<ProfileDialog>();
+    m_ChangePortraitDialog = menu.value->Reference<ChangePortraitDialog>();
 }
 
 Engine::Ref<Hero> SearchForManager::CurrentHero(const Engine::Ref<Hero>& searched) const {
@@ -79,10 +83,26 @@ SearchForManager::Dialogs SearchForManager::HeroDetailOnTab(int tabIndex) const 
     return {detail};
 }
 
+SearchForManager::Dialogs SearchForManager::ReturnToProfile(const Engine::Ref<Hero>& hero) {
+    m_HeroManager->SetIndexForGui(hero);
+    // A screen that is not there gives way to the game modes.
+    if (m_Menu) m_Menu->ShowScreenNamed(m_ShortcutLocationManager->screenType());
+    Dialogs toShow;
+    if (auto profile = m_ProfileDialog ? m_ProfileDialog->Value() : nullptr) toShow.push_back(profile);
+    if (auto portraits = m_ChangePortraitDialog ? m_ChangePortraitDialog->Value() : nullptr)
+        toShow.push_back(portraits);
+    return toShow;
+}
+
 void SearchForManager::OpenForHeroCard(const Engine::Ref<Hero>& hero) {
-    ShowHeroScreen(hero);
-    // A locked hero has no detail to open: the list stays empty.
-    Dialogs toShow = hero->isLockedHero() ? Dialogs() : HeroDetailOnTab(HeroDetailDialog::kEvolveTab);
+    Dialogs toShow;
+    if (m_ShortcutLocationManager->isSearchingThroughProfile()) {
+        toShow = ReturnToProfile(hero);
+    } else {
+        ShowHeroScreen(hero);
+        // A locked hero has no detail to open: the list stays empty.
+        if (!hero->isLockedHero()) toShow = HeroDetailOnTab(HeroDetailDialog::kEvolveTab);
+    }
     // Without a wallet: enough cards end the search, though the soft currency may still be short.
     const bool reached = HeroGui::GetHeroState(*hero, nullptr) == HeroGui::HeroState::Evolve;
     Finish(reached, std::move(toShow), m_FindHeroCardDialog);

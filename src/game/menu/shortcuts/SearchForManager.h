@@ -23,6 +23,8 @@ class HeroDetailDialog;
 class HeroManager;
 class ItemDetailDialog;
 class Menu;
+class ProfileDialog;
+class ChangePortraitDialog;
 class ShortcutLocationManager;
 
 /// The way back of a card search: the hero screen and the dialogs that stood open when it began. It ends the
@@ -48,6 +50,8 @@ private:
     /// The hero detail dialog set to a tab, as the list to show; empty while it cannot load.
     Dialogs HeroDetailOnTab(int tabIndex) const;
     void OpenForHeroCard(const Engine::Ref<Hero>& hero);
+    /// The screen the search began on, with the profile and its portrait choice over it.
+    Dialogs ReturnToProfile(const Engine::Ref<Hero>& hero);
     void OpenForItemCard(const Engine::Ref<Hero>& hero, const std::string& slotId);
     void OpenForCatalystCard(const Engine::Ref<Hero>& hero);
     /// Ends the search when the goal is reached, else adds the find-card dialog; then hides and shows.
@@ -64,6 +68,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<FindItemCardDialog>> m_FindItemCardDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroDetailDialog>> m_HeroDetailDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ItemDetailDialog>> m_ItemDetailDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<ProfileDialog>> m_ProfileDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<ChangePortraitDialog>> m_ChangePortraitDialog;
 };
 
 }  // namespace Kelvo

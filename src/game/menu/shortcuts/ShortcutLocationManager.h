@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -13,8 +12,24 @@ class GUIModule;
 
 namespace Kelvo {
 
+class CalendarsManager;
 class CampaignManager;
 class CampaignMission;
+class CratesManager;
+class DailyTasks;
+class DarkZoneManager;
+class DealsManager;
+class EventCycleManager;
+class OperationPacksManager;
+class PlayerDetailManager;
+class StoresManager;
+namespace Alliances {
+class AllianceManager;
+class TitansManager;
+}  // namespace Alliances
+namespace MysteriousCalendar {
+class MysteriousCalendarManager;
+}
 class CardInventory;
 class DarkZoneMission;
 class Hero;
@@ -54,7 +69,19 @@ public:
                    Engine::Optional<Engine::Ref<RaidManager>> raids = {},
                    Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events = {},
                    Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOps = {},
-                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offers = {});
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offers = {},
+                   Engine::Optional<Engine::Ref<StoresManager>> stores = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliance = {},
+                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycles = {},
+                   Engine::Optional<Engine::Ref<CalendarsManager>> calendars = {},
+                   Engine::Optional<Engine::Ref<MysteriousCalendar::MysteriousCalendarManager>> mysteriousCalendar = {},
+                   Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks = {},
+                   Engine::Optional<Engine::Ref<DarkZoneManager>> darkZone = {},
+                   Engine::Optional<Engine::Ref<DealsManager>> deals = {},
+                   Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacks = {},
+                   Engine::Optional<Engine::Ref<Alliances::TitansManager>> titans = {},
+                   Engine::Optional<Engine::Ref<CratesManager>> crates = {},
+                   Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetail = {});
 
     /// A new list, ordered by sorting number; empty for an empty id.
     std::vector<Engine::Ref<ShortcutLocation>> FindShortcutLocations(const std::string& cardId) const;
@@ -68,13 +95,15 @@ public:
     bool isSearchingForSomething() const { return static_cast<bool>(m_SearchForItem); }
     const Engine::Ref<SearchForItem>& searchForItem() const { return m_SearchForItem; }
     bool isSearchingThroughProfile() const { return m_IsSearchingThroughProfile; }
-    /// The exact type of the screen that was current when a hero-card search began; none before.
-    const std::type_info* screenType() const { return m_ScreenType; }
+    /// The class name of the screen that was current when a hero-card search began; empty before.
+    const std::string& screenType() const { return m_ScreenType; }
 
 private:
     void StartSearch(Engine::Ref<SearchForItem> search, const char* kind);
     void RememberSelection();
     void RestoreSelection();
+    /// Whether the player's profile is among the open dialogs.
+    bool IsProfileShown() const;
 
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<CardInventory> m_CardInventory;
@@ -88,6 +117,18 @@ private:
     Engine::Ref<RegularEvents::EventsManager> m_EventsManager;
     Engine::Ref<DailyOpsManager> m_DailyOpsManager;
     Engine::Ref<Offers::OffersManager> m_OffersManager;
+    Engine::Ref<StoresManager> m_StoresManager;
+    Engine::Ref<Alliances::AllianceManager> m_AllianceManager;
+    Engine::Ref<EventCycleManager> m_EventCycleManager;
+    Engine::Ref<CalendarsManager> m_CalendarsManager;
+    Engine::Ref<MysteriousCalendar::MysteriousCalendarManager> m_MysteriousCalendarManager;
+    Engine::Ref<DailyTasks> m_DailyTasks;
+    Engine::Ref<DarkZoneManager> m_DarkZoneManager;
+    Engine::Ref<DealsManager> m_DealsManager;
+    Engine::Ref<OperationPacksManager> m_OperationPacksManager;
+    Engine::Ref<Alliances::TitansManager> m_TitansManager;
+    Engine::Ref<CratesManager> m_CratesManager;
+    Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
 
     bool m_CampaignSet = false;
     bool m_DarkZoneSet = false;
@@ -98,7 +139,7 @@ private:
     Difficulty m_CurrentMissionDifficulty = Difficulty::Normal;
     Engine::Ref<SearchForItem> m_SearchForItem;
     bool m_IsSearchingThroughProfile = false;
-    const std::type_info* m_ScreenType = nullptr;
+    std::string m_ScreenType;
 };
 
 }  // namespace Kelvo

@@ -222,6 +222,13 @@ Engine::Ref<CampaignMission> CampaignManager::CampaignAround(int32_t missionId, 
     return m_Campaigns[static_cast<size_t>(index)];
 }
 
+Engine::Ref<CampaignMission> CampaignManager::GetReachedMission() const {
+    const auto reached = std::find_if(m_Campaigns.rbegin(), m_Campaigns.rend(), [](const auto& mission) {
+        return mission && !mission->lockedNormal() && !mission->finishedNormal();
+    });
+    return reached == m_Campaigns.rend() ? nullptr : *reached;
+}
+
 Engine::Ref<CampaignMission> CampaignManager::GetNextCampaign(int32_t missionId) const {
     return CampaignAround(missionId, 1);
 }

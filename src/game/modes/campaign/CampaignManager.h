@@ -133,6 +133,8 @@ public:
     /// The campaign mission of an id; none, with a logged error, before the first rebuild.
     virtual Engine::Ref<CampaignMission> GetCampaign(int32_t missionId) const;
     Engine::Ref<CampaignMission> GetNextCampaign(int32_t missionId) const;
+    /// Where the campaign stands: the last mission open on normal and not yet won there; none when there is none.
+    virtual Engine::Ref<CampaignMission> GetReachedMission() const;
     Engine::Ref<CampaignMission> GetPreviousCampaign(int32_t missionId) const;
     /// The mission of any row, the dark zone's included.
     Engine::Ref<CampaignMission> GetMission(int32_t missionId) const;

@@ -11,18 +11,18 @@ namespace Kelvo::Local {
 
 namespace {
 
-Engine::Json StartingCalendars(const EndpointCall&) {
+Engine::Json StartingCalendars(const EndpointCall& call) {
     CalendarsDataRaw record;
-    record.calendars[LoginCalendarPlan::kId] = LoginCalendarPlan::NewCalendar(0);
+    record.calendars[LoginCalendarPlan::kId] = LoginCalendarPlan::NewCalendar(call.database, 0);
     return RecordJson(record);
 }
 
-void OpenNextDay(Engine::Ref<CalendarDataRaw>& calendar) {
+void OpenNextDay(GameDatabase& database, Engine::Ref<CalendarDataRaw>& calendar) {
     const auto days = static_cast<int32_t>(LoginCalendarPlan::DaysOf(*calendar).size());
     if (calendar->currentDayIndex + 1 < days)
         return LoginCalendarPlan::OpenDay(*calendar, calendar->currentDayIndex + 1);
     if (calendar->amountOfFinishedTimes < 0) return;
-    calendar = LoginCalendarPlan::NewCalendar(calendar->amountOfFinishedTimes);
+    calendar = LoginCalendarPlan::NewCalendar(database, calendar->amountOfFinishedTimes);
     LoginCalendarPlan::OpenDay(*calendar, 0);
 }
 
@@ -30,7 +30,7 @@ bool OpenDayOnNewDay(EndpointCall& call, CalendarsDataRaw& record) {
     if (!PlayerClock::StartsNewDay(call, "calendarsDay")) return false;
     YesterdaysRecord::Keep(call, LoginCalendarPlan::kYesterdayKey, RecordJson(record));
     for (auto& [id, calendar] : record.calendars)
-        if (calendar) OpenNextDay(calendar);
+        if (calendar) OpenNextDay(call.database, calendar);
     return true;
 }
 

@@ -45,11 +45,11 @@ bool Credit(EndpointCall& call, const DatabaseReward& reward) {
 }
 
 /// The calendar starts again when its last day was claimed and it repeats; gives whether it did.
-bool RestartFinished(Engine::Ref<CalendarDataRaw>& calendar) {
+bool RestartFinished(EndpointCall& call, Engine::Ref<CalendarDataRaw>& calendar) {
     const auto& days = LoginCalendarPlan::DaysOf(*calendar);
     const bool finished = !days.empty() && days.back()->claimedIndex >= 0;
     if (!finished || calendar->amountOfFinishedTimes < 0) return false;
-    calendar = LoginCalendarPlan::NewCalendar(calendar->amountOfFinishedTimes + 1);
+    calendar = LoginCalendarPlan::NewCalendar(call.database, calendar->amountOfFinishedTimes + 1);
     return true;
 }
 
@@ -69,7 +69,8 @@ int PayDay(EndpointCall& call, const std::vector<Engine::Ref<CalendarDayDataRaw>
 int ClaimDay(EndpointCall& call, CalendarsDataRaw& record, Engine::Ref<CalendarDataRaw>& calendar,
              const ClaimForm& form) {
     const int paid = PayDay(call, LoginCalendarPlan::DaysOf(*calendar), form);
-    if (paid == ResultCode::Success && RestartFinished(calendar)) call.reply["calendarsData"] = RecordJson(record);
+    if (paid == ResultCode::Success && RestartFinished(call, calendar))
+        call.reply["calendarsData"] = RecordJson(record);
     return paid;
 }
 
@@ -94,7 +95,8 @@ void MarkOnToday(CalendarsDataRaw& record, const std::string& calendarId, int32_
 /// Yesterday's last day of a repeating calendar, claimed late: the new day started the calendar again as one whose
 /// last day went by unclaimed. It starts again counted once more, on the day it had opened, as the claim in time
 /// would have had it, unless the player claimed a day of the run already. Gives whether it did.
-bool RestartLate(CalendarsDataRaw& record, const std::string& calendarId, const CalendarDataRaw& yesterday) {
+bool RestartLate(EndpointCall& call, CalendarsDataRaw& record, const std::string& calendarId,
+                 const CalendarDataRaw& yesterday) {
     const auto& days = LoginCalendarPlan::DaysOf(yesterday);
     const auto found = record.calendars.find(calendarId);
     if (found == record.calendars.end() || !found->second || yesterday.amountOfFinishedTimes < 0 || days.empty() ||
@@ -105,7 +107,7 @@ bool RestartLate(CalendarsDataRaw& record, const std::string& calendarId, const 
     for (const auto& day : LoginCalendarPlan::DaysOf(*today))
         if (day && day->claimedIndex >= 0) return false;
     const int32_t opened = today->currentDayIndex;
-    today = LoginCalendarPlan::NewCalendar(yesterday.amountOfFinishedTimes + 1);
+    today = LoginCalendarPlan::NewCalendar(call.database, yesterday.amountOfFinishedTimes + 1);
     LoginCalendarPlan::OpenDay(*today, opened);
     return true;
 }
@@ -127,7 +129,7 @@ int ClaimYesterdays(EndpointCall& call, CalendarsDataRaw& record, const ClaimFor
     if (result != ResultCode::Success) return result;
     YesterdaysRecord::Keep(call, LoginCalendarPlan::kYesterdayKey, RecordJson(yesterday));
     MarkOnToday(record, form.calendarId, form.dayIndex, day);
-    if (RestartLate(record, form.calendarId, *found->second)) call.reply["calendarsData"] = RecordJson(record);
+    if (RestartLate(call, record, form.calendarId, *found->second)) call.reply["calendarsData"] = RecordJson(record);
     PlayerRecords::Store(call, kSection, record);
     return ResultCode::Success;
 }

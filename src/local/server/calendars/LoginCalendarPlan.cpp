@@ -1,65 +1,67 @@
 #include "local/server/calendars/LoginCalendarPlan.h"
 
 #include <algorithm>
-#include <iterator>
+#include <stdexcept>
 #include <string>
 
+#include "engine/core/Log.h"
+#include "engine/data/JsonSerializer.h"
 #include "game/model/records/store/CalendarsDataRaw.h"
+#include "game/model/tables/promotions/LoginCalendarConfig.h"
+#include "local/server/config/ServerTables.h"
 
 namespace Kelvo::Local {
 
 namespace {
 
-struct PlannedDay {
-    RewardType type;
-    int32_t amount;
-    const char* param;
-    int32_t rarity;
-};
+/// The sheet's days of the run that follows `finishedTimes` finished ones, in day order.
+std::vector<Engine::Ref<LoginCalendarConfigRow>> RunDays(const LoginCalendarConfig& sheet, int32_t finishedTimes) {
+    int32_t lastRun = -1;
+    for (const auto& row : sheet.rows)
+        if (row) lastRun = std::max(lastRun, row->run());
+    const int32_t run = std::min(std::max(finishedTimes, 0), lastRun);
+    std::vector<Engine::Ref<LoginCalendarConfigRow>> days;
+    for (const auto& row : sheet.rows)
+        if (row && row->run() == run) days.push_back(row);
+    std::sort(days.begin(), days.end(), [](const auto& a, const auto& b) { return a->day() < b->day(); });
+    return days;
+}
 
-// Common 0, Rare 1, Epic 2. The days before a run's last, in turn: a rare one every third day.
-constexpr PlannedDay kDays[] = {
-    {RewardType::Soft, 1000, "", 0},        {RewardType::Energy, 10, "", 0}, {RewardType::Hard, 20, "", 1},
-    {RewardType::QuickWinTicket, 3, "", 0}, {RewardType::Soft, 3000, "", 0}, {RewardType::Hard, 50, "", 1},
-};
-
-struct Plan {
-    int32_t days;
-    /// The last day crowns the run with a hero's cards.
-    PlannedDay last;
-};
-
-// The first run is a week; a player who finished it goes on to a fortnight, then to a month at a time.
-constexpr Plan kPlans[] = {
-    {7, {RewardType::Card, 30, "Frost", 2}},
-    {14, {RewardType::Card, 40, "Sable", 2}},
-    {30, {RewardType::Card, 60, "Tess", 2}},
-};
-
-Engine::Ref<CalendarDayDataRaw> Day(const PlannedDay& planned) {
-    auto reward = Engine::New<DatabaseReward>();
-    reward->type = planned.type;
-    reward->amount = planned.amount;
-    reward->param = planned.param;
+Engine::Ref<CalendarDayDataRaw> Day(const LoginCalendarConfigRow& row) {
     auto day = Engine::New<CalendarDayDataRaw>();
-    day->rewards = {reward};
-    day->rarity = planned.rarity;
+    day->rewards = Engine::JsonSerializer::FromText<std::vector<Engine::Ref<DatabaseReward>>>(row.rewards());
+    if (day->rewards.empty()) throw std::invalid_argument("a day without rewards");
+    day->rarity = row.rarity();
     return day;
+}
+
+std::vector<Engine::Ref<CalendarDayDataRaw>> PlannedDays(GameDatabase& database, int32_t finishedTimes) {
+    const auto sheet = ServerTables(database).Get<LoginCalendarConfig>(LoginCalendarPlan::kSheet);
+    if (!sheet) {
+        Engine::Log::Error("#LocalServer# the server has no sheet {}: the login calendar has no days",
+                           LoginCalendarPlan::kSheet);
+        return {};
+    }
+    std::vector<Engine::Ref<CalendarDayDataRaw>> days;
+    for (const auto& row : RunDays(*sheet, finishedTimes)) {
+        try {
+            days.push_back(Day(*row));
+        } catch (const std::exception& error) {
+            Engine::Log::Error("#LocalServer# the login calendar's day {} does not read: {}", row->id(), error.what());
+            return {};
+        }
+    }
+    return days;
 }
 
 }  // namespace
 
-Engine::Ref<CalendarDataRaw> LoginCalendarPlan::NewCalendar(int32_t finishedTimes) {
+Engine::Ref<CalendarDataRaw> LoginCalendarPlan::NewCalendar(GameDatabase& database, int32_t finishedTimes) {
     auto calendar = Engine::New<CalendarDataRaw>();
     calendar->localizationId = kLocalizationId;
     calendar->currentDayIndex = -1;
     calendar->amountOfFinishedTimes = finishedTimes;
-    const Plan& plan =
-        kPlans[std::clamp<size_t>(static_cast<size_t>(std::max(finishedTimes, 0)), 0, std::size(kPlans) - 1)];
-    calendar->days.emplace();
-    for (int32_t day = 0; day + 1 < plan.days; ++day)
-        calendar->days->push_back(Day(kDays[static_cast<size_t>(day) % std::size(kDays)]));
-    calendar->days->push_back(Day(plan.last));
+    calendar->days = PlannedDays(database, finishedTimes);
     return calendar;
 }
 

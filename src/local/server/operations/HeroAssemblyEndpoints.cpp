@@ -42,8 +42,7 @@ bool DealOnce(EndpointCall& call, HeroAssemblyOperationDataRaw& record) {
 
 /// Running, or ended so lately that a claim the player made before the end may still be on its way.
 bool Running(const EndpointCall& call, const HeroAssemblyOperationDataRaw& record) {
-    return !record.elementDefinitions.empty() &&
-           (record.endTime <= 0 || call.now < record.endTime + OperationPlan::kLateCommands);
+    return !record.elementDefinitions.empty() && OperationPlan::TakesCommands(call, record.endTime);
 }
 
 Definition* NamedGauge(HeroAssemblyOperationDataRaw& record, const std::string& name) {

@@ -31,7 +31,7 @@ OperationPackDataRaw* NamedPack(OperationPacksDataRaw& record, const std::string
 }
 
 bool Ended(const EndpointCall& call, const OperationPackDataRaw& pack) {
-    return pack.endTimeStamp > 0 && call.now >= pack.endTimeStamp + OperationPlan::kLateCommands;
+    return !OperationPlan::TakesCommands(call, pack.endTimeStamp);
 }
 
 /// The active operation of the pack when it is the named one; none otherwise.

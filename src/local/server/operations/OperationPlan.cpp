@@ -16,6 +16,11 @@
 
 namespace Kelvo::Local {
 
+bool OperationPlan::TakesCommands(const EndpointCall& call, int64_t endTime) {
+    if (endTime <= 0 || call.now < endTime) return true;
+    return call.now < endTime + kLateCommands && call.batchesDeliveredAt < endTime + kInFlight;
+}
+
 namespace {
 
 constexpr const char* kPacksSheet = "OperationPacksConfig";

@@ -21,9 +21,17 @@ struct EndpointCall;
 class OperationPlan {
 public:
     /// How long after a timed operation's end its counts and claims are still taken: the client stops at the end,
-    /// but a batch it sent before then may reach the server later (a slow connection, the game killed and started
+    /// but a batch it made before then may reach the server later (a slow connection, the game killed and started
     /// again), and the player saw that reward granted.
     static constexpr int64_t kLateCommands = 24 * 60 * 60;
+    /// How long a request may take from the device to the server, and so how long after the end a request may
+    /// arrive that was made before it.
+    static constexpr int64_t kInFlight = 10 * 60;
+
+    /// Whether a count or a claim of an operation that ends at `endTime` (0: never) is still taken. After the end
+    /// only a command made before it is: once a request of the player that was made after the end has brought the
+    /// device's batches, anything later was made after the end too.
+    static bool TakesCommands(const EndpointCall& call, int64_t endTime);
 
     /// The packs a new player starts with, each on its first operation; timed ones end after the row's duration.
     static std::vector<Engine::Ref<OperationPackDataRaw>> StartingPacks(EndpointCall& call);

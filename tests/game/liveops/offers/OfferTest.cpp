@@ -60,9 +60,16 @@ TEST_F(OfferTest, AnOfferLooksAsItsPresetSaysAndKnowsItsRewards) {
     EXPECT_EQ(offer->faction(), Faction::None);
     EXPECT_FALSE(offer->isFree() || offer->isOneTimeOfferLabel() || offer->showEventHeroInRecord());
 
-    const auto missing = Make("dawn");
-    EXPECT_FALSE(missing->useGradientInRecord()) << "a look without a preset shows the plain look";
-    EXPECT_FLOAT_EQ(missing->backgroundAlpha(), 1);
+    for (const char* look : {"dawn", ""}) {
+        SCOPED_TRACE(look);
+        const auto missing = Make(look);
+        EXPECT_FALSE(missing->useGradientInRecord()) << "a look without a preset shows the azure testing look";
+        EXPECT_FLOAT_EQ(missing->backgroundAlpha(), 0.5f);
+        EXPECT_EQ(missing->backgroundSpriteName(), "kelvo-menu-offers-tab-azure-background");
+        EXPECT_FLOAT_EQ(missing->backgroundStripeColor().a, 0.2f);
+        EXPECT_FLOAT_EQ(missing->particleDialogColor().g, 1);
+        EXPECT_FALSE(missing->backgroundArrows());
+    }
 
     EXPECT_TRUE(offer->HasCardReward("Kara"));
     EXPECT_FALSE(offer->HasCardReward("Nolan"));

@@ -46,13 +46,15 @@ protected:
 };
 
 TEST_F(CurrencyShortcutLocationsTest, TheTwoLatestOpenMissionsOfEachDifficultyComeInCampaignOrder) {
-    // Only mission 1 is open at first, on Normal.
-    EXPECT_EQ(Numbers(CurrencyType::Soft), (std::vector<int32_t>{10301}));
+    // Only mission 1 is open at first, on Normal; the shop's exchange always sells Bucks and leads the list.
+    EXPECT_EQ(Numbers(CurrencyType::Soft), (std::vector<int32_t>{CurrencyShortcutLocation::EXCHANGE, 10301}));
     for (int id = 1; id <= 4; ++id) Win(id, {1, 1, 1});
     for (int id = 1; id <= 3; ++id) Win(id, {1, 1, 1}, Difficulty::Hard);
     // Normal 5 and 4 are the latest open ones. Hard 4 is open but pays cards only, so Hard 3 and 2 are taken.
-    EXPECT_EQ(Numbers(CurrencyType::Soft), (std::vector<int32_t>{10322, 10323, 10504, 20301}));
-    EXPECT_TRUE(Numbers(CurrencyType::Hard).empty());
+    EXPECT_EQ(Numbers(CurrencyType::Soft),
+              (std::vector<int32_t>{CurrencyShortcutLocation::EXCHANGE, 10322, 10323, 10504, 20301}));
+    // No mission pays gold: the gold shop alone sells it.
+    EXPECT_EQ(Numbers(CurrencyType::Hard), (std::vector<int32_t>{CurrencyShortcutLocation::GOLD_STORE}));
 }
 
 TEST_F(CurrencyShortcutLocationsTest, AnOpenHardMissionShowsItsPlaysLeftAndTheTapMark) {

@@ -28,6 +28,7 @@ public:
         if (missionId < 1 || missionId > missions) return {};
         return Engine::New<CampaignMission>(missionId, missionId <= finishedUpTo);
     }
+    Ref<CampaignMission> GetReachedMission() const override { return GetCampaign(finishedUpTo + 1); }
     bool areCampaignsCreated() const override { return missions > 0; }
     int32_t missions = 0;
     int32_t finishedUpTo = 0;

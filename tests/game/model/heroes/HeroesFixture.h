@@ -136,6 +136,8 @@ protected:
               "sheet,table\nKaraGrit,SkillBase1Config\nNolanSteady,SkillBase2Config\n");
     }
     void WriteDefinitions() {
+        // The menus' palette at its own colours, which an offer of no look preset falls back to.
+        Write("definitions/presets/Colors.xml", "<Colors/>");
         for (const char* id : {"Nolan", "Kara", "Vex", "Broken", "Gray", "Secret"})
             Write(std::string("definitions/heroes/") + id + ".xml",
                   std::string("<HeroDefinition localizationId=\"ID_") + id + "\" analyticsId=\"" + id + "\"/>");

@@ -182,14 +182,45 @@ TEST_F(OperationEndpointsTest, AnyKindTheGameCountsIsDealtFromTheSheets) {
 TEST_F(OperationEndpointsTest, CountsAndClaimsSentBeforeATimedPacksEndArePaidWhenTheyArriveJustAfterIt) {
     const Json start = PlayerData();
     const int64_t end = start.Find("operationPacks")->Find("operationPacks")->Find("RookiePack")->Find("et")->AsInt();
-    // The batch leaves a moment before the end and reaches the server an hour after it.
+    // The objectives' counts and claims, buffered a moment before the end, ride with the operation's claim, which
+    // reaches the server an hour after it.
+    std::vector<std::pair<std::string, Json>> commands;
+    const Json& objectives = *Operation(start, "RookiePack").Find("o");
+    for (size_t i = 0; i < objectives.size(); ++i) {
+        const std::vector<std::pair<std::string, std::string>> place{
+            {"objectiveIndex", std::to_string(i)}, {"operationId", "1"}, {"packId", "RookiePack"}};
+        auto counted = place;
+        counted.emplace_back("value", std::to_string(objectives[i].Find("x")->AsInt()));
+        commands.emplace_back("updateobjective", Fields(counted));
+        commands.emplace_back("claimobjective", Fields(place));
+    }
     server->AddSeconds(end - server->now() + 60 * 60);
-    FinishObjectives("RookiePack");
-    EXPECT_EQ(ClaimOperation("RookiePack", 1, false).Find("id")->AsInt(), ResultCode::Success);
+    const Json claim = Post("claimoperation", {{"token", token},
+                                               {"packId", "RookiePack"},
+                                               {"operationId", "1"},
+                                               {"isBonus", "False"},
+                                               {"buffer0", Batch("late", commands)}});
+    EXPECT_EQ(claim.Find("bfs")->Find("late")->Find("id")->AsInt(), ResultCode::Success);
+    EXPECT_EQ(claim.Find("id")->AsInt(), ResultCode::Success);
     EXPECT_TRUE(Operation(PlayerData(), "RookiePack").Find("c")->AsBool()) << "paid, now in its bonus";
     // A day after the end nothing new is taken.
     server->AddSeconds(24 * 60 * 60);
+    EXPECT_EQ(ClaimOperation("RookiePack", 1, false).Find("id")->AsInt(), ResultCode::Success) << "sent again";
     EXPECT_EQ(ClaimOperation("RookiePack", 1, true).Find("id")->AsInt(), ResultCode::BadRequest);
+}
+
+TEST_F(OperationEndpointsTest, ACommandMadeAfterATimedPacksEndIsRefusedWhateverTheDevicesClockSays) {
+    const Json start = PlayerData();
+    const int64_t end = start.Find("operationPacks")->Find("operationPacks")->Find("RookiePack")->Find("et")->AsInt();
+    const auto target = std::to_string((*Operation(start, "RookiePack").Find("o"))[0].Find("x")->AsInt());
+    // The device came back an hour after the end and its batches were all delivered with its first request: a
+    // count or claim that arrives later was made after the end, however early the device's own clock dates it.
+    server->AddSeconds(end - server->now() + 60 * 60);
+    PlayerData();
+    EXPECT_EQ(Objective("updateobjective", "RookiePack", 1, 0, target), ResultCode::BadRequest);
+    EXPECT_EQ(Objective("claimobjective", "RookiePack", 1, 0), ResultCode::BadRequest);
+    EXPECT_EQ((*Operation(PlayerData(), "RookiePack").Find("o"))[0].Find("val")->AsInt(), 0);
+    EXPECT_EQ(ClaimOperation("RookiePack", 1, false).Find("id")->AsInt(), ResultCode::BadRequest);
 }
 
 TEST_F(OperationEndpointsTest, ARunOfDaysInARowThatAMissedDayBrokeCountsFromOneAgain) {

@@ -1,13 +1,20 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/model/records/core/Enums.h"
 
 namespace Kelvo {
 class Hero;
 class IMission;
+namespace Alliances {
+class AlliancePowerFightManager;
+}
 }  // namespace Kelvo
 
 namespace Kelvo::Offers {
@@ -42,9 +49,31 @@ public:
     static bool FitsMission(const Hero& hero, const IMission& mission);
     /// Every class of the hero is among the versus line-up's.
     static bool FitsVersus(const Hero& hero, WeaponType weaponType);
+    /// The alliance's power fight is running and wants the hero.
+    static bool FitsPowerFight(const Hero& hero, const Alliances::AlliancePowerFightManager* powerFight);
 
 protected:
     void SetHero(Engine::Ref<Hero> hero) { m_Hero = std::move(hero); }
+
+    /// The parameter of the store offer's first trigger of that id, read by `Data::Parse`; none, logged with the
+    /// kind's name, when the offer lists no such trigger or its parameter cannot be read.
+    template <class Data>
+    static std::optional<Data> FirstTrigger(const StoreOffer& offer, const std::string& id, const char* kind) {
+        const auto& triggers = offer.triggers();
+        const auto trigger = std::ranges::find(triggers, id, &OfferTriggerInfo::id);
+        try {
+            if (trigger != triggers.end()) return Data::Parse(*trigger);
+        } catch (const std::exception& error) {
+            Engine::Log::Error("Offers {} {}: {}", kind, offer.id(), error.what());
+        }
+        Engine::Log::Error("Offers {} {} is missing trigger!", kind, offer.id());
+        return std::nullopt;
+    }
+    /// The record's stripe of a pack whose trigger names its hero: the hero's element colour at the preset stripe's
+    /// opacity; the preset's without a hero, clear without the trigger.
+    Engine::Color HeroStripeColor(bool hasTrigger) const;
+    /// The record's rays of such a pack: the hero's element colour, with the same fall-backs.
+    Engine::Color HeroSunburstColor(bool hasTrigger) const;
 
 private:
     Engine::Ref<Hero> m_Hero;

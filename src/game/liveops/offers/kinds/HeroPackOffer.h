@@ -29,10 +29,8 @@ public:
     bool canBeExpiredByOtherOfferTriggering() const override { return true; }
     int32_t priority() const override { return 1; }
     bool showDialogUponTriggering() const override { return false; }
-    /// The hero's element colour at the preset stripe's opacity; clear without a trigger, the preset's without a hero.
-    Engine::Color backgroundStripeColor() const override;
-    /// The hero's element colour; clear without a trigger, the preset's without a hero.
-    Engine::Color sunburstColor() const override;
+    Engine::Color backgroundStripeColor() const override { return HeroStripeColor(m_HasTrigger); }
+    Engine::Color sunburstColor() const override { return HeroSunburstColor(m_HasTrigger); }
     bool IsForMission(const IMission* mission) const override;
     bool IsForMultiplayer(WeaponType weaponType) const override;
     bool IsForPowerFight() const override;

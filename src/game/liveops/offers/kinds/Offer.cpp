@@ -7,6 +7,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/purchases/IBillingService.h"
 #include "game/liveops/offers/OffersManager.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/model/cards/Card.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewards.h"
@@ -21,13 +22,26 @@ namespace Kelvo::Offers {
 
 namespace {
 
-/// The preset the offer's look names; a look without one shows in the default look of a preset left unset.
-Engine::Ref<OfferPreset> LoadPreset(const std::string& look) {
-    if (look.empty()) return Engine::New<OfferPreset>();
-    auto preset = Engine::DefinitionAssets::Load<OfferPreset>(std::string(OfferPreset::kFolder) + look);
-    if (preset) return preset;
-    Engine::Log::Error("Offers No look preset {}", look);
-    return Engine::New<OfferPreset>();
+/// The plain azure look an offer shows in when its look has no preset, so that it stands out as unfinished.
+Engine::Ref<OfferPreset> TestingPreset() {
+    auto preset = Engine::New<OfferPreset>();
+    const Engine::Color azure = KelvoColors::azure();
+    preset->backgroundSpriteName = OfferPreset::kTestingSprite;
+    preset->backgroundAlpha = 0.5f;
+    preset->backgroundStripeColor = azure.WithAlpha(0.2f);
+    preset->sunburstColor = preset->backgroundColor = preset->sunburstDialogColor = preset->particleDialogColor = azure;
+    return preset;
+}
+
+/// The preset the offer's look names. A record that names no look is shown in the testing look quietly; one that
+/// names a look without a preset is a content error.
+Engine::Ref<OfferPreset> LoadPreset(const StoreOffer& offer) {
+    const std::string& look = offer.look();
+    if (look.empty()) return TestingPreset();
+    if (auto preset = Engine::DefinitionAssets::Load<OfferPreset>(std::string(OfferPreset::kFolder) + look))
+        return preset;
+    Engine::Log::Error("Offer \"{}\" has set none existing look: \"{}\" -> setting testing one", offer.id(), look);
+    return TestingPreset();
 }
 
 }  // namespace
@@ -37,7 +51,7 @@ Offer::Offer(Engine::Ref<StoreOffer> offer, std::vector<Engine::Ref<GameReward>>
     : m_Offer(std::move(offer)),
       m_Rewards(std::move(rewards)),
       m_OffersManager(offersManager),
-      m_Preset(LoadPreset(m_Offer->look())) {}
+      m_Preset(LoadPreset(*m_Offer)) {}
 
 bool Offer::HasCardReward(const std::string& cardId) const {
     return std::ranges::any_of(rewards(), [&](const Engine::Ref<GameReward>& reward) {

@@ -28,6 +28,7 @@ class OffersManager;
 /// the look its record names. The kinds built around a hero, a district or an event derive from it.
 class Offer : public Engine::Object {
 public:
+    static constexpr const char* kType = "Offer";
     Offer(Engine::Ref<StoreOffer> offer, std::vector<Engine::Ref<GameReward>> rewards,
           Engine::Ref<OffersManager> offersManager);
     virtual ~Offer() = default;

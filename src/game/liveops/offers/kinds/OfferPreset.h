@@ -12,6 +12,8 @@ namespace Kelvo {
 class OfferPreset : public Engine::DataAsset {
 public:
     static constexpr const char* kFolder = "definitions/presets/Offers/";
+    /// The background of the look an offer falls back to.
+    static constexpr const char* kTestingSprite = "kelvo-menu-offers-tab-azure-background";
     static void Describe(Engine::Type<OfferPreset>& type) {
         type.Name("Kelvo::OfferPreset")
             .Base<Engine::DataAsset>()

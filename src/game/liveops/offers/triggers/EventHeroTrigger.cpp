@@ -44,13 +44,13 @@ void EventHeroTrigger::ResolveHero() {
     m_Hero = m_Collaborators.heroes->FindHero(m_Data.heroId);
 }
 
-bool EventHeroTrigger::IsForMission(const IMission* mission) const {
-    if (!m_Hero || !m_Hero->isLockedHero()) return false;
-    return !mission || Offers::HeroOffer::FitsMission(*m_Hero, *mission);
+bool EventHeroTrigger::LockedHeroFitsMission(const Hero* hero, const IMission* mission) {
+    if (!hero || !hero->isLockedHero()) return false;
+    return !mission || Offers::HeroOffer::FitsMission(*hero, *mission);
 }
 
-bool EventHeroTrigger::IsForMultiplayer(WeaponType weaponType) const {
-    return m_Hero && m_Hero->isLockedHero() && Offers::HeroOffer::FitsVersus(*m_Hero, weaponType);
+bool EventHeroTrigger::LockedHeroFitsVersus(const Hero* hero, WeaponType weaponType) {
+    return hero && hero->isLockedHero() && Offers::HeroOffer::FitsVersus(*hero, weaponType);
 }
 
 void EventHeroTrigger::OnTiersClaimed(Engine::Ref<RegularEvents::RegularEvent> event, int32_t lowest, int32_t highest) {

@@ -51,9 +51,12 @@ public:
     void ExecuteAsWinnerOfTournament() override;
     const TriggerData& data() const { return m_Data; }
     /// The hero is still locked and would lead the mission (any mission, or none).
-    bool IsForMission(const IMission* mission) const;
+    bool IsForMission(const IMission* mission) const { return LockedHeroFitsMission(m_Hero.get(), mission); }
     /// The hero is still locked and fits the versus line-up.
-    bool IsForMultiplayer(WeaponType weaponType) const;
+    bool IsForMultiplayer(WeaponType weaponType) const { return LockedHeroFitsVersus(m_Hero.get(), weaponType); }
+    /// The same answers for a hero of the trigger's parameter, as the event hero packs give them.
+    static bool LockedHeroFitsMission(const Hero* hero, const IMission* mission);
+    static bool LockedHeroFitsVersus(const Hero* hero, WeaponType weaponType);
 
 private:
     void OnTiersClaimed(Engine::Ref<RegularEvents::RegularEvent> event, int32_t lowest, int32_t highest);

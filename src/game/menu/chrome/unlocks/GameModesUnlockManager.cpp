@@ -155,13 +155,11 @@ bool GameModesUnlockManager::IsNextUnlock(GameMode mode) const {
     const auto at = std::find_if(m_UnlockOrder.begin(), m_UnlockOrder.end(),
                                  [mode](const SortingGameMode& entry) { return entry.gameMode == mode; });
     if (at == m_UnlockOrder.end() || at == m_UnlockOrder.begin()) return true;
-    // TODO(campaign): compare with the key of the last mission open and unfinished on normal, from the campaign's
-    // list of missions. The campaign is played in order, so meanwhile that mission lies after the earlier mode's
-    // mission exactly when that one is finished, and at or before this mode's own exactly while it is not.
-    const auto earlier = GetLockMission(*RowOf(std::prev(at)->gameMode));
-    const auto own = GetLockMission(*RowOf(mode));
-    return earlier && own && earlier->finishedNormal() && !own->finishedNormal() &&
-           std::prev(at)->sorting < at->sorting;
+    // A mode whose own mission is the next one to win is the next unlock, too.
+    const auto reached = m_CampaignManager ? m_CampaignManager->GetReachedMission() : nullptr;
+    if (!reached) return false;
+    const SortingGameMode standing(mode, reached->worldNumber(), reached->districtNumber(), reached->missionNumber());
+    return std::prev(at)->sorting < standing.sorting && standing.sorting <= at->sorting;
 }
 
 Engine::Ref<CampaignMission> GameModesUnlockManager::overrideMission() const {

@@ -141,9 +141,7 @@ void DailyGoldLastRewardDialog::StopReveal() {
 }
 
 void DailyGoldLastRewardDialog::FillLiveCards() {
-    for (const auto& [index, card] : BigCardGrid::LiveCards(m_PooledGrid.get()))
-        if (index >= 0 && index < static_cast<int>(m_Rewards.size()))
-            card->Initialize(m_Rewards[static_cast<size_t>(index)], true);
+    BigCardGrid::Refill(m_PooledGrid.get(), m_Rewards);
     if (!m_PooledGrid) return;
     for (const auto& [index, bonus] : m_PooledGrid->GetActiveRecords<BonusBigReward>())
         if (index >= 0 && index < static_cast<int>(m_Rewards.size()))

@@ -11,7 +11,6 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
-#include "framework/gui/tools/GuiTools.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/FirstInAppPackOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
@@ -19,10 +18,8 @@
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/offers/firstpurchase/OfferFirstPurchaseHeroGui.h"
 #include "game/menu/rewards/BigCardGrid.h"
-#include "game/menu/rewards/BigCardReward.h"
 #include "game/menu/shop/ShopScreen.h"
 #include "game/model/heroes/Hero.h"
-#include "game/model/rewards/GameReward.h"
 
 namespace Kelvo {
 
@@ -70,17 +67,10 @@ void OfferFirstPurchasePackDialog::Initialize() {
     GuiDialogLaterClose::Initialize();
     m_Offer = m_DialogCache->offer().As<Offers::FirstInAppPackOffer>();
     if (!m_Offer) return;
-    m_Rewards = m_Offer->rewards();
     if (m_Title && localization) m_Title->SetText(m_Offer->Title(*localization));
     if (m_Hero) m_Hero->Initialize(m_Offer->hero());
     if (m_Description && localization) m_Description->SetText(localization->Localize(m_Offer->offerDescription()));
-    if (m_PooledGrid) {
-        m_PooledGrid->MakeEmpty();
-        BigCardGrid::Lay(
-            *m_PooledGrid, static_cast<int>(m_Rewards.size()), kCardsPerRow,
-            [this](int index) { return GetItem(index); },
-            [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
-    }
+    if (m_PooledGrid) BigCardGrid::LayRewards(*m_PooledGrid, m_Pool, m_Offer->rewards(), kCardsPerRow, false);
     m_IsActive = m_Offer->isActive();
     m_ClaimSent = m_ClaimFailed = false;
     const bool claimable = m_Offer->isClaimable();
@@ -119,11 +109,9 @@ void OfferFirstPurchasePackDialog::OnOffersGenerated() {
 
 void OfferFirstPurchasePackDialog::UpdateTime(int32_t remainingSeconds, bool forced) {
     if (!m_OfferEndTime || !localization || !m_Offer) return;
-    const bool running =
-        m_Countdown.Write(*m_OfferEndTime, *localization, remainingSeconds, m_Offer->isActive(), forced);
-    if (m_OfferMiniIcon)
-        Tarnwick::Core::GuiTools::CenterIconAndAmount(*m_OfferMiniIcon, *m_OfferEndTime, m_OfferEndTime->text(), 15, 0);
-    if (running) return;
+    if (m_Countdown.Write(*m_OfferEndTime, m_OfferMiniIcon.get(), *localization, remainingSeconds, m_Offer->isActive(),
+                          forced))
+        return;
     if (m_ClaimButton) m_ClaimButton->SetInteractable(false);
     m_IsActive = false;
 }
@@ -169,18 +157,6 @@ void OfferFirstPurchasePackDialog::OnGoToOffers() {
 
 void OfferFirstPurchasePackDialog::OnCloseClicked() {
     if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
-}
-
-Engine::Ref<Engine::GameObject> OfferFirstPurchasePackDialog::GetItem(int index) {
-    if (index < 0 || index >= static_cast<int>(m_Rewards.size()) || !m_Pool || !m_PooledGrid) return {};
-    auto card = m_Pool->Rent<BigCardReward>(&m_PooledGrid->transform());
-    if (!card) return {};
-    card->Initialize(m_Rewards[static_cast<size_t>(index)], false);
-    return Engine::Ref<Engine::GameObject>(&card->gameObject());
-}
-
-void OfferFirstPurchasePackDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    BigCardGrid::Free(m_Pool.get(), item);
 }
 
 void OfferFirstPurchasePackDialog::OnDisable() {

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "game/menu/offers/OfferCountdown.h"
 #include "game/menu/shop/GuiDialogLaterClose.h"
@@ -23,7 +22,6 @@ class GuiPool;
 namespace Kelvo {
 
 class DialogCache;
-class GameReward;
 class OfferFirstPurchaseHeroGui;
 class ShopScreen;
 namespace Offers {
@@ -67,8 +65,6 @@ private:
     void OnGoToOffers();
     void OnCloseClicked();
     void OnOffersGenerated();
-    Engine::Ref<Engine::GameObject> GetItem(int index);
-    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
 
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Text> m_Description;
@@ -88,7 +84,6 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<ShopScreen>> m_ShopScreen;
 
     Engine::Ref<Offers::FirstInAppPackOffer> m_Offer;
-    std::vector<Engine::Ref<GameReward>> m_Rewards;
     OfferCountdown m_Countdown{"ID_OfferEndsInX"};
     bool m_IsActive = false;
     bool m_ClaimSent = false;

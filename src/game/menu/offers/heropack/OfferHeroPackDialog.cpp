@@ -199,11 +199,9 @@ void OfferHeroPackDialog::InitializeButton() {
 
 void OfferHeroPackDialog::UpdateTime(int32_t remainingSeconds, bool forced) {
     if (!m_OfferEndTime || !localization || !m_Offer) return;
-    const bool running =
-        m_Countdown.Write(*m_OfferEndTime, *localization, remainingSeconds, m_Offer->isActive(), forced);
-    if (m_OfferEndIcon)
-        Tarnwick::Core::GuiTools::CenterIconAndAmount(*m_OfferEndIcon, *m_OfferEndTime, m_OfferEndTime->text(), 15, 0);
-    if (running) return;
+    if (m_Countdown.Write(*m_OfferEndTime, m_OfferEndIcon.get(), *localization, remainingSeconds, m_Offer->isActive(),
+                          forced))
+        return;
     if (m_RecruitButton) m_RecruitButton->SetInteractable(false);
     m_IsActive = false;
 }

@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
-#include "framework/gui/tools/GuiTools.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/StarterPackOffer.h"
 #include "game/liveops/store/KelvoIAPManager.h"
@@ -121,11 +120,9 @@ void OfferStarterPackDialog::OnIapInitializationCompleted(bool) { Initialize(); 
 
 void OfferStarterPackDialog::UpdateTime(int32_t remainingSeconds, bool forced) {
     if (!m_OfferEndTime || !localization || !m_Offer) return;
-    const bool running =
-        m_Countdown.Write(*m_OfferEndTime, *localization, remainingSeconds, m_Offer->isActive(), forced);
-    if (m_MiniIcon)
-        Tarnwick::Core::GuiTools::CenterIconAndAmount(*m_MiniIcon, *m_OfferEndTime, m_OfferEndTime->text(), 15, 0);
-    if (running) return;
+    if (m_Countdown.Write(*m_OfferEndTime, m_MiniIcon.get(), *localization, remainingSeconds, m_Offer->isActive(),
+                          forced))
+        return;
     SetButtons(false);
     m_IsActive = false;
 }

@@ -10,10 +10,10 @@
 #include "engine/ui/Text.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
-#include "framework/gui/tools/GuiTools.h"
+#include "game/liveops/offers/OffersFactory.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/StoreOffer.h"
-#include "game/liveops/offers/kinds/UpgradedHeroPackOffer.h"
+#include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/liveops/store/KelvoIAPManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
@@ -87,7 +87,8 @@ void OfferUpgradedHeroDialog::FirstInitialize() {
 
 void OfferUpgradedHeroDialog::Initialize() {
     GUIDialog::Initialize();
-    const auto offer = m_DialogCache->offer().As<Offers::UpgradedHeroPackOffer>();
+    const auto& cached = m_DialogCache->offer();
+    const auto offer = Offers::OffersFactory::IsUpgradedHeroPack(cached) ? cached.As<Offers::HeroOffer>() : nullptr;
     if (!offer) {
         const auto& shown = m_DialogCache->offer();
         Log::Error("#OfferUpgradedHeroDialog# Showed with incorrect data {}, {}",
@@ -182,11 +183,9 @@ void OfferUpgradedHeroDialog::OnIapInitializationCompleted(bool) { SetContext();
 
 void OfferUpgradedHeroDialog::UpdateTime(int32_t remainingSeconds, bool forced) {
     if (!m_OfferEndTime || !localization || !m_Offer) return;
-    const bool running =
-        m_Countdown.Write(*m_OfferEndTime, *localization, remainingSeconds, m_Offer->isActive(), forced);
-    if (m_MiniIcon)
-        Tarnwick::Core::GuiTools::CenterIconAndAmount(*m_MiniIcon, *m_OfferEndTime, m_OfferEndTime->text(), 15, 0);
-    if (running) return;
+    if (m_Countdown.Write(*m_OfferEndTime, m_MiniIcon.get(), *localization, remainingSeconds, m_Offer->isActive(),
+                          forced))
+        return;
     // The buy buttons stay: a pack in stock is still sold after its countdown.
     if (m_TimePart) m_TimePart->SetActive(false);
     m_IsActive = false;

@@ -28,7 +28,7 @@ class GameRewardUpgradedHero;
 namespace Offers {
 class OffersManager;
 class StoreOffer;
-class UpgradedHeroPackOffer;
+class HeroOffer;
 }  // namespace Offers
 
 /// The pack of a locked hero sold two ways: at level 1 on the left, or raised with all its items to a higher level
@@ -41,7 +41,8 @@ public:
                    Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
 
-    const Engine::Ref<Offers::UpgradedHeroPackOffer>& offer() const { return m_Offer; }
+    /// The upgraded hero pack shown, of a hero of the table or of a live event.
+    const Engine::Ref<Offers::HeroOffer>& offer() const { return m_Offer; }
     /// The upgraded hero reward of the store offer's second product; none when it has none.
     static Engine::Ref<GameRewardUpgradedHero> UpgradedReward(const Offers::StoreOffer& storeOffer);
     /// Where tier star `index` of `tier` stars stands: centred, 52 apart.
@@ -93,7 +94,7 @@ private:
     Engine::Ref<KelvoIAPManager> m_KelvoIapManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
 
-    Engine::Ref<Offers::UpgradedHeroPackOffer> m_Offer;
+    Engine::Ref<Offers::HeroOffer> m_Offer;
     OfferCountdown m_Countdown{"ID_OfferEndsInX"};
     bool m_IsActive = false;
     bool m_AnimationsPrepared = false;

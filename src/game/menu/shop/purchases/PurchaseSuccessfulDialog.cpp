@@ -80,25 +80,10 @@ void PurchaseSuccessfulDialog::Initialize() {
     if (m_Description) m_Description->SetText(text(m_Manager->descriptionLocId()));
     m_Rewards = m_Manager->rewards();
     m_Shown = true;
-    if (m_PooledGrid) {
-        m_PooledGrid->MakeEmpty();
-        BigCardGrid::Lay(
-            *m_PooledGrid, static_cast<int>(m_Rewards.size()), kCardsPerRow,
-            [this](int index) { return GetItem(index); },
-            [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
-    }
+    if (m_PooledGrid) BigCardGrid::LayRewards(*m_PooledGrid, m_GuiPool, m_Rewards, kCardsPerRow, true);
     HideForAnimation();
     m_ReadyToAnimate = true;
     AnimateWhenShown().Forget();
-}
-
-Engine::Ref<Engine::GameObject> PurchaseSuccessfulDialog::GetItem(int index) {
-    if (index < 0 || index >= static_cast<int>(m_Rewards.size()) || !m_GuiPool || !m_PooledGrid) return {};
-    return BigCardGrid::Rent(*m_GuiPool, *m_PooledGrid, m_Rewards[static_cast<size_t>(index)]);
-}
-
-void PurchaseSuccessfulDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    BigCardGrid::Free(m_GuiPool.get(), item);
 }
 
 std::vector<std::pair<int, Engine::Ref<BigCardReward>>> PurchaseSuccessfulDialog::LiveCards() const {
@@ -141,11 +126,7 @@ void PurchaseSuccessfulDialog::StopAnimation() {
     m_ReadyToAnimate = false;
 }
 
-void PurchaseSuccessfulDialog::UpdateItems() {
-    for (const auto& [index, card] : LiveCards())
-        if (index >= 0 && index < static_cast<int>(m_Rewards.size()))
-            card->Initialize(m_Rewards[static_cast<size_t>(index)], true);
-}
+void PurchaseSuccessfulDialog::UpdateItems() { BigCardGrid::Refill(m_PooledGrid.get(), m_Rewards); }
 
 void PurchaseSuccessfulDialog::OnCloseClicked() {
     m_Manager->ClaimRewardsLocally();

@@ -60,8 +60,6 @@ private:
     void OnHeroUnlocked();
     void OnHeroEvolved();
     void PublishHidden();
-    Engine::Ref<Engine::GameObject> GetItem(int index);
-    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
     std::vector<std::pair<int, Engine::Ref<BigCardReward>>> LiveCards() const;
 
     Engine::Ref<Engine::Text> m_Title;

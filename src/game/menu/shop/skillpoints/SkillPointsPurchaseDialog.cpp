@@ -18,6 +18,7 @@
 #include "game/liveops/sales/SalesManager.h"
 #include "game/menu/shop/OutOfVipLevelGuiManager.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+#include "game/menu/widgets/BuyOrWatchRow.h"
 #include "game/menu/widgets/sales/PriceAndSaleGui.h"
 #include "game/menu/widgets/sales/SaleGui.h"
 #include "game/model/data/core/HeroSkillPointsData.h"
@@ -37,7 +38,6 @@ KELVO_REGISTER(SkillPointsPurchaseDialog);
 namespace {
 using Tarnwick::Core::NumberFormatting;
 constexpr const char* kPicture = "kelvo-menu-card-skill-points-big";
-constexpr float kRowWithWatch = 1000, kBuyWithWatch = 498, kBuyXWithWatch = -251, kRowAlone = 610;
 }  // namespace
 
 void SkillPointsPurchaseDialog::Describe(Engine::Type<SkillPointsPurchaseDialog>& type) {
@@ -47,9 +47,8 @@ void SkillPointsPurchaseDialog::Describe(Engine::Type<SkillPointsPurchaseDialog>
         .Field("m_Picture", &D::m_Picture)
         .Field("m_QuestionText", &D::m_QuestionText)
         .Field("m_DescriptionText", &D::m_DescriptionText)
-        .Field("m_ButtonsRectTransform", &D::m_ButtonsRectTransform)
+        .Field("m_BuyOrWatchRow", &D::m_BuyOrWatchRow)
         .Field("m_BuyButton", &D::m_BuyButton)
-        .Field("m_BuyRectTransform", &D::m_BuyRectTransform)
         .Field("m_BuyText", &D::m_BuyText)
         .Field("m_PriceAndSaleGui", &D::m_PriceAndSaleGui)
         .Field("m_SaleGui", &D::m_SaleGui)
@@ -131,7 +130,7 @@ void SkillPointsPurchaseDialog::InitializeBottom() {
     const int32_t buysLeft = data.buysRemaining();
     const bool withAd =
         m_AdvertisementManager && m_AdvertisementManager->isAdAvailable() && data.canWatchAd() && buysLeft > 0;
-    LayOutButtons(withAd);
+    if (m_BuyOrWatchRow) m_BuyOrWatchRow->Lay(withAd);
     const std::string add =
         localization ? localization->LocalizeFormat("ID_AddX", {NumberFormatting::Format(m_MaxSkillPoints)}) : "";
     if (m_BuyText) m_BuyText->SetText(add);
@@ -149,18 +148,6 @@ void SkillPointsPurchaseDialog::InitializeBottom() {
     if (!m_SaleGui) return;
     m_SaleGui->gameObject().SetActive(static_cast<bool>(m_Sale));
     if (m_Sale) m_SaleGui->Initialize(*m_Sale, true);
-}
-
-void SkillPointsPurchaseDialog::LayOutButtons(bool withAd) {
-    if (m_ButtonsRectTransform)
-        m_ButtonsRectTransform->SetSizeDelta(
-            {withAd ? kRowWithWatch : kRowAlone, m_ButtonsRectTransform->sizeDelta().y});
-    if (m_BuyRectTransform) {
-        m_BuyRectTransform->SetSizeDelta({withAd ? kBuyWithWatch : kRowAlone, m_BuyRectTransform->sizeDelta().y});
-        m_BuyRectTransform->SetAnchoredPosition(
-            {withAd ? kBuyXWithWatch : 0, m_BuyRectTransform->anchoredPosition().y});
-    }
-    if (m_WatchButton) m_WatchButton->gameObject().SetActive(withAd);
 }
 
 void SkillPointsPurchaseDialog::ShowVipHint(int32_t buysLeft) {

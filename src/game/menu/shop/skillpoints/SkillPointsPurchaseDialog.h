@@ -10,7 +10,6 @@ namespace Engine {
 class Button;
 class GameObject;
 class RawImage;
-class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -23,6 +22,7 @@ class SoundsManager;
 namespace Kelvo {
 
 class AdvertisementManager;
+class BuyOrWatchRow;
 class FindCurrencyDialog;
 class HeroSkillPointsManager;
 class OutOfVipLevelGuiManager;
@@ -64,7 +64,6 @@ protected:
 
 private:
     void InitializeBottom();
-    void LayOutButtons(bool withAd);
     void ShowVipHint(int32_t buysLeft);
     void UpdateTime(bool forced);
     void UpdateInfo();
@@ -77,9 +76,8 @@ private:
     Engine::Ref<Engine::RawImage> m_Picture;
     Engine::Ref<Engine::Text> m_QuestionText;
     Engine::Ref<Engine::Text> m_DescriptionText;
-    Engine::Ref<Engine::RectTransform> m_ButtonsRectTransform;
+    Engine::Ref<BuyOrWatchRow> m_BuyOrWatchRow;
     Engine::Ref<Engine::Button> m_BuyButton;
-    Engine::Ref<Engine::RectTransform> m_BuyRectTransform;
     Engine::Ref<Engine::Text> m_BuyText;
     Engine::Ref<PriceAndSaleGui> m_PriceAndSaleGui;
     Engine::Ref<SaleGui> m_SaleGui;

@@ -14,6 +14,9 @@ class CampaignManager;
 class Currency;
 class CurrencyShortcutLocation;
 class GameRewardParsing;
+namespace Offers {
+class OffersManager;
+}
 
 /// Where a missing currency can be got now: every kind of place is asked in turn for its places holding a reward
 /// of that currency, and the list is sorted by sorting number. Keeps no state; a list is made anew for every call.
@@ -23,7 +26,8 @@ public:
         type.Name("Kelvo::CurrencyShortcutLocationManager").Base<Tarnwick::Core::GameManager>();
     }
     void Construct(Engine::Ref<CampaignManager> campaignManager, Engine::Ref<GameRewardParsing> gameRewardParsing,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {});
 
     /// A new list, ordered by sorting number; empty when nothing gives the currency.
     std::vector<Engine::Ref<CurrencyShortcutLocation>> FindShortcutLocations(const Currency& currency) const;
@@ -32,6 +36,7 @@ private:
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<GameRewardParsing> m_GameRewardParsing;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Offers::OffersManager> m_OffersManager;
 };
 
 }  // namespace Kelvo

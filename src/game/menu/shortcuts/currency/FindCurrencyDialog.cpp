@@ -15,13 +15,17 @@
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/offers/OffersGuiManager.h"
+#include "game/menu/shop/ShopScreen.h"
 #include "game/menu/shortcuts/CampaignShortcutOpener.h"
 #include "game/menu/shortcuts/currency/CampaignCurrencyShortcutLocation.h"
 #include "game/menu/shortcuts/currency/CurrencyShortcutLocationManager.h"
 #include "game/menu/shortcuts/currency/FindCurrencyRecord.h"
+#include "game/menu/shortcuts/currency/ShopCurrencyShortcutLocations.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/wallet/Currency.h"
 #include "game/model/wallet/CurrencyTypeGui.h"
@@ -56,7 +60,10 @@ void FindCurrencyDialog::Construct(Engine::Ref<CampaignManager> campaignManager,
                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                                    Engine::Ref<SelectCampaignManager> selectCampaignManager,
                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager) {
+                                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
+                                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
+    m_OffersGuiManager = std::move(offersGuiManager.value);
+    if (menu.value) m_ShopScreen = menu.value->Reference<ShopScreen>();
     m_EventCycleManager = std::move(eventCycleManager.value);
     m_CurrencyShortcutLocationManager = std::move(currencyShortcutLocationManager);
     m_DialogCache = std::move(dialogCache);
@@ -186,7 +193,9 @@ void FindCurrencyDialog::ReleaseRecord(const Engine::Ref<Engine::GameObject>& it
 
 void FindCurrencyDialog::OnShortcutClicked(const Engine::Ref<CurrencyShortcutLocation>& location) {
     if (const auto campaign = location.As<CampaignCurrencyShortcutLocation>()) return PressCampaign(*campaign);
-    // TODO(alliances, arena, calendars, crates, zones, tasks, shop, offers, operations, raids, events, titans, versus):
+    if (const auto tab = location.As<ShopTabCurrencyShortcutLocation>()) return PressShopTab(*tab);
+    if (const auto offer = location.As<OfferCurrencyShortcutLocation>()) return PressOffer(*offer);
+    // TODO(alliances, arena, calendars, crates, zones, tasks, shop, operations, raids, events, titans, versus):
     // the other kinds of place open their screens and dialogs; no such place is listed until its feature exists.
     Engine::Log::Info("This place's screen is not available yet");
     m_DialogCache->HideAllUnImportantDialogues();
@@ -195,6 +204,21 @@ void FindCurrencyDialog::OnShortcutClicked(const Engine::Ref<CurrencyShortcutLoc
 void FindCurrencyDialog::PressCampaign(const CampaignCurrencyShortcutLocation& location) {
     if (m_CampaignOpener->ShowWhyLocked(location.campaign(), location.missionDifficulty(), *m_GuiModule)) return;
     m_CampaignOpener->Open(location.campaign(), location.missionDifficulty(), *m_GuiModule);
+}
+
+void FindCurrencyDialog::PressShopTab(const ShopTabCurrencyShortcutLocation& location) {
+    const auto shop = m_ShopScreen ? m_ShopScreen->Value() : nullptr;
+    if (!shop) return;
+    m_DialogCache->HideAllUnImportantDialogues();
+    if (location.isGoldStore())
+        shop->ShowGoldShop(ShopAccessFrom::Rest);
+    else
+        shop->ShowExchangeShop(ShopAccessFrom::Rest);
+}
+
+void FindCurrencyDialog::PressOffer(const OfferCurrencyShortcutLocation& location) {
+    if (!m_OffersGuiManager) return;
+    if (const auto dialog = m_OffersGuiManager->PrepareDialog(location.offer(), true)) m_GuiModule->ShowDialog(dialog);
 }
 
 void FindCurrencyDialog::ConnectEvents() {

@@ -18,11 +18,17 @@ class EventAggregator;
 class GUIMenu;
 class GUIPooledGrid;
 class GuiPool;
+template <class T>
+class GUIReference;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class CampaignCurrencyShortcutLocation;
+class OfferCurrencyShortcutLocation;
+class OffersGuiManager;
+class ShopScreen;
+class ShopTabCurrencyShortcutLocation;
 class CampaignManager;
 class EventCycleManager;
 struct EventTokenLook;
@@ -64,7 +70,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                    Engine::Ref<SelectCampaignManager> selectCampaignManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager = {});
+                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager = {},
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
 
     /// Shows the dialog for the dialog cache's missing currency, hiding `dialogsToHide` as it shows. When it is
     /// open already, the dialogs above it are hidden and it is drawn again for the currency now asked for.
@@ -94,6 +101,10 @@ private:
     void ShowTokenHeader(const EventTokenLook& token, const DataPresets::CurrencyTypePreset& preset, int32_t missing);
     void FillGrid();
     void PressCampaign(const CampaignCurrencyShortcutLocation& location);
+    /// The shop opens on the tab in place of the open dialogs.
+    void PressShopTab(const ShopTabCurrencyShortcutLocation& location);
+    /// An offer's dialog opens above the list, its close button at once.
+    void PressOffer(const OfferCurrencyShortcutLocation& location);
     void OnPurchase(const Engine::Ref<IInApplicationPurchaseAction>& purchase);
     Engine::Ref<Engine::GameObject> RentRecord(int index);
     void ReleaseRecord(const Engine::Ref<Engine::GameObject>& item);
@@ -115,6 +126,8 @@ private:
     Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<CampaignShortcutOpener> m_CampaignOpener;
+    Engine::Ref<OffersGuiManager> m_OffersGuiManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<ShopScreen>> m_ShopScreen;
 
     Engine::Disposable m_PurchaseSubscription;
     std::vector<Engine::Ref<CurrencyShortcutLocation>> m_Locations;

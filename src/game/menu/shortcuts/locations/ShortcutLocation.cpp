@@ -2,6 +2,9 @@
 
 #include "framework/core/formatting/NumberFormatting.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/model/cards/Card.h"
+#include "game/model/cards/CardInventory.h"
+#include "game/model/data/core/CardsData.h"
 #include "game/model/rewards/GameRewards.h"
 
 namespace Kelvo {
@@ -12,6 +15,12 @@ bool ShortcutLocation::HoldsCard(const std::vector<Engine::Ref<GameReward>>& rew
     for (const auto& reward : rewards)
         if (const auto card = reward.As<GameRewardCard>(); card && card->param() == cardId) return true;
     return false;
+}
+
+bool ShortcutLocation::IsLowCatalyst(const CardInventory& cards, const std::string& cardId) {
+    constexpr int32_t kHighestGivenTier = 3;
+    const auto catalyst = cards.data() ? cards.data()->GetCard(cardId).As<CatalystCard>() : nullptr;
+    return catalyst && catalyst->tier() <= kHighestGivenTier;
 }
 
 std::string ShortcutLocation::PlaysLeftText(int32_t remaining) {

@@ -14,6 +14,7 @@ class LocalizationModule;
 
 namespace Kelvo {
 
+class CardInventory;
 class GameReward;
 
 /// One place where a missing card can be got: a mission, a store slot, the catalyst lab, ... Each kind derives
@@ -53,6 +54,8 @@ public:
 
     /// Whether one of the rewards is the card of that id.
     static bool HoldsCard(const std::vector<Engine::Ref<GameReward>>& rewards, const std::string& cardId);
+    /// Whether the card is a catalyst of tier 3 or lower, which the abyssal zone and the titans give as a rule.
+    static bool IsLowCatalyst(const CardInventory& cards, const std::string& cardId);
     /// The plays left of a day's three, in red once none is left.
     static std::string PlaysLeftText(int32_t remaining);
 

@@ -8,7 +8,10 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/tasks/calendars/CalendarRewardMediumGui.h"
+#include "game/menu/tasks/calendars/cards/CalendarRewardMediumGui.h"
+#include "game/menu/tasks/calendars/cards/CalendarRewardSmallGui.h"
+#include "game/menu/tasks/calendars/cards/CalendarRewardTwoSlotGui.h"
+#include "game/menu/tasks/calendars/cards/CalendarRewardWideGui.h"
 #include "game/model/calendars/Calendar.h"
 #include "game/model/calendars/CalendarDay.h"
 #include "game/model/calendars/CalendarsManager.h"
@@ -25,6 +28,14 @@ constexpr int32_t kWeek = 7, kFortnight = 14;
 template <class Card>
 void SetShown(const Engine::Ref<Card>& card, bool shown) {
     if (card) card->gameObject().SetActive(shown);
+}
+
+// The wide card and the medium cards show a day alike; the two-slot card has its own call.
+void ShowHeroDay(CalendarRewardWideGui& card, const CalendarDay& day, int32_t current) {
+    card.InitializeCalendarDay(day, current);
+}
+void ShowHeroDay(CalendarRewardTwoSlotGui& card, const CalendarDay& day, int32_t current) {
+    card.Initialize(day, current);
 }
 }  // namespace
 
@@ -100,9 +111,9 @@ void CalendarDialog::Initialize() {
     if (m_IsClaimed) UpdateTime(m_Calendar->timeTillNext(), true);
 }
 
-void CalendarDialog::InitializeBoard(const std::vector<Engine::Ref<CalendarRewardMediumGui>>& cards,
-                                     const Engine::Ref<CalendarRewardMediumGui>& heroCard, int32_t boardDays,
-                                     int32_t days) {
+template <class Card, class HeroCard>
+void CalendarDialog::InitializeBoard(const std::vector<Engine::Ref<Card>>& cards, const Engine::Ref<HeroCard>& heroCard,
+                                     int32_t boardDays, int32_t days) {
     const int32_t current = m_Calendar->currentDayIndex();
     const auto& calendarDays = m_Calendar->days();
     const size_t plain = std::min<size_t>(static_cast<size_t>(boardDays - 1), cards.size());
@@ -119,13 +130,12 @@ void CalendarDialog::InitializeBoard(const std::vector<Engine::Ref<CalendarRewar
     SetShown(heroCard, withHero);
     if (days != boardDays) return;
     if (withHero && heroCard)
-        heroCard->InitializeCalendarDay(*calendarDays[last], current);
+        ShowHeroDay(*heroCard, *calendarDays[last], current);
     else if (lastPlain && *lastPlain)
         (*lastPlain)->InitializeCalendarDay(*calendarDays[last], current);
 }
 
-void CalendarDialog::InitializeSmallCards(const std::vector<Engine::Ref<CalendarRewardMediumGui>>& cards,
-                                          int32_t days) {
+void CalendarDialog::InitializeSmallCards(const std::vector<Engine::Ref<CalendarRewardSmallGui>>& cards, int32_t days) {
     const int32_t current = m_Calendar->currentDayIndex();
     for (size_t i = 0; i < cards.size(); ++i) {
         const bool shown = static_cast<int32_t>(i) < days;
@@ -183,8 +193,8 @@ void CalendarDialog::OnDisable() {
     for (const auto* cards : {&m_14Rewards, &m_30Rewards})
         for (const auto& card : *cards)
             if (card) card->BeforeHide();
-    for (const auto* card : {&m_7LastReward, &m_14LastReward})
-        if (*card) (*card)->BeforeHide();
+    if (m_7LastReward) m_7LastReward->BeforeHide();
+    if (m_14LastReward) m_14LastReward->BeforeHide();
 }
 
 void CalendarDialog::OnDestroy() {

@@ -15,6 +15,9 @@ namespace Kelvo {
 
 class Calendar;
 class CalendarRewardMediumGui;
+class CalendarRewardSmallGui;
+class CalendarRewardTwoSlotGui;
+class CalendarRewardWideGui;
 class CalendarsManager;
 class DialogCache;
 
@@ -38,9 +41,10 @@ protected:
 
 private:
     /// A board of `boardDays` cards: a card a day, the last one the hero's own card when it gives a hero's cards.
-    void InitializeBoard(const std::vector<Engine::Ref<CalendarRewardMediumGui>>& cards,
-                         const Engine::Ref<CalendarRewardMediumGui>& heroCard, int32_t boardDays, int32_t days);
-    void InitializeSmallCards(const std::vector<Engine::Ref<CalendarRewardMediumGui>>& cards, int32_t days);
+    template <class Card, class HeroCard>
+    void InitializeBoard(const std::vector<Engine::Ref<Card>>& cards, const Engine::Ref<HeroCard>& heroCard,
+                         int32_t boardDays, int32_t days);
+    void InitializeSmallCards(const std::vector<Engine::Ref<CalendarRewardSmallGui>>& cards, int32_t days);
     void UpdateTime(int32_t remainingSeconds, bool forced);
     std::string HeroName() const;
     void OnClaimClicked();
@@ -52,15 +56,15 @@ private:
     Engine::Ref<Engine::Text> m_7HintNumber;
     Engine::Ref<Engine::Text> m_7HintText;
     std::vector<Engine::Ref<CalendarRewardMediumGui>> m_7Rewards;
-    Engine::Ref<CalendarRewardMediumGui> m_7LastReward;
+    Engine::Ref<CalendarRewardWideGui> m_7LastReward;
     Engine::Ref<Engine::GameObject> m_14DayVariant;
     Engine::Ref<Engine::Text> m_14HintNumber;
     Engine::Ref<Engine::Text> m_14HintText;
-    std::vector<Engine::Ref<CalendarRewardMediumGui>> m_14Rewards;
-    Engine::Ref<CalendarRewardMediumGui> m_14LastReward;
+    std::vector<Engine::Ref<CalendarRewardSmallGui>> m_14Rewards;
+    Engine::Ref<CalendarRewardTwoSlotGui> m_14LastReward;
     Engine::Ref<Engine::GameObject> m_30DayVariant;
     Engine::Ref<Engine::Text> m_30HintText;
-    std::vector<Engine::Ref<CalendarRewardMediumGui>> m_30Rewards;
+    std::vector<Engine::Ref<CalendarRewardSmallGui>> m_30Rewards;
     Engine::Ref<Engine::GameObject> m_ClaimPart;
     Engine::Ref<Engine::Button> m_ClaimButton;
     Engine::Ref<Engine::GameObject> m_ClaimedPart;

@@ -16,7 +16,7 @@
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/tasks/calendars/CalendarDaysLeft.h"
 #include "game/menu/tasks/calendars/CalendarDialog.h"
-#include "game/menu/tasks/calendars/CalendarRewardMediumGui.h"
+#include "game/menu/tasks/calendars/cards/CalendarRewardSmallGui.h"
 #include "game/model/calendars/Calendar.h"
 #include "game/model/calendars/CalendarDay.h"
 #include "game/model/calendars/CalendarRarityGui.h"

@@ -31,7 +31,7 @@ class CalendarDay;
 class CalendarDialog;
 class Hero;
 class HeroBigTextureManager;
-class CalendarRewardMediumGui;
+class CalendarRewardSmallGui;
 class DialogCache;
 
 /// The row of a login calendar on the calendars tab: its name, the days from today in small cells beside the
@@ -68,7 +68,7 @@ private:
     Engine::Ref<Engine::GameObject> m_Notification;
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Text> m_TimeText;
-    std::vector<Engine::Ref<CalendarRewardMediumGui>> m_RewardRecords;
+    std::vector<Engine::Ref<CalendarRewardSmallGui>> m_RewardRecords;
     Engine::Ref<Engine::GameObject> m_LastRewardBottomLayerPart;
     Engine::Ref<Engine::GameObject> m_LastRewardTodayHighlightBottomLayerPart;
     Engine::Ref<Engine::Image> m_LastRewardRarityGlowBackground;

@@ -166,11 +166,7 @@ void CalendarRewardDialog::StopAnimation() {
     SetActive(m_Particles, false);
 }
 
-void CalendarRewardDialog::UpdateItems() {
-    for (const auto& [index, card] : LiveCards())
-        if (index >= 0 && index < static_cast<int>(m_Rewards.size()))
-            card->Initialize(m_Rewards[static_cast<size_t>(index)], true);
-}
+void CalendarRewardDialog::UpdateItems() { BigCardGrid::Refill(m_PooledGrid.get(), m_Rewards); }
 
 void CalendarRewardDialog::OnWatchAdClicked() {
     const auto& data = m_CalendarsManager->data();

@@ -4,25 +4,11 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/WidgetNames.h"
+#include "framework/gui/GuiServiceNames.h"
 #include "game/menu/heroes/textures/HeroBigPicture.h"
 #include "game/menu/rewards/RewardDetails.h"
 #include "game/model/data/progression/HeroAssemblyOperationData.h"
-
-namespace Engine {
-class Button;
-class GameObject;
-class Image;
-class RawImage;
-class Text;
-}  // namespace Engine
-
-namespace Tarnwick::Core {
-class GUIMenu;
-class GUIModule;
-template <class T>
-class GUIReference;
-class LocalizationModule;
-}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 

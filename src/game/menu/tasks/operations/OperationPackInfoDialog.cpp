@@ -7,10 +7,12 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/gui/scroll/GUIPooledTable.h"
 #include "game/liveops/operations/ConfigOperation.h"
 #include "game/liveops/operations/Operation.h"
 #include "game/liveops/operations/OperationPack.h"
@@ -38,8 +40,7 @@ void OperationPackInfoDialog::Describe(Engine::Type<OperationPackInfoDialog>& ty
         .Field("m_EndTime", &D::m_EndTime)
         .Field("m_OperationImage", &D::m_OperationImage)
         .Field("m_Loading", &D::m_Loading)
-        .Field("m_ActiveRecord", &D::m_ActiveRecord)
-        .Field("m_LaterRecords", &D::m_LaterRecords)
+        .Field("m_OperationPooledTable", &D::m_OperationPooledTable)
         .Field("m_ObjectiveRecords", &D::m_ObjectiveRecords)
         .Field("m_NoObjectives", &D::m_NoObjectives)
         .Field("m_CloseButton", &D::m_CloseButton);
@@ -50,13 +51,15 @@ void OperationPackInfoDialog::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
     Engine::Optional<Engine::Ref<ObjectivesGuiManager>> objectivesGuiManager,
-    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
     m_OperationPacksManager = std::move(operationPacksManager);
     m_DialogCache = std::move(dialogCache);
     m_TexturesLoader = std::move(texturesLoader.value);
     m_Menu = std::move(menu.value);
     m_ObjectivesGuiManager = std::move(objectivesGuiManager.value);
     m_ConfirmDialog = std::move(confirmDialog.value);
+    m_Pool = std::move(pool.value);
     if (m_Menu) m_RewardDialog = m_Menu->Reference<RewardDialog>();
 }
 
@@ -79,20 +82,74 @@ void OperationPackInfoDialog::Initialize() {
     FillObjectives();
 }
 
+namespace {
+// The road's records: the active operation, a later one with the arrow to the next, the last one without it.
+const Engine::Vector2 kActiveSize{648, 300}, kLaterSize{272, 300}, kLastSize{240, 300};
+}  // namespace
+
 void OperationPackInfoDialog::FillStrip() {
     m_CurrentConfigIndex = m_OperationPack->currentConfigIndex();
     m_MaxConfigIndex = m_OperationPack->maxConfigIndex();
-    const bool expired = m_EndTimeState.hasExpired();
-    if (m_ActiveRecord)
-        m_ActiveRecord->Initialize(m_OperationPack->activeOperation(), m_CurrentConfigIndex >= m_MaxConfigIndex,
-                                   expired, [this](Engine::Ref<Operation> operation) { ClaimOperation(operation); });
-    for (size_t i = 0; i < m_LaterRecords.size(); ++i) {
-        const int32_t at = m_CurrentConfigIndex + static_cast<int32_t>(i) + 1;
-        const auto step = m_CurrentConfigIndex >= 0 ? m_OperationPack->GetConfigOperation(at) : nullptr;
-        m_LaterRecords[i]->gameObject().SetActive(static_cast<bool>(step));
-        const bool lastShown = i + 1 == m_LaterRecords.size();
-        if (step) m_LaterRecords[i]->Initialize(*step, at >= m_MaxConfigIndex || lastShown);
+    if (!m_OperationPooledTable) return;
+    m_OperationPooledTable->MakeEmpty();
+    const int32_t count = LaterCount() + 1;
+    m_OperationPooledTable->Initialize(
+        count, [this](int index) { return GetItem(index); },
+        [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); },
+        [this](int index) { return GetItemSize(index); });
+}
+
+void OperationPackInfoDialog::UpdateStrip() {
+    if (!m_OperationPooledTable) return;
+    for (const auto& [index, record] : m_OperationPooledTable->GetActiveRecords<OperationActiveGuiRecord>())
+        InitializeActive(*record);
+    for (const auto& [index, record] : m_OperationPooledTable->GetActiveRecords<OperationGuiRecord>())
+        InitializeLater(*record, index);
+}
+
+int32_t OperationPackInfoDialog::LaterCount() const {
+    return m_CurrentConfigIndex < 0 ? 0 : std::max(m_MaxConfigIndex - m_CurrentConfigIndex, 0);
+}
+
+Engine::Ref<Engine::GameObject> OperationPackInfoDialog::GetItem(int index) {
+    if (!m_Pool || index < 0 || index > LaterCount()) return {};
+    Engine::Transform* parent = &m_OperationPooledTable->transform();
+    if (index == 0) {
+        const auto record = m_Pool->Rent<OperationActiveGuiRecord>(parent);
+        if (!record) return {};
+        InitializeActive(*record);
+        return Engine::Ref<Engine::GameObject>(&record->gameObject());
     }
+    const auto record = m_Pool->Rent<OperationGuiRecord>(parent);
+    if (!record) return {};
+    InitializeLater(*record, index);
+    return Engine::Ref<Engine::GameObject>(&record->gameObject());
+}
+
+void OperationPackInfoDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
+    if (!item || !m_Pool) return;
+    if (const auto active = item->GetComponent<OperationActiveGuiRecord>())
+        m_Pool->Return(active.As<Engine::Component>());
+    else if (const auto later = item->GetComponent<OperationGuiRecord>())
+        m_Pool->Return(later.As<Engine::Component>());
+}
+
+Engine::Vector2 OperationPackInfoDialog::GetItemSize(int index) const {
+    if (index == 0) return kActiveSize;
+    return m_CurrentConfigIndex + index >= m_MaxConfigIndex ? kLastSize : kLaterSize;
+}
+
+void OperationPackInfoDialog::InitializeActive(OperationActiveGuiRecord& record) {
+    record.Initialize(m_OperationPack->activeOperation(), m_CurrentConfigIndex >= m_MaxConfigIndex,
+                      m_EndTimeState.hasExpired(),
+                      [this](Engine::Ref<Operation> operation) { ClaimOperation(operation); });
+}
+
+void OperationPackInfoDialog::InitializeLater(OperationGuiRecord& record, int index) {
+    const int32_t at = m_CurrentConfigIndex + index;
+    const auto step = m_OperationPack->GetConfigOperation(at);
+    record.gameObject().SetActive(static_cast<bool>(step));
+    if (step) record.Initialize(*step, at >= m_MaxConfigIndex);
 }
 
 void OperationPackInfoDialog::FillObjectives() {
@@ -151,7 +208,7 @@ void OperationPackInfoDialog::OnObjectiveIncremented() { WhenIdle(false).Forget(
 void OperationPackInfoDialog::OnOperationPackExpired() {
     if (!m_OperationPack || m_OperationPack->remainingSeconds() >= 1) return;
     m_EndTimeState.Write(-1, true, m_EndTime.get(), localization.get());
-    FillStrip();
+    UpdateStrip();
     FillObjectives();
 }
 
@@ -160,7 +217,7 @@ Engine::Task<> OperationPackInfoDialog::WhenIdle(bool reinitialize) {
     while (!destroyed() && m_GuiModule && !m_GuiModule->isDialogInIdleState()) co_await Engine::Wait::NextFrame();
     if (destroyed() || !m_Connected || !m_OperationPack) co_return;
     if (reinitialize) co_return Initialize();
-    FillStrip();
+    UpdateStrip();
     FillObjectives();
 }
 
@@ -206,6 +263,7 @@ void OperationPackInfoDialog::OnCloseClicked() {
 
 void OperationPackInfoDialog::OnDisable() {
     GUIDialog::OnDisable();
+    if (m_OperationPooledTable) m_OperationPooledTable->MakeEmpty();
     if (m_TexturesLoader && m_OperationImage && m_Loading && !m_LoadedTexture.empty())
         m_TexturesLoader->SetRemoteTexture({}, m_LoadedTexture, *m_OperationImage, *m_Loading);
 }

@@ -18,6 +18,8 @@ namespace Tarnwick::Core {
 class GUIMenu;
 template <class T>
 class GUIReference;
+class GuiPool;
+class GUIPooledTable;
 class MenuTexturesLoader;
 }  // namespace Tarnwick::Core
 
@@ -45,10 +47,10 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<ObjectivesGuiManager>> objectivesGuiManager,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {});
 
     const Engine::Ref<OperationPack>& operationPack() const { return m_OperationPack; }
-    const Engine::Ref<OperationActiveGuiRecord>& activeRecord() const { return m_ActiveRecord; }
     const std::vector<Engine::Ref<ObjectiveGuiRecord>>& objectiveRecords() const { return m_ObjectiveRecords; }
 
 protected:
@@ -61,7 +63,17 @@ protected:
     void Update() override;
 
 private:
+    /// Fills the road anew: the active operation, then the configured ones still to come, in view only.
     void FillStrip();
+    /// Initialises again the road's records in view, for the operations they stand for.
+    void UpdateStrip();
+    /// The configured operations after the active one; none when the active one is not among them.
+    int32_t LaterCount() const;
+    Engine::Ref<Engine::GameObject> GetItem(int index);
+    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
+    Engine::Vector2 GetItemSize(int index) const;
+    void InitializeActive(OperationActiveGuiRecord& record);
+    void InitializeLater(OperationGuiRecord& record, int index);
     void FillObjectives();
     void ShowPicture();
     void OnOperationClaimed();
@@ -80,8 +92,7 @@ private:
     Engine::Ref<Engine::Text> m_EndTime;
     Engine::Ref<Engine::RawImage> m_OperationImage;
     Engine::Ref<Engine::GameObject> m_Loading;
-    Engine::Ref<OperationActiveGuiRecord> m_ActiveRecord;
-    std::vector<Engine::Ref<OperationGuiRecord>> m_LaterRecords;
+    Engine::Ref<Tarnwick::Core::GUIPooledTable> m_OperationPooledTable;
     std::vector<Engine::Ref<ObjectiveGuiRecord>> m_ObjectiveRecords;
     Engine::Ref<Engine::GameObject> m_NoObjectives;
     Engine::Ref<Engine::Button> m_CloseButton;
@@ -92,6 +103,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     Engine::Ref<ObjectivesGuiManager> m_ObjectivesGuiManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
     Engine::Ref<OperationPack> m_OperationPack;
     OperationEndTime m_EndTimeState;

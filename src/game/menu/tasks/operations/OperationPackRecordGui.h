@@ -5,24 +5,9 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/WidgetNames.h"
+#include "framework/gui/GuiServiceNames.h"
 #include "game/menu/tasks/operations/OperationEndTime.h"
-
-namespace Engine {
-class Button;
-class GameObject;
-class Image;
-class RawImage;
-class Text;
-}  // namespace Engine
-
-namespace Tarnwick::Core {
-class GUIMenu;
-class GUIModule;
-template <class T>
-class GUIReference;
-class LocalizationModule;
-class MenuTexturesLoader;
-}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 

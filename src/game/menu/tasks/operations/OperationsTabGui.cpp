@@ -1,13 +1,16 @@
 #include "game/menu/tasks/operations/OperationsTabGui.h"
 
-#include "engine/core/Log.h"
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/liveops/operations/HeroAssemblyOperationManager.h"
 #include "game/liveops/operations/OperationPack.h"
 #include "game/liveops/operations/OperationPacksManager.h"
@@ -25,8 +28,7 @@ KELVO_REGISTER(OperationsTabGui);
 void OperationsTabGui::Describe(Engine::Type<OperationsTabGui>& type) {
     type.Name("Kelvo::OperationsTabGui")
         .Base<Tarnwick::Core::GUIScreenTab>()
-        .Field("m_HeroAssemblyRecord", &OperationsTabGui::m_HeroAssemblyRecord)
-        .Field("m_Records", &OperationsTabGui::m_Records)
+        .Field("m_PooledGrid", &OperationsTabGui::m_PooledGrid)
         .Field("m_InfoButton", &OperationsTabGui::m_InfoButton)
         .Field("m_NoOperations", &OperationsTabGui::m_NoOperations);
 }
@@ -34,7 +36,9 @@ void OperationsTabGui::Describe(Engine::Type<OperationsTabGui>& type) {
 void OperationsTabGui::Construct(
     Engine::Ref<OperationPacksManager> operationPacksManager,
     Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssemblyOperationManager,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
+    m_Pool = std::move(pool.value);
     m_OperationPacksManager = std::move(operationPacksManager);
     m_HeroAssemblyOperationManager = std::move(heroAssemblyOperationManager.value);
     if (menu.value) m_OperationsInfoDialog = menu.value->Reference<OperationsInfoDialog>();
@@ -52,8 +56,7 @@ void OperationsTabGui::OnDisable() {
     m_Enabled = false;
     if (m_InfoButton) m_InfoButton->onClick.RemoveAll(this);
     Follow(false);
-    for (const auto& record : m_Records) record->BeforeHide();
-    if (m_HeroAssemblyRecord) m_HeroAssemblyRecord->BeforeHide();
+    if (m_PooledGrid) m_PooledGrid->MakeEmpty();
 }
 
 void OperationsTabGui::Follow(bool on) {
@@ -77,26 +80,64 @@ void OperationsTabGui::Follow(bool on) {
 
 void OperationsTabGui::OnDestroy() { m_Enabled = false; }
 
+std::vector<Engine::Ref<OperationPack>> OperationsTabGui::CurrentEntries() const {
+    std::vector<Engine::Ref<OperationPack>> entries;
+    const auto& assembly = m_HeroAssemblyOperationManager ? m_HeroAssemblyOperationManager->data() : nullptr;
+    if (assembly && assembly->isActive()) entries.emplace_back();
+    const auto& data = m_OperationPacksManager->data();
+    if (data)
+        for (auto& pack : data->GetOperations()) entries.push_back(std::move(pack));
+    return entries;
+}
+
 void OperationsTabGui::Refresh() {
     m_UpdateRecordsInProgress = false;
-    const auto& assembly = m_HeroAssemblyOperationManager ? m_HeroAssemblyOperationManager->data() : nullptr;
-    const bool assemblyShown = assembly && assembly->isActive();
-    if (m_HeroAssemblyRecord) {
-        if (!assemblyShown) m_HeroAssemblyRecord->BeforeHide();
-        m_HeroAssemblyRecord->gameObject().SetActive(assemblyShown);
-        if (assemblyShown) m_HeroAssemblyRecord->Initialize();
+    m_Data = CurrentEntries();
+    if (m_NoOperations) m_NoOperations->gameObject().SetActive(m_Data.empty());
+    if (!m_PooledGrid) return;
+    m_PooledGrid->MakeEmpty();
+    m_PooledGrid->Initialize(
+        static_cast<int>(m_Data.size()), [this](int index) { return GetItem(index); },
+        [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
+}
+
+void OperationsTabGui::UpdateRecords() {
+    m_UpdateRecordsInProgress = false;
+    auto entries = CurrentEntries();
+    // A pack that ended or began, or the hero-assembly operation's end, changes the rows: the list starts again.
+    const bool sameRows = std::ranges::equal(entries, m_Data, [](const auto& a, const auto& b) { return !a == !b; });
+    if (!m_PooledGrid || !sameRows) return Refresh();
+    m_Data = std::move(entries);
+    for (const auto& [index, record] : m_PooledGrid->GetActiveRecords<OperationPackRecordGui>())
+        if (const auto& pack = m_Data[static_cast<size_t>(index)]) record->Initialize(pack);
+    for (const auto& [index, record] : m_PooledGrid->GetActiveRecords<HeroAssemblyOperationPackRecordGui>())
+        record->Initialize();
+}
+
+Engine::Ref<Engine::GameObject> OperationsTabGui::GetItem(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= m_Data.size() || !m_Pool) return {};
+    Engine::Transform* parent = &m_PooledGrid->transform();
+    if (const auto& pack = m_Data[static_cast<size_t>(index)]) {
+        const auto record = m_Pool->Rent<OperationPackRecordGui>(parent);
+        if (!record) return {};
+        record->Initialize(pack);
+        return Engine::Ref<Engine::GameObject>(&record->gameObject());
     }
-    const auto& data = m_OperationPacksManager->data();
-    const auto packs = data ? data->GetOperations() : std::vector<Engine::Ref<OperationPack>>{};
-    for (size_t at = 0; at < m_Records.size(); ++at) {
-        const bool shown = at < packs.size();
-        if (!shown) m_Records[at]->BeforeHide();
-        m_Records[at]->gameObject().SetActive(shown);
-        if (shown) m_Records[at]->Initialize(packs[at]);
+    const auto record = m_Pool->Rent<HeroAssemblyOperationPackRecordGui>(parent);
+    if (!record) return {};
+    record->Initialize();
+    return Engine::Ref<Engine::GameObject>(&record->gameObject());
+}
+
+void OperationsTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
+    if (!item || !m_Pool) return;
+    if (const auto record = item->GetComponent<OperationPackRecordGui>()) {
+        record->BeforeHide();
+        m_Pool->Return(record.As<Engine::Component>());
+    } else if (const auto assembly = item->GetComponent<HeroAssemblyOperationPackRecordGui>()) {
+        assembly->BeforeHide();
+        m_Pool->Return(assembly.As<Engine::Component>());
     }
-    if (packs.size() > m_Records.size())
-        Engine::Log::Warning("Operations: {} packs, {} records", packs.size(), m_Records.size());
-    if (m_NoOperations) m_NoOperations->gameObject().SetActive(packs.empty() && !assemblyShown);
 }
 
 void OperationsTabGui::OnPacksChanged() {
@@ -108,7 +149,7 @@ Engine::Task<> OperationsTabGui::UpdateRecordsAsync() {
     // A claim's reward dialog opens first: the records follow once it stands still.
     while (m_Enabled && m_UpdateRecordsInProgress && m_GuiModule && !m_GuiModule->isDialogInIdleState())
         co_await Engine::Wait::NextFrame();
-    if (m_Enabled && m_UpdateRecordsInProgress) Refresh();
+    if (m_Enabled && m_UpdateRecordsInProgress) UpdateRecords();
 }
 
 void OperationsTabGui::OnInfoClicked() { ShowInfoAsync().Forget(); }

@@ -27,6 +27,7 @@
 #include "game/modes/campaign/EndGameReward.h"
 #include "game/modes/campaign/dialog/CampaignDialog.h"
 #include "game/modes/campaign/endscreen/EndRewardGUI.h"
+#include "game/modes/campaign/endscreen/EndScreenHints.h"
 #include "game/modes/campaign/endscreen/EndScreenTeam.h"
 #include "game/modes/campaign/endscreen/HeroExperienceRewardGUI.h"
 #include "game/modes/campaign/endscreen/PowerHintGui.h"
@@ -44,7 +45,6 @@ namespace {
 constexpr int kChallenges = 3;
 constexpr float kTableExtra = 42;
 constexpr float kAnimatingFor = 15;
-constexpr float kHeroSlotAt[] = {70, 80, 90};
 constexpr const char* kCampaignScreen = "Kelvo::CampaignScreen";
 constexpr const char* kGameModesScreen = "Kelvo::GameModesScreen";
 }  // namespace
@@ -216,26 +216,10 @@ void CampaignEndScreen::InitializeHeroes(const std::vector<Engine::Ref<GameRewar
 void CampaignEndScreen::InitializeHints() {
     if (m_HintsCanvasGroup) m_HintsCanvasGroup->gameObject().SetActive(m_IsHintsLook);
     if (!m_IsHintsLook) return;
-    while (m_PowerHintsGui.size() > m_PowerHints.size()) {
-        if (m_GuiPool) m_GuiPool->Return(m_PowerHintsGui.back().As<Engine::Component>());
-        m_PowerHintsGui.pop_back();
-    }
-    while (m_PowerHintsGui.size() < m_PowerHints.size() && m_GuiPool && m_HintsGrid) {
-        auto record = m_GuiPool->Rent<PowerHintGui>(&m_HintsGrid->transform());
-        if (!record) break;
-        record->transform().SetLocalScale(Engine::Vector3(1, 1, 1));
-        record->transform().SetAsLastSibling();
-        m_PowerHintsGui.push_back(record);
-    }
-    for (size_t i = 0; i < m_PowerHintsGui.size(); ++i) m_PowerHintsGui[i]->Initialize(m_PowerHints[i]);
-    if (m_HintsGrid) m_HintsGrid->Reposition();
+    m_HintRecords.Show(m_GuiPool.get(), m_HintsGrid.get(), m_PowerHints);
 }
 
-void CampaignEndScreen::ReturnHints() {
-    for (const auto& record : m_PowerHintsGui)
-        if (record && m_GuiPool) m_GuiPool->Return(record.As<Engine::Component>());
-    m_PowerHintsGui.clear();
-}
+void CampaignEndScreen::ReturnHints() { m_HintRecords.Return(m_GuiPool.get()); }
 
 void CampaignEndScreen::InitializeBottomBar() {
     if (!m_CurrentCampaign) return;

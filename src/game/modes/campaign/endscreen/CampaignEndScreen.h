@@ -3,6 +3,7 @@
 #include "game/menu/tutorial/menu/MenuTutorialQuickWinHard.h"
 
 #include "game/modes/campaign/endscreen/CampaignEndScreenBase.h"
+#include "game/modes/campaign/endscreen/EndScreenHints.h"
 
 namespace Tarnwick::Core {
 class GUIGrid;
@@ -21,7 +22,6 @@ class GuiTutorialOpenCrate;
 class GuiTutorialReceivingItemCard;
 class PlayerDetailManager;
 class PowerHint;
-class PowerHintGui;
 
 /// Closes a played campaign mission, won or lost: world and mission names with the result, the difficulty, the
 /// stars, the three challenges, the rewards the server granted (with an ad that multiplies a first win's currency),
@@ -108,7 +108,7 @@ private:
     std::vector<Engine::Ref<EndGameReward>> m_Rewards;
     std::vector<Engine::Ref<ChallengeGuiRecord>> m_Challenges;
     std::vector<Engine::Ref<PowerHint>> m_PowerHints;
-    std::vector<Engine::Ref<PowerHintGui>> m_PowerHintsGui;
+    EndScreenHints m_HintRecords;
     bool m_IsHintsLook = false;
     bool m_WatchedInterstitialAd = false;
     bool m_MoveBucksInRewardsToFront = false;

@@ -53,6 +53,8 @@ public:
     static constexpr float kButtonsFade = 30, kStarBackgroundAt = 25, kStarBackgroundFade = 15, kStarStep = 5;
     static constexpr float kStarAt = 40, kStarFlashAt = 50, kRewardsAt = 30, kRewardsFade = 30;
     static constexpr float kFirstTileAt = 60, kTileStep = 13, kRewardsEndAt = 99, kHeroesAt = 40, kHeroesFade = 30;
+    /// The team's three places animate one after another, leader first.
+    static constexpr float kHeroSlotAt[] = {70, 80, 90};
     /// The delay of the drop of the j-th reward tile, and the end of the reward part after `tiles` tiles.
     static float TileDelay(int j, float dur) { return (kFirstTileAt + kTileStep * static_cast<float>(j)) * dur; }
     static float RewardsEnd(int tiles, float dur) {

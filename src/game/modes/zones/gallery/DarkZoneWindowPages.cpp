@@ -15,8 +15,12 @@ constexpr const char* kDarkZoneOpen =
 constexpr const char* kDarkZoneClose = "---\nsheet GameModesUnlockConfig DarkZoneUnlockCampaignMission Value 16\n";
 constexpr const char* kDarkZoneDialog = "tap \"Mission 1\"\nwait DarkZoneDialog\npass 1s\n";
 // The abyssal zone of a ladder not won yet, its first stage under its cover: the first visit explains the zone, a
-// later one shows the screen alone.
-constexpr const char* kAbyssalZone = "tap DarkZoneScreen.m_AbyssalZoneButton\nwait AbyssalZoneScreen\npass 1s\n";
+// later one shows the screen alone. The dark zone leads there once the abyssal zone has been seen, as by a player
+// who went there from a won ladder before this one.
+constexpr const char* kAbyssalZone =
+    "server give darkZone abyssalSeen 1\nrestart\nwait GameModesScreen 30s\npass 2s\n"
+    "tap \"DARK ZONE\"\nwait DarkZoneScreen\npass 2s\n"
+    "tap DarkZoneScreen.m_AbyssalZoneButton\nwait AbyssalZoneScreen\npass 1s\n";
 constexpr const char* kAbyssalZoneInfo = "wait AbyssalZoneInfoDialog\npass 1s\n";
 
 std::string DarkZonePage(const std::string& steps) { return kDarkZoneOpen + steps + kDarkZoneClose; }

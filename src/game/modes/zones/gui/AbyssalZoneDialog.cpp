@@ -8,6 +8,7 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/offers/OffersGuiManager.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/hints/RecommendedPowerManager.h"
 #include "game/modes/campaign/CampaignManager.h"
 
 #include "engine/core/Log.h"
@@ -45,25 +46,10 @@ void AbyssalZoneDialog::Describe(Engine::Type<AbyssalZoneDialog>& type) {
     type.Name("Kelvo::AbyssalZoneDialog").Base<DarkZoneDialog>();
 }
 
-void AbyssalZoneDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
-                                  Engine::Ref<SelectDarkZoneManager> selection,
-                                  Engine::Ref<SelectAbyssalZoneManager> abyssalSelection,
-                                  Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Wallet>> wallet,
-                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
-                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                                  Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
-                                  Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
-                                  Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
-                                  Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                                  Engine::Optional<Engine::Ref<CampaignManager>> campaignManager) {
+void AbyssalZoneDialog::Construct(Engine::Ref<SelectAbyssalZoneManager> abyssalSelection) {
+    // The dark zone's dialog, under it, has taken every service already: only the abyssal selection is its own.
     m_AbyssalSelection = std::move(abyssalSelection);
-    if (menu.value) m_AbyssalEndScreen = menu.value->Reference<AbyssalZoneQuickPlayEndScreen>();
-    // The abyssal dialog is the dark zone's with another selection: it takes every service the dark zone's does.
-    DarkZoneDialog::Construct(std::move(darkZoneManager), std::move(selection), std::move(heroManager),
-                              std::move(wallet), std::move(guiPool), std::move(menu), std::move(dialogCache),
-                              std::move(offersManager), std::move(offersGuiManager), std::move(heroUnlockManager),
-                              std::move(soundsManager), std::move(campaignManager));
+    if (m_Menu) m_AbyssalEndScreen = m_Menu->Reference<AbyssalZoneQuickPlayEndScreen>();
 }
 
 Engine::Ref<DarkZoneMission> AbyssalZoneDialog::SelectedMission() const {

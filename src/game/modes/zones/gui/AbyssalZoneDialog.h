@@ -11,17 +11,7 @@ class SelectAbyssalZoneManager;
 class AbyssalZoneDialog : public DarkZoneDialog {
 public:
     static void Describe(Engine::Type<AbyssalZoneDialog>& type);
-    void Construct(Engine::Ref<DarkZoneManager> darkZoneManager, Engine::Ref<SelectDarkZoneManager> selection,
-                   Engine::Ref<SelectAbyssalZoneManager> abyssalSelection, Engine::Ref<HeroManager> heroManager,
-                   Engine::Optional<Engine::Ref<Wallet>> wallet = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
-                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
-                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
-                   Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager = {},
-                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {});
+    void Construct(Engine::Ref<SelectAbyssalZoneManager> abyssalSelection);
 
 protected:
     Engine::Ref<DarkZoneMission> SelectedMission() const override;

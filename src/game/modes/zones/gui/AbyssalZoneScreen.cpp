@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/core/events/EventAggregator.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -27,22 +26,19 @@
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/menu/shop/stores/StoreDialog.h"
-#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
-#include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/HeroManager.h"
-#include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/modes/zones/dark-zone/SelectAbyssalZoneManager.h"
 #include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
 #include "game/modes/zones/gui/AbyssalZoneDialog.h"
+#include "game/modes/zones/gui/AbyssalZoneStageLockedGui.h"
 #include "game/modes/zones/gui/DarkZoneCongratulationsDialog.h"
 #include "game/modes/zones/gui/DarkZoneResetDialog.h"
 #include "game/modes/zones/gui/DarkZoneScreen.h"
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
 #include "game/modes/zones/gui/DarkZoneStageLockedGui.h"
 #include "game/modes/zones/gui/ZoneInfoDialog.h"
-#include "game/start/events/InterfaceSignalEvents.h"
 
 namespace Kelvo {
 
@@ -59,14 +55,10 @@ void AbyssalZoneScreen::Describe(Engine::Type<AbyssalZoneScreen>& type) {
     type.Name("Kelvo::AbyssalZoneScreen")
         .Base<ZoneStagesScreen>()
         .Field("m_LockedCover", &S::m_LockedCover)
-        .Field("m_LockedText", &S::m_LockedText)
-        .Field("m_BuyButton", &S::m_BuyButton)
-        .Field("m_BuyPrice", &S::m_BuyPrice)
         .Field("m_InfoButton", &S::m_InfoButton)
         .Field("m_ResetButton", &S::m_ResetButton)
         .Field("m_ShopButton", &S::m_ShopButton)
-        .Field("m_DarkZoneButton", &S::m_DarkZoneButton)
-        .Field("m_CloseButton", &S::m_CloseButton);
+        .Field("m_DarkZoneButton", &S::m_DarkZoneButton);
 }
 
 void AbyssalZoneScreen::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
@@ -74,23 +66,19 @@ void AbyssalZoneScreen::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
                                   Engine::Ref<SelectDarkZoneManager> darkZoneSelection,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
-                                  Engine::Optional<Engine::Ref<Wallet>> wallet,
                                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
     ConstructStages(std::move(darkZoneManager), selection, std::move(guiPool.value), std::move(dialogCache.value),
                     menu.value ? menu.value->Reference<StoreDialog>() : nullptr);
     m_Selection = std::move(selection);
     m_DarkZoneSelection = std::move(darkZoneSelection);
-    m_Wallet = std::move(wallet.value);
     m_Unlocks = std::move(unlocks.value);
     if (!menu.value) return;
-    m_GameModesScreen = menu.value->Reference<GameModesScreen>();
     m_DarkZoneScreen = menu.value->Reference<DarkZoneScreen>();
     m_Dialog = menu.value->Reference<AbyssalZoneDialog>();
     m_CongratulationsDialog = menu.value->Reference<AbyssalZoneCongratulationsDialog>();
     m_InfoDialog = menu.value->Reference<AbyssalZoneInfoDialog>();
     m_ResetDialog = menu.value->Reference<DarkZoneResetDialog>();
-    m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
 }
 
 void AbyssalZoneScreen::FirstInitialize() {
@@ -98,14 +86,13 @@ void AbyssalZoneScreen::FirstInitialize() {
     if (m_Connected) return;
     using S = AbyssalZoneScreen;
     const std::pair<Engine::Ref<Engine::Button>, void (S::*)()> buttons[] = {
-        {m_BuyButton, &S::OnBuyClicked},
         {m_InfoButton, &S::OnInfoClicked},
         {m_ResetButton, &S::OnResetClicked},
         {m_ShopButton, &S::OnDarkZoneShopClicked},
-        {m_DarkZoneButton, &S::OnDarkZoneButtonClicked},
-        {m_CloseButton, &S::OnCloseClicked}};
+        {m_DarkZoneButton, &S::OnDarkZoneButtonClicked}};
     for (const auto& [button, handler] : buttons)
         if (button) button->onClick.Add(this, handler);
+    if (m_LockedCover) m_LockedCover->FirstInitialize();
     m_Connected = true;
 }
 
@@ -129,32 +116,15 @@ void AbyssalZoneScreen::DisconnectEvents() {
 
 bool AbyssalZoneScreen::IsLoaded() const { return m_DarkZoneManager->data()->isAbyssalLoaded(); }
 
-const AbyssalZoneStage* AbyssalZoneScreen::ShownAbyssalStage() const {
-    return dynamic_cast<const AbyssalZoneStage*>(ShownStage());
+Engine::Ref<AbyssalZoneStage> AbyssalZoneScreen::ShownAbyssalStage() const {
+    const auto& stages = m_DarkZoneManager->data()->abyssalStages();
+    if (!IsLoaded() || m_SelectedIndex < 0 || m_SelectedIndex >= static_cast<int32_t>(stages.size())) return nullptr;
+    return stages[static_cast<size_t>(m_SelectedIndex)];
 }
 
 void AbyssalZoneScreen::ShowStageExtras(const DarkZoneStageBase* stage) {
     SetActive(m_ResetButton, IsLoaded());
-    ShowLockedCover(dynamic_cast<const AbyssalZoneStage*>(stage));
-}
-
-void AbyssalZoneScreen::ShowLockedCover(const AbyssalZoneStage* stage) {
-    const bool closed = stage && stage->isLocked();
-    if (m_LockedCover) m_LockedCover->Initialize(stage && (closed || !stage->bought()));
-    SetActive(m_BuyButton, stage && !closed && !stage->bought());
-    SetText(m_BuyPrice, NumberFormatting::Format(stage ? stage->ticketsCost() : 0));
-    if (localization)
-        SetText(m_LockedText, localization->Localize(closed ? "ID_AbyssalZoneStageLocked" : "ID_AbyssalZoneBuyStage"));
-    const auto event = LockedEvent(stage, m_Wallet ? m_Wallet->data().get() : nullptr);
-    if (event && m_EventAggregator) m_EventAggregator->Publish(event);
-}
-
-Engine::Ref<AbyssalZoneStageLockedEvent> AbyssalZoneScreen::LockedEvent(const AbyssalZoneStage* stage,
-                                                                        const WalletData* wallet) {
-    if (!stage || stage->isLocked() || stage->bought() || stage->ticketsCost() <= 0) return nullptr;
-    return Engine::New<AbyssalZoneStageLockedEvent>(
-        stage->guiStageNumber(),
-        wallet && wallet->HasEnoughCurrency(CurrencyType::AbyssalZoneTickets, stage->ticketsCost()));
+    if (m_LockedCover) m_LockedCover->Initialize(stage ? ShownAbyssalStage() : nullptr);
 }
 
 void AbyssalZoneScreen::ShowInfoOnce() {
@@ -174,7 +144,7 @@ void AbyssalZoneScreen::OnResetClicked() {
 
 void AbyssalZoneScreen::OnMissionTapped(const Engine::Ref<DarkZoneMission>& mission) {
     // A stage not bought yet plays nothing: its cover offers the purchase.
-    const auto* stage = ShownAbyssalStage();
+    const auto stage = ShownAbyssalStage();
     if (!stage || !stage->bought()) return;
     m_Selection->SetMission(mission);
     if (const auto dialog = Window(m_Dialog)) m_GuiModule->ShowDialog(dialog);
@@ -184,20 +154,9 @@ Engine::Ref<Tarnwick::Core::GUIDialog> AbyssalZoneScreen::CongratulationsDialog(
     return Window(m_CongratulationsDialog);
 }
 
-void AbyssalZoneScreen::OnBuyClicked() {
-    const auto* stage = ShownAbyssalStage();
-    if (!stage || stage->isLocked() || stage->bought()) return;
-    if (!FindCurrencyDialog::HasEnoughOrShow(Window(m_FindCurrencyDialog), m_Wallet ? m_Wallet->data() : nullptr,
-                                             CurrencyType::AbyssalZoneTickets, stage->ticketsCost()))
-        return;
-    const auto& stages = m_DarkZoneManager->data()->abyssalStages();
-    if (m_SelectedIndex >= 0 && m_SelectedIndex < static_cast<int32_t>(stages.size()))
-        m_DarkZoneManager->PurchaseAbyssalZone(stages[static_cast<size_t>(m_SelectedIndex)]);
-}
-
 void AbyssalZoneScreen::OnStageUnlocked() {
     m_SelectedIndex = m_Selection->currentAbyssalZoneStageIndex();
-    ShowLockedCover(ShownAbyssalStage());
+    if (m_LockedCover) m_LockedCover->Initialize(ShownAbyssalStage());
 }
 
 void AbyssalZoneScreen::OnRefreshed() {
@@ -211,17 +170,13 @@ void AbyssalZoneScreen::OnDarkZoneButtonClicked() {
     if (const auto screen = Window(m_DarkZoneScreen)) m_GuiModule->ShowScreen(screen);
 }
 
-void AbyssalZoneScreen::OnCloseClicked() {
-    if (const auto hub = Window(m_GameModesScreen)) hub->ShowScreenScrolledTo(GameModesGui::GameMode::DarkZone);
-}
-
 void AbyssalZoneScreen::OnDisable() {
     if (m_LockedCover) m_LockedCover->BeforeHide();
     ZoneStagesScreen::OnDisable();
 }
 
 void AbyssalZoneScreen::OnDestroy() {
-    for (const auto& button : {m_BuyButton, m_InfoButton, m_ResetButton, m_ShopButton, m_DarkZoneButton, m_CloseButton})
+    for (const auto& button : {m_InfoButton, m_ResetButton, m_ShopButton, m_DarkZoneButton})
         if (button) button->onClick.RemoveAll(this);
     ZoneStagesScreen::OnDestroy();
 }

@@ -2,21 +2,9 @@
 #include "engine/core/Ref.h"
 #include "game/modes/zones/gui/ZoneStagesScreen.h"
 
-namespace Engine {
-class Button;
-class GameObject;
-class Text;
-}  // namespace Engine
-namespace Tarnwick::Core {
-class GUIMenu;
-class GuiPool;
-template <class T>
-class GUIReference;
-}  // namespace Tarnwick::Core
-
 namespace Kelvo {
 
-class DarkZoneStageLockedGui;
+class AbyssalZoneStageLockedGui;
 
 class AbyssalZoneCongratulationsDialog;
 class AbyssalZoneDialog;
@@ -25,14 +13,9 @@ class AbyssalZoneStage;
 class DarkZoneResetDialog;
 class DarkZoneScreen;
 class DialogCache;
-class FindCurrencyDialog;
-class GameModesScreen;
 class GameModesUnlockManager;
 class SelectAbyssalZoneManager;
 class SelectDarkZoneManager;
-class Wallet;
-class WalletData;
-class AbyssalZoneStageLockedEvent;
 
 /// The abyssal stages that follow the regular dark zone, one a page, each bought with abyssal-zone tickets once
 /// the stage before it is finished. A stage not yet open or not bought lies under a cover that offers the purchase
@@ -44,20 +27,14 @@ public:
                    Engine::Ref<SelectDarkZoneManager> darkZoneSelection,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
-                   Engine::Optional<Engine::Ref<Wallet>> wallet = {},
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {},
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
-    /// What the cover of a stage on sale for tickets tells the offers: its number and whether the wallet can pay
-    /// for it; none for a stage not open yet, bought already or free.
-    static Engine::Ref<AbyssalZoneStageLockedEvent> LockedEvent(const AbyssalZoneStage* stage,
-                                                                const WalletData* wallet);
 
 private:
     void Initialize() override;
     void FirstInitialize() override;
     void ConnectEvents() override;
     void DisconnectEvents() override;
-    void OnBack() override { OnCloseClicked(); }
     void OnDestroy() override;
     void OnDisable() override;
 
@@ -65,39 +42,29 @@ private:
     void ShowStageExtras(const DarkZoneStageBase* stage) override;
     void OnMissionTapped(const Engine::Ref<DarkZoneMission>& mission) override;
     Engine::Ref<Tarnwick::Core::GUIDialog> CongratulationsDialog() const override;
-    void ShowLockedCover(const AbyssalZoneStage* stage);
-    const AbyssalZoneStage* ShownAbyssalStage() const;
+    Engine::Ref<AbyssalZoneStage> ShownAbyssalStage() const;
     /// The zone explained once, on the first visit.
     void ShowInfoOnce();
     void OnRefreshed();
     void OnStageUnlocked();
-    void OnBuyClicked();
     void OnInfoClicked();
     void OnResetClicked();
     void OnDarkZoneButtonClicked();
-    void OnCloseClicked();
 
-    Engine::Ref<DarkZoneStageLockedGui> m_LockedCover;
-    Engine::Ref<Engine::Text> m_LockedText;
-    Engine::Ref<Engine::Button> m_BuyButton;
-    Engine::Ref<Engine::Text> m_BuyPrice;
+    Engine::Ref<AbyssalZoneStageLockedGui> m_LockedCover;
     Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Button> m_ResetButton;
     Engine::Ref<Engine::Button> m_ShopButton;
     Engine::Ref<Engine::Button> m_DarkZoneButton;
-    Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<SelectAbyssalZoneManager> m_Selection;
     Engine::Ref<SelectDarkZoneManager> m_DarkZoneSelection;
-    Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<GameModesUnlockManager> m_Unlocks;
-    Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneScreen>> m_DarkZoneScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AbyssalZoneDialog>> m_Dialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AbyssalZoneInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AbyssalZoneCongratulationsDialog>> m_CongratulationsDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneResetDialog>> m_ResetDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     bool m_Connected = false;
 };
 

@@ -33,6 +33,7 @@
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/dialog/MissionDialogParts.h"
 #include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
+#include "game/modes/campaign/notices/LocationLockedDialog.h"
 #include "game/modes/campaign/records/BoostedElementRecordGui.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
@@ -67,18 +68,11 @@ void Listen(const Engine::Ref<Engine::Button>& button, DailyOpDialog* owner, Met
 void DailyOpDialog::Describe(Engine::Type<DailyOpDialog>& type) {
     using D = DailyOpDialog;
     type.Name("Kelvo::DailyOpDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
+        .Base<ZoneMissionDialog>()
         .Field("m_Number", &D::m_Number)
-        .Field("m_Name", &D::m_Name)
-        .Field("m_Description", &D::m_Description)
-        .Field("m_Requirements", &D::m_Requirements)
         .Field("m_QuickPlayGui", &D::m_QuickPlayGui)
         .Field("m_WinsText", &D::m_WinsText)
-        .Field("m_Boosted", &D::m_Boosted)
-        .Field("m_Heroes", &D::m_Heroes)
         .Field("m_Table", &D::m_Table)
-        .Field("m_RewardGrid", &D::m_RewardGrid)
-        .Field("m_PlayButton", &D::m_PlayButton)
         .Field("m_HeroSelectOverlay", &D::m_HeroSelectOverlay)
         .Field("m_ResetButton", &D::m_ResetButton)
         .Field("m_ResetPrice", &D::m_ResetPrice)
@@ -86,45 +80,28 @@ void DailyOpDialog::Describe(Engine::Type<DailyOpDialog>& type) {
         .Field("m_QuickPlayPrices", &D::m_QuickPlayPrices)
         .Field("m_PreviousButton", &D::m_PreviousButton)
         .Field("m_NextButton", &D::m_NextButton)
-        .Field("m_CloseButton", &D::m_CloseButton)
-        .Field("m_HeroOfferPart", &D::m_HeroOfferPart)
-        .Field("m_HeroOfferButton", &D::m_HeroOfferButton);
+        .Field("m_PreviousName", &D::m_PreviousName)
+        .Field("m_NextName", &D::m_NextName)
+        .Field("m_NextLock", &D::m_NextLock);
 }
 
 void DailyOpDialog::Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
-                              Engine::Ref<SelectDailyOpsManager> selection, Engine::Ref<HeroManager> heroManager,
-                              Engine::Optional<Engine::Ref<Wallet>> wallet,
-                              Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
-                              Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                              Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower,
-                              Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
-                              Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
-                              Engine::Optional<Engine::Ref<CampaignManager>> campaignManager) {
-    m_CampaignManager = std::move(campaignManager.value);
-    m_HeroOffer.Construct(offersManager.value, offersGuiManager.value, m_EventAggregator);
+                              Engine::Ref<SelectDailyOpsManager> selection) {
     m_DailyOpsManager = std::move(dailyOpsManager);
     m_Selection = std::move(selection);
-    m_HeroManager = std::move(heroManager);
-    m_Wallet = std::move(wallet.value);
-    m_GuiPool = std::move(guiPool.value);
-    m_DialogCache = std::move(dialogCache.value);
-    m_RecommendedPower = std::move(recommendedPower.value);
-    m_Menu = menu.value;
-    if (!menu.value) return;
-    m_QuickPlayEndScreen = menu.value->Reference<DailyOpsQuickPlayEndScreen>();
-    m_ResetDialog = menu.value->Reference<DailyOpsResetDialog>();
+    if (!m_Menu) return;
+    m_QuickPlayEndScreen = m_Menu->Reference<DailyOpsQuickPlayEndScreen>();
+    m_ResetDialog = m_Menu->Reference<DailyOpsResetDialog>();
+    m_LocationLockedDialog = m_Menu->Reference<LocationLockedDialog>();
 }
 
 void DailyOpDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
-    if (!m_Checks) m_Checks = Engine::New<ZoneLaunchChecks>(m_Menu, m_GuiModule, localization, m_DialogCache);
+    ZoneMissionDialog::FirstInitialize();
     if (!m_Connected) {
         Listen(m_PlayButton, this, &DailyOpDialog::OnPlayClicked);
         Listen(m_ResetButton, this, &DailyOpDialog::OnResetClicked);
         Listen(m_PreviousButton, this, &DailyOpDialog::OnPreviousClicked);
         Listen(m_NextButton, this, &DailyOpDialog::OnNextClicked);
-        Listen(m_CloseButton, this, &DailyOpDialog::OnCloseClicked);
         const std::vector<void (DailyOpDialog::*)()> quick = {
             &DailyOpDialog::OnQuickPlay1, &DailyOpDialog::OnQuickPlay2, &DailyOpDialog::OnQuickPlay3};
         for (size_t i = 0; i < m_QuickPlayButtons.size() && i < quick.size(); ++i)
@@ -186,8 +163,7 @@ void DailyOpDialog::ShowTeam(const Engine::Ref<Hero>& selectedHero) {
     const ElementType element = m_DailyOp->element();
     m_Requirements->ShowTeam(shown, m_Team, m_AutofillHeroes,
                              element == ElementType::None ? std::string() : ElementTypeGui::GetIconSpriteName(element),
-                             m_DailyOp->suggestedPower(),
-                             m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f);
+                             m_DailyOp->suggestedPower(), recommendedMultiplier());
 }
 
 void DailyOpDialog::OnAutoFillClicked() {
@@ -256,8 +232,14 @@ void DailyOpDialog::SetButtons() {
         if (i < m_QuickPlayPrices.size())
             SetText(m_QuickPlayPrices[i], NumberFormatting::Format(count * m_DailyOpsManager->ticketQuickWinCost()));
     }
-    if (m_PreviousButton) m_PreviousButton->SetInteractable(m_Selection->GetDailyOp(m_DailyOp, -1) != nullptr);
-    if (m_NextButton) m_NextButton->SetInteractable(m_Selection->GetDailyOp(m_DailyOp, 1) != nullptr);
+    ShowNeighbours();
+}
+
+void DailyOpDialog::ShowNeighbours() {
+    const auto previous = m_Selection->GetDailyOp(m_DailyOp, -1);
+    const auto next = m_Selection->GetDailyOp(m_DailyOp, 1);
+    MissionDialogParts::ShowArrows({m_PreviousButton, m_PreviousName, m_NextButton, m_NextName, m_NextLock},
+                                   previous.get(), next.get(), next && next->locked());
 }
 
 void DailyOpDialog::OnPlayClicked() {
@@ -272,12 +254,7 @@ void DailyOpDialog::OnPlayClicked() {
     // A team below the op's power, or below what it recommends, is warned unless the player turned that off.
     if (power < m_DailyOp->suggestedPower() && m_Checks && (!warnings || warnings->showNotEnoughPowerWarning()))
         return m_Checks->AskLowPower(m_Team, power, m_DailyOp->suggestedPower(), answer);
-    const float multiplier = m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f;
-    // A product like 0.3 x 10 lands a hair above the whole number it stands for.
-    const bool recommended = multiplier * static_cast<float>(m_DailyOp->suggestedPower()) <= power + 1e-3f;
-    if (!recommended && m_Checks && (!warnings || warnings->showLowPowerWarning()))
-        return m_Checks->AskRecommendedPower(m_Team, answer);
-    Play().Forget();
+    PlayWhenRecommended(power, m_DailyOp->suggestedPower(), answer);
 }
 
 Engine::Task<> DailyOpDialog::Play() {
@@ -332,31 +309,33 @@ void DailyOpDialog::OnPreviousClicked() {
 }
 
 void DailyOpDialog::OnNextClicked() {
-    if (!m_Selection->GetDailyOp(m_DailyOp, 1)) return;
+    const auto next = m_Selection->GetDailyOp(m_DailyOp, 1);
+    if (!next) return;
+    // A locked rung is told about over this dialog; the selection stays.
+    if (next->locked()) {
+        const auto dialog = m_LocationLockedDialog ? m_LocationLockedDialog->Value() : nullptr;
+        if (dialog && m_DialogCache) {
+            m_DialogCache->SetDailyOp(next);
+            m_GuiModule->ShowDialog(dialog);
+        }
+        return;
+    }
     m_Selection->SetDialogNextIndex();
     Initialize();
 }
 
-void DailyOpDialog::OnCloseClicked() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
-
 void DailyOpDialog::OnDisable() {
-    for (const auto& slot : m_Heroes)
-        if (slot) slot->BeforeHide();
-    if (m_RewardGrid) m_RewardGrid->MakeEmpty();
-    if (m_Requirements) m_Requirements->StopCounting();
     if (m_QuickPlayGui) m_QuickPlayGui->CleanOnDisable();
-    if (m_DialogCache) m_DialogCache->SetUpgradeHeroesList(nullptr);
-    GUIDialog::OnDisable();
+    ZoneMissionDialog::OnDisable();
 }
 
 void DailyOpDialog::OnDestroy() {
-    for (const auto& button : {m_PlayButton, m_ResetButton, m_PreviousButton, m_NextButton, m_CloseButton})
+    for (const auto& button : {m_ResetButton, m_PreviousButton, m_NextButton})
         if (button) button->onClick.RemoveAll(this);
     for (const auto& button : m_QuickPlayButtons)
         if (button) button->onClick.RemoveAll(this);
     m_Challenges.Return();
-    m_HeroOffer.Release();
-    GUIDialog::OnDestroy();
+    ZoneMissionDialog::OnDestroy();
 }
 
 }  // namespace Kelvo

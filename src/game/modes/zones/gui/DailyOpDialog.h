@@ -4,13 +4,13 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
-#include "framework/gui/windows/GUIDialog.h"
 #include "game/modes/campaign/records/ChallengeTable.h"
-#include "game/modes/zones/gui/ZoneHeroOffer.h"
+#include "game/modes/zones/gui/ZoneMissionDialog.h"
 
 namespace Engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -33,6 +33,7 @@ class DailyOpsManager;
 class DailyOpsQuickPlayEndScreen;
 class DailyOpsResetDialog;
 class DialogCache;
+class LocationLockedDialog;
 class RecommendedPowerManager;
 class ZoneLaunchChecks;
 class MissionHeroSelectOverlayGUI;
@@ -47,24 +48,14 @@ class Wallet;
 /// rewards, the suggested power and the team the game picks for it, and Play. An operation won with all three
 /// challenges can be quick-won one to three times for tickets; a category without wins left offers its reset for
 /// gold instead. Arrows step along the selection's list.
-class DailyOpDialog : public Tarnwick::Core::GUIDialog {
+class DailyOpDialog : public ZoneMissionDialog {
 public:
     static void Describe(Engine::Type<DailyOpDialog>& type);
-    void Construct(Engine::Ref<DailyOpsManager> dailyOpsManager, Engine::Ref<SelectDailyOpsManager> selection,
-                   Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Wallet>> wallet = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
-                   Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower = {},
-                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
-                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
-                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {});
+    void Construct(Engine::Ref<DailyOpsManager> dailyOpsManager, Engine::Ref<SelectDailyOpsManager> selection);
 
     const Engine::Ref<DailyOpMission>& dailyOp() const { return m_DailyOp; }
     /// Quick wins of `count` may be bought now.
     bool CanQuickPlay(int32_t count) const;
-    /// The running hero pack whose hero would lead the operation, or none.
-    const Engine::Ref<Offers::HeroOffer>& heroOffer() const { return m_HeroOffer.offer(); }
 
 private:
     void FirstInitialize() override;
@@ -84,6 +75,8 @@ private:
     void OnBack() override;
     void SetRewards();
     void SetButtons();
+    /// The rungs below and above, by name; a locked one above is marked.
+    void ShowNeighbours();
     void OnPlayClicked();
     Engine::Task<> Play();
     void OnQuickPlay(int32_t count);
@@ -97,51 +90,30 @@ private:
     void DisconnectEvents() override;
     void OnPreviousClicked();
     void OnNextClicked();
-    void OnCloseClicked();
 
     Engine::Ref<Engine::Text> m_Number;
-    Engine::Ref<Engine::Text> m_Name;
-    Engine::Ref<Engine::Text> m_Description;
     Engine::Ref<Engine::Text> m_WinsText;
-    Engine::Ref<Engine::GameObject> m_HeroOfferPart;
-    Engine::Ref<Engine::Button> m_HeroOfferButton;
-    std::vector<Engine::Ref<BoostedElementRecordGui>> m_Boosted;
-    Engine::Ref<ZoneRequirementsGui> m_Requirements;
-    std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
     Engine::Ref<MissionHeroSelectOverlayGUI> m_HeroSelectOverlay;
     Engine::Ref<Tarnwick::Core::GUITable> m_Table;
-    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
-    Engine::Ref<Engine::Button> m_PlayButton;
     Engine::Ref<Engine::Button> m_ResetButton;
     Engine::Ref<Engine::Text> m_ResetPrice;
     Engine::Ref<DailyOpQuickPlayGui> m_QuickPlayGui;
     std::vector<Engine::Ref<Engine::Button>> m_QuickPlayButtons;
     std::vector<Engine::Ref<Engine::Text>> m_QuickPlayPrices;
     Engine::Ref<Engine::Button> m_PreviousButton;
+    Engine::Ref<Engine::Text> m_PreviousName;
+    Engine::Ref<Engine::Text> m_NextName;
+    Engine::Ref<Engine::Image> m_NextLock;
     Engine::Ref<Engine::Button> m_NextButton;
-    Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<DailyOpsManager> m_DailyOpsManager;
     Engine::Ref<SelectDailyOpsManager> m_Selection;
-    Engine::Ref<HeroManager> m_HeroManager;
-    Engine::Ref<Wallet> m_Wallet;
-    Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
-    Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<RecommendedPowerManager> m_RecommendedPower;
-    Engine::Ref<CampaignManager> m_CampaignManager;
-    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
-    Engine::Ref<ZoneLaunchChecks> m_Checks;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsResetDialog>> m_ResetDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<LocationLockedDialog>> m_LocationLockedDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsQuickPlayEndScreen>> m_QuickPlayEndScreen;
 
     ChallengeTable m_Challenges;
     Engine::Ref<DailyOpMission> m_DailyOp;
-    std::vector<Engine::Ref<Hero>> m_Team;
-    std::vector<Engine::Ref<Hero>> m_AutofillHeroes;
-    ZoneHeroOffer m_HeroOffer;
-    int m_SelectingIndex = -1;
-    std::vector<Engine::Ref<GameReward>> m_Rewards;
-    bool m_Launching = false;
     bool m_Connected = false;
 };
 

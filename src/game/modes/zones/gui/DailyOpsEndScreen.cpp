@@ -17,8 +17,12 @@
 #include "game/menu/presets/KelvoColors.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/data/progression/DailyOpsData.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/hints/PowerHints.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/rewards/GameReward.h"
+#include "game/modes/campaign/endscreen/EndScreenTeam.h"
+#include "game/modes/campaign/endscreen/HeroExperienceRewardGUI.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
@@ -26,6 +30,7 @@
 #include "game/modes/zones/gui/DailyOpsResetDialog.h"
 #include "game/modes/zones/gui/ZoneLaunchChecks.h"
 #include "game/start/events/MissionEndEvents.h"
+#include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
 
@@ -35,13 +40,20 @@ KELVO_REGISTER(DailyOpsQuickPlayEndScreen);
 void DailyOpsEndScreen::Describe(Engine::Type<DailyOpsEndScreen>& type) {
     type.Name("Kelvo::DailyOpsEndScreen")
         .Base<ChallengesEndScreen>()
-        .Field("m_WinsText", &DailyOpsEndScreen::m_WinsText);
+        .Field("m_WinsText", &DailyOpsEndScreen::m_WinsText)
+        .Field("m_HeroesCanvasGroup", &DailyOpsEndScreen::m_HeroesCanvasGroup)
+        .Field("m_HeroGrid", &DailyOpsEndScreen::m_HeroGrid)
+        .Field("m_Heroes", &DailyOpsEndScreen::m_Heroes)
+        .Field("m_HintsCanvasGroup", &DailyOpsEndScreen::m_HintsCanvasGroup)
+        .Field("m_HintsGrid", &DailyOpsEndScreen::m_HintsGrid);
 }
 
 void DailyOpsEndScreen::Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                                  Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager) {
     m_DailyOpsManager = std::move(dailyOpsManager);
+    m_PlayerDetailManager = std::move(playerDetailManager.value);
     m_Menu = menu.value;
     m_DialogCache = std::move(dialogCache.value);
     if (m_Menu) {
@@ -68,8 +80,11 @@ void DailyOpsEndScreen::Initialize() {
     }
     const std::string category =
         localization ? localization->Localize(ElementTypeGui::GetCategoryTitle(m_DailyOp->element())) : "";
+    m_PowerHints = isQuickPlay() ? std::vector<Engine::Ref<PowerHint>>() : PowerHintsManager::GetHints(*m_DailyOp);
+    m_IsHintsLook = !won && !m_PowerHints.empty();
+    ShowTeamOrHints();
     ShowResult(category, m_DailyOp->dailyOpNameDifficulty(), won, stars, m_DailyOpsManager->lastDailyOpRewards(),
-               isQuickPlay() ? std::vector<Engine::Ref<Challenge>>() : m_DailyOp->missionChallenges());
+               isQuickPlay() || m_IsHintsLook ? std::vector<Engine::Ref<Challenge>>() : m_DailyOp->missionChallenges());
     UpdateRemainingWins();
     // A reset bought from here gives the category its wins back at once.
     const auto& data = m_DailyOpsManager->data();
@@ -77,9 +92,48 @@ void DailyOpsEndScreen::Initialize() {
     data->ExtraWinsPurchased.Add(this, &DailyOpsEndScreen::UpdateRemainingWins);
 }
 
+void DailyOpsEndScreen::ShowTeamOrHints() {
+    const bool team = !isQuickPlay() && !m_IsHintsLook;
+    if (m_HeroesCanvasGroup) m_HeroesCanvasGroup->gameObject().SetActive(team);
+    if (m_HintsCanvasGroup) m_HintsCanvasGroup->gameObject().SetActive(m_IsHintsLook);
+    if (team)
+        EndScreenTeam::Show(m_Heroes, {m_DailyOp->leader(), m_DailyOp->wingMan1(), m_DailyOp->wingMan2()},
+                            m_DailyOpsManager->lastDailyOpRewards(), m_PlayerDetailManager.get(), m_HeroGrid.get(),
+                            m_Background ? m_Background->size().x : 1080);
+    m_HintRecords.Show(m_GuiPool.get(), m_HintsGrid.get(),
+                       m_IsHintsLook ? m_PowerHints : std::vector<Engine::Ref<PowerHint>>());
+}
+
+std::vector<Engine::Ref<Engine::CanvasGroup>> DailyOpsEndScreen::MiddleGroups() const {
+    return {m_HeroesCanvasGroup, m_HintsCanvasGroup};
+}
+
+void DailyOpsEndScreen::HideForPresentation() {
+    ChallengesEndScreen::HideForPresentation();
+    for (const auto& group : MiddleGroups())
+        if (group) group->SetAlpha(0);
+}
+
+void DailyOpsEndScreen::Present() {
+    ChallengesEndScreen::Present();
+    if (isQuickPlay()) return;
+    const float d = m_Dur;
+    if (m_IsHintsLook) return FadeIn(m_HintsCanvasGroup, kHeroesAt, kHeroesFade);
+    FadeIn(m_HeroesCanvasGroup, kHeroesAt, kHeroesFade);
+    for (size_t i = 0; i < m_Heroes.size() && i < std::size(kHeroSlotAt); ++i)
+        if (m_Heroes[i]) m_Heroes[i]->Animate(d, kHeroSlotAt[i] * d);
+}
+
+void DailyOpsEndScreen::StopPresentation() {
+    ChallengesEndScreen::StopPresentation();
+    for (const auto& group : MiddleGroups())
+        if (group) group->SetAlpha(1);
+}
+
 void DailyOpsEndScreen::OnDisable() {
     m_DailyOpsManager->data()->ExtraWinsPurchased.RemoveAll(this);
     ChallengesEndScreen::OnDisable();
+    m_HintRecords.Return(m_GuiPool.get());
 }
 
 void DailyOpsEndScreen::UpdateRemainingWins() {

@@ -2,12 +2,14 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "game/modes/campaign/endscreen/ChallengesEndScreen.h"
+#include "game/modes/campaign/endscreen/EndScreenHints.h"
 
 namespace Engine {
 class CanvasGroup;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GUIGrid;
 class GUIMenu;
 class GUIPooledGrid;
 class GuiPool;
@@ -20,6 +22,9 @@ namespace Kelvo {
 class DailyOpsResetDialog;
 class DialogCache;
 class GameReward;
+class HeroExperienceRewardGUI;
+class PlayerDetailManager;
+class PowerHint;
 class Wallet;
 class ZoneLaunchChecks;
 class DailyOpMission;
@@ -35,7 +40,11 @@ public:
     static void Describe(Engine::Type<DailyOpsEndScreen>& type);
     void Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
+                   Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager = {});
+
+    /// A defeat with hints shows them in place of the challenges and the team.
+    bool isHintsLook() const { return m_IsHintsLook; }
 
 protected:
     /// A quick win has no run: it is always a victory, its stars are the operation's and no challenge is shown.
@@ -48,6 +57,9 @@ protected:
     const Engine::Ref<Tarnwick::Core::GUIMenu>& menu() const { return m_Menu; }
     void OnContinueClicked() override;
     void OnDisable() override;
+    void HideForPresentation() override;
+    void Present() override;
+    void StopPresentation() override;
     /// The category of the operation has no wins left for `count` more: its reset is offered instead; true then.
     bool OfferResetFor(int32_t count);
 
@@ -56,8 +68,20 @@ private:
     Engine::Task<> Replay();
     void ShowMissions();
     void UpdateRemainingWins();
+    /// The team's experience, or after a defeat the hints on getting stronger, under the challenges.
+    void ShowTeamOrHints();
+    std::vector<Engine::Ref<Engine::CanvasGroup>> MiddleGroups() const;
 
     Engine::Ref<Engine::Text> m_WinsText;
+    Engine::Ref<Engine::CanvasGroup> m_HeroesCanvasGroup;
+    Engine::Ref<Tarnwick::Core::GUIGrid> m_HeroGrid;
+    std::vector<Engine::Ref<HeroExperienceRewardGUI>> m_Heroes;
+    Engine::Ref<Engine::CanvasGroup> m_HintsCanvasGroup;
+    Engine::Ref<Tarnwick::Core::GUIGrid> m_HintsGrid;
+    Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
+    std::vector<Engine::Ref<PowerHint>> m_PowerHints;
+    EndScreenHints m_HintRecords;
+    bool m_IsHintsLook = false;
     Engine::Ref<DailyOpsManager> m_DailyOpsManager;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     Engine::Ref<DialogCache> m_DialogCache;

@@ -25,6 +25,7 @@
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/hints/RecommendedPowerManager.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignManager.h"
@@ -60,63 +61,37 @@ using Tarnwick::Core::NumberFormatting;
 void DarkZoneDialog::Describe(Engine::Type<DarkZoneDialog>& type) {
     using D = DarkZoneDialog;
     type.Name("Kelvo::DarkZoneDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
-        .Field("m_Name", &D::m_Name)
-        .Field("m_Description", &D::m_Description)
-        .Field("m_Boosted", &D::m_Boosted)
-        .Field("m_Requirements", &D::m_Requirements)
+        .Base<ZoneMissionDialog>()
         .Field("m_DialogOpened", &D::m_DialogOpened)
-        .Field("m_Heroes", &D::m_Heroes)
         .Field("m_Stamina", &D::m_Stamina)
         .Field("m_HeroSelectOverlay", &D::m_HeroSelectOverlay)
-        .Field("m_RewardGrid", &D::m_RewardGrid)
-        .Field("m_PlayButton", &D::m_PlayButton)
         .Field("m_QuickWinButton", &D::m_QuickWinButton)
         .Field("m_QuickWinPrice", &D::m_QuickWinPrice)
         .Field("m_QuickWinLocked", &D::m_QuickWinLocked)
         .Field("m_QuickWinLockedButton", &D::m_QuickWinLockedButton)
         .Field("m_MotivateButton", &D::m_MotivateButton)
-        .Field("m_MotivatePrice", &D::m_MotivatePrice)
-        .Field("m_CloseButton", &D::m_CloseButton)
-        .Field("m_HeroOfferPart", &D::m_HeroOfferPart)
-        .Field("m_HeroOfferButton", &D::m_HeroOfferButton);
+        .Field("m_MotivatePrice", &D::m_MotivatePrice);
 }
 
 void DarkZoneDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
-                               Engine::Ref<SelectDarkZoneManager> selection, Engine::Ref<HeroManager> heroManager,
-                               Engine::Optional<Engine::Ref<Wallet>> wallet,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                               Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                               Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
-                               Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+                               Engine::Ref<SelectDarkZoneManager> selection,
                                Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                               Engine::Optional<Engine::Ref<CampaignManager>> campaignManager) {
-    m_HeroUnlockManager = std::move(heroUnlockManager.value);
-    m_SoundsManager = std::move(soundsManager.value);
-    m_CampaignManager = std::move(campaignManager.value);
-    m_DialogCache = std::move(dialogCache.value);
-    m_HeroOffer.Construct(offersManager.value, offersGuiManager.value, m_EventAggregator);
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager) {
     m_DarkZoneManager = std::move(darkZoneManager);
     m_Selection = std::move(selection);
-    m_HeroManager = std::move(heroManager);
-    m_Wallet = std::move(wallet.value);
-    m_GuiPool = std::move(guiPool.value);
-    m_Menu = menu.value;
-    if (!menu.value) return;
-    m_QuickPlayEndScreen = menu.value->Reference<DarkZoneQuickPlayEndScreen>();
-    m_TiredDialog = menu.value->Reference<DarkZoneTiredDialog>();
-    m_QuickWinLockedDialog = menu.value->Reference<DarkZoneQuickWinLockedDialog>();
+    m_HeroUnlockManager = std::move(heroUnlockManager.value);
+    m_SoundsManager = std::move(soundsManager.value);
+    if (!m_Menu) return;
+    m_QuickPlayEndScreen = m_Menu->Reference<DarkZoneQuickPlayEndScreen>();
+    m_TiredDialog = m_Menu->Reference<DarkZoneTiredDialog>();
+    m_QuickWinLockedDialog = m_Menu->Reference<DarkZoneQuickWinLockedDialog>();
 }
 
 void DarkZoneDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
-    if (!m_Checks) m_Checks = Engine::New<ZoneLaunchChecks>(m_Menu, m_GuiModule, localization, m_DialogCache);
+    ZoneMissionDialog::FirstInitialize();
     if (!m_Connected) {
         if (m_PlayButton) m_PlayButton->onClick.Add(this, &DarkZoneDialog::OnPlayClicked);
         if (m_QuickWinButton) m_QuickWinButton->onClick.Add(this, &DarkZoneDialog::OnQuickWinClicked);
-        if (m_CloseButton) m_CloseButton->onClick.Add(this, &DarkZoneDialog::OnCloseClicked);
         if (m_MotivateButton) m_MotivateButton->onClick.Add(this, &DarkZoneDialog::OnMotivateClicked);
         if (m_QuickWinLockedButton) m_QuickWinLockedButton->onClick.Add(this, &DarkZoneDialog::OnQuickWinLockedClicked);
         m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
@@ -183,7 +158,7 @@ void DarkZoneDialog::ShowTeam(const Engine::Ref<Hero>& selectedHero) {
     if (m_Requirements)
         m_Requirements->ShowTeam(shown, m_Team, m_AutofillHeroes,
                                  WeaponTypeGui::GetIconSpriteName(m_Mission->leaderType()), m_Mission->requiredPower(),
-                                 m_CampaignManager ? m_CampaignManager->multiplierRecommendedPower() : 1.0f);
+                                 recommendedMultiplier());
 }
 
 void DarkZoneDialog::OnAutoFillClicked() {
@@ -232,12 +207,12 @@ bool DarkZoneDialog::CanQuickWin() const {
 
 void DarkZoneDialog::SetButtons() {
     const auto& data = m_DarkZoneManager->data();
-    // A tap on either button with something missing tells what is missing.
-    if (m_PlayButton) m_PlayButton->SetInteractable(IsPlayable() && !m_Launching && HasTeam());
+    // A tap on either button with something missing tells what is missing; with no leader it opens his choice.
+    if (m_PlayButton) m_PlayButton->SetInteractable(IsPlayable() && !m_Launching);
     SetActive(m_QuickWinButton, !IsQuickWinLocked());
     SetActive(m_QuickWinLocked, IsQuickWinLocked());
     SetActive(m_QuickWinLockedButton, IsQuickWinLocked());
-    if (m_QuickWinButton) m_QuickWinButton->SetInteractable(IsPlayable() && !m_Launching && HasTeam());
+    if (m_QuickWinButton) m_QuickWinButton->SetInteractable(IsPlayable() && !m_Launching);
     // The first quick win of the player costs nothing, and says so.
     const int32_t price = data->GetQuickWinTicketPrice(*m_Mission);
     SetText(m_QuickWinPrice,
@@ -264,8 +239,11 @@ int32_t DarkZoneDialog::TeamPower() const { return m_Mission ? ZoneTeamSlots::Po
 void DarkZoneDialog::OnPlayClicked() {
     if (!IsPlayable() || m_Launching) return;
     if (!ZoneLaunchChecks::HasLeader(m_Team)) return OpenOverlay(0);
-    if (m_Checks && !m_Checks->HasPower(m_Team, TeamPower(), m_Mission->requiredPower(), true)) return;
-    Play().Forget();
+    if (!m_Checks) return Play().Forget();
+    if (!m_Checks->HasPower(m_Team, TeamPower(), m_Mission->requiredPower(), true)) return;
+    PlayWhenRecommended(TeamPower(), m_Mission->requiredPower(), [this](bool play) {
+        if (play && IsPlayable() && !m_Launching) Play().Forget();
+    });
 }
 
 Engine::Task<> DarkZoneDialog::Play() {
@@ -358,22 +336,10 @@ void DarkZoneDialog::OnHeroStatusChanged() {
     if (m_Mission && !m_Launching) Initialize();
 }
 
-void DarkZoneDialog::OnCloseClicked() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
-
-void DarkZoneDialog::OnDisable() {
-    for (const auto& slot : m_Heroes)
-        if (slot) slot->BeforeHide();
-    if (m_RewardGrid) m_RewardGrid->MakeEmpty();
-    if (m_Requirements) m_Requirements->StopCounting();
-    if (m_DialogCache) m_DialogCache->SetUpgradeHeroesList(nullptr);
-    GUIDialog::OnDisable();
-}
-
 void DarkZoneDialog::OnDestroy() {
-    for (const auto& button : {m_PlayButton, m_QuickWinButton, m_MotivateButton, m_CloseButton, m_QuickWinLockedButton})
+    for (const auto& button : {m_QuickWinButton, m_MotivateButton, m_QuickWinLockedButton})
         if (button) button->onClick.RemoveAll(this);
-    m_HeroOffer.Release();
-    GUIDialog::OnDestroy();
+    ZoneMissionDialog::OnDestroy();
 }
 
 }  // namespace Kelvo

@@ -4,8 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/sound/SoundsManager.h"
-#include "framework/gui/windows/GUIDialog.h"
-#include "game/modes/zones/gui/ZoneHeroOffer.h"
+#include "game/modes/zones/gui/ZoneMissionDialog.h"
 
 namespace Engine {
 class Button;
@@ -26,6 +25,7 @@ namespace Kelvo {
 class BoostedElementRecordGui;
 class DialogCache;
 class HeroUnlockManager;
+class RecommendedPowerManager;
 class ZoneLaunchChecks;
 class ZoneRequirementsGui;
 class CampaignManager;
@@ -46,23 +46,14 @@ class Wallet;
 /// The mission dialog of a dark-zone stage: its name and map, the power it asks for, the team of the stage's
 /// weapon class with stamina left (the last team when it still may play), the rewards, Play and, once quick wins
 /// are open, a quick win for tickets. It hides itself when nothing is selected.
-class DarkZoneDialog : public Tarnwick::Core::GUIDialog {
+class DarkZoneDialog : public ZoneMissionDialog {
 public:
     static void Describe(Engine::Type<DarkZoneDialog>& type);
     void Construct(Engine::Ref<DarkZoneManager> darkZoneManager, Engine::Ref<SelectDarkZoneManager> selection,
-                   Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Wallet>> wallet = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
-                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
-                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
                    Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager = {},
-                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager = {});
 
     const Engine::Ref<DarkZoneMission>& mission() const { return m_Mission; }
-    /// The running hero pack whose hero would lead the mission, or none.
-    const Engine::Ref<Offers::HeroOffer>& heroOffer() const { return m_HeroOffer.offer(); }
     /// A quick win would go through now: open, with a leader, the tickets and the power the mission asks for.
     bool CanQuickWin() const;
     /// The mission is open and not finished yet: a finished one is neither played nor won again.
@@ -83,7 +74,6 @@ private:
     void FirstInitialize() override;
     void Initialize() override;
     void Show() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
     void SetTeam();
@@ -115,51 +105,27 @@ private:
     void OnHeroStatusChanged();
     void ConnectEvents() override;
     void DisconnectEvents() override;
-    void OnCloseClicked();
     void OnOffersChanged();
 
-    Engine::Ref<Engine::Text> m_Name;
-    Engine::Ref<Engine::GameObject> m_HeroOfferPart;
-    Engine::Ref<Engine::Button> m_HeroOfferButton;
-    Engine::Ref<Engine::Text> m_Description;
-    std::vector<Engine::Ref<BoostedElementRecordGui>> m_Boosted;
-    Engine::Ref<ZoneRequirementsGui> m_Requirements;
-    std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
     std::vector<Engine::Ref<DarkZoneStaminaGui>> m_Stamina;
     Engine::Ref<DarkZoneHeroSelectOverlayGUI> m_HeroSelectOverlay;
-    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
-    Engine::Ref<Engine::Button> m_PlayButton;
     Engine::Ref<Engine::Button> m_QuickWinButton;
     Engine::Ref<Engine::Text> m_QuickWinPrice;
     Engine::Ref<Engine::Text> m_QuickWinLocked;
     Engine::Ref<Engine::Button> m_QuickWinLockedButton;
     Engine::Ref<Engine::Button> m_MotivateButton;
     Engine::Ref<Engine::Text> m_MotivatePrice;
-    Engine::Ref<Engine::Button> m_CloseButton;
     Tarnwick::Core::SoundsManager::Sound m_DialogOpened;
 
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
     Engine::Ref<SelectDarkZoneManager> m_Selection;
-    Engine::Ref<HeroManager> m_HeroManager;
-    Engine::Ref<Wallet> m_Wallet;
-    Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
-    Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     Engine::Ref<HeroUnlockManager> m_HeroUnlockManager;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
-    Engine::Ref<CampaignManager> m_CampaignManager;
-    Engine::Ref<ZoneLaunchChecks> m_Checks;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneTiredDialog>> m_TiredDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneQuickWinLockedDialog>> m_QuickWinLockedDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneQuickPlayEndScreen>> m_QuickPlayEndScreen;
 
     Engine::Ref<DarkZoneMission> m_Mission;
-    ZoneHeroOffer m_HeroOffer;
-    std::vector<Engine::Ref<Hero>> m_Team;
-    std::vector<Engine::Ref<Hero>> m_AutofillHeroes;
-    std::vector<Engine::Ref<GameReward>> m_Rewards;
-    int m_SelectingIndex = -1;
-    bool m_Launching = false;
     bool m_Connected = false;
 };
 

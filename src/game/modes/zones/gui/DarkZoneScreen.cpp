@@ -60,7 +60,6 @@ void DarkZoneScreen::Describe(Engine::Type<DarkZoneScreen>& type) {
         .Field("m_ResetButton", &S::m_ResetButton)
         .Field("m_ResetPrice", &S::m_ResetPrice)
         .Field("m_ShopButton", &S::m_ShopButton)
-        .Field("m_CloseButton", &S::m_CloseButton)
         .Field("m_AbyssalZoneButton", &S::m_AbyssalZoneButton)
         .Field("m_BonusPart", &S::m_BonusPart)
         .Field("m_BonusAmount", &S::m_BonusAmount)
@@ -80,7 +79,6 @@ void DarkZoneScreen::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
     m_Selection = std::move(selection);
     m_Unlocks = std::move(unlocks.value);
     if (!menu.value) return;
-    m_GameModesScreen = menu.value->Reference<GameModesScreen>();
     m_Dialog = menu.value->Reference<DarkZoneDialog>();
     m_CongratulationsDialog = menu.value->Reference<DarkZoneCongratulationsDialog>();
     m_AbyssalZoneScreen = menu.value->Reference<AbyssalZoneScreen>();
@@ -98,7 +96,6 @@ void DarkZoneScreen::FirstInitialize() {
         {m_InfoButton, &S::OnInfoClicked},
         {m_ResetButton, &S::OnResetClicked},
         {m_ShopButton, &S::OnDarkZoneShopClicked},
-        {m_CloseButton, &S::OnCloseClicked},
         {m_AbyssalZoneButton, &S::OnAbyssalZoneClicked},
         {m_BonusButton, &S::OnBonusClicked}};
     for (const auto& [button, handler] : buttons)
@@ -156,8 +153,9 @@ void DarkZoneScreen::ShowStageExtras(const DarkZoneStageBase* stage) {
     SetText(m_ResetPrice, NumberFormatting::Format(data->isFreeRefresh() ? 0 : data->resetCost()));
     UpdateBonusGui(stage != nullptr);
     if (m_StageLockedGui) m_StageLockedGui->Initialize(stage && stage->isLocked());
-    // The way to the abyssal stages shows as soon as the ladder has them, so that they can be looked at before.
-    SetActive(m_AbyssalZoneButton, stage && !data->abyssalStages().empty());
+    // The way to the abyssal stages shows once they were seen, or once the regular ladder that opens them is won.
+    SetActive(m_AbyssalZoneButton,
+              stage && (data->seenAbyssalMode() || (!data->abyssalStages().empty() && data->isDarkZoneCompleted())));
 }
 
 void DarkZoneScreen::UpdateBonusGui(bool shown) {
@@ -203,8 +201,9 @@ bool DarkZoneScreen::ShowFollowUpDialog() {
 }
 
 void DarkZoneScreen::OnRefreshed() {
+    // A new ladder is a new visit: the page, its animation and the congratulations start again from the record.
     m_Selection->SetActualDarkZoneStage();
-    ShowPage();
+    Initialize();
 }
 
 void DarkZoneScreen::OnInfoClicked() {
@@ -215,17 +214,12 @@ void DarkZoneScreen::OnResetClicked() {
     if (const auto dialog = Window(m_ResetDialog)) m_GuiModule->ShowDialog(dialog);
 }
 
-void DarkZoneScreen::OnCloseClicked() {
-    if (const auto hub = Window(m_GameModesScreen)) hub->ShowScreenScrolledTo(GameModesGui::GameMode::DarkZone);
-}
-
 void DarkZoneScreen::OnAbyssalZoneClicked() {
     if (const auto screen = Window(m_AbyssalZoneScreen)) m_GuiModule->ShowScreen(screen);
 }
 
 void DarkZoneScreen::OnDestroy() {
-    for (const auto& button :
-         {m_InfoButton, m_ResetButton, m_ShopButton, m_CloseButton, m_AbyssalZoneButton, m_BonusButton})
+    for (const auto& button : {m_InfoButton, m_ResetButton, m_ShopButton, m_AbyssalZoneButton, m_BonusButton})
         if (button) button->onClick.RemoveAll(this);
     ZoneStagesScreen::OnDestroy();
 }

@@ -3,17 +3,8 @@
 #include "game/modes/zones/gui/ZoneStagesScreen.h"
 
 namespace Engine {
-class Button;
 class CanvasGroup;
-class GameObject;
-class Text;
 }  // namespace Engine
-namespace Tarnwick::Core {
-class GUIMenu;
-class GuiPool;
-template <class T>
-class GUIReference;
-}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -27,7 +18,6 @@ class DarkZoneInfoDialog;
 class DarkZoneQuickWinUnlockDialog;
 class DarkZoneResetDialog;
 class DialogCache;
-class GameModesScreen;
 class GameModesUnlockManager;
 class SelectDarkZoneManager;
 
@@ -48,7 +38,6 @@ private:
     void Initialize() override;
     void ConnectEvents() override;
     void DisconnectEvents() override;
-    void OnBack() override { OnCloseClicked(); }
     void OnDestroy() override;
     void OnDisable() override;
 
@@ -63,7 +52,6 @@ private:
     void OnRefreshed();
     void OnInfoClicked();
     void OnResetClicked();
-    void OnCloseClicked();
     void OnAbyssalZoneClicked();
     /// The bubble that tells the first claim's bonus tokens, and a flash of the keys that earn them.
     void OnBonusClicked();
@@ -73,7 +61,6 @@ private:
     Engine::Ref<Engine::Button> m_ResetButton;
     Engine::Ref<Engine::Text> m_ResetPrice;
     Engine::Ref<Engine::Button> m_ShopButton;
-    Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Button> m_AbyssalZoneButton;
     Engine::Ref<Engine::GameObject> m_BonusPart;
     Engine::Ref<Engine::Text> m_BonusAmount;
@@ -84,7 +71,6 @@ private:
 
     Engine::Ref<SelectDarkZoneManager> m_Selection;
     Engine::Ref<GameModesUnlockManager> m_Unlocks;
-    Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneDialog>> m_Dialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AbyssalZoneScreen>> m_AbyssalZoneScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AbyssalZoneUnlockDialog>> m_AbyssalUnlockDialog;

@@ -21,9 +21,10 @@ public:
     void BeforeHide() { m_Fade.Finish(); }
     bool isFading() const { return m_Fade.isFading(); }
 
-private:
+protected:
     void OnDestroy() override { BeforeHide(); }
 
+private:
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     ZoneCoverFade m_Fade;
 };

@@ -9,6 +9,7 @@
 #include "game/menu/dialogs/RecommendedPowerDialog.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/hints/RecommendedPowerManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/dialog/CampaignWindows.h"
 
@@ -58,6 +59,19 @@ void ZoneLaunchChecks::AskRecommendedPower(const Team& team, std::function<void(
     if (!dialog) return answer(true);
     if (m_DialogCache) m_DialogCache->SetUpgradeHeroesList(&team);
     dialog->ShowDialog(std::move(answer));
+}
+
+bool ZoneLaunchChecks::HasRecommendedPower(int32_t teamPower, int32_t requiredPower, float multiplier) {
+    // A product like 0.3 x 10 lands a hair above the whole number it stands for.
+    return multiplier * static_cast<float>(requiredPower) <= static_cast<float>(teamPower) + 1e-3f;
+}
+
+void ZoneLaunchChecks::PlayWhenRecommended(const Team& team, int32_t teamPower, int32_t requiredPower, float multiplier,
+                                           const RecommendedPowerManager* warnings,
+                                           std::function<void(bool)> answer) const {
+    const bool warn = !warnings || !warnings->data() || warnings->data()->showLowPowerWarning();
+    if (HasRecommendedPower(teamPower, requiredPower, multiplier) || !warn) return answer(true);
+    AskRecommendedPower(team, std::move(answer));
 }
 
 }  // namespace Kelvo

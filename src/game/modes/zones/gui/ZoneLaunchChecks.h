@@ -17,6 +17,7 @@ namespace Kelvo {
 class CampaignWindows;
 class DialogCache;
 class Hero;
+class RecommendedPowerManager;
 class Wallet;
 
 /// What the zones' mission dialogs ask of a team before a play or a quick win, and the windows they open when it
@@ -41,6 +42,12 @@ public:
     /// The warning that the team is below the power the mission recommends; `answer` hears true to play anyway.
     /// Without the dialog the mission plays.
     void AskRecommendedPower(const Team& team, std::function<void(bool)> answer) const;
+    /// The team reaches `multiplier` times the mission's power, as the mission recommends.
+    static bool HasRecommendedPower(int32_t teamPower, int32_t requiredPower, float multiplier);
+    /// Plays at once (`answer` hears true) when the team reaches the recommended power or the player turned that
+    /// warning off; otherwise the warning asks first.
+    void PlayWhenRecommended(const Team& team, int32_t teamPower, int32_t requiredPower, float multiplier,
+                             const RecommendedPowerManager* warnings, std::function<void(bool)> answer) const;
 
 private:
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;

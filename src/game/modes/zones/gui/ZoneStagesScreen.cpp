@@ -20,10 +20,18 @@
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/widgets/GUISwipeDetection.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/hub/CampaignGameModeButton.h"
+#include "game/menu/hub/GameModeLockedDialog.h"
+#include "game/menu/hub/GameModesScreen.h"
+#include "game/menu/hub/ModeButtons.h"
+#include "game/menu/hub/SocialLinksGui.h"
 #include "game/menu/shop/stores/StoreDialog.h"
+#include "game/menu/shortcuts/SearchForManager.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/modes/campaign/map/MapParts.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
@@ -31,6 +39,7 @@
 #include "game/modes/zones/dark-zone/ZoneSelectionManager.h"
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
 #include "game/modes/zones/gui/StageIndicatorGui.h"
+#include "game/modes/zones/gui/ZoneScreenBackground.h"
 
 namespace Kelvo {
 
@@ -42,6 +51,8 @@ using GuiParts::SetText;
 using Tarnwick::Core::NumberFormatting;
 /// The row gives each dot this much room.
 constexpr float kIndicatorWidth = 66;
+/// The room between the title's text and the lines either side of it.
+constexpr float kTitleFrameGap = 27;
 }  // namespace
 
 void ZoneStagesScreen::Describe(Engine::Type<ZoneStagesScreen>& type) {
@@ -49,9 +60,12 @@ void ZoneStagesScreen::Describe(Engine::Type<ZoneStagesScreen>& type) {
     type.Name("Kelvo::ZoneStagesScreen")
         .Base<Tarnwick::Core::GUIScreen>()
         .Field("m_Title", &S::m_Title)
+        .Field("m_LeftTitleFrame", &S::m_LeftTitleFrame)
+        .Field("m_RightTitleFrame", &S::m_RightTitleFrame)
         .Field("m_TimeText", &S::m_TimeText)
         .Field("m_WaitingText", &S::m_WaitingText)
         .Field("m_StageGui", &S::m_StageGui)
+        .Field("m_ScreenBackground", &S::m_ScreenBackground)
         .Field("m_Dur", &S::m_Dur)
         .Field("m_Delay", &S::m_Delay)
         .Field("m_Page", &S::m_Page)
@@ -62,7 +76,21 @@ void ZoneStagesScreen::Describe(Engine::Type<ZoneStagesScreen>& type) {
         .Field("m_NextButton", &S::m_NextButton)
         .Field("m_NextText", &S::m_NextText)
         .Field("m_NextLock", &S::m_NextLock)
+        .Field("m_CloseButton", &S::m_CloseButton)
         .Field("m_SwipeDetection", &S::m_SwipeDetection);
+}
+
+void ZoneStagesScreen::Construct(Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcuts,
+                                 Engine::Optional<Engine::Ref<SearchForManager>> search,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_Shortcuts = std::move(shortcuts.value);
+    m_Search = std::move(search.value);
+    if (menu.value) m_GameModesScreen = menu.value->Reference<GameModesScreen>();
+}
+
+void ZoneStagesScreen::OnCloseClicked() {
+    if (m_Shortcuts && m_Search && m_Shortcuts->isSearchingForSomething()) return m_Search->OpenSearchingScreen();
+    if (const auto hub = Window(m_GameModesScreen)) hub->ShowScreenScrolledTo(GameModesGui::GameMode::DarkZone);
 }
 
 void ZoneStagesScreen::ConstructStages(Engine::Ref<DarkZoneManager> darkZoneManager,
@@ -88,9 +116,11 @@ void ZoneStagesScreen::OnDarkZoneShopClicked() {
 void ZoneStagesScreen::FirstInitialize() {
     GUIScreen::FirstInitialize();
     m_Slide.SetContent(m_Page);
+    if (m_ScreenBackground) m_ScreenBackground->FirstInitialize();
     if (!m_Connected) {
         if (m_PreviousButton) m_PreviousButton->onClick.Add(this, &ZoneStagesScreen::OnPreviousStageClicked);
         if (m_NextButton) m_NextButton->onClick.Add(this, &ZoneStagesScreen::OnNextStageClicked);
+        if (m_CloseButton) m_CloseButton->onClick.Add(this, &ZoneStagesScreen::OnCloseClicked);
         if (m_SwipeDetection) m_SwipeDetection->OnSwipeEnd.Add(this, &ZoneStagesScreen::OnSwipe);
         m_Connected = true;
     }
@@ -129,16 +159,20 @@ void ZoneStagesScreen::ShowPage() {
     SetActive(m_IndicatorRow, count > 0);
     if (count < 1) {
         SetText(m_Title, "");
+        ResizeTop();
         ShowNeighbour(m_PreviousButton, m_PreviousText, m_PreviousLock, -1);
         ShowNeighbour(m_NextButton, m_NextText, m_NextLock, -1);
         ShowStageExtras(nullptr);
+        if (m_ScreenBackground) m_ScreenBackground->InitializeEmpty();
         return;
     }
     m_SelectedIndex = std::clamp(m_ZoneSelection->currentStageIndex(), 0, count - 1);
+    if (m_ScreenBackground) m_ScreenBackground->InitializeBackground(m_SelectedIndex);
     const auto& stage = stages[static_cast<size_t>(m_SelectedIndex)];
     if (localization)
         SetText(m_Title, localization->LocalizeFormat("ID_StageXY", {NumberFormatting::Format(stage->guiStageNumber()),
                                                                      NumberFormatting::Format(count)}));
+    ResizeTop();
     if (m_StageGui)
         m_StageGui->Initialize(
             m_DarkZoneManager, stage, [this](const auto& mission) { OnMissionTapped(mission); },
@@ -150,6 +184,13 @@ void ZoneStagesScreen::ShowPage() {
     ShowNeighbour(m_PreviousButton, m_PreviousText, m_PreviousLock, m_SelectedIndex - 1);
     ShowNeighbour(m_NextButton, m_NextText, m_NextLock, m_SelectedIndex + 1);
     ShowStageExtras(stage.get());
+}
+
+void ZoneStagesScreen::ResizeTop() {
+    if (!m_Title) return;
+    const float half = m_Title->preferredWidth() * 0.5f + kTitleFrameGap;
+    if (m_LeftTitleFrame) m_LeftTitleFrame->SetOffsetMax({-half, m_LeftTitleFrame->offsetMax().y});
+    if (m_RightTitleFrame) m_RightTitleFrame->SetOffsetMin({half, m_RightTitleFrame->offsetMin().y});
 }
 
 void ZoneStagesScreen::ShowIndicators(int32_t count) {
@@ -207,6 +248,7 @@ void ZoneStagesScreen::ChangeStageTo(int32_t index) {
     m_ZoneSelection->SetZoneStage(stages[static_cast<size_t>(index)]);
     m_SelectedIndex = index;
     const auto fade = [this](bool show) {
+        if (m_ScreenBackground) m_ScreenBackground->Animate(show ? 1.0f : 0.0f, DistrictSlide::kSeconds);
         return MapParts::Fade(m_Title, show ? 1.0f : 0.0f, DistrictSlide::kSeconds);
     };
     m_Slide.Start(back, fade, [this] { ShowPage(); });
@@ -315,6 +357,7 @@ void ZoneStagesScreen::OnDisable() {
     m_Slide.Stop();
     m_Slide.Home();
     MapParts::SetAlpha(m_Title, 1.0f);
+    if (m_ScreenBackground) m_ScreenBackground->ResetLook(true);
     m_PendingMove = -1;
     // Leaving ends the animation as if it had played; its end empties the list, so it is walked as a copy.
     const std::vector<Engine::Tween> tweens = std::move(m_TweenList);
@@ -330,7 +373,7 @@ void ZoneStagesScreen::ReleaseIndicators() {
 }
 
 void ZoneStagesScreen::OnDestroy() {
-    for (const auto& button : {m_PreviousButton, m_NextButton})
+    for (const auto& button : {m_PreviousButton, m_NextButton, m_CloseButton})
         if (button) button->onClick.RemoveAll(this);
     if (m_SwipeDetection) m_SwipeDetection->OnSwipeEnd.RemoveAll(this);
     ReleaseIndicators();

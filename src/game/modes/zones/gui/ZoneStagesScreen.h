@@ -17,6 +17,7 @@ class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIDialog;
+class GUIMenu;
 class GuiPool;
 class GUISwipeDetection;
 template <class T>
@@ -30,8 +31,12 @@ class DarkZoneMission;
 class DarkZoneStageBase;
 class DarkZoneStageGui;
 class DialogCache;
+class GameModesScreen;
+class SearchForManager;
+class ShortcutLocationManager;
 class StageIndicatorGui;
 class StoreDialog;
+class ZoneScreenBackground;
 class ZoneSelectionManager;
 
 /// A zone's stages of one kind, one a page: the stage's number of all, its card, a row of dots and buttons to
@@ -41,6 +46,9 @@ class ZoneSelectionManager;
 class ZoneStagesScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<ZoneStagesScreen>& type);
+    void Construct(Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcuts = {},
+                   Engine::Optional<Engine::Ref<SearchForManager>> search = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     int32_t selectedIndex() const { return m_SelectedIndex; }
     /// Turns the page to a stage of the kind, sliding.
@@ -57,6 +65,9 @@ protected:
                          Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> storeDialog);
     /// The dark-zone token store, in the store dialog that lets the player flip to the other stores.
     void OnDarkZoneShopClicked();
+    /// Back to a card search in progress, else to the hub on the dark zone's mode.
+    void OnCloseClicked();
+    void OnBack() override { OnCloseClicked(); }
 
     void FirstInitialize() override;
     void Initialize() override;
@@ -86,6 +97,7 @@ protected:
 
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
     Engine::Ref<DarkZoneStageGui> m_StageGui;
+    Engine::Ref<ZoneScreenBackground> m_ScreenBackground;
     /// The time unit and the pause of the animation of a won mission.
     float m_Dur = 1.0f / 60.0f;
     float m_Delay = 0.35f;
@@ -108,10 +120,14 @@ private:
     /// After a stage's reward is claimed, the page moves on to the next stage once the reward dialog is gone.
     void OnClaimed();
     void UpdateTime(bool forced);
+    /// The lines either side of the page's title keep their distance from its text, whatever its length.
+    void ResizeTop();
     void ShowCongratulationsWhenIdle();
     void ReleaseIndicators();
 
     Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::RectTransform> m_LeftTitleFrame;
+    Engine::Ref<Engine::RectTransform> m_RightTitleFrame;
     Engine::Ref<Engine::Text> m_TimeText;
     Engine::Ref<Engine::Text> m_WaitingText;
     Engine::Ref<Engine::RectTransform> m_Page;
@@ -119,6 +135,7 @@ private:
     Engine::Ref<Engine::Button> m_PreviousButton;
     Engine::Ref<Engine::Text> m_PreviousText;
     Engine::Ref<Engine::GameObject> m_PreviousLock;
+    Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Button> m_NextButton;
     Engine::Ref<Engine::Text> m_NextText;
     Engine::Ref<Engine::GameObject> m_NextLock;
@@ -128,6 +145,9 @@ private:
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
+    Engine::Ref<ShortcutLocationManager> m_Shortcuts;
+    Engine::Ref<SearchForManager> m_Search;
     std::vector<Engine::Ref<StageIndicatorGui>> m_StageIndicators;
     DistrictSlide m_Slide;
     std::vector<Engine::Tween> m_TweenList;

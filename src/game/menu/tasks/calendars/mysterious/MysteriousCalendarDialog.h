@@ -18,6 +18,7 @@ class GUIReference;
 namespace Kelvo {
 
 class CalendarRewardMediumGui;
+class CalendarRewardWideGui;
 class MysteriousCalendarInfoDialog;
 class MysteriousCalendarRollGui;
 namespace MysteriousCalendar {
@@ -50,7 +51,7 @@ private:
     Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Button> m_CloseButton;
     std::vector<Engine::Ref<CalendarRewardMediumGui>> m_MediumRewards;
-    Engine::Ref<CalendarRewardMediumGui> m_WideReward;
+    Engine::Ref<CalendarRewardWideGui> m_WideReward;
     Engine::Ref<MysteriousCalendarRollGui> m_RollGui;
 
     Engine::Ref<MysteriousCalendar::MysteriousCalendarManager> m_Manager;

@@ -8,7 +8,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/tasks/calendars/CalendarDaysLeft.h"
-#include "game/menu/tasks/calendars/CalendarRewardMediumGui.h"
+#include "game/menu/tasks/calendars/cards/CalendarRewardSmallGui.h"
 #include "game/menu/tasks/calendars/mysterious/MysteriousCalendarDialog.h"
 #include "game/model/calendars/mysterious/MysteriousCalendarManager.h"
 #include "game/model/data/store/MysteriousCalendarData.h"

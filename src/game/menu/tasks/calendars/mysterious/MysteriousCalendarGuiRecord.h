@@ -23,7 +23,7 @@ class GUIReference;
 
 namespace Kelvo {
 
-class CalendarRewardMediumGui;
+class CalendarRewardSmallGui;
 class MysteriousCalendarDialog;
 namespace MysteriousCalendar {
 class MysteriousCalendarManager;
@@ -55,7 +55,7 @@ private:
 
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::GameObject> m_Notification;
-    std::vector<Engine::Ref<CalendarRewardMediumGui>> m_RewardRecords;
+    std::vector<Engine::Ref<CalendarRewardSmallGui>> m_RewardRecords;
     Engine::Ref<Engine::GameObject> m_XDaysPart;
     Engine::Ref<Engine::Text> m_TimeTillLast;
     Engine::Ref<Engine::GameObject> m_TodayPart;

@@ -1,4 +1,4 @@
-#include "game/modes/zones/gui/AbyssalZoneScreen.h"
+#include "game/modes/zones/gui/AbyssalZoneStageLockedGui.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using namespace Kelvo;
 
 /// One won regular stage, claimed, then abyssal stages: the first open and on sale for 3 tickets, then a free
 /// one, a bought one and one more, all still behind it.
-TEST(AbyssalZoneScreenTest, OnlyAStageOnSaleForTicketsTellsTheOffersWhetherThePlayerCanPay) {
+TEST(AbyssalZoneStageLockedGuiTest, OnlyAStageOnSaleForTicketsTellsTheOffersWhetherThePlayerCanPay) {
     auto raw = Engine::New<DarkZoneDataRaw>();
     for (int s = 0; s < 5; ++s) {
         auto stage = Engine::New<DarkZoneStageRaw>();
@@ -43,19 +43,19 @@ TEST(AbyssalZoneScreenTest, OnlyAStageOnSaleForTicketsTellsTheOffersWhetherThePl
     poor->Load(Engine::JsonSerializer::FromText<Engine::Ref<WalletDataRaw>>(R"({"abyssalTickets":2})"));
     auto rich = Engine::New<WalletData>();
     rich->Load(Engine::JsonSerializer::FromText<Engine::Ref<WalletDataRaw>>(R"({"abyssalTickets":3})"));
-    const auto short_ = AbyssalZoneScreen::LockedEvent(onSale, poor.get());
+    const auto short_ = AbyssalZoneStageLockedGui::LockedEvent(onSale, poor.get());
     ASSERT_TRUE(short_);
     EXPECT_EQ(short_->stage(), 1);
     EXPECT_FALSE(short_->hasEnoughTickets());
-    const auto enough = AbyssalZoneScreen::LockedEvent(onSale, rich.get());
+    const auto enough = AbyssalZoneStageLockedGui::LockedEvent(onSale, rich.get());
     ASSERT_TRUE(enough);
     EXPECT_TRUE(enough->hasEnoughTickets());
 
     for (size_t i = 1; i < abyssal.size(); ++i)
         EXPECT_FALSE(
-            AbyssalZoneScreen::LockedEvent(dynamic_cast<const AbyssalZoneStage*>(abyssal[i].get()), poor.get()))
+            AbyssalZoneStageLockedGui::LockedEvent(dynamic_cast<const AbyssalZoneStage*>(abyssal[i].get()), poor.get()))
             << "a free, bought or unopened stage tells nothing: " << i;
-    EXPECT_FALSE(AbyssalZoneScreen::LockedEvent(nullptr, poor.get()));
+    EXPECT_FALSE(AbyssalZoneStageLockedGui::LockedEvent(nullptr, poor.get()));
 }
 
 }  // namespace KelvoTests
