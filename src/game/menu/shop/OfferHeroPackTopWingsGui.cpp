@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menu/widgets/FrameTimeline.h"
+#include "game/menu/widgets/MirroredWings.h"
 
 namespace Kelvo {
 
@@ -36,12 +37,8 @@ float FinalX(int wing) { return kPaths[wing].steps[kPaths[wing].count - 1].x; }
 }  // namespace
 
 void OfferHeroPackTopWingsGui::PlaceAll(float (*x)(int wing)) {
-    for (int wing = 0; wing < kWings; ++wing) {
-        if (wing < static_cast<int>(m_LeftWings.size()) && m_LeftWings[wing])
-            FrameTimeline::SetX(m_LeftWings[wing]->rectTransform(), x(wing));
-        if (wing < static_cast<int>(m_RightWings.size()) && m_RightWings[wing])
-            FrameTimeline::SetX(m_RightWings[wing]->rectTransform(), -x(wing));
-    }
+    const MirroredWings wings(m_LeftWings, m_RightWings);
+    for (int wing = 0; wing < kWings; ++wing) wings.Place(wing, x(wing));
 }
 
 void OfferHeroPackTopWingsGui::PrepareForAnimation() { PlaceAll(StartX); }
@@ -53,13 +50,10 @@ void OfferHeroPackTopWingsGui::ShowEnd() {
 
 void OfferHeroPackTopWingsGui::Animate(float frame) {
     FrameTimeline timeline(this, frame, m_TweenList);
+    const MirroredWings wings(m_LeftWings, m_RightWings);
     for (int wing = 0; wing < kWings; ++wing) {
-        const WingPath& path = kPaths[wing];
-        for (const float side : {1.0f, -1.0f}) {
-            const auto& wings = side > 0 ? m_LeftWings : m_RightWings;
-            if (wing >= static_cast<int>(wings.size()) || !wings[wing]) continue;
-            timeline.XPath(wings[wing]->rectTransform(), std::span(path.steps).first(path.count), side);
-        }
+        const auto steps = std::span(kPaths[wing].steps).first(kPaths[wing].count);
+        wings.Each(wing, [&](Engine::RectTransform& rect, float mirror) { timeline.XPath(rect, steps, mirror); });
     }
 }
 

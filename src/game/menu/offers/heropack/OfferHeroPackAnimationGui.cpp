@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menu/widgets/FrameTimeline.h"
+#include "game/menu/widgets/MirroredWings.h"
 
 namespace Kelvo {
 
@@ -60,12 +61,8 @@ void OfferHeroPackAnimationGui::Describe(Engine::Type<OfferHeroPackAnimationGui>
 }
 
 void OfferHeroPackAnimationGui::HideForAnimation() {
-    for (int wing = 0; wing < kWings; ++wing) {
-        if (wing < static_cast<int>(m_LeftWings.size()) && m_LeftWings[wing])
-            FrameTimeline::SetX(m_LeftWings[wing]->rectTransform(), kPaths[wing].start);
-        if (wing < static_cast<int>(m_RightWings.size()) && m_RightWings[wing])
-            FrameTimeline::SetX(m_RightWings[wing]->rectTransform(), -kPaths[wing].start);
-    }
+    const MirroredWings wings(m_LeftWings, m_RightWings);
+    for (int wing = 0; wing < kWings; ++wing) wings.Place(wing, kPaths[wing].start);
     if (m_TopText) SetTextStart(*m_TopText, kTopTextY);
     if (m_BottomText) SetTextStart(*m_BottomText, kBottomTextY);
     if (m_ExplodeParticles) m_ExplodeParticles->SetActive(false);
@@ -84,13 +81,10 @@ void OfferHeroPackAnimationGui::PlayAnimation(float frame) {
 
 void OfferHeroPackAnimationGui::PlayWings(float frame) {
     FrameTimeline timeline(this, frame, m_TweenList);
+    const MirroredWings wings(m_LeftWings, m_RightWings);
     for (int wing = 0; wing < kWings; ++wing) {
-        const WingPath& path = kPaths[wing];
-        for (const float side : {1.0f, -1.0f}) {
-            const auto& wings = side > 0 ? m_LeftWings : m_RightWings;
-            if (wing >= static_cast<int>(wings.size()) || !wings[wing]) continue;
-            timeline.XPath(wings[wing]->rectTransform(), std::span(path.moves).first(path.count), side);
-        }
+        const auto moves = std::span(kPaths[wing].moves).first(kPaths[wing].count);
+        wings.Each(wing, [&](Engine::RectTransform& rect, float mirror) { timeline.XPath(rect, moves, mirror); });
     }
 }
 
@@ -118,11 +112,12 @@ void OfferHeroPackAnimationGui::HideText(float frame) {
 
 void OfferHeroPackAnimationGui::HideWingsAnimation(float frame) {
     FrameTimeline timeline(this, frame, m_TweenList);
+    const MirroredWings wings(m_LeftWings, m_RightWings);
     for (int wing = 0; wing < kWings; ++wing) {
-        if (wing < static_cast<int>(m_LeftWings.size()) && m_LeftWings[wing])
-            timeline.Play(timeline.X(m_LeftWings[wing]->rectTransform(), kPaths[wing].exit, 18, Ease::Linear));
-        if (wing < static_cast<int>(m_RightWings.size()) && m_RightWings[wing])
-            timeline.Play(timeline.X(m_RightWings[wing]->rectTransform(), -kPaths[wing].exit, 18, Ease::Linear));
+        const float exit = kPaths[wing].exit;
+        wings.Each(wing, [&](Engine::RectTransform& rect, float mirror) {
+            timeline.Play(timeline.X(rect, mirror * exit, 18, Ease::Linear));
+        });
     }
 }
 
