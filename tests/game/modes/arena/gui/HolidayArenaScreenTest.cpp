@@ -2,47 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include "../HolidaySeason.h"
 #include "engine/scene/GameObject.h"
-#include "game/model/data/core/ServerTime.h"
-#include "game/model/records/competition/ArenaDataRaw.h"
-#include "game/model/records/competition/HolidayArenaDefinitionDataRaw.h"
 #include "game/model/records/competition/HolidayArenaPlayerDataRaw.h"
 #include "game/model/records/competition/TimeRechargingCurrency.h"
 #include "game/model/records/core/Enums.h"
-#include "game/modes/arena/HolidayArenaManager.h"
 
-namespace Kelvo {
+namespace Kelvo::HolidayArena {
 namespace {
 
-constexpr int64_t kEnd = 1'807'920'000;
-
 /// The holiday arena screen over a running season of one bracket.
-class HolidayArenaScreenTest : public ::testing::Test {
+class HolidayArenaScreenTest : public HolidaySeasonTest {
 protected:
     void SetUp() override {
-        manager->data()->SetServerTime(serverTime);
-        auto clock = Engine::New<ServerTimeData>();
-        clock->timestamp = kEnd - 86400;
-        serverTime->Load(clock);
+        HolidaySeasonTest::SetUp();
+        SecondsLeft(86400);
         screen = root->AddComponent<HolidayArenaScreen>();
         screen->Construct({manager}, {}, {}, {}, {});
     }
     void Season(const char* heroClass) {
-        auto season = Engine::New<HolidayArena::HolidayArenaDefinitionDataRaw>();
-        season->theme = "Spring";
-        season->startTimestamp = kEnd - 30 * 86400;
-        season->endTimestamp = kEnd;
-        auto bracket = Engine::New<ArenaBracketDataRaw>();
-        bracket->classId = heroClass;
-        season->brackets.push_back(bracket);
-        manager->data()->LoadDefinition(season);
-        auto record = Engine::New<HolidayArena::HolidayArenaPlayerDataRaw>();
+        LoadSeason(heroClass);
+        auto record = Engine::New<HolidayArenaPlayerDataRaw>();
         record->freeEntries = Engine::New<TimeRechargingCurrency>();
         manager->data()->Load(record);
     }
 
-    Engine::Ref<ServerTime> serverTime = Engine::New<ServerTime>();
-    Engine::Ref<HolidayArena::HolidayArenaManager> manager = Engine::New<HolidayArena::HolidayArenaManager>();
     Engine::Ref<Engine::GameObject> root = Engine::New<Engine::GameObject>("HolidayArenaScreen");
     Engine::Ref<HolidayArenaScreen> screen;
 };
@@ -58,4 +42,4 @@ TEST_F(HolidayArenaScreenTest, TheLeaderSlotTakesTheClassOfTheBracket) {
 }
 
 }  // namespace
-}  // namespace Kelvo
+}  // namespace Kelvo::HolidayArena
