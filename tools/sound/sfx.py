@@ -1081,3 +1081,49 @@ def vip_level_up(rng):
 
 
 EFFECTS += [(store_purchase, 0.7), (store_restock, 0.7), (vip_level_up, 0.75)]
+
+
+# The offers' dialogs.
+
+def offer_show_up(rng):
+    """An offer's content appears: a bright upward sweep that lands on a bell."""
+    sweep = mix.shape(synth.sine(synth.sweep(660, 1320, 0.22), 0.22), synth.adsr(0.22, 0.02, 0.05, 0.6, 0.1))
+    out = mix.add_at([0.0] * synth.samples(0.8), sweep, 0, 0.5)
+    mix.add_at(out, instruments.bell(synth.note_frequency(84), 0.5, rng), mix.at(0.18), 0.6)
+    return effects.echo(out, 0.09, 0.25, 0.25, 0.25)
+
+
+def hero_pack_start_up(rng):
+    """A hero pack's presentation opens: a deep boom under a rushing swell."""
+    boom = mix.shape(filters.lowpass(synth.white(0.9, rng), 240), synth.decay(0.9, 0.25, 0.001))
+    rush = mix.shape(filters.bandpass(synth.white(0.7, rng), 1500, 1.1), synth.adsr(0.7, 0.3, 0.1, 0.5, 0.3))
+    out = mix.add_at([0.0] * synth.samples(1.0), boom, 0, 0.8)
+    return mix.add_at(out, rush, 0, 0.35)
+
+
+def hero_pack_name(rng):
+    """The hero's name lands: two low, firm hits a fifth apart."""
+    out = []
+    for k, freq in enumerate((130.81, 196.0)):
+        hit = mix.shape(synth.saw(freq, 0.35), synth.decay(0.35, 0.1, 0.001))
+        mix.add_at(out, filters.lowpass(hit, 1600), mix.at(0.07 * k), 0.6)
+    return out
+
+
+def hero_pack_weapon(rng):
+    """A box of the hero's gear pops in: a metallic clank."""
+    clank = mix.shape(filters.bandpass(synth.white(0.18, rng), 3200, 2.0), synth.decay(0.18, 0.05, 0.001))
+    ring = mix.shape(synth.sine(1760, 0.3), synth.decay(0.3, 0.08, 0.001))
+    return mix.add_at(mix.gain(clank, 0.7), ring, mix.at(0.01), 0.35)
+
+
+def hero_pack_price(rng):
+    """The price and the buttons arrive: a rising pair of coin dings."""
+    out = []
+    for k, freq in enumerate((1174.7, 1568.0)):
+        mix.add_at(out, mix.shape(synth.sine(freq, 0.3), synth.decay(0.3, 0.08, 0.001)), mix.at(0.08 * k), 0.6)
+    return out
+
+
+EFFECTS += [(offer_show_up, 0.7), (hero_pack_start_up, 0.8), (hero_pack_name, 0.7), (hero_pack_weapon, 0.65),
+            (hero_pack_price, 0.65)]

@@ -233,7 +233,13 @@ int Application::Run() {
 
 WindowImage Application::Picture() {
     RedrawGate::Shared().Force();
-    RunFrame(true);
+    // While a request is under way the virtual clock runs no frame, and the window would still hold the last
+    // picture drawn: the frame is drawn as it stands.
+    if (m_VirtualClock && m_VirtualClock->inFlight()) {
+        Frame::Run(FramePhase::Render);
+    } else {
+        RunFrame(true);
+    }
     return m_Window->ReadPixels();
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/app/AppOptions.h"
 #include "engine/core/Ref.h"
@@ -42,6 +43,11 @@ public:
     WindowImage Picture();
     /// Ends the running game and boots it again: cleanly, with its quit hooks, or as if the process died.
     void Restart(bool kill);
+    /// Puts another boot step in place of the program's for the restarts to come; the one it replaces comes back.
+    Boot SwapBoot(Boot boot) {
+        std::swap(boot, m_Boot);
+        return boot;
+    }
     /// Focus loss, then the quit hooks, then every scene goes. Safe to call twice.
     void Shutdown();
 

@@ -29,6 +29,8 @@ public:
     ~UiParticles() override;
 
     void SetEffect(std::string path) { m_Effect = std::move(path); }
+    /// The path of the effect drawn; empty for none.
+    const std::string& effect() const { return m_Effect; }
     void SetSprite(std::string name);
     /// The effect, read at the first enable; empty, with an error line, when it cannot be read.
     const Ref<ParticleSystem>& system() const { return m_System; }

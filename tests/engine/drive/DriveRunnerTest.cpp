@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/drive/DriveFixture.h"
 #include "engine/drive/DriveSteps.h"
+#include "engine/drive/VirtualClock.h"
 #include "engine/platform/GraphicsDriverAllocations.h"
 #include "engine/render/Gl.h"
 
@@ -153,6 +154,31 @@ TEST_F(DriveTest, TheSameSeedGivesTheSamePicture) {
     ASSERT_GT(first.width, 0);
     EXPECT_EQ(first.rgb, second.rgb);
     EXPECT_NE(first.rgb, other.rgb);
+}
+
+TEST_F(DriveTest, APictureTakenWhileARequestIsUnderWayShowsTheFrameAsItStands) {
+    Start(3);
+    float red = 0;
+    const int step = Frame::Add(FramePhase::Render, [&red] {
+        GraphicsDriverAllocations driver;
+        glClearColor(red, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    });
+    // A request that the world has not answered yet: the clock runs no frame while it lasts.
+    bool underWay = false;
+    app->virtualClock()->AddInFlight([&underWay] { return underWay; });
+    app->virtualClock()->AddSettler([&underWay] { return !underWay; });
+    session->Pass(0.1);
+    ASSERT_EQ(app->Picture().rgb.at(0), 0);
+    underWay = true;
+    red = 1;
+    const WindowImage image = app->Picture();
+    underWay = false;
+    Frame::Remove(step);
+    session.reset();
+    app.reset();
+    ASSERT_FALSE(image.rgb.empty());
+    EXPECT_EQ(image.rgb[0], 255) << "the picture is the one drawn before the request";
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class SchemaTest(unittest.TestCase):
     def test_the_schema_keeps_its_counts_and_spellings(self):
         schema = generator.load_schema()
         tables = {t["name"]: t for t in schema["tables"]}
-        self.assertEqual(len(tables), 107)
+        self.assertEqual(len(tables), 108)
         self.assertEqual(sum("ids" in t for t in tables.values()), 55)
         self.assertEqual(sum("key" in t for t in tables.values()), 64)
         self.assertEqual({n: len(tables[n]["ids"]) for n in ("RewardSets", "MissionChallengeConfig", "OfferConfig")},

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/WholeFile.h"
 #include "engine/render/Material.h"
+#include "engine/ui/UiMaterial.h"
 
 namespace Engine {
 
@@ -58,21 +59,43 @@ Ref<Material> Read(const pugi::xml_node& root) {
     return material;
 }
 
-Ref<Object> ReadMaterialFile(const AssetRequest& request) {
+Ref<UiMaterial> ReadUi(const pugi::xml_node& root) {
+    if (std::string_view(root.name()) != "UiMaterial") throw Fault(root, "the file holds no <UiMaterial>");
+    auto material = New<UiMaterial>(Required(root, "shader"));
+    for (const pugi::xml_node& value : root.children()) {
+        const std::string_view kind = value.name();
+        if (kind == "Color")
+            material->SetColor(Required(value, "name"), ColorOf(value));
+        else if (kind == "Float")
+            material->SetFloat(Required(value, "name"), Number(value));
+        else
+            throw Fault(value, "<" + std::string(kind) + "> is no canvas material value");
+    }
+    return material;
+}
+
+template <class M, Ref<M> (*Parse)(std::string_view, const std::string&)>
+Ref<Object> ReadFile(const AssetRequest& request) {
     const std::optional<std::string> text = WholeFile::Read(request.file);
     if (!text) {
         Log::Error("#Assets# {}: cannot open the material", request.key);
         return {};
     }
-    return MaterialFile::Parse(*text, request.key).As<Object>();
+    return Parse(*text, request.key).template As<Object>();
 }
 
-const bool g_MaterialLoader = (Assets::RegisterBuiltInLoader(typeid(Material), ReadMaterialFile), true);
+const bool g_MaterialLoader =
+    (Assets::RegisterBuiltInLoader(typeid(Material), ReadFile<Material, &MaterialFile::Parse>),
+     Assets::RegisterBuiltInLoader(typeid(UiMaterial), ReadFile<UiMaterial, &MaterialFile::ParseUi>), true);
 
 }  // namespace
 
 Ref<Material> MaterialFile::Parse(std::string_view xml, const std::string& where) {
     return ReadXmlText(xml, where, "#Assets#", [](const pugi::xml_node& root) { return Read(root); });
+}
+
+Ref<UiMaterial> MaterialFile::ParseUi(std::string_view xml, const std::string& where) {
+    return ReadXmlText(xml, where, "#Assets#", [](const pugi::xml_node& root) { return ReadUi(root); });
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Material;
+class UiMaterial;
 
 /// A material written by hand in the content tree, loaded by its key ("materials/Glass.xml") like any asset:
 ///
@@ -14,9 +15,11 @@ class Material;
 ///       <Color name="_Color" value="4DFF80FF"/>  <Float name="_RimPower" value="2"/>  <Keyword name="GLOW"/>
 ///     </Material>
 ///
-/// Empty, with the file, line and fault logged, when it cannot be read.
+/// A canvas material is written the same way under `<UiMaterial shader="UI/Default">`, with colours and floats
+/// only. Empty, with the file, line and fault logged, when it cannot be read.
 struct MaterialFile {
     static Ref<Material> Parse(std::string_view xml, const std::string& where);
+    static Ref<UiMaterial> ParseUi(std::string_view xml, const std::string& where);
 };
 
 }  // namespace Engine

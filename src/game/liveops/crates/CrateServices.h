@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/model/records/core/Enums.h"
 
 namespace Tarnwick::Core {
 class LocalizationModule;
@@ -14,6 +16,12 @@ namespace Kelvo {
 class GameRewardParsing;
 class HeroManager;
 class WalletData;
+
+/// The running arena as its crate sees it: the heroes it favours.
+struct RunningArena {
+    ElementType element = ElementType::None;
+    WeaponType weaponType = WeaponType::None;
+};
 
 /// What every crate kind reads besides its rows: the server's clock, the player's tutorials, the roster, the wallet
 /// and the texts. The crates data fills it from the scene's managers; a test fills it by hand.
@@ -28,6 +36,8 @@ struct CrateServices {
     std::function<std::string()> eventCrateId;
     /// Seconds the running event cycle has left.
     std::function<int64_t()> eventCycleRemaining;
+    /// The arena running now; none while none runs, and in a test unless set.
+    std::function<std::optional<RunningArena>()> runningArena;
     Engine::Ref<WalletData> wallet;
     Engine::Ref<GameRewardParsing> rewardParsing;
     /// Absent in a test; the bonus heroes then stay empty.

@@ -23,6 +23,7 @@
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/wallet/Currency.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/arena/ArenaManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
@@ -44,7 +45,9 @@ void CratesManager::Construct(Engine::Ref<PlayerManager> playerManager,
                               Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
                               Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                               Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
-                              Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks) {
+                              Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                              Engine::Optional<Engine::Ref<ArenaManager>> arenaManager) {
+    m_ArenaManager = std::move(arenaManager.value);
     m_PlayerManager = std::move(playerManager);
     m_Configurations = std::move(configurations);
     m_Wallet = std::move(wallet);
@@ -95,6 +98,12 @@ Engine::Task<> CratesManager::InitAsync() {
         auto manager = self.Lock();
         const auto cycle = manager ? manager->PrimaryCycle() : nullptr;
         return cycle ? static_cast<int64_t>(cycle->timeRemaining()) : int64_t{0};
+    };
+    services.runningArena = [self]() -> std::optional<RunningArena> {
+        auto manager = self.Lock();
+        const auto& arena = manager && manager->m_ArenaManager ? manager->m_ArenaManager->data() : nullptr;
+        if (!arena || !arena->isArena()) return std::nullopt;
+        return RunningArena{arena->element(), arena->weaponType()};
     };
     services.wallet = m_Wallet->data();
     services.rewardParsing = m_GameRewardParsing;

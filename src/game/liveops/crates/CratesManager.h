@@ -21,6 +21,7 @@ class ServerModule;
 namespace Kelvo {
 
 class AdvertisementManager;
+class ArenaManager;
 class Currency;
 class EventCycleManager;
 class GameModesUnlockManager;
@@ -55,7 +56,8 @@ public:
                    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
                    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager = {},
-                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {});
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {},
+                   Engine::Optional<Engine::Ref<ArenaManager>> arenaManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -110,6 +112,7 @@ private:
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<EventCycleManager> m_EventCycleManager;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
+    Engine::Ref<ArenaManager> m_ArenaManager;
     int32_t m_FreeCrates = -1;
     Engine::Ref<Tarnwick::Core::ServerAction> m_LastCrateAction;
     bool m_LastCrateActionFinished = false;

@@ -36,6 +36,7 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/modes/raids/RaidManager.h"
+#include "game/modes/titans/TitansManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
@@ -93,7 +94,9 @@ void GuiNotificationManager::Construct(
     Engine::Optional<Engine::Ref<StoresManager>> storesManager,
     Engine::Optional<Engine::Ref<EventCycleManager>> eventCycles,
     Engine::Optional<Engine::Ref<DarkZoneManager>> darkZoneManager,
-    Engine::Optional<Engine::Ref<SelectDarkZoneManager>> selectDarkZoneManager) {
+    Engine::Optional<Engine::Ref<SelectDarkZoneManager>> selectDarkZoneManager,
+    Engine::Optional<Engine::Ref<Alliances::TitansManager>> titans) {
+    m_Titans = std::move(titans.value);
     m_DarkZoneManager = std::move(darkZoneManager.value);
     m_SelectDarkZoneManager = std::move(selectDarkZoneManager.value);
     m_StoresManager = std::move(storesManager.value);
@@ -172,7 +175,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<PowerFightGuiNotification>(m_PowerFight, m_GameModesUnlockManager, self));
     add(Engine::New<RaidGuiNotification>(m_RaidManager, m_GameModesUnlockManager, self));
     add(Engine::New<StoreGuiNotification>(m_StoresManager, shopGates, self, &eventAggregator(), m_EventCycles));
-    add(Engine::New<TitanGuiNotification>());
+    add(Engine::New<TitanGuiNotification>(m_Alliances, m_Titans, m_GameModesUnlockManager, self));
 }
 
 void GuiNotificationManager::OnGetPlayerDataEvent(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {

@@ -35,6 +35,7 @@ namespace Alliances {
 class AllianceJoinRequestsCache;
 class AllianceManager;
 class AlliancePowerFightManager;
+class TitansManager;
 class AllianceStore;
 class AllianceTasksManager;
 }  // namespace Alliances
@@ -100,7 +101,8 @@ public:
                    Engine::Optional<Engine::Ref<StoresManager>> storesManager = {},
                    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycles = {},
                    Engine::Optional<Engine::Ref<DarkZoneManager>> darkZoneManager = {},
-                   Engine::Optional<Engine::Ref<SelectDarkZoneManager>> selectDarkZoneManager = {});
+                   Engine::Optional<Engine::Ref<SelectDarkZoneManager>> selectDarkZoneManager = {},
+                   Engine::Optional<Engine::Ref<Alliances::TitansManager>> titans = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -168,6 +170,7 @@ private:
     Engine::Ref<Alliances::AllianceJoinRequestsCache> m_JoinRequests;
     Engine::Ref<Alliances::AllianceStore> m_AllianceStore;
     Engine::Ref<Alliances::AlliancePowerFightManager> m_PowerFight;
+    Engine::Ref<Alliances::TitansManager> m_Titans;
     Engine::Ref<ExchangeManager> m_ExchangeManager;
     Engine::Ref<Offers::OffersManager> m_OffersManager;
     Engine::Ref<StoresManager> m_StoresManager;

@@ -15,6 +15,7 @@
 #include "game/menu/tasks/calendars/CalendarGuiNotification.h"
 #include "game/menu/tasks/heroassembly/HeroAssemblyOperationGuiNotification.h"
 #include "game/menu/tasks/operations/OperationsGuiNotification.h"
+#include "game/modes/titans/gui/TitanGuiNotification.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightGuiNotification.h"
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksGuiNotification.h"
 #include "game/social/alliances/badges/AllianceJoinRequestGuiNotification.h"
@@ -26,9 +27,5 @@ namespace Kelvo {
 /// The arena has no badge of its own: its button and screen show what is on offer. It stays a class, as screens
 /// ask for a badge by class.
 class ArenaGuiNotification final : public GuiNotificationOff {};
-
-// The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
-// TODO(titans): the titans' kind reads its feature once that feature is built.
-class TitanGuiNotification final : public GuiNotificationOff {};
 
 }  // namespace Kelvo

@@ -14,7 +14,5 @@ KELVO_REGISTER(HeaderSoftHardWidget);
 KELVO_REGISTER(HeaderTicketSoftHardWidget);
 KELVO_REGISTER(HeaderTitanWidget);
 KELVO_REGISTER(HeaderTokenSoftHardWidget);
-KELVO_REGISTER(HeaderHolidayArenaScreenWidget);
-KELVO_REGISTER(HeaderHolidayArenaEndScreenWidget);
 
 }  // namespace Kelvo

@@ -26,11 +26,6 @@ KELVO_PLAIN_HEADER(HeaderTicketSoftHardWidget);
 KELVO_PLAIN_HEADER(HeaderTitanWidget);
 KELVO_PLAIN_HEADER(HeaderTokenSoftHardWidget);
 
-// TODO(arena): these switch their event-token counter by the holiday arena's connection once it exists; until
-// then their layouts show what they hold.
-KELVO_PLAIN_HEADER(HeaderHolidayArenaScreenWidget);
-KELVO_PLAIN_HEADER(HeaderHolidayArenaEndScreenWidget);
-
 #undef KELVO_PLAIN_HEADER
 
 }  // namespace Kelvo

@@ -39,6 +39,21 @@ constexpr const char* kEventToken =
     "wait OfferEventTokenPackDialog 30s\npass 2s\n---\nserver offer galleryTokens eventTokenPack 0\n"
     "tap OfferEventTokenPackDialog.m_CloseButton\npass 1s\n";
 
+// The pack of the month's hero of the primary event. A dealt pack has no trigger to name its faction, which its kind
+// logs.
+constexpr const char* kFactionMonth =
+    "allow \"Faction month bundle trigger was not found\"\nserver offer galleryMonth factionMonthPack 2\n"
+    "wait GameModesScreen 60s\npass 2s\nshop prices ready\noffers open galleryMonth\n"
+    "wait OfferFactionMonthPackDialog 30s\npass 3s\n---\nserver offer galleryMonth factionMonthPack 0\n"
+    "tap OfferFactionMonthPackDialog.m_CloseButton\npass 1s\n";
+
+// The upgraded hero pack: its hero at level 1 on one side and raised with all its items on the other, each at its
+// store price. A dealt pack has no trigger of its own, which its kind logs.
+constexpr const char* kUpgradedHero =
+    "allow \"is missing trigger\"\nserver offer galleryUpgraded upgradedHeroVex 2\nwait GameModesScreen 60s\n"
+    "pass 2s\nshop prices ready\noffers open galleryUpgraded\nwait OfferUpgradedHeroDialog 30s\npass 3s\n---\n"
+    "server offer galleryUpgraded upgradedHeroVex 0\ntap OfferUpgradedHeroDialog.m_CloseButton\npass 1s\n";
+
 // The growth fund's dialog as its record opens it, before the fund is bought.
 constexpr const char* kGrowthFund =
     "growth-fund open\nwait GrowthFundDialog\npass 2s\n---\ntap GrowthFundDialog.m_CloseButton\npass 1s\n";
@@ -49,6 +64,8 @@ const WindowPageRegistration g_OfferPages[] = {
     {"window-offer-first-purchase", "windows-menu", kFirstPurchase, WindowPage::From::Start},
     {"window-offer-starter-pack", "windows-menu", kStarterPack, WindowPage::From::Start},
     {"window-offer-event-token-pack", "windows-menu", kEventToken, WindowPage::From::Start},
+    {"window-offer-faction-month-pack", "windows-menu", kFactionMonth, WindowPage::From::Start},
+    {"window-offer-upgraded-hero", "windows-menu", kUpgradedHero, WindowPage::From::Start},
     {"window-growth-fund", "windows-menu", kGrowthFund},
 };
 

@@ -5,11 +5,13 @@
 #include "engine/drive/Scenario.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/kinds/FactionMonthPackOffer.h"
 #include "game/liveops/offers/kinds/FirstInAppPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/liveops/offers/kinds/StarterPackOffer.h"
 #include "game/menu/offers/OfferPackDialog.h"
 #include "game/menu/offers/OffersGuiManager.h"
+#include "game/menu/offers/factionmonth/OfferFactionMonthPackDialog.h"
 #include "game/menu/offers/firstpurchase/OfferFirstPurchasePackDialog.h"
 #include "game/menu/offers/heropack/OfferHeroPackDialog.h"
 #include "game/menu/offers/starterpack/OfferStarterPackDialog.h"
@@ -27,6 +29,7 @@ using Engine::DriveFailure;
 Engine::Ref<Offers::Offer> ShownOffer(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) {
     if (const auto pack = dialog.As<OfferPackDialog>()) return pack->offer();
     if (const auto heroPack = dialog.As<OfferHeroPackDialog>()) return heroPack->offer();
+    if (const auto month = dialog.As<OfferFactionMonthPackDialog>()) return month->offer().As<Offers::Offer>();
     if (const auto bonus = dialog.As<OfferFirstPurchasePackDialog>()) return bonus->offer();
     if (const auto starter = dialog.As<OfferStarterPackDialog>()) return starter->offer();
     return {};
@@ -47,11 +50,14 @@ void OpenOffer(const std::string& offerId) {
     throw DriveFailure("offers open: no running offer " + offerId);
 }
 
-Engine::Ref<OfferPackDialog> ShownOfferDialog() {
+/// A fired offer's dialog that closes with its own close control once that has come.
+Engine::Ref<Tarnwick::Core::GUIDialog> ShownOfferDialog() {
     const auto module = Engine::DriveSteps::FromLoadedScenes<Tarnwick::Core::GUIModule>();
     if (!module) return {};
-    for (const auto& weak : module->visibleDialogs)
-        if (auto shown = weak.Lock().As<OfferPackDialog>()) return shown;
+    for (const auto& weak : module->visibleDialogs) {
+        auto shown = weak.Lock();
+        if (shown.As<OfferPackDialog>() || shown.As<OfferFactionMonthPackDialog>()) return shown;
+    }
     return {};
 }
 

@@ -17,6 +17,7 @@
 #include "game/liveops/offers/kinds/DistrictPackOffer.h"
 #include "game/liveops/offers/kinds/EventHeroPackOffer.h"
 #include "game/liveops/offers/kinds/EventTokenPackOffer.h"
+#include "game/liveops/offers/kinds/FactionMonthPackOffer.h"
 #include "game/liveops/offers/kinds/FirstInAppPackOffer.h"
 #include "game/liveops/offers/kinds/HeroPackOffer.h"
 #include "game/liveops/offers/kinds/Offer.h"
@@ -27,6 +28,7 @@
 #include "game/menu/offers/OfferPackDialog.h"
 #include "game/menu/offers/district/OfferDistrictPackDialog.h"
 #include "game/menu/offers/eventtoken/OfferEventTokenPackDialog.h"
+#include "game/menu/offers/factionmonth/OfferFactionMonthPackDialog.h"
 #include "game/menu/offers/firstpurchase/OfferFirstPurchasePackDialog.h"
 #include "game/menu/offers/heropack/OfferHeroPackDialog.h"
 #include "game/menu/offers/starterpack/OfferStarterPackDialog.h"
@@ -64,6 +66,7 @@ void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManage
         m_DistrictPackDialog = menu.value->Reference<OfferDistrictPackDialog>();
         m_EventTokenPackDialog = menu.value->Reference<OfferEventTokenPackDialog>();
         m_HeroPackDialog = menu.value->Reference<OfferHeroPackDialog>();
+        m_FactionMonthPackDialog = menu.value->Reference<OfferFactionMonthPackDialog>();
         m_FirstPurchasePackDialog = menu.value->Reference<OfferFirstPurchasePackDialog>();
         m_StarterPackDialog = menu.value->Reference<OfferStarterPackDialog>();
         m_UpgradedHeroDialog = menu.value->Reference<OfferUpgradedHeroDialog>();
@@ -119,6 +122,7 @@ Engine::Ref<Tarnwick::Core::GUIDialog> OffersGuiManager::PrepareDialog(Engine::R
     const bool district = static_cast<bool>(offer.As<Offers::DistrictPackOffer>());
     const bool upgradedHero = Offers::OffersFactory::IsUpgradedHeroPack(offer);
     const bool heroPack = offer.As<Offers::HeroPackOffer>() || offer.As<Offers::EventHeroPackOffer>();
+    const bool factionMonth = static_cast<bool>(offer.As<Offers::FactionMonthPackOffer>());
     const bool firstPurchase = static_cast<bool>(offer.As<Offers::FirstInAppPackOffer>());
     const bool eventToken = static_cast<bool>(offer.As<Offers::EventTokenPackOffer>());
     const bool starterPack = static_cast<bool>(offer.As<Offers::StarterPackOffer>());
@@ -127,6 +131,8 @@ Engine::Ref<Tarnwick::Core::GUIDialog> OffersGuiManager::PrepareDialog(Engine::R
     if (district && m_DistrictPackDialog) return m_DistrictPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
     if (upgradedHero && m_UpgradedHeroDialog) return m_UpgradedHeroDialog->Value().As<Tarnwick::Core::GUIDialog>();
     if (heroPack && m_HeroPackDialog) return m_HeroPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
+    if (factionMonth && m_FactionMonthPackDialog)
+        return m_FactionMonthPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
     if (firstPurchase && m_FirstPurchasePackDialog)
         return m_FirstPurchasePackDialog->Value().As<Tarnwick::Core::GUIDialog>();
     if (eventToken && m_EventTokenPackDialog) return m_EventTokenPackDialog->Value().As<Tarnwick::Core::GUIDialog>();
@@ -137,7 +143,7 @@ Engine::Ref<Tarnwick::Core::GUIDialog> OffersGuiManager::PrepareDialog(Engine::R
 bool OffersGuiManager::IsOfferDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const {
     return dialog.As<OfferPackDialog>() || dialog.As<OfferHeroPackDialog>() ||
            dialog.As<OfferFirstPurchasePackDialog>() || dialog.As<OfferStarterPackDialog>() ||
-           dialog.As<OfferUpgradedHeroDialog>();
+           dialog.As<OfferUpgradedHeroDialog>() || dialog.As<OfferFactionMonthPackDialog>();
 }
 
 bool OffersGuiManager::IsOfferRelatedDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const {

@@ -22,6 +22,7 @@ class DialogCache;
 class HeroManager;
 class OfferDistrictPackDialog;
 class OfferEventTokenPackDialog;
+class OfferFactionMonthPackDialog;
 class OfferFirstPurchasePackDialog;
 class OfferStarterPackDialog;
 class OfferUpgradedHeroDialog;
@@ -56,8 +57,6 @@ public:
     /// Whether an offer fired since the game started: it has shown already, and the start-up shows no other.
     bool offerTriggeredThisRun() const { return m_TriggeredThisRun; }
     /// Hands the offer to its dialog through the dialog cache; the dialog is not shown.
-    // TODO(offers): the faction month pack's dialog of its kind; that offer opens the plain pack's dialog until it
-    // exists.
     Engine::Ref<Tarnwick::Core::GUIDialog> PrepareDialog(Engine::Ref<Offers::Offer> offer,
                                                          bool showCloseButtonInstantForOffer);
     /// Shows an offer's dialog once no offer or purchase dialog is on screen.
@@ -99,6 +98,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<OfferDistrictPackDialog>> m_DistrictPackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferEventTokenPackDialog>> m_EventTokenPackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferHeroPackDialog>> m_HeroPackDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<OfferFactionMonthPackDialog>> m_FactionMonthPackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferFirstPurchasePackDialog>> m_FirstPurchasePackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferStarterPackDialog>> m_StarterPackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferUpgradedHeroDialog>> m_UpgradedHeroDialog;

@@ -12,6 +12,7 @@
 #include "game/menu/notifications/LocalNotification.h"
 #include "game/menu/notifications/NotificationManager.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/parsing/ConfigParsing.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/presets/TypePresets.h"
 #include "game/model/records/core/DatabasePlayerData.h"
@@ -105,6 +106,8 @@ Engine::Ref<HolidayArenaMission> HolidayArenaManager::CreateMission(const std::v
     auto mission = Engine::New<HolidayArenaMission>();
     mission->SetArena(bracket->levelName, bracket->levelNumber, m_Data->startWave(), m_Data->maxWave());
     mission->SetBracket(m_Data->bracketIndex());
+    // The bracket's class leads; the wingmen may be of any class.
+    mission->SetRule(ElementType::None, Faction::None, ConfigParsing::GetHeroType(bracket->classId, false));
     const auto at = [&team](size_t i) { return i < team.size() ? team[i] : Engine::Ref<Hero>(); };
     mission->SetSquad(at(0), at(1), at(2));
     return mission;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "game/modes/arena/ArenaMissionBase.h"
@@ -8,7 +9,7 @@
 namespace Kelvo::HolidayArena {
 
 /// A run of the holiday arena: the player's bracket's map from the season's last checkpoint up to its boss. Each
-/// bracket plays its own difficulty sheet.
+/// bracket plays its own difficulty sheet, and its enemies come of every element alike.
 class HolidayArenaMission : public Engine::Object, public ArenaMissionBase {
 public:
     void SetBracket(int32_t bracketIndex) { m_BracketIndex = bracketIndex; }
@@ -16,6 +17,14 @@ public:
     /// The map's sheet of the bracket: "ArenaStreets_br1" for the first.
     std::string GetMapConfig(const std::string& baseConfigName) const override {
         return baseConfigName + "_br" + std::to_string(m_BracketIndex + 1);
+    }
+    /// Every element a fifth, so that a team is weighed against all of them.
+    std::vector<IMission::EnemyProbability> enemyProbabilities() const override {
+        return {{0.2f, ElementType::Electric},
+                {0.2f, ElementType::Magnetic},
+                {0.2f, ElementType::Kinetic},
+                {0.2f, ElementType::Nuclear},
+                {0.2f, ElementType::Toxic}};
     }
 
 private:

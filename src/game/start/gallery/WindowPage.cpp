@@ -81,6 +81,27 @@ bool ReturningPlayer(Engine::Application& app) {
     return made;
 }
 
+/// A page's restarts boot the game as a phone would, on top of what the gallery's own boot does; the gallery's boot
+/// comes back with the page's end.
+class GameBootsOnRestart {
+public:
+    explicit GameBootsOnRestart(Engine::Application& app) : m_App(app) {
+        auto own = app.SwapBoot({});
+        m_Own = own;
+        app.SwapBoot([own = std::move(own)](Engine::Application& booted) {
+            if (own) own(booted);
+            Engine::BootScene::Load(booted);
+        });
+    }
+    ~GameBootsOnRestart() { m_App.SwapBoot(std::move(m_Own)); }
+    GameBootsOnRestart(const GameBootsOnRestart&) = delete;
+    GameBootsOnRestart& operator=(const GameBootsOnRestart&) = delete;
+
+private:
+    Engine::Application& m_App;
+    Engine::Application::Boot m_Own;
+};
+
 }  // namespace
 
 Engine::Gallery::Draw WindowPage::Of(std::string name, std::string script, From from) {
@@ -103,6 +124,7 @@ Engine::Gallery::Draw WindowPage::Of(std::string name, std::string script, From 
     return [name = std::move(name), before, after](Engine::Application& app) {
         if (!ReturningPlayer(app)) return Engine::WindowImage{};
         Engine::BootScene::Load(app);
+        const GameBootsOnRestart boots(app);
         Engine::WindowImage picture;
         {
             Engine::DriveSession session(app);

@@ -1,5 +1,6 @@
 #include "local/server/alliancetasks/AllianceTaskDeal.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/data/JsonSerializer.h"
@@ -77,8 +78,10 @@ Engine::Ref<Alliances::AllianceTasksDefinition> AllianceTaskDeal::Tiers() {
 
 std::vector<Engine::Ref<Alliances::PlayerAllianceTaskDataRaw>> AllianceTaskDeal::Day(int32_t day) {
     constexpr int32_t kinds = static_cast<int32_t>(std::size(kTasks));
+    // A clock set back before the cycle's start reads as its first day; a negative index would read past the table.
+    const int32_t first = std::max(day, 0) * kTasksPerDay;
     std::vector<Engine::Ref<Alliances::PlayerAllianceTaskDataRaw>> tasks;
-    for (int32_t i = 0; i < kTasksPerDay; ++i) tasks.push_back(Task(kTasks[(day * kTasksPerDay + i) % kinds]));
+    for (int32_t i = 0; i < kTasksPerDay; ++i) tasks.push_back(Task(kTasks[(first + i) % kinds]));
     return tasks;
 }
 

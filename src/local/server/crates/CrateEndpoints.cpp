@@ -105,6 +105,7 @@ int BuyCrate(EndpointCall& call) {
     // An event crate is sold only in the month of its faction.
     if (first.CrateType().rfind("EventCrate", 0) == 0 && first.CrateType() != EventCalendar::EventCrateAt(call.now))
         return Refuse(call, "the event crate is not on offer");
+    if (!rules.HoldsAnything(row)) return Refuse(call, "the crate holds nothing today");
     CrateDataRaw& bought = rules.Counters(row.Id());
 
     int32_t count = row.Amount();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/core/StableSort.h"
 #include "engine/data/JsonSerializer.h"
@@ -10,8 +11,10 @@
 #include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/model/records/core/TutorialDataRaw.h"
 #include "game/model/records/store/CrateItemConfigData.h"
+#include "game/model/tables/heroes/HeroesConfig.h"
 #include "game/model/tables/store/CrateConfig.h"
 #include "local/server/GameServer.h"
+#include "local/server/arena/ArenaDay.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/PlayerClock.h"
 
@@ -20,13 +23,6 @@ namespace Kelvo::Local {
 namespace {
 
 constexpr int64_t kDay = PlayerClock::kDay;
-
-/// One amount of one reward id with its weight among everything a crate can hold.
-struct Chance {
-    std::string rewardId;
-    int32_t amount = 0;
-    int32_t weight = 0;
-};
 
 struct BonusStep {
     int32_t cratesToGet = 0;
@@ -151,22 +147,47 @@ int32_t CrateRules::PlayerLevel() const {
     return player->levelIndex + 1;
 }
 
-std::vector<RolledCrateReward> CrateRules::Roll(const std::string& type, int32_t count) {
+std::vector<CrateRules::Chance> CrateRules::Chances(const std::string& type) const {
     std::vector<Chance> chances;
-    int32_t total = 0;
     const int32_t level = PlayerLevel();
+    const bool arena = type.find("ArenaCrate") != std::string::npos;
+    const auto arenaHeroes = arena ? ArenaHeroes() : std::map<std::string, bool>();
     for (const CrateConfigRow& row : PlayerRecords::Rows<CrateConfigRow>(m_Call, type)) {
         if (row.teamLevel() > level) continue;
         for (const auto& item : JsonList<Engine::Ref<CrateItemConfigData>>(row.items())) {
-            if (!item) continue;
+            const auto hero = item ? arenaHeroes.find(item->rewardId) : arenaHeroes.end();
+            if (!item || (arena && hero == arenaHeroes.end())) continue;
+            // A hero of the arena's element is likelier by the bonus, on its first stack.
+            int32_t bonus = arena && hero->second ? kArenaElementBonus : 0;
             for (const auto* list : {&item->separateRecords, &item->probabilities})
                 for (const auto& entry : *list)
-                    if (entry && entry->weight > 0 && entry->amount > 0) {
-                        chances.push_back({item->rewardId, entry->amount, entry->weight});
-                        total += entry->weight;
-                    }
+                    if (entry && entry->weight > 0 && entry->amount > 0)
+                        chances.push_back({item->rewardId, entry->amount, entry->weight + std::exchange(bonus, 0)});
         }
     }
+    return chances;
+}
+
+std::map<std::string, bool> CrateRules::ArenaHeroes() const {
+    // The day's arena asks the same of every bracket.
+    const ArenaDataRaw arena = ArenaDay::Definition(m_Call);
+    const ArenaBracketDataRaw* bracket = arena.brackets.empty() ? nullptr : arena.brackets.front().get();
+    std::map<std::string, bool> heroes;
+    if (!bracket) return heroes;
+    const WeaponType weapon = ConfigParsing::GetHeroType(bracket->classId, false);
+    const ElementType element = ConfigParsing::GetDamageType(bracket->elementId, false);
+    for (const HeroesConfigRow& hero : PlayerRecords::Rows<HeroesConfigRow>(m_Call, "HeroesConfig"))
+        if (ConfigParsing::GetHeroType(hero.heroType(), false) == weapon)
+            heroes[hero.heroId()] = ConfigParsing::GetDamageType(hero.damageType(), false) == element;
+    return heroes;
+}
+
+bool CrateRules::HoldsAnything(const CrateShopConfigRow& row) const { return !Chances(row.CrateType()).empty(); }
+
+std::vector<RolledCrateReward> CrateRules::Roll(const std::string& type, int32_t count) {
+    const std::vector<Chance> chances = Chances(type);
+    int32_t total = 0;
+    for (const Chance& chance : chances) total += chance.weight;
     std::vector<RolledCrateReward> rewards;
     for (int32_t crate = 0; crate < count && total > 0; ++crate) {
         int32_t pick = m_Random.Range(0, total);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,8 +44,24 @@ public:
     /// Counts the player's midnights since the last request: each passed day adds to the free-crate periods of the
     /// rows that opened one, a period's end starts its free crates again, and the day's ad opens start again.
     static bool StartNewDays(EndpointCall& call, PlayerCratesDataRaw& counters);
+    /// Whether a crate of the row's type can hold anything for the player now: an arena crate holds nothing on a day
+    /// whose arena asks for no weapon class.
+    bool HoldsAnything(const CrateShopConfigRow& row) const;
+
+    /// What an arena hero of the day's element adds to its weight.
+    static constexpr int32_t kArenaElementBonus = 10;
 
 private:
+    /// One amount of one reward id with its weight among everything a crate can hold.
+    struct Chance {
+        std::string rewardId;
+        int32_t amount = 0;
+        int32_t weight = 0;
+    };
+
+    std::vector<Chance> Chances(const std::string& type) const;
+    /// The heroes of the day's arena class, each with whether it is of the arena's element.
+    std::map<std::string, bool> ArenaHeroes() const;
     std::vector<RolledCrateReward> Roll(const std::string& type, int32_t count);
     void AddGuaranteed(const CrateShopConfigRow& row, std::vector<RolledCrateReward>& rewards) const;
     void AddBonus(const CrateShopConfigRow& first, int32_t count, std::vector<RolledCrateReward>& rewards);

@@ -46,10 +46,12 @@ bool RightProduct(EndpointCall& call, const DealItemRaw& slot) {
            StoreProducts::BaseIdOf(call, slot.inAppPrice);
 }
 
-bool GrantedBefore(EndpointCall& call, const DealItemRaw& slot) {
-    return !slot.inAppPrice.empty() && RightProduct(call, slot) &&
-           StoreReceipts::WasGranted(call.database, call.server.settings().storeKey, call.playerId,
-                                     call.Field("inAppIdForValidation"), call.Field("receipt"));
+bool PaidFor(EndpointCall& call) { return !call.Field("inAppIdForValidation").empty(); }
+
+/// A receipt granted once is closed whatever the slot now sells: the period may have been dealt anew meanwhile.
+bool GrantedBefore(EndpointCall& call) {
+    return PaidFor(call) && StoreReceipts::WasGranted(call.database, call.server.settings().storeKey, call.playerId,
+                                                      call.Field("inAppIdForValidation"), call.Field("receipt"));
 }
 
 /// Redeems the paid slot's receipt; gives `Accepted` or the refusal's code. A purchase of another product than the
@@ -67,7 +69,7 @@ int BuyDeal(EndpointCall& call) {
     const auto slot = SlotOf(call, *deals);
     if (!slot) return Refused(call, "no such slot");
     // A purchase sent again after a lost reply is closed before the limit it used up itself is checked.
-    if (GrantedBefore(call, *slot)) {
+    if (GrantedBefore(call)) {
         call.reply["rewards"] = Engine::Json::Array();
         call.reply["onlyShowRewards"] = true;
         return ResultCode::Success;
@@ -75,6 +77,9 @@ int BuyDeal(EndpointCall& call) {
     // Checked before the receipt is redeemed, so that a refused purchase keeps its receipt for a later grant.
     if (SoldOut(*slot)) return Refused(call, "the slot is sold out");
     if (!Unlocked(call, *slot)) return Refused(call, "the slot is locked");
+    // A paid purchase that reaches a free slot (the period was dealt anew meanwhile) is not its grant: granting the
+    // free goods would close the paid receipt for them. It stays open for the slot that sells its product.
+    if (slot->inAppPrice.empty() && PaidFor(call)) return Refused(call, "the slot sells no product");
     // The receipt is used up only with the goods granted.
     AllOrNothing purchase(call.database);
     if (!slot->inAppPrice.empty()) {

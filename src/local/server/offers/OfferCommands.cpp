@@ -32,7 +32,9 @@ int TriggerOffer(EndpointCall& call, const Engine::Json& fields) {
 }
 
 int MarkOffer(EndpointCall& call, const Engine::Json& fields, void (PlayerOffersData::*mark)(const std::string&)) {
-    const auto offer = ServerOffers::Find(call, MissionForms::Text(fields, "offerId"));
+    // The game's buffer may carry the mark past the end of a dealt offer, to the next start: the offer was the
+    // player's, and marking it changes no sale.
+    const auto offer = ServerOffers::Find(call, MissionForms::Text(fields, "offerId"), true);
     if (!offer) return ResultCode::BadRequest;
     auto states = ServerOffers::States(call);
     ((*states).*mark)(offer->offerId);

@@ -7,6 +7,8 @@
 #include "local/server/GameServer.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/VipLevel.h"
+#include "local/server/events/EventCalendar.h"
+#include "local/server/events/EventCycleHeroes.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/raids/RaidAdRewards.h"
@@ -101,6 +103,12 @@ bool RaidBook::StartedBeforeToday(const RaidRaw& raid) const {
     const int64_t todayStarted = PlayerClock::NextMidnight(m_Call.now, offset) - PlayerClock::kDay;
     const auto started = raid.finishTime - static_cast<int64_t>(raid.duration * 3600.0);
     return started <= todayStarted;
+}
+
+bool RaidBook::HasUnlimitedRaids(const std::string& heroId) const {
+    EventCyclesDefinition cycles = EventCalendar::At(m_Call.now);
+    EventCycleHeroes::Fill(m_Call, cycles);
+    return cycles.primaryCycle && cycles.primaryCycle->newHeroes.contains(heroId);
 }
 
 void RaidBook::Deal() { RaidDeal::Deal(m_Call, *raids, m_Call.server.NextRollSeed("raids")); }

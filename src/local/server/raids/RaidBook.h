@@ -34,6 +34,8 @@ public:
     int32_t MotivationsLeft() const;
     /// Whether the raid started before the player's current day began.
     bool StartedBeforeToday(const RaidRaw& raid) const;
+    /// One of the running faction month's new heroes, who raid without limits.
+    bool HasUnlimitedRaids(const std::string& heroId) const;
     /// New raids in place of those not under way.
     void Deal();
     void Save();

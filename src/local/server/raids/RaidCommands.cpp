@@ -3,8 +3,6 @@
 
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/tables/heroes/HeroesConfig.h"
-#include "local/server/events/EventCalendar.h"
-#include "local/server/events/EventCycleHeroes.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/raids/RaidBook.h"
@@ -55,13 +53,6 @@ int StartRaid(EndpointCall& call, const Engine::Json& fields) {
     return ResultCode::Success;
 }
 
-/// One of the running faction month's new heroes, who raid without limits.
-bool IsMonthHero(EndpointCall& call, const std::string& heroId) {
-    EventCyclesDefinition cycles = EventCalendar::At(call.now);
-    EventCycleHeroes::Fill(call, cycles);
-    return cycles.primaryCycle && cycles.primaryCycle->newHeroes.contains(heroId);
-}
-
 /// An event hero goes again for nothing; anyone else for the server's price in hard currency or in stimulation
 /// packs, whichever the game paid with.
 int MotivateHero(EndpointCall& call, const Engine::Json& fields) {
@@ -80,7 +71,7 @@ int MotivateHero(EndpointCall& call, const Engine::Json& fields) {
         const int32_t price = book.Config(RaidConfig::Ids::MotivateStimpackPrice);
         if (book.wallet->raidStimpacks < price) return ResultCode::BadRequest;
         book.wallet->raidStimpacks -= price;
-    } else if (!IsMonthHero(call, MissionForms::Text(fields, "heroId"))) {
+    } else if (!book.HasUnlimitedRaids(MissionForms::Text(fields, "heroId"))) {
         return ResultCode::BadRequest;
     }
     hero->raidStatus = RaidStatus::None;

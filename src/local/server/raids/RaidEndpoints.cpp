@@ -47,11 +47,13 @@ bool IsRushPrice(const RaidBook& book, const RaidRaw& raid, int32_t cost, int64_
     return cost >= book.RushPrice(later) && cost <= book.RushPrice(earlier) && raid.finishTime > now;
 }
 
+/// A hero is used for the day, unless the raid began on an earlier day or the hero raids without limits.
 void FreeHeroes(RaidBook& book, const RaidRaw& raid) {
     const bool beforeToday = book.StartedBeforeToday(raid);
     for (const auto& slot : raid.heroSlots)
         if (HeroDataRaw* hero = slot ? book.Hero(slot->lockedHero) : nullptr)
-            hero->raidStatus = beforeToday ? RaidStatus::None : RaidStatus::Used;
+            hero->raidStatus =
+                beforeToday || book.HasUnlimitedRaids(slot->lockedHero) ? RaidStatus::None : RaidStatus::Used;
 }
 
 int FinishRaid(EndpointCall& call) {

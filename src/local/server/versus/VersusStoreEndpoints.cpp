@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Rounding.h"
 #include "engine/data/Json.h"
 #include "game/model/records/competition/PlayerVsPlayerDataRaw.h"
 #include "game/model/records/core/DatabaseReward.h"
@@ -72,7 +73,8 @@ int RestockVersusStore(EndpointCall& call) {
 
 int RestockVersusStoreWithAd(EndpointCall& call) {
     auto record = TodaysVersusRecord(call);
-    if (record->adCount >= VersusRules(call).Whole(VersusRules::Ids::AdsPerDay))
+    // The game offers the ad this many times a day: the constant rounded half to even.
+    if (record->adCount >= Engine::RoundToInt<int32_t>(VersusRules(call).Constant(VersusRules::Ids::AdsPerDay)))
         return VersusStoreRefused(call, "no ad restocks left today");
     return LayOutVersusRestock(call, *record, true);
 }

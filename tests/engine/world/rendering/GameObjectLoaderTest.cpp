@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ResourceIndex.h"
+#include "engine/ui/UiMaterial.h"
 #include "engine/world/WorldFixture.h"
 #include "engine/world/rendering/MaterialFile.h"
 #include "engine/world/rendering/MeshRenderer.h"
@@ -90,6 +91,36 @@ TEST_F(MaterialFileTest, AMaterialKeyGivesItsShaderValuesAndKeywordsAndABadFileN
     for (const Case& c : cases) {
         errors.clear();
         EXPECT_FALSE(MaterialFile::Parse(c.text, "bad")) << c.text;
+        ASSERT_EQ(errors.size(), 1u) << c.text;
+        EXPECT_NE(errors[0].find(c.fault), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(MaterialFileTest, ACanvasMaterialKeyGivesItsShaderAndColoursAndRefusesWhatACanvasCannotDraw) {
+    Ref<UiMaterial> season = Assets::Load<UiMaterial>("materials/ui/CycleHalloweenParticles.xml");
+    ASSERT_TRUE(season);
+    EXPECT_EQ(season->shader(), "UI/Default");
+    EXPECT_FLOAT_EQ(season->GetColor("_Color").r, 1.f);
+    EXPECT_TRUE(errors.empty());
+
+    Ref<UiMaterial> parsed = MaterialFile::ParseUi(
+        "<UiMaterial shader=\"UI/Greyscale\">\n  <Float name=\"_MinX\" value=\"0.25\"/>\n</UiMaterial>", "window");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->shader(), "UI/Greyscale");
+    EXPECT_FLOAT_EQ(parsed->GetFloat("_MinX"), 0.25f);
+
+    struct Case {
+        const char* text;
+        const char* fault;
+    } cases[] = {
+        {"<UiMaterial>\n</UiMaterial>", "bad:1: <UiMaterial> needs 'shader'"},
+        {"<UiMaterial shader=\"UI/Default\">\n  <Keyword name=\"GLOW\"/>\n</UiMaterial>",
+         "bad:2: <Keyword> is no canvas material value"},
+        {"<Material shader=\"Lit\"/>", "bad:1: the file holds no <UiMaterial>"},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        EXPECT_FALSE(MaterialFile::ParseUi(c.text, "bad")) << c.text;
         ASSERT_EQ(errors.size(), 1u) << c.text;
         EXPECT_NE(errors[0].find(c.fault), std::string::npos) << errors[0];
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/liveops/crates/ArenaCrateData.h"
 #include "game/liveops/crates/CrateData.h"
 #include "game/liveops/crates/CratesManager.h"
 #include "game/model/data/core/WalletData.h"
@@ -64,15 +65,19 @@ Engine::Ref<CrateShopConfigRow> MakeRow(const RowSpec& spec) {
 /// A crate type over hand-made rows, a wallet and a clock that the test moves; all tutorials are done.
 class CrateDataTest : public ::testing::Test {
 protected:
+    Engine::Ref<CrateData> Make(const std::vector<RowSpec>& specs) { return Make<CrateData>(specs); }
+
+    template <class Kind>
     Engine::Ref<CrateData> Make(const std::vector<RowSpec>& specs) {
         CrateServices services;
+        services.runningArena = [this] { return arena; };
         services.now = [this] { return now; };
         services.nextMidnight = [] { return kMidnight; };
         services.allTutorialsComplete = [] { return true; };
         services.wallet = wallet;
         CrateData::Rows rows;
         for (const RowSpec& spec : specs) rows.push_back(MakeRow(spec));
-        return Engine::New<CrateData>(services, rows, nullptr, counters);
+        return Engine::New<Kind>(services, rows, nullptr, counters);
     }
 
     void SetHard(int32_t amount) {
@@ -82,6 +87,7 @@ protected:
     }
 
     double now = static_cast<double>(kMidnight - 3600);  // 23:00
+    std::optional<RunningArena> arena;
     Engine::Ref<WalletData> wallet = Engine::New<WalletData>();
     Engine::Ref<PlayerCratesDataRaw> counters = Engine::New<PlayerCratesDataRaw>();
 };
@@ -200,6 +206,30 @@ TEST_F(CrateDataTest, AGuaranteedHintHidesTheDiscount) {
         EXPECT_FLOAT_EQ(prices.GetGuiHintDiscount(false, 1.f), c.type == CrateGuaranteed::Type::None ? 10.f : 0.f);
     }
     EXPECT_EQ(CrateGuaranteed("3").tier, 3);
+}
+
+// The arena's crate names the running arena's element as its guarantee, on each row that hints at all, and holds
+// nothing while no arena runs.
+TEST_F(CrateDataTest, TheArenaCrateHintsTheArenasElementAndIsEmptyWithoutAnArena) {
+    const std::vector<RowSpec> rows{Spec([](RowSpec& r) { r.hint = "3"; }), Spec([](RowSpec& r) {
+                                        r.id = 2;
+                                        r.amount = 10;
+                                    })};
+    auto idle = Make<ArenaCrateData>(rows);
+    EXPECT_EQ(idle->GetCrateCurrency(1)->GetGuaranteedHint().type, CrateGuaranteed::Type::None);
+    EXPECT_TRUE(idle->GetRewards(99, true).empty());
+    EXPECT_TRUE(idle->GetItems(99).empty());
+    EXPECT_FALSE(idle->isVisible());
+    arena = RunningArena{ElementType::Toxic, WeaponType::SniperRifle};
+    auto running = Make<ArenaCrateData>(rows);
+    EXPECT_EQ(running->GetCrateCurrency(1)->GetGuaranteedHint().type, CrateGuaranteed::Type::Element);
+    EXPECT_EQ(running->GetCrateCurrency(1)->GetGuaranteedHint().element, ElementType::Toxic);
+    EXPECT_EQ(running->GetCrateCurrency(2)->GetGuaranteedHint().type, CrateGuaranteed::Type::None)
+        << "a row without a hint keeps none";
+    EXPECT_TRUE(running->isVisible());
+    arena->weaponType = WeaponType::None;
+    EXPECT_FALSE(running->isVisible()) << "an arena that asks for no class leaves the crate empty";
+    EXPECT_EQ(Make(rows)->GetCrateCurrency(1)->GetGuaranteedHint().tier, 3) << "other crates keep their hint";
 }
 
 TEST(CratesManagerTest, ASalesModifierRoundsHalfToEvenInSinglePrecision) {

@@ -12,7 +12,7 @@ namespace {
 using TableClasses = TablesTest;
 
 TEST_F(TableClasses, EveryTableOfTheSchemaIsARegisteredTableClass) {
-    ASSERT_EQ(SchemaTables().size(), 107u);
+    ASSERT_EQ(SchemaTables().size(), 108u);
     std::set<std::string> names;
     for (const Engine::Json& table : SchemaTables()) {
         const std::string& name = Member(table, "name").AsString();
@@ -26,7 +26,7 @@ TEST_F(TableClasses, EveryTableOfTheSchemaIsARegisteredTableClass) {
         const Engine::Json* deserialize = table.Find("deserialize");
         EXPECT_EQ(made->canDeserialize(), !deserialize || deserialize->AsBool()) << name;
     }
-    EXPECT_EQ(names.size(), 107u);
+    EXPECT_EQ(names.size(), 108u);
 }
 
 TEST_F(TableClasses, EveryShippedSheetLoadsWithoutAnErrorLine) {

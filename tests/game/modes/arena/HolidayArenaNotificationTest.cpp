@@ -2,37 +2,21 @@
 
 #include <cmath>
 
+#include "HolidaySeason.h"
 #include "engine/platform/Calendar.h"
 #include "framework/core/formatting/TimeTools.h"
 #include "game/menu/notifications/LocalNotification.h"
-#include "game/model/data/core/ServerTime.h"
-#include "game/modes/arena/HolidayArenaManager.h"
 
 namespace Kelvo::HolidayArena {
 namespace {
 
-constexpr int64_t kEnd = 1'807'920'000;
-
 /// The holiday arena's reminder a day before its season ends.
-class HolidayArenaNotificationTest : public ::testing::Test {
+class HolidayArenaNotificationTest : public HolidaySeasonTest {
 protected:
     void SetUp() override {
-        manager->data()->SetServerTime(serverTime);
-        auto season = Engine::New<HolidayArenaDefinitionDataRaw>();
-        season->theme = "Spring";
-        season->startTimestamp = kEnd - 30 * 86400;
-        season->endTimestamp = kEnd;
-        season->brackets.push_back(Engine::New<ArenaBracketDataRaw>());
-        manager->data()->LoadDefinition(season);
+        HolidaySeasonTest::SetUp();
+        LoadSeason();
     }
-    void SecondsLeft(int64_t seconds) {
-        auto clock = Engine::New<ServerTimeData>();
-        clock->timestamp = kEnd - seconds;
-        serverTime->Load(clock);
-    }
-
-    Engine::Ref<ServerTime> serverTime = Engine::New<ServerTime>();
-    Engine::Ref<HolidayArenaManager> manager = Engine::New<HolidayArenaManager>();
 };
 
 TEST_F(HolidayArenaNotificationTest, ASeasonLongerThanADayRemindsADayBeforeItsEnd) {

@@ -178,4 +178,17 @@ TEST_F(AllianceTaskCommandsTest, EachDayBringsMoreTasksAndTheEndOfACycleStartsTh
     EXPECT_NE(next.own->taskId, nextDay.own->taskId);
 }
 
+TEST_F(AllianceTaskCommandsTest, AClockSetBackBeforeTheCycleStartsDealsTheFirstDaysTasks) {
+    const Player ann = Join("ann");
+    Found(ann);
+    server->AddSeconds(8 * 24 * 60 * 60);
+    const Seen next = Read(ann);
+    server->AddSeconds(-6 * 24 * 60 * 60);
+    const Seen back = Read(ann);
+    ASSERT_TRUE(back.own);
+    ASSERT_FALSE(back.own->tasks.empty());
+    for (const auto& task : back.own->tasks) EXPECT_FALSE(task->task.empty()) << "a task of a kind the deal knows";
+    EXPECT_EQ(back.own->taskId, next.own->taskId);
+}
+
 }  // namespace AllianceTaskCommandTests

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "../LocalServerFixture.h"
@@ -152,6 +153,30 @@ TEST_F(CrateEndpointsTest, OnlyTheRunningMonthsEventCrateIsSoldAndForItsTokens) 
     EXPECT_EQ(Buy(With({{"crateId", monthCrate}}, tokens("100"))).Find("id")->AsInt(), 1);
     EXPECT_EQ(Buy(With({{"crateId", monthCrate}}, tokens("100"))).Find("id")->AsInt(), 4000) << "50 tokens left";
     EXPECT_EQ(Data().Find("playerData")->Find("wallet")->Find("primaryEventTokens")->AsInt(), 50);
+}
+
+// The arena crate holds the heroes of the day's arena class; on a day whose arena asks for an element or a faction
+// instead it holds nothing, and the server takes no tokens for it.
+TEST_F(CrateEndpointsTest, TheArenaCrateHoldsTheDaysArenaClassAndIsNotSoldWithoutOne) {
+    GameDatabase database(file);
+    PlayerSections::Write(database, playerId, "wallet", Json::Parse(R"({"arenaTokens":500})"));
+    const auto tokens = Engine::HttpFields{{"softSpent", "0"},
+                                           {"hardSpent", "0"},
+                                           {"primaryTokenSpent", "0"},
+                                           {"secondaryTokenSpent", "0"},
+                                           {"arenaTokenSpent", "120"}};
+    // The daily arena asks in turn for an element, a faction and a class; its third day asks for snipers.
+    while (server->now() / 86400 % 3 != 1) server->AddSeconds(86400);
+    EXPECT_EQ(Buy(With({{"crateId", "18"}}, tokens)).Find("id")->AsInt(), 4000);
+    server->AddSeconds(86400);
+    const std::set<std::string> snipers{"Gray", "Frost", "Sable", "Tess", "Ashe", "Ivo"};
+    for (int crate = 0; crate < 4; ++crate) {
+        const Json bought = Buy(With({{"crateId", "18"}}, tokens));
+        ASSERT_EQ(bought.Find("id")->AsInt(), 1);
+        const std::string hero = (*bought.Find("crateRewards"))[0].Find("reward")->Find("param")->AsString();
+        EXPECT_TRUE(snipers.contains(hero)) << hero;
+    }
+    EXPECT_EQ(Data().Find("playerData")->Find("wallet")->Find("arenaTokens")->AsInt(), 20);
 }
 
 }  // namespace

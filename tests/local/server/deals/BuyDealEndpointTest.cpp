@@ -94,6 +94,24 @@ TEST_F(BuyDealEndpointTest, APurchaseSentAgainAfterItSoldTheSlotOutIsClosedWitho
     EXPECT_EQ(after->dealsData->daily[2]->purchases, 1);
 }
 
+TEST_F(BuyDealEndpointTest, APaidPurchaseSentToASlotDealtAnewIsNeitherGrantedFreeGoodsNorLeftOpenOnceGranted) {
+    const auto before = PlayerData();
+    ASSERT_TRUE(before->dealsData->daily[0]->inAppPrice.empty());
+    const std::string receipt = Receipt("kelvo.deal.daily", "t1");
+    // The slot the purchase was made for now gives its goods for free: the receipt is not closed for them.
+    EXPECT_EQ(Buy("daily", 0, "kelvo.deal.daily", receipt).Find("id")->AsInt(), 4000);
+    EXPECT_EQ(PlayerData()->dealsData->daily[0]->purchases, 0);
+    ASSERT_FALSE(Buy("daily", 2, "kelvo.deal.daily", receipt).Find("onlyShowRewards")->AsBool());
+    // Granted, its reply lost, and sent again to a slot that now sells another product: closed without a grant.
+    const Json again = Buy("daily", 1, "kelvo.deal.daily", receipt);
+    ASSERT_EQ(again.Find("id")->AsInt(), 1) << again.Dump();
+    EXPECT_TRUE(again.Find("onlyShowRewards")->AsBool());
+    const auto after = PlayerData();
+    EXPECT_EQ(after->wallet->soft, before->wallet->soft);
+    EXPECT_EQ(after->wallet->hard, before->wallet->hard + 120);
+    EXPECT_EQ(after->dealsData->daily[1]->purchases, 0);
+}
+
 TEST_F(BuyDealEndpointTest, AGoldPurchaseThatReachesAVipLevelUnlocksTheSlotsOfThatLevel) {
     const Json gold = Post("buygold", {{"token", token},
                                        {"id", "gold5"},

@@ -118,6 +118,23 @@ TEST_F(ServerOffersTest, AnOfferDealtAgainAfterItsWindowAndPauseRunsAnewWithItsS
     EXPECT_EQ(BuyForGold("energyDeal", "150").Find("id")->AsInt(), 1) << "with a stock of its own";
 }
 
+TEST_F(ServerOffersTest, AnOfferEndedByItsOperatorIsStillMarkedShownAndExpiredFromTheBuffer) {
+    // The game records a shown dialog in its buffer, which may reach the server only at the next start, after the
+    // operator has ended the deal: a refusal would hold back the whole buffer.
+    ASSERT_EQ(Deal("shownDeal", "energyOffer1_Tier1"), 200);
+    ASSERT_EQ(Trigger("shownDeal"), 1);
+    ASSERT_EQ(
+        ControlRequest(*server, "offer", {{"id", "shownDeal"}, {"row", "energyOffer1_Tier1"}, {"hours", "0"}}).status,
+        200);
+    for (const char* command : {"offershown", "offerexpired"})
+        EXPECT_EQ(SendCommand(token, "b" + std::to_string(++batches), command, Fields({{"offerId", "shownDeal"}})), 1)
+            << command;
+    EXPECT_EQ(SendCommand(token, "b" + std::to_string(++batches), "offershown", Fields({{"offerId", "noSuchDeal"}})),
+              4000)
+        << "an offer the server never had";
+    EXPECT_NE(Trigger("shownDeal"), 1) << "the ended deal does not fire again";
+}
+
 TEST_F(ServerOffersTest, AStoreOfferIsGrantedOnceForAReceiptOfItsOwnProduct) {
     ASSERT_EQ(Trigger("starterPack"), 1);
     const int64_t hard = Wallet("hard");

@@ -253,6 +253,33 @@ TEST_F(RaidEndpointsTest, OnlyTheFactionMonthsNewHeroesGoAgainForNothing) {
     EXPECT_EQ(data->heroes->heroes[monthHero]->raidStatus, RaidStatus::None) << monthHero;
 }
 
+// The game frees a month's new hero at the claim of a raid begun today, and the server's record must agree.
+TEST_F(RaidEndpointsTest, AClaimedRaidLeavesTheMonthsNewHeroFreeAndAnyOtherHeroUsed) {
+    Json cycles = Post("getplayerdata", {{"token", token}});
+    const std::string monthHero = (*cycles.Find("eventCycles")->Find("primaryCycle")->Find("newHeroes"))[0].AsString();
+    data = PlayerData();
+    auto& hero = data->heroes->heroes[monthHero];
+    if (!hero) hero = Engine::New<Kelvo::HeroDataRaw>();
+    hero->unlockTime = std::max<int64_t>(hero->unlockTime, 1);
+    Store("heroes", *data->heroes);
+    // Two raids of the day, one for each hero, ended a second ago.
+    const std::vector<std::string> team{monthHero, "Gray"};
+    for (size_t i = 0; i < team.size(); ++i) {
+        RaidRaw& raid = *data->raidsData->raids[i];
+        raid.heroSlots.front()->slotType = "any";
+        raid.heroSlots.front()->lockedHero = team[i];
+        raid.finishTime = server->now() - 1;
+        data->heroes->heroes[team[i]]->raidStatus = RaidStatus::OnRaid;
+    }
+    Store("raidsData", *data->raidsData);
+    Store("heroes", *data->heroes);
+    for (size_t i = 0; i < team.size(); ++i)
+        ASSERT_EQ(Finish(*data->raidsData->raids[i]).Find("id")->AsInt(), 1) << team[i];
+    data = PlayerData();
+    EXPECT_EQ(data->heroes->heroes[monthHero]->raidStatus, RaidStatus::None) << monthHero << " raids without limits";
+    EXPECT_EQ(data->heroes->heroes["Gray"]->raidStatus, RaidStatus::Used);
+}
+
 TEST_F(RaidEndpointsTest, RefreshesCostTheListsPricesWithinTheVipAllowanceAndTheNextDayStartsOver) {
     SetWallet(100, 0);
     Kelvo::VipDataRaw vip;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "../LocalServerFixture.h"
+#include "local/server/config/SheetStore.h"
 #include "local/server/players/FirstHero.h"
 #include "local/server/players/PlayerSections.h"
 
@@ -263,6 +264,24 @@ TEST_F(VersusEndpointsTest, ASeasonsEndPaysItsRankOnceAndStartsTheTrophiesOver) 
     EXPECT_EQ((*board.Find("leaderboard"))[static_cast<size_t>(place - 1)].Find("s")->AsInt(), 30);
     for (const Json& row : board.Find("leaderboard")->items())
         EXPECT_NE(row.Find("s")->AsInt(), 4321) << "a player away since the last season holds none of its trophies";
+}
+
+// The store's ad restocks a day are the versus constants' number rounded half to even, as the game counts them
+// when it offers the ad.
+TEST_F(VersusEndpointsTest, AdRestocksADayAreTheConstantRoundedHalfToEven) {
+    for (const auto& [perDay, allowed] : std::vector<std::pair<std::string, int>>{{"3.5", 4}, {"2.5", 2}}) {
+        server.reset();
+        {
+            GameDatabase database(file);
+            SheetStore(database).EditCell("PlayerVsPlayerConstants", "AdsPerDay", "floatValue", perDay);
+        }
+        Restart();
+        token = SignIn("ads" + perDay);
+        int granted = 0;
+        for (int i = 0; i < 6; ++i)
+            if (!Post("restockversusstorewithad", {{"token", token}}).Find("error")) ++granted;
+        EXPECT_EQ(granted, allowed) << perDay << " a day";
+    }
 }
 
 }  // namespace

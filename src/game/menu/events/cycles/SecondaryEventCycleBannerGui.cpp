@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiMaterial.h"
 #include "engine/ui/UiParticles.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -67,8 +68,7 @@ void SecondaryEventCycleBannerGui::Initialize() {
     if (!m_SecondaryCycle) return;
     const auto preset = SecondaryEventCycleGui::GetDefinition(m_SecondaryCycle->theme());
     if (m_ImageGlow) m_ImageGlow->SetColor(preset->recordGlowColor.WithAlpha(m_ImageGlow->alpha()));
-    if (m_Background) m_Background->SetColor(preset->regularEventRecordOverlayColor.WithAlpha(1));
-    TintParticles(*preset);
+    ApplyMaterials(*preset);
     ShowPicture();
     const std::string& white = KelvoColors::whiteString();
     if (m_EventCycleName && m_Localization)
@@ -79,17 +79,20 @@ void SecondaryEventCycleBannerGui::Initialize() {
         m_MenuTexturesLoader->TextureReadyToShow.Add(this, &SecondaryEventCycleBannerGui::OnTextureReadyToShow);
 }
 
-void SecondaryEventCycleBannerGui::TintParticles(const DataPresets::SecondaryEventCyclePreset& preset) {
+void SecondaryEventCycleBannerGui::ApplyMaterials(const DataPresets::SecondaryEventCyclePreset& preset) {
+    // The panel and the theme's sprites take the season's own materials; the image's colour leaves them as they are.
+    if (const auto material = preset.backgroundMaterial.Load<Engine::UiMaterial>(); material && m_Background) {
+        m_Background->SetColor(Engine::Color{1, 1, 1, 1});
+        m_Background->SetMaterial(material->Copy());
+    }
     if (m_WhiteParticle) {
         auto material = m_WhiteParticle->material()->Copy();
         material->SetColor("_Color", preset.frontColor.WithAlpha(0.8f));
         m_WhiteParticle->SetMaterial(material);
     }
     if (!m_ThemeParticle) return;
-    // The theme's particles are its own sprite in its event colour.
-    auto material = m_ThemeParticle->material()->Copy();
-    material->SetColor("_Color", preset.eventColor);
-    m_ThemeParticle->SetMaterial(material);
+    if (const auto material = preset.particleMaterial.Load<Engine::UiMaterial>())
+        m_ThemeParticle->SetMaterial(material->Copy());
     if (!preset.particleSpriteName.empty()) m_ThemeParticle->SetSprite(preset.particleSpriteName);
 }
 

@@ -51,7 +51,7 @@ private:
     void Update() override;
     void OnDestroy() override;
     void ShowPicture();
-    void TintParticles(const DataPresets::SecondaryEventCyclePreset& preset);
+    void ApplyMaterials(const DataPresets::SecondaryEventCyclePreset& preset);
     std::string PictureId() const;
 
     Engine::Ref<Engine::Button> m_DetailsButton;

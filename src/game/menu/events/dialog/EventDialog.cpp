@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/config/ConfigurationsModule.h"
@@ -14,6 +15,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/gui/tools/GuiTools.h"
 #include "framework/server/buffer/ServerActionsBuffer.h"
 #include "game/liveops/events/AllianceRegularEvent.h"
 #include "game/liveops/events/EventsData.h"
@@ -106,13 +108,25 @@ void EventDialog::Initialize() {
     if (m_SoloBackground) m_SoloBackground->SetActive(solo);
     if (m_AllianceBackground) m_AllianceBackground->SetActive(!solo);
     if (m_AllianceTitlePart) m_AllianceTitlePart->SetActive(!solo);
-    if (m_TitleText) m_TitleText->SetText(event.eventName());
+    ShowTitle(event.eventName(), !solo);
     CheckIfTimeNeedsUpdating(true);
     EventTimeTexts::ColorTitle(event, m_TitleText.get(), m_TitleGlow.get());
     LoadImage();
     if (m_DescriptionText) m_DescriptionText->SetText(event.eventDescription());
     FillParts();
     CheckIfExpireTimeNeedsUpdating(true);
+}
+
+void EventDialog::ShowTitle(std::string name, bool withAllianceMark) {
+    if (!m_TitleText) return;
+    // The alliance's mark stands before an alliance event's name, the two centred together.
+    const auto mark = withAllianceMark && m_AllianceTitlePart
+                          ? m_AllianceTitlePart->GetComponent<Engine::RectTransform>()
+                          : Engine::Ref<Engine::RectTransform>();
+    if (mark)
+        return Tarnwick::Core::GuiTools::CenterRectTransformAndAmount(*mark, *m_TitleText, std::move(name), 15, 0);
+    m_TitleText->SetText(std::move(name));
+    Tarnwick::Core::GuiTools::CenterTextAnchoredToLeft(*m_TitleText);
 }
 
 void EventDialog::FillParts() {

@@ -65,6 +65,7 @@ protected:
 
 private:
     void Update() override;
+    void ShowTitle(std::string name, bool withAllianceMark);
     void FillParts();
     void CheckIfTimeNeedsUpdating(bool forced);
     void CheckIfExpireTimeNeedsUpdating(bool forced);

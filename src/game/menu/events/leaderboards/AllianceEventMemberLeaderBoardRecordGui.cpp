@@ -3,7 +3,6 @@
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "game/liveops/events/AllianceRegularEvent.h"
-#include "game/social/alliances/gui/AllianceMemberRowGui.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
 
 namespace Kelvo {
@@ -14,21 +13,15 @@ using Tarnwick::Core::NumberFormatting;
 
 void AllianceEventMemberLeaderBoardRecordGui::Describe(Engine::Type<AllianceEventMemberLeaderBoardRecordGui>& type) {
     type.Name("Kelvo::AllianceEventMemberLeaderBoardRecordGui")
-        .Base<Engine::Component>()
-        .Field("m_Member", &AllianceEventMemberLeaderBoardRecordGui::m_Member)
+        .Base<AllianceMemberBoardRecordGui>()
         .Field("m_PointsText", &AllianceEventMemberLeaderBoardRecordGui::m_PointsText);
 }
 
 void AllianceEventMemberLeaderBoardRecordGui::Initialize(int32_t position,
                                                          const Engine::Ref<Alliances::IAlliancePlayer>& member,
                                                          const RegularEvents::AllianceRegularEvent& event) {
-    if (!member) return;
-    m_Member->Initialize(position, member);
+    if (!ShowMember(position, member)) return;
     m_PointsText->SetText(NumberFormatting::Format(event.MemberPoints(member->id(), member->isCurrentPlayer())));
-}
-
-void AllianceEventMemberLeaderBoardRecordGui::BeforeHide() {
-    if (m_Member) m_Member->BeforeHide();
 }
 
 }  // namespace Kelvo

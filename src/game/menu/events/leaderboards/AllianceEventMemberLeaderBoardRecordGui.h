@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
+#include "game/social/alliances/gui/AllianceMemberBoardRecordGui.h"
 
 namespace Engine {
 class Text;
@@ -10,28 +9,20 @@ class Text;
 
 namespace Kelvo {
 
-class AllianceMemberRowGui;
-namespace Alliances {
-class IAlliancePlayer;
-}
 namespace RegularEvents {
 class AllianceRegularEvent;
 }
 
 /// One member of the player's alliance on an alliance event's members board: the member's row and the member's
 /// points in the event.
-class AllianceEventMemberLeaderBoardRecordGui : public Engine::Component {
+class AllianceEventMemberLeaderBoardRecordGui : public AllianceMemberBoardRecordGui {
 public:
     static void Describe(Engine::Type<AllianceEventMemberLeaderBoardRecordGui>& type);
 
     void Initialize(int32_t position, const Engine::Ref<Alliances::IAlliancePlayer>& member,
                     const RegularEvents::AllianceRegularEvent& event);
-    void BeforeHide();
 
 private:
-    void OnDestroy() override { BeforeHide(); }
-
-    Engine::Ref<AllianceMemberRowGui> m_Member;
     Engine::Ref<Engine::Text> m_PointsText;
 };
 

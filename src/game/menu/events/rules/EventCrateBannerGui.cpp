@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiMaterial.h"
+#include "engine/ui/UiParticles.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -29,6 +31,7 @@ void EventCrateBannerGui::Describe(Engine::Type<EventCrateBannerGui>& type) {
     type.Name("Kelvo::EventCrateBannerGui")
         .Base<Engine::Component>()
         .Field("m_DetailsButton", &B::m_DetailsButton)
+        .Field("m_LeftParticle", &B::m_LeftParticle)
         .Field("m_GetHeroesText", &B::m_GetHeroesText)
         .Field("m_EndTimeText", &B::m_EndTimeText)
         .Field("m_CrateFactionImage", &B::m_CrateFactionImage)
@@ -64,7 +67,11 @@ void EventCrateBannerGui::Initialize() {
     UpdateTime(m_Cycle->timeRemaining(), true);
     // The pictures keep the banner's sizes.
     const auto preset = FactionGui::GetDefinition(m_Cycle->faction());
-    if (preset && m_CrateFactionImage) m_CrateFactionImage->SetSprite(preset->cardBackgroundSpriteName);
+    if (!preset) return;
+    if (m_CrateFactionImage) m_CrateFactionImage->SetSprite(preset->cardBackgroundSpriteName);
+    // The sparks take the faction's colour.
+    if (const auto material = preset->factionMaterial.Load<Engine::UiMaterial>(); material && m_LeftParticle)
+        m_LeftParticle->SetMaterial(material->Copy());
 }
 
 void EventCrateBannerGui::ShowFaction(const PrimaryEventCycle& cycle,

@@ -7,6 +7,7 @@ namespace Engine {
 class Button;
 class Image;
 class Text;
+class UiParticles;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
@@ -51,6 +52,7 @@ private:
     void OnDestroy() override;
 
     Engine::Ref<Engine::Button> m_DetailsButton;
+    Engine::Ref<Engine::UiParticles> m_LeftParticle;
     Engine::Ref<Engine::Text> m_GetHeroesText;
     Engine::Ref<Engine::Text> m_EndTimeText;
     Engine::Ref<Engine::Image> m_CrateFactionImage;

@@ -9,6 +9,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
+#include "framework/gui/tools/GuiTools.h"
 #include "game/liveops/growthfunds/GrowthFundTier.h"
 #include "game/liveops/growthfunds/GrowthFundsManager.h"
 #include "game/liveops/growthfunds/IGrowthFundObjective.h"
@@ -35,6 +36,8 @@ void GrowthFundDialog::Describe(Engine::Type<GrowthFundDialog>& type) {
         .Field("m_SubTitle", &D::m_SubTitle)
         .Field("m_PurchasePart", &D::m_PurchasePart)
         .Field("m_VipPart", &D::m_VipPart)
+        .Field("m_VipGetText", &D::m_VipGetText)
+        .Field("m_VipPointsIcon", &D::m_VipPointsIcon)
         .Field("m_VipPointsText", &D::m_VipPointsText)
         .Field("m_PurchaseButton", &D::m_PurchaseButton)
         .Field("m_PriceText", &D::m_PriceText)
@@ -81,9 +84,12 @@ void GrowthFundDialog::Initialize() {
     if (m_PurchasedPart) m_PurchasedPart->SetActive(bought);
     if (!bought) {
         if (m_VipPart) m_VipPart->SetActive(m_Fund->vipPoints() > 0);
-        if (m_VipPointsText && localization)
-            m_VipPointsText->SetText(localization->LocalizeFormat("ID_GetVipXForPurchasing",
-                                                                  {NumberFormatting::Format(m_Fund->vipPoints())}));
+        if (m_Fund->vipPoints() > 0 && m_VipGetText && m_VipPointsIcon && m_VipPointsText && localization)
+            Tarnwick::Core::GuiTools::CenterTextWithIconInside(
+                *m_VipGetText, *m_VipPointsIcon, *m_VipPointsText, localization->Localize("ID_GetVipPointsX"),
+                localization->LocalizeFormat("ID_GetVipXForPurchasing",
+                                             {NumberFormatting::Format(m_Fund->vipPoints())}),
+                12, 0);
         SetPrice();
     }
     InitializeRows();

@@ -59,6 +59,8 @@ private:
     Engine::Ref<Engine::Text> m_SubTitle;
     Engine::Ref<Engine::GameObject> m_PurchasePart;
     Engine::Ref<Engine::GameObject> m_VipPart;
+    Engine::Ref<Engine::Text> m_VipGetText;
+    Engine::Ref<Engine::Image> m_VipPointsIcon;
     Engine::Ref<Engine::Text> m_VipPointsText;
     Engine::Ref<Engine::Button> m_PurchaseButton;
     Engine::Ref<Engine::Text> m_PriceText;

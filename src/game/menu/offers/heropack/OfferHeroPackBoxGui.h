@@ -1,10 +1,14 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
+#include "engine/tween/Tween.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 
 namespace Engine {
+class CanvasGroup;
 class Image;
 class RawImage;
 class Text;
@@ -28,8 +32,16 @@ public:
 
     /// Done when the item's picture is shown.
     Engine::Task<> InitializeAsync(const IItem& item, Engine::Color heroColor);
-    /// Gives the picture back.
+    /// Gives the picture back and stops the box's tweens.
     void BeforeHide();
+
+    /// The box's first show, in frames of `frame` seconds: hidden before, popped in by `Animate`, at rest after.
+    void PrepareForAnimation();
+    void Animate(float frame);
+    void ShowEnd();
+    /// The idle pulse of the picture, 32 frames long.
+    void AnimateCycle(float frame);
+    void StopAnimation();
 
 private:
     using LoadedTexture = Tarnwick::Core::MenuTexturesLoader::LoadedTexture;
@@ -39,10 +51,14 @@ private:
     Engine::Ref<Sunburst> m_Sunburst;
     Engine::Ref<Engine::Text> m_ItemName;
     Engine::Ref<Engine::RawImage> m_Image;
+    Engine::Ref<Engine::Image> m_Border;
+    Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::CanvasGroup> m_SunburstCanvasGroup;
     Engine::Vector2 m_MaxSize{180, 180};
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_MenuTexturesLoader;
     Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
     Engine::Ref<LoadedTexture> m_LoadedTexture = Engine::New<LoadedTexture>();
+    std::vector<Engine::Tween> m_TweenList;
 };
 
 }  // namespace Kelvo

@@ -30,6 +30,9 @@
 #include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/model/records/core/PortraitDataRaw.h"
 #include "game/model/records/core/VipDataRaw.h"
+#include "game/social/alliances/manager/AllianceManager.h"
+#include "game/social/alliances/model/Alliance.h"
+#include "game/social/alliances/profile/AllianceInPlayerProfileRecord.h"
 #include "game/start/server/data/DataActions.h"
 
 namespace Kelvo {
@@ -57,19 +60,22 @@ void PlayerProfileDialog::Describe(Engine::Type<PlayerProfileDialog>& type) {
         .Field("m_DataPart", &T::m_DataPart)
         .Field("m_HeroesParent", &T::m_HeroesParent)
         .Field("m_TotalPower", &T::m_TotalPower)
-        .Field("m_CloseButton", &T::m_CloseButton);
+        .Field("m_CloseButton", &T::m_CloseButton)
+        .Field("m_AllianceRecord", &T::m_AllianceRecord);
 }
 
 void PlayerProfileDialog::Construct(Engine::Ref<DialogCache> dialogCache,
                                     Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                                     Engine::Ref<HeroManager> heroManager,
-                                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+                                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances) {
     m_DialogCache = std::move(dialogCache);
     m_ServerModule = std::move(serverModule);
     m_Pool = std::move(pool.value);
     m_HeroManager = std::move(heroManager);
     m_ConfirmDialog = std::move(confirmDialog.value);
+    m_Alliances = std::move(alliances.value);
 }
 
 void PlayerProfileDialog::Open(Engine::Ref<OtherPlayerProfileRequestData> request, Tarnwick::Core::GUIMenu& menu) {
@@ -114,6 +120,7 @@ void PlayerProfileDialog::ShowLoading(bool loading) {
     if (m_Loading) m_Loading->SetActive(loading);
     if (m_TopPart) m_TopPart->SetActive(!loading);
     if (m_DataPart) m_DataPart->SetActive(!loading);
+    if (loading && m_AllianceRecord) m_AllianceRecord->gameObject().SetActive(false);
 }
 
 Engine::Task<> PlayerProfileDialog::Fetch(Engine::Ref<OtherPlayerProfileRequestData> request) {
@@ -129,6 +136,20 @@ Engine::Task<> PlayerProfileDialog::Fetch(Engine::Ref<OtherPlayerProfileRequestD
         co_return;
     }
     Display(*result->otherPlayerProfile);
+    ShowAlliance(*result->otherPlayerProfile, result->otherPlayerAlliance);
+}
+
+void PlayerProfileDialog::ShowAlliance(const DatabasePlayerData& profile,
+                                       const Engine::Ref<Alliances::KelvoAllianceDataRaw>& record) {
+    if (!m_AllianceRecord) return;
+    m_AllianceRecord->gameObject().SetActive(record != nullptr);
+    if (!record) return;
+    auto alliance = Engine::New<Alliances::Alliance>(m_Alliances ? m_Alliances->levels() : nullptr);
+    alliance->Load(record);
+    const auto rank = profile.alliancePlayerData
+                          ? static_cast<Alliances::AllianceRank>(profile.alliancePlayerData->rank)
+                          : Alliances::AllianceRank::Member;
+    m_AllianceRecord->Initialize(rank, std::move(alliance), Engine::Ref<Tarnwick::Core::GUIDialog>(this));
 }
 
 void PlayerProfileDialog::Display(const DatabasePlayerData& profile) {

@@ -19,8 +19,14 @@ class GuiPool;
 class ServerModule;
 }  // namespace Tarnwick::Core
 
+namespace Kelvo::Alliances {
+class AllianceManager;
+class KelvoAllianceDataRaw;
+}  // namespace Kelvo::Alliances
+
 namespace Kelvo {
 
+class AllianceInPlayerProfileRecord;
 class ConfirmDialog;
 class DatabasePlayerData;
 class DialogCache;
@@ -30,13 +36,15 @@ class HeroSelectRecord;
 class OtherPlayerProfileRequestData;
 
 /// Another player's public profile, fetched anew at each opening: portrait, name, player and VIP level, the total
-/// power and the three strongest heroes. Read only; an account the server no longer has says so.
+/// power, the three strongest heroes and the player's alliance with the player's rank in it, which opens the
+/// alliance. Read only; an account the server no longer has says so.
 class PlayerProfileDialog : public Tarnwick::Core::GUIDialog {
 public:
     static void Describe(Engine::Type<PlayerProfileDialog>& type);
     void Construct(Engine::Ref<DialogCache> dialogCache, Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool, Engine::Ref<HeroManager> heroManager,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {});
 
     /// Opens another player's profile from any list that names the player.
     static void Open(Engine::Ref<OtherPlayerProfileRequestData> request, Tarnwick::Core::GUIMenu& menu);
@@ -57,6 +65,8 @@ private:
     void ShowLoading(bool loading);
     void Display(const DatabasePlayerData& profile);
     void ShowHeroes();
+    /// The card of the player's alliance, hidden for a player in none.
+    void ShowAlliance(const DatabasePlayerData& profile, const Engine::Ref<Alliances::KelvoAllianceDataRaw>& record);
     void ShowDeleted();
     void ReleaseCards();
     void OnClose();
@@ -72,12 +82,14 @@ private:
     Engine::Ref<Engine::RectTransform> m_HeroesParent;
     Engine::Ref<Engine::Text> m_TotalPower;
     Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<AllianceInPlayerProfileRecord> m_AllianceRecord;
 
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<Alliances::AllianceManager> m_Alliances;
     /// The request whose reply the dialog shows; a reply to an earlier opening finds another here and is dropped.
     Engine::Ref<OtherPlayerProfileRequestData> m_RequestData;
     std::vector<Engine::Ref<Hero>> m_PlayerHeroes;

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -58,8 +59,9 @@ void CratesTabGui::Initialize() {
     m_Stale = false;
     isTutorial = m_OpenCrateTutorial && m_OpenCrateTutorial->isRunning();
     const auto crates = m_CratesManager->data()->GetCrates(isTutorial);
-    const auto sale =
+    m_HeroCrateSale =
         m_SalesManager ? m_SalesManager->GetSale(Sales::SaleBonusType::HeroCrateDiscount) : Engine::Ref<Sales::Sale>();
+    const auto& sale = m_HeroCrateSale;
     CrateRecord::Actions actions{[this](CrateData& crate) { ShowInfo(crate); },
                                  [this](CrateData& crate) { OpenFree(crate); },
                                  [this](CrateData& crate, int32_t row, const Engine::Ref<Sales::Sale>& crateSale) {
@@ -83,6 +85,8 @@ void CratesTabGui::FreeRecords() {
 }
 
 void CratesTabGui::Update() {
+    // An ended sale's discount is no longer the price.
+    if (m_HeroCrateSale && !m_HeroCrateSale->isActive()) m_Stale = true;
     // A purchase or claim changes counters, prices and the list; refresh once the dialogs have settled.
     if (m_Stale && m_GuiModule->isDialogInIdleState()) {
         Initialize();
@@ -97,6 +101,10 @@ void CratesTabGui::OnCrateRequestFinished(const Engine::Ref<Tarnwick::Core::Serv
 void CratesTabGui::OnFreeCratesChanged() { m_Stale = true; }
 
 void CratesTabGui::OnTutorialUpdate() { Initialize(); }
+
+void CratesTabGui::OnCurrencyChanged(CurrencyType currency, int32_t, int32_t change, TransactionTag) {
+    if (currency == CurrencyType::PrimaryEventToken && change > 0) m_Stale = true;
+}
 
 void CratesTabGui::TutorialDisableScroll() {
     if (m_ScrollRect) m_ScrollRect->SetEnabled(false);
@@ -126,12 +134,14 @@ void CratesTabGui::ConnectEvents() {
     m_CratesManager->CrateRequestFinished.Add(this, &CratesTabGui::OnCrateRequestFinished);
     m_CratesManager->NotificationUpdated.Add(this, &CratesTabGui::OnFreeCratesChanged);
     if (m_OpenCrateTutorial) m_OpenCrateTutorial->UpdateShopScreen.Add(this, &CratesTabGui::OnTutorialUpdate);
+    m_Wallet->data()->CurrencyChanged.Add(this, &CratesTabGui::OnCurrencyChanged);
 }
 
 void CratesTabGui::DisconnectEvents() {
     m_CratesManager->CrateRequestFinished.RemoveAll(this);
     m_CratesManager->NotificationUpdated.RemoveAll(this);
     if (m_OpenCrateTutorial) m_OpenCrateTutorial->UpdateShopScreen.RemoveAll(this);
+    m_Wallet->data()->CurrencyChanged.Remove(this, &CratesTabGui::OnCurrencyChanged);
     GUIScreenTab::DisconnectEvents();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/tabs/GUITab.h"
+#include "game/model/wallet/CurrencyType.h"
 
 namespace Engine {
 class GameObject;
@@ -63,6 +64,8 @@ private:
     void OnCrateRequestFinished(const Engine::Ref<Tarnwick::Core::ServerAction>& action);
     void OnFreeCratesChanged();
     void OnTutorialUpdate();
+    /// Prices paid in event tokens may switch back from their gold price once tokens arrive.
+    void OnCurrencyChanged(CurrencyType currency, int32_t newAmount, int32_t change, TransactionTag tag);
     void ShowInfo(CrateData& crate);
     void OpenFree(CrateData& crate);
     void Buy(CrateData& crate, int32_t row, const Engine::Ref<Sales::Sale>& sale);
@@ -80,6 +83,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<CrateOpenDialog>> m_CrateOpenDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<CrateInfoDialog>> m_CrateInfoDialog;
     std::vector<Engine::Ref<CrateRecord>> m_Records;
+    /// The hero crate's sale the records show; an ended one leaves its discount behind.
+    Engine::Ref<Sales::Sale> m_HeroCrateSale;
     bool m_Stale = false;
 };
 

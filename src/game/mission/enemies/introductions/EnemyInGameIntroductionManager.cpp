@@ -8,6 +8,10 @@
 #include "game/modes/offline/CampaignManagerOffline.h"
 #include "game/modes/offline/CampaignMissionOffline.h"
 #include "game/modes/titans/ITitanMission.h"
+#include "game/modes/versus/IPlayerVsPlayerMission.h"
+#include "game/modes/versus/lobby/PlayerLobbyData.h"
+#include "game/modes/versus/players/INetworkedPlayer.h"
+#include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 
 namespace Kelvo {
 
@@ -21,9 +25,11 @@ void EnemyInGameIntroductionManager::Describe(Engine::Type<EnemyInGameIntroducti
 
 void EnemyInGameIntroductionManager::Construct(
     Engine::Optional<Engine::Ref<EnemyIntroductionManager>> introductionManager,
-    Engine::Optional<Engine::Ref<MissionManager>> missionManager) {
+    Engine::Optional<Engine::Ref<MissionManager>> missionManager,
+    Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerRoomManager>> roomManager) {
     m_IntroductionManager = std::move(introductionManager.value);
     m_MissionManager = std::move(missionManager.value);
+    m_RoomManager = std::move(roomManager.value);
 }
 
 bool EnemyInGameIntroductionManager::RequiresIntroduction(const Engine::Ref<IntroductionSettings>& settings,
@@ -47,13 +53,21 @@ EnemyInGameIntroductionManager::RuleContext EnemyInGameIntroductionManager::Cont
     const auto test = selected.As<Debugging::ITestMission>();
     context.noIntroductions =
         selected.As<ITitanMission>() || selected.As<CampaignMissionOffline>() || (test && test->noEnemyIntroduction());
-    // TODO(versus): a versus mission asks the opponent's lobby data once versus missions exist.
+    context.versus = dynamic_cast<const IPlayerVsPlayerMission*>(selected.get()) != nullptr;
+    if (context.versus) context.opponentIntroduced = OpponentIntroduced();
     return context;
 }
 
 const std::set<std::string>* EnemyInGameIntroductionManager::Introduced() const {
     const auto& data = m_IntroductionManager ? m_IntroductionManager->data() : Engine::Ref<EnemyIntroData>();
     return data ? &data->introducedAliens() : nullptr;
+}
+
+const std::set<std::string>* EnemyInGameIntroductionManager::OpponentIntroduced() const {
+    const auto& opponent =
+        m_RoomManager ? m_RoomManager->opponentPlayerProgress() : Engine::Ref<PVP::INetworkedPlayer>();
+    const auto& data = opponent ? opponent->data() : Engine::Ref<PVP::PlayerLobbyData>();
+    return data ? &data->introductions : nullptr;
 }
 
 bool EnemyInGameIntroductionManager::RequiresIntroduction(const Engine::Ref<IntroductionSettings>& settings) const {

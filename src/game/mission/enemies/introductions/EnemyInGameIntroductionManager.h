@@ -11,6 +11,9 @@ namespace Kelvo {
 class EnemyIntroductionManager;
 class IIntroducible;
 class MissionManager;
+namespace PVP {
+class PlayerVsPlayerRoomManager;
+}
 
 /// Answers, during a mission, whether a kind (or the mission's ally) still needs its introduction, and records
 /// the introductions that have been played.
@@ -30,7 +33,8 @@ public:
 
     static void Describe(Engine::Type<EnemyInGameIntroductionManager>& type);
     void Construct(Engine::Optional<Engine::Ref<EnemyIntroductionManager>> introductionManager,
-                   Engine::Optional<Engine::Ref<MissionManager>> missionManager);
+                   Engine::Optional<Engine::Ref<MissionManager>> missionManager,
+                   Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerRoomManager>> roomManager = {});
 
     static bool RequiresIntroduction(const Engine::Ref<IntroductionSettings>& settings, const RuleContext& context);
     bool RequiresIntroduction(const Engine::Ref<IntroductionSettings>& settings) const;
@@ -53,10 +57,13 @@ public:
 private:
     RuleContext Context() const;
     const std::set<std::string>* Introduced() const;
+    /// What the versus opponent has met, from the profile it showed in the lobby; none without an opponent.
+    const std::set<std::string>* OpponentIntroduced() const;
 
     Engine::Ref<EnemyIntroductionData> m_Settings;
     Engine::Ref<EnemyIntroductionManager> m_IntroductionManager;
     Engine::Ref<MissionManager> m_MissionManager;
+    Engine::Ref<PVP::PlayerVsPlayerRoomManager> m_RoomManager;
 };
 
 }  // namespace Kelvo

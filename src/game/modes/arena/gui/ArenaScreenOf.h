@@ -68,6 +68,8 @@ public:
     void ConstructOffers(Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
                          Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
                          Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlocks);
+    /// The weapon classes the leader slot takes.
+    virtual WeaponType leaderType() const { return WeaponType::All; }
     /// The hero pack the screen offers for the run; none while no offer fits.
     const Engine::Ref<Offers::HeroOffer>& heroOffer() const { return m_HeroOffer.offer(); }
 
@@ -94,7 +96,6 @@ protected:
     /// A hero this kind of run lets into its team; locked heroes are listed apart by the selection.
     virtual bool AllowsHero(const Hero& hero) const = 0;
     /// The weapon class the leader's slot asks for; `All` for any.
-    virtual WeaponType leaderType() const { return WeaponType::All; }
     /// After the player has put a hero into a slot.
     virtual void OnTeamChosen() { ShowPlayButton(); }
     /// Picks the team among the heroes the run lets in and shows it with `ShowPickedTeam`.

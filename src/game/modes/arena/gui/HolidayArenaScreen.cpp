@@ -32,6 +32,7 @@
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/modes/arena/HolidayArenaLink.h"
 #include "game/modes/arena/HolidayArenaManager.h"
+#include "game/modes/arena/HolidayArenaMission.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
 #include "game/modes/arena/gui/HolidayArenaInfoDialog.h"
 #include "game/modes/arena/gui/HolidayArenaLeaderBoardDialog.h"
@@ -159,13 +160,20 @@ void HolidayArenaScreen::PickTeam() {
     m_Team.clear();
     if (m_HeroManager) {
         const auto& manager = *m_Manager;
+        // The leader is of the class the bracket asks for, and every hero is weighed against the run's enemies.
+        const auto mission = manager.CreateMission({});
         m_Team = m_HeroManager->GetAutoFillHeroes(
-            [&manager](const Hero& hero) { return manager.FilterHeroForThisMode(hero, false); }, WeaponType::All,
-            WeaponType::All, {});
+            [&manager](const Hero& hero) { return manager.FilterHeroForThisMode(hero, false); }, leaderType(),
+            WeaponType::All, mission ? mission->enemyProbabilities() : std::vector<IMission::EnemyProbability>{});
         std::erase(m_Team, nullptr);
         if (m_Team.size() > 3) m_Team.resize(3);
     }
     ShowPickedTeam(localization->Localize("ID_NoHeroesForHolidayArena"));
+}
+
+WeaponType HolidayArenaScreen::leaderType() const {
+    const auto mission = m_Manager ? m_Manager->CreateMission({}) : nullptr;
+    return mission ? mission->leaderType() : WeaponType::All;
 }
 
 bool HolidayArenaScreen::AllowsHero(const Hero& hero) const {

@@ -37,6 +37,8 @@ public:
     void ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                           Engine::Optional<Engine::Ref<EventCycleManager>> cycles,
                           Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
+    /// The weapon class the running bracket asks of the leader; any class while none is asked.
+    WeaponType leaderType() const override;
 
 private:
     void FirstInitialize() override;

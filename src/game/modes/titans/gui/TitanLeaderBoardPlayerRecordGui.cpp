@@ -3,7 +3,6 @@
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "game/modes/titans/TitanData.h"
-#include "game/social/alliances/gui/AllianceMemberRowGui.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
 
 namespace Kelvo {
@@ -14,8 +13,7 @@ using Tarnwick::Core::NumberFormatting;
 
 void TitanLeaderBoardPlayerRecordGui::Describe(Engine::Type<TitanLeaderBoardPlayerRecordGui>& type) {
     type.Name("Kelvo::TitanLeaderBoardPlayerRecordGui")
-        .Base<Engine::Component>()
-        .Field("m_Member", &TitanLeaderBoardPlayerRecordGui::m_Member)
+        .Base<AllianceMemberBoardRecordGui>()
         .Field("m_IntelText", &TitanLeaderBoardPlayerRecordGui::m_IntelText)
         .Field("m_HeartsText", &TitanLeaderBoardPlayerRecordGui::m_HeartsText);
 }
@@ -23,14 +21,9 @@ void TitanLeaderBoardPlayerRecordGui::Describe(Engine::Type<TitanLeaderBoardPlay
 void TitanLeaderBoardPlayerRecordGui::Initialize(int32_t position,
                                                  const Engine::Ref<Alliances::IAlliancePlayer>& player,
                                                  const Alliances::TitanData& titan) {
-    if (!player) return;
-    m_Member->Initialize(position, player);
+    if (!ShowMember(position, player)) return;
     m_IntelText->SetText(NumberFormatting::Format(player->GetTitanIntel(titan)));
     m_HeartsText->SetText(NumberFormatting::Format(player->GetTitanHearts(titan)));
-}
-
-void TitanLeaderBoardPlayerRecordGui::BeforeHide() {
-    if (m_Member) m_Member->BeforeHide();
 }
 
 }  // namespace Kelvo

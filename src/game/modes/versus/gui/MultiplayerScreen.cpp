@@ -73,7 +73,8 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
         .Field("m_HeroNames", &S::m_HeroNames)
         .Field("m_HeroImages", &S::m_HeroImages)
         .Field("m_HeroPowers", &S::m_HeroPowers)
-        .Field("m_HeroDogTags", &S::m_HeroDogTags)
+        .Field("m_DogTagGrids", &S::m_DogTagGrids)
+        .Field("m_UnlimitedDogTags", &S::m_UnlimitedDogTags)
         .Field("m_TeamPower", &S::m_TeamPower)
         .Field("m_VictoryRectTransform", &S::m_VictoryRectTransform)
         .Field("m_RankedVictoryRectTransform", &S::m_RankedVictoryRectTransform)
@@ -101,7 +102,11 @@ void MultiplayerScreen::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlay
                                   Engine::Optional<Engine::Ref<MultiplayerLoadingOverlay>> loadingOverlay,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                                  Engine::Optional<Engine::Ref<PVP::VersusStore>> store) {
+                                  Engine::Optional<Engine::Ref<PVP::VersusStore>> store,
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
+                                  Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks) {
+    m_GuiPool = std::move(guiPool.value);
+    m_Unlocks = std::move(unlocks.value);
     m_Versus = std::move(versus.value);
     m_Store = std::move(store.value);
     m_DialogCache = std::move(dialogCache.value);
@@ -145,6 +150,10 @@ void MultiplayerScreen::FirstInitialize() {
     if (m_HeroSelectOverlay)
         m_HeroSelectOverlay->SetRefusal([](const Hero& hero) { return PVP::PlayerVsPlayerManager::CanPlay(hero); },
                                         [this](const Engine::Ref<Hero>& hero) { ShowResting(hero); });
+    m_DogTagRows.resize(m_DogTagGrids.size());
+    for (size_t i = 0; i < m_DogTagRows.size(); ++i)
+        m_DogTagRows[i].Bind(m_GuiPool, m_DogTagGrids[i],
+                             i < m_UnlimitedDogTags.size() ? m_UnlimitedDogTags[i] : Engine::Ref<Engine::GameObject>());
     m_Connected = true;
 }
 
@@ -168,6 +177,7 @@ void MultiplayerScreen::Initialize() {
     if (m_LoadingPart) m_LoadingPart->SetActive(m_IsLoadingMultiplayer);
     if (m_ActivePart) m_ActivePart->SetActive(!m_IsLoadingMultiplayer);
     ShowTimers(true);
+    ShowInfoAtFirstVisit();
     if (m_IsLoadingMultiplayer) return;
     const auto& data = *m_Versus->data();
     const auto map = MultiplayerEnvironmentGui::GetDefinition(data.environment());
@@ -185,6 +195,13 @@ void MultiplayerScreen::Initialize() {
     ShowHeroes();
     ShowRankedSwitch();
     UpdatePlayButton();
+}
+
+void MultiplayerScreen::ShowInfoAtFirstVisit() {
+    const auto record = m_Unlocks ? m_Unlocks->data() : nullptr;
+    if (!record || !record->IsScreenUnlockNotification(GameModesGui::GameMode::Multiplayer)) return;
+    record->SetUnlockAsSeen(GameModesGui::GameMode::Multiplayer, true);
+    OnInfoClicked();
 }
 
 void MultiplayerScreen::OnInfoClicked() {
@@ -277,9 +294,7 @@ void MultiplayerScreen::ShowHeroes() {
         if (i < m_HeroImages.size() && m_HeroImages[i]) PVP::HeroPortrait::Show(*m_HeroImages[i], hero.get(), "3FFFFC");
         if (i < m_HeroPowers.size() && m_HeroPowers[i])
             m_HeroPowers[i]->SetText(hero ? NumberFormatting::Format(heroPower) : std::string());
-        if (i < m_HeroDogTags.size() && m_HeroDogTags[i])
-            m_HeroDogTags[i]->SetText(hero ? std::to_string(hero->dogTags()) + "/" + std::to_string(hero->maxDogTags())
-                                           : std::string());
+        if (i < m_DogTagRows.size()) m_DogTagRows[i].Show(hero.get());
     }
     if (m_TeamPower) m_TeamPower->SetText(NumberFormatting::Format(power));
     ShowRewards();

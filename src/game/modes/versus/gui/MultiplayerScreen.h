@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/modes/versus/gui/MultiplayerDogTagGui.h"
 
 namespace Engine {
 class Button;
@@ -14,6 +15,7 @@ class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
+class GuiPool;
 template <class T>
 class GUIReference;
 }  // namespace Tarnwick::Core
@@ -27,6 +29,7 @@ namespace Kelvo {
 
 class CampaignHeroSelectOverlayGUI;
 class GameModesScreen;
+class GameModesUnlockManager;
 class Hero;
 class HeroManager;
 class DialogCache;
@@ -41,8 +44,7 @@ class StoreDialog;
 /// The versus lobby: the day's map and boosted elements, the time to the versus reset, the team of three (the
 /// leader first) with its power and dog tags, what a victory and a defeat pay, the token pool, the ranked switch,
 /// play, which starts the search for an opponent, and the versus store.
-// TODO(versus): the info dialog at the first visit after versus opened, the hero offer, and the slots' dog tag
-// pips.
+/// The first visit after versus opened explains the mode.
 class MultiplayerScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<MultiplayerScreen>& type);
@@ -52,7 +54,9 @@ public:
                    Engine::Optional<Engine::Ref<MultiplayerLoadingOverlay>> loadingOverlay,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                   Engine::Optional<Engine::Ref<PVP::VersusStore>> store);
+                   Engine::Optional<Engine::Ref<PVP::VersusStore>> store,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks);
 
     /// The three slots in order, an empty slot giving none.
     std::vector<Engine::Ref<Hero>> equippedHeroes() const { return m_Heroes; }
@@ -84,6 +88,7 @@ private:
     /// A hero may take the slot being chosen: it can play, and a leader carries the day's weapon kind.
     bool IsHeroOk(const Hero& hero) const;
     void ShowHeroes();
+    void ShowInfoAtFirstVisit();
     void ShowRewards();
     void ShowRankedSwitch();
     void UpdatePlayButton();
@@ -105,7 +110,9 @@ private:
     std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
     std::vector<Engine::Ref<Engine::Image>> m_HeroImages;
     std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
-    std::vector<Engine::Ref<Engine::Text>> m_HeroDogTags;
+    std::vector<Engine::Ref<Engine::GameObject>> m_DogTagGrids;
+    std::vector<Engine::Ref<Engine::GameObject>> m_UnlimitedDogTags;
+    std::vector<PVP::MultiplayerDogTagRow> m_DogTagRows;
     Engine::Ref<Engine::Text> m_TeamPower;
     Engine::Ref<Engine::GameObject> m_VictoryRectTransform;
     Engine::Ref<Engine::GameObject> m_RankedVictoryRectTransform;
@@ -129,6 +136,8 @@ private:
     Engine::Ref<PVP::PlayerVsPlayerManager> m_Versus;
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<SettingsManager> m_SettingsManager;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
+    Engine::Ref<GameModesUnlockManager> m_Unlocks;
     Engine::Ref<MultiplayerLoadingOverlay> m_LoadingOverlay;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerRestingDialog>> m_RestingDialog;

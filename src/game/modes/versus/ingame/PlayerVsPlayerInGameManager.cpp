@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/net/objects/NetworkManager.h"
 #include "framework/core/events/EventAggregator.h"
@@ -33,8 +34,8 @@ namespace Kelvo::PVP {
 KELVO_REGISTER(PlayerVsPlayerInGameManager);
 
 namespace {
-// The bot's pace a kill when no recording of the mission fits.
-constexpr float kFallbackKillSeconds = 4;
+// The bot shows low health at a random moment within this many seconds of its start.
+constexpr float kLowHpWithinSeconds = 1000;
 }  // namespace
 
 void PlayerVsPlayerInGameManager::Construct(Engine::Optional<Engine::Ref<PlayerVsPlayerRoomManager>> roomManager,
@@ -85,22 +86,10 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
     m_RoomManager->localPlayerProgress()->SetRemainingKills(required);
     // A person's record is its own game's to write.
     if (m_RoomManager->isLocal()) m_RoomManager->opponentPlayerProgress()->SetRemainingKills(required);
-    const auto progress = m_BotManager ? m_BotManager->botProgressData() : nullptr;
-    auto killTimes = progress ? progress->GenerateKillTimesFor(m_Mission->missionId(), required) : std::nullopt;
-    m_Bot = Engine::New<InGameBotBehaviour>(killTimes.value_or(std::vector<float>{}), required, kFallbackKillSeconds);
-    if (auto bot = m_RoomManager->opponentPlayerProgress().As<FakeNetworkedPlayer>())
-        bot->FakedSurprise.Add(this, [bot = Engine::Weak<InGameBotBehaviour>(m_Bot.get())] {
-            if (const auto behaviour = bot.Lock()) behaviour->AddSurprise();
-        });
-    m_TriggerKills.clear();
-    m_NextTrigger = 0;
-    m_SendUntil = 0;
-    if (m_Versus)
-        for (const auto id : {PlayerVsPlayerConstantsIds::firstTriggerRequiredKillPercentage,
-                              PlayerVsPlayerConstantsIds::secondTriggerRequiredKillPercentage})
-            if (const float share = m_Versus->data()->Constant(id); share > 0)
-                m_TriggerKills.push_back(static_cast<int32_t>(std::ceil(share * static_cast<float>(required))));
     m_Spawner = started->zombieSpawner;
+    m_SendUntil = 0;
+    m_Bot = {};
+    if (m_RoomManager->isLocal()) StartBot(required);
     if (m_Spawner) m_Spawner->AlienKilled.Add(this, &PlayerVsPlayerInGameManager::OnAlienKilled);
     // A person's game tells this one when the opponent may be sent a surprise.
     m_Local = m_RoomManager->localPlayerProgress();
@@ -116,12 +105,44 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
     m_RoomManager->FinishMissionLoading();
 }
 
+InGameBotBehaviour::Settings PlayerVsPlayerInGameManager::BotSettings(int32_t required) const {
+    InGameBotBehaviour::Settings settings;
+    settings.requiredKills = required;
+    if (auto* progress = recordings())
+        settings.killTimes = progress->GenerateKillTimesFor(m_Mission->missionId(), required);
+    const auto& data = m_Versus ? m_Versus->data() : nullptr;
+    // No handicap known is an even race.
+    if (data && data->handicap() > 0) settings.progressCoefficient = static_cast<float>(data->handicap()) / 100.0f;
+    if (data)
+        settings.triggerFractions =
+            InGameBotBehaviour::ParseFractions(data->ConstantText(PlayerVsPlayerConstantsIds::twoVersusPointsMission));
+    if (m_Spawner) settings.maxAliens = m_Spawner->maxAliens();
+    settings.lowHpAt = Engine::Random::Shared().Range(0.0f, kLowHpWithinSeconds);
+    return settings;
+}
+
+void PlayerVsPlayerInGameManager::StartBot(int32_t required) {
+    Engine::Log::Info("PVP[Bot] tries to generate progress record for {}#{} pvp mission", m_Mission->levelName(),
+                      m_Mission->levelMissionNumber());
+    m_Bot = Engine::New<InGameBotBehaviour>(BotSettings(required), Engine::Random::Shared());
+    m_Bot->SendChance.Add(this, &PlayerVsPlayerInGameManager::OfferSend);
+    const auto& opponent = m_RoomManager->opponentPlayerProgress();
+    opponent->SetHasLowHp(false);
+    if (auto bot = opponent.As<FakeNetworkedPlayer>())
+        bot->FakedSurprise.Add(this, [bot = Engine::Weak<InGameBotBehaviour>(m_Bot.get())] {
+            if (const auto behaviour = bot.Lock()) behaviour->AddSurprise();
+        });
+}
+
+double PlayerVsPlayerInGameManager::played() const { return Engine::Time::time() - m_StartTime; }
+
 PlayerVsBotProgressData* PlayerVsPlayerInGameManager::recordings() const {
     return m_BotManager && m_BotManager->botProgressData() ? m_BotManager->botProgressData().get() : nullptr;
 }
 
 void PlayerVsPlayerInGameManager::StartMatch() {
     m_WaitingForStart = false;
+    m_StartTime = Engine::Time::time();
     ReleasePause();
     // The player's own kill times pace the bots of later matches on this map.
     if (auto* progress = recordings())
@@ -149,13 +170,14 @@ void PlayerVsPlayerInGameManager::DoUpdate() {
         return;
     }
     if (m_RoomManager->isNetworked()) return FollowPerson();
-    if (m_Bot && m_RoomManager->isLocal()) FollowBot(-left);
+    if (m_Bot && m_RoomManager->isLocal()) FollowBot();
 }
 
-void PlayerVsPlayerInGameManager::FollowBot(double played) {
+void PlayerVsPlayerInGameManager::FollowBot() {
     const auto& opponent = m_RoomManager->opponentPlayerProgress();
-    OfferSendAtTriggers(m_Bot->KillsAt(played));
-    opponent->SetRemainingKills(m_Bot->RemainingKillsAt(played));
+    m_Bot->Update(played());
+    opponent->SetRemainingKills(m_Bot->remainingKills());
+    if (m_Bot->hasLowHp() != opponent->hasLowHp()) opponent->SetHasLowHp(m_Bot->hasLowHp());
     const auto& local = m_RoomManager->localPlayerProgress();
     if (opponent->remainingKills() > 0 || opponent->won() || local->won() || local->remainingKills() <= 0) return;
     // The bot has cleared its kills first: its claim is granted on this device, and the match is lost.
@@ -184,12 +206,6 @@ void PlayerVsPlayerInGameManager::OnPlayerDead(const Engine::Ref<DestroyableObje
     if (!m_Mission || m_Ended) return;
     m_Mission->SetPlayerWasKilled(true);
     ConfirmDeath().Forget();
-}
-
-void PlayerVsPlayerInGameManager::OfferSendAtTriggers(int32_t botKills) {
-    if (m_NextTrigger >= m_TriggerKills.size() || botKills < m_TriggerKills[m_NextTrigger]) return;
-    ++m_NextTrigger;
-    OfferSend();
 }
 
 void PlayerVsPlayerInGameManager::OfferSend() {
@@ -225,6 +241,7 @@ void PlayerVsPlayerInGameManager::OnAlienKilled(const Engine::Ref<Zombie>&) {
     const auto& local = m_RoomManager->localPlayerProgress();
     local->SetRemainingKills(std::max(0, local->remainingKills() - 1));
     if (auto* progress = recordings(); progress && !m_WaitingForStart) progress->MarkKillTimeForCurrentRecording();
+    if (m_Bot && !m_WaitingForStart) m_Bot->OnPlayerKill(played());
     // Every kill with none left claims the win again; the verdict is the end conditions' to act on.
     if (local->remainingKills() < 1) ConfirmWinner().Forget();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Type.h"
 #include "framework/core/scenes/GameManager.h"
 #include "game/mission/runtime/GameFinishState.h"
+#include "game/modes/versus/ingame/InGameBotBehaviour.h"
 
 namespace Kelvo {
 struct DamageInfo;
@@ -24,7 +25,6 @@ class ZombieSpawner;
 namespace Kelvo::PVP {
 
 class INetworkedPlayer;
-class InGameBotBehaviour;
 class PlayerVsBotManager;
 class PlayerVsPlayerManager;
 class PlayerVsBotProgressData;
@@ -85,10 +85,13 @@ private:
     void OnPlayerDead(const Engine::Ref<DestroyableObject>& health, const DamageInfo& damage);
     PlayerVsBotProgressData* recordings() const;
     void StartMatch();
-    void OfferSendAtTriggers(int32_t botKills);
     /// The send button shows for a few seconds.
     void OfferSend();
-    void FollowBot(double played);
+    void FollowBot();
+    void StartBot(int32_t required);
+    InGameBotBehaviour::Settings BotSettings(int32_t required) const;
+    /// Game seconds since the match's start.
+    double played() const;
     void FollowPerson();
     void ReleasePause();
     void Stop();
@@ -104,8 +107,7 @@ private:
     Engine::Ref<PlayerVsPlayerMission> m_Mission;
     Engine::Ref<ZombieSpawner> m_Spawner;
     Engine::Ref<InGameBotBehaviour> m_Bot;
-    std::vector<int32_t> m_TriggerKills;
-    size_t m_NextTrigger = 0;
+    double m_StartTime = 0;
     double m_SendUntil = 0;
     bool m_WaitingForStart = false;
     bool m_HoldsPause = false;

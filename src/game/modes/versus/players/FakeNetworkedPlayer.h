@@ -24,6 +24,8 @@ public:
         m_RemainingKills = kills;
         RemainingKillsChanged.Raise(kills);
     }
+    bool hasLowHp() const override { return m_HasLowHp; }
+    void SetHasLowHp(bool value) override { m_HasLowHp = value; }
     double matchStartTime() const override { return m_MatchStartTime; }
     void SetMatchStartTime(double time) override { m_MatchStartTime = time; }
     bool forfeit() const override { return m_Forfeit; }
@@ -65,6 +67,7 @@ private:
     int32_t m_RemainingKills = 0;
     // No start agreed yet: the match stays before its start.
     double m_MatchStartTime = std::numeric_limits<double>::max();
+    bool m_HasLowHp = false;
     bool m_Forfeit = false;
     bool m_Won = false;
     bool m_Dead = false;

@@ -19,6 +19,9 @@ public:
     /// The zombies the player still has to kill.
     virtual int32_t remainingKills() const = 0;
     virtual void SetRemainingKills(int32_t kills) = 0;
+    /// The player's health is below 30 percent.
+    virtual bool hasLowHp() const = 0;
+    virtual void SetHasLowHp(bool value) = 0;
     /// The match's start on the room's clock, in seconds.
     virtual double matchStartTime() const = 0;
     virtual void SetMatchStartTime(double time) = 0;

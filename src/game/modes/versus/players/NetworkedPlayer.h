@@ -39,8 +39,8 @@ public:
     void SetForfeit() override;
     int32_t checkPointNumber() const { return m_Checkpoints; }
     void SetCheckPointNumber(int32_t number);
-    bool hasLowHp() const { return m_HasLowHp; }
-    void SetHasLowHp(bool value);
+    bool hasLowHp() const override { return m_HasLowHp; }
+    void SetHasLowHp(bool value) override;
     PlayerState state() const { return m_State; }
     void SetState(PlayerState state);
     /// The verdicts of this player's claims; false until they came.

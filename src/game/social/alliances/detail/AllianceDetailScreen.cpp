@@ -187,9 +187,9 @@ void AllianceDetailScreen::OnLeaveClicked() {
 void AllianceDetailScreen::OnConfirmLeaveClicked(bool confirmed) {
     if (!confirmed || !m_Alliances) return;
     m_Alliances->LeaveAlliance();
-    // TODO(alliances): wait for the search screen's assets and land on the game modes when they cannot be had;
-    // the search screen has no download of its own yet.
-    if (const auto search = m_SearchScreen ? m_SearchScreen->Value() : nullptr) m_GuiModule->ShowScreen(search);
+    AllianceSearchScreen::ShowAfterLeaving(m_SearchScreen ? m_SearchScreen->Value() : nullptr,
+                                           m_GameModesScreen ? m_GameModesScreen->Value() : nullptr, m_GuiModule)
+        .Forget();
 }
 
 void AllianceDetailScreen::OnCloseClicked() {

@@ -35,9 +35,9 @@ void NotInAllianceDialog::FirstInitialize() {
     Connect(m_FindButton, &NotInAllianceDialog::OnFind);
 }
 
-void NotInAllianceDialog::OnFind() {
+Engine::Task<> NotInAllianceDialog::Find() {
     const auto search = m_SearchScreen ? m_SearchScreen->Value() : nullptr;
-    if (!search || !m_GuiModule) return;
+    if (!search || !m_GuiModule || !co_await search->PreDownloadGuiAssets()) co_return;
     m_GuiModule->ShowScreen(search);
     m_GuiModule->HideAllDialogs();
 }

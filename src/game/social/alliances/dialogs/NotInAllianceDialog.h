@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/tasks/Task.h"
+
 #include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
 
 namespace Kelvo {
@@ -22,7 +24,9 @@ protected:
 
 private:
     std::string Description() const override;
-    void OnFind();
+    void OnFind() { Find().Forget(); }
+    /// The search opens once its pictures can be had; without them the player stays on the dialog.
+    Engine::Task<> Find();
 
     Engine::Ref<Engine::Button> m_FindButton;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_SearchScreen;

@@ -14,10 +14,12 @@
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/energy/EnergyManager.h"
+#include "game/modes/titans/gui/TitanEndScreen.h"
 #include "game/modes/titans/gui/TitanScreen.h"
 #include "game/modes/titans/gui/TitansScreen.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightScreen.h"
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksScreen.h"
+#include "game/social/alliances/detail/AllianceDetailScreen.h"
 #include "game/social/alliances/dialogs/AllianceIconDialog.h"
 #include "game/social/alliances/dialogs/AllianceMemberManageDialog.h"
 #include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
@@ -123,14 +125,15 @@ bool AllianceErrorGuiManager::IsOnAllianceScreen() const {
     // The screens of the alliance's activities are the alliance's too: a removed member leaves them.
     const auto current = m_GuiModule->currentScreen();
     return current &&
-           (current.As<AllianceScreen>() || current.As<AllianceManageScreen>() || current.As<AllianceTasksScreen>() ||
-            current.As<AlliancePowerFightScreen>() || current.As<TitansScreen>() || current.As<TitanScreen>());
+           (current.As<AllianceScreen>() || current.As<AllianceDetailScreen>() || current.As<AllianceManageScreen>() ||
+            current.As<AllianceTasksScreen>() || current.As<AlliancePowerFightScreen>() || current.As<TitansScreen>() ||
+            current.As<TitanScreen>() || current.As<TitanEndScreen>());
 }
 
 void AllianceErrorGuiManager::OnLeftAlliance(bool wasKicked, const std::optional<std::string>&) {
     if (!wasKicked) return;
     if (IsOnAllianceScreen())
-        if (const auto search = Window(m_SearchScreen)) m_GuiModule->ShowScreen(search);
+        AllianceSearchScreen::ShowAfterLeaving(Window(m_SearchScreen), Window(m_GameModesScreen), m_GuiModule).Forget();
     HideMemberCard();
 }
 

@@ -6,21 +6,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
-#include "game/menu/heroes/textures/HeroBigTextureManager.h"
 #include "game/menu/shell/WaitingOverlay.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "game/model/data/core/WalletData.h"
-#include "game/model/heroes/Hero.h"
-#include "game/model/heroes/HeroManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/social/alliances/countries/AllianceSelectCountryDialog.h"
 #include "game/social/alliances/emblems/AllianceSelectEmblemDialog.h"
+#include "game/social/alliances/gui/AllianceHeroPictures.h"
 #include "game/social/alliances/gui/AllianceScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/model/Alliance.h"
@@ -39,8 +36,7 @@ KELVO_REGISTER(AllianceCreateScreen);
 void AllianceCreateScreen::Describe(Engine::Type<AllianceCreateScreen>& type) {
     type.Name("Kelvo::AllianceCreateScreen")
         .Base<Tarnwick::Core::GUIScreen>()
-        .Field("m_HeroIds", &AllianceCreateScreen::m_HeroIds)
-        .Field("m_HeroImages", &AllianceCreateScreen::m_HeroImages)
+        .Field("m_HeroPictures", &AllianceCreateScreen::m_HeroPictures)
         .Field("m_NameField", &AllianceCreateScreen::m_NameField)
         .Field("m_NamePlaceholderText", &AllianceCreateScreen::m_NamePlaceholderText)
         .Field("m_NameError", &AllianceCreateScreen::m_NameError)
@@ -61,16 +57,12 @@ void AllianceCreateScreen::Describe(Engine::Type<AllianceCreateScreen>& type) {
 void AllianceCreateScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
                                      Engine::Optional<Engine::Ref<AllianceNameGuiManager>> names,
                                      Engine::Optional<Engine::Ref<Wallet>> wallet,
-                                     Engine::Optional<Engine::Ref<HeroManager>> heroes,
-                                     Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroTextures,
                                      Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     const auto guiMenu = menu.value;
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
     m_Names = std::move(names.value);
     m_Wallet = std::move(wallet.value);
-    m_Heroes = std::move(heroes.value);
-    m_HeroTextures = std::move(heroTextures.value);
     if (guiMenu) {
         m_AllianceScreen = guiMenu->Reference<AllianceScreen>();
         m_FindCurrencyDialog = guiMenu->Reference<FindCurrencyDialog>();
@@ -104,13 +96,11 @@ void AllianceCreateScreen::FirstInitialize() {
     m_NameField->onEndEdit.Add(this, &AllianceCreateScreen::OnNameLeft);
     m_TagField->onValueChanged.Add(this, &AllianceCreateScreen::OnTagChanged);
     m_TagField->onEndEdit.Add(this, &AllianceCreateScreen::OnTagLeft);
-    while (m_LoadedTextures.size() < m_HeroImages.size())
-        m_LoadedTextures.push_back(Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>());
 }
 
 void AllianceCreateScreen::Initialize() {
     GUIScreen::Initialize();
-    LoadHeroes();
+    m_HeroPictures->Show();
     if (m_Alliances) {
         m_NameField->SetCharacterLimit(m_Alliances->Constant(AllianceManager::Ids::alianceNameMaxChar));
         m_TagField->SetCharacterLimit(m_Alliances->Constant(AllianceManager::Ids::alianceTagLength));
@@ -155,14 +145,8 @@ void AllianceCreateScreen::OnEmblemClicked() {
     dialog->ShowDialog(m_EmblemNumber, [this](int32_t chosen) { ShowEmblem(chosen); }, AllianceEmblemGui::GetEmblems());
 }
 
-void AllianceCreateScreen::LoadHeroes() {
-    if (m_HeroLoading) m_HeroLoading->Cancel();
-    m_HeroLoading.emplace();
-    if (!m_HeroTextures || !m_Heroes) return;
-    HeroBigTextureManager::Heroes heroes;
-    for (const std::string& id : m_HeroIds) heroes.push_back(m_Heroes->GetHero(id));
-    m_HeroTextures->SetUpHeroesTextures(std::move(heroes), m_HeroImages, nullptr, m_LoadedTextures,
-                                        m_HeroLoading->Token());
+Engine::Task<bool> AllianceCreateScreen::PreDownloadGuiAssets() {
+    co_return co_await m_HeroPictures->PreDownload("alliance create screen");
 }
 
 void AllianceCreateScreen::ShowPrices() {
@@ -281,9 +265,7 @@ void AllianceCreateScreen::OnCloseClicked() {
 }
 
 void AllianceCreateScreen::OnDisable() {
-    if (m_HeroLoading) m_HeroLoading->Cancel();
-    m_HeroLoading.reset();
-    if (m_HeroTextures) m_HeroTextures->UnloadTextures(m_HeroImages, nullptr, m_LoadedTextures);
+    m_HeroPictures->Hide();
     GUIScreen::OnDisable();
 }
 

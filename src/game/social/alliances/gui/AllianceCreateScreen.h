@@ -1,18 +1,14 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
-#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/gui/windows/GUIScreen.h"
 
 namespace Engine {
 class Button;
 class Image;
 class InputField;
-class RawImage;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -31,8 +27,7 @@ class AllianceScreen;
 class AllianceSelectCountryDialog;
 class AllianceSelectEmblemDialog;
 class FindCurrencyDialog;
-class HeroBigTextureManager;
-class HeroManager;
+class AllianceHeroPictures;
 class WaitingOverlay;
 class Wallet;
 
@@ -45,9 +40,12 @@ public:
     static void Describe(Engine::Type<AllianceCreateScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
                    Engine::Optional<Engine::Ref<AllianceNameGuiManager>> names,
-                   Engine::Optional<Engine::Ref<Wallet>> wallet, Engine::Optional<Engine::Ref<HeroManager>> heroes,
-                   Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroTextures,
+                   Engine::Optional<Engine::Ref<Wallet>> wallet,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+    /// True once the screen's hero pictures are on the device or queued; the search screen asks it before it opens
+    /// this one.
+    Engine::Task<bool> PreDownloadGuiAssets();
 
     /// Trims a typed text: its start only while typing, both ends once the field is left.
     static std::string Trimmed(const std::string& text, bool bothEnds);
@@ -62,7 +60,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void LoadHeroes();
     void ShowPrices();
     void OnNameChanged(const std::string& text);
     void OnTagChanged(const std::string& text);
@@ -84,7 +81,7 @@ private:
     void OnCountryClicked();
     void ShowCountry(const std::string& country);
 
-    std::vector<std::string> m_HeroIds;
+    Engine::Ref<AllianceHeroPictures> m_HeroPictures;
     Engine::Ref<Engine::Button> m_EmblemButton;
     Engine::Ref<Engine::Image> m_Emblem;
     int32_t m_EmblemNumber = 1;
@@ -93,7 +90,6 @@ private:
     Engine::Ref<Engine::Image> m_Country;
     std::string m_ChosenCountry;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSelectCountryDialog>> m_SelectCountryDialog;
-    std::vector<Engine::Ref<Engine::RawImage>> m_HeroImages;
     Engine::Ref<Engine::InputField> m_NameField;
     Engine::Ref<Engine::Text> m_NamePlaceholderText;
     Engine::Ref<Engine::Text> m_NameError;
@@ -109,13 +105,9 @@ private:
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
     Engine::Ref<AllianceNameGuiManager> m_Names;
     Engine::Ref<Wallet> m_Wallet;
-    Engine::Ref<HeroManager> m_Heroes;
-    Engine::Ref<HeroBigTextureManager> m_HeroTextures;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceScreen>> m_AllianceScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<WaitingOverlay>> m_WaitingOverlay;
-    std::vector<Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>> m_LoadedTextures;
-    std::optional<Engine::CancellationSource> m_HeroLoading;
     Engine::Ref<Tarnwick::Core::GUIScreen> m_PreviousScreen;
     int32_t m_HardCost = 0;
     int32_t m_SoftCost = 0;

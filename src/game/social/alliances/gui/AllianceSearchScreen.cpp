@@ -28,6 +28,7 @@
 #include "game/social/alliances/dialogs/AllianceDialog.h"
 #include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
 #include "game/social/alliances/gui/AllianceCreateScreen.h"
+#include "game/social/alliances/gui/AllianceHeroPictures.h"
 #include "game/social/alliances/gui/AllianceRecordGui.h"
 #include "game/social/alliances/gui/AllianceScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
@@ -61,7 +62,8 @@ void AllianceSearchScreen::Describe(Engine::Type<AllianceSearchScreen>& type) {
         .Field("m_JoinTypeText", &AllianceSearchScreen::m_JoinTypeText)
         .Field("m_JoinTypeLeftButton", &AllianceSearchScreen::m_JoinTypeLeftButton)
         .Field("m_JoinTypeRightButton", &AllianceSearchScreen::m_JoinTypeRightButton)
-        .Field("m_Search", &AllianceSearchScreen::m_Search);
+        .Field("m_Search", &AllianceSearchScreen::m_Search)
+        .Field("m_HeroPictures", &AllianceSearchScreen::m_HeroPictures);
 }
 
 void AllianceSearchScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
@@ -96,11 +98,27 @@ const char* AllianceSearchScreen::NameErrorId(const std::string& name, bool notA
     return nullptr;
 }
 
+Engine::Task<bool> AllianceSearchScreen::PreDownloadGuiAssets() {
+    co_return co_await m_HeroPictures->PreDownload("alliance search screen");
+}
+
+Engine::Task<> AllianceSearchScreen::ShowAfterLeaving(Engine::Ref<AllianceSearchScreen> search,
+                                                      Engine::Ref<GameModesScreen> gameModes,
+                                                      Engine::Ref<Tarnwick::Core::GUIModule> guiModule) {
+    const bool ready = search && co_await search->PreDownloadGuiAssets();
+    // The menus may have gone while the pictures came.
+    if (!guiModule) co_return;
+    if (ready && search)
+        guiModule->ShowScreen(search);
+    else if (gameModes)
+        guiModule->ShowScreen(gameModes);
+}
+
 void AllianceSearchScreen::FirstInitialize() {
     GUIScreen::FirstInitialize();
     if (m_Connected) return;
     m_CloseButton->onClick.Add(this, &AllianceSearchScreen::OnClose);
-    m_FoundButton->onClick.Add(this, &AllianceSearchScreen::OnFound);
+    m_FoundButton->onClick.Add(this, [this] { OnFound().Forget(); });
     m_Search->onClick.Add(this, &AllianceSearchScreen::OnSearch);
     m_BrowseCountry->onClick.Add(this, &AllianceSearchScreen::OnCountryClicked);
     m_JoinTypeLeftButton->onClick.Add(this, [this] { StepJoinType(-1); });
@@ -112,6 +130,7 @@ void AllianceSearchScreen::FirstInitialize() {
 
 void AllianceSearchScreen::Initialize() {
     GUIScreen::Initialize();
+    m_HeroPictures->Show();
     ClearRows();
     m_Busy = false;
     m_Searching = false;
@@ -137,6 +156,7 @@ void AllianceSearchScreen::Hide() {
     ++m_Generation;
     LoadCountry(std::nullopt);
     ClearRows();
+    m_HeroPictures->Hide();
     GUIScreen::Hide();
 }
 
@@ -286,9 +306,10 @@ void AllianceSearchScreen::ShowOnly(const Engine::Ref<Tarnwick::Core::GUIDialog>
     m_GuiModule->HideAndShowDialogs(shown, {dialog});
 }
 
-void AllianceSearchScreen::OnFound() {
-    if (m_Busy) return;
-    if (const auto screen = m_CreateScreen ? m_CreateScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
+Engine::Task<> AllianceSearchScreen::OnFound() {
+    const auto screen = m_CreateScreen ? m_CreateScreen->Value() : nullptr;
+    if (m_Busy || !screen) co_return;
+    if (co_await screen->PreDownloadGuiAssets()) m_GuiModule->ShowScreen(screen);
 }
 
 void AllianceSearchScreen::OpenAllianceScreen() {

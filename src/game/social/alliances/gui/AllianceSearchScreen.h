@@ -18,6 +18,7 @@ class Text;
 namespace Tarnwick::Core {
 template <class T>
 class GUIReference;
+class GUIModule;
 class ServerError;
 }  // namespace Tarnwick::Core
 
@@ -28,6 +29,7 @@ class AllianceManager;
 namespace Kelvo {
 
 class AllianceCreateScreen;
+class AllianceHeroPictures;
 class AllianceDialog;
 class AllianceJoinedDialog;
 class AllianceRequestSendDialog;
@@ -56,6 +58,12 @@ public:
     static JoinType Stepped(JoinType type, int step);
     /// The name's error text id; none for a name that may be searched, the empty one too.
     static const char* NameErrorId(const std::string& name, bool notAllowedCharacters);
+    /// True once the screen's hero pictures are on the device or queued. Every way into the screen asks it first.
+    Engine::Task<bool> PreDownloadGuiAssets();
+    /// Shows the screen once its pictures can be had, else the game modes: for a player who just lost an alliance.
+    static Engine::Task<> ShowAfterLeaving(Engine::Ref<AllianceSearchScreen> search,
+                                           Engine::Ref<GameModesScreen> gameModes,
+                                           Engine::Ref<Tarnwick::Core::GUIModule> guiModule);
 
 private:
     void FirstInitialize() override;
@@ -66,7 +74,7 @@ private:
     void Update() override;
     void ConnectEvents() override;
     void OnClose();
-    void OnFound();
+    Engine::Task<> OnFound();
     void OnSearch();
     Engine::Task<> Search(int generation, std::string name, std::string country, JoinType joinType);
     void OnNameChanged(const std::string& text);
@@ -104,6 +112,7 @@ private:
     Engine::Ref<Engine::Button> m_JoinTypeLeftButton;
     Engine::Ref<Engine::Button> m_JoinTypeRightButton;
     Engine::Ref<Engine::Button> m_Search;
+    Engine::Ref<AllianceHeroPictures> m_HeroPictures;
 
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceScreen>> m_AllianceScreen;

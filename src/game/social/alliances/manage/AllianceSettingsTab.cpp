@@ -359,9 +359,9 @@ void AllianceSettingsTab::OnDissolve() {
 void AllianceSettingsTab::OnConfirmDissolve(bool confirmed) {
     if (!confirmed || !m_Alliances) return;
     m_Alliances->DestroyAlliance();
-    // TODO(alliances): wait for the search screen's assets and land on the game modes when they cannot be had;
-    // the search screen has no download of its own yet.
-    if (const auto search = m_SearchScreen ? m_SearchScreen->Value() : nullptr) m_GuiModule->ShowScreen(search);
+    AllianceSearchScreen::ShowAfterLeaving(m_SearchScreen ? m_SearchScreen->Value() : nullptr,
+                                           m_GameModesScreen ? m_GameModesScreen->Value() : nullptr, m_GuiModule)
+        .Forget();
 }
 
 void AllianceSettingsTab::Hide() {

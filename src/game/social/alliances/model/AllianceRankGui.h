@@ -16,11 +16,14 @@ public:
         type.Name("Kelvo::DataPresets::AllianceRankPreset")
             .Base<Engine::DataAsset>()
             .Field("localizationId", &AllianceRankPreset::localizationId)
+            .Field("titleLocalizationId", &AllianceRankPreset::titleLocalizationId)
             .Field("toRankLocalizationId", &AllianceRankPreset::toRankLocalizationId)
             .Field("colorString", &AllianceRankPreset::colorString)
             .Field("color", &AllianceRankPreset::color);
     }
     std::string localizationId;
+    /// The rank as a title, a format of the rank's colour string.
+    std::string titleLocalizationId;
     /// The label of the action that gives a member this rank.
     std::string toRankLocalizationId;
     /// A rich-text colour, "#RRGGBB".

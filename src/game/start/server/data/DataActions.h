@@ -9,6 +9,7 @@
 #include "game/analytics/AnalyticValue.h"
 #include "game/model/records/alliances/AlliancePowerFightDataRaw.h"
 #include "game/model/records/alliances/AlliancePowerFightDefinitionDataRaw.h"
+#include "game/model/records/alliances/KelvoAllianceDataRaw.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/ArenaPlayerDataRaw.h"
 #include "game/model/records/competition/HolidayArenaPlayerDataRaw.h"
@@ -129,10 +130,12 @@ public:
     static void Describe(Engine::Type<ShowOtherPlayerProfileResult>& type) {
         type.Name("Kelvo::ShowOtherPlayerProfileAction::ShowOtherPlayerProfileResult")
             .Base<Tarnwick::Core::DatabaseResultObject>()
-            .Field("otherPlayerProfile", &ShowOtherPlayerProfileResult::otherPlayerProfile);
+            .Field("otherPlayerProfile", &ShowOtherPlayerProfileResult::otherPlayerProfile)
+            .Field("otherPlayerAlliance", &ShowOtherPlayerProfileResult::otherPlayerAlliance);
     }
-    // TODO(alliances): the other player's alliance record joins the profile.
     Engine::Ref<DatabasePlayerData> otherPlayerProfile;
+    /// None for a player in no alliance.
+    Engine::Ref<Alliances::KelvoAllianceDataRaw> otherPlayerAlliance;
 };
 
 class ShowOtherPlayerProfileAction : public FetchActionOf<ShowOtherPlayerProfileResult> {

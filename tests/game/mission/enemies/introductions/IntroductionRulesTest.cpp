@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/GameObject.h"
 #include "game/mission/enemies/introductions/EnemyInGameIntroductionManager.h"
 #include "game/mission/enemies/introductions/EnemyIntroductionData.h"
 #include "game/mission/enemies/introductions/EnemyIntroductionManager.h"
 #include "game/model/records/core/EnemyIntroDataRaw.h"
+#include "game/model/tables/versus/PlayerVsPlayerMissionsConfig.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/modes/offline/CampaignManagerOffline.h"
 #include "game/modes/offline/CampaignMissionOffline.h"
+#include "game/modes/versus/lobby/PlayerLobbyData.h"
+#include "game/modes/versus/mission/PlayerVsPlayerMission.h"
+#include "game/modes/versus/players/INetworkedPlayer.h"
+#include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 
 namespace MissionTests {
 namespace {
@@ -62,6 +68,31 @@ TEST(IntroductionRules, AMissionPlayedOfflineStopsForNoIntroduction) {
     EXPECT_TRUE(manager->RequiresIntroduction(Group("Brute")));
     missions->SelectMission(New<CampaignMissionOffline>());
     EXPECT_FALSE(manager->RequiresIntroduction(Group("Brute")));
+}
+
+// In a match a kind met only once is introduced until both players have met it; the opponent's set is the one
+// its lobby profile brought.
+TEST(IntroductionRules, AVersusMatchAsksWhatTheOpponentHasMet) {
+    auto introductions = New<EnemyIntroductionManager>();
+    auto raw = New<EnemyIntroDataRaw>();
+    raw->introducedAliens = {"Brute"};
+    introductions->data()->Load(raw);
+    auto room = Engine::GameObject::Create("Room")->AddComponent<PVP::PlayerVsPlayerRoomManager>();
+    room->Construct(nullptr, {}, {}, {}, {});
+    auto missions = New<MissionManager>();
+    auto manager = New<EnemyInGameIntroductionManager>();
+    manager->Construct(Engine::Optional<Ref<EnemyIntroductionManager>>{introductions}, {missions}, {room});
+    PlayerVsPlayerMissionsConfigRow row;
+    row.Deserialize({{"missionId", "202"}, {"sceneName", "w3Pines-Dusk"}, {"levelMission", "3"}});
+    missions->SelectMission(New<PlayerVsPlayerMission>(row, std::vector<Ref<Hero>>{}, nullptr, false, false));
+    EXPECT_TRUE(manager->RequiresIntroduction(Group("Brute"))) << "no opponent yet";
+    room->AssignBot();
+    EXPECT_TRUE(manager->RequiresIntroduction(Group("Brute"))) << "the opponent has not met it";
+    room->opponentPlayerProgress()->data()->introductions = {"Brute"};
+    EXPECT_FALSE(manager->RequiresIntroduction(Group("Brute")));
+    EXPECT_TRUE(manager->RequiresIntroduction(Group("Spider")));
+    missions->SelectMission(New<CampaignMission>(1, false));
+    EXPECT_FALSE(manager->RequiresIntroduction(Group("Brute"))) << "out of a match only the player's own set counts";
 }
 
 TEST(IntroductionRules, GroupsAreFoundByNameAndALaterGroupWins) {

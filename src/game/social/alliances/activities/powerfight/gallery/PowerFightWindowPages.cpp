@@ -6,7 +6,8 @@
 // The gallery's pages of the power fight's windows. The operators open alliances with the first mission for the
 // page; the player joins an alliance of generated members, which has submitted already, opens its power fight and
 // leaves the alliance again after, so that the account stays as it was made. The first visit explains the fight by
-// itself: the first page shows that.
+// itself: the first page shows that. A fight's result comes a week after a submission: the server's days move on
+// for that page, and back once its rewards are claimed.
 namespace Kelvo {
 
 namespace {
@@ -21,6 +22,22 @@ std::string Page(const std::string& steps, const std::string& backs = {}) {
 
 constexpr auto kStart = WindowPage::From::Start;
 
+/// From a start of the game to the power fight, in the alliance joined before.
+constexpr const char* kReopen =
+    "restart\nwait GameModesScreen 30s\npass 2s\ntap \"ALLIANCE\"\nwait AllianceScreen 30s\npass 2s\n"
+    "tap AllianceScreen.m_PowerFightButton\n";
+
+/// The player submits a pool, the week ends, and the next visit shows what the fight earned; the claim after the
+/// picture leaves no badge for the pages after it.
+std::string ResultPage() {
+    return Page(std::string("powerfight seen\nserver give powerFightData pool 2000\n") + kReopen +
+                    "wait AlliancePowerFightScreen\npass 2s\ntap AlliancePowerFightScreen.m_SubmitButton\n"
+                    "wait RewardDialog\npass 2s\ntap \"CLOSE\"\npass 2s\nserver clock +7d\n" +
+                    kReopen + "wait AlliancePowerFightResultDialog\npass 2s\n",
+                "tap \"CLAIM\"\nwait RewardDialog\npass 2s\ntap \"CLOSE\"\npass 2s\nserver clock -7d\n" +
+                    std::string(kReopen) + "wait AlliancePowerFightScreen\npass 2s\npowerfight seen\n");
+}
+
 const WindowPageRegistration g_PowerFightPages[] = {
     {"window-power-fight-info", "windows-menu", Page("wait AlliancePowerFightInfoDialog\npass 1s\n", kCloseDialog),
      kStart},
@@ -33,6 +50,7 @@ const WindowPageRegistration g_PowerFightPages[] = {
      Page("tap AlliancePowerFightScreen.m_LeaderboardButton\nwait AlliancePowerFightLeaderBoardsDialog\npass 3s\n",
           kCloseDialog),
      kStart},
+    {"window-power-fight-result", "windows-menu", ResultPage(), kStart},
 };
 
 }  // namespace

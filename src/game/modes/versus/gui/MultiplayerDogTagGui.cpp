@@ -1,0 +1,56 @@
+#include "game/modes/versus/gui/MultiplayerDogTagGui.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "framework/core/pools/GuiPool.h"
+#include "game/model/heroes/Hero.h"
+
+namespace Kelvo::PVP {
+
+KELVO_REGISTER(MultiplayerDogTagGui);
+
+void MultiplayerDogTagGui::Describe(Engine::Type<MultiplayerDogTagGui>& type) {
+    type.Name("Kelvo::PVP::MultiplayerDogTagGui")
+        .Base<Engine::Component>()
+        .Field("m_DogTag", &MultiplayerDogTagGui::m_DogTag);
+}
+
+void MultiplayerDogTagGui::Initialize(bool activeDogTag) {
+    if (m_DogTag) m_DogTag->SetSprite(activeDogTag ? kFilledSprite : kEmptySprite);
+}
+
+bool MultiplayerDogTagGui::isFilled() const { return m_DogTag && m_DogTag->sprite() == kFilledSprite; }
+
+void MultiplayerDogTagRow::Bind(Engine::Ref<Tarnwick::Core::GuiPool> pool, Engine::Ref<Engine::GameObject> grid,
+                                Engine::Ref<Engine::GameObject> unlimited) {
+    m_Pool = std::move(pool);
+    m_Grid = std::move(grid);
+    m_Unlimited = std::move(unlimited);
+}
+
+void MultiplayerDogTagRow::Show(const Hero* hero) {
+    const bool unlimited = hero && hero->hasUnlimitedDogTags();
+    if (m_Unlimited) m_Unlimited->SetActive(unlimited);
+    const int32_t count = hero && !unlimited ? std::max(0, hero->maxDogTags()) : 0;
+    Resize(static_cast<size_t>(count));
+    const int32_t left = hero ? hero->dogTags() : 0;
+    for (size_t pip = 0; pip < m_Pips.size(); ++pip) m_Pips[pip]->Initialize(static_cast<int32_t>(pip) < left);
+}
+
+void MultiplayerDogTagRow::Resize(size_t count) {
+    while (m_Pips.size() > count) {
+        if (m_Pool) m_Pool->Return(m_Pips.back());
+        m_Pips.pop_back();
+    }
+    while (m_Pips.size() < count && m_Pool && m_Grid) {
+        auto pip = m_Pool->Rent<MultiplayerDogTagGui>(&m_Grid->transform());
+        if (!pip) return;
+        pip->transform().SetLocalScale({1, 1, 1});
+        pip->transform().SetAsLastSibling();
+        m_Pips.push_back(std::move(pip));
+    }
+}
+
+}  // namespace Kelvo::PVP

@@ -1,0 +1,68 @@
+#include "game/social/alliances/profile/AllianceInPlayerProfileRecord.h"
+
+#include "engine/ui/Text.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/social/alliances/dialogs/AllianceDialog.h"
+#include "game/social/alliances/gui/AllianceRecordGui.h"
+#include "game/social/alliances/gui/AllianceScreen.h"
+#include "game/social/alliances/manager/AllianceManager.h"
+#include "game/social/alliances/model/Alliance.h"
+#include "game/social/alliances/model/AllianceRankGui.h"
+
+namespace Kelvo {
+
+using Alliances::Alliance;
+
+KELVO_REGISTER(AllianceInPlayerProfileRecord);
+
+void AllianceInPlayerProfileRecord::Describe(Engine::Type<AllianceInPlayerProfileRecord>& type) {
+    type.Name("Kelvo::AllianceInPlayerProfileRecord")
+        .Base<Engine::Component>()
+        .Field("m_Record", &AllianceInPlayerProfileRecord::m_Record)
+        .Field("m_AllianceRank", &AllianceInPlayerProfileRecord::m_AllianceRank);
+}
+
+void AllianceInPlayerProfileRecord::Construct(
+    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_Alliances = std::move(alliances.value);
+    m_Localization = std::move(localization.value);
+    m_GuiModule = std::move(guiModule.value);
+    if (menu.value) {
+        m_AllianceScreen = menu.value->Reference<AllianceScreen>();
+        m_AllianceDialog = menu.value->Reference<AllianceDialog>();
+    }
+}
+
+void AllianceInPlayerProfileRecord::Initialize(Alliances::AllianceRank rank, Engine::Ref<Alliance> alliance,
+                                               Engine::Ref<Tarnwick::Core::GUIDialog> holder) {
+    m_Holder = holder;
+    m_Record->Bind(std::move(alliance), {}, [this](Engine::Ref<Alliance> chosen) { Open(std::move(chosen)); });
+    const auto look = AllianceRankGui::GetDefinition(rank);
+    if (!look || !m_Localization) return;
+    m_AllianceRank->SetText(m_Localization->LocalizeFormat(look->titleLocalizationId, {look->colorString}));
+}
+
+void AllianceInPlayerProfileRecord::Open(Engine::Ref<Alliance> alliance) {
+    if (!m_GuiModule || !m_Alliances || !alliance) return;
+    const auto own = m_Alliances->isInAlliance() ? m_Alliances->data()->alliance() : nullptr;
+    if (own && own->id() == alliance->id()) {
+        m_GuiModule->HideAllDialogs();
+        if (const auto screen = m_AllianceScreen ? m_AllianceScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
+        return;
+    }
+    const auto dialog = m_AllianceDialog ? m_AllianceDialog->Value() : nullptr;
+    if (!dialog) return;
+    if (const auto holder = m_Holder.Lock()) m_GuiModule->HideDialog(holder);
+    const auto alliances = m_Alliances;
+    dialog->ShowAlliance(std::move(alliance), [alliances](Engine::Ref<Alliance> chosen) {
+        return alliances->JoinAlliance(std::move(chosen));
+    });
+}
+
+}  // namespace Kelvo
