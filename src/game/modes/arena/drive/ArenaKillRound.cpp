@@ -14,16 +14,6 @@ namespace {
 
 constexpr const char* kOpenArena = "server win 1 20\n";
 
-constexpr const char* kToArena = R"(restart
-wait GameModesScreen 30s
-wait no LoadingOverlay 30s
-pass 2s
-drag 540,900 540,1500 1s
-pass 1s
-tap "ARENA"
-wait ArenaScreen
-)";
-
 constexpr const char* kArenaRun = R"(pass 2s
 tap ArenaScreen.m_PlayButtonGui
 pass 3s
@@ -37,13 +27,14 @@ wait ArenaScreen
 pass 2s
 )";
 
-const Engine::KillRoundRegistration g_ArenaRun{{"arena run",
-                                                std::string(kOpenArena) + "server clock +1d\n" + kToArena + kArenaRun,
-                                                {"createarenagame", "endarenagame"}}};
+const Engine::KillRoundRegistration g_ArenaRun{
+    {"arena run",
+     std::string(kOpenArena) + "server clock +1d\n" + HubModeScript("ARENA", "ArenaScreen") + kArenaRun,
+     {"createarenagame", "endarenagame"}}};
 
 const bool g_ArenaAccount =
-    (Engine::Monkey::AddAccount(
-         "arena", std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) + kOpenArena + kToArena),
+    (Engine::Monkey::AddAccount("arena", std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) +
+                                             kOpenArena + HubModeScript("ARENA", "ArenaScreen")),
      true);
 
 }  // namespace

@@ -11,19 +11,12 @@ namespace {
 
 constexpr const char* kDailyOps = R"(server win 1 8
 server give wallet tickets 30
-restart
-wait GameModesScreen 30s
-wait no LoadingOverlay 30s
-pass 2s
-drag 540,900 540,1500 1s
-pass 1s
-tap "DAILY OPS"
-wait DailyOpsScreen
 )";
 
-const bool g_DailyOps = (Engine::Monkey::AddAccount("dailyops", std::string(kReturningPlayerScript) +
-                                                                    std::string(kVeteranAccountScript) + kDailyOps),
-                         true);
+const bool g_DailyOps =
+    (Engine::Monkey::AddAccount("dailyops", std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) +
+                                                kDailyOps + HubModeScript("DAILY OPS", "DailyOpsScreen")),
+     true);
 
 }  // namespace
 

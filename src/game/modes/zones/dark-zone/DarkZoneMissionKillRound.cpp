@@ -1,4 +1,7 @@
+#include <string>
+
 #include "engine/drive/KillRun.h"
+#include "game/start/login/ReturningPlayerScript.h"
 
 // A kill run's round of the dark zone's own play: mission 16 opens the zone, and each round moves the server a day
 // on, which deals a new ladder and rests the team. The round wins the first mission from the hub to the zone's
@@ -8,17 +11,7 @@ namespace Kelvo {
 
 namespace {
 
-constexpr const char* kDarkZoneMissionRound = R"(server win 1 16
-server clock +1d
-restart
-wait GameModesScreen 30s
-wait no LoadingOverlay 30s
-pass 2s
-drag 540,900 540,1500 1s
-pass 1s
-tap "DARK ZONE"
-wait DarkZoneScreen
-pass 1s
+constexpr const char* kDarkZoneMission = R"(pass 1s
 tap "Mission 1"
 wait DarkZoneDialog
 pass 1s
@@ -34,8 +27,11 @@ wait DarkZoneScreen
 pass 2s
 )";
 
-const Engine::KillRoundRegistration g_DarkZoneMission{
-    {"dark zone mission", kDarkZoneMissionRound, {"createdarkzonegame", "enddarkzonegame"}}};
+const Engine::KillRoundRegistration g_DarkZoneMission{{"dark zone mission",
+                                                       std::string("server win 1 16\nserver clock +1d\n") +
+                                                           HubModeScript("DARK ZONE", "DarkZoneScreen") +
+                                                           kDarkZoneMission,
+                                                       {"createdarkzonegame", "enddarkzonegame"}}};
 
 }  // namespace
 
