@@ -24,7 +24,11 @@ class GUIReference;
 
 namespace Kelvo {
 
+class AlliancePowerFightScreen;
+class AllianceTasksScreen;
 class CampaignCurrencyShortcutLocation;
+class DailyGoldInfoDialog;
+class GrowthFundDialog;
 class OfferCurrencyShortcutLocation;
 class OffersGuiManager;
 class ShopScreen;
@@ -105,6 +109,12 @@ private:
     void PressShopTab(const ShopTabCurrencyShortcutLocation& location);
     /// An offer's dialog opens above the list, its close button at once.
     void PressOffer(const OfferCurrencyShortcutLocation& location);
+    /// A place with one screen of its own: the open dialogs give way to it.
+    template <class TScreen>
+    void HideAndShowScreen(const Engine::Ref<Tarnwick::Core::GUIReference<TScreen>>& screen);
+    /// A place with one dialog of its own, which opens above the list.
+    template <class TDialog>
+    void ShowAbove(const Engine::Ref<Tarnwick::Core::GUIReference<TDialog>>& dialog);
     void OnPurchase(const Engine::Ref<IInApplicationPurchaseAction>& purchase);
     Engine::Ref<Engine::GameObject> RentRecord(int index);
     void ReleaseRecord(const Engine::Ref<Engine::GameObject>& item);
@@ -128,6 +138,10 @@ private:
     Engine::Ref<CampaignShortcutOpener> m_CampaignOpener;
     Engine::Ref<OffersGuiManager> m_OffersGuiManager;
     Engine::Ref<Tarnwick::Core::GUIReference<ShopScreen>> m_ShopScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksScreen>> m_AllianceTasksScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightScreen>> m_AlliancePowerFightScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<DailyGoldInfoDialog>> m_DailyGoldInfoDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<GrowthFundDialog>> m_GrowthFundDialog;
 
     Engine::Disposable m_PurchaseSubscription;
     std::vector<Engine::Ref<CurrencyShortcutLocation>> m_Locations;
