@@ -6,14 +6,17 @@
 #include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/liveops/growthfunds/GrowthFundsManager.h"
 #include "game/liveops/offers/OffersManager.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/shortcuts/currency/AllianceCurrencyShortcutLocations.h"
 #include "game/menu/shortcuts/currency/CampaignCurrencyShortcutLocation.h"
+#include "game/menu/shortcuts/currency/ModeCurrencyShortcutLocations.h"
 #include "game/menu/shortcuts/currency/ShopCurrencyShortcutLocations.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/wallet/Currency.h"
 #include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/raids/RaidManager.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
 #include "game/social/alliances/manager/AllianceManager.h"
@@ -30,7 +33,11 @@ void CurrencyShortcutLocationManager::Construct(
     Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFightManager,
     Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasksManager,
     Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
-    Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager) {
+    Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
+    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+    Engine::Optional<Engine::Ref<RaidManager>> raidManager) {
+    m_Unlocks = std::move(unlocks.value);
+    m_RaidManager = std::move(raidManager.value);
     m_AllianceManager = std::move(allianceManager.value);
     m_PowerFightManager = std::move(powerFightManager.value);
     m_AllianceTasksManager = std::move(allianceTasksManager.value);
@@ -52,9 +59,9 @@ std::vector<Engine::Ref<CurrencyShortcutLocation>> CurrencyShortcutLocationManag
     auto append = [&locations](std::vector<Engine::Ref<CurrencyShortcutLocation>> more) {
         locations.insert(locations.end(), more.begin(), more.end());
     };
-    // TODO(arena, calendars, crates, zones, tasks, shop, operations, raids, events, titans, versus): the arenas,
-    // calendars, crates, daily ops and tasks, the zones, deals, operation packs, raids, live events, the stores,
-    // titans and versus add their places.
+    // TODO(arena, calendars, crates, zones, tasks, shop, operations, events, titans, versus): the arenas,
+    // calendars, crates, daily ops and tasks, the zones, deals, operation packs, live events, the stores, titans and
+    // versus add their places.
     append(AllianceLocations(*reward));
     append(CampaignCurrencyShortcutLocation::GetLocations(m_Localization, *m_CampaignManager, *reward));
     if (m_DailyGoldManager)
@@ -63,6 +70,8 @@ std::vector<Engine::Ref<CurrencyShortcutLocation>> CurrencyShortcutLocationManag
     if (m_GrowthFundsManager)
         append(GrowthFundCurrencyShortcutLocation::GetLocations(*m_GrowthFundsManager, m_Localization, *reward));
     if (m_OffersManager) append(OfferCurrencyShortcutLocation::GetLocations(*m_OffersManager, *reward));
+    if (m_RaidManager && m_Unlocks)
+        append(RaidCurrencyShortcutLocation::GetLocations(*m_RaidManager, *m_Unlocks, m_Localization, reward));
     std::sort(locations.begin(), locations.end(),
               [](const auto& a, const auto& b) { return a->sortingNumber() < b->sortingNumber(); });
     return locations;

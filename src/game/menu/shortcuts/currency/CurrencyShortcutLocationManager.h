@@ -18,7 +18,9 @@ class AllianceTasksManager;
 class CampaignManager;
 class Currency;
 class DailyGoldManager;
+class GameModesUnlockManager;
 class GrowthFundsManager;
+class RaidManager;
 class CurrencyShortcutLocation;
 class GameReward;
 class GameRewardParsing;
@@ -40,7 +42,9 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFightManager = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> allianceTasksManager = {},
                    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {},
-                   Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {});
+                   Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {},
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {},
+                   Engine::Optional<Engine::Ref<RaidManager>> raidManager = {});
 
     /// A new list, ordered by sorting number; empty when nothing gives the currency.
     std::vector<Engine::Ref<CurrencyShortcutLocation>> FindShortcutLocations(const Currency& currency) const;
@@ -54,6 +58,8 @@ private:
     Engine::Ref<Alliances::AllianceTasksManager> m_AllianceTasksManager;
     Engine::Ref<DailyGoldManager> m_DailyGoldManager;
     Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
+    Engine::Ref<GameModesUnlockManager> m_Unlocks;
+    Engine::Ref<RaidManager> m_RaidManager;
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<GameRewardParsing> m_GameRewardParsing;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;

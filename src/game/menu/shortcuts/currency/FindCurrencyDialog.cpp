@@ -25,10 +25,12 @@
 #include "game/menu/offers/growthfund/GrowthFundDialog.h"
 #include "game/menu/shop/ShopScreen.h"
 #include "game/menu/shortcuts/CampaignShortcutOpener.h"
+#include "game/menu/shortcuts/ModeShortcutOpener.h"
 #include "game/menu/shortcuts/currency/AllianceCurrencyShortcutLocations.h"
 #include "game/menu/shortcuts/currency/CampaignCurrencyShortcutLocation.h"
 #include "game/menu/shortcuts/currency/CurrencyShortcutLocationManager.h"
 #include "game/menu/shortcuts/currency/FindCurrencyRecord.h"
+#include "game/menu/shortcuts/currency/ModeCurrencyShortcutLocations.h"
 #include "game/menu/shortcuts/currency/ShopCurrencyShortcutLocations.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/wallet/Currency.h"
@@ -67,7 +69,8 @@ void FindCurrencyDialog::Construct(Engine::Ref<CampaignManager> campaignManager,
                                    Engine::Ref<SelectCampaignManager> selectCampaignManager,
                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
-                                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
+                                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule) {
     m_OffersGuiManager = std::move(offersGuiManager.value);
     if (menu.value) {
         m_ShopScreen = menu.value->Reference<ShopScreen>();
@@ -81,6 +84,10 @@ void FindCurrencyDialog::Construct(Engine::Ref<CampaignManager> campaignManager,
     m_DialogCache = std::move(dialogCache);
     m_EventAggregator = std::move(eventAggregator.value);
     m_Pool = std::move(pool.value);
+    m_ModeOpener = Engine::New<ModeShortcutOpener>(
+        ModeShortcutOpener::Managers{
+            m_DialogCache, gameModesUnlockManager.value, {}, {}, m_OffersGuiManager, {}, {}, {}, {}},
+        std::move(guiModule.value), menu.value);
     m_CampaignOpener = Engine::New<CampaignShortcutOpener>(std::move(campaignManager), m_DialogCache,
                                                            std::move(gameModesUnlockManager.value),
                                                            std::move(selectCampaignManager), menu.value);
@@ -211,7 +218,9 @@ void FindCurrencyDialog::OnShortcutClicked(const Engine::Ref<CurrencyShortcutLoc
     if (location.As<PowerFightCurrencyShortcutLocation>()) return HideAndShowScreen(m_AlliancePowerFightScreen);
     if (location.As<DailyGoldCurrencyShortcutLocation>()) return ShowAbove(m_DailyGoldInfoDialog);
     if (location.As<GrowthFundCurrencyShortcutLocation>()) return ShowAbove(m_GrowthFundDialog);
-    // TODO(arena, calendars, crates, zones, tasks, shop, operations, raids, events, titans, versus):
+    if (const auto raid = location.As<RaidCurrencyShortcutLocation>())
+        return m_ModeOpener->OpenRaids(raid->isRaidsLocked(), [] {});
+    // TODO(arena, calendars, crates, zones, tasks, shop, operations, events, titans, versus):
     // the other kinds of place open their screens and dialogs; no such place is listed until its feature exists.
     Engine::Log::Info("This place's screen is not available yet");
     m_DialogCache->HideAllUnImportantDialogues();

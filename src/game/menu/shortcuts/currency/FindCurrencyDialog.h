@@ -16,6 +16,7 @@ class Text;
 namespace Tarnwick::Core {
 class EventAggregator;
 class GUIMenu;
+class GUIModule;
 class GUIPooledGrid;
 class GuiPool;
 template <class T>
@@ -40,6 +41,7 @@ namespace DataPresets {
 class CurrencyTypePreset;
 }
 class CampaignShortcutOpener;
+class ModeShortcutOpener;
 class CurrencyShortcutLocation;
 class CurrencyShortcutLocationManager;
 class DialogCache;
@@ -75,7 +77,8 @@ public:
                    Engine::Ref<SelectCampaignManager> selectCampaignManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager = {},
-                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {});
 
     /// Shows the dialog for the dialog cache's missing currency, hiding `dialogsToHide` as it shows. When it is
     /// open already, the dialogs above it are hidden and it is drawn again for the currency now asked for.
@@ -136,6 +139,7 @@ private:
     Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<CampaignShortcutOpener> m_CampaignOpener;
+    Engine::Ref<ModeShortcutOpener> m_ModeOpener;
     Engine::Ref<OffersGuiManager> m_OffersGuiManager;
     Engine::Ref<Tarnwick::Core::GUIReference<ShopScreen>> m_ShopScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksScreen>> m_AllianceTasksScreen;
