@@ -6,10 +6,12 @@
 #include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/liveops/growthfunds/GrowthFundsManager.h"
 #include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/operations/OperationPacksManager.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/shortcuts/currency/AllianceCurrencyShortcutLocations.h"
 #include "game/menu/shortcuts/currency/CampaignCurrencyShortcutLocation.h"
 #include "game/menu/shortcuts/currency/ModeCurrencyShortcutLocations.h"
+#include "game/menu/shortcuts/currency/OperationPackCurrencyShortcutLocation.h"
 #include "game/menu/shortcuts/currency/ShopCurrencyShortcutLocations.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/rewards/GameReward.h"
@@ -35,7 +37,9 @@ void CurrencyShortcutLocationManager::Construct(
     Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
     Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager,
     Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-    Engine::Optional<Engine::Ref<RaidManager>> raidManager) {
+    Engine::Optional<Engine::Ref<RaidManager>> raidManager,
+    Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager) {
+    m_OperationPacksManager = std::move(operationPacksManager.value);
     m_Unlocks = std::move(unlocks.value);
     m_RaidManager = std::move(raidManager.value);
     m_AllianceManager = std::move(allianceManager.value);
@@ -59,9 +63,8 @@ std::vector<Engine::Ref<CurrencyShortcutLocation>> CurrencyShortcutLocationManag
     auto append = [&locations](std::vector<Engine::Ref<CurrencyShortcutLocation>> more) {
         locations.insert(locations.end(), more.begin(), more.end());
     };
-    // TODO(arena, calendars, crates, zones, tasks, shop, operations, events, titans, versus): the arenas,
-    // calendars, crates, daily ops and tasks, the zones, deals, operation packs, live events, the stores, titans and
-    // versus add their places.
+    // TODO(arena, calendars, crates, zones, tasks, shop, events, titans, versus): the arenas, calendars, crates,
+    // daily ops and tasks, the zones, deals, live events, the stores, titans and versus add their places.
     append(AllianceLocations(*reward));
     append(CampaignCurrencyShortcutLocation::GetLocations(m_Localization, *m_CampaignManager, *reward));
     if (m_DailyGoldManager)
@@ -70,6 +73,8 @@ std::vector<Engine::Ref<CurrencyShortcutLocation>> CurrencyShortcutLocationManag
     if (m_GrowthFundsManager)
         append(GrowthFundCurrencyShortcutLocation::GetLocations(*m_GrowthFundsManager, m_Localization, *reward));
     if (m_OffersManager) append(OfferCurrencyShortcutLocation::GetLocations(*m_OffersManager, *reward));
+    if (m_OperationPacksManager)
+        append(OperationPackCurrencyShortcutLocation::GetLocations(*m_OperationPacksManager, m_Localization, *reward));
     if (m_RaidManager && m_Unlocks)
         append(RaidCurrencyShortcutLocation::GetLocations(*m_RaidManager, *m_Unlocks, m_Localization, reward));
     std::sort(locations.begin(), locations.end(),

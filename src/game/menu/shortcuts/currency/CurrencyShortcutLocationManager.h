@@ -20,6 +20,7 @@ class Currency;
 class DailyGoldManager;
 class GameModesUnlockManager;
 class GrowthFundsManager;
+class OperationPacksManager;
 class RaidManager;
 class CurrencyShortcutLocation;
 class GameReward;
@@ -44,7 +45,8 @@ public:
                    Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager = {},
                    Engine::Optional<Engine::Ref<GrowthFundsManager>> growthFundsManager = {},
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {},
-                   Engine::Optional<Engine::Ref<RaidManager>> raidManager = {});
+                   Engine::Optional<Engine::Ref<RaidManager>> raidManager = {},
+                   Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {});
 
     /// A new list, ordered by sorting number; empty when nothing gives the currency.
     std::vector<Engine::Ref<CurrencyShortcutLocation>> FindShortcutLocations(const Currency& currency) const;
@@ -60,6 +62,7 @@ private:
     Engine::Ref<GrowthFundsManager> m_GrowthFundsManager;
     Engine::Ref<GameModesUnlockManager> m_Unlocks;
     Engine::Ref<RaidManager> m_RaidManager;
+    Engine::Ref<OperationPacksManager> m_OperationPacksManager;
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<GameRewardParsing> m_GameRewardParsing;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;

@@ -26,11 +26,13 @@
 #include "game/menu/shop/ShopScreen.h"
 #include "game/menu/shortcuts/CampaignShortcutOpener.h"
 #include "game/menu/shortcuts/ModeShortcutOpener.h"
+#include "game/menu/shortcuts/PlaceShortcutOpener.h"
 #include "game/menu/shortcuts/currency/AllianceCurrencyShortcutLocations.h"
 #include "game/menu/shortcuts/currency/CampaignCurrencyShortcutLocation.h"
 #include "game/menu/shortcuts/currency/CurrencyShortcutLocationManager.h"
 #include "game/menu/shortcuts/currency/FindCurrencyRecord.h"
 #include "game/menu/shortcuts/currency/ModeCurrencyShortcutLocations.h"
+#include "game/menu/shortcuts/currency/OperationPackCurrencyShortcutLocation.h"
 #include "game/menu/shortcuts/currency/ShopCurrencyShortcutLocations.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/wallet/Currency.h"
@@ -87,6 +89,9 @@ void FindCurrencyDialog::Construct(Engine::Ref<CampaignManager> campaignManager,
     m_ModeOpener = Engine::New<ModeShortcutOpener>(
         ModeShortcutOpener::Managers{
             m_DialogCache, gameModesUnlockManager.value, {}, {}, m_OffersGuiManager, {}, {}, {}, {}},
+        guiModule.value, menu.value);
+    m_PlaceOpener = Engine::New<PlaceShortcutOpener>(
+        PlaceShortcutOpener::Managers{m_DialogCache, gameModesUnlockManager.value, {}, m_ModeOpener},
         std::move(guiModule.value), menu.value);
     m_CampaignOpener = Engine::New<CampaignShortcutOpener>(std::move(campaignManager), m_DialogCache,
                                                            std::move(gameModesUnlockManager.value),
@@ -220,7 +225,9 @@ void FindCurrencyDialog::OnShortcutClicked(const Engine::Ref<CurrencyShortcutLoc
     if (location.As<GrowthFundCurrencyShortcutLocation>()) return ShowAbove(m_GrowthFundDialog);
     if (const auto raid = location.As<RaidCurrencyShortcutLocation>())
         return m_ModeOpener->OpenRaids(raid->isRaidsLocked(), [] {});
-    // TODO(arena, calendars, crates, zones, tasks, shop, operations, events, titans, versus):
+    if (const auto pack = location.As<OperationPackCurrencyShortcutLocation>())
+        return m_PlaceOpener->OpenOperationPack(pack->pack(), [] {});
+    // TODO(arena, calendars, crates, zones, tasks, shop, events, titans, versus):
     // the other kinds of place open their screens and dialogs; no such place is listed until its feature exists.
     Engine::Log::Info("This place's screen is not available yet");
     m_DialogCache->HideAllUnImportantDialogues();

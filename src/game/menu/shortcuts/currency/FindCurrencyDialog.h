@@ -42,6 +42,7 @@ class CurrencyTypePreset;
 }
 class CampaignShortcutOpener;
 class ModeShortcutOpener;
+class PlaceShortcutOpener;
 class CurrencyShortcutLocation;
 class CurrencyShortcutLocationManager;
 class DialogCache;
@@ -140,6 +141,7 @@ private:
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<CampaignShortcutOpener> m_CampaignOpener;
     Engine::Ref<ModeShortcutOpener> m_ModeOpener;
+    Engine::Ref<PlaceShortcutOpener> m_PlaceOpener;
     Engine::Ref<OffersGuiManager> m_OffersGuiManager;
     Engine::Ref<Tarnwick::Core::GUIReference<ShopScreen>> m_ShopScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksScreen>> m_AllianceTasksScreen;
