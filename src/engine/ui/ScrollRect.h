@@ -54,6 +54,8 @@ public:
     void SetVelocity(Vector2 velocity) { m_Velocity = velocity; }
     bool dragging() const { return m_Dragging; }
 
+    /// The viewport, or the scroll view's own rectangle when it names none.
+    RectTransform& viewport() const;
     Vector2 normalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
     /// Stops the glide.
@@ -73,7 +75,6 @@ private:
     struct Span {
         Vector2 viewMin, viewMax, contentMin, contentMax;
     };
-    RectTransform& viewport() const;
     Span Measure() const;
     /// How far the content must move to be back within bounds, were it moved by `delta`.
     Vector2 Offset(Vector2 delta) const;

@@ -57,7 +57,7 @@ class SchemaTest(unittest.TestCase):
         tables = {t["name"]: t for t in schema["tables"]}
         self.assertEqual(len(tables), 108)
         self.assertEqual(sum("ids" in t for t in tables.values()), 55)
-        self.assertEqual(sum("key" in t for t in tables.values()), 64)
+        self.assertEqual(sum("key" in t for t in tables.values()), 65)
         self.assertEqual({n: len(tables[n]["ids"]) for n in ("RewardSets", "MissionChallengeConfig", "OfferConfig")},
                          {"RewardSets": 827, "MissionChallengeConfig": 217, "OfferConfig": 130})
         self.assertEqual(tables["AlienConfigs"]["key"], "rewa")

@@ -23,6 +23,23 @@ void GUIPooledGrid::InitializeSizes() {
                      m_TopLeftOffset + static_cast<float>(lines) * line + m_BottomRightOffset, m_CenterPivot);
 }
 
+void GUIPooledGrid::ScrollToIndex(int index) {
+    if (!scrollView() || index < 0 || index >= m_NumberOfItems) return;
+    const int axis = vertical() ? 1 : 0;
+    const float content = rectTransform().rect().size()[axis];
+    const float room = content - scrollView()->viewport().rect().size()[axis];
+    if (room > 0) {
+        const float line = vertical() ? m_ItemHeight : m_ItemWidth;
+        const float start =
+            std::clamp((m_TopLeftOffset + static_cast<float>(index / grouped()) * line) / room, 0.0f, 1.0f);
+        // A vertical list starts at its top, where the normalised position is 1.
+        Vector2 position = scrollView()->normalizedPosition();
+        position[axis] = vertical() ? 1 - start : start;
+        scrollView()->SetNormalizedPosition(position);
+    }
+    ForceChangePosition();
+}
+
 void GUIPooledGrid::SetItemSizeAndPosition(RectTransform& item, int index) { PlaceInLine(item, index, lines()); }
 
 void GUIPooledGrid::PlaceInLine(RectTransform& item, int index, const Lines& lines) {

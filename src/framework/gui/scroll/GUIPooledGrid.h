@@ -33,6 +33,8 @@ public:
     void Initialize(int count, PooledItem getter, FreeItem freer);
     /// Re-sizes the content for the current count, keeping its lower (or left) edge where it was, then a pass.
     void ForceResizeContent();
+    /// Scrolls so that the line of an index starts the view, as far as the content allows, and rents its cells.
+    void ScrollToIndex(int index);
 
     bool centerPivot() const { return m_CenterPivot; }
     GUIGrid::Arrangement arrangement() const { return m_Arrangement; }

@@ -250,12 +250,20 @@ void ExchangeData::OnServerResponse(int32_t reward, bool wasFreeSpin) {
     } else {
         m_RewardRarity = GetRarity(raw().spins - 1, reward, m_PrizeRaise);
     }
+    auto record = Engine::New<DatabaseReward>();
+    record->type = RewardType::Soft;
+    record->amount = m_SoftReward;
+    m_Prize = Engine::New<GameRewardSoft>(m_Services.wallet, record);
     if (!ReceivedReward.Empty()) {
         ReceivedReward.Raise();
         return;
     }
-    m_Services.wallet->data()->AddCurrency(CurrencyType::Soft, m_SoftReward);
+    ClaimPrizeLocally();
     m_Claiming = false;
+}
+
+void ExchangeData::ClaimPrizeLocally() {
+    if (m_Prize && !m_Prize->claimed()) m_Prize->ClaimRewardLocally();
 }
 
 void ExchangeData::WatchAd() {

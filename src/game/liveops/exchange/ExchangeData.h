@@ -85,6 +85,11 @@ public:
     bool claiming() const { return m_Claiming; }
     void SetClaiming(bool claiming) { m_Claiming = claiming; }
     int32_t softReward() const { return m_SoftReward; }
+    /// The last spin's prize as the reward dialog presents it; the server paid it with its reply, and the device
+    /// adds it once, whoever claims it first.
+    const Engine::Ref<GameReward>& prize() const { return m_Prize; }
+    /// Adds the last prize to the wallet unless that was done: what the dialog's claim would add.
+    void ClaimPrizeLocally();
     ExchangeRarity rewardRarity() const { return m_RewardRarity; }
 
     /// The ten sectors of the wheel for the next spin, in wheel order; their chances add up to 1.
@@ -132,6 +137,7 @@ private:
     bool m_Claiming = false;
     bool m_Disposed = false;
     int32_t m_SoftReward = 0;
+    Engine::Ref<GameReward> m_Prize;
     ExchangeRarity m_RewardRarity = ExchangeRarity::Common;
 };
 

@@ -59,12 +59,18 @@ void FindItemCardDialog::SetSearching() {
 
 Engine::Ref<Engine::RectTransform> FindItemCardDialog::MissionShortcutRect(
     const Engine::Ref<CampaignMission>& mission) const {
+    // The mission's Normal shortcut, where the lesson's quick win is played; its Hard one only when it has no other.
     int index = -1;
     for (size_t i = 0; i < locations().size(); ++i)
         if (const auto campaign = locations()[i].As<CampaignShortcutLocation>();
-            campaign && campaign->campaign() == mission)
+            campaign && campaign->campaign() == mission &&
+            (index < 0 || campaign->missionDifficulty() == CampaignShortcutLocation::Difficulty::Normal)) {
             index = static_cast<int>(i);
+            if (campaign->missionDifficulty() == CampaignShortcutLocation::Difficulty::Normal) break;
+        }
     const auto& grid = pooledGrid();
+    // A record below the view has no cell until the list is scrolled to it.
+    if (index >= 0 && grid) grid->ScrollToIndex(index);
     const auto button = index >= 0 && grid ? grid->GetItemOnIndex<ShortcutLocationButtonGUI>(index)
                                            : Engine::Ref<ShortcutLocationButtonGUI>();
     return button && button->buttonRectTransform() ? button->buttonRectTransform() : m_ScrollRectTransform;

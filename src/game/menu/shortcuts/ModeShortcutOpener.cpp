@@ -55,7 +55,11 @@ ModeShortcutOpener::ModeShortcutOpener(Managers managers, Engine::Ref<Tarnwick::
 }
 
 void ModeShortcutOpener::Press(const RaidShortcutLocation& location, const StartSearch& startSearch) {
-    if (location.isRaidsLocked()) return ShowModeLocked(GameMode::Raid);
+    OpenRaids(location.isRaidsLocked(), startSearch);
+}
+
+void ModeShortcutOpener::OpenRaids(bool isRaidsLocked, const StartSearch& startSearch) {
+    if (isRaidsLocked) return ShowModeLocked(GameMode::Raid);
     startSearch();
     HideDialogsAndShowScreen(m_RaidScreen);
 }

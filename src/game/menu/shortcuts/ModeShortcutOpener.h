@@ -68,6 +68,8 @@ public:
                        const Engine::Ref<Tarnwick::Core::GUIMenu>& menu);
 
     void Press(const RaidShortcutLocation& location, const StartSearch& startSearch);
+    /// Locked raids say what opens them; open ones start the search and show the raid screen.
+    void OpenRaids(bool isRaidsLocked, const StartSearch& startSearch);
     void Press(const RegularEventShortcutLocation& location, const StartSearch& startSearch);
     void Press(const DailyOpShortcutLocation& location, const StartSearch& startSearch);
     /// An offer's dialog opens above the list, its close button at once; buying is no search.

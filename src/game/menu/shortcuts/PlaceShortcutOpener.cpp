@@ -117,8 +117,12 @@ void PlaceShortcutOpener::Press(const CrateShortcutLocation& location, const Sta
 }
 
 void PlaceShortcutOpener::Press(const OperationPackShortcutLocation& location, const StartSearch& startSearch) {
+    OpenOperationPack(location.pack(), startSearch);
+}
+
+void PlaceShortcutOpener::OpenOperationPack(const Engine::Ref<OperationPack>& pack, const StartSearch& startSearch) {
     if (!m_Managers.dialogCache) return;
-    m_Managers.dialogCache->SetOperationPack(location.pack());
+    m_Managers.dialogCache->SetOperationPack(pack);
     Open(m_OperationPackInfoDialog, startSearch);
 }
 

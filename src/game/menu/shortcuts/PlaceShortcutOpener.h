@@ -31,6 +31,7 @@ class MysteriousCalendarDialog;
 class MysteriousCalendarShortcutLocation;
 class NotInAllianceDialog;
 class OperationPackInfoDialog;
+class OperationPack;
 class OperationPackShortcutLocation;
 class ShopScreen;
 class StoreDialog;
@@ -60,6 +61,8 @@ public:
     void Press(const CrateShortcutLocation& location, const StartSearch& startSearch);
     void Press(const DealShortcutLocation& location, const StartSearch& startSearch);
     void Press(const OperationPackShortcutLocation& location, const StartSearch& startSearch);
+    /// The pack's dialog opens above the list once the search has started.
+    void OpenOperationPack(const Engine::Ref<OperationPack>& pack, const StartSearch& startSearch);
     void Press(const DailyTaskShortcutLocation& location, const StartSearch& startSearch);
 
 private:

@@ -8,6 +8,8 @@
 #include "engine/data/JsonSerializer.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/KeptWatches.h"
+#include "game/liveops/exchange/ExchangeData.h"
+#include "game/liveops/exchange/ExchangeManager.h"
 #include "game/menu/shop/crates/CrateOpenDialog.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/CardsData.h"
@@ -32,8 +34,8 @@
 
 // What a restart must keep of the player's progress, for the monkey's and the scenarios' checks: the wallet, the cards,
 // the heroes, the nanobots, the player's level, the campaign's and the daily operations' records, as the device
-// holds them once the end screen (or a crate's reveal) has added what it presents. Energy and skill points are left
-// out: they refill with time.
+// holds them once the end screen (or a crate's reveal, or the exchange wheel) has added what it presents. Energy and
+// skill points are left out: they refill with time.
 namespace Kelvo {
 
 namespace {
@@ -123,6 +125,9 @@ std::string KeptProgress() {
     if (darkZone) darkZone->ClaimLastDarkZoneRewardsLocal();
     // And an opened crate's reveal, which adds the rewards as its last card comes in.
     if (const auto crate = DriveSteps::FromLoadedScenes<CrateOpenDialog>()) crate->ClaimRewardsLocally();
+    // And the exchange wheel's prize, which the wheel slows down to and its dialog adds as it closes.
+    if (const auto exchange = DriveSteps::FromLoadedScenes<ExchangeManager>())
+        if (exchange->data()) exchange->data()->ClaimPrizeLocally();
     Engine::Json kept = Engine::Json::Object();
     kept["wallet"] = RecordOf(wallet->data());
     kept["cards"] = RecordOf(cards->data());

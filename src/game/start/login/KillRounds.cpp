@@ -86,9 +86,11 @@ wait GameModesScreen 60s
 const Engine::KillRoundRegistration g_Mission{{"mission", kMissionRound, {"creategame", "endgame"}}};
 const Engine::KillRoundRegistration g_Upgrade{{"upgrade", kUpgradeRound, {"usenanobot"}}};
 const Engine::KillRoundRegistration g_Claim{{"claim", kClaimRound, {"getplayerdata"}, kClaimRecovery}};
-// A killed server leaves the game's requests without a reply, and the outage of the claim keeps it offline.
+// A killed server leaves the game's requests without a reply, and the outage of the claim keeps it offline; killed
+// between the push channel's connection and its subscription's answer, it leaves the subscription unanswered.
 const bool g_Allowed = [] {
-    for (const char* line : {"Empty reply from server", "ID_UnableToConnectToServer", "timed out"})
+    for (const char* line : {"Empty reply from server", "ID_UnableToConnectToServer", "timed out",
+                             "Couldn't subscribe to room on websocket server"})
         Engine::KillRun::Allow(line);
     return true;
 }();

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace Kelvo {
@@ -26,5 +27,13 @@ server give nanoBots nanoBots.nanobot2 6000
 restart
 wait GameModesScreen 30s
 )";
+
+/// From a restart to the screen of a mode of the hub: the hub's featured events can push the lower modes below the
+/// fold, so the list scrolls before the tap on the mode's button.
+inline std::string HubModeScript(std::string_view button, std::string_view screen) {
+    return "restart\nwait GameModesScreen 30s\nwait no LoadingOverlay 30s\npass 2s\ndrag 540,900 540,1500 1s\npass 1s\n"
+           "tap \"" +
+           std::string(button) + "\"\nwait " + std::string(screen) + "\n";
+}
 
 }  // namespace Kelvo

@@ -6,6 +6,9 @@
 #include "framework/server/errors/ServerError.h"
 #include "game/liveops/exchange/ExchangeData.h"
 #include "game/model/data/core/ServerTime.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/rewards/RewardManagerGui.h"
+#include "game/model/wallet/Wallet.h"
 #include "game/start/settings/DeviceRecordsFixture.h"
 
 namespace Kelvo {
@@ -25,6 +28,7 @@ protected:
         services.serverModule = module;
         services.configurations = configurations;
         services.clock = Engine::New<ServerTime>();
+        services.wallet = wallet;
         data->SetServices(std::move(services));
         data->ReceivedReward.Add(this, [this] { ++received; });
         data->SpinFailed.Add(this, [this] { ++failed; });
@@ -45,6 +49,7 @@ protected:
     }
 
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations;
+    Engine::Ref<Wallet> wallet = Engine::New<Wallet>();
     Engine::Ref<ExchangeData> data = Engine::New<ExchangeData>();
     Engine::Disposable errors;
     int received = 0;
@@ -65,6 +70,28 @@ TEST_F(ExchangeSpinTest, APrizeArrivesWithItsRowsRarityAndARefusedSpinWinsNothin
     EXPECT_FALSE(data->claiming());
     EXPECT_EQ(data->softReward(), 30000) << "the last prize is kept";
     EXPECT_EQ(data->rewardRarity(), ExchangeRarity::Rare);
+}
+
+TEST_F(ExchangeSpinTest, APresentedPrizeIsAddedOnceWhoeverClaimsItFirst) {
+    Spin(R"({"id":1,"bfs":{},"softAmount":55000})");
+    ASSERT_TRUE(data->prize());
+    EXPECT_EQ(wallet->data()->softCurrency(), 0) << "the wheel is still slowing down to the prize";
+    // A restart's watch reads the device as the dialog will leave it; the dialog's own claim then adds nothing.
+    data->ClaimPrizeLocally();
+    EXPECT_EQ(wallet->data()->softCurrency(), 55000);
+    const auto dialog = Engine::New<RewardManagerGui>();
+    dialog->SetRewards({data->prize()}, "ID_SpinReward");
+    dialog->ClaimRewardsLocally();
+    data->ClaimPrizeLocally();
+    EXPECT_EQ(wallet->data()->softCurrency(), 55000);
+
+    // Nobody presents a prize that arrives with the shop closed: it goes to the wallet at once, and once.
+    data->ReceivedReward.RemoveAll(this);
+    data->SetClaiming(false);
+    Spin(R"({"id":1,"bfs":{},"softAmount":12000})");
+    EXPECT_FALSE(data->claiming());
+    data->ClaimPrizeLocally();
+    EXPECT_EQ(wallet->data()->softCurrency(), 67000);
 }
 
 }  // namespace

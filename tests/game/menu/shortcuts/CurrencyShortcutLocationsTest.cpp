@@ -5,12 +5,18 @@
 #include "engine/ui/Graphic.h"
 
 #include "../../modes/campaign/CampaignFixture.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/shortcuts/currency/CampaignCurrencyShortcutLocation.h"
 #include "game/menu/shortcuts/currency/CurrencyShortcutLocationManager.h"
 #include "game/menu/shortcuts/currency/FindCurrencyRecord.h"
+#include "game/menu/shortcuts/currency/ModeCurrencyShortcutLocations.h"
 #include "game/model/data/core/WalletData.h"
+#include "game/model/records/core/DatabaseReward.h"
+#include "game/model/records/progression/RaidDataRaw.h"
 #include "game/model/tables/missions/RewardSets.h"
 #include "game/model/wallet/Currency.h"
+#include "game/modes/raids/RaidData.h"
+#include "game/modes/raids/RaidManager.h"
 
 namespace CampaignTests {
 
@@ -92,6 +98,42 @@ TEST_F(CurrencyShortcutLocationsTest, ARowDrawnAgainForARefreshedListAnswersAPre
     button->onClick.Raise();
     EXPECT_EQ(presses, 1);
     Engine::DestroyImmediate(*object);
+}
+
+TEST_F(CurrencyShortcutLocationsTest, TheRaidsGiveWhatARaidNotYetClaimedPaysAndSortWithTheLockedPlacesWhileClosed) {
+    auto raids = object->AddComponent<Kelvo::RaidManager>();
+    raids->Construct({}, {}, {}, {}, {configs}, {parsing});
+    auto record = Engine::New<Kelvo::RaidDataRaw>();
+    for (const auto& [id, claimed, type] :
+         {std::tuple{"claimed", true, Kelvo::RewardType::Hard}, std::tuple{"open", false, Kelvo::RewardType::Soft}}) {
+        auto raid = Engine::New<Kelvo::RaidRaw>();
+        raid->raidId = id;
+        raid->duration = 1;
+        raid->isClaimed = claimed;
+        auto reward = Engine::New<Kelvo::DatabaseReward>();
+        reward->type = type;
+        reward->amount = 5;
+        raid->rewards.push_back(reward);
+        record->raids.push_back(raid);
+    }
+    raids->data()->Load(record);
+    auto unlocks = object->AddComponent<Kelvo::GameModesUnlockManager>();
+    unlocks->Construct(configs, manager, {});
+    shortcuts->Construct(manager, parsing, {}, {}, {}, {}, {}, {}, {}, {unlocks}, {raids});
+    const auto raidPlace = [this](CurrencyType type) -> Ref<Kelvo::RaidCurrencyShortcutLocation> {
+        for (const auto& location : shortcuts->FindShortcutLocations(*wallet->data()->CreateNotEnoughCurrency(type, 1)))
+            if (auto raid = location.As<Kelvo::RaidCurrencyShortcutLocation>()) return raid;
+        return {};
+    };
+    // Only the claimed raid pays gold, so gold finds no raid; the open one pays Bucks.
+    EXPECT_FALSE(raidPlace(CurrencyType::Hard));
+    const auto bucks = raidPlace(CurrencyType::Soft);
+    ASSERT_TRUE(bucks);
+    EXPECT_EQ(bucks->isRaidsLocked(), unlocks->isRaidsLocked());
+    EXPECT_EQ(bucks->sortingNumber(), CurrencyShortcutLocation::RAIDS_OFFSET +
+                                          (bucks->isRaidsLocked() ? CurrencyShortcutLocation::LOCKED_NUMBER : 0));
+    EXPECT_EQ(bucks->showLock(), bucks->isRaidsLocked());
+    EXPECT_NE(bucks->showClick(), bucks->isRaidsLocked());
 }
 
 }  // namespace CampaignTests

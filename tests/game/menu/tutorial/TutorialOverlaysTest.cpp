@@ -61,6 +61,12 @@ TEST_F(TutorialOverlaysTest, TheClickOverlayCutsAHoleOverItsTargetAndFramesIt) {
         EXPECT_NEAR(Edges(*Part<Engine::RectTransform>("TutorialClickOverlay", "Bottom")).w, hole.y, 0.01f);
         EXPECT_NEAR(Edges(*Part<Engine::RectTransform>("TutorialClickOverlay", "Right")).x, hole.z, 0.01f);
         EXPECT_NEAR(Edges(*Part<Engine::RectTransform>("TutorialClickOverlay", "Top")).y, hole.w, 0.01f);
+        // The top and bottom blockers span the hole's width alone: the corners are not dimmed twice.
+        for (const char* blocker : {"Top", "Bottom"}) {
+            const Engine::Vector4 edges = Edges(*Part<Engine::RectTransform>("TutorialClickOverlay", blocker));
+            EXPECT_NEAR(edges.x, hole.x, 0.01f) << blocker;
+            EXPECT_NEAR(edges.z, hole.z, 0.01f) << blocker;
+        }
         EXPECT_EQ(click->innerFrame()->rectTransform().sizeDelta(), Engine::Vector2(256, 196));
         EXPECT_EQ(click->outerBorderSize(), Engine::Vector2(296, 236));
         EXPECT_EQ(click->runningTweens(), 3u);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/pools/GuiPool.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -43,13 +44,16 @@ void OfferFirstPurchasePackDialog::Describe(Engine::Type<OfferFirstPurchasePackD
         .Field("m_OfferMiniIcon", &D::m_OfferMiniIcon)
         .Field("m_OfferEndTime", &D::m_OfferEndTime)
         .Field("m_BottomCanvasGroup", &D::m_BottomCanvasGroup)
-        .Field("m_CloseButton", &D::m_CloseButton);
+        .Field("m_CloseButton", &D::m_CloseButton)
+        .Field("m_ShowUpSound", &D::m_ShowUpSound);
 }
 
 void OfferFirstPurchasePackDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                                              Engine::Ref<DialogCache> dialogCache,
                                              Engine::Ref<Offers::OffersManager> offersManager,
+                                             Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_SoundsManager = std::move(soundsManager.value);
     m_Pool = std::move(pool.value);
     m_DialogCache = std::move(dialogCache);
     m_OffersManager = std::move(offersManager);
@@ -87,6 +91,7 @@ void OfferFirstPurchasePackDialog::Initialize() {
 
 void OfferFirstPurchasePackDialog::Show() {
     GuiDialogLaterClose::Show();
+    if (m_SoundsManager && m_ShowUpSound) m_SoundsManager->PlayMenuSound(m_ShowUpSound, false, 0);
     EnableButtonAfter(m_BottomCanvasGroup, m_DialogCache->showCloseButtonInstantForOffer());
 }
 

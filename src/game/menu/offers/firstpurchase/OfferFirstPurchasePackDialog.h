@@ -17,6 +17,8 @@ class GUIPooledGrid;
 template <class T>
 class GUIReference;
 class GuiPool;
+class SoundEntryBase;
+class SoundsManager;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
@@ -37,6 +39,7 @@ public:
     static void Describe(Engine::Type<OfferFirstPurchasePackDialog>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool, Engine::Ref<DialogCache> dialogCache,
                    Engine::Ref<Offers::OffersManager> offersManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     const Engine::Ref<Offers::FirstInAppPackOffer>& offer() const { return m_Offer; }
@@ -77,8 +80,10 @@ private:
     Engine::Ref<Engine::Text> m_OfferEndTime;
     Engine::Ref<Engine::CanvasGroup> m_BottomCanvasGroup;
     Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> m_ShowUpSound;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Offers::OffersManager> m_OffersManager;
     Engine::Ref<Tarnwick::Core::GUIReference<ShopScreen>> m_ShopScreen;

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/liveops/offers/OffersManager.h"
@@ -44,13 +45,16 @@ void OfferStarterPackDialog::Describe(Engine::Type<OfferStarterPackDialog>& type
         .Field("m_MiniIcon", &D::m_MiniIcon)
         .Field("m_OfferEndTime", &D::m_OfferEndTime)
         .Field("m_BottomCanvasGroup", &D::m_BottomCanvasGroup)
-        .Field("m_CloseButton", &D::m_CloseButton);
+        .Field("m_CloseButton", &D::m_CloseButton)
+        .Field("m_ShowUpSound", &D::m_ShowUpSound);
 }
 
 void OfferStarterPackDialog::Construct(Engine::Ref<DialogCache> dialogCache,
                                        Engine::Ref<Offers::OffersManager> offersManager,
                                        Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
-                                       Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+                                       Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                                       Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager) {
+    m_SoundsManager = std::move(soundsManager.value);
     m_DialogCache = std::move(dialogCache);
     m_OffersManager = std::move(offersManager);
     m_KelvoIapManager = std::move(iapManager.value);
@@ -101,6 +105,7 @@ void OfferStarterPackDialog::SetButtons(bool isInteractable) {
 
 void OfferStarterPackDialog::Show() {
     GuiDialogLaterClose::Show();
+    if (m_SoundsManager && m_ShowUpSound) m_SoundsManager->PlayMenuSound(m_ShowUpSound, false, 0);
     EnableButtonAfter(m_BottomCanvasGroup, m_DialogCache->showCloseButtonInstantForOffer());
 }
 

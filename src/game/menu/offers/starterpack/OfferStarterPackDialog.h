@@ -10,6 +10,10 @@ class CanvasGroup;
 class Image;
 class Text;
 }  // namespace Engine
+namespace Tarnwick::Core {
+class SoundEntryBase;
+class SoundsManager;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -32,7 +36,8 @@ public:
     static void Describe(Engine::Type<OfferStarterPackDialog>& type);
     void Construct(Engine::Ref<DialogCache> dialogCache, Engine::Ref<Offers::OffersManager> offersManager,
                    Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager);
 
     const Engine::Ref<Offers::StarterPackOffer>& offer() const { return m_Offer; }
     /// The element colour of the hero of the store offer's first hero card; white without one.
@@ -65,11 +70,13 @@ private:
     Engine::Ref<Engine::Text> m_OfferEndTime;
     Engine::Ref<Engine::CanvasGroup> m_BottomCanvasGroup;
     Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> m_ShowUpSound;
 
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Offers::OffersManager> m_OffersManager;
     Engine::Ref<KelvoIAPManager> m_KelvoIapManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
 
     Engine::Ref<Offers::StarterPackOffer> m_Offer;
     OfferCountdown m_Countdown{"ID_OfferEndsInX"};

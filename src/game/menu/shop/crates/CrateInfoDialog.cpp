@@ -78,6 +78,8 @@ void CrateInfoDialog::BuyOrFindCurrency(CrateData& crate, int32_t row, const Eng
                                         CratesManager& cratesManager, DialogCache& dialogCache, Wallet& wallet,
                                         Tarnwick::Core::GUIReference<FindCurrencyDialog>* findCurrency,
                                         Tarnwick::Core::GUIReference<CrateOpenDialog>* openDialog) {
+    // A button shown before the last allowed purchase or free crate sells nothing: the server would refuse it.
+    if (!crate.canBeBought()) return;
     const float discount = sale ? sale->modifier() : 1.0f;
     const auto price = crate.GetCrateCurrency(row)->GetPrice(false, discount);
     if (!price->HasEnoughCurrency(discount)) {
@@ -184,6 +186,8 @@ void CrateInfoDialog::ChooseButtonPart() {
         free = m_CrateData->timeTillNextCrate() <= 0;
         buy = !free;
     }
+    // The crate's purchases may run out while the dialog shows, its only free crate opened, say.
+    if (!m_CrateData->canBeBought()) buy = free = false;
     if (m_BuyPart && m_BuyPart->activeSelf() != buy) m_BuyPart->SetActive(buy);
     if (m_FreePart && m_FreePart->activeSelf() != free) m_FreePart->SetActive(free);
 }

@@ -28,8 +28,6 @@
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "game/menu/widgets/sales/PriceAndSaleGui.h"
 #include "game/menu/widgets/sales/SaleGui.h"
-#include "game/model/records/core/DatabaseReward.h"
-#include "game/model/rewards/GameRewards.h"
 #include "game/model/rewards/RewardManagerGui.h"
 #include "game/model/vip/VipGuiBonus.h"
 #include "game/model/wallet/Wallet.h"
@@ -286,10 +284,7 @@ Engine::Task<> ExchangeTabGui::PresentReward() {
 
 void ExchangeTabGui::ShowReward() {
     auto& data = *m_ExchangeManager->data();
-    auto record = Engine::New<DatabaseReward>();
-    record->type = RewardType::Soft;
-    record->amount = data.softReward();
-    m_RewardManagerGui->SetRewards({Engine::New<GameRewardSoft>(m_Wallet, record)},
+    m_RewardManagerGui->SetRewards({data.prize()},
                                    localization ? localization->Localize("ID_SpinReward") : "ID_SpinReward");
     if (auto dialog = m_SpinningRewardDialog ? m_SpinningRewardDialog->Value() : nullptr)
         m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());

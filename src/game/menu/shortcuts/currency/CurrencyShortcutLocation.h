@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "game/menu/shortcuts/locations/ShortcutLocation.h"
 
 namespace Kelvo {
@@ -52,6 +53,35 @@ public:
     /// The button's title, translated.
     virtual std::string mainText() const { return {}; }
     std::optional<std::string> Title(const Tarnwick::Core::LocalizationModule&) const override { return mainText(); }
+
+protected:
+    /// The id translated; the id itself where no translations are loaded.
+    static std::string Translated(const Engine::Ref<Tarnwick::Core::LocalizationModule>& localization,
+                                  const std::string& id);
+};
+
+/// A place whose look never changes: its icon, glow and title are fixed when it is made. The glow is read from the
+/// palette when drawn, since the palette loads with the content.
+class PlainCurrencyShortcutLocation : public CurrencyShortcutLocation {
+public:
+    struct Look {
+        int32_t sortingNumber = 0;
+        std::string spriteName;
+        Engine::Color (*glowColor)() = nullptr;
+        std::string titleId;
+    };
+    static void Describe(Engine::Type<PlainCurrencyShortcutLocation>& type) {
+        type.Name("Kelvo::PlainCurrencyShortcutLocation").Base<CurrencyShortcutLocation>();
+    }
+    PlainCurrencyShortcutLocation(Engine::Ref<Tarnwick::Core::LocalizationModule> localization, Look look);
+
+    Engine::Color glowColor() const override;
+    std::string spriteName() const override { return m_Look.spriteName; }
+    std::string mainText() const override { return Translated(m_Localization, m_Look.titleId); }
+
+private:
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Look m_Look;
 };
 
 }  // namespace Kelvo

@@ -17,20 +17,30 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
+#include "framework/gui/windows/GUIScreen.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/offers/OffersGuiManager.h"
+#include "game/menu/offers/dailygold/DailyGoldInfoDialog.h"
+#include "game/menu/offers/growthfund/GrowthFundDialog.h"
 #include "game/menu/shop/ShopScreen.h"
 #include "game/menu/shortcuts/CampaignShortcutOpener.h"
+#include "game/menu/shortcuts/ModeShortcutOpener.h"
+#include "game/menu/shortcuts/PlaceShortcutOpener.h"
+#include "game/menu/shortcuts/currency/AllianceCurrencyShortcutLocations.h"
 #include "game/menu/shortcuts/currency/CampaignCurrencyShortcutLocation.h"
 #include "game/menu/shortcuts/currency/CurrencyShortcutLocationManager.h"
 #include "game/menu/shortcuts/currency/FindCurrencyRecord.h"
+#include "game/menu/shortcuts/currency/ModeCurrencyShortcutLocations.h"
+#include "game/menu/shortcuts/currency/OperationPackCurrencyShortcutLocation.h"
 #include "game/menu/shortcuts/currency/ShopCurrencyShortcutLocations.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/wallet/Currency.h"
 #include "game/model/wallet/CurrencyTypeGui.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
+#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightScreen.h"
+#include "game/social/alliances/activities/tasks/gui/AllianceTasksScreen.h"
 #include "game/start/server/purchases/StorePurchaseActions.h"
 
 namespace Kelvo {
@@ -61,14 +71,28 @@ void FindCurrencyDialog::Construct(Engine::Ref<CampaignManager> campaignManager,
                                    Engine::Ref<SelectCampaignManager> selectCampaignManager,
                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
-                                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
+                                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule) {
     m_OffersGuiManager = std::move(offersGuiManager.value);
-    if (menu.value) m_ShopScreen = menu.value->Reference<ShopScreen>();
+    if (menu.value) {
+        m_ShopScreen = menu.value->Reference<ShopScreen>();
+        m_AllianceTasksScreen = menu.value->Reference<AllianceTasksScreen>();
+        m_AlliancePowerFightScreen = menu.value->Reference<AlliancePowerFightScreen>();
+        m_DailyGoldInfoDialog = menu.value->Reference<DailyGoldInfoDialog>();
+        m_GrowthFundDialog = menu.value->Reference<GrowthFundDialog>();
+    }
     m_EventCycleManager = std::move(eventCycleManager.value);
     m_CurrencyShortcutLocationManager = std::move(currencyShortcutLocationManager);
     m_DialogCache = std::move(dialogCache);
     m_EventAggregator = std::move(eventAggregator.value);
     m_Pool = std::move(pool.value);
+    m_ModeOpener = Engine::New<ModeShortcutOpener>(
+        ModeShortcutOpener::Managers{
+            m_DialogCache, gameModesUnlockManager.value, {}, {}, m_OffersGuiManager, {}, {}, {}, {}},
+        guiModule.value, menu.value);
+    m_PlaceOpener = Engine::New<PlaceShortcutOpener>(
+        PlaceShortcutOpener::Managers{m_DialogCache, gameModesUnlockManager.value, {}, m_ModeOpener},
+        std::move(guiModule.value), menu.value);
     m_CampaignOpener = Engine::New<CampaignShortcutOpener>(std::move(campaignManager), m_DialogCache,
                                                            std::move(gameModesUnlockManager.value),
                                                            std::move(selectCampaignManager), menu.value);
@@ -195,7 +219,15 @@ void FindCurrencyDialog::OnShortcutClicked(const Engine::Ref<CurrencyShortcutLoc
     if (const auto campaign = location.As<CampaignCurrencyShortcutLocation>()) return PressCampaign(*campaign);
     if (const auto tab = location.As<ShopTabCurrencyShortcutLocation>()) return PressShopTab(*tab);
     if (const auto offer = location.As<OfferCurrencyShortcutLocation>()) return PressOffer(*offer);
-    // TODO(alliances, arena, calendars, crates, zones, tasks, shop, operations, raids, events, titans, versus):
+    if (location.As<AllianceTasksCurrencyShortcutLocation>()) return HideAndShowScreen(m_AllianceTasksScreen);
+    if (location.As<PowerFightCurrencyShortcutLocation>()) return HideAndShowScreen(m_AlliancePowerFightScreen);
+    if (location.As<DailyGoldCurrencyShortcutLocation>()) return ShowAbove(m_DailyGoldInfoDialog);
+    if (location.As<GrowthFundCurrencyShortcutLocation>()) return ShowAbove(m_GrowthFundDialog);
+    if (const auto raid = location.As<RaidCurrencyShortcutLocation>())
+        return m_ModeOpener->OpenRaids(raid->isRaidsLocked(), [] {});
+    if (const auto pack = location.As<OperationPackCurrencyShortcutLocation>())
+        return m_PlaceOpener->OpenOperationPack(pack->pack(), [] {});
+    // TODO(arena, calendars, crates, zones, tasks, shop, events, titans, versus):
     // the other kinds of place open their screens and dialogs; no such place is listed until its feature exists.
     Engine::Log::Info("This place's screen is not available yet");
     m_DialogCache->HideAllUnImportantDialogues();
@@ -219,6 +251,19 @@ void FindCurrencyDialog::PressShopTab(const ShopTabCurrencyShortcutLocation& loc
 void FindCurrencyDialog::PressOffer(const OfferCurrencyShortcutLocation& location) {
     if (!m_OffersGuiManager) return;
     if (const auto dialog = m_OffersGuiManager->PrepareDialog(location.offer(), true)) m_GuiModule->ShowDialog(dialog);
+}
+
+template <class TScreen>
+void FindCurrencyDialog::HideAndShowScreen(const Engine::Ref<Tarnwick::Core::GUIReference<TScreen>>& screen) {
+    const auto shown = screen ? screen->Value() : nullptr;
+    m_DialogCache->HideAllUnImportantDialogues();
+    if (shown) m_GuiModule->ShowScreen(shown.template As<Tarnwick::Core::GUIScreen>());
+}
+
+template <class TDialog>
+void FindCurrencyDialog::ShowAbove(const Engine::Ref<Tarnwick::Core::GUIReference<TDialog>>& dialog) {
+    if (const auto shown = dialog ? dialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(shown.template As<Tarnwick::Core::GUIDialog>());
 }
 
 void FindCurrencyDialog::ConnectEvents() {

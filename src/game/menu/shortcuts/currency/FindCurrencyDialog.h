@@ -16,6 +16,7 @@ class Text;
 namespace Tarnwick::Core {
 class EventAggregator;
 class GUIMenu;
+class GUIModule;
 class GUIPooledGrid;
 class GuiPool;
 template <class T>
@@ -24,7 +25,11 @@ class GUIReference;
 
 namespace Kelvo {
 
+class AlliancePowerFightScreen;
+class AllianceTasksScreen;
 class CampaignCurrencyShortcutLocation;
+class DailyGoldInfoDialog;
+class GrowthFundDialog;
 class OfferCurrencyShortcutLocation;
 class OffersGuiManager;
 class ShopScreen;
@@ -36,6 +41,8 @@ namespace DataPresets {
 class CurrencyTypePreset;
 }
 class CampaignShortcutOpener;
+class ModeShortcutOpener;
+class PlaceShortcutOpener;
 class CurrencyShortcutLocation;
 class CurrencyShortcutLocationManager;
 class DialogCache;
@@ -71,7 +78,8 @@ public:
                    Engine::Ref<SelectCampaignManager> selectCampaignManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager = {},
-                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {});
 
     /// Shows the dialog for the dialog cache's missing currency, hiding `dialogsToHide` as it shows. When it is
     /// open already, the dialogs above it are hidden and it is drawn again for the currency now asked for.
@@ -105,6 +113,12 @@ private:
     void PressShopTab(const ShopTabCurrencyShortcutLocation& location);
     /// An offer's dialog opens above the list, its close button at once.
     void PressOffer(const OfferCurrencyShortcutLocation& location);
+    /// A place with one screen of its own: the open dialogs give way to it.
+    template <class TScreen>
+    void HideAndShowScreen(const Engine::Ref<Tarnwick::Core::GUIReference<TScreen>>& screen);
+    /// A place with one dialog of its own, which opens above the list.
+    template <class TDialog>
+    void ShowAbove(const Engine::Ref<Tarnwick::Core::GUIReference<TDialog>>& dialog);
     void OnPurchase(const Engine::Ref<IInApplicationPurchaseAction>& purchase);
     Engine::Ref<Engine::GameObject> RentRecord(int index);
     void ReleaseRecord(const Engine::Ref<Engine::GameObject>& item);
@@ -126,8 +140,14 @@ private:
     Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<CampaignShortcutOpener> m_CampaignOpener;
+    Engine::Ref<ModeShortcutOpener> m_ModeOpener;
+    Engine::Ref<PlaceShortcutOpener> m_PlaceOpener;
     Engine::Ref<OffersGuiManager> m_OffersGuiManager;
     Engine::Ref<Tarnwick::Core::GUIReference<ShopScreen>> m_ShopScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksScreen>> m_AllianceTasksScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightScreen>> m_AlliancePowerFightScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<DailyGoldInfoDialog>> m_DailyGoldInfoDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<GrowthFundDialog>> m_GrowthFundDialog;
 
     Engine::Disposable m_PurchaseSubscription;
     std::vector<Engine::Ref<CurrencyShortcutLocation>> m_Locations;

@@ -4,6 +4,10 @@
 #include <utility>
 
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/liveops/dailygold/DailyGoldManager.h"
+#include "game/liveops/growthfunds/GrowthFund.h"
+#include "game/liveops/growthfunds/GrowthFundsData.h"
+#include "game/liveops/growthfunds/GrowthFundsManager.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/menu/presets/KelvoColors.h"
@@ -11,8 +15,37 @@
 
 namespace Kelvo {
 
+KELVO_REGISTER(DailyGoldCurrencyShortcutLocation);
+KELVO_REGISTER(GrowthFundCurrencyShortcutLocation);
 KELVO_REGISTER(ShopTabCurrencyShortcutLocation);
 KELVO_REGISTER(OfferCurrencyShortcutLocation);
+
+std::vector<Engine::Ref<CurrencyShortcutLocation>> DailyGoldCurrencyShortcutLocation::GetLocations(
+    const DailyGoldManager& dailyGold, Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+    const GameReward& specificReward) {
+    const auto& data = dailyGold.data();
+    if (!dynamic_cast<const GameRewardHard*>(&specificReward) || !data || data->isPurchased()) return {};
+    return {Engine::New<DailyGoldCurrencyShortcutLocation>(std::move(localization))};
+}
+
+DailyGoldCurrencyShortcutLocation::DailyGoldCurrencyShortcutLocation(
+    Engine::Ref<Tarnwick::Core::LocalizationModule> localization)
+    : PlainCurrencyShortcutLocation(std::move(localization), {DAILY_GOLD, "kelvo-menu-shortcuts-daily-gold-icon",
+                                                              &KelvoColors::greenDailyGoldShortcut, "ID_DailyGold"}) {}
+
+std::vector<Engine::Ref<CurrencyShortcutLocation>> GrowthFundCurrencyShortcutLocation::GetLocations(
+    const GrowthFundsManager& growthFunds, Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+    const GameReward& specificReward) {
+    const auto fund = growthFunds.data() ? growthFunds.data()->currentFund() : nullptr;
+    if (!fund || fund->isCompleted() || !fund->HasReward(specificReward)) return {};
+    return {Engine::New<GrowthFundCurrencyShortcutLocation>(std::move(localization))};
+}
+
+GrowthFundCurrencyShortcutLocation::GrowthFundCurrencyShortcutLocation(
+    Engine::Ref<Tarnwick::Core::LocalizationModule> localization)
+    : PlainCurrencyShortcutLocation(std::move(localization),
+                                    {GROWTH_FUND, "kelvo-menu-shortcuts-growth-fund-icon",
+                                     &KelvoColors::purpleGrowthFundShortcut, "ID_GrowthFund"}) {}
 
 std::vector<Engine::Ref<CurrencyShortcutLocation>> ShopTabCurrencyShortcutLocation::GetLocations(
     Engine::Ref<Tarnwick::Core::LocalizationModule> localization, const GameReward& specificReward) {
@@ -23,24 +56,19 @@ std::vector<Engine::Ref<CurrencyShortcutLocation>> ShopTabCurrencyShortcutLocati
     return {};
 }
 
+namespace {
+PlainCurrencyShortcutLocation::Look ShopTabLook(bool isGoldStore) {
+    if (isGoldStore)
+        return {CurrencyShortcutLocation::GOLD_STORE, "kelvo-menu-shortcuts-gold-store-icon",
+                &KelvoColors::azureGoldStoreShortcut, "ID_GoldShop"};
+    return {CurrencyShortcutLocation::EXCHANGE, "kelvo-menu-shortcuts-exchange-icon",
+            &KelvoColors::greenExchangeShortcut, "ID_Exchange"};
+}
+}  // namespace
+
 ShopTabCurrencyShortcutLocation::ShopTabCurrencyShortcutLocation(
     Engine::Ref<Tarnwick::Core::LocalizationModule> localization, bool isGoldStore)
-    : m_Localization(std::move(localization)), m_IsGoldStore(isGoldStore) {
-    SetSortingNumber(isGoldStore ? GOLD_STORE : EXCHANGE);
-}
-
-Engine::Color ShopTabCurrencyShortcutLocation::glowColor() const {
-    return m_IsGoldStore ? KelvoColors::azureGoldStoreShortcut() : KelvoColors::greenExchangeShortcut();
-}
-
-std::string ShopTabCurrencyShortcutLocation::spriteName() const {
-    return m_IsGoldStore ? "kelvo-menu-shortcuts-gold-store-icon" : "kelvo-menu-shortcuts-exchange-icon";
-}
-
-std::string ShopTabCurrencyShortcutLocation::mainText() const {
-    const char* id = m_IsGoldStore ? "ID_GoldShop" : "ID_Exchange";
-    return m_Localization ? m_Localization->Localize(id) : std::string(id);
-}
+    : PlainCurrencyShortcutLocation(std::move(localization), ShopTabLook(isGoldStore)), m_IsGoldStore(isGoldStore) {}
 
 std::vector<Engine::Ref<CurrencyShortcutLocation>> OfferCurrencyShortcutLocation::GetLocations(
     const Offers::OffersManager& offers, const GameReward& specificReward) {

@@ -11,17 +11,45 @@ class LocalizationModule;
 
 namespace Kelvo {
 
+class DailyGoldManager;
 class GameReward;
+class GrowthFundsManager;
 namespace Offers {
 class Offer;
 class OffersManager;
 }  // namespace Offers
 
+/// The daily gold pack, which gives gold each day once bought; listed for gold while it is not bought.
+class DailyGoldCurrencyShortcutLocation : public PlainCurrencyShortcutLocation {
+public:
+    static void Describe(Engine::Type<DailyGoldCurrencyShortcutLocation>& type) {
+        type.Name("Kelvo::DailyGoldCurrencyShortcutLocation").Base<PlainCurrencyShortcutLocation>();
+    }
+    static std::vector<Engine::Ref<CurrencyShortcutLocation>> GetLocations(
+        const DailyGoldManager& dailyGold, Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+        const GameReward& specificReward);
+
+    explicit DailyGoldCurrencyShortcutLocation(Engine::Ref<Tarnwick::Core::LocalizationModule> localization);
+};
+
+/// The growth fund now running, while it is not completed and one of its tiers gives the currency.
+class GrowthFundCurrencyShortcutLocation : public PlainCurrencyShortcutLocation {
+public:
+    static void Describe(Engine::Type<GrowthFundCurrencyShortcutLocation>& type) {
+        type.Name("Kelvo::GrowthFundCurrencyShortcutLocation").Base<PlainCurrencyShortcutLocation>();
+    }
+    static std::vector<Engine::Ref<CurrencyShortcutLocation>> GetLocations(
+        const GrowthFundsManager& growthFunds, Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+        const GameReward& specificReward);
+
+    explicit GrowthFundCurrencyShortcutLocation(Engine::Ref<Tarnwick::Core::LocalizationModule> localization);
+};
+
 /// A tab of the shop that always sells the currency: the exchange for Bucks, the gold shop for gold.
-class ShopTabCurrencyShortcutLocation : public CurrencyShortcutLocation {
+class ShopTabCurrencyShortcutLocation : public PlainCurrencyShortcutLocation {
 public:
     static void Describe(Engine::Type<ShopTabCurrencyShortcutLocation>& type) {
-        type.Name("Kelvo::ShopTabCurrencyShortcutLocation").Base<CurrencyShortcutLocation>();
+        type.Name("Kelvo::ShopTabCurrencyShortcutLocation").Base<PlainCurrencyShortcutLocation>();
     }
     /// The gold shop for gold, the exchange for Bucks, none for another currency.
     static std::vector<Engine::Ref<CurrencyShortcutLocation>> GetLocations(
@@ -31,12 +59,8 @@ public:
 
     /// The gold shop; else the exchange.
     bool isGoldStore() const { return m_IsGoldStore; }
-    Engine::Color glowColor() const override;
-    std::string spriteName() const override;
-    std::string mainText() const override;
 
 private:
-    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     bool m_IsGoldStore;
 };
 

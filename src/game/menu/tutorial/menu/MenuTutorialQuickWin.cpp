@@ -162,6 +162,9 @@ Engine::Task<> MenuTutorialQuickWin::HeroDetailsPart() {
 
 Engine::Task<> MenuTutorialQuickWin::ShortcutDialogPart() {
     co_await Engine::Wait::NextFrame();
+    // The finder lays out its shortcuts as it opens; until then there is no record to point at.
+    co_await Until([this] { return m_GuiModule->isDialogInIdleState(); });
+    if (!isRunning()) co_return;
     const auto shortcuts = WindowOf(m_FindItemCardDialog);
     if (shortcuts) {
         m_Overlays->PointAt(shortcuts->MissionShortcutRect(m_MissionWithCard));
@@ -177,7 +180,7 @@ Engine::Task<> MenuTutorialQuickWin::ShortcutDialogPart() {
 
 Engine::Task<> MenuTutorialQuickWin::MissionDialogPart() {
     co_await Until([this] { return m_GuiModule->isDialogInIdleState(); });
-    co_await QuickWinButtonAsync(WindowOf(m_CampaignDialog), m_Overlays, kQuickWinTextPosition, "ID_SaveTimeQuickWin");
+    co_await QuickWinButtonAsync(WindowOf(m_CampaignDialog), m_Overlays, "ID_SaveTimeQuickWin");
 }
 
 Engine::Task<> MenuTutorialQuickWin::QuickPlayEndScreenPart() {

@@ -11,13 +11,17 @@ namespace Kelvo {
 
 KELVO_REGISTER(MenuTutorialQuickWinBase);
 
+namespace {
+constexpr Engine::Vector2 kButtonTextPosition{0.5f, 0.185f};
+}  // namespace
+
 Engine::Task<> MenuTutorialQuickWinBase::QuickWinButtonAsync(Engine::Ref<CampaignDialog> dialog,
                                                              Engine::Ref<GuiTutorialOverlays> overlays,
-                                                             Engine::Vector2 textPosition, std::string textId) {
+                                                             std::string textId) {
     if (!dialog || !isRunning()) co_return;
     const auto highlight = overlays->Highlight(dialog->quickWinButtonRectTransform());
     if (highlight) highlight->SetTapToContinue(true, false, 0);
-    overlays->Say(textPosition, textId);
+    overlays->Say(kButtonTextPosition, textId);
     overlays->PointAt(dialog->quickWinButtonRectTransform());
     dialog->SetQuickWinTutorial();
     // Without a highlight there is no tap to wait for: the player's own press on the button leads on.

@@ -21,9 +21,10 @@ public:
     }
 
 protected:
-    /// Lights and frames the quick-win button under the guide's line, shows it free, and presses it on the tap.
+    /// Lights and frames the quick-win button with the guide's line below it, over the team, so that the line
+    /// hides none of the button; shows it free, and presses it on the tap.
     Engine::Task<> QuickWinButtonAsync(Engine::Ref<CampaignDialog> dialog, Engine::Ref<GuiTutorialOverlays> overlays,
-                                       Engine::Vector2 textPosition, std::string textId);
+                                       std::string textId);
     /// Holds every touch until the quick-play end screen stands still, then the level-up interlude if its dialog
     /// is up; the end screen, or none when the lesson stopped first.
     Engine::Task<Engine::Ref<CampaignQuickPlayEndScreen>> UntilQuickPlayEndScreenAsync(

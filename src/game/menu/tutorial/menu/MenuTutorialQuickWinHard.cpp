@@ -138,8 +138,7 @@ Engine::Task<> MenuTutorialQuickWinHard::CampaignDialogPart() {
     m_Overlays->ShowBlocker();
     co_await Until([this] { return m_GuiModule->isDialogInIdleState(); });
     m_Overlays->HideBlocker();
-    co_await QuickWinButtonAsync(WindowOf(m_CampaignDialog), m_Overlays, kHardTextPosition,
-                                 "ID_HardCampaignUseQuickWin");
+    co_await QuickWinButtonAsync(WindowOf(m_CampaignDialog), m_Overlays, "ID_HardCampaignUseQuickWin");
 }
 
 Engine::Task<> MenuTutorialQuickWinHard::QuickWinEndPart() {

@@ -49,16 +49,21 @@ void TutorialClickOverlay::Frame(const Engine::Ref<Engine::RectTransform>& targe
     const Engine::Vector2 overlaySize = m_RectTransform->rect().size();
     const float halfWidth = overlaySize.x / 2, halfHeight = overlaySize.y / 2;
 
-    // Only the inner edge of each blocker moves; the hole between them lets touches reach the control.
+    // The side blockers keep their full height and the top and bottom ones span between them, so the hole lets
+    // touches reach the control and no part of the screen is dimmed twice.
     auto& blockers = m_InputForceColliders;
     if (blockers.size() > Left && blockers[Left])
         blockers[Left]->SetOffsetMax({lowerLeft.x - halfWidth, blockers[Left]->offsetMax().y});
-    if (blockers.size() > Top && blockers[Top])
-        blockers[Top]->SetOffsetMin({blockers[Top]->offsetMin().x, upperRight.y + halfHeight});
+    if (blockers.size() > Top && blockers[Top]) {
+        blockers[Top]->SetOffsetMin({lowerLeft.x + halfWidth, upperRight.y + halfHeight});
+        blockers[Top]->SetOffsetMax({upperRight.x - halfWidth, blockers[Top]->offsetMax().y});
+    }
     if (blockers.size() > Right && blockers[Right])
         blockers[Right]->SetOffsetMin({upperRight.x + halfWidth, blockers[Right]->offsetMin().y});
-    if (blockers.size() > Bottom && blockers[Bottom])
-        blockers[Bottom]->SetOffsetMax({blockers[Bottom]->offsetMax().x, lowerLeft.y - halfHeight});
+    if (blockers.size() > Bottom && blockers[Bottom]) {
+        blockers[Bottom]->SetOffsetMin({lowerLeft.x + halfWidth, blockers[Bottom]->offsetMin().y});
+        blockers[Bottom]->SetOffsetMax({upperRight.x - halfWidth, lowerLeft.y - halfHeight});
+    }
 
     const Engine::Vector2 targetSize = upperRight - lowerLeft;
     const auto& inner = innerFrame();
