@@ -17,6 +17,7 @@
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/events/EventsGuiNotification.h"
 #include "game/menu/notifications/LocalNotification.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/CardsData.h"
@@ -129,6 +130,21 @@ TEST_F(EventsOverServerTest, AHeroRuleOfARunningEventFavoursItsHeroOnceInEachReg
     // An event about to end leaves its heroes out.
     RunOnly({Rule("zombieHuntHero", hero->heroId())}, 1);
     EXPECT_TRUE(events->heroesInMode().empty());
+}
+
+TEST_F(EventsOverServerTest, HeroRulesNameTheirHeroHighlightedAndAMissingHerosIdInRedQuotes) {
+    const auto hero = Manager<HeroManager>("Heroes")->heroes().front();
+    const std::string named = "<color=" + KelvoColors::azureString() + ">" + hero->name() + "</color>";
+    const std::string missing = "\"<color=#FF0000>Nobody</color>\"";
+    // The roster names each look-up of a hero it lacks.
+    allowed.push_back("There is no such hero with id \"Nobody\"");
+    for (const char* id : {"zombieHuntHero", "darkZoneHero", "finishRaidHero", "versusHero"}) {
+        RunOnly({Rule(id, hero->heroId()), Rule(id, "Nobody")});
+        const auto& rules = Solo(State::Active)->rules();
+        ASSERT_EQ(rules.size(), 2u) << id;
+        EXPECT_NE(rules[0]->text().find(named), std::string::npos) << id << ": " << rules[0]->text();
+        EXPECT_NE(rules[1]->text().find(missing), std::string::npos) << id << ": " << rules[1]->text();
+    }
 }
 
 TEST_F(EventsOverServerTest, RemindersComeAtAComingStartAndAnHourBeforeTheEndOfARunningEventWithPoints) {
