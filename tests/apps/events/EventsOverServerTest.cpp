@@ -138,7 +138,7 @@ TEST_F(EventsOverServerTest, HeroRulesNameTheirHeroHighlightedAndAMissingHerosId
     const std::string missing = "\"<color=#FF0000>Nobody</color>\"";
     // The roster names each look-up of a hero it lacks.
     allowed.push_back("There is no such hero with id \"Nobody\"");
-    for (const char* id : {"zombieHuntHero", "darkZoneHero", "finishRaidHero", "versusHero"}) {
+    for (const char* id : {"zombieHuntHero", "darkZoneHero", "finishRaidHero", "versusHero", "heroCard"}) {
         RunOnly({Rule(id, hero->heroId()), Rule(id, "Nobody")});
         const auto& rules = Solo(State::Active)->rules();
         ASSERT_EQ(rules.size(), 2u) << id;
