@@ -1,4 +1,5 @@
 #include "../OverServerFixture.h"
+#include "engine/core/Time.h"
 #include "engine/inject/Container.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/events/EventAggregator.h"
@@ -68,14 +69,15 @@ protected:
         return {};
     }
 
-    /// The server's events replaced by one running event of the rules, which end in `endsIn` seconds.
-    void RunOnly(std::vector<Ref<EventRuleRaw>> rules, int64_t endsIn = 3 * 86400) {
-        const auto now = static_cast<int64_t>(playerManager()->serverTime()->currentTimeStamp());
+    int64_t Now() const { return static_cast<int64_t>(playerManager()->serverTime()->currentTimeStamp()); }
+    /// A solo event of the rules, begun an hour ago and ending in `endsIn` seconds, with one tier and one band.
+    Ref<EventDefinitionDataRaw> Running(const std::string& id, std::vector<Ref<EventRuleRaw>> rules,
+                                        int64_t endsIn) const {
         auto event = Engine::New<EventDefinitionDataRaw>();
-        event->id = "favour";
+        event->id = id;
         event->eventName = "ID_EventZombieHunt";
-        event->startTimestamp = now - 3600;
-        event->endTimestamp = now + endsIn;
+        event->startTimestamp = Now() - 3600;
+        event->endTimestamp = Now() + endsIn;
         event->rules = std::move(rules);
         auto tier = Engine::New<EventTierRaw>();
         tier->points = 100;
@@ -83,13 +85,25 @@ protected:
         auto band = Engine::New<RankRaw>();
         band->below = 100;
         event->rankDefinitions = {band};
+        return event;
+    }
+    /// A reply whose month, ending in ten days, runs these events.
+    Ref<GetKelvoDataResult> MonthOf(std::vector<Ref<EventDefinitionDataRaw>> running) const {
         auto reply = Engine::New<GetKelvoDataResult>();
         reply->eventCycles = Engine::New<EventCyclesDefinition>();
         reply->eventCycles->primaryCycle = Engine::New<PrimaryCycleDefinition>();
-        reply->eventCycles->primaryCycle->endTimeStamp = now + 10 * 86400;
-        reply->eventCycles->primaryCycle->events = {event};
+        reply->eventCycles->primaryCycle->endTimeStamp = Now() + 10 * 86400;
+        reply->eventCycles->primaryCycle->events = std::move(running);
+        return reply;
+    }
+    /// The events of the reply, built at once as the events' unlock does.
+    void Build(const Ref<GetKelvoDataResult>& reply) {
         events->ProcessPlayerData(reply);
         events->data()->CreateEvents();
+    }
+    /// The server's events replaced by one running event of the rules, which end in `endsIn` seconds.
+    void RunOnly(std::vector<Ref<EventRuleRaw>> rules, int64_t endsIn = 3 * 86400) {
+        Build(MonthOf({Running("favour", std::move(rules), endsIn)}));
     }
     /// The player past the mission that opens the events, as the program sees him after a restart.
     void Unlock() {
@@ -145,6 +159,26 @@ TEST_F(EventsOverServerTest, HeroRulesNameTheirHeroHighlightedAndAMissingHerosId
         EXPECT_NE(rules[0]->text().find(named), std::string::npos) << id << ": " << rules[0]->text();
         EXPECT_NE(rules[1]->text().find(missing), std::string::npos) << id << ": " << rules[1]->text();
     }
+}
+
+TEST_F(EventsOverServerTest, AnEventThatExpiredSinceTheBuildHidesNoLaterChangeOfTheOthers) {
+    auto reply = MonthOf({Running("a-month", {Rule("zombieHunt")}, 3 * 86400)});
+    // The season ends in two seconds, and with it its event, which the map walks last.
+    reply->eventCycles->secondaryCycle = Engine::New<SecondaryCycleDefinition>();
+    reply->eventCycles->secondaryCycle->theme = "Easter";
+    reply->eventCycles->secondaryCycle->endTimeStamp = Now() + 2;
+    reply->eventCycles->secondaryCycle->events = {Running("b-season", {Rule("zombieHunt")}, 1)};
+    Build(reply);
+    const auto month = events->data()->GetEvent("a-month");
+    const auto season = events->data()->GetEvent("b-season");
+    ASSERT_TRUE(month && season);
+    // Later in the session: the season's event is past its expiry and stays among the events until a rebuild.
+    const double later = Engine::Time::realtimeSinceStartup() + 5;
+    Engine::Time::SetRealTimeSource([later] { return later; });
+    EXPECT_EQ(season->currentState(), State::Expired);
+    EXPECT_LT(season->secondsTillStateChange(), 0);
+    EXPECT_DOUBLE_EQ(events->data()->NextEventStateChange(), month->secondsTillStateChange());
+    Engine::Time::SetRealTimeSource({});
 }
 
 TEST_F(EventsOverServerTest, RemindersComeAtAComingStartAndAnHourBeforeTheEndOfARunningEventWithPoints) {
