@@ -6,6 +6,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/buffer/ServerActionsBuffer.h"
 #include "framework/server/module/ServerModule.h"
+#include "game/liveops/events/EventBonus.h"
 #include "game/liveops/events/EventTier.h"
 #include "game/liveops/events/EventsData.h"
 #include "game/liveops/events/EventsManager.h"
@@ -27,7 +28,10 @@
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/items/IItemHero.h"
+#include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/nanobots/NanobotManager.h"
+#include "game/model/power/HeroPower.h"
 #include "game/model/records/competition/EventCyclesDefinition.h"
 #include "game/model/records/competition/EventsDataRaw.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -179,6 +183,35 @@ TEST_F(EventsOverServerTest, AnEventThatExpiredSinceTheBuildHidesNoLaterChangeOf
     EXPECT_LT(season->secondsTillStateChange(), 0);
     EXPECT_DOUBLE_EQ(events->data()->NextEventStateChange(), month->secondsTillStateChange());
     Engine::Time::SetRealTimeSource({});
+}
+
+TEST_F(EventsOverServerTest, RunningEventsAddUpTheirCampaignBonusesForAHeroWhoHitsHarderThereThanInARaid) {
+    const auto& roster = Manager<HeroManager>("Heroes")->heroes();
+    ASSERT_GE(roster.size(), 2u);
+    const auto favoured = roster.front();
+    const auto bonusOf = [&](float value) {
+        auto bonus = Engine::New<EventHeroBonusRaw>();
+        auto hero = Engine::New<HeroBonusDataRaw>();
+        hero->heroId = favoured->heroId();
+        hero->value = value;
+        bonus->heroBonuses = {hero};
+        bonus->gameModes = static_cast<int32_t>(EventBonus::HeroBonusGameMode::Campaign);
+        return bonus;
+    };
+    auto first = Running("first", {Rule("zombieHunt")}, 86400);
+    first->eventHeroBonus = bonusOf(1.25f);
+    auto second = Running("second", {Rule("zombieHunt")}, 86400);
+    second->eventHeroBonus = bonusOf(0.25f);
+    Build(MonthOf({first, second}));
+    using GameModesGui::GameMode;
+    const auto multiplier = [](const Ref<Hero>& hero, GameMode mode) {
+        return hero->ascension().owner().power().GetShotDamageMultiplier(mode);
+    };
+    EXPECT_FLOAT_EQ(multiplier(favoured, GameMode::NormalMode), 1.5f);
+    EXPECT_FLOAT_EQ(multiplier(favoured, GameMode::HardMode), 1.5f);
+    EXPECT_FLOAT_EQ(multiplier(favoured, GameMode::Raid), 1);
+    EXPECT_FLOAT_EQ(multiplier(favoured, GameMode::DarkZone), 1) << "the bonus names the campaign only";
+    EXPECT_FLOAT_EQ(multiplier(roster[1], GameMode::NormalMode), 1) << "a hero no event names";
 }
 
 TEST_F(EventsOverServerTest, RemindersComeAtAComingStartAndAnHourBeforeTheEndOfARunningEventWithPoints) {
