@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -52,22 +53,32 @@ PhoneDevice& BackgroundDevice() {
 
 fs::path RemoteBundleFolder() { return Engine::DataFolder::Path() / "remote"; }
 
+/// The bundle behind a key: a key that names a file in a folder, such as a hero's picture, gets a bundle of the
+/// same name with its slashes turned into dashes.
+std::string BundleNameOf(const std::string& key) {
+    std::string name = key;
+    std::ranges::replace(name, '/', '-');
+    if (!Engine::BundleCache::IsSafeName(name)) throw DriveFailure("background: \"" + key + "\" is not a bundle name");
+    return name;
+}
+
 void WriteBundle(const std::string& key, int64_t bytes) {
-    std::ofstream(RemoteBundleFolder() / (key + ".bundle"), std::ios::binary) << std::string(bytes, 'k');
+    std::ofstream(RemoteBundleFolder() / (BundleNameOf(key) + ".bundle"), std::ios::binary) << std::string(bytes, 'k');
 }
 
 /// A catalogue of one bundle behind the key; the file is written only when it is to be found.
 void PublishRemoteBundle(const std::string& key, int64_t bytes, bool reachable) {
-    if (!Engine::BundleCache::IsSafeName(key)) throw DriveFailure("background: \"" + key + "\" is not a bundle name");
+    const std::string bundle = BundleNameOf(key);
     fs::create_directories(RemoteBundleFolder());
     if (reachable) WriteBundle(key, bytes);
     if (Engine::Assets::cache().folder().empty())
         Engine::Assets::cache() = Engine::BundleCache(Engine::DataFolder::Path() / "bundles");
     // Slow copies of the offered bundles; the game server's content still comes over HTTP.
     Engine::Assets::SetDownloader(Engine::New<Engine::HttpDownloader>(20, kBytesPerFrame));
-    const std::string catalog =
-        "{\"bundles\":[{\"name\":\"" + key + "\",\"url\":\"" + key + ".bundle\",\"size\":" + std::to_string(bytes) +
-        ",\"hash\":\"drive\"}],\"entries\":[{\"key\":\"" + key + "\",\"type\":\"file\",\"bundle\":\"" + key + "\"}]}";
+    const std::string catalog = "{\"bundles\":[{\"name\":\"" + bundle + "\",\"url\":\"" + bundle +
+                                ".bundle\",\"size\":" + std::to_string(bytes) +
+                                ",\"hash\":\"drive\"}],\"entries\":[{\"key\":\"" + key +
+                                "\",\"type\":\"file\",\"bundle\":\"" + bundle + "\"}]}";
     std::string error;
     auto parsed = Engine::Catalog::Parse(catalog, "file://" + RemoteBundleFolder().string() + "/", error);
     if (!parsed) throw DriveFailure("background: " + error);

@@ -1,10 +1,12 @@
 #include "../OverServerFixture.h"
+#include "engine/core/Time.h"
 #include "engine/inject/Container.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/buffer/ServerActionsBuffer.h"
 #include "framework/server/module/ServerModule.h"
+#include "game/liveops/events/EventBonus.h"
 #include "game/liveops/events/EventTier.h"
 #include "game/liveops/events/EventsData.h"
 #include "game/liveops/events/EventsManager.h"
@@ -17,6 +19,7 @@
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/events/EventsGuiNotification.h"
 #include "game/menu/notifications/LocalNotification.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/CardsData.h"
@@ -25,7 +28,10 @@
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/items/IItemHero.h"
+#include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/nanobots/NanobotManager.h"
+#include "game/model/power/HeroPower.h"
 #include "game/model/records/competition/EventCyclesDefinition.h"
 #include "game/model/records/competition/EventsDataRaw.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -67,14 +73,15 @@ protected:
         return {};
     }
 
-    /// The server's events replaced by one running event of the rules, which end in `endsIn` seconds.
-    void RunOnly(std::vector<Ref<EventRuleRaw>> rules, int64_t endsIn = 3 * 86400) {
-        const auto now = static_cast<int64_t>(playerManager()->serverTime()->currentTimeStamp());
+    int64_t Now() const { return static_cast<int64_t>(playerManager()->serverTime()->currentTimeStamp()); }
+    /// A solo event of the rules, begun an hour ago and ending in `endsIn` seconds, with one tier and one band.
+    Ref<EventDefinitionDataRaw> Running(const std::string& id, std::vector<Ref<EventRuleRaw>> rules,
+                                        int64_t endsIn) const {
         auto event = Engine::New<EventDefinitionDataRaw>();
-        event->id = "favour";
+        event->id = id;
         event->eventName = "ID_EventZombieHunt";
-        event->startTimestamp = now - 3600;
-        event->endTimestamp = now + endsIn;
+        event->startTimestamp = Now() - 3600;
+        event->endTimestamp = Now() + endsIn;
         event->rules = std::move(rules);
         auto tier = Engine::New<EventTierRaw>();
         tier->points = 100;
@@ -82,13 +89,25 @@ protected:
         auto band = Engine::New<RankRaw>();
         band->below = 100;
         event->rankDefinitions = {band};
+        return event;
+    }
+    /// A reply whose month, ending in ten days, runs these events.
+    Ref<GetKelvoDataResult> MonthOf(std::vector<Ref<EventDefinitionDataRaw>> running) const {
         auto reply = Engine::New<GetKelvoDataResult>();
         reply->eventCycles = Engine::New<EventCyclesDefinition>();
         reply->eventCycles->primaryCycle = Engine::New<PrimaryCycleDefinition>();
-        reply->eventCycles->primaryCycle->endTimeStamp = now + 10 * 86400;
-        reply->eventCycles->primaryCycle->events = {event};
+        reply->eventCycles->primaryCycle->endTimeStamp = Now() + 10 * 86400;
+        reply->eventCycles->primaryCycle->events = std::move(running);
+        return reply;
+    }
+    /// The events of the reply, built at once as the events' unlock does.
+    void Build(const Ref<GetKelvoDataResult>& reply) {
         events->ProcessPlayerData(reply);
         events->data()->CreateEvents();
+    }
+    /// The server's events replaced by one running event of the rules, which end in `endsIn` seconds.
+    void RunOnly(std::vector<Ref<EventRuleRaw>> rules, int64_t endsIn = 3 * 86400) {
+        Build(MonthOf({Running("favour", std::move(rules), endsIn)}));
     }
     /// The player past the mission that opens the events, as the program sees him after a restart.
     void Unlock() {
@@ -129,6 +148,70 @@ TEST_F(EventsOverServerTest, AHeroRuleOfARunningEventFavoursItsHeroOnceInEachReg
     // An event about to end leaves its heroes out.
     RunOnly({Rule("zombieHuntHero", hero->heroId())}, 1);
     EXPECT_TRUE(events->heroesInMode().empty());
+}
+
+TEST_F(EventsOverServerTest, HeroRulesNameTheirHeroHighlightedAndAMissingHerosIdInRedQuotes) {
+    const auto hero = Manager<HeroManager>("Heroes")->heroes().front();
+    const std::string named = "<color=" + KelvoColors::azureString() + ">" + hero->name() + "</color>";
+    const std::string missing = "\"<color=#FF0000>Nobody</color>\"";
+    // The roster names each look-up of a hero it lacks.
+    allowed.push_back("There is no such hero with id \"Nobody\"");
+    for (const char* id : {"zombieHuntHero", "darkZoneHero", "finishRaidHero", "versusHero", "heroCard"}) {
+        RunOnly({Rule(id, hero->heroId()), Rule(id, "Nobody")});
+        const auto& rules = Solo(State::Active)->rules();
+        ASSERT_EQ(rules.size(), 2u) << id;
+        EXPECT_NE(rules[0]->text().find(named), std::string::npos) << id << ": " << rules[0]->text();
+        EXPECT_NE(rules[1]->text().find(missing), std::string::npos) << id << ": " << rules[1]->text();
+    }
+}
+
+TEST_F(EventsOverServerTest, AnEventThatExpiredSinceTheBuildHidesNoLaterChangeOfTheOthers) {
+    auto reply = MonthOf({Running("a-month", {Rule("zombieHunt")}, 3 * 86400)});
+    // The season ends in two seconds, and with it its event, which the map walks last.
+    reply->eventCycles->secondaryCycle = Engine::New<SecondaryCycleDefinition>();
+    reply->eventCycles->secondaryCycle->theme = "Easter";
+    reply->eventCycles->secondaryCycle->endTimeStamp = Now() + 2;
+    reply->eventCycles->secondaryCycle->events = {Running("b-season", {Rule("zombieHunt")}, 1)};
+    Build(reply);
+    const auto month = events->data()->GetEvent("a-month");
+    const auto season = events->data()->GetEvent("b-season");
+    ASSERT_TRUE(month && season);
+    // Later in the session: the season's event is past its expiry and stays among the events until a rebuild.
+    const double later = Engine::Time::realtimeSinceStartup() + 5;
+    Engine::Time::SetRealTimeSource([later] { return later; });
+    EXPECT_EQ(season->currentState(), State::Expired);
+    EXPECT_LT(season->secondsTillStateChange(), 0);
+    EXPECT_DOUBLE_EQ(events->data()->NextEventStateChange(), month->secondsTillStateChange());
+    Engine::Time::SetRealTimeSource({});
+}
+
+TEST_F(EventsOverServerTest, RunningEventsAddUpTheirCampaignBonusesForAHeroWhoHitsHarderThereThanInARaid) {
+    const auto& roster = Manager<HeroManager>("Heroes")->heroes();
+    ASSERT_GE(roster.size(), 2u);
+    const auto favoured = roster.front();
+    const auto bonusOf = [&](float value) {
+        auto bonus = Engine::New<EventHeroBonusRaw>();
+        auto hero = Engine::New<HeroBonusDataRaw>();
+        hero->heroId = favoured->heroId();
+        hero->value = value;
+        bonus->heroBonuses = {hero};
+        bonus->gameModes = static_cast<int32_t>(EventBonus::HeroBonusGameMode::Campaign);
+        return bonus;
+    };
+    auto first = Running("first", {Rule("zombieHunt")}, 86400);
+    first->eventHeroBonus = bonusOf(1.25f);
+    auto second = Running("second", {Rule("zombieHunt")}, 86400);
+    second->eventHeroBonus = bonusOf(0.25f);
+    Build(MonthOf({first, second}));
+    using GameModesGui::GameMode;
+    const auto multiplier = [](const Ref<Hero>& hero, GameMode mode) {
+        return hero->ascension().owner().power().GetShotDamageMultiplier(mode);
+    };
+    EXPECT_FLOAT_EQ(multiplier(favoured, GameMode::NormalMode), 1.5f);
+    EXPECT_FLOAT_EQ(multiplier(favoured, GameMode::HardMode), 1.5f);
+    EXPECT_FLOAT_EQ(multiplier(favoured, GameMode::Raid), 1);
+    EXPECT_FLOAT_EQ(multiplier(favoured, GameMode::DarkZone), 1) << "the bonus names the campaign only";
+    EXPECT_FLOAT_EQ(multiplier(roster[1], GameMode::NormalMode), 1) << "a hero no event names";
 }
 
 TEST_F(EventsOverServerTest, RemindersComeAtAComingStartAndAnHourBeforeTheEndOfARunningEventWithPoints) {

@@ -1,7 +1,5 @@
 #include "game/menu/events/EventsScreen.h"
 
-#include <algorithm>
-
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -50,6 +48,8 @@ void EventsScreen::Describe(Engine::Type<EventsScreen>& type) {
         .Field("m_TabsRectTransform", &EventsScreen::m_TabsRectTransform)
         .Field("m_TitleRectTransform", &EventsScreen::m_TitleRectTransform)
         .Field("m_MiddleRectTransform", &EventsScreen::m_MiddleRectTransform)
+        .Field("m_OneBannerShift", &EventsScreen::m_OneBannerShift)
+        .Field("m_TwoBannersShift", &EventsScreen::m_TwoBannersShift)
         .Field("m_Notifications", &EventsScreen::m_Notifications)
         .Field("m_CloseButton", &EventsScreen::m_CloseButton);
     DescribeTabs(type);
@@ -150,8 +150,8 @@ void EventsScreen::FirstInitialize() {
 void EventsScreen::SetLook() {
     if (!m_EventScreenTopBannersGui) return;
     m_EventScreenTopBannersGui->Initialize();
-    static constexpr float kShifts[] = {0, 330, 380};
-    const float shift = kShifts[std::clamp(m_EventScreenTopBannersGui->count(), 0, 2)];
+    const int32_t banners = m_EventScreenTopBannersGui->count();
+    const float shift = banners >= 2 ? m_TwoBannersShift : banners == 1 ? m_OneBannerShift : 0;
     if (m_TabsRectTransform)
         m_TabsRectTransform->SetAnchoredPosition({m_TabsRectTransform->anchoredPosition().x, m_BaseLayout.x - shift});
     if (m_TitleRectTransform)

@@ -90,6 +90,9 @@ private:
     Engine::Ref<Engine::RectTransform> m_TitleRectTransform;
     Engine::Ref<Engine::RectTransform> m_MiddleRectTransform;
     Engine::Vector3 m_BaseLayout;
+    /// How far the tabs, the title and the lists move down under one banner, and under two.
+    float m_OneBannerShift = 0;
+    float m_TwoBannersShift = 0;
     std::vector<Engine::Ref<Engine::GameObject>> m_Notifications;
     Engine::Ref<Engine::Button> m_CloseButton;
 

@@ -61,15 +61,15 @@ std::string EventHeroFilter::Argument(const Tarnwick::Core::LocalizationModule* 
                                       const HeroManager* heroes) const {
     if (m_Kind == Kind::Tier) return Tarnwick::Core::NumberFormatting::Format(m_Tier);
     if (m_Kind == Kind::Any) return m_Parameter;
+    if (m_Kind == Kind::Hero) return HeroArgument(heroes, m_Parameter);
     std::string name = m_Parameter;
-    if (m_Kind == Kind::Hero) {
-        const auto hero = heroes ? heroes->GetHero(m_Parameter) : nullptr;
-        if (!hero) return "\"<color=#FF0000>" + m_Parameter + "</color>\"";
-        name = hero->name();
-    } else if (const std::string id = NameId(); !id.empty()) {
-        name = localization ? localization->Localize(id) : id;
-    }
+    if (const std::string id = NameId(); !id.empty()) name = localization ? localization->Localize(id) : id;
     return Highlight(name);
+}
+
+std::string EventHeroFilter::HeroArgument(const HeroManager* heroes, const std::string& heroId) {
+    const auto hero = heroes ? heroes->GetHero(heroId) : nullptr;
+    return hero ? Highlight(hero->name()) : "\"<color=#FF0000>" + heroId + "</color>\"";
 }
 
 std::string EventHeroFilter::Highlight(const std::string& name) {

@@ -37,6 +37,8 @@ public:
     std::vector<Engine::Ref<Hero>> Heroes(const HeroManager* heroes) const;
     /// A name as a rule's sentence highlights it.
     static std::string Highlight(const std::string& name);
+    /// A hero as a rule's sentence names it: highlighted, or the id in red and quotes when the roster lacks it.
+    static std::string HeroArgument(const HeroManager* heroes, const std::string& heroId);
 
 private:
     std::string NameId() const;

@@ -4,7 +4,7 @@
 
 #include "framework/core/events/EventAggregator.h"
 #include "framework/gui/localization/LocalizationModule.h"
-#include "game/menu/presets/KelvoColors.h"
+#include "game/liveops/events/rules/EventHeroFilter.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/parsing/ConfigParsing.h"
@@ -154,10 +154,7 @@ int32_t EventZombieHuntHero::Counts(const IMission* mission) const {
 }
 
 std::vector<std::string> EventZombieHuntHero::textArguments() const {
-    // A hero the roster does not know is named by its id in red.
-    const auto hero = m_HeroManager ? m_HeroManager->GetHero(m_ParamX) : nullptr;
-    if (!hero) return {"<color=" + KelvoColors::redString() + ">" + m_ParamX + "</color>", m_ParamY};
-    return {"<color=#3FFFFC>" + hero->name() + "</color>", m_ParamY};
+    return {EventHeroFilter::HeroArgument(m_HeroManager.get(), m_ParamX), m_ParamY};
 }
 
 void EventZombieHuntHeroTier::Initialize(Engine::Ref<EventRuleRaw> data, Engine::Ref<RegularEvent> regularEvent) {

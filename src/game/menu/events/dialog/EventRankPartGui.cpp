@@ -38,6 +38,8 @@ void EventRankPartGui::Describe(Engine::Type<EventRankPartGui>& type) {
         .Field("m_TypeTitle", &G::m_TypeTitle)
         .Field("m_RankIcon", &G::m_RankIcon)
         .Field("m_RankName", &G::m_RankName)
+        .Field("m_NameLeftWithIcon", &G::m_NameLeftWithIcon)
+        .Field("m_NameLeftWithoutIcon", &G::m_NameLeftWithoutIcon)
         .Field("m_RewardsButton", &G::m_RewardsButton)
         .Field("m_RewardsButtonIcon", &G::m_RewardsButtonIcon)
         .Field("m_ClaimButton", &G::m_ClaimButton)
@@ -125,7 +127,7 @@ void EventRankPartGui::InitializeRankIconAndName(const RegularEvents::RegularEve
                                                  : m_Localization->Localize("ID_NotRankedYet"));
     m_RankName->SetAlpha(rank ? 1.f : 0.22f);
     auto& rect = m_RankName->rectTransform();
-    rect.SetOffsetMin({icon ? 99.f : 33.f, rect.offsetMin().y});
+    rect.SetOffsetMin({icon ? m_NameLeftWithIcon : m_NameLeftWithoutIcon, rect.offsetMin().y});
 }
 
 void EventRankPartGui::InitializeRewards(const std::vector<Engine::Ref<GameReward>>& rewards, bool current,

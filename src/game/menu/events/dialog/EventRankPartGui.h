@@ -66,6 +66,9 @@ private:
     Engine::Ref<Engine::Text> m_TypeTitle;
     Engine::Ref<Engine::Image> m_RankIcon;
     Engine::Ref<Engine::Text> m_RankName;
+    /// Where the rank's name starts: after the rank's icon, or where the icon would be.
+    float m_NameLeftWithIcon = 0;
+    float m_NameLeftWithoutIcon = 0;
     Engine::Ref<Engine::Button> m_RewardsButton;
     Engine::Ref<Engine::Image> m_RewardsButtonIcon;
     Engine::Ref<Engine::Button> m_ClaimButton;

@@ -104,10 +104,10 @@ void AllianceEventLeaderBoardGui::BeforeHide() {
     m_Event = {};
 }
 
-void AllianceEventLeaderBoardGui::OnSearchAllianceClicked() {
-    if (!m_GuiModule || !m_Menu) return;
-    auto screen = m_Menu->Reference<AllianceSearchScreen>()->Value();
-    if (!screen) return;
+Engine::Task<> AllianceEventLeaderBoardGui::SearchAlliance() {
+    const auto screen = m_GuiModule && m_Menu ? m_Menu->Reference<AllianceSearchScreen>()->Value() : nullptr;
+    // The search screen's hero pictures come first; a declined or failed download leaves the dialog open.
+    if (!screen || !co_await screen->PreDownloadGuiAssets()) co_return;
     m_GuiModule->HideAllDialogs();
     m_GuiModule->ShowScreen(screen);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
 
 namespace Engine {
 class Button;
@@ -48,7 +49,8 @@ private:
     void ShowAlliances(float duration) { ShowTab(0, duration); }
     void ShowTab(int32_t index, float duration);
     void OnEventStateChanged() { Initialize(m_Event); }
-    void OnSearchAllianceClicked();
+    void OnSearchAllianceClicked() { SearchAlliance().Forget(); }
+    Engine::Task<> SearchAlliance();
 
     Engine::Ref<AllianceEventLeaderBoardTopButton> m_AlliancesTabButton;
     Engine::Ref<AllianceEventLeaderBoardTopButton> m_MembersTabButton;

@@ -18,6 +18,8 @@ void EventRuleRecordGui::Describe(Engine::Type<EventRuleRecordGui>& type) {
         .Base<Engine::Component>()
         .Field("m_TitleText", &R::m_TitleText)
         .Field("m_PointsText", &R::m_PointsText)
+        .Field("m_PointsYAboveUnderText", &R::m_PointsYAboveUnderText)
+        .Field("m_PointsYAlone", &R::m_PointsYAlone)
         .Field("m_UnderPointsText", &R::m_UnderPointsText)
         .Field("m_LockMark", &R::m_LockMark)
         .Field("m_ShortcutImage", &R::m_ShortcutImage)
@@ -49,7 +51,7 @@ void EventRuleRecordGui::SetPoints(const RegularEvents::EventRule& rule) {
         m_PointsText->SetText(m_Localization->LocalizeFormat(
             "ID_PlusXPoints", {Tarnwick::Core::NumberFormatting::Format(rule.eventPoints())}));
         auto& rect = m_PointsText->rectTransform();
-        rect.SetAnchoredPosition({rect.anchoredPosition().x, under.empty() ? 4.f : 18.f});
+        rect.SetAnchoredPosition({rect.anchoredPosition().x, under.empty() ? m_PointsYAlone : m_PointsYAboveUnderText});
     }
     if (m_UnderPointsText) m_UnderPointsText->SetText(under);
 }

@@ -39,6 +39,9 @@ private:
 
     Engine::Ref<Engine::Text> m_TitleText;
     Engine::Ref<Engine::Text> m_PointsText;
+    /// The points' height in the row: raised over a text under them, else centred.
+    float m_PointsYAboveUnderText = 0;
+    float m_PointsYAlone = 0;
     Engine::Ref<Engine::Text> m_UnderPointsText;
     Engine::Ref<Engine::GameObject> m_LockMark;
     Engine::Ref<Engine::GameObject> m_ShortcutImage;

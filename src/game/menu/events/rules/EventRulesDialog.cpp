@@ -21,18 +21,12 @@ namespace Kelvo {
 
 KELVO_REGISTER(EventRulesDialog);
 
-namespace {
-
-// The rules list ends above the crate banner when there is one.
-constexpr float kBottomWithBanner = 324;
-constexpr float kBottomWithoutBanner = 31;
-
-}  // namespace
-
 void EventRulesDialog::Describe(Engine::Type<EventRulesDialog>& type) {
     type.Name("Kelvo::EventRulesDialog")
         .Base<EventListDialogBase>()
         .Field("m_RulesRectangle", &EventRulesDialog::m_RulesRectangle)
+        .Field("m_BottomWithBanner", &EventRulesDialog::m_BottomWithBanner)
+        .Field("m_BottomWithoutBanner", &EventRulesDialog::m_BottomWithoutBanner)
         .Field("m_EventCrateBanner", &EventRulesDialog::m_EventCrateBanner);
 }
 
@@ -49,7 +43,7 @@ void EventRulesDialog::Initialize() {
     const bool banner = cycles && cycles->primaryCycle() && !m_RegularEvent->isSecondary();
     if (m_RulesRectangle)
         m_RulesRectangle->SetOffsetMin(
-            {m_RulesRectangle->offsetMin().x, banner ? kBottomWithBanner : kBottomWithoutBanner});
+            {m_RulesRectangle->offsetMin().x, banner ? m_BottomWithBanner : m_BottomWithoutBanner});
     m_ShownShortcut = m_RegularEvent->currentState() == RegularEvents::State::Active;
     LayOut(static_cast<int>(m_EventRules.size()));
     if (!m_EventCrateBanner) return;

@@ -41,6 +41,9 @@ protected:
 
 private:
     Engine::Ref<Engine::RectTransform> m_RulesRectangle;
+    /// Where the rules list ends: above the crate banner when there is one.
+    float m_BottomWithBanner = 0;
+    float m_BottomWithoutBanner = 0;
     Engine::Ref<EventCrateBannerGui> m_EventCrateBanner;
 
     Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
