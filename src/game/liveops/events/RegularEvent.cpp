@@ -359,11 +359,23 @@ bool RegularEvent::hasNotification() const {
 }
 
 bool RegularEvent::ContainCardReward(const std::string& cardId, bool& canBeClaimed) const {
-    const auto holds = [&cardId](const std::vector<Engine::Ref<GameReward>>& rewards) {
-        return std::any_of(rewards.begin(), rewards.end(), [&cardId](const auto& reward) {
-            const auto card = reward.template As<GameRewardCard>();
+    return ContainsRewardWhere(
+        [&cardId](const GameReward& reward) {
+            const auto* card = dynamic_cast<const GameRewardCard*>(&reward);
             return card && card->param() == cardId;
-        });
+        },
+        canBeClaimed);
+}
+
+bool RegularEvent::ContainsReward(const GameReward& reward, bool& canBeClaimed) const {
+    return ContainsRewardWhere([&reward](const GameReward& own) { return reward.IsSameType(own); }, canBeClaimed);
+}
+
+bool RegularEvent::ContainsRewardWhere(const std::function<bool(const GameReward&)>& matches,
+                                       bool& canBeClaimed) const {
+    const auto holds = [&matches](const std::vector<Engine::Ref<GameReward>>& rewards) {
+        return std::any_of(rewards.begin(), rewards.end(),
+                           [&matches](const auto& reward) { return reward && matches(*reward); });
     };
     for (const auto& tier : m_Tiers)
         if (tier && holds(tier->rewards)) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,8 @@ public:
     /// Whether a tier or, failing that, a rank pays the card; `canBeClaimed` tells whether that tier is still
     /// unclaimed, or the event not yet ended for a rank.
     bool ContainCardReward(const std::string& cardId, bool& canBeClaimed) const;
+    /// The same for a reward of the kind of `reward`.
+    bool ContainsReward(const GameReward& reward, bool& canBeClaimed) const;
 
     /// The band of the player's (or the alliance's) place on the cached leaderboard; none without one.
     virtual Engine::Ref<RegularEventRank> currentRank() const { return {}; }
@@ -129,6 +132,7 @@ protected:
     Engine::Ref<Tarnwick::Core::ServerModule> serverModule() const { return m_ServerModule; }
 
 private:
+    bool ContainsRewardWhere(const std::function<bool(const GameReward&)>& matches, bool& canBeClaimed) const;
     void CreateRules(const EventDefinitionDataRaw& definition);
     void CreateTiers(const EventDefinitionDataRaw& definition);
     void CreateRanks(const EventDefinitionDataRaw& definition);

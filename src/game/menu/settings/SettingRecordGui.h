@@ -25,7 +25,6 @@ class SettingValueDataFloat;
 /// One row of a menu's settings list: a section's header, or its title and a volume slider or an on/off switch,
 /// reading its setting when shown and writing every change back at once. A row above the player's VIP level shows
 /// its padlock and the level it needs, and takes no change.
-// TODO(settings): rows with a choice of values and the switch's slide; no settings list offers a choice yet.
 class SettingRecordGui : public Engine::Component {
 public:
     static void Describe(Engine::Type<SettingRecordGui>& type);

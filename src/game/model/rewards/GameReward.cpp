@@ -1,5 +1,7 @@
 #include "game/model/rewards/GameReward.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "framework/core/formatting/NumberFormatting.h"
 
@@ -50,8 +52,15 @@ std::string GameReward::rewardRange() const {
     return NumberFormatting::Format(m_MinNumberForGui) + " - " + NumberFormatting::Format(m_MaxNumberForGui);
 }
 
-bool GameReward::IsSameType(const GameReward& other) const {
-    return type() == other.type() && (param().empty() || param() == other.param());
+bool GameReward::IsSameType(const GameReward& other) const { return IsSameType(*other.m_DatabaseReward); }
+
+bool GameReward::IsSameType(const DatabaseReward& other) const {
+    return type() == other.type && (param().empty() || param() == other.param);
+}
+
+bool GameReward::IsSameTypeAsAny(const std::vector<Engine::Ref<DatabaseReward>>& rewards) const {
+    return std::any_of(rewards.begin(), rewards.end(),
+                       [this](const auto& reward) { return reward && IsSameType(*reward); });
 }
 
 }  // namespace Kelvo

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -82,6 +83,10 @@ public:
     void OverrideSortingNumber(int32_t order) { m_SortOrderForGui = order; }
     /// The same kind, and the same param unless this one has none.
     bool IsSameType(const GameReward& other) const;
+    /// The same, for a reward a table or the server lists.
+    bool IsSameType(const DatabaseReward& other) const;
+    /// Whether some reward of a listed table's rows is the same kind.
+    bool IsSameTypeAsAny(const std::vector<Engine::Ref<DatabaseReward>>& rewards) const;
 
 protected:
     explicit GameReward(Engine::Ref<DatabaseReward> record);

@@ -39,7 +39,12 @@ protected:
         for (Mission& mission : missions) mission.hardSet = mission.id <= 3 ? "hardBucks" : "hardCards";
         UseMissions(missions);
         shortcuts = Engine::New<Kelvo::CurrencyShortcutLocationManager>();
-        shortcuts->Construct(manager, parsing, {});
+        Construct();
+    }
+    /// The finder with the campaign and, where given, the mode locks and the raids.
+    void Construct(Ref<Kelvo::GameModesUnlockManager> unlocks = {}, Ref<Kelvo::RaidManager> raids = {}) {
+        shortcuts->Construct({}, {}, {}, {}, {}, manager, {}, {}, {}, {}, {}, {}, {}, {unlocks}, parsing, {}, {}, {},
+                             {}, {}, {}, {}, {raids});
     }
     std::vector<int32_t> Numbers(CurrencyType type) {
         std::vector<int32_t> numbers;
@@ -119,7 +124,7 @@ TEST_F(CurrencyShortcutLocationsTest, TheRaidsGiveWhatARaidNotYetClaimedPaysAndS
     raids->data()->Load(record);
     auto unlocks = object->AddComponent<Kelvo::GameModesUnlockManager>();
     unlocks->Construct(configs, manager, {});
-    shortcuts->Construct(manager, parsing, {}, {}, {}, {}, {}, {}, {}, {unlocks}, {raids});
+    Construct(unlocks, raids);
     const auto raidPlace = [this](CurrencyType type) -> Ref<Kelvo::RaidCurrencyShortcutLocation> {
         for (const auto& location : shortcuts->FindShortcutLocations(*wallet->data()->CreateNotEnoughCurrency(type, 1)))
             if (auto raid = location.As<Kelvo::RaidCurrencyShortcutLocation>()) return raid;

@@ -4,6 +4,7 @@
 #include "game/liveops/store/IStoreData.h"
 #include "game/liveops/store/StoreItem.h"
 #include "game/liveops/store/StoresManager.h"
+#include "game/menu/shortcuts/currency/PlaceCurrencyShortcutLocations.h"
 #include "game/menu/shortcuts/locations/StoreShortcutLocation.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/rewards/GameRewards.h"
@@ -76,13 +77,21 @@ protected:
         Receive(R"({"cards":{}})");
         stores = New<StoresManager>();
     }
-    Ref<StoreItem> Slot(StoreItem::State state, const std::string& cardId, int32_t purchases = 0) {
+    static Ref<DatabaseReward> Record(RewardType type, const std::string& param = {}) {
         auto record = New<DatabaseReward>();
-        record->type = RewardType::Card;
+        record->type = type;
         record->amount = 1;
-        record->param = cardId;
+        record->param = param;
+        return record;
+    }
+    Ref<StoreItem> Slot(StoreItem::State state, const std::string& cardId, int32_t purchases = 0) {
         auto slot = New<FixedSlot>(state, purchases);
-        slot->reward = New<GameRewardCard>(inventory, record);
+        slot->reward = New<GameRewardCard>(inventory, Record(RewardType::Card, cardId));
+        return slot;
+    }
+    Ref<StoreItem> BucksSlot(StoreItem::State state) {
+        auto slot = New<FixedSlot>(state, state == StoreItem::State::Bought ? 1 : 0);
+        slot->reward = New<GameRewardSoft>(nullptr, Record(RewardType::Soft));
         return slot;
     }
     Ref<IStoreData> Store(StoreType type, std::vector<Ref<StoreItem>> slots) {
@@ -152,6 +161,34 @@ TEST_F(StoreShortcutLocationTest, OnlyStoresTheCardIsTaggedForListItAndALockedMo
     EXPECT_EQ(iron[0]->sortingNumber(), 300085);
     EXPECT_EQ(iron[1]->sortingNumber(), 200083);
     EXPECT_TRUE(StoreShortcutLocation::GetLocations(features, "NowhereCard").empty());
+}
+
+TEST_F(StoreShortcutLocationTest, ACurrencyPlaceTakesTheStoresSlotForSaleElseLockedElseSoldAndSortsByItsState) {
+    using State = StoreItem::State;
+    const GameRewardSoft bucks(nullptr, Record(RewardType::Soft));
+    const auto sold = BucksSlot(State::Bought);
+    const auto locked = BucksSlot(State::Locked);
+    const auto open = BucksSlot(State::Buy);
+    // Every slot's state counts here, a sold one too: the place then tells the currency is sold out today.
+    Store(StoreType::Arena, {sold, Slot(State::Buy, "IronCapsuleElectric"), locked, open});
+    Store(StoreType::DarkZone, {sold, locked});
+    Store(StoreType::VersusStore, {sold});
+    Store(StoreType::BlackMarket, {Slot(State::Buy, "IronCapsuleElectric")});
+    EXPECT_EQ(StoreCurrencyShortcutLocation::ChooseSlot(*kept[0], bucks), open);
+    EXPECT_EQ(StoreCurrencyShortcutLocation::ChooseSlot(*kept[1], bucks), locked);
+    EXPECT_EQ(StoreCurrencyShortcutLocation::ChooseSlot(*kept[2], bucks), sold);
+    EXPECT_FALSE(StoreCurrencyShortcutLocation::ChooseSlot(*kept[3], bucks));
+    // Without the unlocks every mode's store is closed and sorts with the locked places.
+    const auto closed = StoreCurrencyShortcutLocation::GetLocations({}, {*stores, nullptr, nullptr}, bucks);
+    std::vector<int32_t> numbers;
+    for (const auto& place : closed) numbers.push_back(place->sortingNumber());
+    EXPECT_EQ(numbers, (std::vector<int32_t>{360075, 360074, 360077}));
+    const auto place = [&](const Ref<IStoreData>& store, const Ref<StoreItem>& slot) {
+        return StoreCurrencyShortcutLocation({}, store, false, slot).sortingNumber();
+    };
+    EXPECT_EQ(place(kept[0], open), 60075);
+    EXPECT_EQ(place(kept[1], locked), 160074);
+    EXPECT_EQ(place(kept[2], sold), 260077);
 }
 
 }  // namespace EconomyTests

@@ -18,11 +18,13 @@
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/liveops/events/EventsManager.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/offers/OffersGuiManager.h"
 #include "game/menu/offers/dailygold/DailyGoldInfoDialog.h"
 #include "game/menu/offers/growthfund/GrowthFundDialog.h"
+#include "game/menu/shell/ScreenCache.h"
 #include "game/menu/shop/ShopScreen.h"
 #include "game/menu/shortcuts/CampaignShortcutOpener.h"
 #include "game/menu/shortcuts/ModeShortcutOpener.h"
@@ -33,14 +35,22 @@
 #include "game/menu/shortcuts/currency/FindCurrencyRecord.h"
 #include "game/menu/shortcuts/currency/ModeCurrencyShortcutLocations.h"
 #include "game/menu/shortcuts/currency/OperationPackCurrencyShortcutLocation.h"
+#include "game/menu/shortcuts/currency/PlaceCurrencyShortcutLocations.h"
 #include "game/menu/shortcuts/currency/ShopCurrencyShortcutLocations.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/wallet/Currency.h"
 #include "game/model/wallet/CurrencyTypeGui.h"
+#include "game/modes/arena/gui/ArenaScreen.h"
+#include "game/modes/arena/gui/HolidayArenaScreen.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
+#include "game/modes/versus/gui/MultiplayerScreen.h"
+#include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
+#include "game/modes/zones/dark-zone/SelectAbyssalZoneManager.h"
+#include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightScreen.h"
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksScreen.h"
+#include "game/social/alliances/manager/AllianceManager.h"
 #include "game/start/server/purchases/StorePurchaseActions.h"
 
 namespace Kelvo {
@@ -72,12 +82,21 @@ void FindCurrencyDialog::Construct(Engine::Ref<CampaignManager> campaignManager,
                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
                                    Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
-                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule) {
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager,
+                                   Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
+                                   Engine::Optional<Engine::Ref<SelectDarkZoneManager>> selectDarkZoneManager,
+                                   Engine::Optional<Engine::Ref<SelectAbyssalZoneManager>> selectAbyssalZoneManager,
+                                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> allianceManager,
+                                   Engine::Optional<Engine::Ref<ScreenCache>> screenCache) {
     m_OffersGuiManager = std::move(offersGuiManager.value);
     if (menu.value) {
         m_ShopScreen = menu.value->Reference<ShopScreen>();
         m_AllianceTasksScreen = menu.value->Reference<AllianceTasksScreen>();
         m_AlliancePowerFightScreen = menu.value->Reference<AlliancePowerFightScreen>();
+        m_ArenaScreen = menu.value->Reference<ArenaScreen>();
+        m_HolidayArenaScreen = menu.value->Reference<HolidayArenaScreen>();
+        m_MultiplayerScreen = menu.value->Reference<MultiplayerScreen>();
         m_DailyGoldInfoDialog = menu.value->Reference<DailyGoldInfoDialog>();
         m_GrowthFundDialog = menu.value->Reference<GrowthFundDialog>();
     }
@@ -87,12 +106,15 @@ void FindCurrencyDialog::Construct(Engine::Ref<CampaignManager> campaignManager,
     m_EventAggregator = std::move(eventAggregator.value);
     m_Pool = std::move(pool.value);
     m_ModeOpener = Engine::New<ModeShortcutOpener>(
-        ModeShortcutOpener::Managers{
-            m_DialogCache, gameModesUnlockManager.value, {}, {}, m_OffersGuiManager, {}, {}, {}, {}},
+        ModeShortcutOpener::Managers{m_DialogCache, gameModesUnlockManager.value, std::move(eventsManager.value),
+                                     std::move(selectDailyOpsManager.value), m_OffersGuiManager,
+                                     std::move(selectDarkZoneManager.value), std::move(selectAbyssalZoneManager.value),
+                                     allianceManager.value, std::move(screenCache.value)},
         guiModule.value, menu.value);
-    m_PlaceOpener = Engine::New<PlaceShortcutOpener>(
-        PlaceShortcutOpener::Managers{m_DialogCache, gameModesUnlockManager.value, {}, m_ModeOpener},
-        std::move(guiModule.value), menu.value);
+    m_PlaceOpener =
+        Engine::New<PlaceShortcutOpener>(PlaceShortcutOpener::Managers{m_DialogCache, gameModesUnlockManager.value,
+                                                                       std::move(allianceManager.value), m_ModeOpener},
+                                         std::move(guiModule.value), menu.value);
     m_CampaignOpener = Engine::New<CampaignShortcutOpener>(std::move(campaignManager), m_DialogCache,
                                                            std::move(gameModesUnlockManager.value),
                                                            std::move(selectCampaignManager), menu.value);
@@ -219,18 +241,61 @@ void FindCurrencyDialog::OnShortcutClicked(const Engine::Ref<CurrencyShortcutLoc
     if (const auto campaign = location.As<CampaignCurrencyShortcutLocation>()) return PressCampaign(*campaign);
     if (const auto tab = location.As<ShopTabCurrencyShortcutLocation>()) return PressShopTab(*tab);
     if (const auto offer = location.As<OfferCurrencyShortcutLocation>()) return PressOffer(*offer);
-    if (location.As<AllianceTasksCurrencyShortcutLocation>()) return HideAndShowScreen(m_AllianceTasksScreen);
-    if (location.As<PowerFightCurrencyShortcutLocation>()) return HideAndShowScreen(m_AlliancePowerFightScreen);
     if (location.As<DailyGoldCurrencyShortcutLocation>()) return ShowAbove(m_DailyGoldInfoDialog);
     if (location.As<GrowthFundCurrencyShortcutLocation>()) return ShowAbove(m_GrowthFundDialog);
     if (const auto raid = location.As<RaidCurrencyShortcutLocation>())
         return m_ModeOpener->OpenRaids(raid->isRaidsLocked(), [] {});
     if (const auto pack = location.As<OperationPackCurrencyShortcutLocation>())
         return m_PlaceOpener->OpenOperationPack(pack->pack(), [] {});
-    // TODO(arena, calendars, crates, zones, tasks, shop, events, titans, versus):
-    // the other kinds of place open their screens and dialogs; no such place is listed until its feature exists.
-    Engine::Log::Info("This place's screen is not available yet");
+    if (PressModeScreen(location) || PressSharedPlace(location)) return;
+    Engine::Log::Info("WIP");
     m_DialogCache->HideAllUnImportantDialogues();
+}
+
+bool FindCurrencyDialog::PressModeScreen(const Engine::Ref<CurrencyShortcutLocation>& location) {
+    if (location.As<AllianceTasksCurrencyShortcutLocation>())
+        HideAndShowScreen(m_AllianceTasksScreen);
+    else if (location.As<PowerFightCurrencyShortcutLocation>())
+        HideAndShowScreen(m_AlliancePowerFightScreen);
+    else if (location.As<ArenaCurrencyShortcutLocation>())
+        HideAndShowScreen(m_ArenaScreen);
+    else if (location.As<HolidayArenaCurrencyShortcutLocation>())
+        HideAndShowScreen(m_HolidayArenaScreen);
+    else if (location.As<VersusCurrencyShortcutLocation>())
+        HideAndShowScreen(m_MultiplayerScreen);
+    else
+        return false;
+    return true;
+}
+
+namespace {
+
+/// Presses the card finder's place that a currency place of kind `TKind` holds, when the location is one.
+template <class TKind, class TOpener>
+bool PressWith(const Engine::Ref<CurrencyShortcutLocation>& location, TOpener& opener) {
+    const auto kind = location.As<TKind>();
+    if (kind) opener.Press(*kind->place(), [] {});
+    return static_cast<bool>(kind);
+}
+
+}  // namespace
+
+bool FindCurrencyDialog::PressSharedPlace(const Engine::Ref<CurrencyShortcutLocation>& location) {
+    if (const auto titan = location.As<TitanCurrencyShortcutLocation>()) {
+        m_ModeOpener->Press(*titan->place());
+        return true;
+    }
+    auto& places = *m_PlaceOpener;
+    auto& modes = *m_ModeOpener;
+    return PressWith<CalendarCurrencyShortcutLocation>(location, places) ||
+           PressWith<MysteriousCalendarCurrencyShortcutLocation>(location, places) ||
+           PressWith<CrateCurrencyShortcutLocation>(location, places) ||
+           PressWith<DailyTaskCurrencyShortcutLocation>(location, places) ||
+           PressWith<DealCurrencyShortcutLocation>(location, places) ||
+           PressWith<StoreCurrencyShortcutLocation>(location, places) ||
+           PressWith<DailyOpCurrencyShortcutLocation>(location, modes) ||
+           PressWith<DarkZoneCurrencyShortcutLocation>(location, modes) ||
+           PressWith<RegularEventCurrencyShortcutLocation>(location, modes);
 }
 
 void FindCurrencyDialog::PressCampaign(const CampaignCurrencyShortcutLocation& location) {

@@ -25,7 +25,20 @@ class GUIReference;
 
 namespace Kelvo {
 
+namespace Alliances {
+class AllianceManager;
+}
+namespace RegularEvents {
+class EventsManager;
+}
 class AlliancePowerFightScreen;
+class ArenaScreen;
+class HolidayArenaScreen;
+class MultiplayerScreen;
+class ScreenCache;
+class SelectAbyssalZoneManager;
+class SelectDailyOpsManager;
+class SelectDarkZoneManager;
 class AllianceTasksScreen;
 class CampaignCurrencyShortcutLocation;
 class DailyGoldInfoDialog;
@@ -79,7 +92,13 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager = {},
                    Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
+                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> eventsManager = {},
+                   Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager = {},
+                   Engine::Optional<Engine::Ref<SelectDarkZoneManager>> selectDarkZoneManager = {},
+                   Engine::Optional<Engine::Ref<SelectAbyssalZoneManager>> selectAbyssalZoneManager = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> allianceManager = {},
+                   Engine::Optional<Engine::Ref<ScreenCache>> screenCache = {});
 
     /// Shows the dialog for the dialog cache's missing currency, hiding `dialogsToHide` as it shows. When it is
     /// open already, the dialogs above it are hidden and it is drawn again for the currency now asked for.
@@ -113,6 +132,10 @@ private:
     void PressShopTab(const ShopTabCurrencyShortcutLocation& location);
     /// An offer's dialog opens above the list, its close button at once.
     void PressOffer(const OfferCurrencyShortcutLocation& location);
+    /// A place the card finder lists too opens as it opens there, with no card search; false for other kinds.
+    bool PressSharedPlace(const Engine::Ref<CurrencyShortcutLocation>& location);
+    /// A mode's own screen: the arenas, versus and the alliance's activities; false for other kinds.
+    bool PressModeScreen(const Engine::Ref<CurrencyShortcutLocation>& location);
     /// A place with one screen of its own: the open dialogs give way to it.
     template <class TScreen>
     void HideAndShowScreen(const Engine::Ref<Tarnwick::Core::GUIReference<TScreen>>& screen);
@@ -146,6 +169,9 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<ShopScreen>> m_ShopScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksScreen>> m_AllianceTasksScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightScreen>> m_AlliancePowerFightScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<ArenaScreen>> m_ArenaScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<HolidayArenaScreen>> m_HolidayArenaScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerScreen>> m_MultiplayerScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyGoldInfoDialog>> m_DailyGoldInfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<GrowthFundDialog>> m_GrowthFundDialog;
 

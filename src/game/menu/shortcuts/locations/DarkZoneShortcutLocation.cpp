@@ -34,17 +34,25 @@ Engine::Ref<DarkZoneStageBase> FallbackStage(const std::vector<Engine::Ref<DarkZ
 }  // namespace
 
 Engine::Ref<DarkZoneStageBase> DarkZoneShortcutLocation::FindStage(
-    const std::vector<Engine::Ref<DarkZoneStageBase>>& stages, const std::string& cardId) {
+    const std::vector<Engine::Ref<DarkZoneStageBase>>& stages, const Holds& holds) {
     for (const auto& stage : stages) {
         if (!stage || stage->rewardsClaimed()) continue;
-        if (stage->ContainCardReward(cardId)) return stage;
+        if (holds.stage(*stage)) return stage;
         const auto& missions = stage->missions();
-        if (std::any_of(missions.begin(), missions.end(), [&cardId](const auto& mission) {
-                return mission && !mission->isFinished() && mission->ContainCardReward(cardId);
+        if (std::any_of(missions.begin(), missions.end(), [&holds](const auto& mission) {
+                return mission && !mission->isFinished() && holds.mission(*mission);
             }))
             return stage;
     }
     return {};
+}
+
+std::vector<Engine::Ref<DarkZoneStageBase>> DarkZoneShortcutLocation::RegularStages(const DarkZoneData& data) {
+    return AsStages(data.regularStages());
+}
+
+std::vector<Engine::Ref<DarkZoneStageBase>> DarkZoneShortcutLocation::AbyssalStages(const DarkZoneData& data) {
+    return AsStages(data.abyssalStages());
 }
 
 std::vector<Engine::Ref<ShortcutLocation>> DarkZoneShortcutLocation::GetLocations(const DarkZoneManager& darkZone,
@@ -54,12 +62,14 @@ std::vector<Engine::Ref<ShortcutLocation>> DarkZoneShortcutLocation::GetLocation
     std::vector<Engine::Ref<ShortcutLocation>> locations;
     const auto& data = darkZone.data();
     if (!data) return locations;
+    const Holds holds{[&cardId](const DarkZoneStageBase& stage) { return stage.ContainCardReward(cardId); },
+                      [&cardId](const DarkZoneMission& mission) { return mission.ContainCardReward(cardId); }};
     const bool locked = unlocks.isDarkZoneLocked();
-    if (const auto stage = FindStage(AsStages(data->regularStages()), cardId))
+    if (const auto stage = FindStage(RegularStages(*data), holds))
         locations.push_back(Engine::New<DarkZoneShortcutLocation>(stage, locked, true));
     if (locked || !data->seenAbyssalMode()) return locations;
-    const auto abyssal = AsStages(data->abyssalStages());
-    if (const auto stage = FindStage(abyssal, cardId))
+    const auto abyssal = AbyssalStages(*data);
+    if (const auto stage = FindStage(abyssal, holds))
         locations.push_back(Engine::New<DarkZoneShortcutLocation>(stage, locked, true));
     else if (const auto fallback = IsLowCatalyst(cards, cardId) ? FallbackStage(abyssal) : nullptr)
         locations.push_back(Engine::New<DarkZoneShortcutLocation>(fallback, locked, false));

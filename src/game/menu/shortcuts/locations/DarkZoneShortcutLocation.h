@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,9 @@
 namespace Kelvo {
 
 class CardInventory;
+class DarkZoneData;
 class DarkZoneManager;
+class DarkZoneMission;
 class DarkZoneStageBase;
 class GameModesUnlockManager;
 
@@ -24,9 +27,18 @@ public:
                                                                    const GameModesUnlockManager& unlocks,
                                                                    const CardInventory& cards,
                                                                    const std::string& cardId);
-    /// The first stage whose reward is not claimed yet and that gives the card, itself or by a mission to play.
+    /// Whether a stage's own rewards, or a mission's, hold what is looked for.
+    struct Holds {
+        std::function<bool(const DarkZoneStageBase&)> stage;
+        std::function<bool(const DarkZoneMission&)> mission;
+    };
+    /// The first stage whose reward is not claimed yet and that gives what is looked for, itself or by a mission
+    /// still to play.
     static Engine::Ref<DarkZoneStageBase> FindStage(const std::vector<Engine::Ref<DarkZoneStageBase>>& stages,
-                                                    const std::string& cardId);
+                                                    const Holds& holds);
+    /// The dark zone's regular and abyssal stages, as stages.
+    static std::vector<Engine::Ref<DarkZoneStageBase>> RegularStages(const DarkZoneData& data);
+    static std::vector<Engine::Ref<DarkZoneStageBase>> AbyssalStages(const DarkZoneData& data);
 
     DarkZoneShortcutLocation(Engine::Ref<DarkZoneStageBase> stage, bool isDarkZoneLocked, bool fullAlpha);
 

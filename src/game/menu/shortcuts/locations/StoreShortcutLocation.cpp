@@ -53,26 +53,6 @@ bool IsSoldIn(const Card& card, const char* tag) {
     return stores && std::find(stores->begin(), stores->end(), tag) != stores->end();
 }
 
-bool IsStoreLocked(StoreType type, const StoreShortcutLocation::Features& features) {
-    const auto* unlocks = features.unlocks.get();
-    switch (type) {
-        case StoreType::Alliance:
-            return !features.alliance || !features.alliance->isInAlliance();
-        case StoreType::Arena:
-            return !unlocks || unlocks->isArenaModeLocked();
-        case StoreType::BlackMarket:
-            return false;
-        case StoreType::DarkZone:
-            return !unlocks || unlocks->isDarkZoneLocked();
-        case StoreType::EventStore:
-        case StoreType::SecondaryEventStore:
-            return !unlocks || unlocks->isEventsLocked();
-        case StoreType::VersusStore:
-            return !unlocks || unlocks->isMultiplayerLocked();
-    }
-    return true;
-}
-
 Engine::Ref<PrimaryEventCycle> PrimaryCycleOf(const Engine::Ref<IStoreData>& store) {
     return store.As<PrimaryEventCycle>();
 }
@@ -107,7 +87,8 @@ Engine::Ref<ShortcutLocation> PlaceIn(const Engine::Ref<IStoreData>& store,
         const auto cycle = store.As<SecondaryEventCycle>();
         if (!cycle || !cycle->isActive() || !slot) return {};
     }
-    return Engine::New<StoreShortcutLocation>(store, IsStoreLocked(type, features), slot);
+    return Engine::New<StoreShortcutLocation>(
+        store, StoreShortcutLocation::IsStoreLocked(type, features.unlocks.get(), features.alliance.get()), slot);
 }
 
 }  // namespace
@@ -130,24 +111,38 @@ Engine::Ref<StoreItem> StoreShortcutLocation::ChooseSlot(const IStoreData& store
     return locked;
 }
 
-int32_t StoreShortcutLocation::BaseNumberOf(StoreType type) {
-    switch (type) {
-        case StoreType::Alliance:
-            return ALLIANCE_STORE_OFFSET;
-        case StoreType::Arena:
-            return ARENA_STORE_OFFSET;
-        case StoreType::BlackMarket:
-            return BLACK_MARKET_OFFSET;
-        case StoreType::DarkZone:
-            return DARK_ZONE_STORE_OFFSET;
-        case StoreType::EventStore:
-            return EVENT_STORE_OFFSET;
-        case StoreType::SecondaryEventStore:
-            return SECONDARY_EVENT_STORE_OFFSET;
-        case StoreType::VersusStore:
-            return VERSUS_STORE_OFFSET;
+int32_t StoreShortcutLocation::BandOf(StoreShortcutState state) {
+    switch (state) {
+        case StoreShortcutState::LockedStore:
+            return LOCKED_NUMBER;
+        case StoreShortcutState::NotInStoreToday:
+            return NOT_AVAILABLE_NUMBER;
+        case StoreShortcutState::LockedSlot:
+            return STORE_SLOT_LOCKED_NUMBER;
+        case StoreShortcutState::Available:
+            break;
     }
     return 0;
+}
+
+bool StoreShortcutLocation::IsStoreLocked(StoreType type, const GameModesUnlockManager* unlocks,
+                                          const Alliances::AllianceManager* alliance) {
+    switch (type) {
+        case StoreType::Alliance:
+            return !alliance || !alliance->isInAlliance();
+        case StoreType::Arena:
+            return !unlocks || unlocks->isArenaModeLocked();
+        case StoreType::BlackMarket:
+            return false;
+        case StoreType::DarkZone:
+            return !unlocks || unlocks->isDarkZoneLocked();
+        case StoreType::EventStore:
+        case StoreType::SecondaryEventStore:
+            return !unlocks || unlocks->isEventsLocked();
+        case StoreType::VersusStore:
+            return !unlocks || unlocks->isMultiplayerLocked();
+    }
+    return true;
 }
 
 StoreShortcutLocation::StoreShortcutLocation(Engine::Ref<IStoreData> store, bool isStoreLocked,
@@ -155,16 +150,12 @@ StoreShortcutLocation::StoreShortcutLocation(Engine::Ref<IStoreData> store, bool
     : m_Store(std::move(store)), m_StoreType(m_Store->guiStoreType()) {
     if (isStoreLocked)
         m_State = StoreShortcutState::LockedStore;
-    else if (!slot)
+    else if (!slot || slot->GetState() == StoreItem::State::Bought)
         m_State = StoreShortcutState::NotInStoreToday;
     else
         m_State = slot->GetState() == StoreItem::State::Locked ? StoreShortcutState::LockedSlot
                                                                : StoreShortcutState::Available;
-    const int32_t band = m_State == StoreShortcutState::LockedStore       ? LOCKED_NUMBER
-                         : m_State == StoreShortcutState::NotInStoreToday ? NOT_AVAILABLE_NUMBER
-                         : m_State == StoreShortcutState::LockedSlot      ? STORE_SLOT_LOCKED_NUMBER
-                                                                          : 0;
-    SetSortingNumber(BaseNumberOf(m_StoreType) + band);
+    SetSortingNumber(BaseNumberOf(m_StoreType) + BandOf(m_State));
 }
 
 bool StoreShortcutLocation::fullAlpha() const {

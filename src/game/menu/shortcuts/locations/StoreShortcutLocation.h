@@ -43,8 +43,33 @@ public:
     /// The first slot not yet bought that is open to the player, else the first locked one; none when no slot left
     /// sells the card.
     static Engine::Ref<StoreItem> ChooseSlot(const IStoreData& store, const std::string& cardId);
-    /// The number a store's place sorts by, before the bands of its state.
-    static int32_t BaseNumberOf(StoreType type);
+    /// The number a store's place sorts by, before the bands of its state, from a finder's numbers (`TNumbers`:
+    /// this class's or the currency finder's).
+    template <class TNumbers = ShortcutLocation>
+    static int32_t BaseNumberOf(StoreType type) {
+        switch (type) {
+            case StoreType::Alliance:
+                return TNumbers::ALLIANCE_STORE_OFFSET;
+            case StoreType::Arena:
+                return TNumbers::ARENA_STORE_OFFSET;
+            case StoreType::BlackMarket:
+                return TNumbers::BLACK_MARKET_OFFSET;
+            case StoreType::DarkZone:
+                return TNumbers::DARK_ZONE_STORE_OFFSET;
+            case StoreType::EventStore:
+                return TNumbers::EVENT_STORE_OFFSET;
+            case StoreType::SecondaryEventStore:
+                return TNumbers::SECONDARY_EVENT_STORE_OFFSET;
+            case StoreType::VersusStore:
+                return TNumbers::VERSUS_STORE_OFFSET;
+        }
+        return 0;
+    }
+    /// What a store's state adds to its number: locked stores last, then places sold out today, then locked slots.
+    static int32_t BandOf(StoreShortcutState state);
+    /// Whether the player cannot enter a store of that type now.
+    static bool IsStoreLocked(StoreType type, const GameModesUnlockManager* unlocks,
+                              const Alliances::AllianceManager* alliance);
 
     StoreShortcutLocation(Engine::Ref<IStoreData> store, bool isStoreLocked, const Engine::Ref<StoreItem>& slot);
 

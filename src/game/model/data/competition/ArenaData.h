@@ -43,6 +43,8 @@ public:
         return brackets[std::min(index, brackets.size() - 1)];
     }
     const Engine::Ref<ArenaDataRaw>& definition() const { return m_Definition; }
+    /// A checkpoint or a rank of the player's bracket pays a reward of that kind.
+    bool HasReward(const GameReward& reward) const { return BracketHasReward(currentBracket().get(), reward); }
     /// The brackets of the running arena, whose wave counts bound the rows of their leaderboards; none between
     /// two arenas.
     const std::vector<Engine::Ref<ArenaBracketDataRaw>>* runningBrackets() const {

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Type.h"
 #include "framework/server/data/DataAccessObject.h"
+#include "game/model/data/competition/ArenaCheckpoints.h"
 #include "game/model/data/competition/ArenaRunRecord.h"
 #include "game/model/data/competition/ArenaSnapshot.h"
 #include "game/model/data/competition/FreeEntries.h"
@@ -58,6 +59,8 @@ public:
     Engine::Ref<ArenaBracketDataRaw> currentBracket() const;
     /// The waves before the boss in the player's bracket; 0 without a definition.
     int32_t maxWave() const;
+    /// A checkpoint or a rank of the player's bracket pays a reward of that kind.
+    bool HasReward(const GameReward& reward) const { return BracketHasReward(currentBracket().get(), reward); }
     int32_t reachedWave() const { return raw().reachedWave; }
     /// The wave a run starts from: the last checkpoint reached, a multiple of five.
     int32_t startWave() const { return raw().reachedWave / kCheckpointWaves * kCheckpointWaves; }

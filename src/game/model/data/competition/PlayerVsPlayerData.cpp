@@ -17,6 +17,7 @@
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/rewards/VersusTokens.h"
 #include "game/model/tables/versus/PlayerVsPlayerConstants.h"
+#include "game/modes/versus/ranks/MultiplayerRank.h"
 #include "game/modes/versus/ranks/PlayerVsPlayerLeaderBoardBracket.h"
 
 namespace Kelvo::PVP {
@@ -169,6 +170,15 @@ Engine::Ref<MultiplayerRank> PlayerVsPlayerData::GetSoloRank(int32_t bracketInde
                                                              int32_t position) const {
     const auto bracket = GetBracket(bracketIndex);
     return bracket ? bracket->GetSoloRank(count, position) : nullptr;
+}
+
+bool PlayerVsPlayerData::HasReward(const GameReward& reward) const {
+    if (reward.type() == RewardType::VersusToken) return true;
+    const auto bracket = GetBracket(soloBracketIndex());
+    if (!bracket) return false;
+    const auto& ranks = bracket->soloRanks();
+    return std::any_of(ranks.begin(), ranks.end(),
+                       [&reward](const auto& rank) { return rank && reward.IsSameTypeAsAny(rank->data()->rewards); });
 }
 
 double PlayerVsPlayerData::now() const {

@@ -67,6 +67,8 @@ public:
     Engine::Ref<PlayerVsPlayerLeaderBoardBracket> GetBracket(int32_t index) const;
     /// The rank of a place (from 1) on a bracket's board of `count` players.
     Engine::Ref<MultiplayerRank> GetSoloRank(int32_t bracketIndex, int64_t count, int32_t position) const;
+    /// Versus pays its tokens, and whatever a rank of the player's bracket pays.
+    bool HasReward(const GameReward& reward) const;
     void AddTrophies(bool isWin) { rawData().trophies += isWin ? m_VictoryTrophies : m_DefeatTrophies; }
 
     int32_t trophies() const { return raw().trophies; }

@@ -120,4 +120,10 @@ bool DailyOpMission::ContainCardReward(const std::string& cardId) const {
     return false;
 }
 
+bool DailyOpMission::ContainsReward(const GameReward& reward) const {
+    const auto& own = rewards();
+    return std::any_of(own.begin(), own.end(),
+                       [&reward](const auto& each) { return each && reward.IsSameType(*each); });
+}
+
 }  // namespace Kelvo

@@ -55,6 +55,8 @@ public:
     /// The first item card among its normal rewards; none when it has none.
     Engine::Ref<GameReward> itemCardReward() const;
     bool ContainCardReward(const std::string& cardId) const;
+    /// Whether a reward of the mission is of the kind of `reward`.
+    bool ContainsReward(const GameReward& reward) const;
 
     /// The translation id of a ladder number's difficulty, Easy for 1 to Insane for 5.
     static std::string DifficultyId(int32_t number);
