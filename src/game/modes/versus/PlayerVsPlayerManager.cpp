@@ -124,6 +124,8 @@ void PlayerVsPlayerManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> re
     if (reply->playerData) m_Data->Load(reply->playerData->versusData);
 }
 
+void PlayerVsPlayerManager::DebugLoadData() { m_Data->ReadConstants(); }
+
 Engine::Ref<PlayerVsPlayerBracketsConfigRow> PlayerVsPlayerManager::GetCurrentBracketRow(int32_t teamPower) const {
     const auto table =
         m_ConfigurationsModule
