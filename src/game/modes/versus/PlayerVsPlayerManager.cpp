@@ -266,9 +266,14 @@ Engine::Task<> PlayerVsPlayerManager::AssignBotAfter(float seconds, Engine::Canc
         co_return;
     }
     if (token.IsCancellationRequested()) co_return;
+    co_await AssignBotNow();
+}
+
+Engine::Task<> PlayerVsPlayerManager::AssignBotNow() {
+    m_BotTimer.Cancel();
     m_BotTimerArmed = false;
     // A match against a person that has reached its start keeps its seat.
-    if (m_Starting || m_RoomManager->lobbyState() >= LobbySearchState::Ready) co_return;
+    if (!m_RoomManager || m_Starting || m_RoomManager->lobbyState() >= LobbySearchState::Ready) co_return;
     StopPersonSearch();
     Engine::Log::Info("#PVP# Assigning bot");
     m_RoomManager->AssignBot();

@@ -104,6 +104,8 @@ public:
     /// Starts looking for an opponent for the selected team; a bot takes the seat once the search has lasted its
     /// time. A restart after a lost opponent keeps a bot timer that still runs.
     void SearchForOpponent(bool restart);
+    /// Gives up the search for a person and plays against a bot now, as the bot timer does when it runs out.
+    Engine::Task<> AssignBotNow();
     /// Ends the search; nothing once the match is starting.
     void QuitSearching();
     /// The match is starting: the server was asked to start it, or has.
