@@ -349,8 +349,8 @@ Engine::Task<> PlayerVsPlayerManager::LoadMission() {
     const bool person = !m_RoomManager->isLocal();
     if (m_Starting) co_return;
     if (!mission || !missions || !m_ServerModule) co_return Quit();
-    // The match starts with the request: the server spends the dog tags, so the search can no longer be closed,
-    // lost or started again, and a match it has started is played.
+    // The match starts with the request: the search can no longer be closed or started again while it is on its
+    // way.
     m_Starting = true;
     std::vector<std::string> heroIds;
     for (const auto& hero : m_SelectedHeroes)
@@ -362,6 +362,14 @@ Engine::Task<> PlayerVsPlayerManager::LoadMission() {
         Engine::Log::Warning("#PVP# The server did not start the versus match");
         m_Starting = false;
         co_return Quit();
+    }
+    if (person && m_RoomManager->lobbyState() != LobbySearchState::Ready) {
+        // The opponent was lost while the server started the match: it is dropped, and the server gives its dog
+        // tags back at the next start; the search goes on.
+        Engine::Log::Info("#PVP# The opponent left while the match was starting");
+        m_Starting = false;
+        StopPersonSearch();
+        co_return SearchForOpponent(true);
     }
     for (const auto& hero : m_SelectedHeroes)
         if (hero) hero->SpendDogTag();
