@@ -625,6 +625,8 @@ def versus_lines(n, x, about):
             "      <missionEndEffects>",
             '        <Entry key="Win"><value><item ref="@End Effects/Last Kill"/></value></Entry>',
             '        <Entry key="Die"><value><item ref="@End Effects/Die And Fall"/></value></Entry>',
+            # The opponent wins with the player alive: the loss card holds the screen a moment before the cover.
+            '        <Entry key="Lost"><value><WaitForSecondsEffect waitDuration="2"/></value></Entry>',
             "      </missionEndEffects>",
             "    </MissionSetting>",
             '    <KillCountRequirement requiredKills="40"/>',

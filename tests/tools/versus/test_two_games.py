@@ -27,6 +27,12 @@ class VersusTwoGamesTest(GamesOnOneServer):
                          "the host told a win and the guest a loss, which the server paid as it judged them")
 
 
+    def test_closing_the_search_while_hosting_ends_the_lobby_and_no_bot_match_follows(self):
+        ann = self.start("ann", "host-closes.drive")
+        self.wait_for_lobby(ann)
+        self.finish("ann", ann)
+        self.assertEqual(json.loads(self.control("lobbies"))["lobbies"], [], "the closed search's lobby has ended")
+
     def wait_until_both_started(self, games):
         """Until the server has started the match of both players."""
         deadline = time.monotonic() + 300

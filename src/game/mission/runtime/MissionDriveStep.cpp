@@ -74,7 +74,6 @@
 #include "game/modes/missions/launch/MissionLaunchSettings.h"
 #include "game/modes/missions/launch/SimpleMission.h"
 #include "game/modes/titans/TitanMission.h"
-#include "game/modes/versus/IPlayerVsPlayerMission.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/events/MissionStartEvents.h"
@@ -90,9 +89,6 @@
 //   mission titan landed | levelup | shows MECHANIC   the titan has landed, levels up from a lethal hit, or
 //                                     shows missiles, weakspots, empowering or drones
 //   mission titan drones down         the player shoots down the drone titan's drones, which leaves it open
-//   mission versus SCENE N OPPONENT HERO...
-//                                     the map's mission N as a versus match against the named opponent
-//   mission versus opponent-first     the opponent of the running versus match reaches the kills first
 //   mission campaign ID HERO...       launches the campaign's mission of that id as its map would: energy, the
 //                                     server's game and, at its end, the campaign end screen
 //   mission kill enemies              every living enemy of the spawner dies
@@ -1229,45 +1225,7 @@ void LaunchArena(Engine::DriveSession& session, const Engine::ScenarioStep& step
     LaunchOnMap(session, step.Word(1).text, mission, step, 5);
 }
 
-/// A map's mission played as a versus match against a named opponent: the player loses it to the zombies by
-/// dying, or to the opponent by giving up.
-// TODO(versus): the drive plays the real versus mission once it exists.
-class DriveVersusMission : public CampaignMission, public IPlayerVsPlayerMission {
-public:
-    DriveVersusMission(int32_t number, std::string opponent)
-        : CampaignMission(number, false), m_Opponent(std::move(opponent)) {}
-    bool playerWasKilled() const override {
-        auto player = DriveSteps::FromLoadedScenes<PlayerController>();
-        auto body = player ? player->destroyableObject() : nullptr;
-        return body && !body->isAlive();
-    }
-    std::string opponentName() const override { return m_Opponent; }
-
-private:
-    std::string m_Opponent;
-};
-
-/// The running versus match is lost to the opponent, whose kills the stand-in match cannot count: it ends as a
-/// real match's end condition would end it, with the player alive.
-void OpponentReachesTheKills() {
-    const auto controller = DriveSteps::FromLoadedScenes<GameController>();
-    const auto missions = DriveSteps::FromLoadedScenes<MissionManager>();
-    if (!controller || !missions || !missions->selectedMission().As<DriveVersusMission>())
-        throw DriveFailure("mission versus opponent-first: no versus match is running");
-    controller->EndGame(GameFinishState::Lost, true);
-}
-
-/// A versus match on a map: `mission versus SCENE NUMBER OPPONENT HERO...`.
-void PlayVersusMap(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
-    if (step.words.size() == 2 && step.Word(1).text == "opponent-first") return OpponentReachesTheKills();
-    if (step.words.size() < 5)
-        throw DriveFailure("mission versus: give a scene, a mission number, an opponent and a hero");
-    auto mission = Engine::New<DriveVersusMission>(Count(step.Word(2).text, "number"), step.Word(3).text);
-    LaunchOnMap(session, step.Word(1).text, mission, step, 4);
-}
-
 void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
-    if (!step.words.empty() && step.Word(0).text == "versus") return PlayVersusMap(session, step);
     if (step.words.size() == 2 && step.Word(0).text == "titan" && step.Word(1).text == "landed")
         return TitanDriveSteps::CheckLanded(session);
     if (step.words.size() == 2 && step.Word(0).text == "titan" && step.Word(1).text == "levelup")
@@ -1375,8 +1333,7 @@ const Engine::DriveStepRegistration g_Step{
     "mission SCENE NUMBER HERO... [full] | mission titan SCENE NUMBER RARITY [KIND] HERO... | mission titan "
     "landed|levelup | "
     "mission "
-    "titan shows MECHANIC | mission titan drones down | mission versus SCENE NUMBER OPPONENT HERO... | mission versus "
-    "opponent-first | mission "
+    "titan shows MECHANIC | mission titan drones down | mission "
     "campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | mission team health [left] N | "
     "mission player fires N | "

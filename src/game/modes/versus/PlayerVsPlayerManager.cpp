@@ -124,6 +124,8 @@ void PlayerVsPlayerManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> re
     if (reply->playerData) m_Data->Load(reply->playerData->versusData);
 }
 
+void PlayerVsPlayerManager::DebugLoadData() { m_Data->ReadConstants(); }
+
 Engine::Ref<PlayerVsPlayerBracketsConfigRow> PlayerVsPlayerManager::GetCurrentBracketRow(int32_t teamPower) const {
     const auto table =
         m_ConfigurationsModule
@@ -264,9 +266,14 @@ Engine::Task<> PlayerVsPlayerManager::AssignBotAfter(float seconds, Engine::Canc
         co_return;
     }
     if (token.IsCancellationRequested()) co_return;
+    co_await AssignBotNow();
+}
+
+Engine::Task<> PlayerVsPlayerManager::AssignBotNow() {
+    m_BotTimer.Cancel();
     m_BotTimerArmed = false;
     // A match against a person that has reached its start keeps its seat.
-    if (m_Starting || m_RoomManager->lobbyState() >= LobbySearchState::Ready) co_return;
+    if (!m_RoomManager || m_Starting || m_RoomManager->lobbyState() >= LobbySearchState::Ready) co_return;
     StopPersonSearch();
     Engine::Log::Info("#PVP# Assigning bot");
     m_RoomManager->AssignBot();
@@ -342,8 +349,8 @@ Engine::Task<> PlayerVsPlayerManager::LoadMission() {
     const bool person = !m_RoomManager->isLocal();
     if (m_Starting) co_return;
     if (!mission || !missions || !m_ServerModule) co_return Quit();
-    // The match starts with the request: the server spends the dog tags, so the search can no longer be closed,
-    // lost or started again, and a match it has started is played.
+    // The match starts with the request: the search can no longer be closed or started again while it is on its
+    // way.
     m_Starting = true;
     std::vector<std::string> heroIds;
     for (const auto& hero : m_SelectedHeroes)
@@ -355,6 +362,14 @@ Engine::Task<> PlayerVsPlayerManager::LoadMission() {
         Engine::Log::Warning("#PVP# The server did not start the versus match");
         m_Starting = false;
         co_return Quit();
+    }
+    if (person && m_RoomManager->lobbyState() != LobbySearchState::Ready) {
+        // The opponent was lost while the server started the match: it is dropped, and the server gives its dog
+        // tags back at the next start; the search goes on.
+        Engine::Log::Info("#PVP# The opponent left while the match was starting");
+        m_Starting = false;
+        StopPersonSearch();
+        co_return SearchForOpponent(true);
     }
     for (const auto& hero : m_SelectedHeroes)
         if (hero) hero->SpendDogTag();

@@ -62,6 +62,11 @@ public:
         /// The match's time, a started second counting in full.
         int32_t totalSeconds = 0;
     };
+    /// Developer switches.
+    struct DebugSettings {
+        /// Set by the developer's mission launcher while its versus match runs.
+        bool isRunningFromLauncher = false;
+    };
 
     void Construct(Engine::Ref<Engine::Container> container, Engine::Ref<PlayerManager> playerManager,
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
@@ -81,6 +86,9 @@ public:
 
     /// Set once during start-up.
     const Engine::Ref<PlayerVsPlayerData>& data() const { return m_Data; }
+    DebugSettings& debug() { return m_Debug; }
+    /// Reads the versus tables again, as a load of the player's data does, for a match the launcher starts.
+    void DebugLoadData();
     /// The player's heroes for the next match, leader first.
     const std::vector<Engine::Ref<Hero>>& selectedHeroes() const { return m_SelectedHeroes; }
     void SetHeroes(std::vector<Engine::Ref<Hero>> heroes) { m_SelectedHeroes = std::move(heroes); }
@@ -96,6 +104,8 @@ public:
     /// Starts looking for an opponent for the selected team; a bot takes the seat once the search has lasted its
     /// time. A restart after a lost opponent keeps a bot timer that still runs.
     void SearchForOpponent(bool restart);
+    /// Gives up the search for a person and plays against a bot now, as the bot timer does when it runs out.
+    Engine::Task<> AssignBotNow();
     /// Ends the search; nothing once the match is starting.
     void QuitSearching();
     /// The match is starting: the server was asked to start it, or has.
@@ -167,6 +177,7 @@ private:
     // Each search has its number; a flow of an earlier search finds it changed and goes no further.
     bool m_Starting = false;
     bool m_LastRanked = false;
+    DebugSettings m_Debug;
 };
 
 }  // namespace Kelvo::PVP

@@ -329,14 +329,29 @@ void RelayHub::Clear() {
     m_Lost = 0;
 }
 
-bool RelayHub::InMatch(const std::string& playerId) const {
+bool RelayHub::InMatch(const std::string& playerId) const { return MatchRoom(playerId).has_value(); }
+
+std::optional<std::string> RelayHub::MatchRoom(const std::string& playerId) const {
     std::lock_guard lock(m_Mutex);
     // A room that either seat left is over: a later match of the player is not played in it.
-    return std::ranges::any_of(m_Rooms, [&](const auto& each) {
+    const auto found = std::ranges::find_if(m_Rooms, [&](const auto& each) {
         const auto& seats = each.second.seats;
         return seats.size() == 2 && std::ranges::none_of(seats, &Seat::given) &&
                std::ranges::any_of(seats, [&](const Seat& seat) { return seat.playerId == playerId; });
     });
+    if (found == m_Rooms.end()) return std::nullopt;
+    return found->first;
+}
+
+bool RelayHub::LeftUnplayed(const std::string& name) const {
+    std::lock_guard lock(m_Mutex);
+    const auto found = m_Rooms.find(name);
+    if (found == m_Rooms.end()) return false;
+    const auto& seats = found->second.seats;
+    const double now = m_Clock();
+    const bool left = std::ranges::any_of(
+        seats, [&](const Seat& seat) { return seat.given || (seat.awaySince && Spent(seat, now)); });
+    return left && std::ranges::none_of(seats, [](const Seat& seat) { return seat.won.has_value(); });
 }
 
 std::optional<bool> RelayHub::Verdict(const std::string& playerId) const {

@@ -69,6 +69,11 @@ public:
     /// Whether the player holds a seat of a room with both seats taken and neither left, as a match against a
     /// person has.
     bool InMatch(const std::string& playerId) const;
+    /// The name of that room; none when the player holds no such seat.
+    std::optional<std::string> MatchRoom(const std::string& playerId) const;
+    /// Whether the room's match was given up unplayed: a seat left, or was away past its budget, before either
+    /// seat told how the match ended. False for a room the relay does not know.
+    bool LeftUnplayed(const std::string& room) const;
     /// How the player's latest room ended for the player, as the relay judges it: a win only when the player told
     /// a win and the other seat told a loss or was given up. None without such a room.
     std::optional<bool> Verdict(const std::string& playerId) const;

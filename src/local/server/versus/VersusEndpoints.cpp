@@ -19,7 +19,8 @@
 #include "local/server/versus/VersusSeason.h"
 
 // "getversusdata", "createversusgame" and "endversusgame": a match spends one dog tag of each hero of its team
-// when it starts, and only a started match ends, once, paying its tokens within the pool and, ranked, its
+// when it starts (and gives them back at the next start when a match against a person was left unplayed), and
+// only a started match ends, once, paying its tokens within the pool and, ranked, its
 // bracket's trophies when it started ranked.
 namespace Kelvo::Local {
 
@@ -33,6 +34,9 @@ constexpr const char* kCreatePersonMatches =
 /// The started matches that were ranked when they started: the end's own word cannot make a lost match unranked.
 constexpr const char* kCreateRankedMatches =
     "CREATE TABLE IF NOT EXISTS versus_ranked_matches (player TEXT PRIMARY KEY)";
+/// The relay room and the team of a started match against a person, for the dog tags of a match never played.
+constexpr const char* kCreatePersonRooms =
+    "CREATE TABLE IF NOT EXISTS versus_person_rooms (player TEXT PRIMARY KEY, room TEXT, heroIds TEXT)";
 constexpr size_t kTeamSize = 3;
 
 struct StartedMatch {
@@ -65,8 +69,14 @@ void NoteMatch(EndpointCall& call, int32_t power) {
     call.database.Execute(kCreateMatches);
     call.database.Execute("INSERT OR REPLACE INTO versus_matches (player, power, day) VALUES (?, ?, ?)",
                           {call.playerId, std::to_string(power), std::to_string(VersusDay::Number(call.now))});
-    const bool person = call.server.relay().InMatch(call.playerId);
+    const std::optional<std::string> room = call.server.relay().MatchRoom(call.playerId);
+    const bool person = room.has_value();
     NoteKind(call, kCreatePersonMatches, "versus_person_matches", person);
+    call.database.Execute(kCreatePersonRooms);
+    call.database.Execute("DELETE FROM versus_person_rooms WHERE player = ?", {call.playerId});
+    if (person)
+        call.database.Execute("INSERT INTO versus_person_rooms (player, room, heroIds) VALUES (?, ?, ?)",
+                              {call.playerId, *room, call.Field("heroIds")});
     NoteKind(call, kCreateRankedMatches, "versus_ranked_matches", MissionForms::Flag(call.Field("isRanked")));
     // Both players' games and the relay count a player's absences against one budget, the server's.
     if (person) call.server.relay().SetReconnectBudget(VersusRules(call).ReconnectBudget());
@@ -74,12 +84,32 @@ void NoteMatch(EndpointCall& call, int32_t power) {
 
 /// The player's started match, which ends with this call; none when no match was started or it has ended.
 std::optional<StartedMatch> TakeMatch(EndpointCall& call) {
+    call.database.Execute(kCreatePersonRooms);
+    call.database.Execute("DELETE FROM versus_person_rooms WHERE player = ?", {call.playerId});
     call.database.Execute(kCreateMatches);
     const auto rows = call.database.Query("SELECT power, day FROM versus_matches WHERE player = ?", {call.playerId});
     if (rows.empty()) return std::nullopt;
     call.database.Execute("DELETE FROM versus_matches WHERE player = ?", {call.playerId});
     const auto& row = rows.front();
     return StartedMatch{std::stoi(row.at(0).value_or("0")), std::stoll(row.at(1).value_or("0"))};
+}
+
+/// A match against a person whose room was left before either player told how it ended was never played: the
+/// search that found it was dropped. Its dog tags come back and it can no longer end.
+void GiveBackUnplayed(EndpointCall& call, HeroesDataRaw& heroes) {
+    call.database.Execute(kCreatePersonRooms);
+    const auto rows =
+        call.database.Query("SELECT room, heroIds FROM versus_person_rooms WHERE player = ?", {call.playerId});
+    if (rows.empty() || !call.server.relay().LeftUnplayed(rows.front().at(0).value_or(""))) return;
+    for (const std::string& id : MissionForms::Texts(rows.front().at(1).value_or(""))) {
+        const auto found = heroes.heroes.find(id);
+        if (found != heroes.heroes.end() && found->second && found->second->usedDogTags > 0)
+            --found->second->usedDogTags;
+    }
+    PlayerRecords::Store(call, "heroes", heroes);
+    TakeMatch(call);
+    TakeKind(call, kCreatePersonMatches, "versus_person_matches");
+    TakeKind(call, kCreateRankedMatches, "versus_ranked_matches");
 }
 
 bool IsTeam(const std::vector<std::string>& heroIds) {
@@ -101,6 +131,7 @@ int CreateVersusGame(EndpointCall& call) {
     const int32_t dogTags = VersusRules(call).Whole(VersusRules::Ids::DogTags);
     auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
     RecordedHeroPower(call.database).Reckon(*heroes);
+    GiveBackUnplayed(call, *heroes);
     const std::set<std::string> owned = VersusRules(call).OwnedHeroes(*heroes);
     for (const std::string& id : heroIds) {
         const auto found = heroes->heroes.find(id);

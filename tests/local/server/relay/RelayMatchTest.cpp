@@ -155,6 +155,50 @@ TEST_F(RelayMatchTest, ADroppedGuestTakesItsSeatAgainAndTheRelayJudgesTheMatchFr
         << "a match against a person moves no bot handicap";
 }
 
+TEST_F(RelayMatchTest, AStartedMatchWhoseRoomWasLeftBeforeAnyResultGivesItsDogTagsBackAtTheNextStart) {
+    OpenRoom();
+    const std::string hero = std::string(R"([")") + kFirstHero + R"("])";
+    const auto start = [&](Side& side) {
+        return Post("createversusgame", {{"token", side.token}, {"heroIds", hero}, {"isRanked", "False"}})
+            .Find("id")
+            ->AsInt();
+    };
+    const auto used = [&](Side& side) {
+        return Post("getplayerdata", {{"token", side.token}})
+            .Find("playerData")
+            ->Find("heroes")
+            ->Find("heroes")
+            ->Find(kFirstHero)
+            ->Find("usDt")
+            ->AsInt();
+    };
+    ASSERT_EQ(start(ann), 1);
+    ASSERT_EQ(start(bea), 1);
+    // Bea tells her loss before Ann's game drops the match: that room was played, so her tags stay spent.
+    bea.transport->ReportResult(false);
+    ASSERT_TRUE(RunUntil([&] { return !ann.transport->reportedPeers().empty(); }));
+    bea.transport->Shutdown();
+    ann.transport->Shutdown();
+    ASSERT_TRUE(RunUntil([&] { return !server->relay().InMatch(ann.playerId); }));
+    ASSERT_EQ(start(bea), 1);
+    EXPECT_EQ(used(bea), 2) << "a played match keeps its tags";
+
+    // A second room, which Bea leaves before either told how it ended: the search that found it was dropped.
+    OpenRoom("second-room-of-ann");
+    ASSERT_EQ(start(ann), 1);
+    EXPECT_EQ(used(ann), 2);
+    bea.transport->Shutdown();
+    ASSERT_TRUE(RunUntil([&] { return !server->relay().InMatch(ann.playerId); }));
+    ASSERT_EQ(start(ann), 1) << "a bot takes the seat of the new search";
+    EXPECT_EQ(used(ann), 2) << "the unplayed match's tag came back before the new match spent one";
+    EXPECT_EQ(Post("endversusgame",
+                   {{"token", ann.token}, {"isWin", "1"}, {"isBot", "1"}, {"isForfeit", "0"}, {"isRanked", "0"}})
+                  .Find("id")
+                  ->AsInt(),
+              1)
+        << "the new match ends";
+}
+
 TEST_F(RelayMatchTest, TheRelaySeatsOnlySignedInPlayersAndRefusesARoomTakenOrFull) {
     Join(ann, "ann");
     ann.transport->SetUserId(ann.playerId, "not the session");

@@ -84,10 +84,14 @@ protected:
             this, [watched](int64_t id, bool away) { watched->reconnects.emplace_back(id, away); });
     }
 
-    /// Both games in the room, each let in.
-    void OpenRoom() {
+    /// Both games in the room, each let in; a later room is joined on new connections.
+    void OpenRoom(const std::string& room = "room-of-ann") {
         Join(ann, "ann");
         Join(bea, "bea");
+        for (Side* side : {&ann, &bea}) {
+            side->transport->SetRoomName(room);
+            side->connected.clear();
+        }
         bool created = false;
         ann.transport->RoomCreated.Add(this, [&created] { created = true; });
         ASSERT_TRUE(ann.manager->StartHost());

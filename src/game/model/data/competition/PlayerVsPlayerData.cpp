@@ -96,14 +96,30 @@ void PlayerVsPlayerData::LoadBrackets() {
 
 void PlayerVsPlayerData::OnLoaded() {
     DataAccessObject::OnLoaded();
-    if (m_Services.configurations)
-        m_ConstantsConfig = m_Services.configurations->GetConfig<PlayerVsPlayerConstants>("PlayerVsPlayerConstants");
+    ReadConstants();
     m_BracketLevels.clear();
     int32_t first = 1;
     for (const int32_t last : m_Definition->bracketLevels) {
         m_BracketLevels.emplace_back(first, last);
         first = last + 1;
     }
+}
+
+void PlayerVsPlayerData::ReadConstants() {
+    if (m_Services.configurations)
+        m_ConstantsConfig = m_Services.configurations->GetConfig<PlayerVsPlayerConstants>("PlayerVsPlayerConstants");
+}
+
+bool PlayerVsPlayerData::HasReward(const GameReward& reward) const {
+    if (reward.type() == RewardType::VersusToken) return true;
+    const auto bracket = GetBracket(soloBracketIndex());
+    if (!bracket || !m_Services.rewardParsing) return false;
+    for (const auto& rank : bracket->soloRanks())
+        for (const auto& record : rank->data()->rewards) {
+            const auto own = record ? m_Services.rewardParsing->ConvertToGameReward(record) : nullptr;
+            if (own && reward.IsSameType(*own)) return true;
+        }
+    return false;
 }
 
 void PlayerVsPlayerData::UpdateTokenPool(int32_t used, int64_t timestamp) {

@@ -60,6 +60,11 @@ public:
     /// Takes a new day's definition.
     void LoadDefinition(const Engine::Ref<PlayerVsPlayerDefinitionDataRaw>& definition);
     void UpdateTokenPool(int32_t used, int64_t timestamp);
+    /// Reads the versus constants' table again, as each load of the player's data does.
+    void ReadConstants();
+    /// Versus pays the reward's kind: its tokens always, anything else when a rank of the player's own bracket
+    /// holds a reward of that kind.
+    bool HasReward(const GameReward& reward) const;
     /// Recomputes what the next victory or defeat pays a team.
     void CalculateWinAndLoseTokensAndTrophies(const std::vector<Engine::Ref<Hero>>& heroes);
     void ResetCalculationOfTopHeroes() { m_CachedExpectedHeroesPower = -1; }

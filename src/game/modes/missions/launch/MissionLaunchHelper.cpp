@@ -75,6 +75,8 @@ Engine::Ref<MissionLaunchHelper::SimpleMission> MissionLaunchHelper::CreateVersu
     versus->Fill(settings, *m_HeroManager);
     if (!m_PlayerVsPlayerManager) return versus;
     versus->id(m_PlayerVsPlayerManager->GetMissionId(versus->levelName(), versus->levelMissionNumber()));
+    m_PlayerVsPlayerManager->debug().isRunningFromLauncher = true;
+    m_PlayerVsPlayerManager->DebugLoadData();
     std::vector<Engine::Ref<Hero>> team;
     for (const auto& hero : {versus->leader(), versus->wingMan1(), versus->wingMan2()})
         if (hero) team.push_back(hero);
@@ -92,6 +94,8 @@ Engine::Ref<MissionLaunchHelper::SimpleMission> MissionLaunchHelper::CreateVersu
 
 void MissionLaunchHelper::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
     if (!ended || !ended->mission.As<SimpleMission>()) return;
+    if (ended->mission.As<SimpleMissionPVP>() && m_PlayerVsPlayerManager)
+        m_PlayerVsPlayerManager->debug().isRunningFromLauncher = false;
     AnswerForTheServer(ended->mission).Forget();
 }
 

@@ -280,21 +280,18 @@ void TitanScreen::UpdatePlayButton() {
 
 bool TitanScreen::IsHeroOk(const Hero& hero) const {
     if (!m_TitansManager->FilterHeroForThisMode(hero, true)) return false;
-    return HeroTeam::FitsSlot(hero, m_SelectingIndex == 0 ? m_Mission->leaderType() : m_Mission->wingMenType());
+    return HeroTeam::FitsSlot(hero, m_Choice.slot() == 0 ? m_Mission->leaderType() : m_Mission->wingMenType());
 }
 
 void TitanScreen::OpenOverlay(size_t slot) {
     if (!m_HeroSelectOverlay || !m_Mission || slot >= kTeamSize) return;
-    m_SelectingIndex = static_cast<int>(slot);
-    m_HeroSelectOverlay->Show(
-        m_SelectingIndex, [this](const Hero& hero) { return IsHeroOk(hero); }, [](const Hero&) { return false; },
-        m_Mission.As<IMission>(), m_Heroes, GameModesGui::GameMode::Titan);
+    m_Choice.Open(
+        *m_HeroSelectOverlay, slot, [this](const Hero& hero) { return IsHeroOk(hero); }, m_Mission.As<IMission>(),
+        m_Heroes, GameModesGui::GameMode::Titan);
 }
 
 void TitanScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
-    if (!selected || m_SelectingIndex < 0 || m_SelectingIndex >= static_cast<int>(kTeamSize)) return;
-    HeroTeam::Place(m_Heroes, static_cast<size_t>(m_SelectingIndex), hero);
-    m_SelectingIndex = -1;
+    if (!m_Choice.Place(m_Heroes, hero, selected)) return;
     ShowHeroes();
     UpdatePlayButton();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/modes/campaign/heroselect/TeamSlotChoice.h"
 #include "game/modes/titans/gui/TitanStaminaRow.h"
 
 namespace Engine {
@@ -139,7 +140,7 @@ private:
     Engine::Ref<TitanMission> m_Mission;
     std::vector<Engine::Ref<Hero>> m_Heroes = std::vector<Engine::Ref<Hero>>(kTeamSize);
     std::vector<Engine::Ref<GameReward>> m_Rewards;
-    int m_SelectingIndex = -1;
+    TeamSlotChoice m_Choice;
     bool m_Ticking = false;
     bool m_Starting = false;
     int32_t m_LastTimeStep = -1;

@@ -10,6 +10,7 @@
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/missions/IMission.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
+#include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
 #include "game/modes/versus/network/DravikService.h"
 #include "game/modes/versus/players/FakeNetworkedPlayer.h"
 #include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
@@ -20,6 +21,9 @@
 //   versus tokens N          versus dogtags HERO N          versus trophies N          versus drop
 //   versus botchance P       versus received N          versus rest HERO (the hero spends its tags on the device)
 //   versus enemies HP DMG    (the running match's enemy health and damage in percent of the campaign's)
+//   versus play HERO...      (a match against a bot on the day's map with that team, leader first, started as the
+//                             play button starts one whose search the bot timer ends at once)
+//   versus bot-first         (the bot of the running match clears its kills before the player)
 namespace Kelvo::PVP {
 
 namespace {
@@ -65,6 +69,31 @@ void EnemiesStep(const Engine::ScenarioStep& step) {
           Expected(step, 2));
 }
 
+// A bot match with the named team, which the server starts as it starts any.
+void PlayStep(const Engine::ScenarioStep& step) {
+    const auto versus = Engine::DriveSteps::FromLoadedScenes<PlayerVsPlayerManager>();
+    const auto heroes = Engine::DriveSteps::FromLoadedScenes<HeroManager>();
+    if (!versus || !heroes) throw DriveFailure("versus play: the core scene is not loaded");
+    if (versus->isStarting()) throw DriveFailure("versus play: a match is starting already");
+    std::vector<Engine::Ref<Hero>> team;
+    for (size_t i = 1; i < step.words.size(); ++i) {
+        auto hero = heroes->GetHero(step.Word(i).text);
+        if (!hero || !PlayerVsPlayerManager::CanPlay(*hero))
+            throw DriveFailure("versus play: " + step.Word(i).text + " cannot play versus");
+        team.push_back(std::move(hero));
+    }
+    versus->SetHeroes(std::move(team));
+    versus->SearchForOpponent(false);
+    versus->AssignBotNow().Forget();
+}
+
+void BotFirstStep() {
+    const auto match = Engine::DriveSteps::FromLoadedScenes<PlayerVsPlayerInGameManager>();
+    if (!match || !match->isMatchRunning() || !match->bot())
+        throw DriveFailure("versus bot-first: no match against a bot is running");
+    match->bot()->Win();
+}
+
 void VersusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     const std::string& what = step.Word(0).text;
     if (what == "tokens" && step.words.size() == 2) {
@@ -98,14 +127,17 @@ void VersusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     }
     if ((what == "botchance" || what == "received") && step.words.size() == 2) return BotStep(step);
     if (what == "enemies" && step.words.size() == 3) return EnemiesStep(step);
+    if (what == "play" && step.words.size() >= 2 && step.words.size() <= 4) return PlayStep(step);
+    if (what == "bot-first" && step.words.size() == 1) return BotFirstStep();
     throw DriveFailure(
-        "versus: give tokens N, dogtags HERO N, trophies N, drop, botchance P, received N, rest HERO or enemies HP "
-        "DMG");
+        "versus: give tokens N, dogtags HERO N, trophies N, drop, botchance P, received N, rest HERO, enemies HP "
+        "DMG, play HERO... or bot-first");
 }
 
 const Engine::DriveStepRegistration g_Step{"versus",
                                            "versus tokens N | versus dogtags HERO N | versus trophies N | versus drop "
-                                           "| versus botchance P | versus received N | versus enemies HP DMG",
+                                           "| versus botchance P | versus received N | versus enemies HP DMG "
+                                           "| versus play HERO... | versus bot-first",
                                            VersusStep};
 
 }  // namespace

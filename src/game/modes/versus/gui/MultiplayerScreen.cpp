@@ -246,22 +246,19 @@ void MultiplayerScreen::FillHeroes() {
 
 bool MultiplayerScreen::IsHeroOk(const Hero& hero) const {
     // A resting hero is listed too: choosing it tells that it rests.
-    return HeroTeam::FitsSlot(hero, m_SelectingIndex == 0 ? m_Versus->data()->leaderType() : WeaponType::All);
+    return HeroTeam::FitsSlot(hero, m_Choice.slot() == 0 ? m_Versus->data()->leaderType() : WeaponType::All);
 }
 
 void MultiplayerScreen::OpenOverlay(size_t slot) {
     const auto mission = m_Versus ? m_Versus->CreateMission() : nullptr;
     if (!m_HeroSelectOverlay || !mission || slot >= kTeamSize) return;
-    m_SelectingIndex = static_cast<int>(slot);
-    m_HeroSelectOverlay->Show(
-        m_SelectingIndex, [this](const Hero& hero) { return IsHeroOk(hero); }, [](const Hero&) { return false; },
-        mission.As<IMission>(), m_Heroes, GameModesGui::GameMode::Multiplayer);
+    m_Choice.Open(
+        *m_HeroSelectOverlay, slot, [this](const Hero& hero) { return IsHeroOk(hero); }, mission.As<IMission>(),
+        m_Heroes, GameModesGui::GameMode::Multiplayer);
 }
 
 void MultiplayerScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
-    if (!selected || m_SelectingIndex < 0 || m_SelectingIndex >= static_cast<int>(kTeamSize)) return;
-    HeroTeam::Place(m_Heroes, static_cast<size_t>(m_SelectingIndex), hero);
-    m_SelectingIndex = -1;
+    if (!m_Choice.Place(m_Heroes, hero, selected)) return;
     ShowHeroes();
     UpdatePlayButton();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/modes/campaign/heroselect/TeamSlotChoice.h"
 #include "game/modes/versus/gui/MultiplayerDogTagGui.h"
 
 namespace Engine {
@@ -148,7 +149,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     std::vector<Engine::Ref<Hero>> m_Heroes;
-    int m_SelectingIndex = -1;
+    TeamSlotChoice m_Choice;
     int64_t m_ShownTime = -2;
     int64_t m_PoolShownTime = -2;
     bool m_IsLoadingMultiplayer = false;

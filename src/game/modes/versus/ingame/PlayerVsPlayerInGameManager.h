@@ -57,6 +57,8 @@ public:
 
     /// The running match, or none.
     const Engine::Ref<PlayerVsPlayerMission>& mission() const { return m_Mission; }
+    /// The bot of a running match against one; none against a person.
+    const Engine::Ref<InGameBotBehaviour>& bot() const { return m_Bot; }
     bool isWaitingForStart() const { return m_WaitingForStart; }
     /// The kills the local player still needs; 0 outside a match.
     int32_t killsRemaining() const;

@@ -3,13 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "game/model/cards/CardInventory.h"
 #include "game/model/data/competition/PlayerVsPlayerData.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/data/core/VipData.h"
+#include "game/model/energy/EnergyManager.h"
+#include "game/model/records/competition/RankRaw.h"
+#include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/core/ServerTimeData.h"
 #include "game/model/records/core/VipDataRaw.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/tables/versus/PlayerVsPlayerConstants.h"
 #include "game/model/vip/VipGuiBonusFactory.h"
+#include "game/model/wallet/Wallet.h"
 #include "game/modes/versus/ranks/PlayerVsPlayerLeaderBoardBracket.h"
 #include "game/start/settings/DeviceRecordsFixture.h"
 
@@ -114,6 +121,49 @@ TEST_F(PlayerVsPlayerDataTest, TheTokenPoolIsWholeOnceItsTimeHasPassed) {
     EXPECT_NEAR(data->poolResetTimeRemaining(), 600, 1);
     data->UpdateTokenPool(40, kNow - 1);
     EXPECT_EQ(data->remainingInPool(), 100) << "the whole capacity once the pool's time has passed";
+}
+
+TEST_F(PlayerVsPlayerDataTest, VersusHasTokensAlwaysAndOtherRewardsOfThePlayersOwnBracketsRanks) {
+    auto parsing = Engine::New<Kelvo::GameRewardParsing>();
+    parsing->Construct(Engine::New<Kelvo::Wallet>(), Engine::New<Kelvo::CardInventory>(),
+                       Engine::New<Kelvo::EnergyManager>());
+    data->Bind({configurations, serverTime, nullptr, parsing, vip, nullptr});
+    const auto reward = [](Kelvo::RewardType type, std::string param = {}) {
+        auto record = Engine::New<Kelvo::DatabaseReward>();
+        record->type = type;
+        record->amount = 10;
+        record->param = std::move(param);
+        return record;
+    };
+    // The first bracket pays soft currency, the second hard currency.
+    auto definition = Definition({"Toxic"}, "");
+    definition->brackets.emplace();
+    for (const auto type : {Kelvo::RewardType::Soft, Kelvo::RewardType::Hard}) {
+        auto rank = Engine::New<Kelvo::RankRaw>();
+        rank->top = 1;
+        rank->rewards = {reward(type)};
+        auto bracket = Engine::New<Kelvo::PVP::PlayerVsPlayerBracketDataRaw>();
+        bracket->soloRanks = {rank};
+        definition->brackets->push_back(bracket);
+    }
+    data->LoadDefinition(definition);
+    const auto has = [&](Kelvo::RewardType type) {
+        return data->HasReward(*parsing->ConvertToGameReward(reward(type)));
+    };
+    struct Case {
+        int32_t bracket;
+        Kelvo::RewardType type;
+        bool has;
+    };
+    for (const auto& [bracket, type, expected] : std::vector<Case>{{0, Kelvo::RewardType::VersusToken, true},
+                                                                   {0, Kelvo::RewardType::Soft, true},
+                                                                   {0, Kelvo::RewardType::Hard, false},
+                                                                   {1, Kelvo::RewardType::Hard, true},
+                                                                   {1, Kelvo::RewardType::Soft, false},
+                                                                   {9, Kelvo::RewardType::Hard, true}}) {
+        Load([index = bracket](PlayerVsPlayerDataRaw& raw) { raw.soloIndex = index; });
+        EXPECT_EQ(has(type), expected) << "bracket " << bracket << ", reward type " << static_cast<int>(type);
+    }
 }
 
 }  // namespace StartTests
