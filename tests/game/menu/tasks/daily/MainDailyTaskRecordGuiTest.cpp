@@ -4,13 +4,12 @@
 
 #include <string>
 
+#include "../TaskCardFixture.h"
 #include "engine/data/JsonSerializer.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/ResourceIndex.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/FrameworkFixture.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/startup/Core.h"
@@ -35,17 +34,10 @@ using namespace Kelvo;
 using Engine::New;
 using Engine::Ref;
 
-template <class T, class V>
-void Put(T& object, const char* field, V value) {
-    *static_cast<V*>(Engine::TypeOf<T>().FindField(field)->At(&object)) = std::move(value);
-}
-
-class MainDailyTaskRecordGuiTest : public FrameworkTests::FrameworkTest {
+class MainDailyTaskRecordGuiTest : public TaskCardTests::TaskCardTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
-        // The count's azure comes from the game's own palette.
-        Engine::ResourceIndex::SetRoots({FixtureRoot().parent_path().parent_path() / "content"});
+        TaskCardTest::SetUp();
         auto modules = Engine::GameObject::Create("Modules");
         auto core = modules->AddComponent<Tarnwick::Core::Core>();
         gui = modules->AddComponent<Tarnwick::Core::GUIModule>();
@@ -65,9 +57,9 @@ protected:
         holder = Engine::GameObject::Create("MainTask");
         record = holder->AddComponent<DailyTaskRecordGui>();
         main = holder->AddComponent<MainDailyTaskRecordGui>();
-        count = Engine::GameObject::Create("Count")->AddComponent<Engine::Text>();
-        fill = Engine::GameObject::Create("Fill")->AddComponent<Engine::Image>();
-        tick = Engine::GameObject::Create("Tick")->AddComponent<Engine::Image>();
+        count = Part<Engine::Text>("Count");
+        fill = Part<Engine::Image>("Fill");
+        tick = Part<Engine::Image>("Tick");
         Put(*record, "m_ProgressText", count);
         Put(*record, "m_ProgressFill", fill);
         Put(*main, "m_Record", record);
@@ -76,7 +68,7 @@ protected:
     }
     void TearDown() override {
         gui->Dispose();
-        FrameworkTest::TearDown();
+        TaskCardTest::TearDown();
     }
     /// The day's main task, out of 4, at that count.
     Ref<DailyTask> MainAt(int32_t value, bool claimed = false) {
