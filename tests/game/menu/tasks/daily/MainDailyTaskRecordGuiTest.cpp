@@ -8,22 +8,15 @@
 #include "engine/data/JsonSerializer.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/events/EventAggregator.h"
-#include "framework/core/pools/GuiPool.h"
-#include "framework/core/scenes/Scene.h"
-#include "framework/core/scenes/SceneInstaller.h"
 #include "framework/core/startup/Core.h"
 #include "framework/core/startup/ModuleManager.h"
 #include "framework/gui/module/GUIModule.h"
-#include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
-#include "game/menu/dialogs/DialogCache.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/dailytasks/DailyTask.h"
 #include "game/model/dailytasks/DailyTaskServices.h"
@@ -186,38 +179,16 @@ class DailyTaskRewardStripTest : public MainDailyTaskRecordGuiTest {
 protected:
     void SetUp() override {
         MainDailyTaskRecordGuiTest::SetUp();
-        Ref<Engine::Scene> engineScene = Engine::SceneManager::Create("Reward Strip Test");
-        Engine::SceneManager::SetActive(*engineScene);
-        poolRoot = Engine::GameObject::Create("Scene Root");
-        poolRoot->SetActive(false);
-        auto scene = poolRoot->AddComponent<Tarnwick::Core::Scene>();
-        engineScene->container()->Bind(New<DialogCache>());
-        poolRoot->AddComponent<Tarnwick::Core::SceneInstaller>()->InstallBindings(*engineScene,
-                                                                                  *engineScene->container());
-        cardTemplate = Ref<Engine::GameObject>(new Engine::GameObject("Card"));
-        cardTemplate->AddComponent<Engine::RectTransform>();
-        auto pool = poolRoot->AddComponent<Tarnwick::Core::GuiPool>();
-        pool->pools = {
-            New<Tarnwick::Core::BasicGuiPool>(cardTemplate->AddComponent<RewardCardGui>().As<Engine::Component>())};
-        pool->Construct(scene);
-
+        const auto pool = PoolOf<RewardCardGui>();
         holder->AddComponent<Engine::RectTransform>()->SetSizeDelta({1000, 212});
-        auto view = Engine::GameObject::Create("Strip", &holder->transform());
-        strip = view->AddComponent<Engine::RectTransform>();
-        strip->SetAnchors({0, 0}, {1, 1});
-        strip->SetPivot({0, 0.5f});
-        auto scroll = view->AddComponent<Engine::ScrollRect>();
-        auto content = Engine::GameObject::Create("Content", &view->transform());
-        scroll->SetContent(content->AddComponent<Engine::RectTransform>());
-        grid = content->AddComponent<Tarnwick::Core::GUIPooledGrid>();
-        grid->SetScrollView(scroll);
+        grid = PooledGridIn(*holder);
         grid->SetRecordWidth(DailyTaskRecordGui::kRewardWidth);
+        strip = grid->scrollView()->GetComponent<Engine::RectTransform>();
         Put(*record, "m_PooledGrid", grid);
         Put(*record, "m_ScrollViewRectTransform", strip);
         record->Construct({}, {pool});
     }
 
-    Ref<Engine::GameObject> poolRoot, cardTemplate;
     Ref<Engine::RectTransform> strip;
     Ref<Tarnwick::Core::GUIPooledGrid> grid;
 };
