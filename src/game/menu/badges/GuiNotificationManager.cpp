@@ -165,7 +165,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<ExchangeGuiNotification>(m_ExchangeManager, shopGates, self));
     add(Engine::New<GoldStoreGuiNotification>(m_FreeGoldManager, shopGates, self));
     add(Engine::New<GrowthFundGuiNotification>(m_GrowthFundsManager, shopGates, self));
-    add(Engine::New<HelpShiftGuiNotification>(m_HelpShiftManager, self));
+    add(Engine::New<HelpShiftGuiNotification>(m_HelpShiftManager, m_TutorialManager, self));
     add(Engine::New<HeroAssemblyOperationGuiNotification>(m_HeroAssemblyOperationManager, taskGates, self));
     add(Engine::New<HeroesGuiNotification>(m_HeroManager, m_CardInventory, self,
                                            Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));

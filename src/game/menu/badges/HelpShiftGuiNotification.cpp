@@ -1,19 +1,26 @@
 #include "game/menu/badges/HelpShiftGuiNotification.h"
 
 #include "game/menu/support/HelpShiftManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {
 
 HelpShiftGuiNotification::HelpShiftGuiNotification(Engine::Ref<HelpShift::HelpShiftManager> helpShiftManager,
+                                                   Engine::Ref<TutorialManager> tutorialManager,
                                                    Engine::Weak<GuiNotificationManager> manager)
-    : CountedGuiNotification(std::move(manager)), m_HelpShiftManager(std::move(helpShiftManager)) {}
+    : CountedGuiNotification(std::move(manager)),
+      m_HelpShiftManager(std::move(helpShiftManager)),
+      m_TutorialManager(std::move(tutorialManager)) {}
 
 int HelpShiftGuiNotification::GetNotifications() const {
-    return m_HelpShiftManager ? m_HelpShiftManager->numberOfUnreadMessages() : 0;
+    if (!m_HelpShiftManager || (m_TutorialManager && !m_TutorialManager->allTutorialsComplete())) return 0;
+    return m_HelpShiftManager->numberOfUnreadMessages();
 }
 
 void HelpShiftGuiNotification::ConnectEvents() {
-    if (m_HelpShiftManager) Follow(m_HelpShiftManager->UnreadMessagesChanged);
+    if (!m_HelpShiftManager) return;
+    Follow(m_HelpShiftManager->UnreadMessagesChanged);
+    Changed();
 }
 
 void HelpShiftGuiNotification::Dispose() {

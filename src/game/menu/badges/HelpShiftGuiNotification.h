@@ -7,10 +7,14 @@ class HelpShiftManager;
 
 namespace Kelvo {
 
-/// The support desk's badge: on while the support team has answers the player has not read.
+class TutorialManager;
+
+/// The support desk's badge: on while the support team has answers the player has not read, once the tutorials are
+/// over. The count is told once at connection, as it stands, and then at each change.
 class HelpShiftGuiNotification final : public CountedGuiNotification {
 public:
     HelpShiftGuiNotification(Engine::Ref<HelpShift::HelpShiftManager> helpShiftManager,
+                             Engine::Ref<TutorialManager> tutorialManager,
                              Engine::Weak<GuiNotificationManager> manager);
 
     int GetNotifications() const override;
@@ -19,6 +23,7 @@ public:
 
 private:
     Engine::Ref<HelpShift::HelpShiftManager> m_HelpShiftManager;
+    Engine::Ref<TutorialManager> m_TutorialManager;
 };
 
 }  // namespace Kelvo

@@ -142,6 +142,12 @@ std::string Calendar::HintForNextReward() const {
     return {};
 }
 
+Engine::Ref<GameReward> Calendar::ClaimedRewardToShow() const {
+    if (m_TodayReward) return m_TodayReward;
+    const auto day = currentDay();
+    return day ? day->GetChosenReward() : nullptr;
+}
+
 void Calendar::ClaimRewardsLocally() {
     if (!m_TodayReward || m_TodayReward->claimed()) return;
     m_TodayReward->ClaimRewardLocally();

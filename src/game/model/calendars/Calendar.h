@@ -39,6 +39,9 @@ public:
     const std::vector<Engine::Ref<CalendarDay>>& days() const { return m_Days; }
     /// The reward chosen by the last claim on this object; none on a freshly loaded calendar.
     const Engine::Ref<GameReward>& todayReward() const { return m_TodayReward; }
+    /// What the claim's reward dialog shows: the reward this object's claim chose, else today's claimed reward as
+    /// the record holds it (a calendar loaded after the claim, whose balance already has it); none before a claim.
+    Engine::Ref<GameReward> ClaimedRewardToShow() const;
 
     int32_t currentDayIndex() const;
     Engine::Ref<CalendarDay> currentDay() const;

@@ -3,10 +3,12 @@
 #include "framework/core/scenes/Scene.h"
 #include "game/menu/ChromeFixture.h"
 #include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/badges/HelpShiftGuiNotification.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/support/HelpShiftManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/modes/tutorial/TutorialManager.h"
 
@@ -63,6 +65,21 @@ TEST_F(GuiNotificationManagerTest, HoldsTwentyEightKindsAndAnswersForClassesAndL
     manager->UpdatedType<StrayGuiNotification>();
     ASSERT_EQ(updates.size(), 1u) << "a class outside the kinds raises nothing";
     EXPECT_TRUE(dynamic_cast<InboxGuiNotification*>(updates[0].get()));
+}
+
+TEST_F(GuiNotificationManagerTest, TheSupportBadgeTellsItsCountOnConnectionAndStaysOffDuringTheTutorials) {
+    auto support = Engine::GameObject::Create("Support")->AddComponent<HelpShift::HelpShiftManager>();
+    auto badge = Engine::New<HelpShiftGuiNotification>(support, tutorials, manager);
+    badge->ConnectEvents();
+    ASSERT_EQ(updates.size(), 1u) << "the count as it stands is told at once";
+    EXPECT_EQ(updates[0], badge.As<GuiNotification>());
+    EXPECT_FALSE(tutorials->allTutorialsComplete());
+    EXPECT_EQ(badge->GetNotifications(), 0);
+    support->UnreadMessagesChanged.Raise();
+    EXPECT_EQ(updates.size(), 2u);
+    badge->Dispose();
+    support->UnreadMessagesChanged.Raise();
+    EXPECT_EQ(updates.size(), 2u) << "nothing after disposal";
 }
 
 TEST_F(GuiNotificationManagerTest, EveryReplyConnectsAfreshSoAChangeIsToldOnceAndNothingAfterDisposal) {

@@ -142,4 +142,25 @@ TEST_F(CalendarsLoadTest, ACalendarWithoutDaysFailsTheLoadAndKeepsTheCalendarsSh
     EXPECT_EQ(data->calendars()[0]->days().size(), 1u) << "the calendar of the last good load stays";
 }
 
+TEST_F(CalendarsLoadTest, TheRewardDialogOfAClaimReloadedMeanwhileShowsTheRecordsClaimOrNone) {
+    struct Case {
+        const char* what;
+        const char* today;
+        int32_t shown;
+    };
+    for (const Case& c : {Case{"claimed at its second reward", R"("currentDayIndex":0,"days":[{"c":1,)", 2000},
+                          Case{"today unclaimed", R"("currentDayIndex":0,"days":[{"c":-1,)", 0},
+                          Case{"a claim index past the rewards", R"("currentDayIndex":0,"days":[{"c":5,)", 0},
+                          Case{"no today", R"("currentDayIndex":-1,"days":[{"c":1,)", 0}}) {
+        SCOPED_TRACE(c.what);
+        Load(std::string(R"("login":{)") + c.today +
+             R"("rl":[{"type":"Soft","amount":1000},{"type":"Soft","amount":2000}]}]})");
+        const auto calendar = data->GetCalendar("login");
+        ASSERT_TRUE(calendar);
+        ASSERT_FALSE(calendar->todayReward()) << "a loaded calendar has no claim of its own";
+        const auto reward = calendar->ClaimedRewardToShow();
+        EXPECT_EQ(reward ? reward->amount() : 0, c.shown);
+    }
+}
+
 }  // namespace CalendarsDataTests

@@ -78,18 +78,20 @@ void CalendarRewardDialog::Show() {
     if (m_WatchAdButton) m_WatchAdButton->SetInteractable(true);
     m_Calendar = m_DialogCache->calendar();
     m_Rewards.clear();
-    if (m_Calendar && m_Calendar->todayReward()) {
-        m_Rewards.push_back(m_Calendar->todayReward());
-    } else {
-        // The claim was made on a calendar that a reload has replaced since: there is no claimed reward to show.
-        const auto day = m_Calendar ? m_Calendar->currentDay() : nullptr;
-        Engine::Log::Error("Should not happen calendar: {} day: {} claimedIndex: {}",
-                           m_Calendar ? m_Calendar->id() : std::string(),
-                           m_Calendar ? m_Calendar->currentDayIndex() + 1 : 0, day ? day->claimedIndex() : -1);
-    }
+    // A claim made on a calendar object that a reload has replaced since shows today's claimed reward as the record
+    // holds it; with today unclaimed there, or no today, no card is shown.
+    if (!m_Calendar || !m_Calendar->todayReward()) LogMissingTodayReward();
+    if (auto reward = m_Calendar ? m_Calendar->ClaimedRewardToShow() : nullptr) m_Rewards.push_back(std::move(reward));
     GUIDialog::Show();
     HideForAnimation();
     m_ReadyToAnimate = true;
+}
+
+void CalendarRewardDialog::LogMissingTodayReward() const {
+    const auto day = m_Calendar ? m_Calendar->currentDay() : nullptr;
+    Engine::Log::Error("Should not happen calendar: {} day: {} claimedIndex: {}",
+                       m_Calendar ? m_Calendar->id() : std::string(),
+                       m_Calendar ? m_Calendar->currentDayIndex() + 1 : 0, day ? day->claimedIndex() : -1);
 }
 
 void CalendarRewardDialog::Initialize() {

@@ -63,6 +63,7 @@ private:
     void UpdateItems();
     /// The ad offer shows while today's reward can still be doubled and an ad is ready.
     void ShowAdOffer();
+    void LogMissingTodayReward() const;
     void OnWatchAdClicked();
     void OnCloseClicked();
     void OnAdWatched(Engine::Ref<GameReward> doubled);

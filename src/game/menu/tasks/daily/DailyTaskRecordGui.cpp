@@ -1,16 +1,22 @@
 #include "game/menu/tasks/daily/DailyTaskRecordGui.h"
 
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/model/dailytasks/DailyTask.h"
-#include "game/model/dailytasks/DailyTaskServices.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 
 namespace Kelvo {
@@ -20,6 +26,7 @@ KELVO_REGISTER(DailyTaskRecordGui);
 void DailyTaskRecordGui::Describe(Engine::Type<DailyTaskRecordGui>& type) {
     type.Name("Kelvo::DailyTaskRecordGui")
         .Base<Engine::Component>()
+        .Field("m_Highlight", &DailyTaskRecordGui::m_Highlight)
         .Field("m_Text", &DailyTaskRecordGui::m_Text)
         .Field("m_ProgressText", &DailyTaskRecordGui::m_ProgressText)
         .Field("m_ProgressFill", &DailyTaskRecordGui::m_ProgressFill)
@@ -28,11 +35,15 @@ void DailyTaskRecordGui::Describe(Engine::Type<DailyTaskRecordGui>& type) {
         .Field("m_ButtonText", &DailyTaskRecordGui::m_ButtonText)
         .Field("m_ButtonIcon", &DailyTaskRecordGui::m_ButtonIcon)
         .Field("m_Completed", &DailyTaskRecordGui::m_Completed)
-        .Field("m_Reward", &DailyTaskRecordGui::m_Reward);
+        .Field("m_PooledGrid", &DailyTaskRecordGui::m_PooledGrid)
+        .Field("m_ScrollViewRectTransform", &DailyTaskRecordGui::m_ScrollViewRectTransform)
+        .Field("m_SlideRewards", &DailyTaskRecordGui::m_SlideRewards);
 }
 
-void DailyTaskRecordGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+void DailyTaskRecordGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
     m_Localization = std::move(localization.value);
+    m_Pool = std::move(pool.value);
 }
 
 void DailyTaskRecordGui::Awake() {
@@ -41,6 +52,7 @@ void DailyTaskRecordGui::Awake() {
 
 void DailyTaskRecordGui::OnDestroy() {
     if (m_Button) m_Button->onClick.RemoveAll(this);
+    BeforeHide();
 }
 
 Engine::Ref<Engine::RectTransform> DailyTaskRecordGui::claimRectTransform() const {
@@ -48,20 +60,96 @@ Engine::Ref<Engine::RectTransform> DailyTaskRecordGui::claimRectTransform() cons
 }
 
 void DailyTaskRecordGui::TutorialDisableRewards() {
-    if (m_Reward) m_Reward->TutorialSetButton(false);
+    if (!m_PooledGrid) return;
+    for (const auto& [index, card] : m_PooledGrid->GetActiveRecords<RewardCardGui>()) card->TutorialSetButton(false);
 }
 
 void DailyTaskRecordGui::Initialize(Engine::Ref<DailyTask> task, std::function<void(Engine::Ref<DailyTask>)> claim) {
     m_Task = std::move(task);
     m_Claim = std::move(claim);
+    m_Rewards = m_Task->rewards();
+    const bool claimable = m_Task->isCompleted() && !m_Task->isClaimed();
+    if (m_Highlight) m_Highlight->gameObject().SetActive(claimable);
     if (m_Text) m_Text->SetText(m_Task->text());
     DrawProgress();
     DrawButton();
-    if (m_Reward) {
-        const bool hasReward = !m_Task->rewards().empty();
-        m_Reward->gameObject().SetActive(hasReward);
-        if (hasReward) m_Reward->Initialize(m_Task->rewards().front());
+    DrawPulse(claimable);
+    ++m_Shown;
+    if (!m_SlideRewards) return FillRewards();
+    ResetStrip();
+    SlideRewardsAsync(m_Shown).Forget();
+}
+
+void DailyTaskRecordGui::BeforeHide() {
+    ++m_Shown;
+    m_Pulse.Stop();
+    ResetStrip();
+}
+
+void DailyTaskRecordGui::DrawPulse(bool claimable) {
+    if (!claimable) return m_Pulse.Stop();
+    // The count pulses with the glow only where there is a count.
+    std::vector<ClaimablePulse::Swelling> swelling;
+    if (m_Task->hasGuiProgress() && m_ProgressText)
+        swelling.push_back({Engine::Ref<Engine::Transform>(&m_ProgressText->transform()), 0.9f});
+    m_Pulse.Start(m_Highlight, swelling);
+}
+
+float DailyTaskRecordGui::StripEnd(float width, int rewards) {
+    // The cards end where the button's column begins, and never push the strip over the task's text.
+    return (width - 118) - std::min(width - 624, kRewardWidth * static_cast<float>(rewards));
+}
+
+void DailyTaskRecordGui::ResetStrip() {
+    if (m_Slide.IsActive()) m_Slide.Kill();
+    m_Slide = {};
+    if (m_PooledGrid) m_PooledGrid->MakeEmpty();
+    if (!m_SlideRewards || !m_ScrollViewRectTransform) return;
+    const auto offset = m_ScrollViewRectTransform->offsetMin();
+    m_ScrollViewRectTransform->SetOffsetMin({kStripStart, offset.y});
+}
+
+Engine::Task<> DailyTaskRecordGui::SlideRewardsAsync(uint32_t shown) {
+    const auto rect = Engine::RectTransform::Of(gameObject());
+    float width = rect ? rect->rect().width : 0;
+    // A record not laid out yet has no width to slide in: it waits for one, unless it leaves meanwhile.
+    while (width < 0) {
+        co_await Engine::Wait::NextFrame();
+        if (shown != m_Shown || !gameObject().activeInHierarchy()) co_return;
+        width = rect->rect().width;
     }
+    FillRewards();
+    if (!m_ScrollViewRectTransform) co_return;
+    const float end = StripEnd(width, static_cast<int>(m_Rewards.size()));
+    m_Slide = Engine::Tween::To(
+        this, [strip = m_ScrollViewRectTransform] { return strip->offsetMin().x; },
+        [strip = m_ScrollViewRectTransform](float left) { strip->SetOffsetMin({left, strip->offsetMin().y}); }, end,
+        kSlideSeconds);
+}
+
+void DailyTaskRecordGui::FillRewards() {
+    if (!m_PooledGrid) return;
+    m_PooledGrid->MakeEmpty();
+    m_PooledGrid->Initialize(
+        static_cast<int>(m_Rewards.size()), [this](int index) { return GetItem(index); },
+        [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
+}
+
+Engine::Ref<Engine::GameObject> DailyTaskRecordGui::GetItem(int index) {
+    if (index < 0 || index >= static_cast<int>(m_Rewards.size()) || !m_Pool || !m_PooledGrid) return {};
+    // An empty pool leaves the card out rather than failing the strip.
+    const auto card = m_Pool->Rent<RewardCardGui>(&m_PooledGrid->transform());
+    if (!card) return {};
+    card->transform().SetLocalScale({1, 1, 1});
+    card->Initialize(m_Rewards[static_cast<size_t>(index)]);
+    return Engine::Ref<Engine::GameObject>(&card->gameObject());
+}
+
+void DailyTaskRecordGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
+    const auto card = item ? item->GetComponent<RewardCardGui>() : nullptr;
+    if (!card || !m_Pool) return;
+    card->BeforeHide();
+    m_Pool->Return(card);
 }
 
 void DailyTaskRecordGui::DrawProgress() {
@@ -102,7 +190,10 @@ std::string DailyTaskRecordGui::CountText(int64_t current, int64_t target) {
 void DailyTaskRecordGui::DrawButton() {
     const bool claimable = m_Task->isCompleted() && !m_Task->isClaimed();
     const bool shown = m_Task->hasGuiClickAbleButton();
-    if (m_Button) m_Button->gameObject().SetActive(shown);
+    if (m_Button) {
+        m_Button->gameObject().SetActive(shown);
+        m_Button->SetInteractable(shown);
+    }
     if (m_Completed) m_Completed->gameObject().SetActive(m_Task->isClaimed());
     if (m_ButtonImage)
         m_ButtonImage->SetSprite(claimable ? "kelvo-menu-tasks-button-gold" : "kelvo-menu-tasks-button-azure");

@@ -13,10 +13,12 @@
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/formatting/TimeTools.h"
+#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/NotAvailableNotice.h"
 #include "game/menu/hub/GameModeLockedDialog.h"
@@ -52,7 +54,7 @@ void DailyTasksTabGui::Describe(Engine::Type<DailyTasksTabGui>& type) {
     type.Name("Kelvo::DailyTasksTabGui")
         .Base<Tarnwick::Core::GUIScreenTab>()
         .Field("m_MainRecord", &DailyTasksTabGui::m_MainRecord)
-        .Field("m_Records", &DailyTasksTabGui::m_Records)
+        .Field("m_PooledGrid", &DailyTasksTabGui::m_PooledGrid)
         .Field("m_ResetIn", &DailyTasksTabGui::m_ResetIn)
         .Field("m_NoTasks", &DailyTasksTabGui::m_NoTasks)
         .Field("m_ScrollRect", &DailyTasksTabGui::m_ScrollRect);
@@ -67,7 +69,9 @@ void DailyTasksTabGui::Construct(Engine::Ref<DailyTasks> dailyTasks, Engine::Ref
                                  Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                                  Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
                                  Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
-                                 Engine::Optional<Engine::Ref<ObjectivesGuiManager>> objectivesGuiManager) {
+                                 Engine::Optional<Engine::Ref<ObjectivesGuiManager>> objectivesGuiManager,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
+    m_Pool = std::move(pool.value);
     m_AdvertisementManager = std::move(ads.value);
     m_ObjectivesGuiManager = std::move(objectivesGuiManager.value);
     m_ClaimTutorial = std::move(claimTutorial.value);
@@ -83,7 +87,7 @@ void DailyTasksTabGui::Construct(Engine::Ref<DailyTasks> dailyTasks, Engine::Ref
 }
 
 void DailyTasksTabGui::OnEnable() {
-    m_DailyTasks->DailyTasksIncrement.Add(this, &DailyTasksTabGui::RefreshOnceIdle);
+    m_DailyTasks->DailyTasksIncrement.Add(this, &DailyTasksTabGui::UpdateRecordsOnceIdle);
     m_DailyTasks->DailyTaskClaimed.Add(this, &DailyTasksTabGui::RefreshOnceIdle);
     // A watch-ad task is listed only while an ad can show.
     if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.Add(this, &DailyTasksTabGui::Refresh);
@@ -95,17 +99,28 @@ void DailyTasksTabGui::OnDisable() {
     m_DailyTasks->DailyTasksIncrement.RemoveAll(this);
     m_DailyTasks->DailyTaskClaimed.RemoveAll(this);
     if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.RemoveAll(this);
-    m_RefreshPending = false;
+    m_Pending = Pending::None;
+    if (m_PooledGrid) m_PooledGrid->MakeEmpty();
 }
 
 void DailyTasksTabGui::RefreshOnceIdle() {
     // The list is drawn again behind a dialog (a claim's rewards) only once the dialogs are still.
-    if (m_GuiModule->visibleDialogs.empty() || m_GuiModule->isDialogInIdleState()) return Refresh();
-    m_RefreshPending = true;
+    if (m_GuiModule->visibleDialogs.empty()) return Refresh();
+    m_Pending = Pending::Refresh;
+}
+
+void DailyTasksTabGui::UpdateRecordsOnceIdle() {
+    if (m_GuiModule->visibleDialogs.empty()) return UpdateRecords();
+    if (m_Pending == Pending::None) m_Pending = Pending::Update;
 }
 
 void DailyTasksTabGui::Update() {
-    if (m_RefreshPending && m_GuiModule->isDialogInIdleState()) Refresh();
+    if (m_Pending != Pending::None && m_GuiModule->isDialogInIdleState()) {
+        if (m_Pending == Pending::Refresh)
+            Refresh();
+        else
+            UpdateRecords();
+    }
     DrawCountdown();
 }
 
@@ -121,29 +136,63 @@ void DailyTasksTabGui::DrawCountdown() {
     m_ResetIn->SetText(m_Localization->LocalizeFormat("ID_TasksResetIn", {time}));
 }
 
-void DailyTasksTabGui::Refresh() {
-    m_RefreshPending = false;
+std::vector<Engine::Ref<DailyTask>> DailyTasksTabGui::ListedTasks() const {
     const auto& data = m_DailyTasks->data();
-    if (!data) return;
-    const auto onTap = [this](Engine::Ref<DailyTask> task) { OnTap(std::move(task)); };
-    const auto& main = data->mainTask();
-    if (m_MainRecord) {
-        m_MainRecord->gameObject().SetActive(static_cast<bool>(main));
-        if (main) m_MainRecord->Initialize(main, onTap);
-    }
-    // While the tutorial teaches claiming, its made-up task stands alone in the list.
+    if (!data) return {};
     const bool tutorial = m_ClaimTutorial && m_ClaimTutorial->isRunning();
-    const auto tasks = tutorial ? data->GetTutorialDailyTasks() : data->GetGuiDailyTasks();
-    for (size_t at = 0; at < m_Records.size(); ++at) {
-        const bool shown = at < tasks.size();
-        m_Records[at]->gameObject().SetActive(shown);
-        if (shown) m_Records[at]->Initialize(tasks[at], onTap);
+    return tutorial ? data->GetTutorialDailyTasks() : data->GetGuiDailyTasks();
+}
+
+void DailyTasksTabGui::ShowMainTask() {
+    const auto& data = m_DailyTasks->data();
+    const auto main = data ? data->mainTask() : nullptr;
+    if (!m_MainRecord) return;
+    m_MainRecord->gameObject().SetActive(static_cast<bool>(main));
+    if (main) m_MainRecord->Initialize(main, [this](Engine::Ref<DailyTask> task) { OnTap(std::move(task)); });
+}
+
+void DailyTasksTabGui::Refresh() {
+    m_Pending = Pending::None;
+    if (!m_DailyTasks->data()) return;
+    ShowMainTask();
+    m_Data = ListedTasks();
+    if (m_PooledGrid) {
+        m_PooledGrid->MakeEmpty();
+        m_PooledGrid->Initialize(
+            static_cast<int>(m_Data.size()), [this](int index) { return GetItem(index); },
+            [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
     }
-    if (tasks.size() > m_Records.size())
-        Engine::Log::Warning("DailyTasks: {} tasks, {} records", tasks.size(), m_Records.size());
-    if (m_NoTasks) m_NoTasks->gameObject().SetActive(tasks.empty());
+    if (m_NoTasks) m_NoTasks->gameObject().SetActive(m_Data.empty());
     m_ShownStep = -1;
     DrawCountdown();
+}
+
+void DailyTasksTabGui::UpdateRecords() {
+    m_Pending = Pending::None;
+    if (!m_DailyTasks->data()) return;
+    ShowMainTask();
+    auto tasks = ListedTasks();
+    if (!m_PooledGrid || tasks.size() != m_Data.size()) return Refresh();
+    m_Data = std::move(tasks);
+    const auto onTap = [this](Engine::Ref<DailyTask> task) { OnTap(std::move(task)); };
+    for (const auto& [index, record] : m_PooledGrid->GetActiveRecords<DailyTaskRecordGui>())
+        record->Initialize(m_Data[static_cast<size_t>(index)], onTap);
+}
+
+Engine::Ref<Engine::GameObject> DailyTasksTabGui::GetItem(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= m_Data.size() || !m_Pool || !m_PooledGrid) return {};
+    const auto record = m_Pool->Rent<DailyTaskRecordGui>(&m_PooledGrid->transform());
+    if (!record) return {};
+    record->Initialize(m_Data[static_cast<size_t>(index)],
+                       [this](Engine::Ref<DailyTask> task) { OnTap(std::move(task)); });
+    return Engine::Ref<Engine::GameObject>(&record->gameObject());
+}
+
+void DailyTasksTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
+    const auto record = item ? item->GetComponent<DailyTaskRecordGui>() : nullptr;
+    if (!record || !m_Pool) return;
+    record->BeforeHide();
+    m_Pool->Return(record.As<Engine::Component>());
 }
 
 std::vector<std::string> DailyTasksTabGui::GetDependencies() const {
@@ -162,9 +211,7 @@ void DailyTasksTabGui::Scroll(bool enableScroll) {
 }
 
 Engine::Ref<DailyTaskRecordGui> DailyTasksTabGui::GetTaskRecord(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= m_Records.size()) return {};
-    const auto& record = m_Records[static_cast<size_t>(index)];
-    return record && record->gameObject().activeSelf() ? record : Engine::Ref<DailyTaskRecordGui>();
+    return m_PooledGrid ? m_PooledGrid->GetItemOnIndex<DailyTaskRecordGui>(index) : Engine::Ref<DailyTaskRecordGui>();
 }
 
 void DailyTasksTabGui::OnTap(Engine::Ref<DailyTask> task) {

@@ -9,11 +9,14 @@
 #include "game/model/parsing/ConfigEnums.h"
 
 namespace Engine {
+class GameObject;
 class ScrollRect;
 class Text;
 }  // namespace Engine
 
 namespace Tarnwick::Core {
+class GuiPool;
+class GUIPooledGrid;
 class GUIMenu;
 class GUIModule;
 template <class T>
@@ -54,10 +57,13 @@ public:
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
                    Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
-                   Engine::Optional<Engine::Ref<ObjectivesGuiManager>> objectivesGuiManager);
+                   Engine::Optional<Engine::Ref<ObjectivesGuiManager>> objectivesGuiManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool);
 
-    /// Draws every record from the tasks as they are now.
+    /// Lists the tasks anew and fills the list with them, the main task above.
     void Refresh();
+    /// Draws the records in view again when as many tasks are listed as before, else fills the list anew.
+    void UpdateRecords();
 
     /// What the claiming tutorial needs: the list held still, a record's claim button, and the records drawn
     /// again once the tutorial's made-up task is to give way to the player's own.
@@ -74,8 +80,14 @@ protected:
     void Update() override;
 
 private:
-    /// Draws the records again at once, or, while a dialog moves, once it stands still.
+    /// Draws the records again at once, or, while a dialog is up, once the dialogs stand still.
     void RefreshOnceIdle();
+    void UpdateRecordsOnceIdle();
+    /// The tasks the list shows: the tutorial's made-up task while it teaches claiming, else the day's.
+    std::vector<Engine::Ref<DailyTask>> ListedTasks() const;
+    void ShowMainTask();
+    Engine::Ref<Engine::GameObject> GetItem(int index);
+    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
     void OnTap(Engine::Ref<DailyTask> task);
     Engine::Task<> ClaimAsync(Engine::Ref<DailyTask> task);
     /// Leads to where the task is played; a task only claimed there does nothing.
@@ -91,7 +103,7 @@ private:
     void DrawCountdown();
 
     Engine::Ref<MainDailyTaskRecordGui> m_MainRecord;
-    std::vector<Engine::Ref<DailyTaskRecordGui>> m_Records;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
     Engine::Ref<Engine::Text> m_ResetIn;
     Engine::Ref<Engine::Text> m_NoTasks;
     Engine::Ref<Engine::ScrollRect> m_ScrollRect;
@@ -107,9 +119,14 @@ private:
     Engine::Ref<GuiTutorialClaimDailyTasks> m_ClaimTutorial;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    /// The tasks listed, in the list's order.
+    std::vector<Engine::Ref<DailyTask>> m_Data;
     /// The countdown's value last written, in its unit; -1 forces the next.
     int32_t m_ShownStep = -1;
-    bool m_RefreshPending = false;
+    /// What waits for the dialogs to stand still: a fresh list, or the records in view drawn again.
+    enum class Pending { None, Update, Refresh };
+    Pending m_Pending = Pending::None;
 };
 
 }  // namespace Kelvo

@@ -34,7 +34,8 @@ void HeroAssemblyHeroGui::Describe(Engine::Type<HeroAssemblyHeroGui>& type) {
         .Field("m_ElementIcon", &G::m_ElementIcon)
         .Field("m_HeroName", &G::m_HeroName)
         .Field("m_ClaimButton", &G::m_ClaimButton)
-        .Field("m_HeroButton", &G::m_HeroButton);
+        .Field("m_HeroButton", &G::m_HeroButton)
+        .Field("m_Panel", &G::m_Panel);
 }
 
 void HeroAssemblyHeroGui::Construct(Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> manager,
@@ -71,8 +72,9 @@ void HeroAssemblyHeroGui::Initialize(Engine::Ref<ElementGauge> gauge, HeroAssemb
         m_HeroName->SetText(hero ? hero->name() : m_ElementGauge->heroId());
         m_HeroName->SetColor(preset->heroAssemblyColor);
     }
-    if (m_ClaimButton)
-        m_ClaimButton->gameObject().SetActive(operationState == HeroAssemblyOperationData::State::Completed);
+    using State = HeroAssemblyOperationData::State;
+    if (m_Panel) m_Panel->SetActive(operationState != State::Claimed);
+    if (m_ClaimButton) m_ClaimButton->gameObject().SetActive(operationState == State::Completed);
     if (m_Glow) m_Glow->SetColor(preset->elementColor.WithAlpha(isCurrent ? 0.77f : 0.0f));
     if (m_HeroIcon) m_HeroIcon->SetColor(isCurrent ? KelvoColors::white() : KelvoColors::gray164());
     m_Picture.Show(hero, m_HeroIcon, m_Loading);

@@ -17,8 +17,9 @@ class ElementGauge;
 class HeroAssemblyOperationManager;
 class RewardDialog;
 
-/// One featured hero of the hero-assembly operation: its picture, its element and name, and, once every gauge was
-/// claimed, the choice of this hero's cards as the grand reward; once chosen, the others fade.
+/// One featured hero of the hero-assembly operation: its picture, and the panel of its element and name that leads to
+/// its details and, once every gauge was claimed, offers this hero's cards as the grand reward. Once the reward is
+/// chosen the panels go, the chosen hero's picture keeps its glow and the others fade.
 class HeroAssemblyHeroGui : public Engine::Component {
 public:
     static void Describe(Engine::Type<HeroAssemblyHeroGui>& type);
@@ -50,6 +51,7 @@ private:
     Engine::Ref<Engine::Text> m_HeroName;
     Engine::Ref<Engine::Button> m_ClaimButton;
     Engine::Ref<Engine::Button> m_HeroButton;
+    Engine::Ref<Engine::GameObject> m_Panel;
 
     Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;

@@ -1,6 +1,7 @@
 #include "game/menu/tasks/operations/ObjectiveGuiRecord.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -115,6 +116,16 @@ void ObjectiveGuiRecord::ShowState() {
                                      : claimable ? "kelvo-menu-tasks-check-button-icon"
                                                  : "kelvo-menu-tasks-go-to-button-icon");
     if (m_CompletedText) m_CompletedText->SetText(Localize("ID_Completed"));
+    DrawPulse(claimable && !expired);
+}
+
+void ObjectiveGuiRecord::DrawPulse(bool claimable) {
+    if (!claimable) return m_Pulse.Stop();
+    const auto part = [](const auto& graphic) {
+        return graphic ? Engine::Ref<Engine::Transform>(&graphic->transform()) : nullptr;
+    };
+    m_Pulse.Start(m_Highlight ? m_Highlight->GetComponent<Engine::Image>() : nullptr,
+                  {{part(m_ProgressText), 0.9f}, {part(m_Star), 1.2f}});
 }
 
 void ObjectiveGuiRecord::OnButtonClicked() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/menu/tasks/ClaimablePulse.h"
 
 namespace Engine {
 class Button;
@@ -42,6 +43,7 @@ protected:
 
 private:
     void ShowState();
+    void DrawPulse(bool claimable);
     std::string Localize(const char* id) const;
 
     Engine::Ref<Engine::Button> m_Button;
@@ -63,6 +65,7 @@ private:
     Engine::Ref<Objective> m_Objective;
     std::function<void(Engine::Ref<Objective>)> m_Tap;
     bool m_HasOperationPackExpired = false;
+    ClaimablePulse m_Pulse;
 };
 
 }  // namespace Kelvo

@@ -1,6 +1,7 @@
 #include "game/menu/tasks/operations/OperationActiveGuiRecord.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,7 @@ void OperationActiveGuiRecord::Describe(Engine::Type<OperationActiveGuiRecord>& 
         .Field("m_StarsParent", &R::m_StarsParent)
         .Field("m_Stars", &R::m_Stars)
         .Field("m_ClaimButtonParent", &R::m_ClaimButtonParent)
+        .Field("m_ClaimButtonText", &R::m_ClaimButtonText)
         .Field("m_Card", &R::m_Card)
         .Field("m_ArrowPart", &R::m_ArrowPart);
 }
@@ -76,6 +78,9 @@ void OperationActiveGuiRecord::Initialize(Engine::Ref<Operation> operation, bool
     }
     if (m_ArrowPart) m_ArrowPart->SetActive(!isLast);
     if (m_Button) m_Button->SetInteractable(claimable);
+    if (!claimable) return m_Pulse.Stop();
+    const auto label = m_ClaimButtonText ? Engine::Ref<Engine::Transform>(&m_ClaimButtonText->transform()) : nullptr;
+    m_Pulse.Start(m_Highlight ? m_Highlight->GetComponent<Engine::Image>() : nullptr, {{label, 0.9f}});
 }
 
 void OperationActiveGuiRecord::OnButtonClicked() {

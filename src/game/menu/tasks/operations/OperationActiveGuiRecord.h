@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/menu/tasks/ClaimablePulse.h"
 
 namespace Engine {
 class Button;
@@ -49,6 +50,7 @@ private:
     Engine::Ref<Engine::GameObject> m_StarsParent;
     std::vector<Engine::Ref<Engine::Image>> m_Stars;
     Engine::Ref<Engine::GameObject> m_ClaimButtonParent;
+    Engine::Ref<Engine::Text> m_ClaimButtonText;
     Engine::Ref<RewardCardGui> m_Card;
     Engine::Ref<Engine::GameObject> m_ArrowPart;
 
@@ -56,6 +58,7 @@ private:
     Engine::Ref<Operation> m_Operation;
     std::function<void(Engine::Ref<Operation>)> m_Claim;
     bool m_HasOperationPackExpired = false;
+    ClaimablePulse m_Pulse;
 };
 
 }  // namespace Kelvo

@@ -14,10 +14,13 @@
 #include "game/liveops/operations/Operation.h"
 #include "game/liveops/operations/OperationPack.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/tasks/operations/OperationPackInfoDialog.h"
 #include "game/menu/tasks/operations/OperationStars.h"
+#include "game/model/heroes/Hero.h"
 #include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewards.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 
 namespace Kelvo {
@@ -40,7 +43,10 @@ void OperationPackRecordGui::Describe(Engine::Type<OperationPackRecordGui>& type
         .Field("m_OperationCompletedPart", &OperationPackRecordGui::m_OperationCompletedPart)
         .Field("m_EndTime", &OperationPackRecordGui::m_EndTime)
         .Field("m_OperationsTopRewardCard", &OperationPackRecordGui::m_OperationsTopRewardCard)
-        .Field("m_RewardCompletedPart", &OperationPackRecordGui::m_RewardCompletedPart);
+        .Field("m_RewardCompletedPart", &OperationPackRecordGui::m_RewardCompletedPart)
+        .Field("m_HeroRewardPart", &OperationPackRecordGui::m_HeroRewardPart)
+        .Field("m_HeroButton", &OperationPackRecordGui::m_HeroButton)
+        .Field("m_HeroCardLook", &OperationPackRecordGui::m_HeroCardLook);
 }
 
 void OperationPackRecordGui::Construct(
@@ -52,15 +58,18 @@ void OperationPackRecordGui::Construct(
     m_GuiModule = std::move(guiModule.value);
     m_DialogCache = std::move(dialogCache.value);
     m_TexturesLoader = std::move(texturesLoader.value);
+    m_Details = RewardDetails::Of(m_DialogCache, m_GuiModule, menu.value);
     if (menu.value) m_OperationPackInfoDialog = menu.value->Reference<OperationPackInfoDialog>();
 }
 
 void OperationPackRecordGui::Awake() {
     if (m_Button) m_Button->onClick.Add(this, &OperationPackRecordGui::OnButtonClicked);
+    if (m_HeroButton) m_HeroButton->onClick.Add(this, &OperationPackRecordGui::OnHeroClicked);
 }
 
 void OperationPackRecordGui::OnDestroy() {
     if (m_Button) m_Button->onClick.RemoveAll(this);
+    if (m_HeroButton) m_HeroButton->onClick.RemoveAll(this);
     BeforeHide();
 }
 
@@ -114,9 +123,14 @@ void OperationPackRecordGui::ShowOperationProgress() {
 
 void OperationPackRecordGui::ShowFinalReward(bool finished) {
     const auto reward = m_Data->topReward();
+    const auto cards = reward.As<GameRewardCard>();
+    m_Hero = cards && cards->isHeroCard() ? cards->hero() : nullptr;
+    const bool locked = m_Hero && m_Hero->isLockedHero();
     if (m_RewardCompletedPart) m_RewardCompletedPart->SetActive(finished);
+    if (m_HeroRewardPart) m_HeroRewardPart->SetActive(locked && !finished);
+    if (locked && !finished && m_HeroCardLook) m_HeroCardLook->Initialize(m_Hero.get());
     if (!m_OperationsTopRewardCard) return;
-    const bool shown = !finished && reward;
+    const bool shown = !finished && !locked && reward;
     m_OperationsTopRewardCard->gameObject().SetActive(shown);
     if (shown) m_OperationsTopRewardCard->Initialize(reward);
 }
@@ -145,6 +159,10 @@ void OperationPackRecordGui::OnButtonClicked() {
     if (!m_Data || !m_DialogCache) return;
     m_DialogCache->SetOperationPack(m_Data);
     ShowDialogAsync().Forget();
+}
+
+void OperationPackRecordGui::OnHeroClicked() {
+    if (m_Hero) OpenHeroFullDetail(m_Details, m_Hero).Forget();
 }
 
 Engine::Task<> OperationPackRecordGui::ShowDialogAsync() {

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/ResourceIndex.h"
+#include "../TaskCardFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "framework/core/FrameworkFixture.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/tasks/calendars/cards/CalendarRewardMediumGui.h"
 #include "game/model/calendars/mysterious/MysteriousCalendarDay.h"
@@ -19,27 +17,19 @@ using namespace Kelvo;
 using Engine::New;
 using Engine::Ref;
 
-template <class T, class V>
-void Put(T& object, const char* field, V value) {
-    *static_cast<V*>(Engine::TypeOf<T>().FindField(field)->At(&object)) = std::move(value);
-}
-
 /// A medium day card with the parts the shared day rules set, and no services: its labels read as their ids.
-class CalendarDayCardTest : public FrameworkTests::FrameworkTest {
+class CalendarDayCardTest : public TaskCardTests::TaskCardTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
-        // The today and missed colours come from the game's own palette.
-        Engine::ResourceIndex::SetRoots({FixtureRoot().parent_path().parent_path() / "content"});
-        auto holder = Engine::GameObject::Create("Day");
-        card = holder->AddComponent<CalendarRewardMediumGui>();
-        group = holder->AddComponent<Engine::CanvasGroup>();
+        TaskCardTest::SetUp();
+        card = Part<CalendarRewardMediumGui>("Day");
+        group = card->gameObject().AddComponent<Engine::CanvasGroup>();
         today = Engine::GameObject::Create("Today");
         claimed = Engine::GameObject::Create("Claimed");
         missed = Engine::GameObject::Create("Missed");
         mystery = Engine::GameObject::Create("Mystery");
-        day = Engine::GameObject::Create("Label")->AddComponent<Engine::Text>();
-        question = Engine::GameObject::Create("Question")->AddComponent<Engine::Text>();
+        day = Part<Engine::Text>("Label");
+        question = Part<Engine::Text>("Question");
         Put(*card, "m_CanvasGroup", group);
         Put(*card, "m_TodayHighlight", today);
         Put(*card, "m_Claimed", claimed);

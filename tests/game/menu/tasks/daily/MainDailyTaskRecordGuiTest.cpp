@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "../TaskCardFixture.h"
 #include "engine/data/JsonSerializer.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/ResourceIndex.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/FrameworkFixture.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/startup/Core.h"
@@ -26,6 +26,7 @@
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/login/PlayerManager.h"
 
@@ -35,17 +36,10 @@ using namespace Kelvo;
 using Engine::New;
 using Engine::Ref;
 
-template <class T, class V>
-void Put(T& object, const char* field, V value) {
-    *static_cast<V*>(Engine::TypeOf<T>().FindField(field)->At(&object)) = std::move(value);
-}
-
-class MainDailyTaskRecordGuiTest : public FrameworkTests::FrameworkTest {
+class MainDailyTaskRecordGuiTest : public TaskCardTests::TaskCardTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
-        // The count's azure comes from the game's own palette.
-        Engine::ResourceIndex::SetRoots({FixtureRoot().parent_path().parent_path() / "content"});
+        TaskCardTest::SetUp();
         auto modules = Engine::GameObject::Create("Modules");
         auto core = modules->AddComponent<Tarnwick::Core::Core>();
         gui = modules->AddComponent<Tarnwick::Core::GUIModule>();
@@ -65,24 +59,26 @@ protected:
         holder = Engine::GameObject::Create("MainTask");
         record = holder->AddComponent<DailyTaskRecordGui>();
         main = holder->AddComponent<MainDailyTaskRecordGui>();
-        count = Engine::GameObject::Create("Count")->AddComponent<Engine::Text>();
-        fill = Engine::GameObject::Create("Fill")->AddComponent<Engine::Image>();
-        tick = Engine::GameObject::Create("Tick")->AddComponent<Engine::Image>();
+        count = Part<Engine::Text>("Count");
+        fill = Part<Engine::Image>("Fill");
+        tick = Part<Engine::Image>("Tick");
+        highlight = Part<Engine::Image>("Highlight");
         Put(*record, "m_ProgressText", count);
         Put(*record, "m_ProgressFill", fill);
+        Put(*record, "m_Highlight", highlight);
         Put(*main, "m_Record", record);
         Put(*main, "m_ProgressTick", tick);
         main->Construct({gui}, {}, {}, {});
     }
     void TearDown() override {
         gui->Dispose();
-        FrameworkTest::TearDown();
+        TaskCardTest::TearDown();
     }
-    /// The day's main task, out of 4, at that count.
-    Ref<DailyTask> MainAt(int32_t value, bool claimed = false) {
+    /// The day's main task, out of 4, at that count, with the rewards given as their records.
+    Ref<DailyTask> MainAt(int32_t value, bool claimed = false, const std::string& rewards = "[]") {
         data->Load(Engine::JsonSerializer::FromText<Ref<DailyTasksDataRaw>>(
             R"({"main":{"type":"main","tx":4,"val":)" + std::to_string(value) + R"(,"claimed":)" +
-            (claimed ? "true" : "false") + R"(},"tasks":[]})"));
+            (claimed ? "true" : "false") + R"(,"rewards":)" + rewards + R"(},"tasks":[]})"));
         return data->mainTask();
     }
     void Show(const Ref<DailyTask>& task) {
@@ -98,6 +94,7 @@ protected:
     Ref<Engine::Text> count;
     Ref<Engine::Image> fill;
     Ref<Engine::Image> tick;
+    Ref<Engine::Image> highlight;
 };
 
 TEST(MainDailyTaskRecordGuiCount, ClimbsFromTheShownValueAndRoundsHalvesToEven) {
@@ -143,6 +140,71 @@ TEST_F(MainDailyTaskRecordGuiTest, AClaimedMainTaskEmptiesItsBarAndShowsTheTick)
     EXPECT_TRUE(tick->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(fill->fillAmount(), 0.0f);
     EXPECT_EQ(count->text(), "ID_Completed");
+}
+
+TEST_F(MainDailyTaskRecordGuiTest, ATaskToClaimGlowsAndItsCountPulsesUntilItIsClaimed) {
+    Show(MainAt(2));
+    EXPECT_FALSE(highlight->gameObject().activeSelf());
+    EXPECT_FALSE(record->isPulsing());
+
+    Show(MainAt(4));
+    EXPECT_TRUE(highlight->gameObject().activeSelf());
+    ASSERT_TRUE(record->isPulsing());
+    RunFrames(18);
+    EXPECT_LT(highlight->color().a, 0.9f) << "the glow breathes";
+    EXPECT_LT(count->transform().localScale().x, 0.97f) << "the count shrinks with it";
+    Show(MainAt(4));
+    EXPECT_TRUE(record->isPulsing()) << "drawn again, it pulses on";
+
+    Show(MainAt(4, true));
+    EXPECT_FALSE(record->isPulsing());
+    EXPECT_FALSE(highlight->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(highlight->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(count->transform().localScale().x, 1.0f) << "at rest once claimed";
+}
+
+TEST(DailyTaskRecordGuiStrip, TheRewardsSlideInToEndBesideTheButtonAndNeverOverTheText) {
+    struct Case {
+        float width;
+        int rewards;
+        float left;
+    };
+    for (const Case& c :
+         {Case{1000, 1, 738}, Case{1000, 2, 594}, Case{1000, 3, 506}, Case{1000, 5, 506}, Case{1100, 3, 550}})
+        EXPECT_FLOAT_EQ(DailyTaskRecordGui::StripEnd(c.width, c.rewards), c.left) << c.width << " " << c.rewards;
+}
+
+/// The record with its reward strip: a scroll view over a pooled grid, 144 units a card, and a pool of plain cards.
+class DailyTaskRewardStripTest : public MainDailyTaskRecordGuiTest {
+protected:
+    void SetUp() override {
+        MainDailyTaskRecordGuiTest::SetUp();
+        const auto pool = PoolOf<RewardCardGui>();
+        holder->AddComponent<Engine::RectTransform>()->SetSizeDelta({1000, 212});
+        grid = PooledGridIn(*holder);
+        grid->SetRecordWidth(DailyTaskRecordGui::kRewardWidth);
+        strip = grid->scrollView()->GetComponent<Engine::RectTransform>();
+        Put(*record, "m_PooledGrid", grid);
+        Put(*record, "m_ScrollViewRectTransform", strip);
+        record->Construct({}, {pool});
+    }
+
+    Ref<Engine::RectTransform> strip;
+    Ref<Tarnwick::Core::GUIPooledGrid> grid;
+};
+
+TEST_F(DailyTaskRewardStripTest, EveryRewardOfTheTaskHasItsCardOnTheStripThatSlidesIn) {
+    const auto task = MainAt(1, false, R"([{"type":"Hard","amount":20},{"type":"Energy","amount":10}])");
+    ASSERT_EQ(task->rewards().size(), 2u);
+    record->Initialize(task, [](Ref<DailyTask>) {});
+    EXPECT_FLOAT_EQ(strip->offsetMin().x, DailyTaskRecordGui::kStripStart) << "the slide starts from the text's end";
+    ASSERT_EQ(grid->GetActiveRecords<RewardCardGui>().size(), 2u) << "both rewards, not only the first";
+    RunFrames(40);
+    EXPECT_FLOAT_EQ(strip->offsetMin().x, 594) << "two cards end beside the button";
+
+    record->BeforeHide();
+    EXPECT_TRUE(grid->GetActiveRecords<RewardCardGui>().empty()) << "the cards go back to their pool";
+    EXPECT_FLOAT_EQ(strip->offsetMin().x, DailyTaskRecordGui::kStripStart);
 }
 
 }  // namespace MainDailyTaskRecordGuiTests

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/GridLayoutGroup.h"
+#include "engine/tasks/Wait.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/tasks/calendars/mysterious/CalendarInfoRewardGui.h"
 #include "game/model/calendars/CalendarRarityGui.h"
 #include "game/model/calendars/mysterious/CalendarReward.h"
@@ -46,37 +48,53 @@ float CalendarInfoRarityGui::Height(size_t count, int32_t itemsPerRow) {
 }
 
 void CalendarInfoRarityGui::Initialize(const std::vector<Engine::Ref<MysteriousCalendar::CalendarReward>>& rewards,
-                                       float widthForRecord) {
-    EmptyGrid();
+                                       float widthForRecord, Engine::Ref<Engine::ScrollRect> scrollView) {
+    BeforeHide();
     if (rewards.empty()) return;
     const auto preset = CalendarRarityGui::GetDefinition(rewards.front()->rarity);
     if (m_Title) {
         m_Title->SetText(m_Localization ? m_Localization->Localize(preset->localizationId) : preset->localizationId);
         m_Title->SetColor(preset->color);
     }
+    m_Rewards = rewards;
     const int32_t perRow = ItemsPerRow(widthForRecord);
     if (m_Grid) {
-        m_Grid->SetConstraint(Engine::GridConstraint::FixedColumnCount, perRow);
-        for (const auto& reward : rewards) {
-            auto tile = m_Pool->Rent<CalendarInfoRewardGui>(&m_Grid->transform());
-            if (!tile) continue;
-            tile->Initialize(reward->gameReward);
-            m_Tiles.push_back(tile);
-        }
+        m_Grid->SetScrollView(std::move(scrollView));
+        m_Grid->SetMaxGroupedItems(perRow);
     }
+    FillNextFrame().Forget();
+    m_IsAlive = true;
     const float height = Height(rewards.size(), perRow);
     if (m_LayoutElement) m_LayoutElement->SetPreferredSize(1, height);
     if (m_RectTransform) m_RectTransform->SetSizeDelta({m_RectTransform->sizeDelta().x, height});
 }
 
-void CalendarInfoRarityGui::EmptyGrid() {
-    for (const auto& tile : m_Tiles) {
-        tile->BeforeHide();
-        m_Pool->Return(tile.As<Engine::Component>());
-    }
-    m_Tiles.clear();
+Engine::Task<> CalendarInfoRarityGui::FillNextFrame() {
+    co_await Engine::Wait::NextFrame();
+    if (!m_IsAlive || !m_Grid) co_return;
+    m_Grid->Initialize(
+        static_cast<int>(m_Rewards.size()), [this](int index) { return GetItem(index); },
+        [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
 }
 
-void CalendarInfoRarityGui::BeforeHide() { EmptyGrid(); }
+Engine::Ref<Engine::GameObject> CalendarInfoRarityGui::GetItem(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= m_Rewards.size() || !m_Pool || !m_Grid) return {};
+    const auto tile = m_Pool->Rent<CalendarInfoRewardGui>(&m_Grid->transform());
+    if (!tile) return {};
+    tile->Initialize(m_Rewards[static_cast<size_t>(index)]->gameReward);
+    return Engine::Ref<Engine::GameObject>(&tile->gameObject());
+}
+
+void CalendarInfoRarityGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
+    const auto tile = item ? item->GetComponent<CalendarInfoRewardGui>() : nullptr;
+    if (!tile || !m_Pool) return;
+    tile->BeforeHide();
+    m_Pool->Return(tile.As<Engine::Component>());
+}
+
+void CalendarInfoRarityGui::BeforeHide() {
+    m_IsAlive = false;
+    if (m_Grid) m_Grid->MakeEmpty();
+}
 
 }  // namespace Kelvo

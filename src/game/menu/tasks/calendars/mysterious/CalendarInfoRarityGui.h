@@ -4,15 +4,18 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
 
 namespace Engine {
+class GameObject;
 class LayoutElement;
-class GridLayoutGroup;
 class RectTransform;
+class ScrollRect;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GuiPool;
+class GUIPooledGrid;
 class LocalizationModule;
 }  // namespace Tarnwick::Core
 
@@ -42,19 +45,26 @@ public:
     /// The height of a group of `count` rewards with `itemsPerRow` tiles a row.
     static float Height(size_t count, int32_t itemsPerRow);
 
-    void Initialize(const std::vector<Engine::Ref<MysteriousCalendar::CalendarReward>>& rewards, float widthForRecord);
+    /// Shows one rarity's rewards; only the tiles in the host's view exist, so the grid follows the host's scroll
+    /// view. The tiles come a frame later, once the host has laid the group out.
+    void Initialize(const std::vector<Engine::Ref<MysteriousCalendar::CalendarReward>>& rewards, float widthForRecord,
+                    Engine::Ref<Engine::ScrollRect> scrollView);
     void BeforeHide();
 
 private:
-    void EmptyGrid();
+    Engine::Task<> FillNextFrame();
+    Engine::Ref<Engine::GameObject> GetItem(int index);
+    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
 
     Engine::Ref<Engine::RectTransform> m_RectTransform;
     Engine::Ref<Engine::LayoutElement> m_LayoutElement;
     Engine::Ref<Engine::Text> m_Title;
-    Engine::Ref<Engine::GridLayoutGroup> m_Grid;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_Grid;
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
-    std::vector<Engine::Ref<CalendarInfoRewardGui>> m_Tiles;
+    std::vector<Engine::Ref<MysteriousCalendar::CalendarReward>> m_Rewards;
+    /// In use and still to fill its grid; a group given back before its fill leaves its grid empty.
+    bool m_IsAlive = false;
 };
 
 }  // namespace Kelvo

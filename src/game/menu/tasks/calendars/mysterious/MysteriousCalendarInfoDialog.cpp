@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/menu/heroes/cards/HeroCardSimplified.h"
@@ -32,6 +33,7 @@ void MysteriousCalendarInfoDialog::Describe(Engine::Type<MysteriousCalendarInfoD
         .Base<Tarnwick::Core::GUIDialog>()
         .Field("m_RectTransform", &D::m_RectTransform)
         .Field("m_Table", &D::m_Table)
+        .Field("m_ScrollRect", &D::m_ScrollRect)
         .Field("m_CloseButton", &D::m_CloseButton)
         .Field("m_ItemCardName", &D::m_ItemCardName)
         .Field("m_ItemSmallCard", &D::m_ItemSmallCard)
@@ -78,7 +80,7 @@ void MysteriousCalendarInfoDialog::Initialize() {
         if (rewards.empty()) continue;
         auto group = m_Pool->Rent<CalendarInfoRarityGui>(&m_Table->transform());
         if (!group) continue;
-        group->Initialize(rewards, m_WidthForRecord);
+        group->Initialize(rewards, m_WidthForRecord, m_ScrollRect);
         m_Groups.push_back(group);
     }
 }

@@ -8,6 +8,7 @@
 namespace Engine {
 class Button;
 class RectTransform;
+class ScrollRect;
 class Transform;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -48,6 +49,8 @@ private:
 
     Engine::Ref<Engine::RectTransform> m_RectTransform;
     Engine::Ref<Engine::RectTransform> m_Table;
+    /// The groups' scroll view, which their grids follow.
+    Engine::Ref<Engine::ScrollRect> m_ScrollRect;
     Engine::Ref<Engine::Button> m_CloseButton;
     std::string m_ItemCardName;
     Engine::Ref<ItemSmallCardSimplified> m_ItemSmallCard;
