@@ -110,18 +110,6 @@ void PlayerVsPlayerData::ReadConstants() {
         m_ConstantsConfig = m_Services.configurations->GetConfig<PlayerVsPlayerConstants>("PlayerVsPlayerConstants");
 }
 
-bool PlayerVsPlayerData::HasReward(const GameReward& reward) const {
-    if (reward.type() == RewardType::VersusToken) return true;
-    const auto bracket = GetBracket(soloBracketIndex());
-    if (!bracket || !m_Services.rewardParsing) return false;
-    for (const auto& rank : bracket->soloRanks())
-        for (const auto& record : rank->data()->rewards) {
-            const auto own = record ? m_Services.rewardParsing->ConvertToGameReward(record) : nullptr;
-            if (own && reward.IsSameType(*own)) return true;
-        }
-    return false;
-}
-
 void PlayerVsPlayerData::UpdateTokenPool(int32_t used, int64_t timestamp) {
     rawData().usedFromPool = used;
     rawData().poolResetTimestamp = timestamp;

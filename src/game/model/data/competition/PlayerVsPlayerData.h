@@ -62,9 +62,6 @@ public:
     void UpdateTokenPool(int32_t used, int64_t timestamp);
     /// Reads the versus constants' table again, as each load of the player's data does.
     void ReadConstants();
-    /// Versus pays the reward's kind: its tokens always, anything else when a rank of the player's own bracket
-    /// holds a reward of that kind.
-    bool HasReward(const GameReward& reward) const;
     /// Recomputes what the next victory or defeat pays a team.
     void CalculateWinAndLoseTokensAndTrophies(const std::vector<Engine::Ref<Hero>>& heroes);
     void ResetCalculationOfTopHeroes() { m_CachedExpectedHeroesPower = -1; }
@@ -72,7 +69,8 @@ public:
     Engine::Ref<PlayerVsPlayerLeaderBoardBracket> GetBracket(int32_t index) const;
     /// The rank of a place (from 1) on a bracket's board of `count` players.
     Engine::Ref<MultiplayerRank> GetSoloRank(int32_t bracketIndex, int64_t count, int32_t position) const;
-    /// Versus pays its tokens, and whatever a rank of the player's bracket pays.
+    /// Versus pays the reward's kind: its tokens always, anything else when a rank of the player's own bracket
+    /// holds a reward of that kind.
     bool HasReward(const GameReward& reward) const;
     void AddTrophies(bool isWin) { rawData().trophies += isWin ? m_VictoryTrophies : m_DefeatTrophies; }
 
