@@ -183,7 +183,11 @@ Engine::Task<> CatalystLabDialog::ScrollTo(float y, int extraFrames) {
     const auto parentRect = parent ? parent->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
     const float view = parentRect ? parentRect->size().y : kCanvasHeight;
     const Engine::Vector2 position = m_ScrollContentGrid->anchoredPosition();
-    m_ScrollContentGrid->SetAnchoredPosition({position.x, GuiScrollHelper::GetYSimple(y, content, view)});
+    // The grid centres the content's pivot, so its anchored position counts from the content's middle, not its top.
+    const float fromPivot = (1 - m_ScrollContentGrid->pivot().y) * content;
+    m_ScrollContentGrid->SetAnchoredPosition({position.x, GuiScrollHelper::GetYSimple(y, content, view) - fromPivot});
+    // The rows that come into view are rented at once, so that the caller finds the one it scrolled to.
+    if (m_GroupsGrid) m_GroupsGrid->ForceChangePosition();
 }
 
 void CatalystLabDialog::ConnectEvents() {

@@ -103,8 +103,8 @@
 //   mission lighting SCENARIO         the map shows that lighting scenario
 //   mission paths walkable            each waypoint of each path the loaded map sends enemies along lies on its
 //                                     navigation mesh, where the walk from the waypoint before ends
-//   mission time stopped|running      the game's time stands still (as for an introduction's card), or runs at
-//                                     its own pace
+//   mission time stopped|running|S    the game's time stands still (as for an introduction's card), runs at
+//                                     its own pace, or runs at the scale S (0.4 for a slow motion's low)
 //   mission autoplay                  auto-play plays the running mission, as if the player had switched it on;
 //                                     fails where the account has not opened it yet
 //   mission sharpshooter              the player, who never misses, fells each enemy that comes within 15 m with
@@ -434,11 +434,17 @@ void CheckPathsWalkable() {
 
 void CheckTime(const std::string& expected) {
     const float scale = Engine::Time::timeScale();
-    if (expected == "stopped" && scale > 0.01f) throw DriveFailure(fmt::format("mission time: it runs at {}", scale));
-    if (expected == "running" && std::abs(scale - 1) > 0.01f)
-        throw DriveFailure(fmt::format("mission time: it runs at {}", scale));
-    if (expected != "stopped" && expected != "running")
-        throw DriveFailure("mission time: stopped or running, not \"" + expected + "\"");
+    float wanted = 0;
+    if (expected == "running")
+        wanted = 1;
+    else if (expected != "stopped") {
+        try {
+            wanted = std::stof(expected);
+        } catch (const std::exception&) {
+            throw DriveFailure("mission time: stopped, running or a scale, not \"" + expected + "\"");
+        }
+    }
+    if (std::abs(scale - wanted) > 0.01f) throw DriveFailure(fmt::format("mission time: it runs at {}", scale));
 }
 
 void CheckChallenges(const Engine::ScenarioStep& step) {
@@ -1341,7 +1347,8 @@ const Engine::DriveStepRegistration g_Step{
     "NAME|barrel|held|flying|molotov | "
     "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N|acts | "
     "mission barrels N | mission fired NAME | mission in view NAME | mission vehicle stops | mission zone blinks | "
-    "mission lighting SCENARIO | mission time stopped|running | mission camera bobs|kicks|shakes | mission camera "
+    "mission lighting SCENARIO | mission time stopped|running|SCALE | mission camera bobs|kicks|shakes | mission "
+    "camera "
     "pitch|yaw DEGREES | mission challenges "
     "TEXT... | "
     "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "

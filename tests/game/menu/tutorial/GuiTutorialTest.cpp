@@ -20,16 +20,16 @@ public:
         m_StepId = std::move(id);
         m_RightAfter = rightAfter;
     }
-    void StartTutorial() override {
-        GuiTutorial::StartTutorial();
-        ++starts;
-    }
     void End() { EndTutorial(); }
     void EndMenuPart(int32_t missionId) { EndMenuPartOfTutorial(missionId); }
     int starts = 0;
 
 protected:
     std::string m_Id() const override { return m_StepId; }
+    Engine::Task<> Script() override {
+        ++starts;
+        co_return;
+    }
     bool m_CanStartRightAfterPrevious() const override { return m_RightAfter; }
 
 private:

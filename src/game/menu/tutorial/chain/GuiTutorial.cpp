@@ -38,7 +38,10 @@ void GuiTutorial::StartTutorial() {
     Engine::Log::Info("GuiTutorial Started {}", m_Id());
     m_IsRunning = true;
     m_GuiTutorialStartTime = static_cast<float>(Engine::Time::unscaledTime());
+    StartRoutine(Script());
 }
+
+Engine::Task<> GuiTutorial::Script() { co_return; }
 
 void GuiTutorial::OnTutorialStepEnded(std::string idEnded) {
     if (!m_IsRunning) {

@@ -21,7 +21,7 @@ class TutorialManager;
 /// One guided step of the menus that follow the first mission. It decides when its step may run (its own flag
 /// unset, the one before it in the chain set), starts it, skips it once the chain has moved past it and ends it
 /// through the tutorial manager, which stores the flag, tells the server and hands over to the next step. A step
-/// class gives its id and runs its script from `StartTutorial`, as a routine of this manager.
+/// class gives its id and its script, which runs from the step's start as a routine of this manager.
 class GuiTutorial : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<GuiTutorial>& type) {
@@ -34,11 +34,13 @@ public:
     /// From the start of the step to its end or its skip.
     bool isRunning() const { return m_IsRunning; }
     bool skipped() const { return m_Skipped; }
-    /// Starts the step; an override starts its script, whose first act is this base call.
-    virtual void StartTutorial();
+    /// Starts the step and its script.
+    void StartTutorial();
 
 protected:
     virtual std::string m_Id() const { return {}; }
+    /// What the step does, from its start to its end; the base's does nothing.
+    virtual Engine::Task<> Script();
     /// The reward set the server grants with the step's end; empty for none.
     virtual std::string m_RewardId() const { return {}; }
     /// Whether the step starts in the very raise that ends the step before it.

@@ -28,10 +28,7 @@ std::string GuiTutorialCampaignIntroduction::m_Id() const {
     return TutorialData::TUTORIAL_GUI_CAMPAIGN_INTRODUCTION_ID;
 }
 
-void GuiTutorialCampaignIntroduction::StartTutorial() { StartRoutine(Script()); }
-
 Engine::Task<> GuiTutorialCampaignIntroduction::Script() {
-    GuiTutorial::StartTutorial();
     co_await UntilScreenSet();
     const auto first = m_CampaignManager->GetCampaign(kIntroductionMission);
     if (first && first->finishedNormal()) {

@@ -30,15 +30,12 @@ std::string GuiTutorialClaimDailyTasks::m_Id() const { return TutorialData::TUTO
 
 std::string GuiTutorialClaimDailyTasks::m_RewardId() const { return tutorialManager()->dailyTaskRewardId(); }
 
-void GuiTutorialClaimDailyTasks::StartTutorial() { StartRoutine(Script()); }
-
 bool GuiTutorialClaimDailyTasks::RewardDialogActive() const {
     const auto dialog = WindowOf(m_RewardDialog);
     return dialog && dialog->gameObject().activeInHierarchy();
 }
 
 Engine::Task<> GuiTutorialClaimDailyTasks::Script() {
-    GuiTutorial::StartTutorial();
     co_await UntilScreenSet();
     if (isRunning() && CurrentScreenIs<CampaignEndScreen>()) co_await LeaveEndScreenAsync(WindowOf(m_EndScreen));
     if (isRunning()) co_await UntilGameModesActive();

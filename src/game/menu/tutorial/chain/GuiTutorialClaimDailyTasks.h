@@ -19,14 +19,12 @@ public:
     }
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
-    void StartTutorial() override;
-
 protected:
     std::string m_Id() const override;
     std::string m_RewardId() const override;
 
 private:
-    Engine::Task<> Script();
+    Engine::Task<> Script() override;
     Engine::Task<> ClaimDailyTasksAsync();
     bool RewardDialogActive() const;
 

@@ -24,8 +24,6 @@ constexpr double kPointerDelaySeconds = 0.6;
 
 std::string GuiTutorialLevelUp::m_Id() const { return TutorialData::TUTORIAL_GUI_LEVEL_UP_ID; }
 
-void GuiTutorialLevelUp::StartTutorial() { StartRoutine(Script()); }
-
 bool GuiTutorialLevelUp::LevelUpDialogBusy() const {
     const auto dialog = WindowOf(m_PlayerLevelUpDialog);
     return dialog && dialog->isBusy();
@@ -39,7 +37,6 @@ bool GuiTutorialLevelUp::ScreenAtRest() const {
 }
 
 Engine::Task<> GuiTutorialLevelUp::Script() {
-    GuiTutorial::StartTutorial();
     co_await UntilScreenSet();
     const auto details = m_PlayerDetailManager ? m_PlayerDetailManager->data() : Engine::Ref<PlayerDetailData>();
     // A level gained in the mission just played is still to be celebrated: its dialog is what the step is for.

@@ -15,13 +15,12 @@ public:
     static void Describe(Engine::Type<GuiTutorialLevelUp>& type) {
         type.Name("Kelvo::GuiTutorialLevelUp").Base<GuiTutorialToMission>();
     }
-    void StartTutorial() override;
 
 protected:
     std::string m_Id() const override;
 
 private:
-    Engine::Task<> Script();
+    Engine::Task<> Script() override;
     Engine::Task<> IsPlayerLevelUpAsync();
     Engine::Task<> LevelUpTutorialAsync();
     Engine::Task<> CelebrateMissedLevelUpAsync();

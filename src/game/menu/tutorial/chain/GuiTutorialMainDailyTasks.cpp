@@ -32,8 +32,6 @@ void GuiTutorialMainDailyTasks::Construct(Engine::Optional<Engine::Ref<Tarnwick:
 
 std::string GuiTutorialMainDailyTasks::m_Id() const { return TutorialData::TUTORIAL_GUI_MAIN_DAILY_TASKS_MISSION_ID; }
 
-void GuiTutorialMainDailyTasks::StartTutorial() { StartRoutine(Script()); }
-
 void GuiTutorialMainDailyTasks::DoUpdate() {
     if (!m_CheckingClick) return;
     const auto touches = Engine::InputSystem::touches();
@@ -41,7 +39,6 @@ void GuiTutorialMainDailyTasks::DoUpdate() {
 }
 
 Engine::Task<> GuiTutorialMainDailyTasks::Script() {
-    GuiTutorial::StartTutorial();
     // Started in the claim's own raise, the step first lets the screen that holds the reward dialog be named.
     co_await Engine::Wait::Until([this] { return static_cast<bool>(m_GuiModule->currentScreen()); });
     if (isRunning()) co_await CloseRewardDialogAsync();

@@ -19,7 +19,6 @@ public:
     }
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
-    void StartTutorial() override;
     void DoUpdate() override;
 
 protected:
@@ -27,7 +26,7 @@ protected:
     bool m_CanStartRightAfterPrevious() const override { return true; }
 
 private:
-    Engine::Task<> Script();
+    Engine::Task<> Script() override;
     Engine::Task<> CloseRewardDialogAsync();
     Engine::Task<> GetToDailyTasksScreenAsync();
     Engine::Task<> DailyTasksScreenAsync();

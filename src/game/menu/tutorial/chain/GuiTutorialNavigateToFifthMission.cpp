@@ -34,10 +34,7 @@ bool GuiTutorialNavigateToFifthMission::IsMissionFinished() const {
     return mission && mission->finishedNormal();
 }
 
-void GuiTutorialNavigateToFifthMission::StartTutorial() { StartRoutine(Script()); }
-
 Engine::Task<> GuiTutorialNavigateToFifthMission::Script() {
-    GuiTutorial::StartTutorial();
     co_await Until([this] { return static_cast<bool>(m_GuiModule->currentScreen()); });
     if (IsMissionFinished()) {
         EndTutorial();

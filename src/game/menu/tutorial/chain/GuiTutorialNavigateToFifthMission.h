@@ -20,13 +20,11 @@ public:
     }
     void Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<CampaignManager> campaignManager);
 
-    void StartTutorial() override;
-
 protected:
     std::string m_Id() const override;
 
 private:
-    Engine::Task<> Script();
+    Engine::Task<> Script() override;
     Engine::Ref<CampaignMission> m_Mission() const;
     bool IsMissionFinished() const;
 

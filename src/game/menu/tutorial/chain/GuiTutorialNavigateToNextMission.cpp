@@ -33,10 +33,7 @@ bool GuiTutorialNavigateToNextMission::IsMissionFinished() const {
     return mission && mission->finishedNormal();
 }
 
-void GuiTutorialNavigateToNextMission::StartTutorial() { StartRoutine(Script()); }
-
 Engine::Task<> GuiTutorialNavigateToNextMission::Script() {
-    GuiTutorial::StartTutorial();
     co_await UntilScreenSet();
     if (IsMissionFinished()) {
         EndTutorial();

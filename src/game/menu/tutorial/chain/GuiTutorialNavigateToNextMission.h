@@ -18,8 +18,6 @@ public:
     }
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
-    void StartTutorial() override;
-
 protected:
     virtual Engine::Ref<CampaignMission> m_Mission() const;
     virtual Engine::Task<> IsInMissionScreenAsync();
@@ -28,7 +26,7 @@ protected:
     Engine::Task<> SelectNextMissionAsync();
 
 private:
-    Engine::Task<> Script();
+    Engine::Task<> Script() override;
 
     Engine::Ref<Tarnwick::Core::GUIReference<CampaignEndScreen>> m_EndScreen;
 };

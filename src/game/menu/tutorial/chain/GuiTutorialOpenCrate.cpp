@@ -125,10 +125,7 @@ void GuiTutorialOpenCrate::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core
 
 std::string GuiTutorialOpenCrate::m_Id() const { return TutorialData::TUTORIAL_GUI_OPEN_CRATE_ID; }
 
-void GuiTutorialOpenCrate::StartTutorial() { StartRoutine(Script()); }
-
 Engine::Task<> GuiTutorialOpenCrate::Script() {
-    GuiTutorial::StartTutorial();
     co_await UntilScreenSet();
     if (isRunning() && CurrentScreenIs<CampaignEndScreen>()) co_await LeaveEndScreenAsync(WindowOf(m_EndScreen));
     if (isRunning()) co_await UntilGameModesActive();

@@ -19,8 +19,6 @@ public:
     }
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
-    void StartTutorial() override;
-
     /// Raised at the very end of every run of the script, a skipped one too.
     Engine::Event<> UpdateShopScreen;
 
@@ -28,7 +26,7 @@ protected:
     std::string m_Id() const override;
 
 private:
-    Engine::Task<> Script();
+    Engine::Task<> Script() override;
     Engine::Task<> OpenCrateAsync();
 
     Engine::Ref<Tarnwick::Core::GUIReference<CampaignEndScreen>> m_EndScreen;

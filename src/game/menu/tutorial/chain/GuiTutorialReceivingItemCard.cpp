@@ -127,15 +127,12 @@ void GuiTutorialReceivingItemCard::Construct(Engine::Optional<Engine::Ref<Tarnwi
 
 std::string GuiTutorialReceivingItemCard::m_Id() const { return TutorialData::TUTORIAL_GUI_RECEIVING_ITEM_CARD_ID; }
 
-void GuiTutorialReceivingItemCard::StartTutorial() { StartRoutine(Script()); }
-
 bool GuiTutorialReceivingItemCard::MissionFinished() const {
     const auto mission = m_CampaignManager->GetCampaign(kItemCardMission);
     return mission && mission->finishedNormal();
 }
 
 Engine::Task<> GuiTutorialReceivingItemCard::Script() {
-    GuiTutorial::StartTutorial();
     co_await UntilScreenSet();
     if (!CurrentScreenIs<CampaignEndScreen>() && MissionFinished()) {
         EndTutorial();

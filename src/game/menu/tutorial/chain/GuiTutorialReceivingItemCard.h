@@ -17,13 +17,11 @@ public:
     }
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
-    void StartTutorial() override;
-
 protected:
     std::string m_Id() const override;
 
 private:
-    Engine::Task<> Script();
+    Engine::Task<> Script() override;
     Engine::Task<> HighlightItemCardAsync(Engine::Ref<CampaignEndScreen> end);
     Engine::Task<> ContinueClickHighlightAsync(Engine::Ref<CampaignEndScreen> end);
     bool MissionFinished() const;

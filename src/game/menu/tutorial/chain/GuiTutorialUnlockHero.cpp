@@ -138,10 +138,7 @@ Engine::Ref<CampaignMission> GuiTutorialUnlockHero::m_Mission() const {
     return m_CampaignManager->GetCampaign(kUnlockHeroMission);
 }
 
-void GuiTutorialUnlockHero::StartTutorial() { StartRoutine(Script()); }
-
 Engine::Task<> GuiTutorialUnlockHero::Script() {
-    GuiTutorial::StartTutorial();
     co_await UntilScreenSet();
     if (isRunning() && CurrentScreenIs<ShopScreen>()) co_await NavigateToGameModeAsync();
     if (isRunning()) co_await IsInGameModesScreenAsync();

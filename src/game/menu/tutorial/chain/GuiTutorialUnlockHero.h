@@ -19,15 +19,13 @@ public:
     }
     void Construct(Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
-    void StartTutorial() override;
-
 protected:
     std::string m_Id() const override;
     bool m_CanStartRightAfterPrevious() const override { return true; }
     Engine::Ref<CampaignMission> m_Mission() const override;
 
 private:
-    Engine::Task<> Script();
+    Engine::Task<> Script() override;
     Engine::Task<> NavigateToGameModeAsync();
     Engine::Task<> ContinueHeroUnlockAsync(Engine::Ref<HeroUnlockDialog> unlock);
     Engine::Task<> IsInGameModesScreenAsync();

@@ -132,10 +132,7 @@ void GuiTutorialUpgradingItem::Construct(
 
 std::string GuiTutorialUpgradingItem::m_Id() const { return TutorialData::TUTORIAL_GUI_UPGRADING_ITEM_ID; }
 
-void GuiTutorialUpgradingItem::StartTutorial() { StartRoutine(Script()); }
-
 Engine::Task<> GuiTutorialUpgradingItem::Script() {
-    GuiTutorial::StartTutorial();
     co_await UntilScreenSet();
     if (isRunning()) co_await UntilGameModesActive();
     if (isRunning()) co_await UnlockFooterButtonAsync(FooterWidget::kHeroesIndex, true);

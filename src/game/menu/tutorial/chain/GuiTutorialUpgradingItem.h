@@ -27,14 +27,12 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
-    void StartTutorial() override;
-
 protected:
     std::string m_Id() const override;
     bool m_CanStartRightAfterPrevious() const override { return true; }
 
 private:
-    Engine::Task<> Script();
+    Engine::Task<> Script() override;
     Engine::Task<> SelectHeroAsync();
     Engine::Task<> UpgradeItemAsync();
     Engine::Ref<Hero> HeroToShow() const;

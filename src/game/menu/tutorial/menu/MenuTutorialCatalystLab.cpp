@@ -23,7 +23,8 @@ KELVO_REGISTER(MenuTutorialCatalystLab);
 
 namespace {
 
-constexpr Engine::Vector2 kLabTextPosition{0.5f, 0.66f};
+/// Below the finder's first row, where the lab's shortcut is: the guide covers only the places that are not open yet.
+constexpr Engine::Vector2 kLabTextPosition{0.5f, 0.3f};
 /// The tier the lesson's catalysts fuse into.
 constexpr int32_t kFusedTier = 2;
 
