@@ -82,6 +82,7 @@ void ArenaScreen::Initialize() {
     ShowRewards();
     ShowPlayButton();
     ShowLeaderboard();
+    ExplainOnFirstVisit();
 }
 
 void ArenaScreen::PickTeam() {

@@ -19,7 +19,7 @@ class HolidayArenaManager;
 }
 
 /// The daily arena's parts of the arena screen: its service, its leaderboards and its dialogs. Leaving it scrolls
-/// the hub to the arena.
+/// the hub to the arena; its unlock is recorded when its mission is won.
 struct ArenaScreenKind {
     using Manager = ArenaManager;
     using Cache = ArenaLeaderBoardClientCache;
@@ -29,10 +29,11 @@ struct ArenaScreenKind {
     using RewardsDialog = ArenaRewardsDialog;
     static constexpr GameModesGui::GameMode hubMode = GameModesGui::GameMode::Arena;
     static constexpr GameModesGui::GameMode teamMode = GameModesGui::GameMode::Arena;
+    static constexpr bool unlockedByVisit = false;
 };
 
 /// The holiday arena's parts of the arena screen. Its banner stands at the top of the hub, which leaving it shows;
-/// its team slots are shown for the holiday arena.
+/// its team slots are shown for the holiday arena; no mission opens it, so its first visit records its unlock.
 struct HolidayArenaScreenKind {
     using Manager = HolidayArena::HolidayArenaManager;
     using Cache = HolidayArenaLeaderBoardClientCache;
@@ -42,6 +43,7 @@ struct HolidayArenaScreenKind {
     using RewardsDialog = HolidayArenaRewardsDialog;
     static constexpr GameModesGui::GameMode hubMode = GameModesGui::GameMode::NormalMode;
     static constexpr GameModesGui::GameMode teamMode = GameModesGui::GameMode::HolidayArena;
+    static constexpr bool unlockedByVisit = true;
 };
 
 }  // namespace Kelvo

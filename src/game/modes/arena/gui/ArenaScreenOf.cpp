@@ -11,6 +11,7 @@
 // The hub's screen describes its buttons and dialogs: their complete types are needed where it is referenced.
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/HeroOffer.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
@@ -76,7 +77,9 @@ void ArenaScreenOf<TKind>::Construct(Engine::Optional<Engine::Ref<TManager>> man
 template <class TKind>
 void ArenaScreenOf<TKind>::ConstructOffers(Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
                                            Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
-                                           Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlocks) {
+                                           Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlocks,
+                                           Engine::Optional<Engine::Ref<GameModesUnlockManager>> modeUnlocks) {
+    m_ModeUnlocks = std::move(modeUnlocks.value);
     m_HeroOffer.Construct(std::move(offersManager.value), std::move(offersGuiManager.value), m_EventAggregator);
     m_HeroUnlocks = std::move(heroUnlocks.value);
 }
@@ -283,6 +286,17 @@ template <class TKind>
 void ArenaScreenOf<TKind>::OnCloseClicked() {
     if (const auto hub = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr)
         hub->ShowScreenScrolledTo(TKind::hubMode);
+}
+
+template <class TKind>
+void ArenaScreenOf<TKind>::ExplainOnFirstVisit() {
+    const auto unlocks = m_ModeUnlocks ? m_ModeUnlocks->data() : nullptr;
+    if (!unlocks) return;
+    // No mission opens the holiday arena: its first visit is the moment the player meets it.
+    if constexpr (TKind::unlockedByVisit) unlocks->AddUnlock(TKind::teamMode);
+    if (!unlocks->IsScreenUnlockNotification(TKind::teamMode)) return;
+    unlocks->SetUnlockAsSeen(TKind::teamMode, true);
+    Open(m_InfoDialog);
 }
 
 template <class TKind>

@@ -27,6 +27,7 @@ class DialogCache;
 class IStoreData;
 class StoreDialog;
 class GameModesScreen;
+class GameModesUnlockManager;
 class GameRewardParsing;
 class Hero;
 class HeroManager;
@@ -74,7 +75,8 @@ public:
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
     void ConstructOffers(Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
                          Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
-                         Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlocks);
+                         Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlocks,
+                         Engine::Optional<Engine::Ref<GameModesUnlockManager>> modeUnlocks = {});
     /// The weapon classes the leader slot takes.
     virtual WeaponType leaderType() const { return WeaponType::All; }
     /// The hero pack the screen offers for the run; none while no offer fits.
@@ -107,6 +109,8 @@ protected:
     void ShowLeaderboard();
     /// The next checkpoint's rewards, or the boss fight's note in the boss stage.
     void ShowRewards();
+    /// On the first showing since the mode opened, marks its screen seen and explains the mode with the info dialog.
+    void ExplainOnFirstVisit();
     /// Opens the store dialog on `store`; `canChange` lets the player switch to the other stores.
     void OpenStore(const Engine::Ref<IStoreData>& store, bool canChange);
     /// Shows a menu's dialog, when the menu has it.
@@ -168,6 +172,7 @@ private:
     Engine::Ref<Engine::Button> m_HeroOfferButton;
     ZoneHeroOffer m_HeroOffer;
     Engine::Ref<HeroUnlockManager> m_HeroUnlocks;
+    Engine::Ref<GameModesUnlockManager> m_ModeUnlocks;
     bool m_Connected = false;
 };
 

@@ -110,6 +110,7 @@ void HolidayArenaScreen::Initialize() {
     ShowLeaderboard();
     ShowPlayButton();
     ShowShop();
+    ExplainOnFirstVisit();
 }
 
 void HolidayArenaScreen::ShowTheme() {
