@@ -129,7 +129,8 @@ void ArenaLeaderBoardPlayerRecordGui::Show(const ArenaLeaderBoardPlayer& row,
     if (m_BossDamagePart) m_BossDamagePart->SetActive(results.showDamage);
     if (m_BossDamage) m_BossDamage->SetText(NumberFormatting::Format(row.bossDamage()));
     if (m_Time) {
-        m_Time->gameObject().SetActive(!results.showDamage);
+        // A player without a run has no time to tell.
+        m_Time->gameObject().SetActive(!results.showDamage && row.finishTime() > 0);
         m_Time->SetText(NumberFormatting::FormatTimeCountdown(static_cast<int>(row.finishTime() / 1000)));
     }
     if (m_Background) m_Background->SetColor(row.isCurrentItem ? kOwnRow : kOtherRow);
