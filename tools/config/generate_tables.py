@@ -165,6 +165,10 @@ def validate(schema):
                 raise SchemaError(f"{name} has row ids but no key column")
             if len(set(table["ids"])) != len(table["ids"]):
                 raise SchemaError(f"{name} repeats a row id")
+        if "idsOf" in table:
+            owner = next((t for t in schema["tables"] if t["name"] == table["idsOf"]), None)
+            if "ids" in table or "key" not in table or not owner or "ids" not in owner:
+                raise SchemaError(f"{name} must have a key column and take the row ids of a table that lists them")
         if table.get("deserialize", True) is False and columns:
             raise SchemaError(f"{name} has columns but takes no sheet")
         if len(table.get("interfaces", [])) > 1:
@@ -205,10 +209,17 @@ def doc(text, indent=""):
     return lines
 
 
+def ids_owner(table):
+    """The table whose row ids this one reads by, or none: its own, or those of the table named by `idsOf`."""
+    if "ids" in table:
+        return table["name"]
+    return table.get("idsOf")
+
+
 def table_base(table):
     row = table["name"] + "Row"
-    if "ids" in table:
-        return f"{NS}IndexedConfigurationOf<{row}, {table['name']}Ids>"
+    if ids_owner(table):
+        return f"{NS}IndexedConfigurationOf<{row}, {ids_owner(table)}Ids>"
     if "key" in table:
         return f"{NS}KeyedConfigurationOf<{row}>"
     return f"{NS}ConfigurationBaseOf<{row}>"
@@ -340,6 +351,11 @@ def table_class(table):
     out.append("public:")
     out += function("    ", f"static void Describe(Engine::Type<{name}>& type)",
                     f'type.Name("Kelvo::{name}").Base<{NS}ConfigurationBase>();')
+    if "idsOf" in table:
+        owner = table["idsOf"]
+        out.append(f"    using Ids = {owner}Ids;")
+        out.append("")
+        out.append(f"    {name}() : IndexedConfigurationOf({owner}::kIdNames) {{}}")
     if "ids" in table:
         out.append(f"    using Ids = {name}Ids;")
         out.append(f"    static constexpr std::array<std::string_view, {len(table['ids'])}> kIdNames{{")
@@ -370,10 +386,10 @@ def table_header(schema, table):
     includes = standard_includes(kinds, ids="ids" in table, optional=True)
     groups = {i["name"]: i["group"] for i in schema["interfaces"]}
     local = ['#include "framework/config/ConfigurationBase.h"']
-    if owner != table["name"]:
-        owning = next(t for t in schema["tables"] if t["name"] == owner)
-        local.append(f'#include "{INCLUDE_ROOT}/{owning["group"]}/{owner}.h"')
-    else:
+    for other in {owner, table.get("idsOf", owner)} - {table["name"]}:
+        owning = next(t for t in schema["tables"] if t["name"] == other)
+        local.append(f'#include "{INCLUDE_ROOT}/{owning["group"]}/{other}.h"')
+    if owner == table["name"]:
         local += [f'#include "{INCLUDE_ROOT}/{groups[i]}/{columns_class(i)}.h"' for i in table.get("interfaces", [])]
     out = [BANNER.rstrip("\n"), "#pragma once"] + includes + ([""] if includes else []) + sorted(local)
     out += ["", "namespace Kelvo {", ""]

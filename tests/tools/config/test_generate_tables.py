@@ -46,6 +46,8 @@ class SchemaTest(unittest.TestCase):
             "a keyword as a column": broken(lambda t: t["columns"].append(["delete", "int"])),
             "a row member as a column": broken(lambda t: t["columns"].append(["Columns", "int"])),
             "an id that is no name": broken(lambda t: t["ids"].append("third-row")),
+            "own ids and another's": broken(lambda t: t.update(idsOf="Parts")),
+            "the ids of an unknown table": broken(lambda t: (t.pop("ids"), t.update(idsOf="Gone"))),
         }
         generator.validate(small_schema())
         for name, schema in cases.items():
@@ -56,7 +58,7 @@ class SchemaTest(unittest.TestCase):
         schema = generator.load_schema()
         tables = {t["name"]: t for t in schema["tables"]}
         self.assertEqual(len(tables), 108)
-        self.assertEqual(sum("ids" in t for t in tables.values()), 55)
+        self.assertEqual(sum("ids" in t or "idsOf" in t for t in tables.values()), 55)
         self.assertEqual(sum("key" in t for t in tables.values()), 65)
         self.assertEqual({n: len(tables[n]["ids"]) for n in ("RewardSets", "MissionChallengeConfig", "OfferConfig")},
                          {"RewardSets": 827, "MissionChallengeConfig": 217, "OfferConfig": 130})
@@ -115,6 +117,18 @@ class GeneratedClassesTest(unittest.TestCase):
         self.assertIn('#include "game/model/tables/g/Parts.h"', files["g/Twins.h"])
         self.assertIn("and of `Twins`, whose columns are the same", files["g/Parts.h"])
         self.assertIn("IndexedConfigurationOf<TwinsRow, TwinsIds>", files["g/Twins.h"])
+
+    def test_a_table_may_read_its_rows_by_another_tables_ids(self):
+        schema = small_schema()
+        twin = copy.deepcopy(schema["tables"][0])
+        twin.pop("ids")
+        twin.update(name="Twins", idsOf="Parts")
+        schema["tables"].append(twin)
+        generator.validate(schema)
+        header = generator.render(schema)["g/Twins.h"]
+        self.assertIn("IndexedConfigurationOf<TwinsRow, PartsIds>", header)
+        self.assertIn("Twins() : IndexedConfigurationOf(Parts::kIdNames) {}", header)
+        self.assertNotIn("enum class", header)
 
     def test_stale_missing_and_extra_files_are_reported(self):
         import tempfile

@@ -37,6 +37,7 @@
 #include "game/modes/campaign/looks/FirstTimeWingMenSlot.h"
 #include "game/modes/campaign/looks/WorldLooks.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/missions/ModeLaunch.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
@@ -332,34 +333,17 @@ Engine::Task<bool> CampaignManager::StartCurrentCampaign(BuffType buffType) {
 }
 
 Engine::Task<> CampaignManager::StartWhenCreated(Engine::Ref<CampaignMission> mission, Engine::Task<bool> created) {
-    if (co_await created) {
-        if (m_MissionManager) m_MissionManager->StartMission(mission.As<IMission>());
-        co_return;
-    }
-    // Nothing else would close the loading screen that the launch opened.
-    auto failed = Engine::New<MissionLoadingFailedEvent>();
-    failed->mission = mission.As<IMission>();
-    eventAggregator().Publish(failed);
+    ModeLaunch::Finish(m_MissionManager.get(), eventAggregator(), mission.As<IMission>(), co_await created);
 }
 
 Engine::Task<bool> CampaignManager::SendCreateGame(int32_t missionId, BuffType buffType) {
-    m_LastCampaignRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
-    m_LastCampaignRewardsClaimedLocal = false;
+    m_LastCampaignRewards.Begin();
     if (!m_ServerModule) co_return false;
-    auto action =
+    co_return co_await ModeLaunch::Send(
+        m_ServerModule,
         Engine::New<CreateGameAction>(m_EnergyManager ? m_EnergyManager->data() : nullptr, std::to_string(missionId),
-                                      m_Difficulty == Difficulty::Hard, buffType != BuffType::None);
-    const auto request = co_await m_ServerModule->LoadRequest(
-        Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
-    Engine::Log::Info("Create Game finished with result {}", ResultName(action->serverResult()));
-    co_return request->isSuccess();
-}
-
-void CampaignManager::ClaimLastCampaignRewardsLocal() {
-    if (m_LastCampaignRewardsClaimedLocal) return;
-    for (const auto& reward : *m_LastCampaignRewards)
-        if (reward && !reward->claimed()) reward->ClaimRewardLocally();
-    m_LastCampaignRewardsClaimedLocal = true;
+                                      m_Difficulty == Difficulty::Hard, buffType != BuffType::None),
+        "Create Game");
 }
 
 void CampaignManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
@@ -407,8 +391,8 @@ Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMis
     }
     bool midnightPassed = false;
     if (m_ServerModule) {
-        auto action =
-            Engine::New<EndGameAction>(m_PlayerManager, m_RewardParsing, m_LastCampaignRewards, outcome, *mission);
+        auto action = Engine::New<EndGameAction>(m_PlayerManager, m_RewardParsing, m_LastCampaignRewards.list(),
+                                                 outcome, *mission);
         const auto request = co_await m_ServerModule->LoadRequest(
             Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
         if (action->serverResult()) {
@@ -420,7 +404,7 @@ Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMis
         if (request->isSuccess() && m_IntroductionManager) m_IntroductionManager->ClearEnemies();
     }
     // After midnight the fresh player data already holds the rewards, so the device grants nothing.
-    m_LastCampaignRewardsClaimedLocal = midnightPassed;
+    m_LastCampaignRewards.SetClaimedLocally(midnightPassed);
     eventAggregator().Publish(
         MissionEndedOnServerEvent::Of(mission.As<IMission>(), !m_LastCampaignFirstWin, showEndScreen));
 }
@@ -511,11 +495,7 @@ void CampaignManager::QuickPlayMission(Engine::Ref<CampaignMission> mission, int
         if (minBucks > 0) EnsureAtLeast(records, RewardType::Soft, "", minBucks);
     }
 
-    m_LastCampaignRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
-    if (m_RewardParsing)
-        *m_LastCampaignRewards =
-            m_RewardParsing->ConvertToGameRewards(&records, GameRewardParsing::SortFirstPlayerXp, false);
-    m_LastCampaignRewardsClaimedLocal = false;
+    m_LastCampaignRewards.Rolled(m_RewardParsing.get(), records);
     ClaimLastCampaignRewardsLocal();
 
     if (m_ServerModule) {
@@ -574,7 +554,7 @@ void CampaignManager::MultiplyEndScreenReward(const std::string& placement) {
     // The multiplied copy counts as granted, so the base amount has to be granted before it takes the place.
     if (!pending->reward->claimed()) pending->reward->ClaimRewardLocally();
     const auto multiplied = m_RewardParsing->ClaimAdReward(*pending->reward, pending->multiplier);
-    std::ranges::replace(*m_LastCampaignRewards, pending->reward, multiplied);
+    std::ranges::replace(m_LastCampaignRewards.rewards(), pending->reward, multiplied);
     const bool gold = placement == AdvertisementManager::CampaignHardGold;
     if (gold) {
         m_CanWatchAdGold = false;

@@ -12,6 +12,7 @@
 #include "framework/core/scenes/GameManager.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/campaign/looks/FirstTimeWingMenSlot.h"
+#include "game/modes/missions/LastPlayRewards.h"
 #include "game/start/data/IKelvoDataManager.h"
 
 namespace Engine {
@@ -97,7 +98,7 @@ public:
     void LoadAdMission(Engine::Ref<CampaignMission> mission, BuffType buffType);
     void ReplayCampaign();
     /// Grants the last play's rewards on the device, once, whichever way the player leaves its end screen.
-    void ClaimLastCampaignRewardsLocal();
+    void ClaimLastCampaignRewardsLocal() { m_LastCampaignRewards.ClaimLocally(); }
     /// The gold price of the next Hard reset of the day: the price list's entry for the resets bought, its last
     /// entry beyond it, 0 for an empty list.
     int32_t GetHardCampaignResetPrice(const CampaignMission& mission) const;
@@ -150,7 +151,7 @@ public:
     const Engine::Ref<CampaignMission>& currentCampaign() const { return m_CurrentCampaign; }
     Difficulty difficulty() const { return m_Difficulty; }
     /// The rewards of the last play: the very list that the end request's reply fills.
-    const std::vector<Engine::Ref<GameReward>>& lastCampaignRewards() const { return *m_LastCampaignRewards; }
+    const std::vector<Engine::Ref<GameReward>>& lastCampaignRewards() const { return m_LastCampaignRewards.rewards(); }
     bool lastCampaignWon() const { return m_LastCampaignWon; }
     /// The last campaign mission ended with its first win.
     virtual bool lastCampaignFirstWin() const { return m_LastCampaignFirstWin; }
@@ -215,9 +216,7 @@ private:
     Engine::Ref<MissionManagerData> m_Data = Engine::New<MissionManagerData>(true);
     Engine::Ref<CampaignMission> m_CurrentCampaign;
     Difficulty m_Difficulty = Difficulty::Normal;
-    std::shared_ptr<std::vector<Engine::Ref<GameReward>>> m_LastCampaignRewards =
-        std::make_shared<std::vector<Engine::Ref<GameReward>>>();
-    bool m_LastCampaignRewardsClaimedLocal = false;
+    LastPlayRewards m_LastCampaignRewards;
     bool m_LastCampaignWon = false;
     bool m_LastCampaignFirstWin = false;
     bool m_CanWatchAdGold = false;

@@ -34,10 +34,8 @@ std::pair<int32_t, int32_t> LevelsOf(const std::vector<int32_t>& levels, int32_t
     return {lowest, std::max(lowest, highest)};
 }
 
-/// A player who never named themselves still gets a name on the board.
-std::string ShownName(const std::optional<std::string>& name, const std::string& playerId) {
-    return name && !name->empty() ? *name : "Survivor " + playerId;
-}
+/// A player who never named themselves reads on the board as their profile shows them.
+std::string ShownName(const std::optional<std::string>& name) { return name && !name->empty() ? *name : "No Name"; }
 
 }  // namespace
 
@@ -86,7 +84,7 @@ void ArenaBoard::AddPlayers(EndpointCall& call, const std::vector<int32_t>& leve
         const int32_t playerBracket =
             result != results.end() ? result->second.bracket : ArenaBoardKind::BracketOf(levels, row.playerLevel + 1);
         if (playerBracket != bracket) continue;
-        row.name = ShownName(cells[2], row.playerId);
+        row.name = ShownName(cells[2]);
         row.icon = cells[3].value_or("");
         row.vipLevel = static_cast<int32_t>(Number(cells[4]));
         if (result != results.end()) {

@@ -49,11 +49,20 @@ TEST_F(RowLookUps, IdsKeepTheirOrderAndSpelling) {
         {static_cast<int>(OfferConfig::Ids::firstInAppPack), 129},
         {static_cast<int>(BottomButtonsConfig::Ids::aliance), 4},
         {static_cast<int>(GiftCodeConfig::Ids::minCodeLenght), 0},
-        {static_cast<int>(HolidayArenaConstants::Ids::bossKilledProlong), 17},
+        {static_cast<int>(HolidayArenaConstants::Ids::bossKilledProlong), 18},
     };
     for (const auto& [value, expected] : values) EXPECT_EQ(value, expected);
     EXPECT_EQ(RewardSets::kIdNames[769], "reward192HFW");
     EXPECT_EQ(MissionChallengeConfig::kIdNames[216], "challenge511");
+}
+
+TEST_F(RowLookUps, TheHolidayArenaReadsItsRowsByTheArenasIdsAndLacksTheAutoLaunch) {
+    const auto holiday = Load<HolidayArenaConstants>("HolidayArenaConstants");
+    ASSERT_TRUE(holiday);
+    holiday->RebuildIndex();
+    EXPECT_EQ(holiday->GetRow(HolidayArenaConstants::Ids::freeEntryMinutes)->value(), 30.0f);
+    EXPECT_EQ(holiday->GetRow(HolidayArenaConstants::Ids::bossKilledProlong)->value(), 15.0f);
+    EXPECT_FALSE(holiday->GetRow(HolidayArenaConstants::Ids::autoLaunchSeconds)) << "a holiday run never relaunches";
 }
 
 TEST_F(RowLookUps, TheHandWrittenAdsIdsAreTheSchemas) {

@@ -107,10 +107,10 @@ TEST_F(LeaderBoardRecordsTest, OnlyThePlayersOwnRowTakesOverTheLookAndKeepsItsRe
     EXPECT_EQ(other.name(), "Old");
     EXPECT_EQ(own.CompareTo(other), 0);
 
-    // A player who never named themselves keeps the name the server's board gives them.
+    // A player who never named themselves reads on the board as on the profile.
     look.name = PlayerDetailData::kNoName;
     own.UpdateCurrentPlayer(ArenaLeaderBoardPlayer({}, "me", look, 1));
-    EXPECT_EQ(own.name(), "New");
+    EXPECT_EQ(own.name(), PlayerDetailData::kNoName);
 }
 
 TEST_F(LeaderBoardRecordsTest, PointsRankHighestFirstAndTheEarlierOfEqualPoints) {

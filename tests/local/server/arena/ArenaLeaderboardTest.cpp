@@ -73,6 +73,7 @@ TEST_F(ArenaLeaderboardTest, ALonePlayerMeetsNamedRivalsRankedByWaveAndSeesTheRo
     ASSERT_EQ(near.size(), 3u);
     EXPECT_EQ(near.back().Find("id")->AsString(), "100001");
     EXPECT_EQ(near.back().Find("position")->AsInt(), position);
+    EXPECT_EQ(near.back().Find("n")->AsString(), "No Name") << "a nameless player reads as the profile shows them";
 
     EXPECT_EQ(Board(token, "getarenaleaderboard", "0").Find("leaderboard")->Dump(), reply.Find("leaderboard")->Dump())
         << "the day's rivals stay";

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -29,6 +30,9 @@ namespace {
 // The navy of the panels, and the main action's gold for the player's own row.
 constexpr Engine::Color kOwnRow{0.992f, 0.910f, 0.012f, 0.35f};
 constexpr Engine::Color kOtherRow{0.047f, 0.129f, 0.278f, 0.88f};
+// Where the wave stands from the row's right edge: at the edge, or left of the boss damage.
+constexpr float kWaveX = -15;
+constexpr float kBossWaveX = -220;
 }  // namespace
 
 void ArenaLeaderBoardPlayerRecordGui::Describe(Engine::Type<ArenaLeaderBoardPlayerRecordGui>& type) {
@@ -39,9 +43,11 @@ void ArenaLeaderBoardPlayerRecordGui::Describe(Engine::Type<ArenaLeaderBoardPlay
         .Field("m_Position", &R::m_Position)
         .Field("m_Name", &R::m_Name)
         .Field("m_Level", &R::m_Level)
+        .Field("m_WavePart", &R::m_WavePart)
         .Field("m_Wave", &R::m_Wave)
-        .Field("m_WaveIcon", &R::m_WaveIcon)
         .Field("m_Time", &R::m_Time)
+        .Field("m_BossDamagePart", &R::m_BossDamagePart)
+        .Field("m_BossDamage", &R::m_BossDamage)
         .Field("m_Background", &R::m_Background)
         .Field("m_PlayerBorder", &R::m_PlayerBorder)
         .Field("m_PlayerGradient", &R::m_PlayerGradient)
@@ -68,6 +74,12 @@ int32_t ArenaLeaderBoardPlayerRecordGui::MaxWave(const ArenaLeaderBoardPlayer& r
     const auto index = static_cast<size_t>(std::max(0, row.bracketIndex()));
     if (!brackets || index >= brackets->size() || !(*brackets)[index]) return row.waveNumber();
     return (*brackets)[index]->wavesCount;
+}
+
+ArenaLeaderBoardPlayerRecordGui::Results ArenaLeaderBoardPlayerRecordGui::ResultsOf(const ArenaLeaderBoardPlayer& row,
+                                                                                    const Brackets* brackets) {
+    const int32_t maxWave = MaxWave(row, brackets);
+    return {std::min(row.waveNumber(), maxWave), row.bossDamage() > 0 || row.waveNumber() > maxWave};
 }
 
 void ArenaLeaderBoardPlayerRecordGui::Show(const HolidayArenaLeaderBoardPlayer& row,
@@ -110,16 +122,15 @@ void ArenaLeaderBoardPlayerRecordGui::Show(const ArenaLeaderBoardPlayer& row,
     if (m_Position) m_Position->SetText(PositionText(row.position(), localization));
     if (m_Name) m_Name->SetText(row.name());
     if (m_Level) m_Level->SetText(format("ID_LevelX", std::to_string(row.playerLevel())));
-    // Past the last wave a run is ranked by the damage it dealt the boss, so that is what the row shows.
-    const int32_t maxWave = MaxWave(row, brackets);
-    const bool boss = row.bossDamage() > 0 || row.waveNumber() > maxWave;
-    if (m_Wave)
-        m_Wave->SetText(boss ? NumberFormatting::Format(row.bossDamage())
-                             : format("ID_WaveX", std::to_string(std::min(row.waveNumber(), maxWave))));
-    if (m_WaveIcon)
-        m_WaveIcon->SetSprite(boss ? "kelvo-menu-arena-boss-points-icon" : "kelvo-game-mission-progress-arena-wave");
+    // Past the last wave a run is ranked by the damage it dealt the boss, so the damage takes the time's place.
+    const Results results = ResultsOf(row, brackets);
+    if (m_Wave) m_Wave->SetText(format("ID_WaveX", std::to_string(results.wave)));
+    if (m_WavePart) m_WavePart->SetAnchoredPosition({results.showDamage ? kBossWaveX : kWaveX, 0});
+    if (m_BossDamagePart) m_BossDamagePart->SetActive(results.showDamage);
+    if (m_BossDamage) m_BossDamage->SetText(NumberFormatting::Format(row.bossDamage()));
     if (m_Time) {
-        m_Time->gameObject().SetActive(!boss && row.finishTime() > 0);
+        // A player without a run has no time to tell.
+        m_Time->gameObject().SetActive(!results.showDamage && row.finishTime() > 0);
         m_Time->SetText(NumberFormatting::FormatTimeCountdown(static_cast<int>(row.finishTime() / 1000)));
     }
     if (m_Background) m_Background->SetColor(row.isCurrentItem ? kOwnRow : kOtherRow);

@@ -8,7 +8,9 @@
 
 namespace Engine {
 class Button;
+class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -25,7 +27,7 @@ class HolidayArenaLeaderBoardClientCache;
 class HolidayArenaLeaderBoardPlayer;
 
 /// One row of an arena leaderboard: the position, the player's name and level, and the wave reached with the time
-/// of its last stretch, or the boss damage of a run past the last wave. The row's rank band on its bracket's board
+/// of its last stretch, or with the boss damage of a run past the last wave. The row's rank band on its bracket's board
 /// gives its border, gradient and position plate; the player's own row stands out in gold; a tap opens the
 /// player's profile.
 class ArenaLeaderBoardPlayerRecordGui : public Engine::Component {
@@ -63,6 +65,13 @@ public:
     static std::string PositionText(int32_t position, const Tarnwick::Core::LocalizationModule* localization);
     /// The waves of the row's bracket while an arena runs and the bracket is known; else the row's own wave.
     static int32_t MaxWave(const ArenaLeaderBoardPlayer& row, const Brackets* brackets);
+    /// What a row's results show: the wave reached, at most the bracket's last, and whether the run got to the
+    /// boss, whose damage then stands beside the wave in place of the time.
+    struct Results {
+        int32_t wave = 0;
+        bool showDamage = false;
+    };
+    static Results ResultsOf(const ArenaLeaderBoardPlayer& row, const Brackets* brackets);
 
 private:
     void OnButtonClicked();
@@ -72,9 +81,11 @@ private:
     Engine::Ref<Engine::Text> m_Position;
     Engine::Ref<Engine::Text> m_Name;
     Engine::Ref<Engine::Text> m_Level;
+    Engine::Ref<Engine::RectTransform> m_WavePart;
     Engine::Ref<Engine::Text> m_Wave;
-    Engine::Ref<Engine::Image> m_WaveIcon;
     Engine::Ref<Engine::Text> m_Time;
+    Engine::Ref<Engine::GameObject> m_BossDamagePart;
+    Engine::Ref<Engine::Text> m_BossDamage;
     Engine::Ref<Engine::Image> m_Background;
     Engine::Ref<Engine::Image> m_PlayerBorder;
     Engine::Ref<Engine::Image> m_PlayerGradient;

@@ -48,16 +48,10 @@ void ArenaScreen::Describe(Engine::Type<ArenaScreen>& type) {
 }
 
 void ArenaScreen::ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                    Engine::Optional<Engine::Ref<ArenaStore>> store) {
-    m_DialogCache = std::move(dialogCache.value);
     m_Store = std::move(store.value);
     if (!menu.value) return;
-    m_StoreDialog = menu.value->Reference<StoreDialog>();
     m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
-    m_InfoDialog = menu.value->Reference<ArenaInfoDialog>();
-    m_RanksDialog = menu.value->Reference<ArenaRankRewardsDialog>();
-    m_RewardsDialog = menu.value->Reference<ArenaRewardsDialog>();
 }
 
 std::string ArenaScreen::Format(const char* id, const std::string& value) const {
@@ -88,6 +82,7 @@ void ArenaScreen::Initialize() {
     ShowRewards();
     ShowPlayButton();
     ShowLeaderboard();
+    ExplainOnFirstVisit();
 }
 
 void ArenaScreen::PickTeam() {
@@ -153,18 +148,9 @@ void ArenaScreen::Update() {
     if (m_Manager) ShowCountdown();
 }
 
-void ArenaScreen::OnInfoClicked() { Open(m_InfoDialog); }
-
-void ArenaScreen::OnRanksClicked() { Open(m_RanksDialog); }
-
-void ArenaScreen::OnRewardsClicked() { Open(m_RewardsDialog); }
-
 void ArenaScreen::OnStoreClicked() {
-    if (!m_Store || !m_DialogCache) return;
     // Opened from the arena, the store shows the arena's slots alone.
-    m_DialogCache->SetStoreData(Engine::Ref<IStoreData>(m_Store.get()));
-    m_DialogCache->SetCanChangeStore(false);
-    Open(m_StoreDialog);
+    if (m_Store) OpenStore(Engine::Ref<IStoreData>(m_Store.get()), false);
 }
 
 }  // namespace Kelvo

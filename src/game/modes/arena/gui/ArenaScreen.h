@@ -2,19 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "game/modes/arena/gui/ArenaScreenKinds.h"
 #include "game/modes/arena/gui/ArenaScreenOf.h"
 
 namespace Kelvo {
 
-class ArenaInfoDialog;
 class ArenaStore;
-class DialogCache;
-class StoreDialog;
-class ArenaLeaderBoardClientCache;
-class ArenaLeaderBoardDialog;
-class ArenaRankRewardsDialog;
-class ArenaRewardsDialog;
-class ArenaManager;
 class ArenaPlayButtonGui;
 class ArenaRequirementGui;
 class FindCurrencyDialog;
@@ -23,11 +16,10 @@ class FindCurrencyDialog;
 /// team filled in with the heroes the arena asks for, the bracket's leaderboard with the player's row pinned
 /// under it, and the play button with its entry, free or the server's ticket price. A team that lacks a hero the
 /// arena asks for cannot start.
-class ArenaScreen : public ArenaScreenOf<ArenaManager, ArenaLeaderBoardClientCache, ArenaLeaderBoardDialog> {
+class ArenaScreen : public ArenaScreenOf<ArenaScreenKind> {
 public:
     static void Describe(Engine::Type<ArenaScreen>& type);
     void ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                          Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                           Engine::Optional<Engine::Ref<ArenaStore>> store);
 
 private:
@@ -38,11 +30,6 @@ private:
     const Engine::Ref<Engine::Button>& PlayButton() const override;
     bool MayPlay() override;
     void ShowPlayButton() override;
-    void OnInfoClicked() override;
-    void OnRanksClicked() override;
-    void OnRewardsClicked() override;
-    GameModesGui::GameMode hubMode() const override { return GameModesGui::GameMode::Arena; }
-    GameModesGui::GameMode teamMode() const override { return GameModesGui::GameMode::Arena; }
     bool AllowsHero(const Hero& hero) const override;
     WeaponType leaderType() const override;
     void OnTeamChosen() override;
@@ -60,14 +47,9 @@ private:
     Engine::Ref<Engine::Text> m_StartWaveText;
     Engine::Ref<Engine::Text> m_BracketText;
     Engine::Ref<Engine::Button> m_StoreButton;
-    Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<ArenaStore> m_Store;
-    Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
 
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<ArenaInfoDialog>> m_InfoDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<ArenaRankRewardsDialog>> m_RanksDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<ArenaRewardsDialog>> m_RewardsDialog;
     int64_t m_ShownSeconds = -1;
     bool m_Requirements = true;
 };

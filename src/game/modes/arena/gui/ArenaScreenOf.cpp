@@ -11,6 +11,7 @@
 // The hub's screen describes its buttons and dialogs: their complete types are needed where it is referenced.
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/HeroOffer.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
@@ -24,6 +25,7 @@
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/menu/offers/OffersGuiManager.h"
+#include "game/menu/shop/stores/StoreDialog.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/presets/TypeGui.h"
@@ -31,9 +33,16 @@
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/arena/HolidayArenaManager.h"
+#include "game/modes/arena/gui/ArenaInfoDialog.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardDialog.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
+#include "game/modes/arena/gui/ArenaRankRewardsDialog.h"
+#include "game/modes/arena/gui/ArenaRewardsDialog.h"
+#include "game/modes/arena/gui/ArenaScreenKinds.h"
+#include "game/modes/arena/gui/HolidayArenaInfoDialog.h"
 #include "game/modes/arena/gui/HolidayArenaLeaderBoardDialog.h"
+#include "game/modes/arena/gui/HolidayArenaRanksDialog.h"
+#include "game/modes/arena/gui/HolidayArenaRewardsDialog.h"
 #include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/team/MissionHeroGUI.h"
@@ -44,32 +53,39 @@
 
 namespace Kelvo {
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::Construct(
-    Engine::Optional<Engine::Ref<TManager>> manager, Engine::Optional<Engine::Ref<TCache>> leaderboards,
-    Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+template <class TKind>
+void ArenaScreenOf<TKind>::Construct(Engine::Optional<Engine::Ref<TManager>> manager,
+                                     Engine::Optional<Engine::Ref<TCache>> leaderboards,
+                                     Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                                     Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                     Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+    m_DialogCache = std::move(dialogCache.value);
     m_Manager = std::move(manager.value);
     m_Leaderboards = std::move(leaderboards.value);
     m_HeroManager = std::move(heroManager.value);
     m_RewardParsing = std::move(rewardParsing.value);
     if (!menu.value) return;
     m_GameModesScreen = menu.value->Reference<GameModesScreen>();
-    m_BoardDialog = menu.value->template Reference<TBoardDialog>();
+    m_BoardDialog = menu.value->template Reference<typename TKind::BoardDialog>();
+    m_InfoDialog = menu.value->template Reference<typename TKind::InfoDialog>();
+    m_RanksDialog = menu.value->template Reference<typename TKind::RanksDialog>();
+    m_RewardsDialog = menu.value->template Reference<typename TKind::RewardsDialog>();
+    m_StoreDialog = menu.value->Reference<StoreDialog>();
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::ConstructOffers(
-    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
-    Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
-    Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlocks) {
+template <class TKind>
+void ArenaScreenOf<TKind>::ConstructOffers(Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+                                           Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+                                           Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlocks,
+                                           Engine::Optional<Engine::Ref<GameModesUnlockManager>> modeUnlocks) {
+    m_ModeUnlocks = std::move(modeUnlocks.value);
     m_HeroOffer.Construct(std::move(offersManager.value), std::move(offersGuiManager.value), m_EventAggregator);
     m_HeroUnlocks = std::move(heroUnlocks.value);
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::FirstInitialize() {
+template <class TKind>
+void ArenaScreenOf<TKind>::FirstInitialize() {
     GUIScreen::FirstInitialize();
     if (std::exchange(m_Connected, true)) return;
     const std::pair<const Engine::Ref<Engine::Button>*, void (ArenaScreenOf::*)()> buttons[] = {
@@ -91,8 +107,8 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::FirstInitialize() {
     if (m_Manager) m_Manager->data()->DataLoaded.Add(this, &ArenaScreenOf::OnDataLoaded);
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnDestroy() {
+template <class TKind>
+void ArenaScreenOf<TKind>::OnDestroy() {
     if (std::exchange(m_Connected, false)) {
         const Engine::Ref<Engine::Button>* buttons[] = {&m_CloseButton,   &m_InfoButton,        &m_RanksButton,
                                                         &m_RewardsButton, &m_LeaderboardButton, &PlayButton()};
@@ -105,22 +121,22 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnDestroy() {
     GUIScreen::OnDestroy();
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::ConnectEvents() {
+template <class TKind>
+void ArenaScreenOf<TKind>::ConnectEvents() {
     GUIScreen::ConnectEvents();
     m_HeroOffer.Connect([this] { UpdateHeroOffer(); });
     if (m_HeroUnlocks) m_HeroUnlocks->HeroUnlocked.Add(this, &ArenaScreenOf::OnHeroUnlocked);
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::DisconnectEvents() {
+template <class TKind>
+void ArenaScreenOf<TKind>::DisconnectEvents() {
     m_HeroOffer.Disconnect();
     if (m_HeroUnlocks) m_HeroUnlocks->HeroUnlocked.RemoveAll(this);
     GUIScreen::DisconnectEvents();
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnHeroUnlocked() {
+template <class TKind>
+void ArenaScreenOf<TKind>::OnHeroUnlocked() {
     // The new hero may fit the run better than the team picked before: the pick is made again and shown, so that
     // the team that plays is the one the slots show.
     if (!m_Manager || m_Launching) return;
@@ -128,19 +144,19 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnHeroUnlocked() {
     OnTeamChosen();
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::UpdateHeroOffer() {
+template <class TKind>
+void ArenaScreenOf<TKind>::UpdateHeroOffer() {
     const auto mission = m_Manager ? m_Manager->CreateMission(m_Team) : nullptr;
     m_HeroOffer.Update(mission ? mission.template As<IMission>() : nullptr);
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnBack() {
+template <class TKind>
+void ArenaScreenOf<TKind>::OnBack() {
     if (!ZoneTeamSlots::CloseOnBack(m_HeroSelectOverlay.get())) OnCloseClicked();
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::ShowPickedTeam(const std::string& none) {
+template <class TKind>
+void ArenaScreenOf<TKind>::ShowPickedTeam(const std::string& none) {
     m_AutofillHeroes = m_Team;
     m_NoTeamNote = none;
     m_SelectingIndex = -1;
@@ -152,18 +168,18 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::ShowPickedTeam(const std::st
     if (mission) m_HeroOffer.TellAutoFill(mission.template As<IMission>(), m_Team);
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::ShowTeam() {
+template <class TKind>
+void ArenaScreenOf<TKind>::ShowTeam() {
     const bool empty = std::none_of(m_Team.begin(), m_Team.end(), [](const auto& hero) { return bool(hero); });
     if (m_TeamText) m_TeamText->SetText(empty ? m_NoTeamNote : std::string());
     const auto mission = m_Manager ? m_Manager->CreateMission(m_Team) : nullptr;
     for (const auto& slot : m_Heroes)
         if (slot) slot->gameObject().SetActive(static_cast<bool>(mission));
-    if (mission) ZoneTeamSlots::Show(m_Heroes, m_Team, *mission, teamMode());
+    if (mission) ZoneTeamSlots::Show(m_Heroes, m_Team, *mission, TKind::teamMode);
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::OpenSlot(int slot) {
+template <class TKind>
+void ArenaScreenOf<TKind>::OpenSlot(int slot) {
     const auto mission = m_Manager ? m_Manager->CreateMission(m_Team) : nullptr;
     if (!mission || !m_HeroSelectOverlay || m_Launching) return;
     m_SelectingIndex = slot;
@@ -171,19 +187,19 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::OpenSlot(int slot) {
     m_HeroSelectOverlay->Show(
         slot,
         [this, slotType](const Hero& hero) { return ZoneTeamSlots::FitsSlot(hero, slotType) && AllowsHero(hero); },
-        mission.template As<IMission>(), m_Team, teamMode(), m_HeroOffer.offer());
+        mission.template As<IMission>(), m_Team, TKind::teamMode, m_HeroOffer.offer());
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
+template <class TKind>
+void ArenaScreenOf<TKind>::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
     if (!ZoneTeamSlots::Place(m_Team, m_SelectingIndex, hero, selected)) return;
     if (std::none_of(m_Team.begin(), m_Team.end(), [](const auto& member) { return bool(member); })) m_Team.clear();
     ShowTeam();
     OnTeamChosen();
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-std::vector<Engine::Ref<Hero>> ArenaScreenOf<TManager, TCache, TBoardDialog>::AutoFillTeam() {
+template <class TKind>
+std::vector<Engine::Ref<Hero>> ArenaScreenOf<TKind>::AutoFillTeam() {
     // The selection's auto-fill puts back the screen's own pick, as it was made at the showing.
     m_Team = m_AutofillHeroes;
     ShowTeam();
@@ -191,8 +207,8 @@ std::vector<Engine::Ref<Hero>> ArenaScreenOf<TManager, TCache, TBoardDialog>::Au
     return m_Team;
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::ShowLeaderboard() {
+template <class TKind>
+void ArenaScreenOf<TKind>::ShowLeaderboard() {
     if (!m_Manager) return;
     const auto rows = m_Leaderboards ? m_Leaderboards->GetData(m_Manager->bracketIndex(), true) : nullptr;
     if (m_LoadingText) m_LoadingText->gameObject().SetActive(!rows);
@@ -206,8 +222,8 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::ShowLeaderboard() {
         m_PlayerRecord->Hide();
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::ShowRewards() {
+template <class TKind>
+void ArenaScreenOf<TKind>::ShowRewards() {
     if (!m_Manager || !localization) return;
     const auto& data = *m_Manager->data();
     const bool boss = data.isBoss();
@@ -229,20 +245,20 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::ShowRewards() {
     }
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnLeaderboardUpdated(const std::string& id) {
+template <class TKind>
+void ArenaScreenOf<TKind>::OnLeaderboardUpdated(const std::string& id) {
     if (!m_Manager || !gameObject().activeInHierarchy()) return;
     if (id == std::to_string(m_Manager->bracketIndex())) ShowLeaderboard();
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnDataLoaded() {
+template <class TKind>
+void ArenaScreenOf<TKind>::OnDataLoaded() {
     // A new day's arena, or the record a reload brought, is shown at once while the screen is open.
     if (gameObject().activeInHierarchy() && !m_Launching) Initialize();
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnPlayClicked() {
+template <class TKind>
+void ArenaScreenOf<TKind>::OnPlayClicked() {
     if (!m_Manager || m_Launching || m_Team.empty()) return;
     // A team without its leader is sent to choose one first.
     if (!m_Team.front()) return OpenSlot(0);
@@ -250,8 +266,8 @@ void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnPlayClicked() {
     Play().Forget();
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-Engine::Task<> ArenaScreenOf<TManager, TCache, TBoardDialog>::Play() {
+template <class TKind>
+Engine::Task<> ArenaScreenOf<TKind>::Play() {
     // Until the server has answered, a second tap asks for no second run.
     m_Launching = true;
     ShowPlayButton();
@@ -261,18 +277,37 @@ Engine::Task<> ArenaScreenOf<TManager, TCache, TBoardDialog>::Play() {
     if (!started) ShowPlayButton();
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnLeaderboardClicked() {
+template <class TKind>
+void ArenaScreenOf<TKind>::OnLeaderboardClicked() {
     Open(m_BoardDialog);
 }
 
-template <class TManager, class TCache, class TBoardDialog>
-void ArenaScreenOf<TManager, TCache, TBoardDialog>::OnCloseClicked() {
-    if (const auto hub = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr) hub->ShowScreenScrolledTo(hubMode());
+template <class TKind>
+void ArenaScreenOf<TKind>::OnCloseClicked() {
+    if (const auto hub = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr)
+        hub->ShowScreenScrolledTo(TKind::hubMode);
 }
 
-template class ArenaScreenOf<ArenaManager, ArenaLeaderBoardClientCache, ArenaLeaderBoardDialog>;
-template class ArenaScreenOf<HolidayArena::HolidayArenaManager, HolidayArenaLeaderBoardClientCache,
-                             HolidayArenaLeaderBoardDialog>;
+template <class TKind>
+void ArenaScreenOf<TKind>::ExplainOnFirstVisit() {
+    const auto unlocks = m_ModeUnlocks ? m_ModeUnlocks->data() : nullptr;
+    if (!unlocks) return;
+    // No mission opens the holiday arena: its first visit is the moment the player meets it.
+    if constexpr (TKind::unlockedByVisit) unlocks->AddUnlock(TKind::teamMode);
+    if (!unlocks->IsScreenUnlockNotification(TKind::teamMode)) return;
+    unlocks->SetUnlockAsSeen(TKind::teamMode, true);
+    Open(m_InfoDialog);
+}
+
+template <class TKind>
+void ArenaScreenOf<TKind>::OpenStore(const Engine::Ref<IStoreData>& store, bool canChange) {
+    if (!store || !m_DialogCache) return;
+    m_DialogCache->SetStoreData(store);
+    m_DialogCache->SetCanChangeStore(canChange);
+    Open(m_StoreDialog);
+}
+
+template class ArenaScreenOf<ArenaScreenKind>;
+template class ArenaScreenOf<HolidayArenaScreenKind>;
 
 }  // namespace Kelvo

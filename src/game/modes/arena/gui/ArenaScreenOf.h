@@ -23,7 +23,11 @@ class GUIMenu;
 namespace Kelvo {
 
 class ArenaLeaderBoardPlayerRecordGui;
+class DialogCache;
+class IStoreData;
+class StoreDialog;
 class GameModesScreen;
+class GameModesUnlockManager;
 class GameRewardParsing;
 class Hero;
 class HeroManager;
@@ -36,9 +40,12 @@ class RewardCardGui;
 /// filled in for the run in its three slots, each of which the player may choose by hand, the player's bracket's
 /// leaderboard with the player's row pinned under it, the hero pack on offer for the run, and the start of a run,
 /// during which the play button takes no second tap. A hero unlocked while the screen is shown joins the pick.
-template <class TManager, class TCache, class TBoardDialog>
+template <class TKind>
 class ArenaScreenOf : public Tarnwick::Core::GUIScreen {
 public:
+    using TManager = typename TKind::Manager;
+    using TCache = typename TKind::Cache;
+
     template <class D>
     static void DescribeFields(Engine::Type<D>& type) {
         type.template Base<Tarnwick::Core::GUIScreen>()
@@ -64,10 +71,12 @@ public:
     void Construct(Engine::Optional<Engine::Ref<TManager>> manager, Engine::Optional<Engine::Ref<TCache>> leaderboards,
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
     void ConstructOffers(Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
                          Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
-                         Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlocks);
+                         Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlocks,
+                         Engine::Optional<Engine::Ref<GameModesUnlockManager>> modeUnlocks = {});
     /// The weapon classes the leader slot takes.
     virtual WeaponType leaderType() const { return WeaponType::All; }
     /// The hero pack the screen offers for the run; none while no offer fits.
@@ -86,13 +95,6 @@ protected:
     virtual bool MayPlay() = 0;
     /// Shows the play button as the entry and `m_Launching` allow.
     virtual void ShowPlayButton() = 0;
-    virtual void OnInfoClicked() = 0;
-    virtual void OnRanksClicked() = 0;
-    virtual void OnRewardsClicked() = 0;
-    /// Where the hub scrolls when the screen is left.
-    virtual GameModesGui::GameMode hubMode() const = 0;
-    /// The mode the team's slots and the hero selection are shown for.
-    virtual GameModesGui::GameMode teamMode() const = 0;
     /// A hero this kind of run lets into its team; locked heroes are listed apart by the selection.
     virtual bool AllowsHero(const Hero& hero) const = 0;
     /// The weapon class the leader's slot asks for; `All` for any.
@@ -107,6 +109,10 @@ protected:
     void ShowLeaderboard();
     /// The next checkpoint's rewards, or the boss fight's note in the boss stage.
     void ShowRewards();
+    /// On the first showing since the mode opened, marks its screen seen and explains the mode with the info dialog.
+    void ExplainOnFirstVisit();
+    /// Opens the store dialog on `store`; `canChange` lets the player switch to the other stores.
+    void OpenStore(const Engine::Ref<IStoreData>& store, bool canChange);
     /// Shows a menu's dialog, when the menu has it.
     template <class D>
     void Open(const Engine::Ref<Tarnwick::Core::GUIReference<D>>& dialog) {
@@ -123,6 +129,9 @@ protected:
 
 private:
     void OnCloseClicked();
+    void OnInfoClicked() { Open(m_InfoDialog); }
+    void OnRanksClicked() { Open(m_RanksDialog); }
+    void OnRewardsClicked() { Open(m_RewardsDialog); }
     void OnPlayClicked();
     void ShowTeam();
     void OpenSlot(int slot);
@@ -153,11 +162,17 @@ private:
     int m_SelectingIndex = -1;
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
-    Engine::Ref<Tarnwick::Core::GUIReference<TBoardDialog>> m_BoardDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<typename TKind::BoardDialog>> m_BoardDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<typename TKind::InfoDialog>> m_InfoDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<typename TKind::RanksDialog>> m_RanksDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<typename TKind::RewardsDialog>> m_RewardsDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
+    Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Engine::GameObject> m_HeroOfferPart;
     Engine::Ref<Engine::Button> m_HeroOfferButton;
     ZoneHeroOffer m_HeroOffer;
     Engine::Ref<HeroUnlockManager> m_HeroUnlocks;
+    Engine::Ref<GameModesUnlockManager> m_ModeUnlocks;
     bool m_Connected = false;
 };
 

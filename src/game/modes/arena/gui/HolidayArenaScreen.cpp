@@ -67,19 +67,11 @@ void HolidayArenaScreen::Describe(Engine::Type<HolidayArenaScreen>& type) {
         .Field("m_ShopButton", &S::m_ShopButton)
         .Field("m_ShopTokenIcon", &S::m_ShopTokenIcon)
         .Field("m_ShopNameText", &S::m_ShopNameText)
-        .Injection(&S::ConstructDialogs);
+        .Injection(&S::ConstructCycles);
 }
 
-void HolidayArenaScreen::ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                          Engine::Optional<Engine::Ref<EventCycleManager>> cycles,
-                                          Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+void HolidayArenaScreen::ConstructCycles(Engine::Optional<Engine::Ref<EventCycleManager>> cycles) {
     m_Cycles = std::move(cycles.value);
-    m_DialogCache = std::move(dialogCache.value);
-    if (!menu.value) return;
-    m_InfoDialog = menu.value->Reference<HolidayArenaInfoDialog>();
-    m_RanksDialog = menu.value->Reference<HolidayArenaRanksDialog>();
-    m_RewardsDialog = menu.value->Reference<HolidayArenaRewardsDialog>();
-    m_StoreDialog = menu.value->Reference<StoreDialog>();
 }
 
 void HolidayArenaScreen::FirstInitialize() {
@@ -103,11 +95,8 @@ void HolidayArenaScreen::ShowShop() {
 
 void HolidayArenaScreen::OnShopClicked() {
     const auto link = HolidayArenaLink::Of(m_Cycles ? m_Cycles->data().get() : nullptr);
-    if (!link.store || !m_DialogCache) return;
     // The cycle's store opens with the other stores a swipe away.
-    m_DialogCache->SetStoreData(link.store);
-    m_DialogCache->SetCanChangeStore(true);
-    Open(m_StoreDialog);
+    OpenStore(link.store, true);
 }
 
 void HolidayArenaScreen::Initialize() {
@@ -121,6 +110,7 @@ void HolidayArenaScreen::Initialize() {
     ShowLeaderboard();
     ShowPlayButton();
     ShowShop();
+    ExplainOnFirstVisit();
 }
 
 void HolidayArenaScreen::ShowTheme() {
@@ -197,11 +187,5 @@ void HolidayArenaScreen::Update() {
 }
 
 bool HolidayArenaScreen::MayPlay() { return m_Manager->freeEntries() >= 1; }
-
-void HolidayArenaScreen::OnInfoClicked() { Open(m_InfoDialog); }
-
-void HolidayArenaScreen::OnRanksClicked() { Open(m_RanksDialog); }
-
-void HolidayArenaScreen::OnRewardsClicked() { Open(m_RewardsDialog); }
 
 }  // namespace Kelvo

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/modes/arena/gui/ArenaScreenKinds.h"
 #include "game/modes/arena/gui/ArenaScreenOf.h"
 
 namespace Engine {
@@ -11,32 +12,19 @@ class Image;
 
 namespace Kelvo {
 
-class DialogCache;
 class EventCycleManager;
-class HolidayArenaInfoDialog;
-class HolidayArenaLeaderBoardClientCache;
-class HolidayArenaLeaderBoardDialog;
 class HolidayArenaLookGui;
 class HolidayArenaPlayButtonGui;
-class HolidayArenaRanksDialog;
-class HolidayArenaRewardsDialog;
-class StoreDialog;
-namespace HolidayArena {
-class HolidayArenaManager;
-}
 
 /// The holiday arena of the season: its theme's pictures, name and boss, the time left of the season, the waves
 /// left before the boss or the boss fight, the next checkpoint's rewards, a team of the season's heroes filled
 /// in, the bracket's leaderboard with the player's row pinned under it, and the play button with the free
 /// attempts; its buttons open the season's rules, its checkpoints' rewards, its rank bands, its leaderboard and the
 /// store of the live-event cycle whose tokens its boss pays.
-class HolidayArenaScreen : public ArenaScreenOf<HolidayArena::HolidayArenaManager, HolidayArenaLeaderBoardClientCache,
-                                                HolidayArenaLeaderBoardDialog> {
+class HolidayArenaScreen : public ArenaScreenOf<HolidayArenaScreenKind> {
 public:
     static void Describe(Engine::Type<HolidayArenaScreen>& type);
-    void ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                          Engine::Optional<Engine::Ref<EventCycleManager>> cycles,
-                          Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
+    void ConstructCycles(Engine::Optional<Engine::Ref<EventCycleManager>> cycles);
     /// The weapon class the running bracket asks of the leader; any class while none is asked.
     WeaponType leaderType() const override;
 
@@ -48,11 +36,6 @@ private:
     const Engine::Ref<Engine::Button>& PlayButton() const override;
     bool MayPlay() override;
     void ShowPlayButton() override;
-    void OnInfoClicked() override;
-    void OnRanksClicked() override;
-    void OnRewardsClicked() override;
-    GameModesGui::GameMode hubMode() const override { return GameModesGui::GameMode::NormalMode; }
-    GameModesGui::GameMode teamMode() const override { return GameModesGui::GameMode::HolidayArena; }
     bool AllowsHero(const Hero& hero) const override;
     void ShowTheme();
     void ShowProgress();
@@ -74,12 +57,7 @@ private:
     Engine::Ref<Engine::Image> m_ShopTokenIcon;
     Engine::Ref<Engine::Text> m_ShopNameText;
     Engine::Ref<EventCycleManager> m_Cycles;
-    Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
 
-    Engine::Ref<Tarnwick::Core::GUIReference<HolidayArenaInfoDialog>> m_InfoDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<HolidayArenaRanksDialog>> m_RanksDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<HolidayArenaRewardsDialog>> m_RewardsDialog;
     int64_t m_ShownTime = -1;
     bool m_UpdatingTime = false;
 };

@@ -27,6 +27,7 @@
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/missions/ModeLaunch.h"
 #include "game/modes/zones/daily-ops/DailyOpsConfigProvider.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
@@ -227,7 +228,7 @@ Engine::Task<bool> DailyOpsManager::StartDailyOperation(Engine::Ref<DailyOpMissi
     if (m_MissionManager && !co_await m_MissionManager->PreDownloadMissionAssets(dailyOp.As<IMission>()))
         co_return false;
     m_CurrentDailyOp = dailyOp;
-    m_LastDailyOpRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
+    m_LastDailyOpRewards.Begin();
     auto loading = Engine::New<DailyOpLoadingStartedEvent>();
     loading->dailyOp = dailyOp;
     StartWhenCreated(dailyOp).Forget();
@@ -241,22 +242,10 @@ Engine::Task<> DailyOpsManager::StartWhenCreated(Engine::Ref<DailyOpMission> dai
         std::vector<std::string> team;
         if (dailyOp->leader()) team.push_back(dailyOp->leader()->heroId());
         for (std::string& id : MissionManager::GetWingMenInMission(*dailyOp)) team.push_back(std::move(id));
-        auto action = Engine::New<CreateDailyOpsGameAction>(dailyOp->dailyOpId(), team);
-        const auto request = co_await m_ServerModule->LoadRequest(
-            Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
-        const auto result = action->serverResult();
-        Engine::Log::Info("Create Daily Op Game finished with result {}",
-                          result ? Tarnwick::Core::DatabaseResultName(result->id) : std::string("none"));
-        created = request->isSuccess();
+        created = co_await ModeLaunch::Send(
+            m_ServerModule, Engine::New<CreateDailyOpsGameAction>(dailyOp->dailyOpId(), team), "Create Daily Op Game");
     }
-    if (created) {
-        if (m_MissionManager) m_MissionManager->StartMission(dailyOp.As<IMission>());
-        co_return;
-    }
-    // Nothing else would close the team's showcase that the launch opened over the menu.
-    auto failed = Engine::New<MissionLoadingFailedEvent>();
-    failed->mission = dailyOp.As<IMission>();
-    eventAggregator().Publish(failed);
+    ModeLaunch::Finish(m_MissionManager.get(), eventAggregator(), dailyOp.As<IMission>(), created);
 }
 
 void DailyOpsManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
@@ -283,25 +272,18 @@ Engine::Task<> DailyOpsManager::SendGameEndToServerAsync(Engine::Ref<DailyOpMiss
     for (const auto& challenge : dailyOp->missionChallenges()) outcome.challenges.push_back(challenge);
     if (m_IntroductionManager) outcome.introducedEnemies = m_IntroductionManager->recentIntroductions();
     if (m_ServerModule && m_PlayerManager) {
-        auto action = Engine::New<EndDailyOpGameAction>(m_PlayerManager, m_RewardParsing, m_LastDailyOpRewards, outcome,
-                                                        dailyOp->dailyOpId(), *dailyOp);
+        auto action = Engine::New<EndDailyOpGameAction>(m_PlayerManager, m_RewardParsing, m_LastDailyOpRewards.list(),
+                                                        outcome, dailyOp->dailyOpId(), *dailyOp);
         const auto request = co_await m_ServerModule->LoadRequest(
             Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
         if (const auto result = action->serverResult()) {
-            m_LastDailyOpsRewardsClaimedLocal = result->midnightPassed;
+            m_LastDailyOpRewards.SetClaimedLocally(result->midnightPassed);
             if (m_IntroductionManager) m_IntroductionManager->ClearEnemies();
         }
         // A failed end leaves wins and stars counted on the device that the server never heard of.
         if (!request->isSuccess() && m_PlayerManager) m_PlayerManager->ScheduleDataUpdate();
     }
     eventAggregator().Publish(MissionEndedOnServerEvent::Of(dailyOp.As<IMission>(), wasFinishedBefore, showEndScreen));
-}
-
-void DailyOpsManager::ClaimLastDailyOpRewardsLocal() {
-    if (m_LastDailyOpsRewardsClaimedLocal) return;
-    for (const auto& reward : *m_LastDailyOpRewards)
-        if (reward && !reward->claimed()) reward->ClaimRewardLocally();
-    m_LastDailyOpsRewardsClaimedLocal = true;
 }
 
 void DailyOpsManager::QuickPlayDailyOperation(Engine::Ref<DailyOpMission> dailyOp, int32_t count) {
@@ -314,11 +296,7 @@ void DailyOpsManager::QuickPlayDailyOperation(Engine::Ref<DailyOpMission> dailyO
     GameRewardParsing::Records records;
     if (const auto row = dailyOp->normalRewardSetRow())
         records = GameRewardParsing::GetRewards(*row, count, Engine::Random::Shared());
-    m_LastDailyOpRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
-    if (m_RewardParsing)
-        *m_LastDailyOpRewards =
-            m_RewardParsing->ConvertToGameRewards(&records, GameRewardParsing::SortFirstPlayerXp, false);
-    m_LastDailyOpsRewardsClaimedLocal = false;
+    m_LastDailyOpRewards.Rolled(m_RewardParsing.get(), records);
     if (m_ServerModule)
         m_ServerModule->BufferAction(Engine::New<QuickWinDailyOpCommand>(
             dailyOp->dailyOpId(),

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "framework/core/scenes/GameManager.h"
 #include "game/model/data/progression/DailyOpsData.h"
 #include "game/model/parsing/ConfigEnums.h"
+#include "game/modes/missions/LastPlayRewards.h"
 #include "game/modes/zones/daily-ops/DailyOpMission.h"
 #include "game/start/data/IKelvoDataManager.h"
 
@@ -99,14 +99,14 @@ public:
     /// Wins the operation `count` times at once for quick-win tickets; the caller checks wins and tickets.
     void QuickPlayDailyOperation(Engine::Ref<DailyOpMission> dailyOp, int32_t count);
     /// Grants the last run's rewards on the device, once.
-    void ClaimLastDailyOpRewardsLocal();
+    void ClaimLastDailyOpRewardsLocal() { m_LastDailyOpRewards.ClaimLocally(); }
     Engine::Task<> SendGameEndToServerAsync(Engine::Ref<DailyOpMission> dailyOp, bool success, bool showEndScreen);
 
     const Engine::Ref<DailyOpsData>& data() const { return m_Data; }
     const Engine::Ref<DailyOpsConfigProvider>& dailyOpsConfigs() const { return m_DailyOpsConfigs; }
     const std::vector<Engine::Ref<DailyOpMission>>& dailyOps() const { return m_DailyOps; }
     const Engine::Ref<DailyOpMission>& currentDailyOp() const { return m_CurrentDailyOp; }
-    const std::vector<Engine::Ref<GameReward>>& lastDailyOpRewards() const { return *m_LastDailyOpRewards; }
+    const std::vector<Engine::Ref<GameReward>>& lastDailyOpRewards() const { return m_LastDailyOpRewards.rewards(); }
     bool lastDailyOpWon() const { return m_LastDailyOpWon; }
     int32_t ticketQuickWinCost() const;
     Engine::Task<bool> waitForDailyOpsCreation() const { return m_WaitForDailyOpsCreation.task(); }
@@ -134,11 +134,8 @@ private:
     Engine::Ref<DailyOpsConfigProvider> m_DailyOpsConfigs;
     std::vector<Engine::Ref<DailyOpMission>> m_DailyOps;
     Engine::Ref<DailyOpMission> m_CurrentDailyOp;
-    /// The end request's reply fills this very list.
-    std::shared_ptr<std::vector<Engine::Ref<GameReward>>> m_LastDailyOpRewards =
-        std::make_shared<std::vector<Engine::Ref<GameReward>>>();
+    LastPlayRewards m_LastDailyOpRewards;
     bool m_LastDailyOpWon = false;
-    bool m_LastDailyOpsRewardsClaimedLocal = false;
     Engine::Completion<bool> m_WaitForDailyOpsCreation;
 };
 

@@ -24,6 +24,7 @@
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/missions/ModeLaunch.h"
 #include "game/modes/zones/dark-zone/DarkZoneRequests.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
@@ -125,27 +126,15 @@ Engine::Task<bool> DarkZoneManager::LoadDarkZone(Engine::Ref<DarkZoneMission> da
 }
 
 Engine::Task<> DarkZoneManager::StartWhenCreated(Engine::Ref<DarkZoneMission> darkZone) {
-    m_LastDarkZoneRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
-    bool created = false;
-    if (m_ServerModule) {
-        auto action = Engine::New<CreateDarkZoneGameAction>(darkZone->stageIndex(), darkZone->missionNumber() - 1,
-                                                            darkZone->heroIds());
-        const auto request = co_await m_ServerModule->LoadRequest(
-            Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
-        const auto result = action->serverResult();
-        Engine::Log::Info("Create Dark Zone Game finished with result {}",
-                          result ? Tarnwick::Core::DatabaseResultName(result->id) : std::string("none"));
-        created = request->isSuccess();
-    }
-    if (created) {
-        if (m_MissionManager) m_MissionManager->StartMission(darkZone.As<IMission>());
-        co_return;
-    }
-    ScheduleReload();
-    // Nothing else would close the team's showcase that the launch opened over the menu.
-    auto failed = Engine::New<MissionLoadingFailedEvent>();
-    failed->mission = darkZone.As<IMission>();
-    eventAggregator().Publish(failed);
+    m_LastDarkZoneRewards.Begin();
+    const bool created =
+        m_ServerModule &&
+        co_await ModeLaunch::Send(m_ServerModule,
+                                  Engine::New<CreateDarkZoneGameAction>(
+                                      darkZone->stageIndex(), darkZone->missionNumber() - 1, darkZone->heroIds()),
+                                  "Create Dark Zone Game");
+    if (!created) ScheduleReload();
+    ModeLaunch::Finish(m_MissionManager.get(), eventAggregator(), darkZone.As<IMission>(), created);
 }
 
 bool DarkZoneManager::OffersAdBonus(const DarkZoneMission& mission, bool won) const {
@@ -174,13 +163,13 @@ Engine::Task<> DarkZoneManager::SendGameEndToServerAsync(Engine::Ref<DarkZoneMis
     const bool wasFinishedBefore = mission->isFinished();
     if (won) mission->SetCompleted();
     m_LastDarkZoneWon = won;
-    m_LastDarkZoneRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
+    m_LastDarkZoneRewards.Begin();
     m_ShowBonusBucksForAd = OffersAdBonus(*mission, won);
     if (m_ServerModule && m_PlayerManager) {
         const std::vector<std::string> introduced =
             m_IntroductionManager ? m_IntroductionManager->recentIntroductions() : std::vector<std::string>{};
-        auto action = Engine::New<EndDarkZoneGameAction>(m_PlayerManager, m_RewardParsing, m_LastDarkZoneRewards, won,
-                                                         introduced, *mission);
+        auto action = Engine::New<EndDarkZoneGameAction>(m_PlayerManager, m_RewardParsing, m_LastDarkZoneRewards.list(),
+                                                         won, introduced, *mission);
         auto pending = m_ServerModule->LoadRequest(
             Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
         if (won) CountStageEnd(*mission);
@@ -189,19 +178,12 @@ Engine::Task<> DarkZoneManager::SendGameEndToServerAsync(Engine::Ref<DarkZoneMis
             Engine::Log::Info("End Dark Zone Game finished with result {}",
                               Tarnwick::Core::DatabaseResultName(result->id));
             m_WasMidnight = result->midnightPassed;
-            m_LastDarkZoneRewardsClaimedLocal = result->midnightPassed;
+            m_LastDarkZoneRewards.SetClaimedLocally(result->midnightPassed);
             if (m_IntroductionManager) m_IntroductionManager->ClearEnemies();
         }
         if (!request->isSuccess()) ScheduleReload();
     }
     eventAggregator().Publish(MissionEndedOnServerEvent::Of(mission.As<IMission>(), wasFinishedBefore, showEndScreen));
-}
-
-void DarkZoneManager::ClaimLastDarkZoneRewardsLocal() {
-    if (m_LastDarkZoneRewardsClaimedLocal) return;
-    for (const auto& reward : *m_LastDarkZoneRewards)
-        if (reward && !reward->claimed()) reward->ClaimRewardLocally();
-    m_LastDarkZoneRewardsClaimedLocal = true;
 }
 
 void DarkZoneManager::QuickPlayDarkZone(Engine::Ref<DarkZoneMission> darkZone, int32_t ticketCost) {
@@ -214,11 +196,7 @@ void DarkZoneManager::QuickPlayDarkZone(Engine::Ref<DarkZoneMission> darkZone, i
     m_LastDarkZoneWon = true;
     const GameRewardParsing::Records rolled =
         GameRewardParsing::GetRewards(darkZone->rewards(), Engine::Random::Shared());
-    m_LastDarkZoneRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
-    if (m_RewardParsing)
-        *m_LastDarkZoneRewards =
-            m_RewardParsing->ConvertToGameRewards(&rolled, GameRewardParsing::SortFirstPlayerXp, false);
-    m_LastDarkZoneRewardsClaimedLocal = false;
+    m_LastDarkZoneRewards.Rolled(m_RewardParsing.get(), rolled);
     m_ShowBonusBucksForAd = OffersAdBonus(*darkZone, true);
     if (m_Data->isFirstQuickWin()) m_Data->UseFirstQuickWin();
     if (m_ServerModule) {
@@ -291,7 +269,7 @@ int32_t DarkZoneManager::maxDarkZoneStage() const { return m_Data->ConstantInt(D
 void DarkZoneManager::OnAdClosed(const std::string& source, bool earnedReward) {
     if (source == DarkZoneData::kStoreRestockAd && earnedReward) return m_Data->RestockWithAd();
     if (source != kBucksAd || !earnedReward || !m_CurrentDarkZone) return;
-    auto& rewards = *m_LastDarkZoneRewards;
+    auto& rewards = m_LastDarkZoneRewards.rewards();
     const auto soft = std::find_if(rewards.begin(), rewards.end(),
                                    [](const auto& reward) { return reward.template As<GameRewardSoft>(); });
     if (soft == rewards.end() || !m_RewardParsing) return;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/core/scenes/GameManager.h"
+#include "game/modes/missions/LastPlayRewards.h"
 #include "game/modes/zones/dark-zone/DarkZoneData.h"
 #include "game/modes/zones/dark-zone/DarkZoneMission.h"
 #include "game/modes/zones/dark-zone/DarkZoneStageBase.h"
@@ -78,7 +79,7 @@ public:
     /// Wins the mission at once for quick-win tickets; the caller checks the lock and the tickets.
     void QuickPlayDarkZone(Engine::Ref<DarkZoneMission> darkZone, int32_t ticketCost);
     /// Grants the last result's rewards on the device, once.
-    void ClaimLastDarkZoneRewardsLocal();
+    void ClaimLastDarkZoneRewardsLocal() { m_LastDarkZoneRewards.ClaimLocally(); }
     void ClaimStageRewards(DarkZoneStageBase& stage);
     /// The mission a win of this one opens; none after the ladder's last.
     Engine::Ref<DarkZoneMission> GetNextDarkZone(const DarkZoneMission& darkZone) const;
@@ -96,7 +97,7 @@ public:
     /// Every stage of the ladder, regular first.
     const std::vector<Engine::Ref<DarkZoneStageBase>>& allStages() const { return m_Data->allStages(); }
     const Engine::Ref<DarkZoneMission>& currentDarkZone() const { return m_CurrentDarkZone; }
-    const std::vector<Engine::Ref<GameReward>>& lastDarkZoneRewards() const { return *m_LastDarkZoneRewards; }
+    const std::vector<Engine::Ref<GameReward>>& lastDarkZoneRewards() const { return m_LastDarkZoneRewards.rewards(); }
     bool lastDarkZoneWon() const { return m_LastDarkZoneWon; }
     bool showBonusBucksForAd() const { return m_ShowBonusBucksForAd; }
     /// The last result's soft currency may be multiplied for an ad now: offered, and an ad to show.
@@ -132,13 +133,10 @@ private:
 
     Engine::Ref<DarkZoneData> m_Data = Engine::New<DarkZoneData>();
     Engine::Ref<DarkZoneMission> m_CurrentDarkZone;
-    /// The end request's reply fills this very list.
-    std::shared_ptr<std::vector<Engine::Ref<GameReward>>> m_LastDarkZoneRewards =
-        std::make_shared<std::vector<Engine::Ref<GameReward>>>();
+    LastPlayRewards m_LastDarkZoneRewards;
     bool m_LastDarkZoneWon = false;
     bool m_ShowBonusBucksForAd = false;
     bool m_WasMidnight = false;
-    bool m_LastDarkZoneRewardsClaimedLocal = false;
 };
 
 }  // namespace Kelvo

@@ -14,7 +14,6 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
-#include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
@@ -36,8 +35,6 @@
 #include "game/modes/campaign/notices/LocationLockedDialog.h"
 #include "game/modes/campaign/records/BoostedElementRecordGui.h"
 #include "game/modes/campaign/records/GuiParts.h"
-#include "game/modes/campaign/records/RewardCardGui.h"
-#include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/modes/missions/IMission.h"
 #include "game/modes/raids/RaidManager.h"
@@ -200,13 +197,8 @@ void DailyOpDialog::OnBack() {
 }
 
 void DailyOpDialog::SetRewards() {
-    if (m_RewardGrid) m_RewardGrid->MakeEmpty();
     // An op not won yet shows what its first win pays.
-    m_Rewards = m_DailyOp->finished() ? m_DailyOp->rewards() : m_DailyOp->firstWinRewards();
-    if (m_RewardGrid)
-        FillRewardCells<RewardCardGui>(
-            *m_RewardGrid, m_GuiPool, nullptr, m_Rewards,
-            [](RewardCardGui& card, const Engine::Ref<GameReward>& reward) { card.Initialize(reward); });
+    ShowRewards(m_DailyOp->finished() ? m_DailyOp->rewards() : m_DailyOp->firstWinRewards());
 }
 
 bool DailyOpDialog::CanQuickPlay(int32_t count) const {

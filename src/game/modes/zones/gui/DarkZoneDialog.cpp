@@ -13,7 +13,6 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
-#include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
@@ -32,8 +31,6 @@
 #include "game/modes/campaign/dialog/MissionDialogParts.h"
 #include "game/modes/campaign/records/BoostedElementRecordGui.h"
 #include "game/modes/campaign/records/GuiParts.h"
-#include "game/modes/campaign/records/RewardCardGui.h"
-#include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/modes/missions/IMission.h"
 #include "game/modes/raids/RaidManager.h"
@@ -189,14 +186,7 @@ void DarkZoneDialog::OnBack() {
     if (!ZoneTeamSlots::CloseOnBack(m_HeroSelectOverlay.get())) GUIDialog::OnBack();
 }
 
-void DarkZoneDialog::SetRewards() {
-    if (m_RewardGrid) m_RewardGrid->MakeEmpty();
-    m_Rewards = m_Mission->rewards();
-    if (m_RewardGrid)
-        FillRewardCells<RewardCardGui>(
-            *m_RewardGrid, m_GuiPool, nullptr, m_Rewards,
-            [](RewardCardGui& card, const Engine::Ref<GameReward>& reward) { card.Initialize(reward); });
-}
+void DarkZoneDialog::SetRewards() { ShowRewards(m_Mission->rewards()); }
 
 bool DarkZoneDialog::CanQuickWin() const {
     if (!IsPlayable() || IsQuickWinLocked() || !ZoneLaunchChecks::HasLeader(m_Team)) return false;

@@ -20,6 +20,8 @@
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/records/BoostedElementRecordGui.h"
+#include "game/modes/campaign/records/RewardCardGui.h"
+#include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/modes/zones/gui/ZoneLaunchChecks.h"
 #include "game/modes/zones/gui/ZoneRequirementsGui.h"
@@ -97,6 +99,15 @@ void ZoneMissionDialog::PlayWhenRecommended(int32_t teamPower, int32_t requiredP
     if (!m_Checks) return play(true);
     m_Checks->PlayWhenRecommended(m_Team, teamPower, requiredPower, recommendedMultiplier(), m_RecommendedPower.get(),
                                   std::move(play));
+}
+
+void ZoneMissionDialog::ShowRewards(std::vector<Engine::Ref<GameReward>> rewards) {
+    m_Rewards = std::move(rewards);
+    if (!m_RewardGrid) return;
+    m_RewardGrid->MakeEmpty();
+    FillRewardCells<RewardCardGui>(
+        *m_RewardGrid, m_GuiPool, nullptr, m_Rewards,
+        [](RewardCardGui& card, const Engine::Ref<GameReward>& reward) { card.Initialize(reward); });
 }
 
 }  // namespace Kelvo

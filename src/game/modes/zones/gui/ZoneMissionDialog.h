@@ -60,6 +60,8 @@ protected:
     /// `play` hears true at once when the team reaches the power the mission recommends or the player turned
     /// that warning off; otherwise after the warning, with the player's word.
     void PlayWhenRecommended(int32_t teamPower, int32_t requiredPower, std::function<void(bool)> play) const;
+    /// Shows `rewards` in the reward grid, a card each, in place of those shown before.
+    void ShowRewards(std::vector<Engine::Ref<GameReward>> rewards);
     /// Tells the multiple of a mission's power that it recommends.
     float recommendedMultiplier() const;
 

@@ -63,7 +63,7 @@ void ZoneStagesScreen::Describe(Engine::Type<ZoneStagesScreen>& type) {
         .Field("m_LeftTitleFrame", &S::m_LeftTitleFrame)
         .Field("m_RightTitleFrame", &S::m_RightTitleFrame)
         .Field("m_TimeText", &S::m_TimeText)
-        .Field("m_WaitingText", &S::m_WaitingText)
+        .Field("m_WaitingPart", &S::m_WaitingPart)
         .Field("m_StageGui", &S::m_StageGui)
         .Field("m_ScreenBackground", &S::m_ScreenBackground)
         .Field("m_Dur", &S::m_Dur)
@@ -154,7 +154,7 @@ void ZoneStagesScreen::ShowPage() {
     const auto count = static_cast<int32_t>(stages.size());
     UpdateTime(true);
     ShowIndicators(count);
-    SetActive(m_WaitingText, count < 1);
+    SetActive(m_WaitingPart, count < 1);
     SetActive(m_StageGui, count > 0);
     SetActive(m_IndicatorRow, count > 0);
     if (count < 1) {

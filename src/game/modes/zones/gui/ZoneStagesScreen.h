@@ -129,7 +129,8 @@ private:
     Engine::Ref<Engine::RectTransform> m_LeftTitleFrame;
     Engine::Ref<Engine::RectTransform> m_RightTitleFrame;
     Engine::Ref<Engine::Text> m_TimeText;
-    Engine::Ref<Engine::Text> m_WaitingText;
+    /// The picture and note shown while the zone has no stages.
+    Engine::Ref<Engine::GameObject> m_WaitingPart;
     Engine::Ref<Engine::RectTransform> m_Page;
     Engine::Ref<Engine::RectTransform> m_IndicatorRow;
     Engine::Ref<Engine::Button> m_PreviousButton;

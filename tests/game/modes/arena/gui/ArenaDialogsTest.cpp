@@ -56,6 +56,24 @@ TEST(ArenaLeaderBoardPlayerRecordGuiTest, ARowsWavesAreBoundByItsBracketOnlyWhil
     EXPECT_EQ(ArenaLeaderBoardPlayerRecordGui::MaxWave(*Row(1, 12, 0, 0), nullptr), 12) << "between two arenas";
 }
 
+TEST(ArenaLeaderBoardPlayerRecordGuiTest, ABossRunShowsTheLastWaveBesideItsDamage) {
+    auto bracket = Engine::New<ArenaBracketDataRaw>();
+    bracket->wavesCount = 30;
+    const ArenaLeaderBoardPlayerRecordGui::Brackets brackets{bracket};
+    struct Case {
+        int32_t wave;
+        int64_t damage;
+        int32_t shownWave;
+        bool showDamage;
+    };
+    for (const Case& c : {Case{12, 0, 12, false}, Case{30, 0, 30, false}, Case{31, 0, 30, true},
+                          Case{31, 4500, 30, true}, Case{30, 1, 30, true}}) {
+        const auto results = ArenaLeaderBoardPlayerRecordGui::ResultsOf(*Row(1, c.wave, c.damage, 0), &brackets);
+        EXPECT_EQ(results.wave, c.shownWave) << c.wave << " " << c.damage;
+        EXPECT_EQ(results.showDamage, c.showDamage) << c.wave << " " << c.damage;
+    }
+}
+
 /// A day of three brackets of 30 waves and two checkpoints each, the player in `bracket` at `wave`.
 Engine::Ref<ArenaData> Day(int32_t bracket, int32_t wave, double bossDamage) {
     auto data = Engine::New<ArenaData>();

@@ -18,7 +18,7 @@ protected:
         HolidaySeasonTest::SetUp();
         SecondsLeft(86400);
         screen = root->AddComponent<HolidayArenaScreen>();
-        screen->Construct({manager}, {}, {}, {}, {});
+        screen->Construct({manager}, {}, {}, {}, {}, {});
     }
     void Season(const char* heroClass) {
         LoadSeason(heroClass);
