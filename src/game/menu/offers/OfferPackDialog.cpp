@@ -7,6 +7,7 @@
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
@@ -53,7 +54,8 @@ void OfferPackDialog::Describe(Engine::Type<OfferPackDialog>& type) {
         .Field("m_OffPart", &D::m_OffPart)
         .Field("m_OffText", &D::m_OffText)
         .Field("m_OffPreviousPrice", &D::m_OffPreviousPrice)
-        .Field("m_OffPreviousPriceSlash", &D::m_OffPreviousPriceSlash);
+        .Field("m_OffPreviousPriceSlash", &D::m_OffPreviousPriceSlash)
+        .Field("m_ShowUpSound", &D::m_ShowUpSound);
 }
 
 void OfferPackDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
@@ -61,7 +63,9 @@ void OfferPackDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Gui
                                 Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
                                 Engine::Optional<Engine::Ref<Wallet>> wallet,
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+                                Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager) {
+    m_SoundsManager = std::move(soundsManager.value);
     m_Pool = std::move(pool.value);
     m_DialogCache = std::move(dialogCache);
     m_OffersManager = std::move(offersManager);
@@ -110,6 +114,7 @@ void OfferPackDialog::Initialize() {
 
 void OfferPackDialog::Show() {
     GuiDialogLaterClose::Show();
+    if (m_SoundsManager && m_ShowUpSound) m_SoundsManager->PlayMenuSound(m_ShowUpSound, false, 0);
     EnableButtonAfter(m_BottomCanvasGroup, m_DialogCache->showCloseButtonInstantForOffer());
 }
 

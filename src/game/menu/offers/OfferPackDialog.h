@@ -17,6 +17,8 @@ namespace Tarnwick::Core {
 class GUIMenu;
 class GUIPooledGrid;
 class GuiPool;
+class SoundEntryBase;
+class SoundsManager;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
@@ -44,7 +46,8 @@ public:
                    Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
                    Engine::Optional<Engine::Ref<Wallet>> wallet,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager);
 
     const Engine::Ref<Offers::Offer>& offer() const { return m_Offer; }
     static constexpr int kCardsPerRow = 3;
@@ -90,11 +93,13 @@ private:
     Engine::Ref<Engine::Text> m_OffText;
     Engine::Ref<Engine::Text> m_OffPreviousPrice;
     Engine::Ref<Engine::Image> m_OffPreviousPriceSlash;
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> m_ShowUpSound;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Offers::OffersManager> m_OffersManager;
     Engine::Ref<KelvoIAPManager> m_KelvoIapManager;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     OfferBuying m_Buying;
 
     Engine::Ref<Offers::Offer> m_Offer;
