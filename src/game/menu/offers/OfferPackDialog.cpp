@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
@@ -50,6 +51,7 @@ void OfferPackDialog::Describe(Engine::Type<OfferPackDialog>& type) {
         .Field("m_CloseButton", &D::m_CloseButton)
         .Field("m_VipPart", &D::m_VipPart)
         .Field("m_VipPointsText", &D::m_VipPointsText)
+        .Field("m_MiniIcon", &D::m_MiniIcon)
         .Field("m_OfferEndTime", &D::m_OfferEndTime)
         .Field("m_OffPart", &D::m_OffPart)
         .Field("m_OffText", &D::m_OffText)
@@ -145,7 +147,9 @@ void OfferPackDialog::InitializeButton() {
 
 void OfferPackDialog::UpdateTime(int32_t remainingSeconds, bool forced) {
     if (!m_OfferEndTime || !localization || !m_Offer) return;
-    if (m_Countdown.Write(*m_OfferEndTime, *localization, remainingSeconds, m_Offer->isActive(), forced)) return;
+    if (m_Countdown.Write(*m_OfferEndTime, m_MiniIcon.get(), *localization, remainingSeconds, m_Offer->isActive(),
+                          forced))
+        return;
     if (m_BuyButton) m_BuyButton->SetInteractable(false);
     m_IsActive = false;
 }

@@ -88,6 +88,7 @@ private:
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::GameObject> m_VipPart;
     Engine::Ref<Engine::Text> m_VipPointsText;
+    Engine::Ref<Engine::Image> m_MiniIcon;
     Engine::Ref<Engine::Text> m_OfferEndTime;
     Engine::Ref<Engine::GameObject> m_OffPart;
     Engine::Ref<Engine::Text> m_OffText;
