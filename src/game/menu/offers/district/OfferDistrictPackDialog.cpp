@@ -1,6 +1,7 @@
 #include "game/menu/offers/district/OfferDistrictPackDialog.h"
 
 #include "engine/ui/Text.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/core/sound/SoundsManager.h"
