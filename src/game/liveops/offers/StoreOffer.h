@@ -51,9 +51,9 @@ public:
     bool showVipInRewards() const { return m_Record->showVipInRewards; }
     bool hasBigImage() const { return !m_Record->bigImageId.empty(); }
     bool hasSmallImage() const { return !m_Record->smallImageId.empty(); }
-    /// The asset keys of the offer's pictures, empty without one.
-    std::string bigImageId() const { return hasBigImage() ? "Offers/" + m_Record->bigImageId : std::string(); }
-    std::string smallImageId() const { return hasSmallImage() ? "Offers/" + m_Record->smallImageId : std::string(); }
+    /// The keys of the offer's pictures among the downloaded textures, empty without one.
+    std::string bigImageId() const { return PictureKey(m_Record->bigImageId); }
+    std::string smallImageId() const { return PictureKey(m_Record->smallImageId); }
     int32_t hardPrice() const { return m_Record->hardPrice; }
     int32_t previousHardPrice() const { return m_Record->previousGoldPrice; }
     /// Bought at the phone's store rather than with gold.
@@ -115,6 +115,9 @@ public:
     Engine::Ref<StoreOffer> WithTriggers(std::vector<OfferTriggerInfo> triggers);
 
 private:
+    static std::string PictureKey(const std::string& imageId) {
+        return imageId.empty() ? std::string() : "Textures/Remote/kelvo-offer-" + imageId + ".png";
+    }
     bool ShowsNoAdsSticker(int32_t vipPoints) const;
 
     Engine::Ref<OfferDataRaw> m_Record;

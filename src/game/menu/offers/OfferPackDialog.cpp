@@ -3,10 +3,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
@@ -37,6 +40,8 @@ void OfferPackDialog::Describe(Engine::Type<OfferPackDialog>& type) {
         .Base<GuiDialogLaterClose>()
         .Field("m_Look", &D::m_Look)
         .Field("m_Title", &D::m_Title)
+        .Field("m_OfferImage", &D::m_OfferImage)
+        .Field("m_Loading", &D::m_Loading)
         .Field("m_Description", &D::m_Description)
         .Field("m_ValueStickerInOfferGui", &D::m_ValueStickerInOfferGui)
         .Field("m_PooledGrid", &D::m_PooledGrid)
@@ -49,11 +54,13 @@ void OfferPackDialog::Describe(Engine::Type<OfferPackDialog>& type) {
         .Field("m_CloseButton", &D::m_CloseButton)
         .Field("m_VipPart", &D::m_VipPart)
         .Field("m_VipPointsText", &D::m_VipPointsText)
+        .Field("m_MiniIcon", &D::m_MiniIcon)
         .Field("m_OfferEndTime", &D::m_OfferEndTime)
         .Field("m_OffPart", &D::m_OffPart)
         .Field("m_OffText", &D::m_OffText)
         .Field("m_OffPreviousPrice", &D::m_OffPreviousPrice)
-        .Field("m_OffPreviousPriceSlash", &D::m_OffPreviousPriceSlash);
+        .Field("m_OffPreviousPriceSlash", &D::m_OffPreviousPriceSlash)
+        .Field("m_ShowUpSound", &D::m_ShowUpSound);
 }
 
 void OfferPackDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
@@ -61,7 +68,11 @@ void OfferPackDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Gui
                                 Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
                                 Engine::Optional<Engine::Ref<Wallet>> wallet,
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+                                Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader) {
+    m_SoundsManager = std::move(soundsManager.value);
+    m_MenuTexturesLoader = std::move(texturesLoader.value);
     m_Pool = std::move(pool.value);
     m_DialogCache = std::move(dialogCache);
     m_OffersManager = std::move(offersManager);
@@ -88,6 +99,7 @@ void OfferPackDialog::Initialize() {
         if (!vip || m_Offer->showVipInRewards()) m_Rewards.push_back(reward);
     }
     if (m_Title && localization) m_Title->SetText(m_Offer->Title(*localization));
+    ShowPicture();
     if (m_Look) m_Look->Apply(*m_Offer);
     if (m_Description && localization) m_Description->SetText(localization->Localize(m_Offer->offerDescription()));
     if (m_ValueStickerInOfferGui) {
@@ -110,16 +122,35 @@ void OfferPackDialog::Initialize() {
 
 void OfferPackDialog::Show() {
     GuiDialogLaterClose::Show();
+    if (m_SoundsManager && m_ShowUpSound) m_SoundsManager->PlayMenuSound(m_ShowUpSound, false, 0);
     EnableButtonAfter(m_BottomCanvasGroup, m_DialogCache->showCloseButtonInstantForOffer());
+}
+
+void OfferPackDialog::ShowPicture() {
+    if (!m_OfferImage || !m_Loading || !m_MenuTexturesLoader) return;
+    if (m_Offer && m_Offer->hasBigImage()) {
+        m_MenuTexturesLoader->SetRemoteTexture(m_Offer->bigImageId(), m_LoadedTexture, *m_OfferImage, *m_Loading);
+        return;
+    }
+    m_OfferImage->gameObject().SetActive(false);
+    m_Loading->SetActive(false);
+}
+
+bool OfferPackDialog::isPictureShown() const { return m_OfferImage && m_OfferImage->gameObject().activeSelf(); }
+
+void OfferPackDialog::OnTextureReady(std::string textureId) {
+    if (m_Offer && m_Offer->hasBigImage() && textureId == m_Offer->bigImageId()) ShowPicture();
 }
 
 void OfferPackDialog::ConnectEvents() {
     GuiDialogLaterClose::ConnectEvents();
     if (m_KelvoIapManager) m_KelvoIapManager->PricesUpdated.Add(this, &OfferPackDialog::OnPricesUpdated);
+    if (m_MenuTexturesLoader) m_MenuTexturesLoader->TextureReadyToShow.Add(this, &OfferPackDialog::OnTextureReady);
 }
 
 void OfferPackDialog::DisconnectEvents() {
     if (m_KelvoIapManager) m_KelvoIapManager->PricesUpdated.Remove(this, &OfferPackDialog::OnPricesUpdated);
+    if (m_MenuTexturesLoader) m_MenuTexturesLoader->TextureReadyToShow.Remove(this, &OfferPackDialog::OnTextureReady);
     GuiDialogLaterClose::DisconnectEvents();
 }
 
@@ -140,7 +171,9 @@ void OfferPackDialog::InitializeButton() {
 
 void OfferPackDialog::UpdateTime(int32_t remainingSeconds, bool forced) {
     if (!m_OfferEndTime || !localization || !m_Offer) return;
-    if (m_Countdown.Write(*m_OfferEndTime, *localization, remainingSeconds, m_Offer->isActive(), forced)) return;
+    if (m_Countdown.Write(*m_OfferEndTime, m_MiniIcon.get(), *localization, remainingSeconds, m_Offer->isActive(),
+                          forced))
+        return;
     if (m_BuyButton) m_BuyButton->SetInteractable(false);
     m_IsActive = false;
 }
@@ -158,6 +191,8 @@ void OfferPackDialog::OnCloseClicked() {
 void OfferPackDialog::OnDisable() {
     GuiDialogLaterClose::OnDisable();
     if (m_PooledGrid) m_PooledGrid->MakeEmpty();
+    if (m_MenuTexturesLoader && m_OfferImage && m_Loading)
+        m_MenuTexturesLoader->SetRemoteTexture({}, m_LoadedTexture, *m_OfferImage, *m_Loading);
     m_IsActive = false;
 }
 

@@ -11,12 +11,16 @@ class Button;
 class CanvasGroup;
 class GameObject;
 class Image;
+class RawImage;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIPooledGrid;
 class GuiPool;
+class MenuTexturesLoader;
+class SoundEntryBase;
+class SoundsManager;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
@@ -44,7 +48,9 @@ public:
                    Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
                    Engine::Optional<Engine::Ref<Wallet>> wallet,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader);
 
     const Engine::Ref<Offers::Offer>& offer() const { return m_Offer; }
     static constexpr int kCardsPerRow = 3;
@@ -64,15 +70,22 @@ protected:
     /// The price on the buy button and the discount against the earlier price; run again when the store's prices
     /// arrive.
     void InitializeButton();
+    /// The offer's big picture, or its loading sign while it downloads; none without a picture.
+    virtual void ShowPicture();
+    /// Whether the big picture is on screen rather than on its way.
+    bool isPictureShown() const;
 
 private:
     void UpdateTime(int32_t remainingSeconds, bool forced);
     void OnBuyClicked();
     void OnCloseClicked();
     void OnPricesUpdated(bool success);
+    void OnTextureReady(std::string textureId);
 
     Engine::Ref<OfferDialogLook> m_Look;
     Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::RawImage> m_OfferImage;
+    Engine::Ref<Engine::GameObject> m_Loading;
     Engine::Ref<Engine::Text> m_Description;
     Engine::Ref<ValueStickerInOfferGui> m_ValueStickerInOfferGui;
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
@@ -85,16 +98,21 @@ private:
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::GameObject> m_VipPart;
     Engine::Ref<Engine::Text> m_VipPointsText;
+    Engine::Ref<Engine::Image> m_MiniIcon;
     Engine::Ref<Engine::Text> m_OfferEndTime;
     Engine::Ref<Engine::GameObject> m_OffPart;
     Engine::Ref<Engine::Text> m_OffText;
     Engine::Ref<Engine::Text> m_OffPreviousPrice;
     Engine::Ref<Engine::Image> m_OffPreviousPriceSlash;
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> m_ShowUpSound;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Offers::OffersManager> m_OffersManager;
     Engine::Ref<KelvoIAPManager> m_KelvoIapManager;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
+    Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_MenuTexturesLoader;
+    std::string m_LoadedTexture;
     OfferBuying m_Buying;
 
     Engine::Ref<Offers::Offer> m_Offer;

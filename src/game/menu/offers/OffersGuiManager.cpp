@@ -8,6 +8,7 @@
 #include "engine/tasks/Wait.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"

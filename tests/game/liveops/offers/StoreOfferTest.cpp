@@ -73,10 +73,10 @@ TEST_F(StoreOfferTest, TheStockCountsSinceTheLastTriggerAndTheWindowEndsExclusiv
     EXPECT_EQ(Offer()->triggeredTimestamp(), kStart);
 }
 
-TEST_F(StoreOfferTest, PicturesAreOfferAssetsAndWithoutAStoreNoStickerShows) {
+TEST_F(StoreOfferTest, PicturesAreDownloadedTexturesAndWithoutAStoreNoStickerShows) {
     record->bigImageId = "Pack_Big";
     const auto offer = Offer();
-    EXPECT_EQ(offer->bigImageId(), "Offers/Pack_Big");
+    EXPECT_EQ(offer->bigImageId(), "Textures/Remote/kelvo-offer-Pack_Big.png");
     EXPECT_TRUE(offer->hasBigImage());
     EXPECT_EQ(offer->smallImageId(), "");
     EXPECT_FALSE(offer->hasSmallImage());

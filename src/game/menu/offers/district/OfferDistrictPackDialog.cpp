@@ -1,8 +1,10 @@
 #include "game/menu/offers/district/OfferDistrictPackDialog.h"
 
 #include "engine/ui/Text.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/liveops/offers/OffersManager.h"

@@ -3,7 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/pools/GuiPool.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/liveops/offers/OffersManager.h"
@@ -22,6 +24,7 @@ void OfferEventTokenPackDialog::Describe(Engine::Type<OfferEventTokenPackDialog>
     using D = OfferEventTokenPackDialog;
     type.Name("Kelvo::OfferEventTokenPackDialog")
         .Base<OfferPackDialog>()
+        .Field("m_OfferImagePart", &D::m_OfferImagePart)
         .Field("m_FactionImages", &D::m_FactionImages)
         .Field("m_FactionIcon", &D::m_FactionIcon);
 }
@@ -29,6 +32,11 @@ void OfferEventTokenPackDialog::Describe(Engine::Type<OfferEventTokenPackDialog>
 void OfferEventTokenPackDialog::Initialize() {
     OfferPackDialog::Initialize();
     InitializeFaction();
+}
+
+void OfferEventTokenPackDialog::ShowPicture() {
+    OfferPackDialog::ShowPicture();
+    if (m_OfferImagePart) m_OfferImagePart->SetActive(isPictureShown());
 }
 
 void OfferEventTokenPackDialog::InitializeFaction() {

@@ -1,5 +1,6 @@
 #include "game/menu/offers/heropack/OfferHeroPackBoxGui.h"
 
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,6 +11,7 @@
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/assets/DownloadEvents.h"
 #include "game/menu/heroes/detail/NewHeroDialog.h"
+#include "game/menu/heroes/slots/HeroSlotGui.h"
 #include "game/menu/widgets/FrameTimeline.h"
 #include "game/menu/widgets/Sunburst.h"
 #include "game/model/items/IItem.h"
@@ -40,8 +42,9 @@ void OfferHeroPackBoxGui::Construct(
 Engine::Task<> OfferHeroPackBoxGui::InitializeAsync(const IItem& item, Engine::Color heroColor) {
     if (m_Sunburst) m_Sunburst->SetColor(heroColor);
     if (m_ItemName) m_ItemName->SetText(item.name());
+    m_SpriteSize = item.spriteSize();
     if (m_Image) {
-        const float side = NewHeroDialog::ItemPictureSide(m_MaxSize, item.spriteSize());
+        const float side = NewHeroDialog::ItemPictureSide(m_MaxSize, m_SpriteSize);
         m_Image->rectTransform().SetSizeDelta({side, side});
     }
     return LoadItemTexture(item.sprite());
@@ -63,7 +66,13 @@ Engine::Task<> OfferHeroPackBoxGui::LoadItemTexture(Engine::AssetReference sprit
     }
     if (!m_MenuTexturesLoader) co_return;
     co_await m_MenuTexturesLoader->SetTextureTask(sprite, m_LoadedTexture, m_Image);
-    if (self && m_Image) m_Image->gameObject().SetActive(true);
+    if (!self || !m_Image) co_return;
+    // A picture that is only its item, smaller than the usual square, is sized by its own size, or it would spill
+    // out of its box.
+    if (const auto& texture = m_Image->texture())
+        m_Image->rectTransform().SetSizeDelta(HeroSlotGui::PictureSize(
+            m_MaxSize, m_SpriteSize, {static_cast<float>(texture->Size().x), static_cast<float>(texture->Size().y)}));
+    m_Image->gameObject().SetActive(true);
 }
 
 void OfferHeroPackBoxGui::BeforeHide() {

@@ -55,6 +55,7 @@ private:
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::CanvasGroup> m_SunburstCanvasGroup;
     Engine::Vector2 m_MaxSize{180, 180};
+    Engine::Vector2 m_SpriteSize{0, 0};
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_MenuTexturesLoader;
     Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
     Engine::Ref<LoadedTexture> m_LoadedTexture = Engine::New<LoadedTexture>();

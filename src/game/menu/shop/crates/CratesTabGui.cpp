@@ -92,7 +92,6 @@ void CratesTabGui::Update() {
         Initialize();
         return;
     }
-    if (!m_GuiModule->isDialogInIdleState()) return;
     for (const auto& record : m_Records) record->UpdateCountdown(false);
 }
 

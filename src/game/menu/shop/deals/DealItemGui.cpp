@@ -51,11 +51,7 @@ void DealItemGui::Describe(Engine::Type<DealItemGui>& type) {
         .Field("m_PriceText", &G::m_PriceText)
         .Field("m_OutOfStock", &G::m_OutOfStock)
         .Field("m_LockedLook", &G::m_LockedLook)
-        .Field("m_LockIcon", &G::m_LockIcon)
-        .Field("m_LockText", &G::m_LockText)
-        .Field("m_LeftRequirement", &G::m_LeftRequirement)
-        .Field("m_RightRequirement", &G::m_RightRequirement)
-        .Field("m_OrRectTransform", &G::m_OrRectTransform)
+        .Field("m_LockLook", &G::m_LockLook)
         .Field("m_StorePurchase", &G::m_StorePurchase);
 }
 
@@ -152,11 +148,11 @@ void DealItemGui::InitializeLocked() {
     const auto unmet = [](bool asks, int32_t level, int32_t required) {
         return asks ? StoreLockLook::Missing(level, required) : 0;
     };
-    const StoreLockLook look{m_LockIcon, m_LockText, m_LeftRequirement, m_RightRequirement, m_OrRectTransform};
-    look.Show(Localize("ID_Locked"),
-              {unmet(deal.hasPlayerLevelRequirement(), deal.playerLevel(), deal.playerLevelRequirement()),
-               unmet(deal.hasAllianceLevelRequirement(), deal.allianceLevel(), deal.allianceLevelRequirement()),
-               unmet(deal.hasVipLevelRequirement(), deal.vipLevel(), deal.vipLevelRequirement())});
+    if (!m_LockLook) return;
+    m_LockLook->Show(Localize("ID_Locked"),
+                     {unmet(deal.hasPlayerLevelRequirement(), deal.playerLevel(), deal.playerLevelRequirement()),
+                      unmet(deal.hasAllianceLevelRequirement(), deal.allianceLevel(), deal.allianceLevelRequirement()),
+                      unmet(deal.hasVipLevelRequirement(), deal.vipLevel(), deal.vipLevelRequirement())});
 }
 
 void DealItemGui::OnBuyClicked() {

@@ -9,7 +9,6 @@ class Button;
 class CanvasGroup;
 class GameObject;
 class Image;
-class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -24,7 +23,7 @@ namespace Kelvo {
 class DealItem;
 class GameReward;
 class RewardCardGui;
-class StoreItemRequirementGui;
+class StoreLockLook;
 
 /// A deal card of the deals tab: its title, reward cards, VIP bonus and extra value, its purchase limit, and its
 /// price, its sold-out mark or the requirements that would unlock it. A tap buys it. The small card shows a deal
@@ -74,11 +73,7 @@ private:
     Engine::Ref<Engine::Text> m_PriceText;
     Engine::Ref<Engine::GameObject> m_OutOfStock;
     Engine::Ref<Engine::GameObject> m_LockedLook;
-    Engine::Ref<Engine::RectTransform> m_LockIcon;
-    Engine::Ref<Engine::Text> m_LockText;
-    Engine::Ref<StoreItemRequirementGui> m_LeftRequirement;
-    Engine::Ref<StoreItemRequirementGui> m_RightRequirement;
-    Engine::Ref<Engine::RectTransform> m_OrRectTransform;
+    Engine::Ref<StoreLockLook> m_LockLook;
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_StorePurchase;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;

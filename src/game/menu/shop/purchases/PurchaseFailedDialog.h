@@ -1,44 +1,24 @@
 #pragma once
-#include "framework/gui/windows/GUIDialog.h"
+#include "game/menu/dialogs/PictureNoticeDialog.h"
 
 namespace Engine {
-class Button;
 class Image;
-class RawImage;
-class Text;
-}  // namespace Engine
-namespace Tarnwick::Core {
-class MenuTexturesLoader;
 }
 
 namespace Kelvo {
 
-class DialogCache;
-
 /// Tells the player that a store payment failed (red, a cross) or waits for approval (yellow, a warning sign).
-class PurchaseFailedDialog : public Tarnwick::Core::GUIDialog {
+class PurchaseFailedDialog : public PictureNoticeDialog {
 public:
     static void Describe(Engine::Type<PurchaseFailedDialog>& type);
-    void Construct(Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader);
 
 protected:
-    void FirstInitialize() override;
     void Initialize() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    Engine::Ref<Engine::RawImage> picture() const override { return m_Picture; }
 
 private:
-    void OnCloseClicked();
-
-    Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Image> m_Glow;
     Engine::Ref<Engine::RawImage> m_Picture;
-    Engine::Ref<Engine::Text> m_Description;
-    Engine::Ref<Engine::Button> m_CloseButton;
-    Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_TexturesLoader;
-    std::string m_LoadedTexture;
 };
 
 }  // namespace Kelvo

@@ -61,11 +61,7 @@ void StoreItemGui::Describe(Engine::Type<StoreItemGui>& type) {
         .Field("m_CurrencyValue", &G::m_CurrencyValue)
         .Field("m_OutOfStock", &G::m_OutOfStock)
         .Field("m_LockedLook", &G::m_LockedLook)
-        .Field("m_LockIcon", &G::m_LockIcon)
-        .Field("m_LockText", &G::m_LockText)
-        .Field("m_LeftRequirement", &G::m_LeftRequirement)
-        .Field("m_RightRequirement", &G::m_RightRequirement)
-        .Field("m_OrRectTransform", &G::m_OrRectTransform)
+        .Field("m_LockLook", &G::m_LockLook)
         .Field("m_StorePurchase", &G::m_StorePurchase);
 }
 
@@ -188,11 +184,11 @@ void StoreItemGui::SetLockedLook() {
     const StoreItem& item = *m_StoreItem;
     const int32_t player = m_PlayerDetail ? m_PlayerDetail->data()->levelNumber() : item.playerLevelRequirement();
     const int32_t vip = m_VipManager ? m_VipManager->data()->displayLevelNumber() : item.vipLevelRequirement();
-    const StoreLockLook look{m_LockIcon, m_LockText, m_LeftRequirement, m_RightRequirement, m_OrRectTransform};
-    look.Show(Localize("ID_Locked"),
-              {StoreLockLook::Missing(player, item.playerLevelRequirement()),
-               StoreLockLook::Missing(item.allianceLevelNumber(), item.allianceLevelRequirement()),
-               StoreLockLook::Missing(vip, item.vipLevelRequirement())});
+    if (!m_LockLook) return;
+    m_LockLook->Show(Localize("ID_Locked"),
+                     {StoreLockLook::Missing(player, item.playerLevelRequirement()),
+                      StoreLockLook::Missing(item.allianceLevelNumber(), item.allianceLevelRequirement()),
+                      StoreLockLook::Missing(vip, item.vipLevelRequirement())});
 }
 
 void StoreItemGui::OnClick() {

@@ -35,7 +35,7 @@ class PlayerDetailManager;
 class RewardCardGui;
 class RewardManagerGui;
 class StoreItem;
-class StoreItemRequirementGui;
+class StoreLockLook;
 class StoreRewardDialog;
 class VipManager;
 class Wallet;
@@ -95,11 +95,7 @@ private:
     Engine::Ref<Engine::Text> m_CurrencyValue;
     Engine::Ref<Engine::GameObject> m_OutOfStock;
     Engine::Ref<Engine::GameObject> m_LockedLook;
-    Engine::Ref<Engine::RectTransform> m_LockIcon;
-    Engine::Ref<Engine::Text> m_LockText;
-    Engine::Ref<StoreItemRequirementGui> m_LeftRequirement;
-    Engine::Ref<StoreItemRequirementGui> m_RightRequirement;
-    Engine::Ref<Engine::RectTransform> m_OrRectTransform;
+    Engine::Ref<StoreLockLook> m_LockLook;
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_StorePurchase;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;

@@ -11,15 +11,17 @@
 
 namespace Kelvo {
 
+KELVO_REGISTER(StoreLockLook);
+
 namespace {
 constexpr float kLockSpacing = 15, kOrWidth = 68;
 }  // namespace
 
 void StoreLockLook::Show(const std::string& lockedText, const Unmet& unmet) const {
-    if (lockIcon && lockText)
-        Tarnwick::Core::GuiTools::CenterRectTransformAndAmount(*lockIcon, *lockText, lockedText, kLockSpacing);
+    if (m_LockIcon && m_LockText)
+        Tarnwick::Core::GuiTools::CenterRectTransformAndAmount(*m_LockIcon, *m_LockText, lockedText, kLockSpacing);
     std::vector<StoreItemRequirementGui*> free;
-    for (const auto& badge : {left, right})
+    for (const auto& badge : {m_LeftRequirement, m_RightRequirement})
         if (badge) free.push_back(badge.get());
     size_t used = 0;
     if (unmet.playerLevel > 0 && used < free.size()) free[used++]->InitializePlayerLevel(unmet.playerLevel);
@@ -37,17 +39,18 @@ void StoreLockLook::Show(const std::string& lockedText, const Unmet& unmet) cons
 }
 
 void StoreLockLook::Place(bool showLeft, bool showRight) const {
-    if (left) left->gameObject().SetActive(showLeft);
-    if (right) right->gameObject().SetActive(showRight);
-    if (orSign) orSign->gameObject().SetActive(showRight);
-    if (!showLeft || !left) return;
-    const float leftWidth = left->width();
-    if (!showRight || !right) return left->InitializePosition(leftWidth * 0.5f);
-    const float total = leftWidth + kOrWidth + right->width();
+    if (m_LeftRequirement) m_LeftRequirement->gameObject().SetActive(showLeft);
+    if (m_RightRequirement) m_RightRequirement->gameObject().SetActive(showRight);
+    if (m_OrRectTransform) m_OrRectTransform->gameObject().SetActive(showRight);
+    if (!showLeft || !m_LeftRequirement) return;
+    const float leftWidth = m_LeftRequirement->width();
+    if (!showRight || !m_RightRequirement) return m_LeftRequirement->InitializePosition(leftWidth * 0.5f);
+    const float total = leftWidth + kOrWidth + m_RightRequirement->width();
     const float leftX = leftWidth - total * 0.5f;
-    left->InitializePosition(leftX);
-    if (orSign) orSign->SetAnchoredPosition({leftX + kOrWidth * 0.5f, orSign->anchoredPosition().y});
-    right->InitializePosition(total * 0.5f);
+    m_LeftRequirement->InitializePosition(leftX);
+    if (m_OrRectTransform)
+        m_OrRectTransform->SetAnchoredPosition({leftX + kOrWidth * 0.5f, m_OrRectTransform->anchoredPosition().y});
+    m_RightRequirement->InitializePosition(total * 0.5f);
 }
 
 }  // namespace Kelvo

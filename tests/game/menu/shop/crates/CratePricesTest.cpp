@@ -15,6 +15,7 @@
 #include "game/modes/campaign/records/RewardCardGui.h"
 
 #include "game/menu/shop/crates/CrateOpenButton.h"
+#include "game/menu/shop/crates/CrateRecord.h"
 #include "game/menu/shop/crates/RewardCardWithPossibilityGui.h"
 #include "game/menu/shop/crates/RewardSetRecordGui.h"
 
@@ -39,6 +40,17 @@ TEST(CratePricesTest, ChancesAndRowsGuardTheirDivisors) {
     EXPECT_EQ(RewardSetRecordGui::Rows(5, 900), 2);
     EXPECT_EQ(RewardSetRecordGui::Rows(3, 10), 3);  // no room for a card: still one a row
     EXPECT_EQ(RewardSetRecordGui::Rows(0, 900), 0);
+}
+
+TEST(CratePricesTest, ACrateCountdownChangesInTheUnitItShows) {
+    struct Case {
+        int64_t seconds;
+        int64_t units;
+    };
+    // Seconds up to an hour, minutes up to a day, hours beyond; a time past its end counts as none.
+    for (const Case& c : {Case{-5, 0}, Case{0, 0}, Case{59, 59}, Case{3600, 3600}, Case{3601, 60}, Case{3659, 60},
+                          Case{86400, 1440}, Case{86401, 24}, Case{90000, 25}})
+        EXPECT_EQ(CrateRecord::DisplayUnits(c.seconds), c.units) << c.seconds;
 }
 
 }  // namespace
