@@ -4,16 +4,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/WidgetNames.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/modes/titans/gui/TitanStaminaRow.h"
 
-namespace Engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Text;
-}  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIPooledGrid;

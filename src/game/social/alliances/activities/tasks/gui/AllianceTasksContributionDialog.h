@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
-#include "framework/gui/windows/GUIDialog.h"
 #include "game/social/alliances/gui/AllianceMembersBoardOf.h"
+#include "game/social/alliances/gui/activities/AllianceActivityWindows.h"
 
 namespace Engine {
 class Button;
@@ -24,7 +24,7 @@ class IAlliancePlayer;
 }  // namespace Alliances
 
 /// The alliance's members ranked by their alliance-task points, the player's own place pinned below the list.
-class AllianceTasksContributionDialog : public Tarnwick::Core::GUIDialog {
+class AllianceTasksContributionDialog : public AllianceActivityDialog {
 public:
     static void Describe(Engine::Type<AllianceTasksContributionDialog>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
@@ -34,24 +34,20 @@ public:
     }
 
 protected:
-    void FirstInitialize() override;
     void Initialize() override;
     void ConnectEvents() override;
     void DisconnectEvents() override;
-    void OnBack() override { OnClose(); }
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void OnMembersUpdated();
-    void OnClose();
     static void Draw(AllianceTasksContributionPlayerRecordGUI& row, int32_t position,
                      const Engine::Ref<Alliances::IAlliancePlayer>& member);
 
     Engine::Ref<Engine::GameObject> m_Loading;
     Engine::Ref<Engine::RectTransform> m_Grid;
     Engine::Ref<AllianceTasksContributionPlayerRecordGUI> m_PlayerRecord;
-    Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Alliances::AlliancePlayersCache> m_Members;
