@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/module/GUIModule.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksContributionPlayerRecordGUI.h"
 #include "game/social/alliances/members/AlliancePlayersCache.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
@@ -29,22 +30,34 @@ void AllianceTasksContributionDialog::Draw(AllianceTasksContributionPlayerRecord
 
 void AllianceTasksContributionDialog::Initialize() {
     AllianceActivityDialog::Initialize();
-    const auto list = m_Members ? m_Members->GetAllianceTasksLeaderBoard(false) : std::nullopt;
+    m_WasLoading = powerFightLoading();
+    const auto list = m_Members && !m_WasLoading ? m_Members->GetAllianceTasksLeaderBoard(false) : std::nullopt;
     m_Board.Fill(list, m_Pool.get(), *m_Grid, *m_PlayerRecord, *m_Loading, &Draw);
 }
 
+bool AllianceTasksContributionDialog::powerFightLoading() const { return m_PowerFight && m_PowerFight->dataLoading(); }
+
+void AllianceTasksContributionDialog::OnPowerFightLoading(bool loading) {
+    if (loading != m_WasLoading) Initialize();
+}
+
 void AllianceTasksContributionDialog::OnMembersUpdated() {
+    if (m_WasLoading) return;
     if (!m_Board.Refresh(m_Members->GetAllianceTasksLeaderBoard(false), *m_PlayerRecord, &Draw)) Initialize();
 }
 
 void AllianceTasksContributionDialog::ConnectEvents() {
     AllianceActivityDialog::ConnectEvents();
     if (m_Members) m_Members->MembersUpdated.Add(this, &AllianceTasksContributionDialog::OnMembersUpdated);
+    if (m_PowerFight)
+        m_LoadingSubscription =
+            m_PowerFight->isDataLoading().Subscribe([this](const bool& loading) { OnPowerFightLoading(loading); });
     m_Connected = true;
 }
 
 void AllianceTasksContributionDialog::DisconnectEvents() {
     if (std::exchange(m_Connected, false) && m_Members) m_Members->MembersUpdated.RemoveAll(this);
+    m_LoadingSubscription.Dispose();
     AllianceActivityDialog::DisconnectEvents();
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
+#include "engine/tasks/Disposable.h"
 #include "game/social/alliances/gui/AllianceMembersBoardOf.h"
 #include "game/social/alliances/gui/activities/AllianceActivityWindows.h"
 
@@ -20,17 +21,21 @@ class AllianceTasksContributionPlayerRecordGUI;
 
 namespace Alliances {
 class AlliancePlayersCache;
+class AlliancePowerFightManager;
 class IAlliancePlayer;
 }  // namespace Alliances
 
 /// The alliance's members ranked by their alliance-task points, the player's own place pinned below the list.
+/// While the power fight's data reloads, the members' records are being replaced, so only the loading look shows.
 class AllianceTasksContributionDialog : public AllianceActivityDialog {
 public:
     static void Describe(Engine::Type<AllianceTasksContributionDialog>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                   Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members) {
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members,
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight) {
         m_Pool = std::move(pool.value);
         m_Members = std::move(members.value);
+        m_PowerFight = std::move(powerFight.value);
     }
 
 protected:
@@ -42,6 +47,8 @@ protected:
 
 private:
     void OnMembersUpdated();
+    void OnPowerFightLoading(bool loading);
+    bool powerFightLoading() const;
     static void Draw(AllianceTasksContributionPlayerRecordGUI& row, int32_t position,
                      const Engine::Ref<Alliances::IAlliancePlayer>& member);
 
@@ -51,6 +58,9 @@ private:
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Alliances::AlliancePlayersCache> m_Members;
+    Engine::Ref<Alliances::AlliancePowerFightManager> m_PowerFight;
+    Engine::Disposable m_LoadingSubscription;
+    bool m_WasLoading = false;
     AllianceMembersBoardOf<AllianceTasksContributionPlayerRecordGUI> m_Board;
     bool m_Connected = false;
 };
