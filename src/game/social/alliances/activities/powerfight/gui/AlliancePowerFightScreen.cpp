@@ -34,6 +34,7 @@
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightInfoDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightLeaderBoardsDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightMissedSubmissionsDialog.h"
+#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightRelevantHeroesDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightResultDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightRewardsDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightSubmissionRecord.h"
@@ -63,6 +64,7 @@ void AlliancePowerFightScreen::Describe(Engine::Type<AlliancePowerFightScreen>& 
         .Field("m_InfoButton", &S::m_InfoButton)
         .Field("m_RewardsButton", &S::m_RewardsButton)
         .Field("m_LeaderboardButton", &S::m_LeaderboardButton)
+        .Field("m_HeroesButton", &S::m_HeroesButton)
         .Field("m_SubmitButton", &S::m_SubmitButton)
         .Field("m_EndsInText", &S::m_EndsInText)
         .Field("m_MiddleBackground", &S::m_MiddleBackground)
@@ -95,6 +97,7 @@ void AlliancePowerFightScreen::Construct(Engine::Optional<Engine::Ref<Alliances:
     m_LeaderboardDialog = guiMenu->Reference<AlliancePowerFightLeaderBoardsDialog>();
     m_ResultDialog = guiMenu->Reference<AlliancePowerFightResultDialog>();
     m_MissedDialog = guiMenu->Reference<AlliancePowerFightMissedSubmissionsDialog>();
+    m_HeroesDialog = guiMenu->Reference<AlliancePowerFightRelevantHeroesDialog>();
 }
 
 const char* AlliancePowerFightScreen::DayResetKey(bool submittedToday, bool lastDay, int32_t pool) {
@@ -107,6 +110,7 @@ void AlliancePowerFightScreen::FirstInitialize() {
     OpensOnClick(m_InfoButton, m_InfoDialog);
     OpensOnClick(m_RewardsButton, m_RewardsDialog);
     OpensOnClick(m_LeaderboardButton, m_LeaderboardDialog);
+    OpensOnClick(m_HeroesButton, m_HeroesDialog);
     Wire(m_SubmitButton, [this] { Submit(); });
 }
 

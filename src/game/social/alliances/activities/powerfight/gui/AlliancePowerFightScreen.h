@@ -19,6 +19,7 @@ namespace Kelvo {
 class AlliancePowerFightInfoDialog;
 class AlliancePowerFightLeaderBoardsDialog;
 class AlliancePowerFightMissedSubmissionsDialog;
+class AlliancePowerFightRelevantHeroesDialog;
 class AlliancePowerFightResultDialog;
 class AlliancePowerFightRewardsDialog;
 class AlliancePowerFightSubmissionRecord;
@@ -73,6 +74,7 @@ private:
     Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Button> m_RewardsButton;
     Engine::Ref<Engine::Button> m_LeaderboardButton;
+    Engine::Ref<Engine::Button> m_HeroesButton;
     Engine::Ref<Engine::Button> m_SubmitButton;
     Engine::Ref<Engine::Text> m_EndsInText;
     Engine::Ref<Engine::Image> m_MiddleBackground;
@@ -98,6 +100,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightLeaderBoardsDialog>> m_LeaderboardDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightResultDialog>> m_ResultDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightMissedSubmissionsDialog>> m_MissedDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightRelevantHeroesDialog>> m_HeroesDialog;
     std::vector<Engine::Ref<AlliancePowerFightSubmissionRecord>> m_Days;
     std::vector<Engine::Ref<Hero>> m_Heroes;
     Engine::Disposable m_LoadingSubscription;
