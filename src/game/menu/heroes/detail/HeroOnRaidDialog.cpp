@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/events/EventAggregator.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -15,6 +16,7 @@
 #include "game/modes/raids/RaidData.h"
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/raids/gui/RaidInfoDialog.h"
+#include "game/start/events/InterfaceSignalEvents.h"
 
 namespace Kelvo {
 
@@ -118,6 +120,13 @@ void HeroOnRaidDialog::OnMotivatePacksClicked() {
     if (!FindCurrencyDialog::HasEnoughOrShow(find, m_Wallet->data(), CurrencyType::RaidStimulationPack, price)) return;
     m_RaidManager->data()->MotivateHero(hero, 0, price);
     m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+}
+
+void HeroOnRaidDialog::OnDisable() {
+    // The raid packs' offer waits for the dialog of a used hero to close.
+    if (m_EventAggregator && m_RaidManager && m_RaidManager->dialogType == Type::Demotivated)
+        m_EventAggregator->Publish(Engine::New<DemotivatedRaidHeroDismissedEvent>());
+    GUIDialog::OnDisable();
 }
 
 void HeroOnRaidDialog::OnDestroy() {

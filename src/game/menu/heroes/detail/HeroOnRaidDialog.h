@@ -35,6 +35,7 @@ public:
 private:
     void FirstInitialize() override;
     void Initialize() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnGoToRaidClicked();
     void OnMotivateHardClicked();

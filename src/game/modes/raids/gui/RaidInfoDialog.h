@@ -3,15 +3,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/WidgetNames.h"
 #include "framework/gui/windows/GUIDialog.h"
 #include "game/modes/raids/Raid.h"
 
-namespace Engine {
-class Button;
-class GameObject;
-class Image;
-class Text;
-}  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIPooledGrid;

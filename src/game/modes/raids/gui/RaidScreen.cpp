@@ -11,6 +11,10 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/liveops/sales/Sale.h"
+#include "game/liveops/sales/SalesManager.h"
+#include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/badges/RaidGuiNotification.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
@@ -33,6 +37,7 @@
 #include "game/modes/raids/gui/RaidRefreshDialog.h"
 #include "game/modes/raids/gui/RaidResultDialog.h"
 #include "game/modes/raids/gui/RaidsInfoDialog.h"
+#include "game/start/ads/AdvertisementManager.h"
 #include "game/start/server/missions/FinishRaidAction.h"
 
 namespace Kelvo {
@@ -53,7 +58,8 @@ void RaidScreen::Describe(Engine::Type<RaidScreen>& type) {
         .Field("m_HintText", &S::m_HintText)
         .Field("m_RefreshRecord", &S::m_RefreshRecord)
         .Field("m_EmptyList", &S::m_EmptyList)
-        .Field("m_Overlay", &S::m_Overlay);
+        .Field("m_Overlay", &S::m_Overlay)
+        .Field("m_NewsBadge", &S::m_NewsBadge);
 }
 
 void RaidScreen::Construct(Engine::Optional<Engine::Ref<RaidManager>> raidManager,
@@ -61,7 +67,13 @@ void RaidScreen::Construct(Engine::Optional<Engine::Ref<RaidManager>> raidManage
                            Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                            Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                            Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager,
-                           Engine::Optional<Engine::Ref<SearchForManager>> searchForManager) {
+                           Engine::Optional<Engine::Ref<SearchForManager>> searchForManager,
+                           Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications,
+                           Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
+                           Engine::Optional<Engine::Ref<Sales::SalesManager>> sales) {
+    m_Notifications = std::move(notifications.value);
+    m_Ads = std::move(ads.value);
+    m_Sales = std::move(sales.value);
     m_ShortcutLocationManager = std::move(shortcutLocationManager.value);
     m_SearchForManager = std::move(searchForManager.value);
     m_RaidManager = std::move(raidManager.value);
@@ -96,7 +108,9 @@ void RaidScreen::Initialize() {
     UpdateTime(true);
     if (m_RefreshButton) m_RefreshButton->gameObject().SetActive(!m_FirstRaids);
     m_Data = data->GetDataForGui(!m_FirstRaids, !m_FirstRaids);
+    m_Sale = m_Sales ? m_Sales->GetSale(Sales::SaleBonusType::ResettingDiscount) : nullptr;
     PlaceRows();
+    UpdateNotification(nullptr);
     // The first visit after the unlock explains the mode.
     const auto unlockRecord = m_Unlocks ? m_Unlocks->data() : nullptr;
     if (unlockRecord && unlockRecord->IsScreenUnlockNotification(GameModesGui::GameMode::Raid)) {
@@ -182,9 +196,20 @@ void RaidScreen::UpdateTime(bool forced) {
                            "ID_NewRaidsIn", {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *localization)}));
 }
 
-void RaidScreen::Update() { UpdateTime(false); }
+void RaidScreen::Update() {
+    UpdateTime(false);
+    if (m_Sale && !m_Sale->isActive()) Initialize();
+}
+
+void RaidScreen::UpdateNotification(Engine::Ref<GuiNotification> /*changed*/) {
+    if (m_NewsBadge)
+        m_NewsBadge->SetActive(m_Notifications &&
+                               m_Notifications->HasOtherNotification({&typeid(RaidGuiNotification)}));
+}
 
 void RaidScreen::ConnectEvents() {
+    if (m_Notifications) m_Notifications->UpdateNotification.Add(this, &RaidScreen::UpdateNotification);
+    if (m_Ads) m_Ads->AdStateUpdate.Add(this, &RaidScreen::UpdateShownRecords);
     if (!m_RaidManager) return;
     m_RaidManager->data()->DataLoaded.Add(this, &RaidScreen::Initialize);
     if (m_EventAggregator)
@@ -193,6 +218,8 @@ void RaidScreen::ConnectEvents() {
 
 void RaidScreen::DisconnectEvents() {
     m_Subscriptions.Clear();
+    if (m_Notifications) m_Notifications->UpdateNotification.RemoveAll(this);
+    if (m_Ads) m_Ads->AdStateUpdate.RemoveAll(this);
     if (!m_RaidManager) return;
     m_RaidManager->data()->DataLoaded.RemoveAll(this);
     // Selections of raids not sent do not outlive the screen.

@@ -25,9 +25,12 @@ namespace Kelvo {
 class SearchForManager;
 class ShortcutLocationManager;
 
+class AdvertisementManager;
 class FinishRaidAction;
 class GameModesScreen;
 class GameModesUnlockManager;
+class GuiNotification;
+class GuiNotificationManager;
 class Hero;
 class RaidHeroSelectOverlayGui;
 class RaidInfoDialog;
@@ -37,6 +40,10 @@ class RaidRefreshDialog;
 class RaidResultDialog;
 class RaidSlot;
 class RaidsInfoDialog;
+namespace Sales {
+class Sale;
+class SalesManager;
+}  // namespace Sales
 
 /// Today's raids: a record for each raid not claimed yet, a hint of the levels that bring more raids, and the way
 /// to a new set of raids for hard currency, under a header that counts down to the raids' renewal at midnight. A
@@ -53,7 +60,10 @@ public:
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager = {},
-                   Engine::Optional<Engine::Ref<SearchForManager>> searchForManager = {});
+                   Engine::Optional<Engine::Ref<SearchForManager>> searchForManager = {},
+                   Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications = {},
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> ads = {},
+                   Engine::Optional<Engine::Ref<Sales::SalesManager>> sales = {});
 
     void SelectHero(const Engine::Ref<Hero>& hero, const std::string& raidId, int32_t slotIndex);
     const std::vector<RaidScreenData>& rows() const { return m_Data; }
@@ -69,6 +79,7 @@ private:
 
     void PlaceRows();
     void UpdateShownRecords();
+    void UpdateNotification(Engine::Ref<GuiNotification> changed);
     void UpdateTime(bool forced);
     void ShowOverlay(const Engine::Ref<RaidSlot>& slot);
     void ShowInfo(const Engine::Ref<Raid>& raid);
@@ -90,6 +101,7 @@ private:
     Engine::Ref<Engine::Button> m_RefreshRecord;
     Engine::Ref<Engine::GameObject> m_EmptyList;
     Engine::Ref<RaidHeroSelectOverlayGui> m_Overlay;
+    Engine::Ref<Engine::GameObject> m_NewsBadge;
 
     Engine::Ref<RaidManager> m_RaidManager;
     Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
@@ -97,6 +109,11 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
     Engine::Ref<SearchForManager> m_SearchForManager;
+    Engine::Ref<GuiNotificationManager> m_Notifications;
+    Engine::Ref<AdvertisementManager> m_Ads;
+    Engine::Ref<Sales::SalesManager> m_Sales;
+    /// The refresh sale running when the screen was drawn: its end draws the screen again.
+    Engine::Ref<Sales::Sale> m_Sale;
     Engine::Ref<Tarnwick::Core::GUIReference<RaidInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<RaidResultDialog>> m_ResultDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<RaidRefreshDialog>> m_RefreshDialog;

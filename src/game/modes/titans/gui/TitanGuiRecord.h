@@ -5,14 +5,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/WidgetNames.h"
 #include "game/modes/titans/TitanState.h"
 
-namespace Engine {
-class Button;
-class GameObject;
-class Image;
-class Text;
-}  // namespace Engine
 namespace Tarnwick::Core {
 class GUIPooledGrid;
 class GuiPool;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/core/events/EventAggregator.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -16,6 +17,7 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/titans/TitansManager.h"
+#include "game/start/events/InterfaceSignalEvents.h"
 
 namespace Kelvo {
 
@@ -90,6 +92,12 @@ void TitanHeroScaredDialog::OnUseClicked() {
 }
 
 void TitanHeroScaredDialog::Close() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
+
+void TitanHeroScaredDialog::OnDisable() {
+    // The titan packs' offer waits for this dialog to close.
+    if (m_EventAggregator) m_EventAggregator->Publish(Engine::New<TitanScaredHeroDismissedEvent>());
+    GUIDialog::OnDisable();
+}
 
 void TitanHeroScaredDialog::OnDestroy() {
     if (std::exchange(m_Connected, false)) {

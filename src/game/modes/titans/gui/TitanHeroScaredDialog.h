@@ -37,6 +37,7 @@ private:
     void FirstInitialize() override;
     void Initialize() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void UpdateCountdown(bool forced);
     void OnUseClicked();

@@ -22,13 +22,12 @@ KELVO_REGISTER(TitanLeaderboardDialog);
 void TitanLeaderboardDialog::Describe(Engine::Type<TitanLeaderboardDialog>& type) {
     using D = TitanLeaderboardDialog;
     type.Name("Kelvo::TitanLeaderboardDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
+        .Base<AllianceActivityDialog>()
         .Field("m_Subtitle", &D::m_Subtitle)
         .Field("m_Hint", &D::m_Hint)
         .Field("m_Loading", &D::m_Loading)
         .Field("m_Grid", &D::m_Grid)
-        .Field("m_PlayerRecord", &D::m_PlayerRecord)
-        .Field("m_CloseButton", &D::m_CloseButton);
+        .Field("m_PlayerRecord", &D::m_PlayerRecord);
 }
 
 void TitanLeaderboardDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
@@ -41,11 +40,6 @@ void TitanLeaderboardDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Co
     m_Titans = std::move(titans.value);
 }
 
-void TitanLeaderboardDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
-    m_CloseButton->onClick.Add(this, &TitanLeaderboardDialog::OnClose);
-}
-
 AllianceMembersBoardOf<TitanLeaderBoardPlayerRecordGui>::Init TitanLeaderboardDialog::Draw() const {
     return [titan = m_Titan](TitanLeaderBoardPlayerRecordGui& row, int32_t position, const auto& member) {
         row.Initialize(position, member, *titan);
@@ -53,7 +47,7 @@ AllianceMembersBoardOf<TitanLeaderBoardPlayerRecordGui>::Init TitanLeaderboardDi
 }
 
 void TitanLeaderboardDialog::Initialize() {
-    GUIDialog::Initialize();
+    AllianceActivityDialog::Initialize();
     m_Titan = m_Titans && m_DialogCache ? m_Titans->data()->GetTitan(static_cast<int32_t>(m_DialogCache->titanRarity()))
                                         : nullptr;
     if (!m_Titan) return m_Board.Clear(m_Pool.get());
@@ -74,30 +68,25 @@ void TitanLeaderboardDialog::OnMembersUpdated() {
 }
 
 void TitanLeaderboardDialog::ConnectEvents() {
-    GUIDialog::ConnectEvents();
+    AllianceActivityDialog::ConnectEvents();
     if (m_Members) m_Members->MembersUpdated.Add(this, &TitanLeaderboardDialog::OnMembersUpdated);
     m_Connected = true;
 }
 
 void TitanLeaderboardDialog::DisconnectEvents() {
     if (std::exchange(m_Connected, false) && m_Members) m_Members->MembersUpdated.RemoveAll(this);
-    GUIDialog::DisconnectEvents();
-}
-
-void TitanLeaderboardDialog::OnClose() {
-    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+    AllianceActivityDialog::DisconnectEvents();
 }
 
 void TitanLeaderboardDialog::OnDisable() {
     m_Board.Clear(m_Pool.get());
     if (m_PlayerRecord) m_PlayerRecord->BeforeHide();
-    GUIDialog::OnDisable();
+    AllianceActivityDialog::OnDisable();
 }
 
 void TitanLeaderboardDialog::OnDestroy() {
     DisconnectEvents();
-    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
-    GUIDialog::OnDestroy();
+    AllianceActivityDialog::OnDestroy();
 }
 
 }  // namespace Kelvo

@@ -2,9 +2,9 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
-#include "framework/gui/windows/GUIDialog.h"
 #include "game/modes/titans/gui/TitanLeaderBoardPlayerRecordGui.h"
 #include "game/social/alliances/gui/AllianceMembersBoardOf.h"
+#include "game/social/alliances/gui/activities/AllianceActivityWindows.h"
 
 namespace Engine {
 class Button;
@@ -28,7 +28,7 @@ class TitansManager;
 
 /// A titan's leaderboard: the alliance's members by the hearts they broke of the titan's cycle and the intel they
 /// handed in, the player's own place pinned below. Opened from the titan screen for the titan in the dialog cache.
-class TitanLeaderboardDialog : public Tarnwick::Core::GUIDialog {
+class TitanLeaderboardDialog : public AllianceActivityDialog {
 public:
     static void Describe(Engine::Type<TitanLeaderboardDialog>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
@@ -37,17 +37,14 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::TitansManager>> titans);
 
 protected:
-    void FirstInitialize() override;
     void Initialize() override;
     void ConnectEvents() override;
     void DisconnectEvents() override;
-    void OnBack() override { OnClose(); }
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void OnMembersUpdated();
-    void OnClose();
     AllianceMembersBoardOf<TitanLeaderBoardPlayerRecordGui>::Init Draw() const;
 
     Engine::Ref<Engine::Text> m_Subtitle;
@@ -55,7 +52,6 @@ private:
     Engine::Ref<Engine::GameObject> m_Loading;
     Engine::Ref<Engine::RectTransform> m_Grid;
     Engine::Ref<TitanLeaderBoardPlayerRecordGui> m_PlayerRecord;
-    Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Alliances::AlliancePlayersCache> m_Members;

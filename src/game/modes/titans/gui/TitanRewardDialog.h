@@ -2,17 +2,11 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/WidgetNames.h"
 #include "framework/gui/windows/GUIDialog.h"
 #include "game/modes/titans/gui/TitanLeaderBoardPlayerRecordGui.h"
 #include "game/social/alliances/gui/AllianceMembersBoardOf.h"
 
-namespace Engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Text;
-}  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIPooledGrid;

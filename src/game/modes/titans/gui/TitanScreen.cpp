@@ -79,6 +79,7 @@ void TitanScreen::Describe(Engine::Type<TitanScreen>& type) {
         .Field("m_StaminaGrids", &S::m_StaminaGrids)
         .Field("m_TeamPower", &S::m_TeamPower)
         .Field("m_AutoFillButton", &S::m_AutoFillButton)
+        .Field("m_BestTeamPart", &S::m_BestTeamPart)
         .Field("m_PlayButton", &S::m_PlayButton)
         .Field("m_WarningPart", &S::m_WarningPart)
         .Field("m_HeroSelectOverlay", &S::m_HeroSelectOverlay);
@@ -265,11 +266,19 @@ void TitanScreen::ShowHeroes() {
             m_StaminaRows[i].Show(hero ? hero->titanStamina() : 0, hero ? hero->maxTitanStamina() : 0);
     }
     if (m_TeamPower) m_TeamPower->SetText(NumberFormatting::Format(power));
-    const auto best = AutoFillList();
-    const bool isBest = std::all_of(m_Heroes.begin(), m_Heroes.end(), [&best](const auto& hero) {
-        return !hero || std::find(best.begin(), best.end(), hero) != best.end();
+    const bool best = IsBestTeam(m_Heroes, AutoFillList());
+    if (m_AutoFillButton) m_AutoFillButton->gameObject().SetActive(!best);
+    if (m_BestTeamPart) m_BestTeamPart->SetActive(best);
+}
+
+bool TitanScreen::IsBestTeam(const std::vector<Engine::Ref<Hero>>& team,
+                             const std::vector<Engine::Ref<Hero>>& autoFill) {
+    const auto filled =
+        std::count_if(team.begin(), team.end(), [](const auto& hero) { return static_cast<bool>(hero); });
+    if (static_cast<size_t>(filled) != autoFill.size()) return false;
+    return std::all_of(team.begin(), team.end(), [&autoFill](const auto& hero) {
+        return !hero || std::find(autoFill.begin(), autoFill.end(), hero) != autoFill.end();
     });
-    if (m_AutoFillButton) m_AutoFillButton->gameObject().SetActive(!isBest);
 }
 
 void TitanScreen::UpdatePlayButton() {

@@ -4,17 +4,11 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/WidgetNames.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/modes/campaign/heroselect/TeamSlotChoice.h"
 #include "game/modes/titans/gui/TitanStaminaRow.h"
 
-namespace Engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Text;
-}  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIPooledGrid;
@@ -59,6 +53,9 @@ public:
 
     const std::vector<Engine::Ref<Hero>>& equippedHeroes() const { return m_Heroes; }
     bool isAllSlotsFilled() const;
+    /// Whether the team is the auto-fill's: as many heroes as the auto-fill list has entries (an absent leader
+    /// counts), each of them in that list.
+    static bool IsBestTeam(const std::vector<Engine::Ref<Hero>>& team, const std::vector<Engine::Ref<Hero>>& autoFill);
 
 private:
     void FirstInitialize() override;
@@ -123,6 +120,7 @@ private:
     std::vector<TitanStaminaRow> m_StaminaRows;
     Engine::Ref<Engine::Text> m_TeamPower;
     Engine::Ref<Engine::Button> m_AutoFillButton;
+    Engine::Ref<Engine::GameObject> m_BestTeamPart;
     Engine::Ref<Engine::Button> m_PlayButton;
     Engine::Ref<Engine::GameObject> m_WarningPart;
     Engine::Ref<CampaignHeroSelectOverlayGUI> m_HeroSelectOverlay;

@@ -5,6 +5,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
@@ -15,6 +16,7 @@
 #include "game/modes/titans/TitanData.h"
 #include "game/modes/titans/TitansData.h"
 #include "game/modes/titans/TitansManager.h"
+#include "game/modes/titans/gui/TitanGuiNotification.h"
 #include "game/modes/titans/gui/TitanGuiRecord.h"
 #include "game/modes/titans/gui/TitanRewardDialog.h"
 #include "game/modes/titans/gui/TitanScreen.h"
@@ -31,7 +33,8 @@ void TitansScreen::Describe(Engine::Type<TitansScreen>& type) {
         .Field("m_CloseButton", &TitansScreen::m_CloseButton)
         .Field("m_InfoButton", &TitansScreen::m_InfoButton)
         .Field("m_Records", &TitansScreen::m_Records)
-        .Field("m_Empty", &TitansScreen::m_Empty);
+        .Field("m_Empty", &TitansScreen::m_Empty)
+        .Field("m_NewsBadge", &TitansScreen::m_NewsBadge);
 }
 
 void TitansScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
@@ -39,7 +42,9 @@ void TitansScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManag
                              Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
                              Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                              Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                             Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications) {
+    m_Notifications = std::move(notifications.value);
     m_TitansManager = std::move(titansManager.value);
     m_Wallet = std::move(wallet.value);
     m_ScreenCache = std::move(screenCache.value);
@@ -62,6 +67,7 @@ void TitansScreen::FirstInitialize() {
 
 void TitansScreen::Initialize() {
     GUIScreen::Initialize();
+    UpdateNotification(nullptr);
     if (!m_TitansManager) return;
     ShowRecords();
     // The first visit after the unlock explains the titans.
@@ -86,11 +92,19 @@ void TitansScreen::ShowRecords() {
     }
 }
 
+void TitansScreen::UpdateNotification(Engine::Ref<GuiNotification> changed) {
+    // The titans' own badge is on the records.
+    if (changed.As<TitanGuiNotification>() || !m_NewsBadge) return;
+    m_NewsBadge->SetActive(m_Notifications && m_Notifications->HasOtherNotification({&typeid(TitanGuiNotification)}));
+}
+
 void TitansScreen::ConnectEvents() {
+    if (m_Notifications) m_Notifications->UpdateNotification.Add(this, &TitansScreen::UpdateNotification);
     if (m_TitansManager) m_TitansManager->DataChanged.Add(this, &TitansScreen::ShowRecords);
 }
 
 void TitansScreen::DisconnectEvents() {
+    if (m_Notifications) m_Notifications->UpdateNotification.RemoveAll(this);
     if (m_TitansManager) m_TitansManager->DataChanged.RemoveAll(this);
 }
 

@@ -20,6 +20,8 @@ class AllianceScreen;
 class DialogCache;
 class FindCurrencyDialog;
 class GameModesUnlockManager;
+class GuiNotification;
+class GuiNotificationManager;
 class ScreenCache;
 class TitanGuiRecord;
 class TitanRewardDialog;
@@ -40,7 +42,8 @@ public:
                    Engine::Optional<Engine::Ref<Wallet>> wallet, Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications = {});
 
 private:
     void FirstInitialize() override;
@@ -49,6 +52,7 @@ private:
     void OnDestroy() override;
     void OnBack() override { OnCloseClicked(); }
     void ShowRecords();
+    void UpdateNotification(Engine::Ref<GuiNotification> changed);
     void FreeRecords();
     void ConnectEvents() override;
     void DisconnectEvents() override;
@@ -62,6 +66,8 @@ private:
     Engine::Ref<Engine::Button> m_InfoButton;
     std::vector<Engine::Ref<TitanGuiRecord>> m_Records;
     Engine::Ref<Engine::GameObject> m_Empty;
+    Engine::Ref<Engine::GameObject> m_NewsBadge;
+    Engine::Ref<GuiNotificationManager> m_Notifications;
 
     Engine::Ref<Alliances::TitansManager> m_TitansManager;
     Engine::Ref<Wallet> m_Wallet;

@@ -34,7 +34,6 @@
 #include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
 #include "game/modes/titans/gui/TitansScreen.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightScreen.h"
-#include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksScreen.h"
 #include "game/social/alliances/detail/AllianceDetailScreen.h"
 #include "game/social/alliances/dialogs/AllianceMemberManageDialog.h"
@@ -62,7 +61,6 @@ using Alliances::Alliance;
 using Alliances::AllianceJoinRequestsCache;
 using Alliances::AllianceManager;
 using Alliances::AlliancePlayersCache;
-using Alliances::AllianceTasksManager;
 using Alliances::IAlliancePlayer;
 
 KELVO_REGISTER(AllianceScreen);
@@ -103,7 +101,6 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_TitansButton", &AllianceScreen::m_TitansButton)
         .Field("m_TasksButton", &AllianceScreen::m_TasksButton)
         .Field("m_PowerFightButton", &AllianceScreen::m_PowerFightButton)
-        .Field("m_TasksNotification", &AllianceScreen::m_TasksNotification)
         .Field("m_AllianceShopButton", &AllianceScreen::m_AllianceShopButton)
         .Field("m_ManageButton", &AllianceScreen::m_ManageButton)
         .Field("m_LevelButton", &AllianceScreen::m_LevelButton)
@@ -118,7 +115,6 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
                                Engine::Optional<Engine::Ref<AlliancePlayersCache>> members,
                                Engine::Optional<Engine::Ref<AllianceJoinRequestsCache>> requests,
                                Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                               Engine::Optional<Engine::Ref<AllianceTasksManager>> tasks,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                                Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store) {
     const auto guiMenu = menu.value;
@@ -129,7 +125,6 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
     m_PlayersCache = std::move(members.value);
     m_RequestsCache = std::move(requests.value);
     m_DialogCache = std::move(dialogCache.value);
-    m_TasksManager = std::move(tasks.value);
     m_Pool = std::move(pool.value);
     m_Store = std::move(store.value);
     if (guiMenu) {
@@ -205,7 +200,6 @@ void AllianceScreen::Refresh() {
     ShowChat();
     ShowOnline();
     ShowManageButton();
-    ShowTasksBadge();
 }
 
 void AllianceScreen::ShowOnline() {
@@ -366,10 +360,6 @@ void AllianceScreen::OnTasksButton() {
 
 void AllianceScreen::OnPowerFightButton() {
     if (const auto screen = m_PowerFightScreen ? m_PowerFightScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
-}
-
-void AllianceScreen::ShowTasksBadge() {
-    if (m_TasksNotification) m_TasksNotification->SetActive(m_TasksManager && m_TasksManager->notificationCount() > 0);
 }
 
 void AllianceScreen::OnTitansButton() {

@@ -26,7 +26,6 @@ class AllianceJoinRequestsCache;
 class AllianceManager;
 class AllianceStore;
 class AlliancePlayersCache;
-class AllianceTasksManager;
 class IAlliancePlayer;
 }  // namespace Kelvo::Alliances
 
@@ -63,7 +62,6 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> requests = {},
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
-                   Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> tasks = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {},
                    Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store = {});
 
@@ -86,7 +84,6 @@ private:
     void OnTitansButton();
     void OnTasksButton();
     void OnPowerFightButton();
-    void ShowTasksBadge();
     void OnShopButton();
     void ShowMembersPanel(bool shown);
     void ShowMembers();
@@ -125,7 +122,6 @@ private:
     Engine::Ref<Engine::Button> m_TitansButton;
     Engine::Ref<Engine::Button> m_TasksButton;
     Engine::Ref<Engine::Button> m_PowerFightButton;
-    Engine::Ref<Engine::GameObject> m_TasksNotification;
     Engine::Ref<Engine::Button> m_AllianceShopButton;
     Engine::Ref<Engine::Text> m_MembersButtonLabel;
     Engine::Ref<Engine::GameObject> m_ChatPanel;
@@ -157,7 +153,6 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksScreen>> m_TasksScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightScreen>> m_PowerFightScreen;
-    Engine::Ref<Alliances::AllianceTasksManager> m_TasksManager;
     Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
     Engine::Ref<Alliances::AllianceStore> m_Store;
     bool m_Connected = false;

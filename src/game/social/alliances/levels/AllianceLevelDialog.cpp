@@ -11,15 +11,11 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/module/GUIModule.h"
-#include "framework/gui/references/GUIMenu.h"
-#include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/rewards/RewardDialog.h"
 #include "game/menu/widgets/GuiScrollHelper.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
-#include "game/model/rewards/RewardManagerGui.h"
 #include "game/social/alliances/levels/AllianceLevelGuiRecord.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/model/Alliance.h"
@@ -34,25 +30,20 @@ KELVO_REGISTER(AllianceLevelDialog);
 
 void AllianceLevelDialog::Describe(Engine::Type<AllianceLevelDialog>& type) {
     type.Name("Kelvo::AllianceLevelDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
+        .Base<AllianceActivityDialog>()
         .Field("m_Level", &AllianceLevelDialog::m_Level)
         .Field("m_Progress", &AllianceLevelDialog::m_Progress)
         .Field("m_ProgressText", &AllianceLevelDialog::m_ProgressText)
         .Field("m_ScrollContentGrid", &AllianceLevelDialog::m_ScrollContentGrid)
-        .Field("m_ItemHeight", &AllianceLevelDialog::m_ItemHeight)
-        .Field("m_CloseButton", &AllianceLevelDialog::m_CloseButton);
+        .Field("m_ItemHeight", &AllianceLevelDialog::m_ItemHeight);
 }
 
 void AllianceLevelDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                                     Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
-                                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-                                    Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
-                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing) {
     m_Pool = std::move(pool.value);
     m_Alliances = std::move(alliances.value);
     m_RewardParsing = std::move(rewardParsing.value);
-    m_RewardManager = std::move(rewardManager.value);
-    if (menu.value) m_RewardDialog = menu.value->Reference<RewardDialog>();
 }
 
 int AllianceLevelDialog::ScrollIndex(const std::vector<Engine::Ref<AllianceLevel>>& levels, int32_t currentLevel,
@@ -63,13 +54,8 @@ int AllianceLevelDialog::ScrollIndex(const std::vector<Engine::Ref<AllianceLevel
     return currentLevel;
 }
 
-void AllianceLevelDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
-    m_CloseButton->onClick.Add(this, &AllianceLevelDialog::OnClose);
-}
-
 void AllianceLevelDialog::Initialize() {
-    GUIDialog::Initialize();
+    AllianceActivityDialog::Initialize();
     if (!m_Alliances || !m_Alliances->isInAlliance()) return;
     ShowHeader();
     ShowRows();
@@ -129,16 +115,13 @@ void AllianceLevelDialog::Claim(Engine::Ref<AllianceLevel> level) {
     // The rewards are shown and counted here at once; the server pays the same from its own table.
     auto rewards = m_RewardParsing->ConvertToGameRewards(&level->rewards, nullptr, false);
     m_Alliances->ClaimAllianceLevelsReward(level);
-    const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
-    if (!dialog || !m_RewardManager || !localization) return;
-    m_RewardManager->SetRewards(std::move(rewards), localization->Localize("ID_Rewards"));
-    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+    ShowRewards(std::move(rewards), "ID_Rewards");
 }
 
 void AllianceLevelDialog::OnLevelClaimed(const Engine::Ref<AllianceLevel>&) { ShowRows(); }
 
 void AllianceLevelDialog::ConnectEvents() {
-    GUIDialog::ConnectEvents();
+    AllianceActivityDialog::ConnectEvents();
     if (!m_Alliances) return;
     m_Alliances->AllianceLevelClaimed.Add(this, &AllianceLevelDialog::OnLevelClaimed);
     m_Alliances->DebugLevelChanged.Add(this, &AllianceLevelDialog::Initialize);
@@ -150,22 +133,17 @@ void AllianceLevelDialog::DisconnectEvents() {
         m_Alliances->AllianceLevelClaimed.RemoveAll(this);
         m_Alliances->DebugLevelChanged.RemoveAll(this);
     }
-    GUIDialog::DisconnectEvents();
-}
-
-void AllianceLevelDialog::OnClose() {
-    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+    AllianceActivityDialog::DisconnectEvents();
 }
 
 void AllianceLevelDialog::OnDisable() {
     ClearRows();
-    GUIDialog::OnDisable();
+    AllianceActivityDialog::OnDisable();
 }
 
 void AllianceLevelDialog::OnDestroy() {
     DisconnectEvents();
-    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
-    GUIDialog::OnDestroy();
+    AllianceActivityDialog::OnDestroy();
 }
 
 }  // namespace Kelvo

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/scene/GameObject.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/badges/GuiNotificationManager.h"
 
 namespace Kelvo {
+
+KELVO_REGISTER(AllianceActivityLook);
+
+void AllianceActivityLook::Describe(Engine::Type<AllianceActivityLook>& type) {
+    type.Name("Kelvo::AllianceActivityLook").Base<Engine::Component>().Field("m_Badge", &AllianceActivityLook::m_Badge);
+}
 
 std::string AllianceActivityLook::Countdown(const char* textId, int32_t seconds) const {
     if (!m_Localization) return {};
@@ -17,10 +25,15 @@ std::string AllianceActivityLook::Countdown(const char* textId, int32_t seconds)
 }
 
 void AllianceActivityLook::Update() {
+    ShowBadge();
     std::string look = Look();
     if (look == m_Shown) return;
     m_Shown = std::move(look);
     Show(m_Shown);
+}
+
+void AllianceActivityLook::ShowBadge() {
+    if (m_Badge) m_Badge->SetActive(m_Notifications && m_Notifications->HasNotification(&badgeKind()));
 }
 
 }  // namespace Kelvo

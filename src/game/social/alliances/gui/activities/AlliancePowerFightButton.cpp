@@ -7,6 +7,7 @@
 #include "game/model/presets/TypeGui.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightData.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
+#include "game/social/alliances/activities/powerfight/gui/PowerFightGuiNotification.h"
 
 namespace Kelvo {
 
@@ -14,7 +15,7 @@ KELVO_REGISTER(AlliancePowerFightButton);
 
 void AlliancePowerFightButton::Describe(Engine::Type<AlliancePowerFightButton>& type) {
     type.Name("Kelvo::AlliancePowerFightButton")
-        .Base<Engine::Component>()
+        .Base<AllianceActivityLook>()
         .Field("m_LoadingPart", &AlliancePowerFightButton::m_LoadingPart)
         .Field("m_FightPart", &AlliancePowerFightButton::m_FightPart)
         .Field("m_Icon", &AlliancePowerFightButton::m_Icon)
@@ -55,5 +56,7 @@ void AlliancePowerFightButton::Show(const std::string& look) {
     if (const std::string icon = ThemeIcon(); !icon.empty()) m_Icon->SetSprite(icon);
     m_TimeText->SetText(EndsIn());
 }
+
+const std::type_info& AlliancePowerFightButton::badgeKind() const { return typeid(PowerFightGuiNotification); }
 
 }  // namespace Kelvo

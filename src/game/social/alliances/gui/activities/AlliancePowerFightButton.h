@@ -20,6 +20,7 @@ public:
 private:
     std::string Look() const override;
     void Show(const std::string& look) override;
+    const std::type_info& badgeKind() const override;
     std::string EndsIn() const;
     /// The theme's element icon, else its faction's; empty without a theme.
     std::string ThemeIcon() const;

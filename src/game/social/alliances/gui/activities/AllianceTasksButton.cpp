@@ -10,6 +10,7 @@
 #include "game/social/alliances/activities/tasks/AllianceTasksData.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksTier.h"
+#include "game/social/alliances/activities/tasks/gui/AllianceTasksGuiNotification.h"
 
 namespace Kelvo {
 
@@ -19,7 +20,7 @@ KELVO_REGISTER(AllianceTasksButton);
 
 void AllianceTasksButton::Describe(Engine::Type<AllianceTasksButton>& type) {
     type.Name("Kelvo::AllianceTasksButton")
-        .Base<Engine::Component>()
+        .Base<AllianceActivityLook>()
         .Field("m_TierBackground", &AllianceTasksButton::m_TierBackground)
         .Field("m_TierText", &AllianceTasksButton::m_TierText)
         .Field("m_PointsIcon", &AllianceTasksButton::m_PointsIcon)
@@ -68,5 +69,7 @@ void AllianceTasksButton::Show(const std::string&) {
     m_PointsText->SetText(reset ? std::string() : look);
     m_TimeText->SetText(reset ? look : std::string());
 }
+
+const std::type_info& AllianceTasksButton::badgeKind() const { return typeid(AllianceTasksGuiNotification); }
 
 }  // namespace Kelvo

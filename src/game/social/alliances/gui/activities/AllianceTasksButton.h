@@ -24,6 +24,7 @@ public:
 private:
     std::string Look() const override;
     void Show(const std::string& look) override;
+    const std::type_info& badgeKind() const override;
     /// The points text of the tier the alliance works towards, or the countdown once every tier is done.
     std::string Read(int32_t& tier, bool& reset) const;
 

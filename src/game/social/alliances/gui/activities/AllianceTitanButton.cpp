@@ -11,6 +11,7 @@
 #include "game/modes/titans/TitanData.h"
 #include "game/modes/titans/TitansData.h"
 #include "game/modes/titans/TitansManager.h"
+#include "game/modes/titans/gui/TitanGuiNotification.h"
 
 namespace Kelvo {
 
@@ -20,7 +21,7 @@ KELVO_REGISTER(AllianceTitanButton);
 
 void AllianceTitanButton::Describe(Engine::Type<AllianceTitanButton>& type) {
     type.Name("Kelvo::AllianceTitanButton")
-        .Base<Engine::Component>()
+        .Base<AllianceActivityLook>()
         .Field("m_IntelIcon", &AllianceTitanButton::m_IntelIcon)
         .Field("m_TitansIcon", &AllianceTitanButton::m_TitansIcon)
         .Field("m_IntelText", &AllianceTitanButton::m_IntelText)
@@ -43,18 +44,22 @@ int32_t AllianceTitanButton::spawnedTitans() const {
     }));
 }
 
-// The titans' states and the intel are read each frame, so that a titan found by another member or the intel of a
-// reward shows at once.
-void AllianceTitanButton::Update() {
-    const int32_t intel = m_Wallet && m_Wallet->data() ? m_Wallet->data()->GetCurrency(CurrencyType::Intel) : 0;
-    const int32_t spawned = spawnedTitans();
-    if (std::pair{spawned, intel} == m_Shown) return;
-    m_Shown = {spawned, intel};
-    Show(spawned, intel);
+int32_t AllianceTitanButton::intel() const {
+    return m_Wallet && m_Wallet->data() ? m_Wallet->data()->GetCurrency(CurrencyType::Intel) : 0;
 }
 
-void AllianceTitanButton::Show(int32_t spawned, int32_t intel) {
+// The titans' states and the intel are read each frame, so that a titan found by another member or the intel of a
+// reward shows at once.
+std::string AllianceTitanButton::Look() const {
+    return std::to_string(spawnedTitans()) + "|" + std::to_string(intel());
+}
+
+const std::type_info& AllianceTitanButton::badgeKind() const { return typeid(TitanGuiNotification); }
+
+void AllianceTitanButton::Show(const std::string&) {
     if (!m_Localization) return;
+    const int32_t spawned = spawnedTitans();
+    const int32_t intel = this->intel();
     m_IntelIcon->SetActive(spawned == 0);
     m_TitansIcon->SetActive(spawned > 0);
     m_IntelText->SetText(spawned == 0

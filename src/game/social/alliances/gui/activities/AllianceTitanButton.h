@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
+#include "game/social/alliances/gui/activities/AllianceActivityLook.h"
 
 namespace Engine {
 class GameObject;
@@ -22,7 +22,7 @@ class TitansManager;
 
 /// The alliance screen's titans button's look: while no titan is out, the intel the player holds to find one; with
 /// titans out, how many.
-class AllianceTitanButton : public Engine::Component {
+class AllianceTitanButton : public AllianceActivityLook {
 public:
     static void Describe(Engine::Type<AllianceTitanButton>& type);
     void Construct(Engine::Optional<Engine::Ref<Alliances::TitansManager>> titans,
@@ -33,9 +33,10 @@ public:
     int32_t spawnedTitans() const;
 
 private:
-    void OnEnable() override { m_Shown = {-1, -1}; }
-    void Update() override;
-    void Show(int32_t spawned, int32_t intel);
+    int32_t intel() const;
+    std::string Look() const override;
+    void Show(const std::string& look) override;
+    const std::type_info& badgeKind() const override;
 
     Engine::Ref<Engine::GameObject> m_IntelIcon;
     Engine::Ref<Engine::GameObject> m_TitansIcon;
@@ -43,8 +44,6 @@ private:
     Engine::Ref<Engine::Text> m_TitansText;
     Engine::Ref<Alliances::TitansManager> m_Titans;
     Engine::Ref<Wallet> m_Wallet;
-    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
-    std::pair<int32_t, int32_t> m_Shown{-1, -1};
 };
 
 }  // namespace Kelvo

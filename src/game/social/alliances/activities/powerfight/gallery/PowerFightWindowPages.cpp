@@ -50,6 +50,10 @@ const WindowPageRegistration g_PowerFightPages[] = {
      Page("tap AlliancePowerFightScreen.m_LeaderboardButton\nwait AlliancePowerFightLeaderBoardsDialog\npass 3s\n",
           kCloseDialog),
      kStart},
+    {"window-power-fight-heroes", "windows-menu",
+     Page("tap AlliancePowerFightScreen.m_HeroesButton\nwait AlliancePowerFightRelevantHeroesDialog\npass 2s\n",
+          kCloseDialog),
+     kStart},
     {"window-power-fight-result", "windows-menu", ResultPage(), kStart},
 };
 

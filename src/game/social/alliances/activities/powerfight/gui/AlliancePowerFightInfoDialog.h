@@ -2,10 +2,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "framework/gui/windows/GUIDialog.h"
+#include "game/social/alliances/gui/activities/AllianceActivityWindows.h"
 
 namespace Engine {
-class Button;
 class Text;
 }  // namespace Engine
 
@@ -13,26 +12,19 @@ namespace Kelvo {
 
 /// How the power fight works: theme heroes' upgrades fill the pool, a daily submission counts for the alliance,
 /// and the alliances of a group are ranked by their points. Opens by itself at the first visit.
-class AlliancePowerFightInfoDialog : public Tarnwick::Core::GUIDialog {
+class AlliancePowerFightInfoDialog : public AllianceActivityDialog {
 public:
     static void Describe(Engine::Type<AlliancePowerFightInfoDialog>& type) {
         type.Name("Kelvo::AlliancePowerFightInfoDialog")
-            .Base<Tarnwick::Core::GUIDialog>()
-            .Field("m_PositionTexts", &AlliancePowerFightInfoDialog::m_PositionTexts)
-            .Field("m_CloseButton", &AlliancePowerFightInfoDialog::m_CloseButton);
+            .Base<AllianceActivityDialog>()
+            .Field("m_PositionTexts", &AlliancePowerFightInfoDialog::m_PositionTexts);
     }
 
 protected:
-    void FirstInitialize() override;
     void Initialize() override;
-    void OnBack() override { OnClose(); }
-    void OnDestroy() override;
 
 private:
-    void OnClose();
-
     std::vector<Engine::Ref<Engine::Text>> m_PositionTexts;
-    Engine::Ref<Engine::Button> m_CloseButton;
 };
 
 }  // namespace Kelvo

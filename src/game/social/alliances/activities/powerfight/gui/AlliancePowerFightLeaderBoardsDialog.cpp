@@ -30,7 +30,7 @@ KELVO_REGISTER(AlliancePowerFightLeaderBoardsDialog);
 void AlliancePowerFightLeaderBoardsDialog::Describe(Engine::Type<AlliancePowerFightLeaderBoardsDialog>& type) {
     using D = AlliancePowerFightLeaderBoardsDialog;
     type.Name("Kelvo::AlliancePowerFightLeaderBoardsDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
+        .Base<AllianceActivityDialog>()
         .Field("m_Loading", &D::m_Loading)
         .Field("m_RankPart", &D::m_RankPart)
         .Field("m_RankIcon", &D::m_RankIcon)
@@ -46,8 +46,7 @@ void AlliancePowerFightLeaderBoardsDialog::Describe(Engine::Type<AlliancePowerFi
         .Field("m_LeftButton", &D::m_LeftButton)
         .Field("m_LeftText", &D::m_LeftText)
         .Field("m_RightButton", &D::m_RightButton)
-        .Field("m_RightText", &D::m_RightText)
-        .Field("m_CloseButton", &D::m_CloseButton);
+        .Field("m_RightText", &D::m_RightText);
 }
 
 void AlliancePowerFightLeaderBoardsDialog::Construct(
@@ -62,17 +61,16 @@ void AlliancePowerFightLeaderBoardsDialog::Construct(
 }
 
 void AlliancePowerFightLeaderBoardsDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
+    AllianceActivityDialog::FirstInitialize();
     m_RankRewardsButton->onClick.Add(this, &AlliancePowerFightLeaderBoardsDialog::OnRankRewards);
     m_LeftButton->onClick.Add(this, [this] { Step(-1); });
     m_RightButton->onClick.Add(this, [this] { Step(1); });
-    m_CloseButton->onClick.Add(this, &AlliancePowerFightLeaderBoardsDialog::OnClose);
     // The group browsed stays from one showing to the next; it starts at the player's own.
     if (m_Manager) m_ShownGroup = m_Manager->data()->currentGroupNumber();
 }
 
 void AlliancePowerFightLeaderBoardsDialog::Initialize() {
-    GUIDialog::Initialize();
+    AllianceActivityDialog::Initialize();
     if (!m_Manager || !m_Manager->data()->hasDefinition() || m_Manager->data()->groups().empty()) return;
     m_ShownGroup = std::clamp(m_ShownGroup, 0, m_Manager->data()->maxGroup());
     ShowRank();
@@ -161,7 +159,7 @@ void AlliancePowerFightLeaderBoardsDialog::OnDataUpdated(const std::string& id) 
 }
 
 void AlliancePowerFightLeaderBoardsDialog::ConnectEvents() {
-    GUIDialog::ConnectEvents();
+    AllianceActivityDialog::ConnectEvents();
     if (m_Cache) m_Cache->DataUpdated.Add(this, &AlliancePowerFightLeaderBoardsDialog::OnDataUpdated);
     if (m_Manager)
         m_LoadingSubscription = m_Manager->isDataLoading().Subscribe([this](const bool&) {
@@ -173,7 +171,7 @@ void AlliancePowerFightLeaderBoardsDialog::ConnectEvents() {
 void AlliancePowerFightLeaderBoardsDialog::DisconnectEvents() {
     if (std::exchange(m_Connected, false) && m_Cache) m_Cache->DataUpdated.RemoveAll(this);
     m_LoadingSubscription.Dispose();
-    GUIDialog::DisconnectEvents();
+    AllianceActivityDialog::DisconnectEvents();
 }
 
 void AlliancePowerFightLeaderBoardsDialog::OnRankRewards() {
@@ -181,21 +179,17 @@ void AlliancePowerFightLeaderBoardsDialog::OnRankRewards() {
         m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
-void AlliancePowerFightLeaderBoardsDialog::OnClose() {
-    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
-}
-
 void AlliancePowerFightLeaderBoardsDialog::OnDisable() {
     m_Rows.Clear(m_Pool.get());
     if (m_Pinned) m_Pinned->BeforeHide();
     if (m_Rewards) m_Rewards->Clear();
-    GUIDialog::OnDisable();
+    AllianceActivityDialog::OnDisable();
 }
 
 void AlliancePowerFightLeaderBoardsDialog::OnDestroy() {
-    for (const auto& button : {m_RankRewardsButton, m_LeftButton, m_RightButton, m_CloseButton})
+    for (const auto& button : {m_RankRewardsButton, m_LeftButton, m_RightButton})
         if (button) button->onClick.RemoveAll(this);
-    GUIDialog::OnDestroy();
+    AllianceActivityDialog::OnDestroy();
 }
 
 }  // namespace Kelvo

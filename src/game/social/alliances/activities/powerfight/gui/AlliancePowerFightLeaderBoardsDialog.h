@@ -3,8 +3,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Disposable.h"
-#include "framework/gui/windows/GUIDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightAllianceRows.h"
+#include "game/social/alliances/gui/activities/AllianceActivityWindows.h"
 
 namespace Engine {
 class Button;
@@ -33,7 +33,7 @@ class AlliancePowerFightManager;
 
 /// Where the alliance stands in the power fight: the rank its place earns now with the rewards of the next better
 /// rank, and the alliances of any group, browsed group by group, the own alliance pinned below its group's list.
-class AlliancePowerFightLeaderBoardsDialog : public Tarnwick::Core::GUIDialog {
+class AlliancePowerFightLeaderBoardsDialog : public AllianceActivityDialog {
 public:
     static void Describe(Engine::Type<AlliancePowerFightLeaderBoardsDialog>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
@@ -46,7 +46,6 @@ protected:
     void Initialize() override;
     void ConnectEvents() override;
     void DisconnectEvents() override;
-    void OnBack() override { OnClose(); }
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -58,7 +57,6 @@ private:
     void Step(int32_t by);
     void OnDataUpdated(const std::string& id);
     void OnRankRewards();
-    void OnClose();
 
     Engine::Ref<Engine::GameObject> m_Loading;
     Engine::Ref<Engine::GameObject> m_RankPart;
@@ -76,7 +74,6 @@ private:
     Engine::Ref<Engine::Text> m_LeftText;
     Engine::Ref<Engine::Button> m_RightButton;
     Engine::Ref<Engine::Text> m_RightText;
-    Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Alliances::AlliancePowerFightManager> m_Manager;

@@ -10,13 +10,9 @@
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
-#include "framework/gui/references/GUIMenu.h"
-#include "framework/gui/references/GUIReference.h"
 #include "game/menu/events/rewards/EventRewardCardsGui.h"
 #include "game/menu/presets/KelvoColors.h"
-#include "game/menu/rewards/RewardDialog.h"
 #include "game/model/rewards/GameReward.h"
-#include "game/model/rewards/RewardManagerGui.h"
 #include "game/modes/leaderboards/LeaderBoardItemAlliance.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightData.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
@@ -35,7 +31,7 @@ using Tarnwick::Core::NumberFormatting;
 void AlliancePowerFightResultDialog::Describe(Engine::Type<AlliancePowerFightResultDialog>& type) {
     using D = AlliancePowerFightResultDialog;
     type.Name("Kelvo::AlliancePowerFightResultDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
+        .Base<AllianceActivityDialog>()
         .Field("m_PositionRecord", &D::m_PositionRecord)
         .Field("m_TopMemberText", &D::m_TopMemberText)
         .Field("m_RankIcon", &D::m_RankIcon)
@@ -46,29 +42,23 @@ void AlliancePowerFightResultDialog::Describe(Engine::Type<AlliancePowerFightRes
         .Field("m_Rewards", &D::m_Rewards)
         .Field("m_AlliancesGrid", &D::m_AlliancesGrid)
         .Field("m_EmptyText", &D::m_EmptyText)
-        .Field("m_ClaimButton", &D::m_ClaimButton)
-        .Field("m_CloseButton", &D::m_CloseButton);
+        .Field("m_ClaimButton", &D::m_ClaimButton);
 }
 
 void AlliancePowerFightResultDialog::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
-    Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager) {
     m_Pool = std::move(pool.value);
     m_Manager = std::move(manager.value);
-    m_RewardManager = std::move(rewardManager.value);
-    if (menu.value) m_RewardDialog = menu.value->Reference<RewardDialog>();
 }
 
 void AlliancePowerFightResultDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
+    AllianceActivityDialog::FirstInitialize();
     m_ClaimButton->onClick.Add(this, &AlliancePowerFightResultDialog::OnClaim);
-    m_CloseButton->onClick.Add(this, &AlliancePowerFightResultDialog::OnClose);
 }
 
 void AlliancePowerFightResultDialog::Initialize() {
-    GUIDialog::Initialize();
+    AllianceActivityDialog::Initialize();
     const auto result = m_Manager ? m_Manager->data()->resultData() : nullptr;
     if (!result) return;
     const auto rank = result->GetRank(result->yourAlliancePosition(), result->alliancesCount());
@@ -105,37 +95,31 @@ void AlliancePowerFightResultDialog::ShowContribution() {
     m_RewardsTitle->SetColor(enough ? KelvoColors::azure() : KelvoColors::redLowContribution());
     m_RewardsGroup->SetAlpha(enough ? 1.0f : 0.5f);
     m_ClaimButton->gameObject().SetActive(enough);
-    m_CloseButton->gameObject().SetActive(!enough);
+    closeButton()->gameObject().SetActive(!enough);
 }
 
 void AlliancePowerFightResultDialog::OnClaim() {
     const auto result = m_Manager ? m_Manager->data()->resultData() : nullptr;
     if (!result || !m_Manager->data()->hasResult()) return;
-    const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
     m_Manager->data()->ProcessResult(true);
-    if (dialog && m_RewardManager && localization) {
-        m_RewardManager->SetRewards(result->rewards(), localization->Localize("ID_PowerFightRewards"));
-        m_GuiModule->SwitchDialog(dialog.As<Tarnwick::Core::GUIDialog>(), Engine::Ref<Tarnwick::Core::GUIDialog>(this));
-        return;
-    }
     OnClose();
+    ShowRewards(result->rewards(), "ID_PowerFightRewards");
 }
 
 void AlliancePowerFightResultDialog::OnClose() {
     if (m_Manager && m_Manager->data()->hasResult()) m_Manager->data()->ProcessResult(false);
-    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+    AllianceActivityDialog::OnClose();
 }
 
 void AlliancePowerFightResultDialog::OnDisable() {
     m_Rows.Clear(m_Pool.get());
     if (m_Rewards) m_Rewards->Clear();
-    GUIDialog::OnDisable();
+    AllianceActivityDialog::OnDisable();
 }
 
 void AlliancePowerFightResultDialog::OnDestroy() {
     if (m_ClaimButton) m_ClaimButton->onClick.RemoveAll(this);
-    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
-    GUIDialog::OnDestroy();
+    AllianceActivityDialog::OnDestroy();
 }
 
 }  // namespace Kelvo

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "framework/gui/windows/GUIDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightAllianceRows.h"
+#include "game/social/alliances/gui/activities/AllianceActivityWindows.h"
 
 namespace Engine {
 class Button;
@@ -14,18 +14,13 @@ class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
-class GUIMenu;
 class GuiPool;
-template <class T>
-class GUIReference;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class EventRewardCardsGui;
 class PowerFightAllianceLeaderBoardRecordGui;
-class RewardDialog;
-class RewardManagerGui;
 
 namespace Alliances {
 class AlliancePowerFightManager;
@@ -34,26 +29,23 @@ class AlliancePowerFightManager;
 /// The end of the alliance's last power fight: its place and rank, the member who submitted most, the group's
 /// final board, and the member's rewards, claimed here; a member who contributed too little is told so and only
 /// closes it. Either way the result is consumed.
-class AlliancePowerFightResultDialog : public Tarnwick::Core::GUIDialog {
+class AlliancePowerFightResultDialog : public AllianceActivityDialog {
 public:
     static void Describe(Engine::Type<AlliancePowerFightResultDialog>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                   Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
-                   Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager);
 
 protected:
     void FirstInitialize() override;
     void Initialize() override;
-    void OnBack() override { OnClose(); }
     void OnDisable() override;
     void OnDestroy() override;
+    void OnClose() override;
 
 private:
     void ShowRank();
     void ShowContribution();
     void OnClaim();
-    void OnClose();
 
     Engine::Ref<PowerFightAllianceLeaderBoardRecordGui> m_PositionRecord;
     Engine::Ref<Engine::Text> m_TopMemberText;
@@ -66,12 +58,9 @@ private:
     Engine::Ref<Engine::RectTransform> m_AlliancesGrid;
     Engine::Ref<Engine::GameObject> m_EmptyText;
     Engine::Ref<Engine::Button> m_ClaimButton;
-    Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Alliances::AlliancePowerFightManager> m_Manager;
-    Engine::Ref<RewardManagerGui> m_RewardManager;
-    Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
     PowerFightAllianceRows m_Rows;
 };
 

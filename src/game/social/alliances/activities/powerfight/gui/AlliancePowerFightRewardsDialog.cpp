@@ -10,7 +10,6 @@
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
-#include "framework/gui/module/GUIModule.h"
 #include "game/menu/shell/WaitingGui.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightCache.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightData.h"
@@ -25,12 +24,11 @@ KELVO_REGISTER(AlliancePowerFightRewardsDialog);
 void AlliancePowerFightRewardsDialog::Describe(Engine::Type<AlliancePowerFightRewardsDialog>& type) {
     using D = AlliancePowerFightRewardsDialog;
     type.Name("Kelvo::AlliancePowerFightRewardsDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
+        .Base<AllianceActivityDialog>()
         .Field("m_Subtitle", &D::m_Subtitle)
         .Field("m_Loading", &D::m_Loading)
         .Field("m_Waiting", &D::m_Waiting)
-        .Field("m_Grid", &D::m_Grid)
-        .Field("m_CloseButton", &D::m_CloseButton);
+        .Field("m_Grid", &D::m_Grid);
 }
 
 void AlliancePowerFightRewardsDialog::Construct(
@@ -42,13 +40,8 @@ void AlliancePowerFightRewardsDialog::Construct(
     m_Cache = std::move(cache.value);
 }
 
-void AlliancePowerFightRewardsDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
-    m_CloseButton->onClick.Add(this, &AlliancePowerFightRewardsDialog::OnClose);
-}
-
 void AlliancePowerFightRewardsDialog::Initialize() {
-    GUIDialog::Initialize();
+    AllianceActivityDialog::Initialize();
     if (!m_Manager) return;
     m_IsLoading = m_Manager->dataLoading();
     m_Loading->SetActive(m_IsLoading);
@@ -103,7 +96,7 @@ void AlliancePowerFightRewardsDialog::UpdateTime(int32_t remainingSeconds, bool 
 }
 
 void AlliancePowerFightRewardsDialog::ConnectEvents() {
-    GUIDialog::ConnectEvents();
+    AllianceActivityDialog::ConnectEvents();
     if (m_Cache) m_Cache->DataUpdated.Add(this, &AlliancePowerFightRewardsDialog::OnDataUpdated);
     if (m_Manager)
         m_LoadingSubscription = m_Manager->isDataLoading().Subscribe([this](const bool& loading) {
@@ -115,7 +108,7 @@ void AlliancePowerFightRewardsDialog::ConnectEvents() {
 void AlliancePowerFightRewardsDialog::DisconnectEvents() {
     if (std::exchange(m_Connected, false) && m_Cache) m_Cache->DataUpdated.RemoveAll(this);
     m_LoadingSubscription.Dispose();
-    GUIDialog::DisconnectEvents();
+    AllianceActivityDialog::DisconnectEvents();
 }
 
 void AlliancePowerFightRewardsDialog::ClearRows() {
@@ -125,18 +118,9 @@ void AlliancePowerFightRewardsDialog::ClearRows() {
     }
 }
 
-void AlliancePowerFightRewardsDialog::OnClose() {
-    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
-}
-
 void AlliancePowerFightRewardsDialog::OnDisable() {
     ClearRows();
-    GUIDialog::OnDisable();
-}
-
-void AlliancePowerFightRewardsDialog::OnDestroy() {
-    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
-    GUIDialog::OnDestroy();
+    AllianceActivityDialog::OnDisable();
 }
 
 }  // namespace Kelvo

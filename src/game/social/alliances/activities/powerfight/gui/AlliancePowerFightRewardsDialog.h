@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Disposable.h"
-#include "framework/gui/windows/GUIDialog.h"
+#include "game/social/alliances/gui/activities/AllianceActivityWindows.h"
 
 namespace Engine {
 class Button;
@@ -29,7 +29,7 @@ class PowerFightRank;
 
 /// The ranks of the alliance's power-fight group with their rewards, the rank the alliance holds now marked, and
 /// how long the fight still runs.
-class AlliancePowerFightRewardsDialog : public Tarnwick::Core::GUIDialog {
+class AlliancePowerFightRewardsDialog : public AllianceActivityDialog {
 public:
     static void Describe(Engine::Type<AlliancePowerFightRewardsDialog>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
@@ -39,26 +39,21 @@ public:
     void UpdateTime(int32_t remainingSeconds, bool forced);
 
 protected:
-    void FirstInitialize() override;
     void Initialize() override;
     void Update() override;
     void ConnectEvents() override;
     void DisconnectEvents() override;
-    void OnBack() override { OnClose(); }
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void OnDataUpdated(const std::string& groupId);
     void ReadCurrentRank();
     void ClearRows();
-    void OnClose();
 
     Engine::Ref<Engine::Text> m_Subtitle;
     Engine::Ref<Engine::GameObject> m_Loading;
     Engine::Ref<WaitingGui> m_Waiting;
     Engine::Ref<Engine::RectTransform> m_Grid;
-    Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Alliances::AlliancePowerFightManager> m_Manager;

@@ -14,20 +14,17 @@
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
-#include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/presets/KelvoColors.h"
-#include "game/menu/rewards/RewardDialog.h"
 #include "game/menu/shell/WaitingGui.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
-#include "game/model/rewards/RewardManagerGui.h"
 #include "game/modes/leaderboards/LeaderBoardItemAlliance.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightCache.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightData.h"
@@ -37,11 +34,11 @@
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightInfoDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightLeaderBoardsDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightMissedSubmissionsDialog.h"
+#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightRelevantHeroesDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightResultDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightRewardsDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightSubmissionRecord.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightAllianceLeaderBoardRecordGui.h"
-#include "game/social/alliances/gui/AllianceScreen.h"
 
 namespace Kelvo {
 
@@ -60,15 +57,15 @@ constexpr double kCarouselFade = 0.2;
 void AlliancePowerFightScreen::Describe(Engine::Type<AlliancePowerFightScreen>& type) {
     using S = AlliancePowerFightScreen;
     type.Name("Kelvo::AlliancePowerFightScreen")
-        .Base<Tarnwick::Core::GUIScreen>()
+        .Base<AllianceActivityScreen>()
         .Field("m_LoadingPart", &S::m_LoadingPart)
         .Field("m_PowerFightPart", &S::m_PowerFightPart)
         .Field("m_Waiting", &S::m_Waiting)
         .Field("m_InfoButton", &S::m_InfoButton)
         .Field("m_RewardsButton", &S::m_RewardsButton)
         .Field("m_LeaderboardButton", &S::m_LeaderboardButton)
+        .Field("m_HeroesButton", &S::m_HeroesButton)
         .Field("m_SubmitButton", &S::m_SubmitButton)
-        .Field("m_CloseButton", &S::m_CloseButton)
         .Field("m_EndsInText", &S::m_EndsInText)
         .Field("m_MiddleBackground", &S::m_MiddleBackground)
         .Field("m_Glows", &S::m_Glows)
@@ -86,28 +83,21 @@ void AlliancePowerFightScreen::Describe(Engine::Type<AlliancePowerFightScreen>& 
         .Field("m_DayResetText", &S::m_DayResetText);
 }
 
-void AlliancePowerFightScreen::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                                         Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
+void AlliancePowerFightScreen::Construct(Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
                                          Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightCache>> cache,
-                                         Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                                          Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-                                         Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
                                          Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
-    m_Pool = std::move(pool.value);
     m_Manager = std::move(manager.value);
     m_Cache = std::move(cache.value);
-    m_Unlocks = std::move(unlocks.value);
     m_RewardParsing = std::move(rewardParsing.value);
-    m_RewardManager = std::move(rewardManager.value);
     const auto& guiMenu = menu.value;
     if (!guiMenu) return;
-    m_AllianceScreen = guiMenu->Reference<AllianceScreen>();
     m_InfoDialog = guiMenu->Reference<AlliancePowerFightInfoDialog>();
     m_RewardsDialog = guiMenu->Reference<AlliancePowerFightRewardsDialog>();
     m_LeaderboardDialog = guiMenu->Reference<AlliancePowerFightLeaderBoardsDialog>();
     m_ResultDialog = guiMenu->Reference<AlliancePowerFightResultDialog>();
     m_MissedDialog = guiMenu->Reference<AlliancePowerFightMissedSubmissionsDialog>();
-    m_RewardDialog = guiMenu->Reference<RewardDialog>();
+    m_HeroesDialog = guiMenu->Reference<AlliancePowerFightRelevantHeroesDialog>();
 }
 
 const char* AlliancePowerFightScreen::DayResetKey(bool submittedToday, bool lastDay, int32_t pool) {
@@ -116,17 +106,16 @@ const char* AlliancePowerFightScreen::DayResetKey(bool submittedToday, bool last
 }
 
 void AlliancePowerFightScreen::FirstInitialize() {
-    GUIScreen::FirstInitialize();
-    if (std::exchange(m_Connected, true)) return;
-    m_InfoButton->onClick.Add(this, [this] { Open(m_InfoDialog); });
-    m_RewardsButton->onClick.Add(this, [this] { Open(m_RewardsDialog); });
-    m_LeaderboardButton->onClick.Add(this, [this] { Open(m_LeaderboardDialog); });
-    m_SubmitButton->onClick.Add(this, &AlliancePowerFightScreen::Submit);
-    m_CloseButton->onClick.Add(this, &AlliancePowerFightScreen::OnClose);
+    AllianceActivityScreen::FirstInitialize();
+    OpensOnClick(m_InfoButton, m_InfoDialog);
+    OpensOnClick(m_RewardsButton, m_RewardsDialog);
+    OpensOnClick(m_LeaderboardButton, m_LeaderboardDialog);
+    OpensOnClick(m_HeroesButton, m_HeroesDialog);
+    Wire(m_SubmitButton, [this] { Submit(); });
 }
 
 void AlliancePowerFightScreen::Initialize() {
-    GUIScreen::Initialize();
+    AllianceActivityScreen::Initialize();
     if (!m_Manager || !m_Manager->data()->hasDefinition()) return;
     const auto& data = *m_Manager->data();
     m_WasLoading = m_Manager->dataLoading();
@@ -279,22 +268,13 @@ void AlliancePowerFightScreen::OpenArrivalDialog() {
 void AlliancePowerFightScreen::Submit() {
     // A second tap before the screen redraws submits nothing, and so is paid nothing.
     if (!m_Manager || !m_Manager->data()->Submit()) return;
-    const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
-    if (dialog && m_RewardParsing && m_RewardManager && localization) {
+    if (m_RewardParsing) {
         auto reward = Engine::New<DatabaseReward>();
         reward->type = RewardType::Soft;
         reward->amount = m_Manager->softPriceForSubmission();
-        m_RewardManager->SetRewards({m_RewardParsing->ConvertToGameReward(reward)},
-                                    localization->Localize("ID_SubmissionReward"));
-        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+        ShowRewards({m_RewardParsing->ConvertToGameReward(reward)}, "ID_SubmissionReward");
     }
     Initialize();
-}
-
-template <class Dialog>
-void AlliancePowerFightScreen::Open(const Engine::Ref<Tarnwick::Core::GUIReference<Dialog>>& reference) {
-    if (const auto dialog = reference ? reference->Value() : nullptr)
-        m_GuiModule->ShowDialog(dialog.template As<Tarnwick::Core::GUIDialog>());
 }
 
 void AlliancePowerFightScreen::OnLoadingChanged(bool loading) {
@@ -302,7 +282,7 @@ void AlliancePowerFightScreen::OnLoadingChanged(bool loading) {
 }
 
 void AlliancePowerFightScreen::ConnectEvents() {
-    GUIScreen::ConnectEvents();
+    AllianceActivityScreen::ConnectEvents();
     if (m_Cache) {
         m_Cache->DataUpdated.Add(this, &AlliancePowerFightScreen::DrawTopAlliances);
         m_Cache->StartRefreshing();
@@ -318,12 +298,7 @@ void AlliancePowerFightScreen::DisconnectEvents() {
         m_Cache->StopRefreshing();
     }
     m_LoadingSubscription.Dispose();
-    GUIScreen::DisconnectEvents();
-}
-
-void AlliancePowerFightScreen::OnClose() {
-    if (const auto screen = m_AllianceScreen ? m_AllianceScreen->Value() : nullptr)
-        m_GuiModule->ShowScreen(screen.As<Tarnwick::Core::GUIScreen>());
+    AllianceActivityScreen::DisconnectEvents();
 }
 
 void AlliancePowerFightScreen::OnDisable() {
@@ -331,15 +306,7 @@ void AlliancePowerFightScreen::OnDisable() {
     for (const auto& record : m_TopRecords)
         if (record) record->BeforeHide();
     m_CarouselIndex = -1;
-    GUIScreen::OnDisable();
-}
-
-void AlliancePowerFightScreen::OnDestroy() {
-    if (std::exchange(m_Connected, false)) {
-        for (const auto& button : {m_InfoButton, m_RewardsButton, m_LeaderboardButton, m_SubmitButton, m_CloseButton})
-            if (button) button->onClick.RemoveAll(this);
-    }
-    GUIScreen::OnDestroy();
+    AllianceActivityScreen::OnDisable();
 }
 
 }  // namespace Kelvo

@@ -4,39 +4,29 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Disposable.h"
-#include "framework/gui/windows/GUIScreen.h"
+#include "game/social/alliances/gui/activities/AllianceActivityWindows.h"
 
 namespace Engine {
-class Button;
 class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
 class Text;
 }  // namespace Engine
-namespace Tarnwick::Core {
-class GUIMenu;
-class GuiPool;
-template <class T>
-class GUIReference;
-}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
-class AllianceScreen;
 class AlliancePowerFightInfoDialog;
 class AlliancePowerFightLeaderBoardsDialog;
 class AlliancePowerFightMissedSubmissionsDialog;
+class AlliancePowerFightRelevantHeroesDialog;
 class AlliancePowerFightResultDialog;
 class AlliancePowerFightRewardsDialog;
 class AlliancePowerFightSubmissionRecord;
-class GameModesUnlockManager;
 class GameRewardParsing;
 class Hero;
 class HeroSmallCardSimplified;
 class PowerFightAllianceLeaderBoardRecordGui;
-class RewardDialog;
-class RewardManagerGui;
 class WaitingGui;
 
 namespace Alliances {
@@ -47,15 +37,12 @@ class AlliancePowerFightManager;
 /// The running power fight: its theme and the heroes that count for it, the time left, the top alliances of the
 /// player's group, one record per day, and the submission of the points gathered today. Arriving, it shows the
 /// last fight's result, the rules at the first visit or the days missed, whichever comes first.
-class AlliancePowerFightScreen : public Tarnwick::Core::GUIScreen {
+class AlliancePowerFightScreen : public AllianceActivityScreen {
 public:
     static void Describe(Engine::Type<AlliancePowerFightScreen>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                   Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
+    void Construct(Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
                    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightCache>> cache,
-                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-                   Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     /// The key of the day-reset line: what the member can do before the day ends.
@@ -66,8 +53,6 @@ private:
     void Initialize() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
-    void OnBack() override { OnClose(); }
     void ConnectEvents() override;
     void DisconnectEvents() override;
 
@@ -82,9 +67,6 @@ private:
     void OpenArrivalDialog();
     void Submit();
     void OnLoadingChanged(bool loading);
-    void OnClose();
-    template <class Dialog>
-    void Open(const Engine::Ref<Tarnwick::Core::GUIReference<Dialog>>& reference);
 
     Engine::Ref<Engine::GameObject> m_LoadingPart;
     Engine::Ref<Engine::GameObject> m_PowerFightPart;
@@ -92,8 +74,8 @@ private:
     Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Button> m_RewardsButton;
     Engine::Ref<Engine::Button> m_LeaderboardButton;
+    Engine::Ref<Engine::Button> m_HeroesButton;
     Engine::Ref<Engine::Button> m_SubmitButton;
-    Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Text> m_EndsInText;
     Engine::Ref<Engine::Image> m_MiddleBackground;
     std::vector<Engine::Ref<Engine::Image>> m_Glows;
@@ -110,19 +92,15 @@ private:
     Engine::Ref<Engine::Text> m_SubmitValue;
     Engine::Ref<Engine::Text> m_DayResetText;
 
-    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Alliances::AlliancePowerFightManager> m_Manager;
     Engine::Ref<Alliances::AlliancePowerFightCache> m_Cache;
-    Engine::Ref<GameModesUnlockManager> m_Unlocks;
     Engine::Ref<GameRewardParsing> m_RewardParsing;
-    Engine::Ref<RewardManagerGui> m_RewardManager;
-    Engine::Ref<Tarnwick::Core::GUIReference<AllianceScreen>> m_AllianceScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightRewardsDialog>> m_RewardsDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightLeaderBoardsDialog>> m_LeaderboardDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightResultDialog>> m_ResultDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightMissedSubmissionsDialog>> m_MissedDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightRelevantHeroesDialog>> m_HeroesDialog;
     std::vector<Engine::Ref<AlliancePowerFightSubmissionRecord>> m_Days;
     std::vector<Engine::Ref<Hero>> m_Heroes;
     Engine::Disposable m_LoadingSubscription;
@@ -131,7 +109,6 @@ private:
     int32_t m_CarouselIndex = -1;
     double m_NextCarouselChange = 0;
     bool m_WasLoading = false;
-    bool m_Connected = false;
 };
 
 }  // namespace Kelvo

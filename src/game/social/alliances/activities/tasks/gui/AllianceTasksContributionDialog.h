@@ -2,8 +2,9 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
-#include "framework/gui/windows/GUIDialog.h"
+#include "engine/tasks/Disposable.h"
 #include "game/social/alliances/gui/AllianceMembersBoardOf.h"
+#include "game/social/alliances/gui/activities/AllianceActivityWindows.h"
 
 namespace Engine {
 class Button;
@@ -20,41 +21,46 @@ class AllianceTasksContributionPlayerRecordGUI;
 
 namespace Alliances {
 class AlliancePlayersCache;
+class AlliancePowerFightManager;
 class IAlliancePlayer;
 }  // namespace Alliances
 
 /// The alliance's members ranked by their alliance-task points, the player's own place pinned below the list.
-class AllianceTasksContributionDialog : public Tarnwick::Core::GUIDialog {
+/// While the power fight's data reloads, the members' records are being replaced, so only the loading look shows.
+class AllianceTasksContributionDialog : public AllianceActivityDialog {
 public:
     static void Describe(Engine::Type<AllianceTasksContributionDialog>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                   Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members) {
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members,
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight) {
         m_Pool = std::move(pool.value);
         m_Members = std::move(members.value);
+        m_PowerFight = std::move(powerFight.value);
     }
 
 protected:
-    void FirstInitialize() override;
     void Initialize() override;
     void ConnectEvents() override;
     void DisconnectEvents() override;
-    void OnBack() override { OnClose(); }
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void OnMembersUpdated();
-    void OnClose();
+    void OnPowerFightLoading(bool loading);
+    bool powerFightLoading() const;
     static void Draw(AllianceTasksContributionPlayerRecordGUI& row, int32_t position,
                      const Engine::Ref<Alliances::IAlliancePlayer>& member);
 
     Engine::Ref<Engine::GameObject> m_Loading;
     Engine::Ref<Engine::RectTransform> m_Grid;
     Engine::Ref<AllianceTasksContributionPlayerRecordGUI> m_PlayerRecord;
-    Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Alliances::AlliancePlayersCache> m_Members;
+    Engine::Ref<Alliances::AlliancePowerFightManager> m_PowerFight;
+    Engine::Disposable m_LoadingSubscription;
+    bool m_WasLoading = false;
     AllianceMembersBoardOf<AllianceTasksContributionPlayerRecordGUI> m_Board;
     bool m_Connected = false;
 };

@@ -12,15 +12,12 @@
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
-#include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
-#include "game/menu/rewards/RewardDialog.h"
 #include "game/menu/tasks/TasksScreen.h"
 #include "game/model/objectives/Objective.h"
 #include "game/model/rewards/GameReward.h"
-#include "game/model/rewards/RewardManagerGui.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksData.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
@@ -30,7 +27,6 @@
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksObjectiveGuiRecord.h"
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksTierRecordGui.h"
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksTierRewardDialog.h"
-#include "game/social/alliances/gui/AllianceScreen.h"
 
 namespace Kelvo {
 
@@ -41,34 +37,25 @@ using Tarnwick::Core::NumberFormatting;
 void AllianceTasksScreen::Describe(Engine::Type<AllianceTasksScreen>& type) {
     using S = AllianceTasksScreen;
     type.Name("Kelvo::AllianceTasksScreen")
-        .Base<Tarnwick::Core::GUIScreen>()
+        .Base<AllianceActivityScreen>()
         .Field("m_InfoButton", &S::m_InfoButton)
         .Field("m_TimeText", &S::m_TimeText)
         .Field("m_RewardsButton", &S::m_RewardsButton)
         .Field("m_ContributionButton", &S::m_ContributionButton)
         .Field("m_TierPanel", &S::m_TierPanel)
-        .Field("m_Grid", &S::m_Grid)
-        .Field("m_CloseButton", &S::m_CloseButton);
+        .Field("m_Grid", &S::m_Grid);
 }
 
-void AllianceTasksScreen::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                                    Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> manager,
-                                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-                                    Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
+void AllianceTasksScreen::Construct(Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> manager,
                                     Engine::Optional<Engine::Ref<CampaignManager>> campaign,
                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
-    m_Pool = std::move(pool.value);
     m_Manager = std::move(manager.value);
-    m_Unlocks = std::move(unlocks.value);
-    m_RewardManager = std::move(rewardManager.value);
     m_Campaign = std::move(campaign.value);
     m_Menu = std::move(menu.value);
     if (!m_Menu) return;
-    m_AllianceScreen = m_Menu->Reference<AllianceScreen>();
     m_InfoDialog = m_Menu->Reference<AllianceTasksInfoDialog>();
     m_TierRewardDialog = m_Menu->Reference<AllianceTasksTierRewardDialog>();
     m_ContributionDialog = m_Menu->Reference<AllianceTasksContributionDialog>();
-    m_RewardDialog = m_Menu->Reference<RewardDialog>();
 }
 
 std::vector<Engine::Ref<Objective>> AllianceTasksScreen::RecordEntries(const std::vector<Engine::Ref<Objective>>& tasks,
@@ -79,16 +66,14 @@ std::vector<Engine::Ref<Objective>> AllianceTasksScreen::RecordEntries(const std
 }
 
 void AllianceTasksScreen::FirstInitialize() {
-    GUIScreen::FirstInitialize();
-    if (std::exchange(m_Connected, true)) return;
-    m_InfoButton->onClick.Add(this, [this] { Open(m_InfoDialog); });
-    m_RewardsButton->onClick.Add(this, [this] { Open(m_TierRewardDialog); });
-    m_ContributionButton->onClick.Add(this, [this] { Open(m_ContributionDialog); });
-    m_CloseButton->onClick.Add(this, &AllianceTasksScreen::OnClose);
+    AllianceActivityScreen::FirstInitialize();
+    OpensOnClick(m_InfoButton, m_InfoDialog);
+    OpensOnClick(m_RewardsButton, m_TierRewardDialog);
+    OpensOnClick(m_ContributionButton, m_ContributionDialog);
 }
 
 void AllianceTasksScreen::Initialize() {
-    GUIScreen::Initialize();
+    AllianceActivityScreen::Initialize();
     if (!m_Manager || !m_Manager->data()) return;
     UpdateTime(true);
     SetTier();
@@ -163,19 +148,10 @@ void AllianceTasksScreen::ClaimTask(const Engine::Ref<Objective>& objective) {
     if (objective->state() != Objective::State::Claimable) return;
     auto rewards = objective->rewards();
     objective->Claim();
-    const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
-    if (!dialog || !m_RewardManager || !localization) return;
-    m_RewardManager->SetRewards(std::move(rewards), localization->Localize("ID_ObjectiveReward"));
-    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+    ShowRewards(std::move(rewards), "ID_ObjectiveReward");
 }
 
-void AllianceTasksScreen::ClaimTiers() {
-    auto rewards = m_Manager->ClaimTiers();
-    const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
-    if (rewards.empty() || !dialog || !m_RewardManager || !localization) return;
-    m_RewardManager->SetRewards(std::move(rewards), localization->Localize("ID_Rewards"));
-    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
-}
+void AllianceTasksScreen::ClaimTiers() { ShowRewards(m_Manager->ClaimTiers(), "ID_Rewards"); }
 
 void AllianceTasksScreen::GoTo(const Engine::Ref<Objective>& objective) {
     const std::string kind = objective->objectiveAnalyticName();
@@ -189,14 +165,8 @@ void AllianceTasksScreen::GoTo(const Engine::Ref<Objective>& objective) {
     TasksScreen::ShowScreenOf(*m_GuiModule, m_Menu.get(), "Kelvo::CampaignScreen");
 }
 
-template <class Dialog>
-void AllianceTasksScreen::Open(const Engine::Ref<Tarnwick::Core::GUIReference<Dialog>>& reference) {
-    if (const auto dialog = reference ? reference->Value() : nullptr)
-        m_GuiModule->ShowDialog(dialog.template As<Tarnwick::Core::GUIDialog>());
-}
-
 void AllianceTasksScreen::ConnectEvents() {
-    GUIScreen::ConnectEvents();
+    AllianceActivityScreen::ConnectEvents();
     if (!m_Manager || !m_Manager->data()) return;
     m_Manager->data()->VisibleTasksChange.Add(this, &AllianceTasksScreen::UpdateRecords);
     m_Manager->ObjectiveClaimed.Add(this, &AllianceTasksScreen::UpdateRecords);
@@ -211,26 +181,13 @@ void AllianceTasksScreen::DisconnectEvents() {
         m_Manager->TierClaimed.RemoveAll(this);
     }
     m_DataSubscription.Dispose();
-    GUIScreen::DisconnectEvents();
-}
-
-void AllianceTasksScreen::OnClose() {
-    if (const auto screen = m_AllianceScreen ? m_AllianceScreen->Value() : nullptr)
-        m_GuiModule->ShowScreen(screen.As<Tarnwick::Core::GUIScreen>());
+    AllianceActivityScreen::DisconnectEvents();
 }
 
 void AllianceTasksScreen::OnDisable() {
     ClearRecords();
     if (m_TierPanel) m_TierPanel->BeforeHide();
-    GUIScreen::OnDisable();
-}
-
-void AllianceTasksScreen::OnDestroy() {
-    if (std::exchange(m_Connected, false)) {
-        for (const auto& button : {m_InfoButton, m_RewardsButton, m_ContributionButton, m_CloseButton})
-            if (button) button->onClick.RemoveAll(this);
-    }
-    GUIScreen::OnDestroy();
+    AllianceActivityScreen::OnDisable();
 }
 
 }  // namespace Kelvo

@@ -3,33 +3,22 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Disposable.h"
-#include "framework/gui/windows/GUIScreen.h"
+#include "game/social/alliances/gui/activities/AllianceActivityWindows.h"
 
 namespace Engine {
-class Button;
 class RectTransform;
 class Text;
 }  // namespace Engine
-namespace Tarnwick::Core {
-class GUIMenu;
-class GuiPool;
-template <class T>
-class GUIReference;
-}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
-class AllianceScreen;
 class AllianceTasksContributionDialog;
 class AllianceTasksInfoDialog;
 class AllianceTasksObjectiveGuiRecord;
 class AllianceTasksTierRecordGui;
 class AllianceTasksTierRewardDialog;
 class CampaignManager;
-class GameModesUnlockManager;
 class Objective;
-class RewardDialog;
-class RewardManagerGui;
 
 namespace Alliances {
 class AllianceTasksManager;
@@ -38,13 +27,10 @@ class AllianceTasksTier;
 
 /// The alliance's tasks: the time left in the cycle, the tier in play, and the member's task slots, from which
 /// tasks are claimed and tiers in reach are claimed together. Opened from the alliance screen, and back to it.
-class AllianceTasksScreen : public Tarnwick::Core::GUIScreen {
+class AllianceTasksScreen : public AllianceActivityScreen {
 public:
     static void Describe(Engine::Type<AllianceTasksScreen>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                   Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> manager,
-                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
-                   Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
+    void Construct(Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> manager,
                    Engine::Optional<Engine::Ref<CampaignManager>> campaign,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
@@ -57,8 +43,6 @@ private:
     void Initialize() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
-    void OnBack() override { OnClose(); }
     void ConnectEvents() override;
     void DisconnectEvents() override;
 
@@ -71,9 +55,6 @@ private:
     void GoTo(const Engine::Ref<Objective>& objective);
     void ClaimTiers();
     void OnTierClaimed(const Engine::Ref<Alliances::AllianceTasksTier>&) { SetTier(); }
-    void OnClose();
-    template <class Dialog>
-    void Open(const Engine::Ref<Tarnwick::Core::GUIReference<Dialog>>& reference);
 
     Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Text> m_TimeText;
@@ -81,24 +62,17 @@ private:
     Engine::Ref<Engine::Button> m_ContributionButton;
     Engine::Ref<AllianceTasksTierRecordGui> m_TierPanel;
     Engine::Ref<Engine::RectTransform> m_Grid;
-    Engine::Ref<Engine::Button> m_CloseButton;
 
-    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Alliances::AllianceTasksManager> m_Manager;
-    Engine::Ref<GameModesUnlockManager> m_Unlocks;
-    Engine::Ref<RewardManagerGui> m_RewardManager;
     Engine::Ref<CampaignManager> m_Campaign;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
-    Engine::Ref<Tarnwick::Core::GUIReference<AllianceScreen>> m_AllianceScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksTierRewardDialog>> m_TierRewardDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksContributionDialog>> m_ContributionDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
     std::vector<Engine::Ref<Objective>> m_Entries;
     std::vector<Engine::Ref<AllianceTasksObjectiveGuiRecord>> m_Records;
     Engine::Disposable m_DataSubscription;
     int m_ShownTime = -1;
-    bool m_Connected = false;
 };
 
 }  // namespace Kelvo

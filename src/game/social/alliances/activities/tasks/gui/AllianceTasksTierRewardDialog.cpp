@@ -8,11 +8,7 @@
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
-#include "framework/gui/references/GUIMenu.h"
-#include "framework/gui/references/GUIReference.h"
-#include "game/menu/rewards/RewardDialog.h"
 #include "game/model/rewards/GameReward.h"
-#include "game/model/rewards/RewardManagerGui.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksData.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksTier.h"
@@ -24,28 +20,18 @@ KELVO_REGISTER(AllianceTasksTierRewardDialog);
 
 void AllianceTasksTierRewardDialog::Describe(Engine::Type<AllianceTasksTierRewardDialog>& type) {
     type.Name("Kelvo::AllianceTasksTierRewardDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
-        .Field("m_Grid", &AllianceTasksTierRewardDialog::m_Grid)
-        .Field("m_CloseButton", &AllianceTasksTierRewardDialog::m_CloseButton);
+        .Base<AllianceActivityDialog>()
+        .Field("m_Grid", &AllianceTasksTierRewardDialog::m_Grid);
 }
 
 void AllianceTasksTierRewardDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                                              Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> manager,
-                                              Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
-                                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                              Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> manager) {
     m_Pool = std::move(pool.value);
     m_Manager = std::move(manager.value);
-    m_RewardManager = std::move(rewardManager.value);
-    if (menu.value) m_RewardDialog = menu.value->Reference<RewardDialog>();
-}
-
-void AllianceTasksTierRewardDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
-    m_CloseButton->onClick.Add(this, &AllianceTasksTierRewardDialog::OnClose);
 }
 
 void AllianceTasksTierRewardDialog::Initialize() {
-    GUIDialog::Initialize();
+    AllianceActivityDialog::Initialize();
     ClearRows();
     if (!m_Manager || !m_Manager->data() || !m_Pool) return;
     // The top tier, number 1, comes first.
@@ -68,10 +54,7 @@ void AllianceTasksTierRewardDialog::UpdateRecords(const Engine::Ref<Alliances::A
 void AllianceTasksTierRewardDialog::Claim(const Engine::Ref<Alliances::AllianceTasksTier>& tier) {
     auto rewards = tier->rewards();
     m_Manager->ClaimTier(tier, true);
-    const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
-    if (!dialog || !m_RewardManager || !localization) return;
-    m_RewardManager->SetRewards(std::move(rewards), localization->Localize("ID_Rewards"));
-    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+    ShowRewards(std::move(rewards), "ID_Rewards");
 }
 
 void AllianceTasksTierRewardDialog::ClearRows() {
@@ -83,29 +66,24 @@ void AllianceTasksTierRewardDialog::ClearRows() {
 }
 
 void AllianceTasksTierRewardDialog::ConnectEvents() {
-    GUIDialog::ConnectEvents();
+    AllianceActivityDialog::ConnectEvents();
     if (m_Manager) m_Manager->TierClaimed.Add(this, &AllianceTasksTierRewardDialog::UpdateRecords);
     m_Connected = true;
 }
 
 void AllianceTasksTierRewardDialog::DisconnectEvents() {
     if (std::exchange(m_Connected, false) && m_Manager) m_Manager->TierClaimed.RemoveAll(this);
-    GUIDialog::DisconnectEvents();
-}
-
-void AllianceTasksTierRewardDialog::OnClose() {
-    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+    AllianceActivityDialog::DisconnectEvents();
 }
 
 void AllianceTasksTierRewardDialog::OnDisable() {
     ClearRows();
-    GUIDialog::OnDisable();
+    AllianceActivityDialog::OnDisable();
 }
 
 void AllianceTasksTierRewardDialog::OnDestroy() {
     DisconnectEvents();
-    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
-    GUIDialog::OnDestroy();
+    AllianceActivityDialog::OnDestroy();
 }
 
 }  // namespace Kelvo
