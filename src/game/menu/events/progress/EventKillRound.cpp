@@ -1,5 +1,4 @@
-#include <fmt/format.h>
-
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -79,7 +78,8 @@ public:
             const auto found = now.find(id);
             // An event that ended meanwhile is no longer scored.
             if (found != now.end() && found->second < points)
-                return fmt::format("the event {} lost points: {} of {}", id, found->second, points);
+                return "the event " + id + " lost points: " + std::to_string(found->second) + " of " +
+                       std::to_string(points);
         }
         return {};
     }
