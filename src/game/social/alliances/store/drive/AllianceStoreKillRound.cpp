@@ -1,4 +1,7 @@
+#include <string>
+
 #include "engine/drive/KillRun.h"
+#include "game/start/login/ReturningPlayerScript.h"
 
 // A kill run's round of the alliance store: a day on, with tokens to spend, the player joins an alliance unless in
 // one and buys the day's first slot from the shop's stores tab. The purchase goes out with a later batch; a kill
@@ -8,7 +11,7 @@ namespace Kelvo {
 
 namespace {
 
-constexpr const char* kAllianceStoreRound = R"(server win 1 15
+constexpr const char* kJoinAlliance = R"(server win 1 15
 server clock +1d
 server give wallet allianceTokens 200
 restart
@@ -16,32 +19,13 @@ wait GameModesScreen 30s
 wait no LoadingOverlay 30s
 pass 2s
 titans join
-restart
-wait GameModesScreen 30s
-wait no LoadingOverlay 30s
-pass 2s
-tap "SHOP"
-wait ShopScreen
-pass 1s
-tap "STORES"
-pass 1s
-tap "ALLIANCE STORE"
-wait StoreDialog
-pass 1s
-tap "40"
-wait ConfirmStorePurchaseDialog
-pass 1s
-tap ConfirmStorePurchaseDialog.m_BuyButton
-wait StoreRewardDialog
-pass 1s
-tap StoreRewardDialog.m_CloseButton
-pass 1s
-restart
-wait GameModesScreen 30s
-pass 2s
 )";
 
-const Engine::KillRoundRegistration g_AllianceStore{{"alliance store", kAllianceStoreRound, {"buyalliancestoreitem"}}};
+const Engine::KillRoundRegistration g_AllianceStore{{"alliance store",
+                                                     kJoinAlliance + ShopStoreScript("\"ALLIANCE STORE\"") +
+                                                         StorePurchaseScript("40") +
+                                                         "restart\nwait GameModesScreen 30s\npass 2s\n",
+                                                     {"buyalliancestoreitem"}}};
 
 }  // namespace
 
