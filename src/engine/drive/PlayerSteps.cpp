@@ -110,8 +110,12 @@ void WaitStep(DriveSession& session, const ScenarioStep& step) {
     throw DriveFailure(fmt::format("waited {:g} s for {}; nothing shows it", timeout, Quote(target)));
 }
 
+/// "tap TARGET if shown" is for a script that runs on a game whose state it does not choose (a kill run's round):
+/// a window that only some accounts meet is answered when it comes, and left alone otherwise.
 void TapStep(DriveSession& session, const ScenarioStep& step) {
-    NoMoreWords(step, 1);
+    const bool ifShown = step.words.size() == 3 && step.Word(1).text == "if" && step.Word(2).text == "shown";
+    if (!ifShown) NoMoreWords(step, 1);
+    if (ifShown && !DriveScreen::Find(Target(step))) return;
     Press(session, Reachable(Target(step)), 0);
 }
 
@@ -234,7 +238,7 @@ void RestartStep(DriveSession& session, const ScenarioStep& step) {
 
 const DriveStepRegistration g_Steps[] = {
     {"wait", "wait [no|ready] WindowClass|\"text\"|Window.field [TIMEOUT]", WaitStep},
-    {"tap", "tap \"text\"|Window.field", TapStep},
+    {"tap", "tap \"text\"|Window.field [if shown]", TapStep},
     {"hold", "hold \"text\"|Window.field|X,Y [DURATION]", HoldStep},
     {"press", "press X,Y", PressStep},
     {"release", "release", ReleaseStep},

@@ -87,6 +87,13 @@ TEST_F(DriveTest, TapsLandOnlyOnWhatTheyCanReach) {
     EXPECT_TRUE(tapped.passed) << tapped.report;
     EXPECT_EQ(input->events, (std::vector<std::string>{"press 50,60", "release 50,60"}));
     EXPECT_TRUE(Play("wait ready \"Ok\" 1s").passed);
+    // A tap on what only some states show does nothing when it is not there, and taps it as usual when it is.
+    input->events.clear();
+    const DriveOutcome absent = Play("tap \"Gone\" if shown");
+    EXPECT_TRUE(absent.passed) << absent.report;
+    EXPECT_TRUE(input->events.empty());
+    EXPECT_TRUE(Play("tap \"Ok\" if shown").passed);
+    EXPECT_EQ(input->events, (std::vector<std::string>{"press 50,60", "release 50,60"}));
 
     const std::pair<const char*, const char*> failures[] = {
         {"tap \"Buy\"", "\"Buy\" (Canvas/Shop/Buy) is covered by Canvas/Popup/Shade"},
@@ -94,6 +101,8 @@ TEST_F(DriveTest, TapsLandOnlyOnWhatTheyCanReach) {
         {"tap \"Fire\"", "\"Fire\" (Canvas/Hud/Fire) takes no touch now: the game holds its input at 90,30 px"},
         {"wait ready \"Fire\" 1s", "waited 1 s for a tap on \"Fire\" to land: \"Fire\" (Canvas/Hud/Fire) takes no"},
         {"tap \"Gone\"", "nothing on screen shows \"Gone\""},
+        {"tap \"Buy\" if shown", "\"Buy\" (Canvas/Shop/Buy) is covered by Canvas/Popup/Shade"},
+        {"tap \"Ok\" if seen", "too many words after \"tap\""},
         {"see no \"Ok\"", "\"Ok\" is on screen"},
         {"wait \"Gone\" 2s", "waited 2 s for \"Gone\""},
         {"wait no \"Ok\" 1s", "waited 1 s for \"Ok\" to go; it still shows"},

@@ -81,16 +81,15 @@ class VersusTwoGamesTest(GamesOnOneServer):
         time.sleep(15)
         guest = json.loads(self.control("relay"))["rooms"][0]["seats"][1]["player"]
         self.assertEqual(json.loads(self.control("relay", drop=guest, hold=12))["dropped"], 1)
-        self.wait_until_back(1)
-        time.sleep(2)
-        # Her game may still be taking its seat again on a busy machine: the second drop waits for it.
+        # Her game may still be taking its seat again on a busy machine: the second drop waits until she holds it.
+        # A drop that finds no socket holds nobody out, so a try that came between two of her sockets is tried again.
         dropped = 0
-        for _ in range(20):
+        for _ in range(5):
+            self.wait_until_back(1)
             dropped = json.loads(self.control("relay", drop=guest, hold=600))["dropped"]
             if dropped:
                 break
-            time.sleep(0.5)
-        self.assertEqual(dropped, 1)
+        self.assertEqual(dropped, 1, json.loads(self.control("relay"))["rooms"][0]["seats"][1])
         self.finish("bea", bea)
         self.finish("ann", ann)
         seats = json.loads(self.control("relay"))["rooms"][0]["seats"]

@@ -36,4 +36,19 @@ inline std::string HubModeScript(std::string_view button, std::string_view scree
            std::string(button) + "\"\nwait " + std::string(screen) + "\n";
 }
 
+/// From a restart to a store of the shop's stores tab, opened by its button (a "text" or Window.field target).
+inline std::string ShopStoreScript(std::string_view button) {
+    return "restart\nwait GameModesScreen 30s\nwait no LoadingOverlay 30s\npass 2s\ntap \"SHOP\"\nwait "
+           "ShopScreen\npass "
+           "1s\ntap \"STORES\"\npass 1s\ntap " +
+           std::string(button) + "\nwait StoreDialog\npass 1s\n";
+}
+
+/// In an open store, the purchase of the slot of that price, confirmed, with the reward dialog closed.
+inline std::string StorePurchaseScript(std::string_view price) {
+    return "tap \"" + std::string(price) +
+           "\"\nwait ConfirmStorePurchaseDialog\npass 1s\ntap ConfirmStorePurchaseDialog.m_BuyButton\nwait "
+           "StoreRewardDialog\npass 1s\ntap StoreRewardDialog.m_CloseButton\npass 1s\n";
+}
+
 }  // namespace Kelvo

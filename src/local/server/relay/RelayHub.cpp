@@ -275,7 +275,6 @@ Engine::Json RelayHub::Opened(const std::string& name, const Room& room, size_t 
 
 int RelayHub::Drop(const std::string& playerId, double holdSeconds) {
     std::lock_guard lock(m_Mutex);
-    if (holdSeconds > 0) m_HeldUntil[playerId] = m_Clock() + holdSeconds;
     int dropped = 0;
     for (auto& [name, room] : m_Rooms)
         for (Seat& seat : room.seats)
@@ -283,6 +282,9 @@ int RelayHub::Drop(const std::string& playerId, double holdSeconds) {
                 seat.connection->Close();
                 ++dropped;
             }
+    // The network goes down with the sockets it drops: a drop that finds none holds nobody out, so that a caller
+    // who came too early can try again once the player is back.
+    if (dropped > 0 && holdSeconds > 0) m_HeldUntil[playerId] = m_Clock() + holdSeconds;
     return dropped;
 }
 
@@ -309,6 +311,7 @@ Engine::Json RelayHub::Rooms() const {
             each["player"] = seat.playerId;
             each["connected"] = static_cast<bool>(seat.connection);
             each["given"] = seat.given;
+            each["drops"] = seat.drops;
             each["won"] = seat.won ? Engine::Json(*seat.won) : Engine::Json();
             seats.Add(std::move(each));
         }

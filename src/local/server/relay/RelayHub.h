@@ -55,8 +55,8 @@ public:
     /// The socket ended: its seat is kept for the reconnect time.
     void Dropped(const Connection& connection);
 
-    /// Closes the player's sockets as a lost network would, and keeps the player from coming back for
-    /// `holdSeconds`; gives how many.
+    /// Closes the player's sockets as a lost network would, and, when it closed any, keeps the player from coming
+    /// back for `holdSeconds`; gives how many.
     int Drop(const std::string& playerId, double holdSeconds = 0);
     /// Forwarded messages are held back this long from now on (0 ends it).
     void DelayFrames(int milliseconds);

@@ -112,7 +112,9 @@ TEST_F(RelayMatchTest, ADroppedGuestTakesItsSeatAgainAndTheRelayJudgesTheMatchFr
     ASSERT_TRUE(RunUntil([&] { return !ann.reconnects.empty() && !bea.reconnects.empty(); }));
     EXPECT_EQ(ann.reconnects.back(), (std::pair<int64_t, bool>{1, true}));
     EXPECT_EQ(bea.reconnects.back(), (std::pair<int64_t, bool>{Engine::RealtimeTransport::kLocalNetworkId, true}));
+    EXPECT_EQ(server->relay().Drop(bea.playerId, 600), 0) << "she holds no socket while away";
 
+    // A drop that found no socket holds nobody out: she comes back.
     auto back = bea.transport->ReconnectAsync();
     ASSERT_TRUE(RunUntil([&] { return back.IsDone(); }));
     EXPECT_TRUE(back.Result());

@@ -1,4 +1,7 @@
+#include <string>
+
 #include "engine/drive/KillRun.h"
+#include "game/start/login/ReturningPlayerScript.h"
 
 // What a kill run plays of the black market: the shop's stores tab (open from mission 10), the day's first soft
 // slot bought, then a restock for gold. The purchase goes out with a later batch; a kill before it leaves it buffered,
@@ -8,32 +11,14 @@ namespace Kelvo {
 
 namespace {
 
-constexpr const char* kBlackMarketRound = R"(server clock +1d
+constexpr const char* kBlackMarketGrants = R"(server clock +1d
 server win 1 10
 server give wallet soft 5000
 server give wallet hard 500
 server give vipData points 430
-restart
-wait GameModesScreen 30s
-wait no LoadingOverlay 30s
-pass 2s
-tap "SHOP"
-wait ShopScreen
-pass 1s
-tap "STORES"
-pass 1s
-tap "BLACK MARKET"
-wait StoreDialog
-pass 1s
-tap "600"
-wait ConfirmStorePurchaseDialog
-pass 1s
-tap ConfirmStorePurchaseDialog.m_BuyButton
-wait StoreRewardDialog
-pass 1s
-tap StoreRewardDialog.m_CloseButton
-pass 1s
-tap "RESTOCK"
+)";
+
+constexpr const char* kBlackMarketRestock = R"(tap "RESTOCK"
 wait StoreRestockDialog
 pass 1s
 tap StoreRestockDialog.m_RestockButtonHard
@@ -44,7 +29,9 @@ pass 2s
 )";
 
 const Engine::KillRoundRegistration g_BlackMarket{
-    {"black market", kBlackMarketRound, {"buyblackmarketitem", "restockblackmarketstore"}}};
+    {"black market",
+     kBlackMarketGrants + ShopStoreScript("\"BLACK MARKET\"") + StorePurchaseScript("600") + kBlackMarketRestock,
+     {"buyblackmarketitem", "restockblackmarketstore"}}};
 
 }  // namespace
 

@@ -14,20 +14,8 @@ namespace Kelvo {
 namespace {
 
 /// The month's store opened from the shop's stores tab, with tokens to spend.
-constexpr const char* kOpenMonthStore = R"(server win 1 14
-server give wallet primaryEventTokens 300
-restart
-wait GameModesScreen 30s
-pass 2s
-tap "SHOP"
-wait ShopScreen
-pass 1s
-tap "STORES"
-pass 1s
-tap EventCycleStoreButton.m_TokenAmount
-wait StoreDialog
-pass 1s
-)";
+const std::string kOpenMonthStore = "server win 1 14\nserver give wallet primaryEventTokens 300\n" +
+                                    ShopStoreScript("EventCycleStoreButton.m_TokenAmount");
 
 constexpr const char* kCycleStoreRound = R"(tap "20"
 wait ConfirmStorePurchaseDialog
@@ -37,7 +25,7 @@ pass 3s
 )";
 
 const Engine::KillRoundRegistration g_CycleStore{
-    {"event cycle store", std::string(kOpenMonthStore) + kCycleStoreRound, {"buyeventstoretitem"}}};
+    {"event cycle store", kOpenMonthStore + kCycleStoreRound, {"buyeventstoretitem"}}};
 
 constexpr const char* kEventCrateRound = R"(tap EventCrateBannerGui.m_DetailsButton
 wait CrateInfoDialog
@@ -46,8 +34,7 @@ tap CrateInfoDialog.m_OneCrateButton
 pass 4s
 )";
 
-const Engine::KillRoundRegistration g_EventCrate{
-    {"event crate", std::string(kOpenMonthStore) + kEventCrateRound, {"buycrate"}}};
+const Engine::KillRoundRegistration g_EventCrate{{"event crate", kOpenMonthStore + kEventCrateRound, {"buycrate"}}};
 
 constexpr const char* kCycleTokens = R"(server win 1 14
 server give wallet primaryEventTokens 400

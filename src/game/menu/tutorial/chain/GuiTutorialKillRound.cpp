@@ -1,4 +1,5 @@
 #include "engine/drive/KillRun.h"
+#include "engine/drive/Monkey.h"
 
 // What a kill run plays of the menu tutorials: the daily-task lesson after the fifth campaign mission, whose claim
 // the server grants once with the step's end however the game or the server is killed. The recovery marks both
@@ -40,8 +41,10 @@ wait no LoadingOverlay 30s
 const Engine::KillRoundRegistration g_DailyTasksTutorial{
     {"daily tasks tutorial", kDailyTasksTutorialRound, {"endtutorial"}, kDailyTasksTutorialRecovery}};
 // A game killed, or restarted after its server was killed, while a step runs tears the menu down under the step,
-// which says so; the step starts again from its first line with the next menu.
-const bool g_Allowed = (Engine::KillRun::Allow("GuiTutorial Paused"), true);
+// which says so; the step starts again from its first line with the next menu. A monkey's killed restart does the
+// same to a new player's chain.
+const bool g_Allowed =
+    (Engine::KillRun::Allow("GuiTutorial Paused"), Engine::Monkey::Allow("GuiTutorial Paused"), true);
 
 }  // namespace
 

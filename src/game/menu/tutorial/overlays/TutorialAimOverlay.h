@@ -33,6 +33,8 @@ public:
                                              float duration);
     Engine::Vector2 fingerPosition() const { return m_FingerPosition; }
     size_t runningTweens() const;
+    /// A hint that shows beside play: the back key goes on to the pause screen and the dialogs over it.
+    bool isIncludedInBackButtonSystem() const override { return false; }
 
 protected:
     void OnDisable() override;

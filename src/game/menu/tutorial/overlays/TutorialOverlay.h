@@ -36,6 +36,8 @@ public:
     const Engine::Ref<Engine::Text>& text() const { return m_Text; }
     const Engine::Ref<Engine::Text>& heroName() const { return m_UnderHero; }
     const Engine::Ref<Engine::RectTransform>& bubble() const { return m_RectTransform; }
+    /// A hint that shows beside play: the back key goes on to the pause screen and the dialogs over it.
+    bool isIncludedInBackButtonSystem() const override { return false; }
 
 protected:
     void Show() override;

@@ -23,6 +23,8 @@ public:
     void ShowEnemyIndicator(Engine::Vector3 enemyGroupPosition);
     const std::optional<Engine::Vector3>& followedPosition() const { return m_Position; }
     const Engine::Ref<Engine::RectTransform>& marker() const { return m_RectTransform; }
+    /// A hint that shows beside play: the back key goes on to the pause screen and the dialogs over it.
+    bool isIncludedInBackButtonSystem() const override { return false; }
 
 protected:
     void LateUpdate() override;

@@ -6,10 +6,15 @@ namespace Kelvo {
 
 namespace {
 
-const bool g_ArenaStoreRound =
-    TokenStoreRound{"arena store purchase",     "arenastore",  "server win 1 20\n", "arenaTokens", "30",
-                    "pass 2s\ntap \"ARENA\"\n", "ArenaScreen", "buyarenastoreitem"}
-        .Register();
+const bool g_ArenaStoreRound = TokenStoreRound{"arena store purchase",
+                                               "arenastore",
+                                               "server win 1 20\n",
+                                               "arenaTokens",
+                                               "30",
+                                               "pass 2s\ndrag 540,900 540,1500 1s\npass 1s\ntap \"ARENA\"\n",
+                                               "ArenaScreen",
+                                               "buyarenastoreitem"}
+                                   .Register();
 
 }  // namespace
 
