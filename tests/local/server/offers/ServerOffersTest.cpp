@@ -127,7 +127,7 @@ TEST_F(ServerOffersTest, AnOfferDealtOnTheRunningEventWaitsForThatEventsTierAndO
     EXPECT_EQ(trigger.Find("type")->AsString(), "EventHeroPack");
     const Json parameter = Json::Parse(trigger.Find("x")->AsString());
     EXPECT_EQ(parameter.Find("heroId")->AsString(), "Ashe");
-    EXPECT_EQ(parameter.Find("tier")->AsInt(), 1);
+    EXPECT_EQ(parameter.Find("tier")->AsInt(), 5);
     // The event it names is one the player is shown, a solo event of the primary cycle running now.
     const std::string eventId = parameter.Find("eventId")->AsString();
     ASSERT_FALSE(eventId.empty());
