@@ -17,6 +17,7 @@
 #include "local/server/GameServer.h"
 #include "local/server/arena/HolidaySeason.h"
 #include "local/server/config/SheetStore.h"
+#include "local/server/events/EventCalendar.h"
 #include "local/server/inbox/ServerInbox.h"
 #include "local/server/missions/OperatorWins.h"
 #include "local/server/offers/ServerOffers.h"
@@ -350,6 +351,9 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
              const bool onEvent = form.Text("event", "") == "on";
              if (id.empty() || id.size() > 64 || row.empty()) throw ControlError("an offer is named by its id and row");
              if (hours < 0 || hours > 24 * 365) throw ControlError("an offer runs up to a year");
+             // Between the cycle's last solo event and its end there is no event for the offer to wait on.
+             if (onEvent && EventCalendar::SoloEventAt(server.now()).empty())
+                 throw ControlError("no solo event runs now");
              server.Operate([&](GameDatabase& database) {
                  ServerOffers::Deal(database, player, id, row, server.now(), server.now() + hours * 3600, onEvent);
              });

@@ -7,6 +7,7 @@
 #include "engine/data/Hash.h"
 #include "local/server/config/SheetStore.h"
 #include "local/server/control/ControlRequests.h"
+#include "local/server/events/EventCalendar.h"
 
 namespace Kelvo::Local {
 namespace {
@@ -135,6 +136,21 @@ TEST_F(ServerOffersTest, AnOfferDealtOnTheRunningEventWaitsForThatEventsTierAndO
     for (const Json& event : reply.Find("eventCycles")->Find("primaryCycle")->Find("events")->items())
         shown = shown || event.Find("id")->AsString() == eventId;
     EXPECT_TRUE(shown) << eventId;
+}
+
+TEST_F(ServerOffersTest, AnOfferIsNotDealtOnTheEventWhenNoSoloEventRuns) {
+    // The cycle's last day, after its last solo event.
+    const int64_t cycle = EventCalendar::kCycleDays * EventCalendar::kDay;
+    const int64_t lastDay = (server->now() / cycle + 1) * cycle - EventCalendar::kDay / 2;
+    ControlRequest(*server, "clock", {{"seconds", std::to_string(lastDay - server->now())}});
+    ASSERT_TRUE(EventCalendar::SoloEventAt(server->now()).empty());
+    EXPECT_EQ(ControlRequest(*server, "offer",
+                             {{"id", "eventDeal"}, {"row", "eventHeroAshe"}, {"hours", "2"}, {"event", "on"}})
+                  .status,
+              400);
+    const Json reply = Post("getplayerdata", {{"token", token}});
+    const Json* listed = reply.Find("offers");
+    EXPECT_TRUE(!listed || listed->size() == 0) << "refused, not dealt to run at once";
 }
 
 TEST_F(ServerOffersTest, AnOfferDealtAgainAfterItsWindowAndPauseRunsAnewWithItsStock) {
