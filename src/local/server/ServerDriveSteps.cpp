@@ -87,9 +87,11 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
         return {"sale", fields};
     }
     if (what == "offer") {
-        // "server offer ID ROW [HOURS]": the row of "OfferConfig" dealt to the player as an offer of its own.
+        // "server offer ID ROW [HOURS] [event]": the row of "OfferConfig" dealt to the player as an offer of its own,
+        // with "event" waiting for the row's triggers on the running event's tiers.
         Engine::HttpFields fields{{"id", word(1)}, {"row", word(2)}};
         if (step.words.size() > 3) fields.push_back({"hours", word(3)});
+        if (step.words.size() > 4 && word(4) == "event") fields.push_back({"event", "on"});
         return {"offer", fields};
     }
     if (what == "message") {
@@ -140,7 +142,7 @@ const Engine::DriveStepRegistration g_Step{
     "server",
     "server fail ENDPOINT CODE | status ENDPOINT CODE | broken ENDPOINT | delay ENDPOINT 2s | lose-reply ENDPOINT | "
     "down | up | clock +1d | clock midnight -30s | push CODE | ban | unban | maintenance URL|off | give SECTION PATH "
-    "AMOUNT | tutorial ID | win FROM TO | offer ID ROW [HOURS] | "
+    "AMOUNT | tutorial ID | win FROM TO | offer ID ROW [HOURS] [event] | "
     "heard [once|no] ENDPOINT... | heard nothing | forget | clear",
     ServerStep};
 

@@ -100,7 +100,10 @@ Engine::Task<> OffersManager::InitAsync() {
     m_PlayerOfferData = Engine::New<PlayerOffersData>();
     if (m_PlayerManager)
         m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
-    if (m_IapManager) m_IapManager->RegisterProductManager(Engine::Ref<IIAPProductManager>(this));
+    if (m_IapManager) {
+        m_IapManager->RegisterProductManager(Engine::Ref<IIAPProductManager>(this));
+        m_IapManager->PricesUpdated.Add(this, &OffersManager::FetchRestingStarterProducts);
+    }
     auto& bus = eventAggregator();
     m_Factory->SetFirstPurchaseSources({[analytics = Engine::Weak<KelvoAnalyticsManager>(m_Analytics)] {
                                             const auto manager = analytics.Lock();
@@ -119,6 +122,7 @@ Engine::Task<> OffersManager::InitAsync() {
 
 void OffersManager::Dispose() {
     GameManager::Dispose();
+    if (m_IapManager) m_IapManager->PricesUpdated.Remove(this, &OffersManager::FetchRestingStarterProducts);
     if (m_WaitingForMenuCancellation) m_WaitingForMenuCancellation->Cancel();
     if (m_NonTriggeredOfferCancellation) m_NonTriggeredOfferCancellation->Cancel();
     DisposeTemplates();
@@ -161,6 +165,7 @@ void OffersManager::LoadOffers() {
     LoadOfferTemplates(BuildTierSets());
     LoadManagedInAppIds();
     GenerateOffersList();
+    FetchRestingStarterProducts(m_IapManager && m_IapManager->isInitialized());
     Log::Info("Offers Offer loading complete.");
 }
 
@@ -354,6 +359,18 @@ void OffersManager::LoadManagedInAppIds() {
                 m_ManagedProductIds.end())
             m_ManagedProductIds.push_back(std::move(product));
     m_AreProductIdsReady = true;
+}
+
+void OffersManager::FetchRestingStarterProducts(bool storeReady) {
+    if (!storeReady || !m_IapManager || !m_IapManager->isInitialized()) return;
+    std::vector<std::string> missing;
+    for (const auto& offer : m_StoreOffers) {
+        if (!OffersFactory::IsStarterPack(offer->type())) continue;
+        for (const std::string& id : {offer->record().storeId, offer->record().storeId2})
+            if (!id.empty() && !m_IapManager->GetProductInformation(id) && m_FetchedRestingProducts.insert(id).second)
+                missing.push_back(id);
+    }
+    if (!missing.empty()) m_IapManager->FetchAdditionalInApp(missing);
 }
 
 void OffersManager::GenerateOffersList() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,9 @@ private:
     Engine::Task<> CreateWhenOpen(Engine::Ref<IOfferBuilder> builder, Engine::CancellationToken token);
     void OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTemplate);
     void LoadManagedInAppIds();
+    /// A resting starter pack is listed, but the store's start leaves its products out: they are fetched once the
+    /// store is ready, so that the pack shows its prices.
+    void FetchRestingStarterProducts(bool storeReady);
     void GenerateOffersList();
     /// A fired hero pack ends the running hero offers of its hero that allow it.
     void ExpireOtherHeroOffers(const Engine::Ref<StoreOffer>& fired);
@@ -184,6 +188,8 @@ private:
     bool m_IsInMenu = false;
     /// The offer and variant a store purchase of this run was started for, by the product's base id.
     std::map<std::string, std::pair<std::string, std::string>> m_StartedPurchases;
+    /// The products asked for a resting starter pack in this run: once each, also when the store does not know one.
+    std::set<std::string> m_FetchedRestingProducts;
     std::optional<Engine::CancellationSource> m_WaitingForMenuCancellation;
     /// Ends the waits of the templates of the last load.
     std::optional<Engine::CancellationSource> m_NonTriggeredOfferCancellation;

@@ -28,9 +28,9 @@ constexpr const char* kFirstPurchase =
 
 // The starter pack's two offers, both for sale: the basic side, "or", the exclusive side.
 constexpr const char* kStarterPack =
-    "server offer galleryStarterA starterHeroExclusive 2\nserver offer galleryStarterB starterHeroStandard 2\n"
+    "server offer galleryStarterA starterPack2 2\nserver offer galleryStarterB starterPack 2\n"
     "wait GameModesScreen 60s\npass 2s\noffers open galleryStarterB\nwait OfferStarterPackDialog 30s\npass 3s\n---\n"
-    "server offer galleryStarterA starterHeroExclusive 0\nserver offer galleryStarterB starterHeroStandard 0\n"
+    "server offer galleryStarterA starterPack2 0\nserver offer galleryStarterB starterPack 0\n"
     "tap OfferStarterPackDialog.m_CloseButton\npass 1s\n";
 
 // A pack of the live event's tokens in the colours of the primary event's faction.

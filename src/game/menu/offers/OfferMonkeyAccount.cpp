@@ -14,8 +14,8 @@ constexpr const char* kOffers = R"(server give wallet hard 2000
 server offer monkeyDeal energyOffer1_Tier1 24
 server offer monkeyBucks bucksPack1_Tier1 24
 server offer monkeyBonus firstPurchaseBonus 24
-server offer monkeyStarterA starterHeroExclusive 24
-server offer monkeyStarterB starterHeroStandard 24
+server offer monkeyStarterA starterPack2 24
+server offer monkeyStarterB starterPack 24
 server offer monkeyTokens eventTokenPack 24
 restart
 wait GameModesScreen 30s

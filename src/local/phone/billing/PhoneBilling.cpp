@@ -38,8 +38,9 @@ void PhoneBilling::Initialize(Engine::Weak<Tarnwick::Core::IStoreListener> liste
 void PhoneBilling::Start(std::vector<ProductDefinition> catalogue) {
     auto listener = m_Listener.Lock();
     if (!listener) return;
-    if (auto failure = std::exchange(m_StartFailure, std::nullopt)) {
-        listener->OnInitializeFailed(*failure, "the store could not be reached");
+    if (m_StartFailures > 0) {
+        --m_StartFailures;
+        listener->OnInitializeFailed(m_StartFailure, "the store could not be reached");
         return;
     }
     m_Products.clear();

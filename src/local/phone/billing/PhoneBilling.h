@@ -38,8 +38,11 @@ public:
     /// The product whose payment sheet waits for the player, or none.
     const Engine::Ref<Tarnwick::Core::StoreProduct>& openSheet() const { return m_OpenSheet; }
     void AnswerSheet(PurchaseAnswer answer);
-    /// The next start fails with this reason.
-    void FailNextStart(Tarnwick::Core::InitializationFailureReason reason) { m_StartFailure = reason; }
+    /// The next `count` starts fail with this reason.
+    void FailNextStarts(int count, Tarnwick::Core::InitializationFailureReason reason) {
+        m_StartFailures = count;
+        m_StartFailure = reason;
+    }
     void FailNextFetch() { m_FailNextFetch = true; }
     /// Pays the deferred purchase of a product; the store reports it again on a later frame.
     void PayDeferred(const std::string& productId);
@@ -75,7 +78,8 @@ private:
     std::optional<PurchaseAnswer> m_NextAnswer;
     bool m_WaitForPlayer = false;
     Engine::Ref<Tarnwick::Core::StoreProduct> m_OpenSheet;
-    std::optional<Tarnwick::Core::InitializationFailureReason> m_StartFailure;
+    int m_StartFailures = 0;
+    Tarnwick::Core::InitializationFailureReason m_StartFailure{};
     bool m_FailNextFetch = false;
 };
 

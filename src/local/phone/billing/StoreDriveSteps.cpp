@@ -8,6 +8,7 @@
 
 // The scenario step that reads the phone's store (its payment sheet is tapped as the player taps it):
 //   store open N                            N purchases are open at the store
+//   store fail starts N                     the store's next N starts fail (a step right after `restart`)
 namespace Kelvo::Local {
 
 namespace {
@@ -28,10 +29,15 @@ void StoreStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
             throw DriveFailure("store open: " + std::to_string(open.size()) + " purchases are open");
         return;
     }
-    throw DriveFailure("store takes open N");
+    if (what == "fail" && step.Word(1).text == "starts") {
+        Store()->FailNextStarts(std::stoi(step.Word(2).text),
+                                Tarnwick::Core::InitializationFailureReason::PurchasingUnavailable);
+        return;
+    }
+    throw DriveFailure("store takes open N or fail starts N");
 }
 
-const Engine::DriveStepRegistration g_Step{"store", "store open N", StoreStep};
+const Engine::DriveStepRegistration g_Step{"store", "store open N | store fail starts N", StoreStep};
 
 // A purchase still open at the store (deferred, or paid and not yet confirmed) is completed by the next start, so
 // a restart may rightly add what it buys.

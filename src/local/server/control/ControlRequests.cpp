@@ -17,6 +17,7 @@
 #include "local/server/GameServer.h"
 #include "local/server/arena/HolidaySeason.h"
 #include "local/server/config/SheetStore.h"
+#include "local/server/events/EventCalendar.h"
 #include "local/server/inbox/ServerInbox.h"
 #include "local/server/missions/OperatorWins.h"
 #include "local/server/offers/ServerOffers.h"
@@ -341,15 +342,20 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
         {"offer",
          [](GameServer& server, const ControlForm& form) {
              // An operator's offer for one player, running from now for some hours, or ended now with 0 hours; the
-             // player finds it at the next player-data load.
+             // player finds it at the next player-data load. Dealt "on" the running event, it waits for its row's
+             // triggers on that event's tiers.
              const std::string player = PlayerOf(server, form);
              const std::string id = form.Text("id");
              const std::string row = form.Text("row");
              const int64_t hours = form.Number("hours", 24);
+             const bool onEvent = form.Text("event", "") == "on";
              if (id.empty() || id.size() > 64 || row.empty()) throw ControlError("an offer is named by its id and row");
              if (hours < 0 || hours > 24 * 365) throw ControlError("an offer runs up to a year");
+             // Between the cycle's last solo event and its end there is no event for the offer to wait on.
+             if (onEvent && EventCalendar::SoloEventAt(server.now()).empty())
+                 throw ControlError("no solo event runs now");
              server.Operate([&](GameDatabase& database) {
-                 ServerOffers::Deal(database, player, id, row, server.now(), server.now() + hours * 3600);
+                 ServerOffers::Deal(database, player, id, row, server.now(), server.now() + hours * 3600, onEvent);
              });
              return Engine::Json::Object();
          }},

@@ -82,6 +82,12 @@ std::optional<EventCalendar::Found> FindIn(const CycleDefinition& cycle, const s
 
 std::string EventCalendar::EventCrateAt(int64_t now) { return "EventCrate" + PrimaryAt(now)->factionId; }
 
+std::string EventCalendar::SoloEventAt(int64_t now) {
+    for (const auto& event : PrimaryAt(now)->events)
+        if (event->solo && event->startTimestamp <= now && now < event->endTimestamp) return event->id;
+    return {};
+}
+
 EventCyclesDefinition EventCalendar::At(int64_t now) {
     EventCyclesDefinition cycles;
     cycles.primaryCycle = PrimaryAt(now);

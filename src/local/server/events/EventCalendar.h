@@ -32,6 +32,8 @@ public:
     static std::optional<Found> Find(int64_t now, const std::string& eventId);
     /// The crate type of the running primary cycle's faction, the one event crate on offer.
     static std::string EventCrateAt(int64_t now);
+    /// The id of the primary cycle's solo event running at `now`; empty in the days between its last and the next.
+    static std::string SoloEventAt(int64_t now);
 };
 
 }  // namespace Kelvo::Local

@@ -1,11 +1,13 @@
 #include "local/server/offers/ServerOffers.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/data/JsonSerializer.h"
 #include "game/model/data/store/PlayerOffersData.h"
 #include "game/model/tables/store/OfferConfig.h"
+#include "local/server/events/EventCalendar.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/PlayerSections.h"
 
@@ -17,6 +19,20 @@ void CreateTable(GameDatabase& database) {
     database.Execute(
         "CREATE TABLE IF NOT EXISTS dealt_offers (player TEXT NOT NULL, id TEXT NOT NULL, row TEXT NOT NULL, "
         "starts INTEGER NOT NULL, ends INTEGER NOT NULL, PRIMARY KEY (player, id))");
+    // Beside the offers, so that the offers of a database written before keep their table as it was.
+    database.Execute(
+        "CREATE TABLE IF NOT EXISTS dealt_offer_events (player TEXT NOT NULL, id TEXT NOT NULL, event TEXT NOT NULL, "
+        "PRIMARY KEY (player, id))");
+}
+
+// The trigger kinds that wait on the tiers of one live event, named by its id in their parameter.
+constexpr std::array kEventTierTriggers = {"EventHeroPack", "ReachedEventTier"};
+
+std::string EventOf(GameDatabase& database, const std::string& playerId, const std::string& offerId) {
+    for (const auto& stored :
+         database.Query("SELECT event FROM dealt_offer_events WHERE player = ? AND id = ?", {playerId, offerId}))
+        return stored.at(0).value_or("");
+    return {};
 }
 
 std::vector<Engine::Ref<DatabaseReward>> ParseRewards(const std::string& text) {
@@ -29,10 +45,14 @@ int32_t Seconds(float hours) { return static_cast<int32_t>(hours * 3600.0f); }
 }  // namespace
 
 void ServerOffers::Deal(GameDatabase& database, const std::string& playerId, const std::string& offerId,
-                        const std::string& rowId, int64_t start, int64_t end) {
+                        const std::string& rowId, int64_t start, int64_t end, bool onEvent) {
     CreateTable(database);
     database.Execute("INSERT OR REPLACE INTO dealt_offers (player, id, row, starts, ends) VALUES (?, ?, ?, ?, ?)",
                      {playerId, offerId, rowId, std::to_string(start), std::to_string(end)});
+    database.Execute("DELETE FROM dealt_offer_events WHERE player = ? AND id = ?", {playerId, offerId});
+    if (onEvent)
+        database.Execute("INSERT INTO dealt_offer_events (player, id, event) VALUES (?, ?, ?)",
+                         {playerId, offerId, EventCalendar::SoloEventAt(start)});
     // An offer dealt again is a new offer: what the player's last one of that id was triggered, shown, bought and
     // ended at no longer holds it in its window or its pause before the next.
     auto states = PlayerSections::Read(database, playerId, "offersData");
@@ -69,6 +89,24 @@ Engine::Ref<Offers::OfferDataRaw> ServerOffers::FromRow(const OfferConfigRow& ro
     return offer;
 }
 
+std::vector<Engine::Ref<Offers::OfferTriggerDataRaw>> ServerOffers::EventTriggers(const OfferConfigRow& row,
+                                                                                  const std::string& eventId) {
+    std::vector<Engine::Ref<Offers::OfferTriggerDataRaw>> triggers;
+    if (row.triggers().empty()) return triggers;
+    const Engine::Json objects = Engine::Json::Parse(row.triggers());
+    for (const Engine::Json& object : objects.items())
+        for (const Engine::JsonMember& member : object.members()) {
+            if (std::ranges::find(kEventTierTriggers, member.key) == kEventTierTriggers.end()) continue;
+            Engine::Json parameter = member.value;
+            parameter["eventId"] = eventId;
+            auto trigger = Engine::New<Offers::OfferTriggerDataRaw>();
+            trigger->type = member.key;
+            trigger->x = parameter.Dump();
+            triggers.push_back(trigger);
+        }
+    return triggers;
+}
+
 std::vector<Engine::Ref<Offers::OfferDataRaw>> ServerOffers::Dealt(EndpointCall& call) {
     return DealtEndingAfter(call, call.now);
 }
@@ -91,6 +129,8 @@ std::vector<Engine::Ref<Offers::OfferDataRaw>> ServerOffers::DealtEndingAfter(En
         offer->tier = 1;
         offer->triggerableStartTime = std::stoll(stored.at(2).value_or("0"));
         offer->triggerableEndTime = std::stoll(stored.at(3).value_or("0"));
+        if (const std::string event = EventOf(call.database, call.playerId, offer->offerId); !event.empty())
+            offer->triggers = EventTriggers(*row, event);
         offers.push_back(offer);
     }
     return offers;

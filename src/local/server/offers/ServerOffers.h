@@ -21,9 +21,11 @@ struct EndpointCall;
 /// player's offer states in the section "offersData", and whether an offer runs now.
 class ServerOffers {
 public:
-    /// An operator's offer for a player: a row of "OfferConfig" sold under its own id from now for some hours.
+    /// An operator's offer for a player: a row of "OfferConfig" sold under its own id from now for some hours. It
+    /// runs at once, unless it is dealt `onEvent`: then it waits for its row's triggers on a live event's tiers,
+    /// which the server points at the primary solo event running at `start`.
     static void Deal(GameDatabase& database, const std::string& playerId, const std::string& offerId,
-                     const std::string& rowId, int64_t start, int64_t end);
+                     const std::string& rowId, int64_t start, int64_t end, bool onEvent = false);
     /// The player's dealt offers not yet ended, each made from its row; a row the sheet lacks deals nothing.
     static std::vector<Engine::Ref<Offers::OfferDataRaw>> Dealt(EndpointCall& call);
     /// The offer of that id, dealt or configured; none for an unknown id. A dealt offer that has ended is found only
@@ -43,6 +45,9 @@ public:
 
 private:
     static Engine::Ref<Offers::OfferDataRaw> FromRow(const OfferConfigRow& row);
+    /// The row's triggers on an event's tiers, each naming that event.
+    static std::vector<Engine::Ref<Offers::OfferTriggerDataRaw>> EventTriggers(const OfferConfigRow& row,
+                                                                               const std::string& eventId);
     static std::vector<Engine::Ref<Offers::OfferDataRaw>> DealtEndingAfter(EndpointCall& call, int64_t time);
     /// The rows of "OfferConfig" of the offer's base id in table order; none for a dealt offer, a set of its own.
     static std::vector<Engine::Ref<Offers::OfferDataRaw>> TierSet(EndpointCall& call,

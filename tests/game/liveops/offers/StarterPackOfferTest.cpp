@@ -82,4 +82,20 @@ TEST_F(StarterPackOfferTest, OnceTheStandardOfferIsBoughtOutThePackIsTheExclusiv
     EXPECT_FALSE(pack->ForMultiplayer(WeaponType::All)) << "both bought out";
 }
 
+TEST_F(StarterPackOfferTest, ThePackHoldsTheCardsOfBothOffersAndSellsTheRewardsOfThoseNotBoughtOut) {
+    const auto standard = Make("starterPack", "Kara", "100", "0");
+    const auto exclusive = Make("starterPack2", "Vex", "300", "0");
+    const auto pack = Pack({standard, exclusive});
+    ASSERT_TRUE(pack);
+    const auto& karaCards = *standard->GetRewards(0).front();
+    const auto& vexCards = *exclusive->GetRewards(0).front();
+    EXPECT_TRUE(pack->HasCardReward("Kara") && pack->HasCardReward("Vex"));
+    EXPECT_TRUE(pack->HasReward(karaCards) && pack->HasReward(vexCards));
+
+    states->RecordOfferPurchaseTime("starterPack", T + 20);
+    EXPECT_TRUE(pack->HasCardReward("Kara")) << "a card of the pack, bought or not";
+    EXPECT_FALSE(pack->HasReward(karaCards)) << "no longer for sale";
+    EXPECT_TRUE(pack->HasReward(vexCards));
+}
+
 }  // namespace HeroesTests

@@ -7,6 +7,7 @@
 #include "engine/data/Hash.h"
 #include "local/server/config/SheetStore.h"
 #include "local/server/control/ControlRequests.h"
+#include "local/server/events/EventCalendar.h"
 
 namespace Kelvo::Local {
 namespace {
@@ -107,6 +108,51 @@ TEST_F(ServerOffersTest, ADealtOfferIsListedFiresOnceAndSellsForItsOwnGoldPriceW
     EXPECT_EQ(Wallet("hard"), hard - 150);
 }
 
+TEST_F(ServerOffersTest, AnOfferDealtOnTheRunningEventWaitsForThatEventsTierAndOthersRunAtOnce) {
+    ASSERT_EQ(ControlRequest(*server, "offer",
+                             {{"id", "eventDeal"}, {"row", "eventHeroAshe"}, {"hours", "2"}, {"event", "on"}})
+                  .status,
+              200);
+    ASSERT_EQ(Deal("plainDeal", "eventHeroAshe"), 200);
+    const Json reply = Post("getplayerdata", {{"token", token}});
+    ASSERT_TRUE(reply.Find("offers")) << reply.Dump();
+    const Json& listed = *reply.Find("offers");
+    ASSERT_EQ(listed.size(), 2u);
+    const Json& onEvent = listed[0].Find("offerId")->AsString() == "eventDeal" ? listed[0] : listed[1];
+    const Json& plain = &onEvent == &listed[0] ? listed[1] : listed[0];
+    const Json* plainTriggers = plain.Find("triggers");
+    EXPECT_TRUE(!plainTriggers || plainTriggers->size() == 0) << "an operator's offer runs at once";
+    ASSERT_TRUE(onEvent.Find("triggers"));
+    ASSERT_EQ(onEvent.Find("triggers")->size(), 1u);
+    const Json& trigger = (*onEvent.Find("triggers"))[0];
+    EXPECT_EQ(trigger.Find("type")->AsString(), "EventHeroPack");
+    const Json parameter = Json::Parse(trigger.Find("x")->AsString());
+    EXPECT_EQ(parameter.Find("heroId")->AsString(), "Ashe");
+    EXPECT_EQ(parameter.Find("tier")->AsInt(), 5);
+    // The event it names is one the player is shown, a solo event of the primary cycle running now.
+    const std::string eventId = parameter.Find("eventId")->AsString();
+    ASSERT_FALSE(eventId.empty());
+    bool shown = false;
+    for (const Json& event : reply.Find("eventCycles")->Find("primaryCycle")->Find("events")->items())
+        shown = shown || event.Find("id")->AsString() == eventId;
+    EXPECT_TRUE(shown) << eventId;
+}
+
+TEST_F(ServerOffersTest, AnOfferIsNotDealtOnTheEventWhenNoSoloEventRuns) {
+    // The cycle's last day, after its last solo event.
+    const int64_t cycle = EventCalendar::kCycleDays * EventCalendar::kDay;
+    const int64_t lastDay = (server->now() / cycle + 1) * cycle - EventCalendar::kDay / 2;
+    ControlRequest(*server, "clock", {{"seconds", std::to_string(lastDay - server->now())}});
+    ASSERT_TRUE(EventCalendar::SoloEventAt(server->now()).empty());
+    EXPECT_EQ(ControlRequest(*server, "offer",
+                             {{"id", "eventDeal"}, {"row", "eventHeroAshe"}, {"hours", "2"}, {"event", "on"}})
+                  .status,
+              400);
+    const Json reply = Post("getplayerdata", {{"token", token}});
+    const Json* listed = reply.Find("offers");
+    EXPECT_TRUE(!listed || listed->size() == 0) << "refused, not dealt to run at once";
+}
+
 TEST_F(ServerOffersTest, AnOfferDealtAgainAfterItsWindowAndPauseRunsAnewWithItsStock) {
     ASSERT_EQ(Deal("energyDeal", "energyOffer1_Tier1"), 200);
     EXPECT_EQ(Trigger("energyDeal"), 1);
@@ -142,11 +188,11 @@ TEST_F(ServerOffersTest, AStoreOfferIsGrantedOnceForAReceiptOfItsOwnProduct) {
     EXPECT_EQ(BuyForGold("starterPack", "0").Find("id")->AsInt(), 4000) << "a store offer is not free";
     const Json bought = BuyAtStore("starterPack", "kelvo.starterpack", "t1");
     ASSERT_EQ(bought.Find("id")->AsInt(), 1) << bought.Dump();
-    EXPECT_EQ(Wallet("hard"), hard + 300);
+    EXPECT_EQ(Wallet("hard"), hard + 200);
     const Json again = BuyAtStore("starterPack", "kelvo.starterpack", "t1");
     EXPECT_EQ(again.Find("id")->AsInt(), 1);
     EXPECT_TRUE(again.Find("onlyShowRewards")->AsBool());
-    EXPECT_EQ(Wallet("hard"), hard + 300) << "a resent receipt grants nothing";
+    EXPECT_EQ(Wallet("hard"), hard + 200) << "a resent receipt grants nothing";
 }
 
 TEST_F(ServerOffersTest, AnOfferWhoseRewardsCannotBeGrantedKeepsTheGoldAndTheReceipt) {
@@ -184,7 +230,7 @@ TEST_F(ServerOffersTest, AReceiptIsGrantedForADealtOfferThatHasEndedAndForAPrice
     ASSERT_EQ(Trigger("starterPack"), 1);
     EXPECT_EQ(BuyAtStore("starterPack", "kelvo.starterpack.sale", "t2").Find("id")->AsInt(), 1);
     EXPECT_EQ(BuyAtStore("starterPack", "kelvo.starterpack2", "t3").Find("id")->AsInt(), 4052);
-    EXPECT_EQ(Wallet("hard"), hard + 1300);
+    EXPECT_EQ(Wallet("hard"), hard + 1200);
 }
 
 TEST_F(ServerOffersTest, OnlyTheCurrentTierOfASetFiresAndSellsAndNotWhileAnotherTierRests) {
@@ -221,7 +267,7 @@ TEST_F(ServerOffersTest, TheFirstPurchaseBonusIsClaimedFreeOnceAfterAStorePurcha
     const Json claimed = BuyForGold("bonus", "0");
     ASSERT_EQ(claimed.Find("id")->AsInt(), 1) << claimed.Dump();
     EXPECT_EQ(BuyForGold("bonus", "0").Find("id")->AsInt(), 4000) << "once, whatever its stock";
-    EXPECT_EQ(Wallet("hard"), hard + 300 + 150) << "the starter pack's gold and the bonus's, once";
+    EXPECT_EQ(Wallet("hard"), hard + 200 + 150) << "the starter pack's gold and the bonus's, once";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/liveops/offers/kinds/HeroPackOffer.h"
+#include "game/liveops/offers/kinds/TriggeredHeroPackOffer.h"
 #include "game/liveops/offers/triggers/EventHeroTrigger.h"
 
 namespace Kelvo::Offers {
@@ -9,10 +9,9 @@ namespace Kelvo::Offers {
 /// The pack of a live event's locked hero, fired when the player claims the event's tiers past the trigger's: its
 /// record shows the hero's faction, its dialog opens as it fires, and it outranks the plain hero packs for a
 /// mission. Another pack of the same hero does not end it.
-class EventHeroPackOffer : public HeroOffer {
+class EventHeroPackOffer : public TriggeredHeroPackOffer {
 public:
     static constexpr const char* kType = "EventHeroPackOffer";
-    using Sources = HeroPackOffer::Sources;
     /// The hero is the one its event hero trigger names; none, logged, without one.
     EventHeroPackOffer(Engine::Ref<StoreOffer> offer, std::vector<Engine::Ref<GameReward>> rewards,
                        Engine::Ref<OffersManager> offersManager, Sources sources);
@@ -21,16 +20,10 @@ public:
     bool showEventHeroInRecord() const override { return true; }
     /// The hero's faction; none without the trigger or the hero.
     Faction faction() const override;
-    Engine::Color backgroundStripeColor() const override { return HeroStripeColor(m_HasTrigger); }
-    Engine::Color sunburstColor() const override { return HeroSunburstColor(m_HasTrigger); }
     /// The hero is still locked and would lead the mission (any mission, or none).
     bool IsForMission(const IMission* mission) const override;
     bool IsForMultiplayer(WeaponType weaponType) const override;
     bool IsForPowerFight() const override;
-
-private:
-    Sources m_Sources;
-    bool m_HasTrigger = false;
 };
 
 /// The event hero's pack in two products, the hero at level 1 or already raised; ranked above the plain event hero

@@ -53,15 +53,19 @@ Offer::Offer(Engine::Ref<StoreOffer> offer, std::vector<Engine::Ref<GameReward>>
       m_OffersManager(offersManager),
       m_Preset(LoadPreset(*m_Offer)) {}
 
-bool Offer::HasCardReward(const std::string& cardId) const {
-    return std::ranges::any_of(rewards(), [&](const Engine::Ref<GameReward>& reward) {
+bool Offer::HasCardReward(const std::string& cardId) const { return HasCard(rewards(), cardId); }
+
+bool Offer::HasReward(const GameReward& reward) const { return HasRewardLike(rewards(), reward); }
+
+bool Offer::HasCard(const std::vector<Engine::Ref<GameReward>>& rewards, const std::string& cardId) {
+    return std::ranges::any_of(rewards, [&](const Engine::Ref<GameReward>& reward) {
         const auto* card = dynamic_cast<const GameRewardCard*>(reward.get());
         return card && card->card() && card->card()->id() == cardId;
     });
 }
 
-bool Offer::HasReward(const GameReward& reward) const {
-    return std::ranges::any_of(rewards(),
+bool Offer::HasRewardLike(const std::vector<Engine::Ref<GameReward>>& rewards, const GameReward& reward) {
+    return std::ranges::any_of(rewards,
                                [&](const Engine::Ref<GameReward>& own) { return own && reward.IsSameType(*own); });
 }
 

@@ -99,6 +99,9 @@ public:
 protected:
     /// The kind's subscriptions, ended by `Dispose`.
     Engine::DisposableBag& disposables();
+    /// The rules of `HasCardReward` and `HasReward` over a list of rewards.
+    static bool HasCard(const std::vector<Engine::Ref<GameReward>>& rewards, const std::string& cardId);
+    static bool HasRewardLike(const std::vector<Engine::Ref<GameReward>>& rewards, const GameReward& reward);
 
 private:
     Engine::Ref<StoreOffer> m_Offer;

@@ -61,6 +61,15 @@ bool StarterPackOffer::showNoAdsBanner() const {
     return offer()->showNoAdsSticker() || m_Exclusive->showNoAdsSticker();
 }
 
+bool StarterPackOffer::HasCardReward(const std::string& cardId) const {
+    return HasCard(offer()->GetRewards(0), cardId) || HasCard(m_Exclusive->GetRewards(0), cardId);
+}
+
+bool StarterPackOffer::HasReward(const GameReward& reward) const {
+    return (offer()->canBuyOffer() && HasRewardLike(offer()->GetRewards(0), reward)) ||
+           (m_Exclusive->canBuyOffer() && HasRewardLike(m_Exclusive->GetRewards(0), reward));
+}
+
 Engine::Ref<Hero> StarterPackOffer::ForMission(const IMission* mission) const {
     if (!mission) return {};
     if (m_StandardHero && offer()->canBuyOffer() && FitsMission(*m_StandardHero, *mission)) return m_StandardHero;

@@ -46,6 +46,10 @@ public:
     }
     /// Either store offer's no-ads sticker while both can be bought, the record offer's afterwards.
     bool showNoAdsBanner() const override;
+    /// A card of either store offer, bought out or not.
+    bool HasCardReward(const std::string& cardId) const override;
+    /// A reward of the kind among the store offers that can still be bought.
+    bool HasReward(const GameReward& reward) const override;
 
     bool canAutoUnlockHero() const override { return false; }
     int32_t priority() const override { return 6; }

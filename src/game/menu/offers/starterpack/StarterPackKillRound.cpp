@@ -10,8 +10,8 @@ namespace {
 
 constexpr const char* kStarterPackRound = R"(restart
 wait GameModesScreen 30s
-server offer killStarterA starterHeroExclusive 2
-server offer killStarterB starterHeroStandard 2
+server offer killStarterA starterPack2 2
+server offer killStarterB starterPack 2
 restart
 wait GameModesScreen 30s
 pass 3s
@@ -26,8 +26,8 @@ tap "Pay €2.99"
 pass 3s
 )";
 
-constexpr const char* kStarterPackRecovery = R"(server offer killStarterA starterHeroExclusive 0
-server offer killStarterB starterHeroStandard 0
+constexpr const char* kStarterPackRecovery = R"(server offer killStarterA starterPack2 0
+server offer killStarterB starterPack 0
 restart
 wait GameModesScreen 30s
 )";
