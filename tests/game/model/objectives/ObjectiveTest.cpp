@@ -172,7 +172,7 @@ TEST_F(ObjectiveEngineTest, RaidKindsCountTheFinishedRaidsHoursRushesAndTeams) {
     EXPECT_EQ(teams->current(), 1) << "only the raid of two heroes";
 }
 
-TEST_F(ObjectiveEngineTest, RaidTeamKindsReadTheirParameterOnceAndNameItInTheirText) {
+TEST_F(ObjectiveEngineTest, TeamKindsReadTheirParameterOnceAndNameItInTheirText) {
     Engine::ResourceIndex::SetRoots({FixtureRoot().parent_path().parent_path() / "content"});
     struct Case {
         const char* id;
@@ -188,7 +188,9 @@ TEST_F(ObjectiveEngineTest, RaidTeamKindsReadTheirParameterOnceAndNameItInTheirT
         EXPECT_NE(objective->m_ParamY().find(name), std::string::npos) << c.id << ": " << objective->m_ParamY();
         objective->Dispose();
     }
-    // An unknown size or trait is logged when the objective is read, not again at each finished raid.
+    // An unknown size or trait is logged when the objective is read, not again at each finished raid or run.
+    Make("arenaProgressExactTeamSize", Record(2, 0, "0"));
+    EXPECT_TRUE(Logged("Incorrect hero team target count: 0."));
     auto size = Make("finishRaidExactTeamSize", Record(2, 0, "5"));
     auto element = Make("finishRaidExactTeamElement", Record(2, 0, "Plasma"));
     EXPECT_TRUE(Logged("Incorrect hero team target count: 5."));

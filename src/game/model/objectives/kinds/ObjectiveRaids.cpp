@@ -1,7 +1,6 @@
 #include "game/model/objectives/kinds/ObjectiveRaids.h"
 #include "game/model/objectives/ObjectiveServices.h"
 
-#include "engine/core/Log.h"
 #include "framework/core/events/EventAggregator.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -44,9 +43,7 @@ void ObjectiveRushRaid::OnFinishRaidAction(const FinishRaidAction& finished) {
 void ObjectiveFinishRaidExactTeamSize::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
                                             Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) {
     ObjectiveFinishRaidBase::Init(std::move(record), std::move(owner), std::move(modeData), objectiveIndex);
-    m_TargetTeamSize = m_TargetYInt();
-    if (m_TargetTeamSize < 1 || m_TargetTeamSize > 3)
-        Engine::Log::Error("Incorrect hero team target count: {}.", m_TargetTeamSize);
+    m_TargetTeamSize = TargetTeamSize();
 }
 
 void ObjectiveFinishRaidExactTeamSize::OnFinishRaidAction(const FinishRaidAction& finished) {
