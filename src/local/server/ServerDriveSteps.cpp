@@ -76,6 +76,7 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     if (what == "unban") return {"ban", {{"on", "0"}}};
     if (what == "maintenance") return {"maintenance", {{"url", word(1) == "off" ? "" : word(1)}}};
     if (what == "give") return {"give", {{"section", word(1)}, {"path", word(2)}, {"amount", word(3)}}};
+    if (what == "set") return {"give", {{"section", word(1)}, {"path", word(2)}, {"amount", word(3)}, {"set", "1"}}};
     if (what == "win")
         return {"win", {{"from", word(1)}, {"to", word(2)}, {"rewards", word(3) == "rewards" ? "1" : "0"}}};
     if (what == "tutorial")
@@ -115,7 +116,7 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     }
     throw DriveFailure(
         "server takes fail, status, broken, delay, lose-reply, down, up, clock, push, ban, unban, maintenance, give, "
-        "tutorial, win, sale, offer, message, heard, forget or clear");
+        "set, tutorial, win, sale, offer, message, heard, forget or clear");
 }
 
 /// The control request sent to a server elsewhere; waits for its answer, as the step must.
@@ -142,7 +143,7 @@ const Engine::DriveStepRegistration g_Step{
     "server",
     "server fail ENDPOINT CODE | status ENDPOINT CODE | broken ENDPOINT | delay ENDPOINT 2s | lose-reply ENDPOINT | "
     "down | up | clock +1d | clock midnight -30s | push CODE | ban | unban | maintenance URL|off | give SECTION PATH "
-    "AMOUNT | tutorial ID | win FROM TO | offer ID ROW [HOURS] [event] | "
+    "AMOUNT | set SECTION PATH AMOUNT | tutorial ID | win FROM TO | offer ID ROW [HOURS] [event] | "
     "heard [once|no] ENDPOINT... | heard nothing | forget | clear",
     ServerStep};
 

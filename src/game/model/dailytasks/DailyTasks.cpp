@@ -154,8 +154,11 @@ std::vector<Engine::Ref<LocalNotification>> DailyTasks::GetNotificationRequests(
             continue;
         for (Engine::Ref<DailyTask> task = head; task && task.Is<DailyTaskLogin>(); task = task->successor()) {
             if (task->target() < minuteOfDay) continue;
-            const auto localNow = Engine::DateTime::FromSeconds(
-                static_cast<double>(Engine::Calendar::gameSeconds() + Tarnwick::Core::TimeTools::GetUtcOffset()));
+            // The device's time to the millisecond, as the time of day is: whole seconds would bring the notice
+            // up to a second before its window opens.
+            const auto localNow =
+                Engine::DateTime::FromSeconds(static_cast<double>(Engine::Calendar::gameMilliseconds()) / 1000.0 +
+                                              Tarnwick::Core::TimeTools::GetUtcOffset());
             const auto key = [this](const char* id) { return m_Localization ? m_Localization->Localize(id) : id; };
             return {Engine::New<LocalNotification>(
                 NotificationType::DailyTaskLoginReward, key("ID_NotificationHeadlineLoginReward"),

@@ -50,6 +50,12 @@ std::string Objective::AzureName(const std::string& localizationId) const {
     return Azure(m_Localization ? m_Localization->Localize(localizationId) : localizationId);
 }
 
+int32_t Objective::TargetTeamSize() const {
+    const int32_t size = m_TargetYInt();
+    if (size < 1 || size > 3) Engine::Log::Error("Incorrect hero team target count: {}.", size);
+    return size;
+}
+
 std::string Objective::m_ParamX() const { return Azure(Tarnwick::Core::NumberFormatting::Format(targetX())); }
 
 std::string Objective::m_ParamY() const { return Azure(Tarnwick::Core::NumberFormatting::Format(m_TargetYInt())); }

@@ -85,6 +85,8 @@ protected:
     static std::string Azure(const std::string& value);
     /// A translated name wrapped in azure; empty for no key.
     std::string AzureName(const std::string& localizationId) const;
+    /// The size of team that the parameter names; one outside 1 to 3 is logged and kept.
+    int32_t TargetTeamSize() const;
 
     Tarnwick::Core::EventAggregator& eventAggregator() const { return *m_EventAggregator; }
     const Engine::Ref<Tarnwick::Core::LocalizationModule>& localization() const { return m_Localization; }

@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "engine/inject/Container.h"
+#include "engine/platform/Device.h"
 #include "local/phone/notifications/PhoneNotifications.h"
 
 // The scenario steps that play the phone's notification permission:
@@ -13,6 +16,7 @@
 //   notifications settings allow|refuse           what the player does on the app's settings page when it opens
 //   notifications are allowed|off                 the permission reads so
 //   notifications scheduled COUNT                 the phone holds that many scheduled notifications
+//   notifications scheduled "TITLE" at HH:MM      one of them has that title and comes at that time of the phone's day
 //   notifications tap ID                          the notification's time comes, and the player opens it
 namespace Kelvo::Local {
 
@@ -32,10 +36,41 @@ bool Allowed(const std::string& word) {
     throw DriveFailure(fmt::format("notifications: \"{}\" is neither allowed nor off", word));
 }
 
+/// Seconds since midnight of the phone's day at which it comes.
+double LocalSecondOfDay(std::chrono::system_clock::time_point time) {
+    const double seconds = std::chrono::duration<double>(time.time_since_epoch()).count() +
+                           Engine::Device::facts().utcOffsetMinutes * 60.0;
+    constexpr double kDay = 24 * 3600;
+    return std::fmod(std::fmod(seconds, kDay) + kDay, kDay);
+}
+
+std::string TimeOfDayText(double secondOfDay) {
+    const auto second = static_cast<int64_t>(secondOfDay);
+    return fmt::format("{:02}:{:02}:{:02}", second / 3600, second / 60 % 60, second % 60);
+}
+
+/// One scheduled notification has `title` and comes within a second of `at` (HH:MM): the phone's and the server's
+/// clocks run apart by a fraction of a second.
+void ExpectScheduledAt(const std::string& title, const std::string& at) {
+    int hour = -1, minute = -1;
+    if (std::sscanf(at.c_str(), "%d:%d", &hour, &minute) != 2)
+        throw DriveFailure(fmt::format("notifications: \"{}\" is no HH:MM", at));
+    const double wanted = hour * 3600.0 + minute * 60.0;
+    std::string list;
+    for (const auto& notification : Notifications()->scheduled()) {
+        const double second = LocalSecondOfDay(notification.time);
+        if (notification.title == title && std::abs(second - wanted) <= 1.0) return;
+        list += fmt::format("\n  \"{}\" at {}", notification.title, TimeOfDayText(second));
+    }
+    throw DriveFailure(fmt::format("notifications: none \"{}\" at {} is scheduled:{}", title, at, list));
+}
+
 void NotificationsStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     const std::string& what = step.Word(0).text;
     if (what == "settings") {
         Notifications()->SetAllowedInSettings(Allowed(step.Word(1).text));
+    } else if (what == "scheduled" && step.words.size() == 4 && step.Word(2).text == "at") {
+        ExpectScheduledAt(step.Word(1).text, step.Word(3).text);
     } else if (what == "scheduled") {
         const auto& scheduled = Notifications()->scheduled();
         const std::string count = step.Word(1).text;
@@ -66,7 +101,7 @@ void NotificationsStep(Engine::DriveSession&, const Engine::ScenarioStep& step) 
 const Engine::DriveStepRegistration g_Step{
     "notifications",
     "notifications allowed|off | notifications settings allow|refuse | notifications are allowed|off | "
-    "notifications scheduled COUNT | notifications tap ID",
+    "notifications scheduled COUNT | notifications scheduled \"TITLE\" at HH:MM | notifications tap ID",
     NotificationsStep};
 
 }  // namespace

@@ -249,12 +249,14 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
         {"give",
          [](GameServer& server, const ControlForm& form) {
              // An operator's grant: adds to a count in one of the player's stored sections ("nanoBots",
-             // "nanoBots.nanobot1"), or sets a flag, which the player sees at the next player-data load.
+             // "nanoBots.nanobot1"), or sets a flag, which the player sees at the next player-data load. With
+             // "set" it puts the count at the amount instead, 0 included.
              const std::string player = PlayerOf(server, form);
              const std::string section = form.Text("section");
              const std::string path = form.Text("path");
              const int64_t amount = form.Number("amount");
-             if (amount < 1 || amount > 1000000) throw ControlError("a grant is 1 to 1000000");
+             const bool set = form.Text("set", "0") == "1";
+             if (amount < (set ? 0 : 1) || amount > 1000000) throw ControlError("a grant is 1 to 1000000");
              if (section.empty() || path.empty()) throw ControlError("a grant names a section and a path");
              Engine::Json total;
              server.Operate([&](GameDatabase& database) {
@@ -270,7 +272,7 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
                  if (at->kind() == Engine::JsonKind::Bool)
                      *at = Engine::Json(true);
                  else
-                     *at = (at->IsNumber() ? at->AsInt() : 0) + amount;
+                     *at = (set || !at->IsNumber() ? 0 : at->AsInt()) + amount;
                  total = *at;
                  PlayerSections::Write(database, player, section, record);
                  if (server.settings().journal)

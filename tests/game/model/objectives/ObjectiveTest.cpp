@@ -7,6 +7,7 @@
 
 #include "engine/data/JsonSerializer.h"
 #include "engine/inject/Container.h"
+#include "engine/scene/ResourceIndex.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/server/buffer/ServerActionsBuffer.h"
 #include "game/liveops/events/alliance/AllianceEventCommands.h"
@@ -15,6 +16,7 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/objectives/GlobalObjective.h"
+#include "game/model/objectives/HeroTrait.h"
 #include "game/model/objectives/ObjectiveFactory.h"
 #include "game/model/objectives/ObjectiveServices.h"
 #include "game/model/records/progression/OperationPacksDataRaw.h"
@@ -168,6 +170,39 @@ TEST_F(ObjectiveEngineTest, RaidKindsCountTheFinishedRaidsHoursRushesAndTeams) {
     EXPECT_EQ(hours->current(), 10);
     EXPECT_EQ(rushes->current(), 1);
     EXPECT_EQ(teams->current(), 1) << "only the raid of two heroes";
+}
+
+TEST_F(ObjectiveEngineTest, TeamKindsReadTheirParameterOnceAndNameItInTheirText) {
+    Engine::ResourceIndex::SetRoots({FixtureRoot().parent_path().parent_path() / "content"});
+    struct Case {
+        const char* id;
+        const char* parameter;
+        HeroTrait::Kind trait;
+    };
+    for (const Case& c : {Case{"finishRaidExactTeamElement", "Toxic", HeroTrait::Kind::Element},
+                          Case{"finishRaidExactTeamWeapon", "Assault", HeroTrait::Kind::WeaponClass},
+                          Case{"finishRaidExactTeamFaction", "Agents", HeroTrait::Kind::Faction}}) {
+        const auto objective = Make(c.id, Record(2, 0, c.parameter));
+        const std::string name = HeroTrait(c.trait, c.parameter).localizationId();
+        ASSERT_FALSE(name.empty()) << c.parameter;
+        EXPECT_NE(objective->m_ParamY().find(name), std::string::npos) << c.id << ": " << objective->m_ParamY();
+        objective->Dispose();
+    }
+    // An unknown size or trait is logged when the objective is read, not again at each finished raid or run.
+    Make("arenaProgressExactTeamSize", Record(2, 0, "0"));
+    EXPECT_TRUE(Logged("Incorrect hero team target count: 0."));
+    auto size = Make("finishRaidExactTeamSize", Record(2, 0, "5"));
+    auto element = Make("finishRaidExactTeamElement", Record(2, 0, "Plasma"));
+    EXPECT_TRUE(Logged("Incorrect hero team target count: 5."));
+    EXPECT_TRUE(Logged("Damage Type"));
+    errors.clear();
+    FinishRaidAction::Raid raid{"r", {"Gray"}, 3600, 3600, false};
+    bus->Publish(New<FinishRaidAction>(nullptr, nullptr, raid));
+    bus->Publish(New<FinishRaidAction>(nullptr, nullptr, raid));
+    EXPECT_FALSE(Logged("Incorrect hero team target count"));
+    EXPECT_FALSE(Logged("Damage Type"));
+    EXPECT_EQ(size->current(), 0) << "a team of five is never met";
+    EXPECT_EQ(element->current(), 0);
 }
 
 TEST_F(ObjectiveEngineTest, ArenaKindsCountTheStartedRunsTheirWavesBossKillsAndTeamsThatMadeProgress) {

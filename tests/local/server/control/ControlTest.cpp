@@ -130,6 +130,16 @@ TEST_F(ControlTest, AGrantAddsToAStoredCountThatTheNextPlayerDataCarries) {
     for (const char* amount : {"0", "-4", "many", "2000000"})
         EXPECT_EQ(Control("give", grant(amount)).status, 400) << amount;
     EXPECT_EQ(Control("give", {{"section", "nanoBots"}, {"amount", "1"}}).status, 400) << "no path";
+
+    // "set" puts the count at the amount, down to 0.
+    auto set = [&grant](const std::string& amount) {
+        auto fields = grant(amount);
+        fields.push_back({"set", "1"});
+        return fields;
+    };
+    EXPECT_EQ(Json::Parse(Control("give", set("1")).body).Find("total")->AsInt(), 1);
+    EXPECT_EQ(Json::Parse(Control("give", set("0")).body).Find("total")->AsInt(), 0);
+    EXPECT_EQ(Control("give", set("-1")).status, 400);
 }
 
 TEST_F(ControlTest, AGrantNamesAnItemOfAStoredListByItsPositionAndRefusesOneTheListLacks) {

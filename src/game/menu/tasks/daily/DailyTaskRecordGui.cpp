@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
-#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -67,7 +66,6 @@ void DailyTaskRecordGui::TutorialDisableRewards() {
 void DailyTaskRecordGui::Initialize(Engine::Ref<DailyTask> task, std::function<void(Engine::Ref<DailyTask>)> claim) {
     m_Task = std::move(task);
     m_Claim = std::move(claim);
-    m_Rewards = m_Task->rewards();
     const bool claimable = m_Task->isCompleted() && !m_Task->isClaimed();
     if (m_Highlight) m_Highlight->gameObject().SetActive(claimable);
     if (m_Text) m_Text->SetText(m_Task->text());
@@ -103,7 +101,7 @@ float DailyTaskRecordGui::StripEnd(float width, int rewards) {
 void DailyTaskRecordGui::ResetStrip() {
     if (m_Slide.IsActive()) m_Slide.Kill();
     m_Slide = {};
-    if (m_PooledGrid) m_PooledGrid->MakeEmpty();
+    m_Strip.Empty();
     if (!m_SlideRewards || !m_ScrollViewRectTransform) return;
     const auto offset = m_ScrollViewRectTransform->offsetMin();
     m_ScrollViewRectTransform->SetOffsetMin({kStripStart, offset.y});
@@ -120,7 +118,7 @@ Engine::Task<> DailyTaskRecordGui::SlideRewardsAsync(uint32_t shown) {
     }
     FillRewards();
     if (!m_ScrollViewRectTransform) co_return;
-    const float end = StripEnd(width, static_cast<int>(m_Rewards.size()));
+    const float end = StripEnd(width, static_cast<int>(m_Strip.size()));
     m_Slide = Engine::Tween::To(
         this, [strip = m_ScrollViewRectTransform] { return strip->offsetMin().x; },
         [strip = m_ScrollViewRectTransform](float left) { strip->SetOffsetMin({left, strip->offsetMin().y}); }, end,
@@ -128,28 +126,8 @@ Engine::Task<> DailyTaskRecordGui::SlideRewardsAsync(uint32_t shown) {
 }
 
 void DailyTaskRecordGui::FillRewards() {
-    if (!m_PooledGrid) return;
-    m_PooledGrid->MakeEmpty();
-    m_PooledGrid->Initialize(
-        static_cast<int>(m_Rewards.size()), [this](int index) { return GetItem(index); },
-        [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
-}
-
-Engine::Ref<Engine::GameObject> DailyTaskRecordGui::GetItem(int index) {
-    if (index < 0 || index >= static_cast<int>(m_Rewards.size()) || !m_Pool || !m_PooledGrid) return {};
-    // An empty pool leaves the card out rather than failing the strip.
-    const auto card = m_Pool->Rent<RewardCardGui>(&m_PooledGrid->transform());
-    if (!card) return {};
-    card->transform().SetLocalScale({1, 1, 1});
-    card->Initialize(m_Rewards[static_cast<size_t>(index)]);
-    return Engine::Ref<Engine::GameObject>(&card->gameObject());
-}
-
-void DailyTaskRecordGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    const auto card = item ? item->GetComponent<RewardCardGui>() : nullptr;
-    if (!card || !m_Pool) return;
-    card->BeforeHide();
-    m_Pool->Return(card);
+    m_Strip.Bind(m_PooledGrid, m_Pool);
+    m_Strip.Fill(m_Task->rewards());
 }
 
 void DailyTaskRecordGui::DrawProgress() {

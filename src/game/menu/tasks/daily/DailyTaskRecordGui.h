@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menu/tasks/ClaimablePulse.h"
+#include "game/menu/tasks/RewardStrip.h"
 
 namespace Engine {
 class Button;
@@ -27,7 +28,6 @@ class LocalizationModule;
 namespace Kelvo {
 
 class DailyTask;
-class GameReward;
 class RewardCardGui;
 
 /// One daily task on the tasks screen: its wording, its count against the target, every reward it gives on a strip
@@ -78,8 +78,6 @@ private:
     void ResetStrip();
     Engine::Task<> SlideRewardsAsync(uint32_t shown);
     void FillRewards();
-    Engine::Ref<Engine::GameObject> GetItem(int index);
-    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
 
     Engine::Ref<Engine::Image> m_Highlight;
     Engine::Ref<Engine::Text> m_Text;
@@ -98,7 +96,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<DailyTask> m_Task;
-    std::vector<Engine::Ref<GameReward>> m_Rewards;
+    RewardStrip m_Strip;
     std::function<void(Engine::Ref<DailyTask>)> m_Claim;
     ClaimablePulse m_Pulse;
     Engine::Tween m_Slide;

@@ -9,7 +9,6 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/model/objectives/Objective.h"
-#include "game/modes/campaign/records/RewardCardGui.h"
 
 namespace Kelvo {
 
@@ -34,13 +33,16 @@ void ObjectiveGuiRecord::Describe(Engine::Type<ObjectiveGuiRecord>& type) {
         .Field("m_CompletedPart", &R::m_CompletedPart)
         .Field("m_CompletedText", &R::m_CompletedText)
         .Field("m_CanvasGroup", &R::m_CanvasGroup)
-        .Field("m_Reward", &R::m_Reward)
+        .Field("m_PooledGrid", &R::m_PooledGrid)
+        .Field("m_CardScale", &R::m_CardScale)
         .Field("m_RightButtonBackground", &R::m_RightButtonBackground)
         .Field("m_RightButtonIcon", &R::m_RightButtonIcon);
 }
 
-void ObjectiveGuiRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+void ObjectiveGuiRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
     m_Localization = std::move(localization.value);
+    m_Pool = std::move(pool.value);
 }
 
 void ObjectiveGuiRecord::Awake() {
@@ -49,6 +51,12 @@ void ObjectiveGuiRecord::Awake() {
 
 void ObjectiveGuiRecord::OnDestroy() {
     if (m_Button) m_Button->onClick.RemoveAll(this);
+    BeforeHide();
+}
+
+void ObjectiveGuiRecord::BeforeHide() {
+    m_Pulse.Stop();
+    m_Rewards.Empty();
 }
 
 std::string ObjectiveGuiRecord::Localize(const char* id) const {
@@ -61,10 +69,8 @@ void ObjectiveGuiRecord::Initialize(Engine::Ref<Objective> objective, bool hasOp
     m_HasOperationPackExpired = hasOperationPackExpired;
     m_Tap = std::move(tap);
     ShowState();
-    if (!m_Reward) return;
-    const auto& rewards = m_Objective->rewards();
-    m_Reward->gameObject().SetActive(!rewards.empty());
-    if (!rewards.empty()) m_Reward->Initialize(rewards.front());
+    m_Rewards.Bind(m_PooledGrid, m_Pool, m_CardScale);
+    m_Rewards.Fill(m_Objective->rewards());
 }
 
 void ObjectiveGuiRecord::ShowState() {

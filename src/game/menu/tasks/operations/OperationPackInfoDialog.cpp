@@ -160,6 +160,7 @@ void OperationPackInfoDialog::FillObjectives() {
     const bool expired = m_EndTimeState.hasExpired();
     for (size_t at = 0; at < m_ObjectiveRecords.size(); ++at) {
         const bool shown = at < objectives.size();
+        if (!shown) m_ObjectiveRecords[at]->BeforeHide();
         m_ObjectiveRecords[at]->gameObject().SetActive(shown);
         if (shown)
             m_ObjectiveRecords[at]->Initialize(objectives[at], expired,
@@ -264,6 +265,7 @@ void OperationPackInfoDialog::OnCloseClicked() {
 void OperationPackInfoDialog::OnDisable() {
     GUIDialog::OnDisable();
     if (m_OperationPooledTable) m_OperationPooledTable->MakeEmpty();
+    for (const auto& record : m_ObjectiveRecords) record->BeforeHide();
     if (m_TexturesLoader && m_OperationImage && m_Loading && !m_LoadedTexture.empty())
         m_TexturesLoader->SetRemoteTexture({}, m_LoadedTexture, *m_OperationImage, *m_Loading);
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "framework/core/events/EventAggregator.h"
 #include "game/analytics/KelvoAnalyticsManager.h"
 #include "game/model/data/core/AnalyticsData.h"
@@ -46,15 +45,19 @@ void ObjectiveArenaWaves::OnArenaGameEnded(const EndArenaGameAction& ended) {
     if (waves > 0) Increment(waves);
 }
 
+void ObjectiveArenaProgressExactTeamSize::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+                                               Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) {
+    ObjectiveArenaEndBase::Init(std::move(record), std::move(owner), std::move(modeData), objectiveIndex);
+    m_TargetTeamSize = TargetTeamSize();
+}
+
 void ObjectiveArenaProgressExactTeamSize::OnArenaGameEnded(const EndArenaGameAction& ended) {
-    const int32_t target = m_TargetYInt();
-    if (target < 1 || target > 3) Engine::Log::Error("Incorrect hero team target count: {}.", target);
     const auto& stats = ended.arenaGameStats;
     // Progress is a wave beyond the best before the run, or any damage to the boss.
     if (stats.waveReached <= ended.dataSnapshot.reachedWaveNumber && stats.bossDamage <= 0) return;
     const auto& team = ended.missionSnapshot;
     const int32_t heroes = 1 + (team.wingMan1 ? 1 : 0) + (team.wingMan2 ? 1 : 0);
-    if (heroes >= target) Increment(1);
+    if (heroes >= m_TargetTeamSize) Increment(1);
 }
 
 void ObjectiveArenaExactWave::Construct(Engine::Optional<Engine::Ref<KelvoAnalyticsManager>> analytics) {

@@ -65,9 +65,15 @@ public:
         return m_TargetYInt() == 1 ? "ID_ObjectiveProgressArenaOneHeroYtimes"
                                    : "ID_ObjectiveProgressArenaXHeroesYtimes";
     }
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
 
 protected:
     void OnArenaGameEnded(const EndArenaGameAction& ended) override;
+
+private:
+    /// The fewest heroes a run's team needs to count, from the parameter; a size outside 1 to 3 is logged once.
+    int32_t m_TargetTeamSize = 0;
 };
 
 class ObjectiveArenaWaves : public ObjectiveArenaEndBase {

@@ -1,11 +1,9 @@
 #include "game/model/objectives/kinds/ObjectiveRaids.h"
 #include "game/model/objectives/ObjectiveServices.h"
 
-#include "engine/core/Log.h"
 #include "framework/core/events/EventAggregator.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
-#include "game/model/parsing/ConfigParsing.h"
 #include "game/start/server/missions/FinishRaidAction.h"
 
 namespace Kelvo {
@@ -42,31 +40,29 @@ void ObjectiveRushRaid::OnFinishRaidAction(const FinishRaidAction& finished) {
     if (finished.rushed) Increment(1);
 }
 
+void ObjectiveFinishRaidExactTeamSize::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+                                            Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) {
+    ObjectiveFinishRaidBase::Init(std::move(record), std::move(owner), std::move(modeData), objectiveIndex);
+    m_TargetTeamSize = TargetTeamSize();
+}
+
 void ObjectiveFinishRaidExactTeamSize::OnFinishRaidAction(const FinishRaidAction& finished) {
-    const int32_t target = m_TargetYInt();
-    if (target < 1 || target > 3) Engine::Log::Error("Incorrect hero team target count: {}.", target);
-    if (static_cast<int32_t>(finished.heroesIds.size()) >= target) Increment(1);
+    if (static_cast<int32_t>(finished.heroesIds.size()) >= m_TargetTeamSize) Increment(1);
+}
+
+void ObjectiveFinishRaidWithHeroBase::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+                                           Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) {
+    ObjectiveFinishRaidBase::Init(std::move(record), std::move(owner), std::move(modeData), objectiveIndex);
+    m_Trait = HeroTrait(traitKind(), m_TargetY());
 }
 
 void ObjectiveFinishRaidWithHeroBase::OnFinishRaidAction(const FinishRaidAction& finished) {
     if (!m_HeroManager) return;
     for (const std::string& id : finished.heroesIds)
-        if (const auto hero = m_HeroManager->GetHero(id); hero && Fits(*hero)) {
+        if (const auto hero = m_HeroManager->GetHero(id); hero && m_Trait.Matches(*hero)) {
             Increment(1);
             return;
         }
-}
-
-bool ObjectiveFinishRaidExactTeamElement::Fits(const Hero& hero) const {
-    return hero.damageType() == ConfigParsing::GetDamageType(targetY(), true);
-}
-
-bool ObjectiveFinishRaidExactTeamFaction::Fits(const Hero& hero) const {
-    return hero.faction() == ConfigParsing::GetFaction(targetY(), true);
-}
-
-bool ObjectiveFinishRaidExactTeamWeapon::Fits(const Hero& hero) const {
-    return hero.classType() == ConfigParsing::GetHeroType(targetY(), true);
 }
 
 }  // namespace Kelvo

@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
+#include "game/model/objectives/HeroTrait.h"
 #include "game/model/objectives/Objective.h"
 
 // Kinds that count finished raids, once the server has answered the request that finishes one.
 namespace Kelvo {
 
 class FinishRaidAction;
-class Hero;
 class HeroManager;
 
 class ObjectiveFinishRaidBase : public Objective {
@@ -27,24 +27,29 @@ private:
     void OnFinished(const Engine::Ref<FinishRaidAction>& finished);
 };
 
-/// A raid kind that counts a raid when some hero of its team is of the objective's kind (`targetY`).
+/// A raid kind that counts a raid when some hero of its team has the trait that the objective's parameter
+/// (`targetY`) names, read once at `Init`; the text names that trait.
 class ObjectiveFinishRaidWithHeroBase : public ObjectiveFinishRaidBase {
 public:
     static void Describe(Engine::Type<ObjectiveFinishRaidWithHeroBase>& type) {
         type.Name("Kelvo::ObjectiveFinishRaidWithHeroBase").Base<ObjectiveFinishRaidBase>();
     }
     void Construct(Engine::Ref<HeroManager> heroManager) { m_HeroManager = std::move(heroManager); }
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
     std::string m_LocalizationId() const override {
         return targetX() == 1 ? "ID_ObjectiveFinishOneRaidYHero" : "ID_ObjectiveFinishXRaidsYHero";
     }
+    std::string m_ParamY() const override { return AzureName(m_Trait.localizationId()); }
 
 protected:
-    virtual bool Fits(const Hero& hero) const = 0;
+    virtual HeroTrait::Kind traitKind() const = 0;
 
 private:
     void OnFinishRaidAction(const FinishRaidAction& finished) override;
 
     Engine::Ref<HeroManager> m_HeroManager;
+    HeroTrait m_Trait;
 };
 
 class ObjectiveFinishRaid : public ObjectiveFinishRaidBase {
@@ -97,9 +102,15 @@ public:
     std::string m_LocalizationId() const override {
         return targetX() == 1 ? "ID_ObjectiveFinishOneRaidYHeroes" : "ID_ObjectiveFinishXRaidsYHeroes";
     }
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
 
 protected:
     void OnFinishRaidAction(const FinishRaidAction& finished) override;
+
+private:
+    /// The fewest heroes a raid's team needs to count, from the parameter; a size outside 1 to 3 is logged once.
+    int32_t m_TargetTeamSize = 0;
 };
 
 class ObjectiveFinishRaidExactTeamElement : public ObjectiveFinishRaidWithHeroBase {
@@ -111,7 +122,7 @@ public:
     std::string objectiveAnalyticName() const override { return id; }
 
 protected:
-    bool Fits(const Hero& hero) const override;
+    HeroTrait::Kind traitKind() const override { return HeroTrait::Kind::Element; }
 };
 
 class ObjectiveFinishRaidExactTeamFaction : public ObjectiveFinishRaidWithHeroBase {
@@ -123,7 +134,7 @@ public:
     std::string objectiveAnalyticName() const override { return id; }
 
 protected:
-    bool Fits(const Hero& hero) const override;
+    HeroTrait::Kind traitKind() const override { return HeroTrait::Kind::Faction; }
 };
 
 class ObjectiveFinishRaidExactTeamWeapon : public ObjectiveFinishRaidWithHeroBase {
@@ -135,7 +146,7 @@ public:
     std::string objectiveAnalyticName() const override { return id; }
 
 protected:
-    bool Fits(const Hero& hero) const override;
+    HeroTrait::Kind traitKind() const override { return HeroTrait::Kind::WeaponClass; }
 };
 
 }  // namespace Kelvo
