@@ -21,6 +21,7 @@
 #include "game/menu/profile/achievements/AchievementsManager.h"
 #include "game/menu/profile/name/ChangeNameDialog.h"
 #include "game/menu/profile/portrait/ChangePortraitDialog.h"
+#include "game/menu/shop/vip/VipInfoDialog.h"
 #include "game/menu/support/HelpShiftManager.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/data/core/PortraitsData.h"
@@ -49,6 +50,7 @@ void ProfileTab::Describe(Engine::Type<ProfileTab>& type) {
         .Field("m_PlayerLevelProgress", &T::m_PlayerLevelProgress)
         .Field("m_PlayerLevelMaxStripes", &T::m_PlayerLevelMaxStripes)
         .Field("m_PlayerLevelProgressText", &T::m_PlayerLevelProgressText)
+        .Field("m_VipButton", &T::m_VipButton)
         .Field("m_VipLevelHeader", &T::m_VipLevelHeader)
         .Field("m_VipLevelText", &T::m_VipLevelText)
         .Field("m_VipBar", &T::m_VipBar)
@@ -84,6 +86,7 @@ void ProfileTab::Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
     if (!menu.value) return;
     m_ChangePortraitDialog = menu.value->Reference<ChangePortraitDialog>();
     m_ChangeNameDialog = menu.value->Reference<ChangeNameDialog>();
+    m_VipInfoDialog = menu.value->Reference<VipInfoDialog>();
 }
 
 std::vector<float> ProfileTab::StripePositions(float width) {
@@ -101,6 +104,7 @@ std::vector<float> ProfileTab::StripePositions(float width) {
 void ProfileTab::FirstInitialize() {
     if (m_ChangeAvatarButton) m_ChangeAvatarButton->onClick.Add(this, &ProfileTab::OnChangeAvatar);
     if (m_ChangeNameButton) m_ChangeNameButton->onClick.Add(this, &ProfileTab::OnChangeName);
+    if (m_VipButton) m_VipButton->onClick.Add(this, &ProfileTab::OnVip);
     if (m_AccountsButton) m_AccountsButton->onClick.Add(this, &ProfileTab::OnAccounts);
     if (m_AchievementsButton) m_AchievementsButton->onClick.Add(this, &ProfileTab::OnAchievements);
     // This build's games service is Play Games.
@@ -215,6 +219,11 @@ void ProfileTab::OnChangeName() {
     if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
+void ProfileTab::OnVip() {
+    const auto dialog = m_VipInfoDialog ? m_VipInfoDialog->Value() : Engine::Ref<VipInfoDialog>();
+    if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
 void ProfileTab::OnAccounts() {
     if (m_AccountsDialog) m_AccountsDialog->ShowDialog();
 }
@@ -263,6 +272,7 @@ Engine::Task<> ProfileTab::ConnectGamesService(std::string providerId) {
 void ProfileTab::OnDestroy() {
     if (m_AchievementsButton) m_AchievementsButton->onClick.RemoveAll(this);
     if (m_AccountsButton) m_AccountsButton->onClick.RemoveAll(this);
+    if (m_VipButton) m_VipButton->onClick.RemoveAll(this);
     if (m_ChangeAvatarButton) m_ChangeAvatarButton->onClick.RemoveAll(this);
     if (m_ChangeNameButton) m_ChangeNameButton->onClick.RemoveAll(this);
 }

@@ -38,12 +38,13 @@ class DialogCache;
 class PlayerDetailManager;
 class PlayerManager;
 class ServiceConnectGuiManager;
+class VipInfoDialog;
 class VipManager;
 
 /// The profile page of the player's own profile: the portrait and the name, each with the dialog that changes it,
-/// the player level with its experience, the VIP level with its points, the platform achievements with how many are
-/// completed, the accounts and the support desk (whose button opens it by itself) with the count of its unread
-/// answers.
+/// the player level with its experience, the VIP level with its points (which opens what each level gives), the
+/// platform achievements with how many are completed, the accounts and the support desk (whose button opens it by
+/// itself) with the count of its unread answers.
 class ProfileTab : public Tarnwick::Core::GUIDialogTab {
 public:
     static void Describe(Engine::Type<ProfileTab>& type);
@@ -85,6 +86,7 @@ private:
     void OnVipLevelChanged(int, int) { ShowVip(); }
     void OnChangeAvatar();
     void OnChangeName();
+    void OnVip();
     void OnAccounts();
     void ShowSupportBadge();
     void ShowAchievements();
@@ -101,6 +103,7 @@ private:
     Engine::Ref<Engine::Slider> m_PlayerLevelProgress;
     std::vector<Engine::Ref<Engine::RectTransform>> m_PlayerLevelMaxStripes;
     Engine::Ref<Engine::Text> m_PlayerLevelProgressText;
+    Engine::Ref<Engine::Button> m_VipButton;
     Engine::Ref<Engine::Text> m_VipLevelHeader;
     Engine::Ref<Engine::Text> m_VipLevelText;
     Engine::Ref<Engine::Slider> m_VipBar;
@@ -125,6 +128,7 @@ private:
     Engine::Ref<Tarnwick::Core::IGDPRModule> m_GdprModule;
     Engine::Ref<Tarnwick::Core::GUIReference<ChangePortraitDialog>> m_ChangePortraitDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ChangeNameDialog>> m_ChangeNameDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<VipInfoDialog>> m_VipInfoDialog;
 };
 
 }  // namespace Kelvo
