@@ -21,6 +21,7 @@
 #include "game/menu/profile/achievements/AchievementsManager.h"
 #include "game/menu/profile/name/ChangeNameDialog.h"
 #include "game/menu/profile/portrait/ChangePortraitDialog.h"
+#include "game/menu/profile/xp/PlayerXpDialog.h"
 #include "game/menu/shop/vip/VipInfoDialog.h"
 #include "game/menu/support/HelpShiftManager.h"
 #include "game/model/data/core/PlayerDetailData.h"
@@ -50,6 +51,7 @@ void ProfileTab::Describe(Engine::Type<ProfileTab>& type) {
         .Field("m_PlayerLevelProgress", &T::m_PlayerLevelProgress)
         .Field("m_PlayerLevelMaxStripes", &T::m_PlayerLevelMaxStripes)
         .Field("m_PlayerLevelProgressText", &T::m_PlayerLevelProgressText)
+        .Field("m_PlayerLevelButton", &T::m_PlayerLevelButton)
         .Field("m_VipButton", &T::m_VipButton)
         .Field("m_VipLevelHeader", &T::m_VipLevelHeader)
         .Field("m_VipLevelText", &T::m_VipLevelText)
@@ -87,6 +89,7 @@ void ProfileTab::Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
     m_ChangePortraitDialog = menu.value->Reference<ChangePortraitDialog>();
     m_ChangeNameDialog = menu.value->Reference<ChangeNameDialog>();
     m_VipInfoDialog = menu.value->Reference<VipInfoDialog>();
+    m_PlayerXpDialog = menu.value->Reference<PlayerXpDialog>();
 }
 
 std::vector<float> ProfileTab::StripePositions(float width) {
@@ -104,6 +107,7 @@ std::vector<float> ProfileTab::StripePositions(float width) {
 void ProfileTab::FirstInitialize() {
     if (m_ChangeAvatarButton) m_ChangeAvatarButton->onClick.Add(this, &ProfileTab::OnChangeAvatar);
     if (m_ChangeNameButton) m_ChangeNameButton->onClick.Add(this, &ProfileTab::OnChangeName);
+    if (m_PlayerLevelButton) m_PlayerLevelButton->onClick.Add(this, &ProfileTab::OnPlayerLevel);
     if (m_VipButton) m_VipButton->onClick.Add(this, &ProfileTab::OnVip);
     if (m_AccountsButton) m_AccountsButton->onClick.Add(this, &ProfileTab::OnAccounts);
     if (m_AchievementsButton) m_AchievementsButton->onClick.Add(this, &ProfileTab::OnAchievements);
@@ -208,21 +212,22 @@ void ProfileTab::DisconnectEvents() {
     if (m_HelpShiftManager) m_HelpShiftManager->UnreadMessagesChanged.RemoveAll(this);
 }
 
-void ProfileTab::OnChangeAvatar() {
-    const auto dialog = m_ChangePortraitDialog ? m_ChangePortraitDialog->Value() : Engine::Ref<ChangePortraitDialog>();
-    if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+template <class Dialog>
+void ProfileTab::Show(const Engine::Ref<Tarnwick::Core::GUIReference<Dialog>>& reference) {
+    const auto dialog = reference ? reference->Value() : Engine::Ref<Dialog>();
+    if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog.template As<Tarnwick::Core::GUIDialog>());
 }
+
+void ProfileTab::OnChangeAvatar() { Show(m_ChangePortraitDialog); }
 
 void ProfileTab::OnChangeName() {
     m_DialogCache->SetShowHintInChangeName(false);
-    const auto dialog = m_ChangeNameDialog ? m_ChangeNameDialog->Value() : Engine::Ref<ChangeNameDialog>();
-    if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+    Show(m_ChangeNameDialog);
 }
 
-void ProfileTab::OnVip() {
-    const auto dialog = m_VipInfoDialog ? m_VipInfoDialog->Value() : Engine::Ref<VipInfoDialog>();
-    if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
-}
+void ProfileTab::OnVip() { Show(m_VipInfoDialog); }
+
+void ProfileTab::OnPlayerLevel() { Show(m_PlayerXpDialog); }
 
 void ProfileTab::OnAccounts() {
     if (m_AccountsDialog) m_AccountsDialog->ShowDialog();
@@ -273,6 +278,7 @@ void ProfileTab::OnDestroy() {
     if (m_AchievementsButton) m_AchievementsButton->onClick.RemoveAll(this);
     if (m_AccountsButton) m_AccountsButton->onClick.RemoveAll(this);
     if (m_VipButton) m_VipButton->onClick.RemoveAll(this);
+    if (m_PlayerLevelButton) m_PlayerLevelButton->onClick.RemoveAll(this);
     if (m_ChangeAvatarButton) m_ChangeAvatarButton->onClick.RemoveAll(this);
     if (m_ChangeNameButton) m_ChangeNameButton->onClick.RemoveAll(this);
 }
