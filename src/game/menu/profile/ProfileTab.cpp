@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -146,6 +147,8 @@ void ProfileTab::ShowPlayerLevel() {
     const bool top = data.isMaxLevel();
     if (m_PlayerLevelProgress) m_PlayerLevelProgress->SetValue(top ? 0.f : data.experienceProgress(), false);
     ShowStripes(top);
+    // On the first show the bar has no width until the frame's layouts have run.
+    if (top) ShowStripesWhenLaidOut().Forget();
     if (!m_PlayerLevelProgressText) return;
     m_PlayerLevelProgressText->SetText(top ? localization->Localize("ID_MaxedOut")
                                            : Tarnwick::Core::NumberFormatting::Format(data.experience()) + " / " +
@@ -161,6 +164,11 @@ void ProfileTab::ShowStripes(bool shown) {
         stripe->gameObject().SetActive(i < positions.size());
         if (i < positions.size()) stripe->SetAnchoredPosition({positions[i], stripe->anchoredPosition().y});
     }
+}
+
+Engine::Task<> ProfileTab::ShowStripesWhenLaidOut() {
+    co_await Engine::Wait::EndOfFrame();
+    ShowStripes(m_PlayerDetailManager->data()->isMaxLevel());
 }
 
 void ProfileTab::ShowVip() {

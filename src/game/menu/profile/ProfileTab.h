@@ -82,6 +82,7 @@ private:
     void ShowName();
     void ShowPlayerLevel();
     void ShowStripes(bool shown);
+    Engine::Task<> ShowStripesWhenLaidOut();
     void ShowVip();
     void CentreVipPoints();
     void OnVipLevelChanged(int, int) { ShowVip(); }
