@@ -14,6 +14,7 @@
 //   notifications are allowed|off                 the permission reads so
 //   notifications scheduled COUNT                 the phone holds that many scheduled notifications
 //   notifications tap ID                          the notification's time comes, and the player opens it
+//   notifications pushed SCREEN                   the player opens a notification the server pushed for SCREEN
 namespace Kelvo::Local {
 
 namespace {
@@ -54,6 +55,8 @@ void NotificationsStep(Engine::DriveSession&, const Engine::ScenarioStep& step) 
         const int32_t id = std::stoi(step.Word(1).text);
         if (!Notifications()->ShowNow(id) || !Notifications()->Open(id))
             throw DriveFailure(fmt::format("notifications: no notification {} could be opened", id));
+    } else if (what == "pushed") {
+        Notifications()->OpenPushed(step.Word(1).text);
     } else if (what == "are") {
         const bool expected = Allowed(step.Word(1).text);
         if (Notifications()->NotificationsEnabled() != expected)
@@ -66,7 +69,7 @@ void NotificationsStep(Engine::DriveSession&, const Engine::ScenarioStep& step) 
 const Engine::DriveStepRegistration g_Step{
     "notifications",
     "notifications allowed|off | notifications settings allow|refuse | notifications are allowed|off | "
-    "notifications scheduled COUNT | notifications tap ID",
+    "notifications scheduled COUNT | notifications tap ID | notifications pushed SCREEN",
     NotificationsStep};
 
 }  // namespace
