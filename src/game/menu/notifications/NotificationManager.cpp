@@ -22,6 +22,7 @@
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/tables/client/PlayerConstants.h"
 #include "game/modes/offline/OfflineManager.h"
+#include "game/start/consent/GDPRExtensions.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/server/commands/inbox/InboxCommands.h"
 
@@ -39,7 +40,8 @@ constexpr const char* kChannel = "default";
 constexpr double kPlayTimeStart = 7 * 3600.0, kPlayTimeEnd = 23 * 3600.0 + 59 * 60.0 + 59.0;
 
 const Tarnwick::Core::Notifications::Channel& DefaultChannel() {
-    static const Tarnwick::Core::Notifications::Channel channel(kChannel, "Kelvo Orvands", "");
+    static const Tarnwick::Core::Notifications::Channel channel(kChannel, "ID_DEFAULT_CHANNEL_NAME",
+                                                                "ID_DEFAULT_CHANNEL_DESCRIPTION");
     return channel;
 }
 
@@ -51,13 +53,15 @@ void NotificationManager::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence,
     Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations,
     Engine::Optional<Engine::Ref<OfflineManager>> offlineManager,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule) {
+    Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::IGDPRModule>> gdprModule) {
     m_Service = std::move(service.value);
     m_PlayerManager = std::move(playerManager.value);
     m_PersistenceModule = std::move(persistence.value);
     m_Configurations = std::move(configurations.value);
     m_OfflineManager = std::move(offlineManager.value);
     m_ServerModule = std::move(serverModule.value);
+    m_GdprModule = std::move(gdprModule.value);
 }
 
 Engine::Task<> NotificationManager::InitAsync() {
@@ -70,11 +74,24 @@ Engine::Task<> NotificationManager::InitAsync() {
     disposables().Add(
         eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &NotificationManager::OnPlayerData));
     if (m_Service) StartService().Forget();
+    // A scene's manager is not among the services the consent module tells: it waits for the decision itself.
+    if (m_GdprModule) TakeConsentWhenGiven().Forget();
     co_await GameManager::InitAsync();
+}
+
+Engine::Task<> NotificationManager::TakeConsentWhenGiven() { AcceptConsent(co_await m_GdprModule->WaitForConsent()); }
+
+void NotificationManager::AcceptConsent(Engine::Ref<Tarnwick::Core::GdprConsent> consent) {
+    if (m_Service && GDPRExtensions::HasGameServices(consent)) StartService().Forget();
+}
+
+void NotificationManager::UpdateConsent(Engine::Ref<Tarnwick::Core::GdprConsent> consent) {
+    if (m_Service && !m_Initialized && GDPRExtensions::HasGameServices(consent)) StartService().Forget();
 }
 
 Engine::Task<> NotificationManager::StartService() {
     using Tarnwick::Core::Notifications::InitializationStatus;
+    m_Initialized = true;
     co_await m_Service->InitializeAsync({DefaultChannel()});
     const InitializationStatus status = m_Service->initializationStatus();
     Engine::Log::Info("Notifications service initialization completed with status: {}",

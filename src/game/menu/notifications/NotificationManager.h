@@ -11,6 +11,7 @@
 #include "engine/tasks/Subject.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
+#include "framework/server/consent/GdprConsent.h"
 #include "game/menu/notifications/INotificationScheduler.h"
 #include "game/menu/notifications/NotificationReminderType.h"
 #include "game/menu/notifications/NotificationType.h"
@@ -35,10 +36,14 @@ class PlayerManager;
 
 /// The player's switches of local notifications and the one-time reminders to switch them on, kept with the player
 /// data on the server; the phone's permission to notify; and the sources of the notifications to schedule.
-class NotificationManager : public Tarnwick::Core::GameManager, public IKelvoDataManager {
+class NotificationManager : public Tarnwick::Core::GameManager,
+                            public IKelvoDataManager,
+                            public Tarnwick::Core::IGDPRManager {
 public:
     static void Describe(Engine::Type<NotificationManager>& type) {
-        type.Name("Kelvo::NotificationManager").Base<Tarnwick::Core::GameManager>();
+        type.Name("Kelvo::NotificationManager")
+            .Base<Tarnwick::Core::GameManager>()
+            .Interface<Tarnwick::Core::IGDPRManager>();
     }
 
     /// Kept on the device: whether the player ever switched a kind of notification on here. The first time
@@ -59,11 +64,16 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations = {},
                    Engine::Optional<Engine::Ref<OfflineManager>> offlineManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::IGDPRModule>> gdprModule = {});
     /// Creates the masks' model and joins the player manager's data hub.
     Engine::Task<> InitAsync() override;
     /// Takes the reply's "notificationSettings"; a reply without it keeps the masks.
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> result) override;
+    /// A consent with game services starts the phone's service again, and with it sends the device token again.
+    void AcceptConsent(Engine::Ref<Tarnwick::Core::GdprConsent> consent) override;
+    /// Starts the service only when it was never started.
+    void UpdateConsent(Engine::Ref<Tarnwick::Core::GdprConsent> consent) override;
 
     /// Kept without keeping the source alive; a source that has gone is passed over.
     void RegisterScheduler(Engine::Weak<INotificationScheduler> scheduler);
@@ -119,6 +129,7 @@ private:
 
     Engine::Task<> SwitchAsync(NotificationType type, bool enabled);
     Engine::Task<> StartService();
+    Engine::Task<> TakeConsentWhenGiven();
     Engine::Task<> SendDeviceToken();
     void OnPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&);
     void Schedule(const std::vector<Engine::Ref<LocalNotification>>& requests);
@@ -131,6 +142,9 @@ private:
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
     Engine::Ref<OfflineManager> m_OfflineManager;
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
+    Engine::Ref<Tarnwick::Core::IGDPRModule> m_GdprModule;
+    /// The service's start was asked for at least once.
+    bool m_Initialized = false;
     /// The cap on ordinary notifications of one pass; important ones pass beyond it.
     int32_t m_MaximumNormalNotifications = 2;
     Engine::Ref<NotificationsData> m_Data;

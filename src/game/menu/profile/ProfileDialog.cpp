@@ -40,12 +40,13 @@ void ProfileDialog::ShowDialog(int tabIndex) {
 void ProfileDialog::FirstInitialize() {
     GUIDialogWithTabs::FirstInitialize();
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &ProfileDialog::OnCloseClicked);
-    SettingsDialog::WriteSupportLines(localization.get(), m_PlayerManager.get(), m_AppVersionText.get(),
-                                      m_PlayerIdText.get());
 }
 
 void ProfileDialog::Initialize() {
     GUIDialogWithTabs::Initialize();
+    // A hidden window's texts are emptied, so the build and the player's id are written at every show.
+    SettingsDialog::WriteSupportLines(localization.get(), m_PlayerManager.get(), m_AppVersionText.get(),
+                                      m_PlayerIdText.get());
     UpdateNotifications(nullptr);
 }
 

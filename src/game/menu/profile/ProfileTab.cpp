@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +22,8 @@
 #include "game/menu/profile/achievements/AchievementsManager.h"
 #include "game/menu/profile/name/ChangeNameDialog.h"
 #include "game/menu/profile/portrait/ChangePortraitDialog.h"
+#include "game/menu/profile/xp/PlayerXpDialog.h"
+#include "game/menu/shop/vip/VipInfoDialog.h"
 #include "game/menu/support/HelpShiftManager.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/data/core/PortraitsData.h"
@@ -49,6 +52,8 @@ void ProfileTab::Describe(Engine::Type<ProfileTab>& type) {
         .Field("m_PlayerLevelProgress", &T::m_PlayerLevelProgress)
         .Field("m_PlayerLevelMaxStripes", &T::m_PlayerLevelMaxStripes)
         .Field("m_PlayerLevelProgressText", &T::m_PlayerLevelProgressText)
+        .Field("m_PlayerLevelButton", &T::m_PlayerLevelButton)
+        .Field("m_VipButton", &T::m_VipButton)
         .Field("m_VipLevelHeader", &T::m_VipLevelHeader)
         .Field("m_VipLevelText", &T::m_VipLevelText)
         .Field("m_VipBar", &T::m_VipBar)
@@ -84,6 +89,8 @@ void ProfileTab::Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
     if (!menu.value) return;
     m_ChangePortraitDialog = menu.value->Reference<ChangePortraitDialog>();
     m_ChangeNameDialog = menu.value->Reference<ChangeNameDialog>();
+    m_VipInfoDialog = menu.value->Reference<VipInfoDialog>();
+    m_PlayerXpDialog = menu.value->Reference<PlayerXpDialog>();
 }
 
 std::vector<float> ProfileTab::StripePositions(float width) {
@@ -101,6 +108,8 @@ std::vector<float> ProfileTab::StripePositions(float width) {
 void ProfileTab::FirstInitialize() {
     if (m_ChangeAvatarButton) m_ChangeAvatarButton->onClick.Add(this, &ProfileTab::OnChangeAvatar);
     if (m_ChangeNameButton) m_ChangeNameButton->onClick.Add(this, &ProfileTab::OnChangeName);
+    if (m_PlayerLevelButton) m_PlayerLevelButton->onClick.Add(this, &ProfileTab::OnPlayerLevel);
+    if (m_VipButton) m_VipButton->onClick.Add(this, &ProfileTab::OnVip);
     if (m_AccountsButton) m_AccountsButton->onClick.Add(this, &ProfileTab::OnAccounts);
     if (m_AchievementsButton) m_AchievementsButton->onClick.Add(this, &ProfileTab::OnAchievements);
     // This build's games service is Play Games.
@@ -138,6 +147,8 @@ void ProfileTab::ShowPlayerLevel() {
     const bool top = data.isMaxLevel();
     if (m_PlayerLevelProgress) m_PlayerLevelProgress->SetValue(top ? 0.f : data.experienceProgress(), false);
     ShowStripes(top);
+    // On the first show the bar has no width until the frame's layouts have run.
+    if (top) ShowStripesWhenLaidOut().Forget();
     if (!m_PlayerLevelProgressText) return;
     m_PlayerLevelProgressText->SetText(top ? localization->Localize("ID_MaxedOut")
                                            : Tarnwick::Core::NumberFormatting::Format(data.experience()) + " / " +
@@ -153,6 +164,11 @@ void ProfileTab::ShowStripes(bool shown) {
         stripe->gameObject().SetActive(i < positions.size());
         if (i < positions.size()) stripe->SetAnchoredPosition({positions[i], stripe->anchoredPosition().y});
     }
+}
+
+Engine::Task<> ProfileTab::ShowStripesWhenLaidOut() {
+    co_await Engine::Wait::EndOfFrame();
+    ShowStripes(m_PlayerDetailManager->data()->isMaxLevel());
 }
 
 void ProfileTab::ShowVip() {
@@ -204,16 +220,22 @@ void ProfileTab::DisconnectEvents() {
     if (m_HelpShiftManager) m_HelpShiftManager->UnreadMessagesChanged.RemoveAll(this);
 }
 
-void ProfileTab::OnChangeAvatar() {
-    const auto dialog = m_ChangePortraitDialog ? m_ChangePortraitDialog->Value() : Engine::Ref<ChangePortraitDialog>();
-    if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+template <class Dialog>
+void ProfileTab::Show(const Engine::Ref<Tarnwick::Core::GUIReference<Dialog>>& reference) {
+    const auto dialog = reference ? reference->Value() : Engine::Ref<Dialog>();
+    if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog.template As<Tarnwick::Core::GUIDialog>());
 }
+
+void ProfileTab::OnChangeAvatar() { Show(m_ChangePortraitDialog); }
 
 void ProfileTab::OnChangeName() {
     m_DialogCache->SetShowHintInChangeName(false);
-    const auto dialog = m_ChangeNameDialog ? m_ChangeNameDialog->Value() : Engine::Ref<ChangeNameDialog>();
-    if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+    Show(m_ChangeNameDialog);
 }
+
+void ProfileTab::OnVip() { Show(m_VipInfoDialog); }
+
+void ProfileTab::OnPlayerLevel() { Show(m_PlayerXpDialog); }
 
 void ProfileTab::OnAccounts() {
     if (m_AccountsDialog) m_AccountsDialog->ShowDialog();
@@ -263,6 +285,8 @@ Engine::Task<> ProfileTab::ConnectGamesService(std::string providerId) {
 void ProfileTab::OnDestroy() {
     if (m_AchievementsButton) m_AchievementsButton->onClick.RemoveAll(this);
     if (m_AccountsButton) m_AccountsButton->onClick.RemoveAll(this);
+    if (m_VipButton) m_VipButton->onClick.RemoveAll(this);
+    if (m_PlayerLevelButton) m_PlayerLevelButton->onClick.RemoveAll(this);
     if (m_ChangeAvatarButton) m_ChangeAvatarButton->onClick.RemoveAll(this);
     if (m_ChangeNameButton) m_ChangeNameButton->onClick.RemoveAll(this);
 }

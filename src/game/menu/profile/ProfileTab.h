@@ -37,13 +37,15 @@ class ChangePortraitDialog;
 class DialogCache;
 class PlayerDetailManager;
 class PlayerManager;
+class PlayerXpDialog;
 class ServiceConnectGuiManager;
+class VipInfoDialog;
 class VipManager;
 
 /// The profile page of the player's own profile: the portrait and the name, each with the dialog that changes it,
-/// the player level with its experience, the VIP level with its points, the platform achievements with how many are
-/// completed, the accounts and the support desk (whose button opens it by itself) with the count of its unread
-/// answers.
+/// the player level with its experience (which opens what the level is), the VIP level with its points (which opens
+/// what each level gives), the platform achievements with how many are completed, the accounts and the support desk
+/// (whose button opens it by itself) with the count of its unread answers.
 class ProfileTab : public Tarnwick::Core::GUIDialogTab {
 public:
     static void Describe(Engine::Type<ProfileTab>& type);
@@ -80,11 +82,17 @@ private:
     void ShowName();
     void ShowPlayerLevel();
     void ShowStripes(bool shown);
+    Engine::Task<> ShowStripesWhenLaidOut();
     void ShowVip();
     void CentreVipPoints();
     void OnVipLevelChanged(int, int) { ShowVip(); }
+    /// Shows the dialog a reference names, once it is there.
+    template <class Dialog>
+    void Show(const Engine::Ref<Tarnwick::Core::GUIReference<Dialog>>& reference);
     void OnChangeAvatar();
     void OnChangeName();
+    void OnVip();
+    void OnPlayerLevel();
     void OnAccounts();
     void ShowSupportBadge();
     void ShowAchievements();
@@ -101,6 +109,8 @@ private:
     Engine::Ref<Engine::Slider> m_PlayerLevelProgress;
     std::vector<Engine::Ref<Engine::RectTransform>> m_PlayerLevelMaxStripes;
     Engine::Ref<Engine::Text> m_PlayerLevelProgressText;
+    Engine::Ref<Engine::Button> m_PlayerLevelButton;
+    Engine::Ref<Engine::Button> m_VipButton;
     Engine::Ref<Engine::Text> m_VipLevelHeader;
     Engine::Ref<Engine::Text> m_VipLevelText;
     Engine::Ref<Engine::Slider> m_VipBar;
@@ -125,6 +135,8 @@ private:
     Engine::Ref<Tarnwick::Core::IGDPRModule> m_GdprModule;
     Engine::Ref<Tarnwick::Core::GUIReference<ChangePortraitDialog>> m_ChangePortraitDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ChangeNameDialog>> m_ChangeNameDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<VipInfoDialog>> m_VipInfoDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<PlayerXpDialog>> m_PlayerXpDialog;
 };
 
 }  // namespace Kelvo

@@ -24,6 +24,8 @@ const WindowPageRegistration g_ProfilePages[] = {
     {"window-change-name", "windows-menu",
      std::string(kProfile) + "tap \"CHANGE NAME\"\nwait ChangeNameDialog\npass 1s\n"
                              "tap ChangeNameDialog.m_InputField\ntype \"Quartermaster\"\npass 1s\n"},
+    {"window-player-xp", "windows-menu",
+     std::string(kProfile) + "tap ProfileTab.m_PlayerLevelButton\nwait PlayerXpDialog\npass 1s\n"},
     {"window-change-portrait", "windows-menu",
      std::string(kProfile) + "tap ProfileTab.m_ChangeAvatarButton\nwait ChangePortraitDialog\npass 1s\n"},
     {"window-gift-code", "windows-menu", kGiftCode},

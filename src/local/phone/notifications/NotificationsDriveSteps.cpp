@@ -18,6 +18,7 @@
 //   notifications scheduled COUNT                 the phone holds that many scheduled notifications
 //   notifications scheduled "TITLE" at HH:MM      one of them has that title and comes at that time of the phone's day
 //   notifications tap ID                          the notification's time comes, and the player opens it
+//   notifications pushed SCREEN                   the player opens a notification the server pushed for SCREEN
 namespace Kelvo::Local {
 
 namespace {
@@ -89,6 +90,8 @@ void NotificationsStep(Engine::DriveSession&, const Engine::ScenarioStep& step) 
         const int32_t id = std::stoi(step.Word(1).text);
         if (!Notifications()->ShowNow(id) || !Notifications()->Open(id))
             throw DriveFailure(fmt::format("notifications: no notification {} could be opened", id));
+    } else if (what == "pushed") {
+        Notifications()->OpenPushed(step.Word(1).text);
     } else if (what == "are") {
         const bool expected = Allowed(step.Word(1).text);
         if (Notifications()->NotificationsEnabled() != expected)
@@ -101,7 +104,8 @@ void NotificationsStep(Engine::DriveSession&, const Engine::ScenarioStep& step) 
 const Engine::DriveStepRegistration g_Step{
     "notifications",
     "notifications allowed|off | notifications settings allow|refuse | notifications are allowed|off | "
-    "notifications scheduled COUNT | notifications scheduled \"TITLE\" at HH:MM | notifications tap ID",
+    "notifications scheduled COUNT | notifications scheduled \"TITLE\" at HH:MM | notifications tap ID | "
+    "notifications pushed SCREEN",
     NotificationsStep};
 
 }  // namespace

@@ -40,6 +40,8 @@ public:
     void SetClock(std::function<std::chrono::system_clock::time_point()> now) { m_Now = std::move(now); }
     /// The player taps a notification of the tray; false when there is none of that id.
     bool Open(int32_t id);
+    /// The player taps a notification that the game's server pushed, naming a screen of the game.
+    void OpenPushed(const std::string& screen) { notificationClicked.Raise({{"screen", screen}, {"data", ""}}); }
     /// Its time comes at once: a scheduled notification goes to the tray (when notifications are allowed); false
     /// when none of that id is scheduled.
     bool ShowNow(int32_t id);

@@ -9,11 +9,13 @@
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/Scene.h"
+#include "framework/server/consent/GdprConsent.h"
 #include "framework/server/notifications/INotificationService.h"
 #include "game/menu/notifications/NotificationManager.h"
 #include "game/menu/notifications/NotificationSetting.h"
 #include "game/menu/notifications/NotificationSetupDenied.h"
 #include "game/model/data/core/NotificationsData.h"
+#include "game/start/consent/GDPRExtensions.h"
 
 namespace NotificationTests {
 
@@ -26,7 +28,11 @@ namespace Notifications = Tarnwick::Core::Notifications;
 class ScriptedService : public Engine::Object, public Notifications::INotificationService {
 public:
     static void Describe(Engine::Type<ScriptedService>& type) { type.Name("NotificationTests::ScriptedService"); }
-    Engine::Task<bool> InitializeAsync(std::vector<Notifications::Channel>) override { co_return true; }
+    Engine::Task<bool> InitializeAsync(std::vector<Notifications::Channel> given) override {
+        channels = std::move(given);
+        ++starts;
+        co_return true;
+    }
     Notifications::InitializationStatus initializationStatus() const override {
         return Notifications::InitializationStatus::Success;
     }
@@ -48,6 +54,8 @@ public:
     bool allowed = false;
     bool answer = false;
     int requests = 0;
+    int starts = 0;
+    std::vector<Notifications::Channel> channels;
     Notifications::NotificationEvent clicked;
 };
 
@@ -89,6 +97,24 @@ TEST_F(NotificationManagerTest, ARefusedPermissionChangesNoSwitchButIsToldAndAnn
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(Switch(NotificationType::FullEnergy));
     EXPECT_FALSE(manager->WasReminderConsumed(NotificationReminderType::Energy));
+}
+
+TEST_F(NotificationManagerTest, TheServiceStartsWithTheTranslatedChannelAndAgainOnConsentToGameServices) {
+    ASSERT_EQ(service->starts, 1);
+    ASSERT_EQ(service->channels.size(), 1u);
+    EXPECT_EQ(service->channels[0].id(), "default");
+    EXPECT_EQ(service->channels[0].name(), "ID_DEFAULT_CHANNEL_NAME");
+    EXPECT_EQ(service->channels[0].description(), "ID_DEFAULT_CHANNEL_DESCRIPTION");
+
+    using Kelvo::GDPRExtensions;
+    const auto consent = [](int32_t flags) { return Engine::New<Tarnwick::Core::GdprConsent>(flags); };
+    manager->AcceptConsent(consent(GDPRExtensions::kAnalytics | GDPRExtensions::kAds));
+    EXPECT_EQ(service->starts, 1);
+    manager->AcceptConsent(consent(GDPRExtensions::kGameServices));
+    EXPECT_EQ(service->starts, 2);
+    // The start was asked for already, so a changed consent does not ask again.
+    manager->UpdateConsent(consent(GDPRExtensions::kAll));
+    EXPECT_EQ(service->starts, 2);
 }
 
 TEST_F(NotificationManagerTest, TheFirstSwitchOnTurnsEveryKindOnAndLaterOnesOneKind) {
