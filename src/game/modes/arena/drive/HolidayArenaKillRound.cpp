@@ -6,8 +6,9 @@
 
 // What a kill run and a monkey play of the holiday arena. The operators open the events with the first mission and
 // the Spring season; each round moves the server two hours on, so that a free entry is back. A round plays a run
-// from the hub's banner to its end screen, and its entry is taken and its checkpoints paid once however the game or
-// the server is killed; the monkey's `holidayarena` account starts its taps on the season's screen.
+// from the hub's banner, past the season's rules that a first visit shows, to its end screen, and its entry is
+// taken and its checkpoints paid once however the game or the server is killed; the monkey's `holidayarena`
+// account starts its taps on the season's screen.
 namespace Kelvo {
 
 namespace {
@@ -23,6 +24,8 @@ pass 2s
 tap "Bloom Arena"
 wait HolidayArenaScreen
 pass 2s
+tap HolidayArenaInfoDialog.m_CloseButton if shown
+pass 1s
 tap HolidayArenaScreen.m_PlayButtonGui
 pass 3s
 mission kill enemies
