@@ -177,9 +177,7 @@ void TitanScreen::ShowTitan() {
 
 void TitanScreen::ShowHearts() {
     if (m_HeartsBar) m_HeartsBar->SetFillAmount(m_Titan->guiProgress());
-    if (m_HeartsCount)
-        m_HeartsCount->SetText(NumberFormatting::Format(std::max(m_Titan->guiHearts(), 0)) + " / " +
-                               NumberFormatting::Format(m_Titan->maxHearts()));
+    if (m_HeartsCount) m_HeartsCount->SetText(NumberFormatting::Format(std::max(m_Titan->guiHearts(), 0)));
 }
 
 void TitanScreen::ShowRewards() {
