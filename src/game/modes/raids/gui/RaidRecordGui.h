@@ -44,6 +44,7 @@ private:
     void OnDestroy() override { BeforeHide(); }
     void UpdateTime(bool forced);
     void UpdateRushPrice(bool forced);
+    void SetRushPrice(int32_t price);
     void OnStartClicked();
     void OnRushClicked();
     void OnCompleteClicked();
@@ -58,7 +59,10 @@ private:
     Engine::Ref<Engine::Button> m_StartButton;
     Engine::Ref<Engine::Text> m_StartText;
     Engine::Ref<Engine::Button> m_RushButton;
+    Engine::Ref<Engine::GameObject> m_PlainPrice;
     Engine::Ref<Engine::Text> m_RushPriceText;
+    Engine::Ref<Engine::GameObject> m_AdPrice;
+    Engine::Ref<Engine::Text> m_AdPriceText;
     Engine::Ref<Engine::Button> m_CompleteButton;
     Engine::Ref<Engine::Image> m_TimeIcon;
     Engine::Ref<Engine::Text> m_TimeText;
