@@ -37,6 +37,7 @@ void RaidRecordGui::Describe(Engine::Type<RaidRecordGui>& type) {
         .Field("m_AdPriceText", &R::m_AdPriceText)
         .Field("m_CompleteButton", &R::m_CompleteButton)
         .Field("m_TimeIcon", &R::m_TimeIcon)
+        .Field("m_TimePulse", &R::m_TimePulse)
         .Field("m_TimeText", &R::m_TimeText)
         .Field("m_ProgressBar", &R::m_ProgressBar);
 }
@@ -74,7 +75,8 @@ void RaidRecordGui::UpdateState(bool forced) {
     const Raid::State state = m_Raid->state();
     if (state == m_State && !forced) return;
     m_State = state;
-    if (m_Highlight) m_Highlight->SetActive(state == Raid::State::Completed);
+    RaidGui::SetHighlight(m_Highlight, m_HighlightBreath, state == Raid::State::Completed);
+    RaidGui::SetTimePulse(m_TimePulse, m_PulseFade, m_PulseGrowth, state == Raid::State::Running);
     for (const auto& slot : m_Slots)
         if (slot) slot->SetButton(state == Raid::State::NotStarted);
     RaidGui::ShowButton(m_StartButton, state == Raid::State::NotStarted);
@@ -168,6 +170,8 @@ void RaidRecordGui::BeforeHide() {
     for (const auto& slot : m_Slots)
         if (slot) slot->BeforeHide();
     if (m_RewardGrid) m_RewardGrid->MakeEmpty();
+    RaidGui::SetHighlight(m_Highlight, m_HighlightBreath, false);
+    RaidGui::SetTimePulse(m_TimePulse, m_PulseFade, m_PulseGrowth, false);
     m_Raid = nullptr;
 }
 

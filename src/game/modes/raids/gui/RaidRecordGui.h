@@ -65,6 +65,7 @@ private:
     Engine::Ref<Engine::Text> m_AdPriceText;
     Engine::Ref<Engine::Button> m_CompleteButton;
     Engine::Ref<Engine::Image> m_TimeIcon;
+    Engine::Ref<Engine::Image> m_TimePulse;
     Engine::Ref<Engine::Text> m_TimeText;
     Engine::Ref<Engine::Image> m_ProgressBar;
 
@@ -76,6 +77,9 @@ private:
     Raid::State m_State = Raid::State::NotStarted;
     int32_t m_RushPrice = -1;
     int32_t m_ShownUnits = -1;
+    Engine::Tween m_HighlightBreath;
+    Engine::Tween m_PulseFade;
+    Engine::Tween m_PulseGrowth;
     bool m_Connected = false;
 };
 
