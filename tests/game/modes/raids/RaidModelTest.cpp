@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "game/model/records/progression/RaidDataRaw.h"
 #include "game/modes/raids/Raid.h"
 #include "game/modes/raids/RaidData.h"
@@ -92,6 +94,24 @@ TEST_F(RaidModelTest, AnotherLoadBuildsNewRaidsThatAreFoundByTheirIds) {
     EXPECT_EQ(raids->data()->raids().size(), 2u) << "the raids of the last load only";
     EXPECT_NE(raids->RaidToShow(), before);
     EXPECT_EQ(raids->RaidToShow()->raidId(), "a");
+}
+
+// A raid that stops running mid-pulse leaves no half-grown, half-faded icon behind.
+TEST_F(RaidModelTest, TheTimeIconPulsesWhileARaidRunsAndRestsUnseenAfter) {
+    const auto icon = Engine::GameObject::Create("Pulse", &object->transform());
+    const auto pulse = icon->AddComponent<Engine::Image>();
+    Engine::Tween fade;
+    Engine::Tween growth;
+    RaidGui::SetTimePulse(pulse, fade, growth, true);
+    EXPECT_FLOAT_EQ(pulse->color().a, 0.5f);
+    ASSERT_TRUE(fade.IsActive() && growth.IsActive());
+    fade.Goto(0.3f);
+    growth.Goto(0.3f);
+    EXPECT_GT(pulse->transform().localScale().x, 1.0f);
+    RaidGui::SetTimePulse(pulse, fade, growth, false);
+    EXPECT_FALSE(fade.IsActive() || growth.IsActive());
+    EXPECT_FLOAT_EQ(pulse->color().a, 0.0f);
+    EXPECT_FLOAT_EQ(pulse->transform().localScale().x, 1.0f);
 }
 
 }  // namespace RaidModelTests

@@ -4,9 +4,11 @@
 #include <array>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -86,6 +88,38 @@ void RaidGui::ShowTime(const Raid& raid, const Engine::Ref<Engine::Text>& text, 
 
 void RaidGui::ShowButton(const Engine::Ref<Engine::Button>& button, bool on) {
     if (button) button->gameObject().SetActive(on);
+}
+
+namespace {
+
+void Stop(Engine::Tween& tween) {
+    if (tween.IsActive()) tween.Kill();
+    tween = {};
+}
+
+}  // namespace
+
+void RaidGui::SetHighlight(const Engine::Ref<Engine::GameObject>& highlight, Engine::Tween& breath, bool on) {
+    Stop(breath);
+    if (!highlight) return;
+    highlight->SetActive(on);
+    const auto image = highlight->GetComponent<Engine::Image>();
+    if (!image) return;
+    image->SetAlpha(1);
+    if (on) breath = Engine::UiTweens::Fade(*image, 0.5f, 0.6f).SetLoops(-1, Engine::LoopType::Yoyo);
+}
+
+void RaidGui::SetTimePulse(const Engine::Ref<Engine::Image>& pulse, Engine::Tween& fade, Engine::Tween& growth,
+                           bool on) {
+    Stop(fade);
+    Stop(growth);
+    if (!pulse) return;
+    pulse->transform().SetLocalScale({1, 1, 1});
+    pulse->SetAlpha(on ? 0.5f : 0.0f);
+    if (!on) return;
+    fade = Engine::UiTweens::Fade(*pulse, 0, 0.6f).SetLoops(-1, Engine::LoopType::Restart);
+    growth =
+        Engine::UiTweens::ScaleTo(pulse->transform(), {1.4f, 1.4f, 1}, 0.6f).SetLoops(-1, Engine::LoopType::Restart);
 }
 
 }  // namespace Kelvo

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 class Button;
+class GameObject;
 class Image;
 class Text;
 }  // namespace Engine
@@ -38,6 +40,13 @@ public:
     /// The count of time units a raid's timer shows; its text changes only when this does.
     static int32_t ShownUnits(int64_t seconds);
     static void ShowButton(const Engine::Ref<Engine::Button>& button, bool on);
+    /// A highlight that breathes while on: alpha 1 to 0.5 and back in 0.6 s, endlessly. Off stops it, whole and
+    /// hidden.
+    static void SetHighlight(const Engine::Ref<Engine::GameObject>& highlight, Engine::Tween& breath, bool on);
+    /// The time icon's pulse while a raid runs: from alpha 0.5 it fades out and grows to 1.4 times in 0.6 s, over
+    /// and over. Off stops both and leaves it unseen.
+    static void SetTimePulse(const Engine::Ref<Engine::Image>& pulse, Engine::Tween& fade, Engine::Tween& growth,
+                             bool on);
 };
 
 }  // namespace Kelvo

@@ -40,13 +40,15 @@ void RaidHeroSelectOverlayGui::Construct(Engine::Optional<Engine::Ref<HeroManage
                                          Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
                                          Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                          Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
-                                         Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                         Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                         Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
     m_HeroManager = std::move(heroManager.value);
     m_RaidManager = std::move(raidManager.value);
     m_GuiPool = std::move(guiPool.value);
     m_GuiModule = std::move(guiModule.value);
     m_Localization = std::move(localization.value);
     m_HeroUnlockManager = std::move(heroUnlockManager.value);
+    m_Details = RewardDetails::Of(std::move(dialogCache.value), m_GuiModule, menu.value);
     if (menu.value) m_HeroOnRaidDialog = menu.value->Reference<HeroOnRaidDialog>();
 }
 
@@ -140,7 +142,11 @@ Engine::Task<> RaidHeroSelectOverlayGui::OnSelectHeroClick(Engine::Ref<Hero> her
     if (!slot) co_return;
     if (hero) {
         if (m_HeroUnlockManager) co_await m_HeroUnlockManager->UnlockHero(hero);
-        if (hero->isLockedHero()) co_return;
+        // A hero still locked after the unlock try shows what it takes to unlock it.
+        if (hero->isLockedHero()) {
+            ShowHeroFullDetail(m_Details, hero).Forget();
+            co_return;
+        }
         if (hero->heroRaidStatus() != RaidStatus::None) {
             if (m_RaidManager) {
                 m_RaidManager->heroForDialog = hero;

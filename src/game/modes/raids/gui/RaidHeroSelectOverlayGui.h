@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
+#include "game/menu/rewards/RewardDetails.h"
 
 namespace Engine {
 class Button;
@@ -24,6 +25,7 @@ class GUIReference;
 
 namespace Kelvo {
 
+class DialogCache;
 class Hero;
 class HeroManager;
 class HeroOnRaidDialog;
@@ -46,7 +48,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
 
     void SetSelectHero(SelectHero selectHero) { m_SelectHero = std::move(selectHero); }
     void Show(Engine::Ref<RaidSlot> slot);
@@ -82,6 +85,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<HeroUnlockManager> m_HeroUnlockManager;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroOnRaidDialog>> m_HeroOnRaidDialog;
+    RewardDetails m_Details;
 
     Engine::Ref<RaidSlot> m_Slot;
     std::vector<Engine::Ref<Hero>> m_Heroes;

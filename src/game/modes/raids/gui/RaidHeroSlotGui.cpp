@@ -10,6 +10,7 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/modes/raids/RaidSlot.h"
+#include "game/modes/raids/gui/RaidGui.h"
 
 namespace Kelvo {
 
@@ -41,7 +42,7 @@ void Show(const Engine::Ref<Engine::Image>& image, bool on) {
 void RaidHeroSlotGui::Initialize(Engine::Ref<RaidSlot> slot, ShowHeroSelect showHeroSelect, bool highlight) {
     m_Slot = std::move(slot);
     m_ShowHeroSelect = std::move(showHeroSelect);
-    if (m_Highlight) m_Highlight->SetActive(highlight);
+    RaidGui::SetHighlight(m_Highlight, m_HighlightBreath, highlight);
     if (m_Button && !std::exchange(m_ClickConnected, true))
         m_Button->onClick.Add(this, &RaidHeroSlotGui::OnButtonClicked);
     SetButton(static_cast<bool>(m_ShowHeroSelect));
@@ -99,6 +100,8 @@ void RaidHeroSlotGui::InitializeRestriction() {
 void RaidHeroSlotGui::OnButtonClicked() {
     if (m_ShowHeroSelect && m_Slot) m_ShowHeroSelect(m_Slot);
 }
+
+void RaidHeroSlotGui::OnDisable() { RaidGui::SetHighlight(m_Highlight, m_HighlightBreath, false); }
 
 void RaidHeroSlotGui::BeforeHide() {
     if (m_Button && std::exchange(m_ClickConnected, false)) m_Button->onClick.RemoveAll(this);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 class Button;
@@ -40,6 +41,7 @@ public:
 
 private:
     void OnDestroy() override { BeforeHide(); }
+    void OnDisable() override;
     void InitializeHero(Hero& hero);
     void InitializeRestriction();
     void OnButtonClicked();
@@ -58,6 +60,7 @@ private:
     Engine::Ref<RaidSlot> m_Slot;
     ShowHeroSelect m_ShowHeroSelect;
     bool m_ClickConnected = false;
+    Engine::Tween m_HighlightBreath;
 };
 
 }  // namespace Kelvo

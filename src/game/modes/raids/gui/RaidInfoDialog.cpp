@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
+#include "framework/core/sound/SoundEntry.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -26,6 +28,7 @@
 #include "game/modes/raids/gui/RaidGui.h"
 #include "game/modes/raids/gui/RaidHeroSlotGui.h"
 #include "game/modes/raids/gui/RaidResultDialog.h"
+#include "game/start/ads/AdvertisementManager.h"
 
 namespace Kelvo {
 
@@ -51,7 +54,8 @@ void RaidInfoDialog::Describe(Engine::Type<RaidInfoDialog>& type) {
         .Field("m_RushPriceText", &D::m_RushPriceText)
         .Field("m_RushWithAdButton", &D::m_RushWithAdButton)
         .Field("m_RushWithAdText", &D::m_RushWithAdText)
-        .Field("m_CloseButton", &D::m_CloseButton);
+        .Field("m_CloseButton", &D::m_CloseButton)
+        .Field("m_RushSound", &D::m_RushSound);
 }
 
 void RaidInfoDialog::Construct(Engine::Optional<Engine::Ref<RaidManager>> raidManager,
@@ -59,12 +63,16 @@ void RaidInfoDialog::Construct(Engine::Optional<Engine::Ref<RaidManager>> raidMa
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                                Engine::Optional<Engine::Ref<NotificationManager>> notifications,
                                Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds,
+                               Engine::Optional<Engine::Ref<AdvertisementManager>> ads) {
     m_RaidManager = std::move(raidManager.value);
     m_Wallet = std::move(wallet.value);
     m_GuiPool = std::move(guiPool.value);
     m_Notifications = std::move(notifications.value);
     m_DialogCache = std::move(dialogCache.value);
+    m_Sounds = std::move(sounds.value);
+    m_Ads = std::move(ads.value);
     if (!menu.value) return;
     m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
     m_ResultDialog = menu.value->Reference<RaidResultDialog>();
@@ -143,6 +151,8 @@ void RaidInfoDialog::UpdateState(bool force) {
     UpdateTime(true);
 }
 
+void RaidInfoDialog::RedrawState() { UpdateState(true); }
+
 void RaidInfoDialog::UpdateTime(bool forced) {
     if (!m_Raid || !localization) return;
     if (!forced && m_State != Raid::State::Running) return;
@@ -172,10 +182,13 @@ void RaidInfoDialog::Update() {
 
 void RaidInfoDialog::ConnectEvents() {
     if (m_RaidManager) m_RaidManager->data()->DataLoaded.Add(this, &RaidInfoDialog::Initialize);
+    // Whether an ad may shorten the raid changes with the ads on offer, not only with the raid.
+    if (m_Ads) m_Ads->AdStateUpdate.Add(this, &RaidInfoDialog::RedrawState);
 }
 
 void RaidInfoDialog::DisconnectEvents() {
     if (m_RaidManager) m_RaidManager->data()->DataLoaded.RemoveAll(this);
+    if (m_Ads) m_Ads->AdStateUpdate.RemoveAll(this);
 }
 
 void RaidInfoDialog::OnStartClicked() {
@@ -205,6 +218,7 @@ void RaidInfoDialog::OnRushClicked() {
     const int32_t price = m_Raid->rushPrice();
     const auto find = m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr;
     if (!m_Wallet || !FindCurrencyDialog::HasEnoughOrShow(find, m_Wallet->data(), CurrencyType::Hard, price)) return;
+    if (m_Sounds && m_RushSound) m_Sounds->PlayMenuSound(m_RushSound);
     if (m_Raid->Rush()) ShowResult();
 }
 

@@ -9,6 +9,8 @@
 
 namespace Tarnwick::Core {
 class GUIMenu;
+class SoundEntryBase;
+class SoundsManager;
 class GUIPooledGrid;
 class GuiPool;
 template <class T>
@@ -17,6 +19,7 @@ class GUIReference;
 
 namespace Kelvo {
 
+class AdvertisementManager;
 class DialogCache;
 class FindCurrencyDialog;
 class GameReward;
@@ -36,7 +39,9 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                    Engine::Optional<Engine::Ref<NotificationManager>> notifications,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds,
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> ads);
 
     const Engine::Ref<Raid>& raid() const { return m_Raid; }
 
@@ -49,6 +54,7 @@ private:
     void Update() override;
 
     void UpdateState(bool force);
+    void RedrawState();
     void UpdateTime(bool forced);
     void UpdateRushPrice(bool forced);
     void OnStartClicked();
@@ -76,12 +82,15 @@ private:
     Engine::Ref<Engine::Button> m_RushWithAdButton;
     Engine::Ref<Engine::Text> m_RushWithAdText;
     Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> m_RushSound;
 
     Engine::Ref<RaidManager> m_RaidManager;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<NotificationManager> m_Notifications;
     Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_Sounds;
+    Engine::Ref<AdvertisementManager> m_Ads;
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<RaidResultDialog>> m_ResultDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<NotificationsEnableDialog>> m_NotificationsDialog;

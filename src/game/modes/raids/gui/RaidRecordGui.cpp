@@ -31,9 +31,13 @@ void RaidRecordGui::Describe(Engine::Type<RaidRecordGui>& type) {
         .Field("m_StartButton", &R::m_StartButton)
         .Field("m_StartText", &R::m_StartText)
         .Field("m_RushButton", &R::m_RushButton)
+        .Field("m_PlainPrice", &R::m_PlainPrice)
         .Field("m_RushPriceText", &R::m_RushPriceText)
+        .Field("m_AdPrice", &R::m_AdPrice)
+        .Field("m_AdPriceText", &R::m_AdPriceText)
         .Field("m_CompleteButton", &R::m_CompleteButton)
         .Field("m_TimeIcon", &R::m_TimeIcon)
+        .Field("m_TimePulse", &R::m_TimePulse)
         .Field("m_TimeText", &R::m_TimeText)
         .Field("m_ProgressBar", &R::m_ProgressBar);
 }
@@ -71,7 +75,8 @@ void RaidRecordGui::UpdateState(bool forced) {
     const Raid::State state = m_Raid->state();
     if (state == m_State && !forced) return;
     m_State = state;
-    if (m_Highlight) m_Highlight->SetActive(state == Raid::State::Completed);
+    RaidGui::SetHighlight(m_Highlight, m_HighlightBreath, state == Raid::State::Completed);
+    RaidGui::SetTimePulse(m_TimePulse, m_PulseFade, m_PulseGrowth, state == Raid::State::Running);
     for (const auto& slot : m_Slots)
         if (slot) slot->SetButton(state == Raid::State::NotStarted);
     RaidGui::ShowButton(m_StartButton, state == Raid::State::NotStarted);
@@ -98,7 +103,16 @@ void RaidRecordGui::UpdateRushPrice(bool forced) {
     const int32_t price = m_Raid->rushPrice();
     if (!forced && price == m_RushPrice) return;
     m_RushPrice = price;
-    if (m_RushPriceText) m_RushPriceText->SetText(Tarnwick::Core::NumberFormatting::Format(price));
+    SetRushPrice(price);
+}
+
+void RaidRecordGui::SetRushPrice(int32_t price) {
+    // A raid an ad may shorten offers both ways home: the price or a watched ad.
+    const bool byAd = m_Raid->canBeReducedByAd();
+    if (m_PlainPrice) m_PlainPrice->SetActive(!byAd);
+    if (m_AdPrice) m_AdPrice->SetActive(byAd);
+    const auto& text = byAd ? m_AdPriceText : m_RushPriceText;
+    if (text) text->SetText(Tarnwick::Core::NumberFormatting::Format(price));
 }
 
 void RaidRecordGui::UpdateHeroes() {
@@ -156,6 +170,8 @@ void RaidRecordGui::BeforeHide() {
     for (const auto& slot : m_Slots)
         if (slot) slot->BeforeHide();
     if (m_RewardGrid) m_RewardGrid->MakeEmpty();
+    RaidGui::SetHighlight(m_Highlight, m_HighlightBreath, false);
+    RaidGui::SetTimePulse(m_TimePulse, m_PulseFade, m_PulseGrowth, false);
     m_Raid = nullptr;
 }
 

@@ -44,6 +44,7 @@ private:
     void OnDestroy() override { BeforeHide(); }
     void UpdateTime(bool forced);
     void UpdateRushPrice(bool forced);
+    void SetRushPrice(int32_t price);
     void OnStartClicked();
     void OnRushClicked();
     void OnCompleteClicked();
@@ -58,9 +59,13 @@ private:
     Engine::Ref<Engine::Button> m_StartButton;
     Engine::Ref<Engine::Text> m_StartText;
     Engine::Ref<Engine::Button> m_RushButton;
+    Engine::Ref<Engine::GameObject> m_PlainPrice;
     Engine::Ref<Engine::Text> m_RushPriceText;
+    Engine::Ref<Engine::GameObject> m_AdPrice;
+    Engine::Ref<Engine::Text> m_AdPriceText;
     Engine::Ref<Engine::Button> m_CompleteButton;
     Engine::Ref<Engine::Image> m_TimeIcon;
+    Engine::Ref<Engine::Image> m_TimePulse;
     Engine::Ref<Engine::Text> m_TimeText;
     Engine::Ref<Engine::Image> m_ProgressBar;
 
@@ -72,6 +77,9 @@ private:
     Raid::State m_State = Raid::State::NotStarted;
     int32_t m_RushPrice = -1;
     int32_t m_ShownUnits = -1;
+    Engine::Tween m_HighlightBreath;
+    Engine::Tween m_PulseFade;
+    Engine::Tween m_PulseGrowth;
     bool m_Connected = false;
 };
 

@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/sound/SoundEntry.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -37,18 +39,21 @@ void RaidRefreshDialog::Describe(Engine::Type<RaidRefreshDialog>& type) {
         .Field("m_VipText", &D::m_VipText)
         .Field("m_PriceText", &D::m_PriceText)
         .Field("m_ResetButton", &D::m_ResetButton)
-        .Field("m_CloseButton", &D::m_CloseButton);
+        .Field("m_CloseButton", &D::m_CloseButton)
+        .Field("m_ResetSound", &D::m_ResetSound);
 }
 
 void RaidRefreshDialog::Construct(Engine::Optional<Engine::Ref<RaidManager>> raidManager,
                                   Engine::Optional<Engine::Ref<Wallet>> wallet,
                                   Engine::Optional<Engine::Ref<Sales::SalesManager>> sales,
                                   Engine::Optional<Engine::Ref<OutOfVipLevelGuiManager>> outOfVip,
-                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds) {
     m_RaidManager = std::move(raidManager.value);
     m_Wallet = std::move(wallet.value);
     m_Sales = std::move(sales.value);
     m_OutOfVip = std::move(outOfVip.value);
+    m_Sounds = std::move(sounds.value);
     if (menu.value) m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
 }
 
@@ -111,6 +116,7 @@ void RaidRefreshDialog::OnResetClicked() {
     const int32_t cost = price();
     const auto find = m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr;
     if (!FindCurrencyDialog::HasEnoughOrShow(find, m_Wallet->data(), CurrencyType::Hard, cost)) return;
+    if (m_Sounds && m_ResetSound) m_Sounds->PlayMenuSound(m_ResetSound);
     data->ResetRaids(cost, m_Sale ? std::optional<std::string>(m_Sale->saleId()) : std::nullopt).Forget();
     m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
 }

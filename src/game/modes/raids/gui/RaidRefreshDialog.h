@@ -9,6 +9,8 @@ class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
+class SoundEntryBase;
+class SoundsManager;
 template <class T>
 class GUIReference;
 }  // namespace Tarnwick::Core
@@ -32,7 +34,8 @@ public:
     void Construct(Engine::Optional<Engine::Ref<RaidManager>> raidManager, Engine::Optional<Engine::Ref<Wallet>> wallet,
                    Engine::Optional<Engine::Ref<Sales::SalesManager>> sales,
                    Engine::Optional<Engine::Ref<OutOfVipLevelGuiManager>> outOfVip,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds);
 
     int32_t price() const;
 
@@ -52,11 +55,13 @@ private:
     Engine::Ref<Engine::Text> m_PriceText;
     Engine::Ref<Engine::Button> m_ResetButton;
     Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> m_ResetSound;
 
     Engine::Ref<RaidManager> m_RaidManager;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<Sales::SalesManager> m_Sales;
     Engine::Ref<OutOfVipLevelGuiManager> m_OutOfVip;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_Sounds;
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     Engine::Ref<Sales::Sale> m_Sale;
     int32_t m_ShownUnits = -1;

@@ -1,6 +1,7 @@
 #include "game/modes/titans/gui/TitanScreen.h"
 
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/modes/titans/gui/TitanHeroScaredDialog.h"
 #include "game/modes/titans/gui/TitanLeaderboardDialog.h"
 
 #include <algorithm>
@@ -100,6 +101,7 @@ void TitanScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManage
     m_TitansScreen = menu.value->Reference<TitansScreen>();
     m_InfoDialog = menu.value->Reference<TitanInfoDialog>();
     m_LeaderboardDialog = menu.value->Reference<TitanLeaderboardDialog>();
+    m_ScaredDialog = menu.value->Reference<TitanHeroScaredDialog>();
 }
 
 std::string TitanScreen::Localize(const char* id) const { return localization ? localization->Localize(id) : id; }
@@ -116,10 +118,12 @@ void TitanScreen::FirstInitialize() {
         if (m_SlotButtons[i]) m_SlotButtons[i]->onClick.Add(this, [this, i] { OpenOverlay(i); });
     m_StaminaRows.resize(m_StaminaGrids.size());
     for (size_t i = 0; i < m_StaminaGrids.size(); ++i) m_StaminaRows[i].Use(m_StaminaGrids[i], m_GuiPool);
-    if (m_HeroSelectOverlay)
-        m_HeroSelectOverlay->FirstInitialize(
-            [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
-            [this] { return AutoFillHeroes(); });
+    if (!m_HeroSelectOverlay) return;
+    m_HeroSelectOverlay->FirstInitialize(
+        [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
+        [this] { return AutoFillHeroes(); });
+    m_HeroSelectOverlay->SetRefusal(&TitanScreen::IsNotScared,
+                                    [this](const Engine::Ref<Hero>& hero) { ExplainScared(hero); });
 }
 
 void TitanScreen::Initialize() {
@@ -177,9 +181,7 @@ void TitanScreen::ShowTitan() {
 
 void TitanScreen::ShowHearts() {
     if (m_HeartsBar) m_HeartsBar->SetFillAmount(m_Titan->guiProgress());
-    if (m_HeartsCount)
-        m_HeartsCount->SetText(NumberFormatting::Format(std::max(m_Titan->guiHearts(), 0)) + " / " +
-                               NumberFormatting::Format(m_Titan->maxHearts()));
+    if (m_HeartsCount) m_HeartsCount->SetText(NumberFormatting::Format(std::max(m_Titan->guiHearts(), 0)));
 }
 
 void TitanScreen::ShowRewards() {
@@ -287,9 +289,21 @@ void TitanScreen::UpdatePlayButton() {
     if (m_PlayButton) m_PlayButton->SetInteractable(m_Ticking && filled && !m_Starting);
 }
 
+// Heroes on a raid or out of stamina are listed too: choosing one says why it cannot fight, and the scared-hero
+// dialog is where its stamina is bought back.
 bool TitanScreen::IsHeroOk(const Hero& hero) const {
-    if (!m_TitansManager->FilterHeroForThisMode(hero, true)) return false;
     return HeroTeam::FitsSlot(hero, m_Choice.slot() == 0 ? m_Mission->leaderType() : m_Mission->wingMenType());
+}
+
+bool TitanScreen::IsNotScared(const Hero& hero) {
+    return hero.titanStamina() > 0 || hero.heroRaidStatus() == RaidStatus::OnRaid;
+}
+
+void TitanScreen::ExplainScared(const Engine::Ref<Hero>& hero) {
+    const auto dialog = m_ScaredDialog ? m_ScaredDialog->Value() : nullptr;
+    if (!dialog || !m_DialogCache) return;
+    m_DialogCache->SetAttemptedUsedHero(hero);
+    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 void TitanScreen::OpenOverlay(size_t slot) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroesFixture.h"
 #include "game/modes/titans/gui/TitanScreen.h"
 
 namespace TitanTests {
@@ -27,6 +28,33 @@ TEST(TitanScreen, TheBestTeamIsTheAutoFillsWholeListAbsentLeaderIncluded) {
         {{leader, wing, New<Hero>()}, {leader, wing, other}, false, "a hero the auto-fill did not pick"},
     };
     for (const Case& c : cases) EXPECT_EQ(TitanScreen::IsBestTeam(c.team, c.autoFill), c.best) << c.why;
+}
+
+class TitanScreenHeroes : public HeroesTests::HeroesTest {};
+
+// A listed hero that cannot fight says why: a raid before fear, fear before nothing.
+TEST_F(TitanScreenHeroes, OnlyAHeroOutOfStaminaAndAtHomeIsTurnedAwayAsScared) {
+    LoadRoster(R"({"Nolan":{}})");
+    const auto nolan = HeroOf("Nolan");
+    ASSERT_TRUE(nolan);
+    struct Case {
+        bool spent;
+        Kelvo::RaidStatus status;
+        bool notScared;
+        const char* why;
+    };
+    const Case cases[] = {
+        {false, Kelvo::RaidStatus::None, true, "stamina left"},
+        {true, Kelvo::RaidStatus::None, false, "no stamina left"},
+        {true, Kelvo::RaidStatus::Used, false, "no stamina left, back from a raid"},
+        {true, Kelvo::RaidStatus::OnRaid, true, "away on a raid, which explains itself"},
+    };
+    for (const Case& c : cases) {
+        nolan->ResetTitanStamina();
+        while (c.spent && nolan->titanStamina() > 0) nolan->SpendTitanStamina();
+        nolan->SetHeroRaidStatus(c.status);
+        EXPECT_EQ(TitanScreen::IsNotScared(*nolan), c.notScared) << c.why;
+    }
 }
 
 }  // namespace TitanTests
