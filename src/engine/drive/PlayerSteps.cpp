@@ -1,6 +1,8 @@
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -9,6 +11,8 @@
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/VirtualClock.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
 
 // The steps a player's hands and eyes can take; features of the outside world register theirs elsewhere.
 namespace Engine {
@@ -215,6 +219,38 @@ void SeeStep(DriveSession& session, const ScenarioStep& step) {
     if (!absent && !shown) throw DriveFailure("nothing on screen shows " + Quote(target));
 }
 
+/// A pulse is seen as a change of the alpha or scale of what shows the target, or of a picture inside it; one
+/// beat of the slowest pulse in the menus fits in the time watched.
+void PulsesStep(DriveSession& session, const ScenarioStep& step) {
+    constexpr double kWatchedSeconds = 2;
+    constexpr float kAlphaChange = 0.1f;
+    constexpr float kScaleChange = 0.03f;
+    const ScenarioWord& target = Target(step);
+    NoMoreWords(step, 1);
+    session.Frame();
+    const auto match = DriveScreen::Find(target);
+    if (!match || !match->object) throw DriveFailure("nothing on screen shows " + Quote(target));
+    struct Look {
+        Ref<Graphic> graphic;
+        float alpha;
+        float scale;
+    };
+    std::vector<Look> first;
+    for (Ref<Graphic>& graphic : match->object->GetComponentsInChildren<Graphic>())
+        first.push_back({graphic, graphic->alpha(), graphic->transform().localScale().x});
+    if (first.empty()) throw DriveFailure(Quote(target) + " shows no picture that could pulse");
+    const bool pulsed = session.WaitUntil(
+        [&] {
+            for (const Look& look : first)
+                if (look.graphic && (std::abs(look.graphic->alpha() - look.alpha) > kAlphaChange ||
+                                     std::abs(look.graphic->transform().localScale().x - look.scale) > kScaleChange))
+                    return true;
+            return false;
+        },
+        kWatchedSeconds);
+    if (!pulsed) throw DriveFailure(Quote(target) + " does not pulse: its alpha and scale hold still");
+}
+
 void ShotStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 1);
     session.Shot(Target(step).text);
@@ -248,6 +284,7 @@ const DriveStepRegistration g_Steps[] = {
     {"type", "type \"text\"", TypeStep},
     {"pass", "pass DURATION", PassStep},
     {"see", "see [no] \"text\"|WindowClass", SeeStep},
+    {"pulses", "pulses \"text\"|Window.field", PulsesStep},
     {"shot", "shot NAME", ShotStep},
     {"allow", "allow \"pattern\"", AllowStep},
     {"restart", "restart [kill]", RestartStep},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/core/Vectors.h"
 #include "engine/drive/DriveScreen.h"
 #include "engine/drive/DriveSession.h"
@@ -62,6 +63,8 @@
 //                                     (boss-bar), the titan kind's icon (titan-kind), hitmark, blood, arc, scratch,
 //                                     stunned-look, normal-look, reload-failed, the counter's glow for rounds
 //                                     beyond the magazine (bonus-rounds), left-handed, right-handed
+//   hud reload countdown              the seconds the reload bar shows count down as fast as the clock that ends
+//                                     the reload runs, slowed or not
 //   hud progress slides to NAME [TIME] within TIME (5 s) the progress panel slides up out of view, switches to
 //                                     the widget of that name and slides back down to rest
 namespace Kelvo {
@@ -440,6 +443,21 @@ void ReloadTap(Engine::DriveSession& session, const std::string& timing) {
     session.Frame();
 }
 
+/// The seconds the reload bar shows count down with the clock that ends the reload, whatever the time scale.
+void ReloadCountdown(Engine::DriveSession& session) {
+    auto game = Engine::DriveSteps::FromLoadedScenes<ReloadingMiniGame>();
+    if (!game || !game->isGameActive()) throw DriveFailure("hud reload countdown: no reload is running");
+    const float shownBefore = game->remainingSeconds();
+    const double before = Engine::Time::unscaledTime();
+    while (Engine::Time::unscaledTime() - before < 0.15 && game->isGameActive()) session.Frame();
+    if (!game->isGameActive()) throw DriveFailure("hud reload countdown: the reload ended before it could be timed");
+    const double passed = Engine::Time::unscaledTime() - before;
+    const double counted = shownBefore - game->remainingSeconds();
+    if (std::abs(counted - passed) > 0.05)
+        throw DriveFailure(
+            fmt::format("hud reload countdown: the bar counted {:.2f} s down in {:.2f} s", counted, passed));
+}
+
 void HudStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const std::string verb = step.words.empty() ? "" : step.Word(0).text;
     if (verb == "hit" && (step.words.size() == 2 || (step.words.size() == 3 && step.Word(2).text == "far")))
@@ -459,9 +477,13 @@ void HudStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     else if (verb == "reload" && step.words.size() == 2 &&
              (step.Word(1).text == "perfect" || step.Word(1).text == "good" || step.Word(1).text == "early"))
         return ReloadTap(session, step.Word(1).text);
+    else if (verb == "reload" && step.words.size() == 2 && step.Word(1).text == "countdown")
+        return ReloadCountdown(session);
     else
         throw DriveFailure(
-            "hud: hit KIND [far] | enemies behind | attack defended|player [close] | reload perfect|good|early | shows "
+            "hud: hit KIND [far] | enemies behind | attack defended|player [close] | reload "
+            "perfect|good|early|countdown | "
+            "shows "
             "WHAT | progress slides to NAME [TIME]");
     session.Frame();
 }
@@ -469,7 +491,7 @@ void HudStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
 const Engine::DriveStepRegistration g_Step{
     "hud",
     "hud hit plain|armour|critical|headshot|selfdestruct [far] | hud enemies behind | hud attack defended|player "
-    "[close] | hud reload perfect|good|early | hud progress slides to NAME [TIME] | hud shows "
+    "[close] | hud reload perfect|good|early|countdown | hud progress slides to NAME [TIME] | hud shows "
     "alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|"
     "enemy-bar|bars-by-distance|boss-bar|titan-kind|hitmark|blood|arc|scratch|stunned-look|normal-look|reload-failed|"
     "bonus-rounds|"

@@ -238,7 +238,8 @@ float TutorialReloadGameManager::TutorialReloadProgress() {
 }
 
 float TutorialReloadGameManager::TutorialReloadRemainingTime() const {
-    return m_SpeedupConst > 0 ? m_ReloadTimeRemaining / m_SpeedupConst : m_ReloadTimeRemaining;
+    // The speed factor is already in the remaining time, which the reload clock counts down second by second.
+    return m_ReloadTimeRemaining;
 }
 
 void TutorialReloadGameManager::FreezeEnemies(bool freeze) {

@@ -188,7 +188,7 @@ Engine::Task<> MenuTutorialQuickWin::QuickPlayEndScreenPart() {
     if (!end || !isRunning()) co_return;
     const auto highlight = m_Overlays->Highlight(end->continueButtonRectTransform());
     m_Overlays->PointAt(end->continueButtonRectTransform());
-    m_Overlays->Say(kQuickWinTextPosition, "ID_FinishTheUpgrade");
+    m_Overlays->Say(kQuickPlayEndTextPosition, "ID_FinishTheUpgrade");
     if (!highlight) co_return;
     co_await While([highlight] { return highlight->isOverlayShown(); });
     if (!isRunning()) co_return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.h"
 #include "game/menu/tutorial/menu/MenuTutorialWithFlag.h"
 
 namespace Tarnwick::Core {
@@ -21,6 +22,10 @@ public:
     }
 
 protected:
+    /// Where the guide speaks on the quick-play end screen: over its header, clear of the stars and of the rewards
+    /// the wins brought, which the player is to see.
+    static constexpr Engine::Vector2 kQuickPlayEndTextPosition{0.5f, 0.85f};
+
     /// Lights and frames the quick-win button with the guide's line below it, over the team, so that the line
     /// hides none of the button; shows it free, and presses it on the tap.
     Engine::Task<> QuickWinButtonAsync(Engine::Ref<CampaignDialog> dialog, Engine::Ref<GuiTutorialOverlays> overlays,

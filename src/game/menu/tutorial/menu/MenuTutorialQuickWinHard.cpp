@@ -145,7 +145,7 @@ Engine::Task<> MenuTutorialQuickWinHard::QuickWinEndPart() {
     const auto end = co_await UntilQuickPlayEndScreenAsync(m_GuiModule, m_Overlays, WindowOf(m_PlayerLevelUpDialog));
     if (!end || !isRunning()) co_return;
     m_Overlays->PointAt(end->continueButtonRectTransform());
-    m_Overlays->Say(kHardTextPosition, "ID_HardCampaignReturnTomorrow");
+    m_Overlays->Say(kQuickPlayEndTextPosition, "ID_HardCampaignReturnTomorrow");
     co_await While([this, end] {
         return m_GuiModule->currentScreen() == end.As<Tarnwick::Core::GUIScreen>() &&
                m_GuiModule->isScreenStateMachineInIdleState();
