@@ -1,6 +1,7 @@
 #include "game/menu/shop/crates/CratesTabGui.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -8,6 +9,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/liveops/crates/CratesManager.h"
 #include "game/liveops/sales/SalesManager.h"
 #include "game/menu/dialogs/DialogCache.h"
@@ -29,9 +31,9 @@ KELVO_REGISTER(CratesTabGui);
 void CratesTabGui::Describe(Engine::Type<CratesTabGui>& type) {
     type.Name("Kelvo::CratesTabGui")
         .Base<Tarnwick::Core::GUIScreenTab>()
-        .Field("m_List", &CratesTabGui::m_List)
+        .Field("m_PooledGrid", &CratesTabGui::m_PooledGrid)
         .Field("m_NoCrates", &CratesTabGui::m_NoCrates)
-        .Field("m_ScrollRect", &CratesTabGui::m_ScrollRect)
+        .Field("m_Scroll", &CratesTabGui::m_Scroll)
         .Field("isTutorial", &CratesTabGui::isTutorial);
 }
 
@@ -53,64 +55,107 @@ void CratesTabGui::Construct(Engine::Ref<CratesManager> cratesManager, Engine::R
     }
 }
 
+namespace {
+
+// A sale on the hero crate puts its badge on the buy buttons: every record grows to make room for it.
+constexpr float kRecordHeight = 602, kSaleRecordHeight = 628;
+constexpr float kListFoot = 26, kSaleListFoot = 52;
+
+}  // namespace
+
 void CratesTabGui::Initialize() {
     GUIScreenTab::Initialize();
-    FreeRecords();
-    m_Stale = false;
     isTutorial = m_OpenCrateTutorial && m_OpenCrateTutorial->isRunning();
-    const auto crates = m_CratesManager->data()->GetCrates(isTutorial);
+    m_Crates = m_CratesManager->data()->GetCrates(isTutorial);
     m_HeroCrateSale =
         m_SalesManager ? m_SalesManager->GetSale(Sales::SaleBonusType::HeroCrateDiscount) : Engine::Ref<Sales::Sale>();
-    const auto& sale = m_HeroCrateSale;
-    CrateRecord::Actions actions{[this](CrateData& crate) { ShowInfo(crate); },
-                                 [this](CrateData& crate) { OpenFree(crate); },
-                                 [this](CrateData& crate, int32_t row, const Engine::Ref<Sales::Sale>& crateSale) {
-                                     Buy(crate, row, crateSale);
-                                 }};
-    if (m_Pool && m_List)
-        for (const auto& crate : crates)
-            if (auto record = m_Pool->Rent<CrateRecord>(&m_List->transform())) {
-                record->Initialize(crate, sale, actions);
-                m_Records.push_back(std::move(record));
-            }
-    if (m_NoCrates) m_NoCrates->SetActive(crates.empty());
+    if (m_NoCrates) m_NoCrates->SetActive(m_Crates.empty());
+    if (!m_PooledGrid) return;
+    m_PooledGrid->MakeEmpty();
+    m_PooledGrid->SetRecordHeight(m_HeroCrateSale ? kSaleRecordHeight : kRecordHeight);
+    m_PooledGrid->SetBottomRightOffset(m_HeroCrateSale ? kSaleListFoot : kListFoot);
+    m_PooledGrid->Initialize(
+        static_cast<int>(m_Crates.size()), [this](int index) { return GetItem(index); },
+        [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
 }
 
-void CratesTabGui::FreeRecords() {
-    for (const auto& record : m_Records) {
-        record->BeforeHide();
-        if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+Engine::Ref<Engine::GameObject> CratesTabGui::GetItem(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= m_Crates.size() || !m_Pool) return {};
+    const auto record = m_Pool->Rent<CrateRecord>(&m_PooledGrid->transform());
+    if (!record) return {};
+    record->Initialize(m_Crates[static_cast<size_t>(index)], m_HeroCrateSale, RecordActions());
+    return Engine::Ref<Engine::GameObject>(&record->gameObject());
+}
+
+void CratesTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
+    const auto record = item ? item->GetComponent<CrateRecord>() : nullptr;
+    if (!record) return;
+    record->BeforeHide();
+    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+}
+
+CrateRecord::Actions CratesTabGui::RecordActions() {
+    return {[this](CrateData& crate) { ShowInfo(crate); }, [this](CrateData& crate) { OpenFree(crate); },
+            [this](CrateData& crate, int32_t row, const Engine::Ref<Sales::Sale>& crateSale) {
+                Buy(crate, row, crateSale);
+            }};
+}
+
+void CratesTabGui::UpdateRecords() {
+    if (!m_PooledGrid) return;
+    for (const auto& [index, record] : m_PooledGrid->GetActiveRecords<CrateRecord>())
+        if (index >= 0 && static_cast<size_t>(index) < m_Crates.size())
+            record->Initialize(m_Crates[static_cast<size_t>(index)], m_HeroCrateSale, RecordActions());
+}
+
+Engine::Task<> CratesTabGui::UpdateContentAsync() {
+    const Engine::Weak<CratesTabGui> self(this);
+    co_await Engine::Wait::NextFrame();
+    auto tab = self.Lock();
+    while (tab && tab->m_GuiModule && !tab->m_GuiModule->isDialogInIdleState()) {
+        tab = {};
+        co_await Engine::Wait::NextFrame();
+        tab = self.Lock();
     }
-    m_Records.clear();
+    if (!tab || !tab->isActiveAndEnabled()) co_return;
+    // The same number of crates keeps the column and its scroll; a crate that came or went builds it anew.
+    if (tab->m_CratesManager->data()->GetCrates(tab->isTutorial).size() == tab->m_Crates.size())
+        tab->UpdateRecords();
+    else
+        tab->Initialize();
 }
 
 void CratesTabGui::Update() {
-    // An ended sale's discount is no longer the price.
-    if (m_HeroCrateSale && !m_HeroCrateSale->isActive()) m_Stale = true;
-    // A purchase or claim changes counters, prices and the list; refresh once the dialogs have settled.
-    if (m_Stale && m_GuiModule->isDialogInIdleState()) {
-        Initialize();
-        return;
+    // An ended sale's discount is no longer the price; the records' height waits for the next build.
+    if (m_HeroCrateSale && !m_HeroCrateSale->isActive()) {
+        m_HeroCrateSale = m_SalesManager->GetSale(Sales::SaleBonusType::HeroCrateDiscount);
+        UpdateRecords();
     }
-    for (const auto& record : m_Records) record->UpdateCountdown(false);
+    if (!m_PooledGrid) return;
+    for (const auto& [index, record] : m_PooledGrid->GetActiveRecords<CrateRecord>()) record->UpdateCountdown(false);
 }
 
-void CratesTabGui::OnCrateRequestFinished(const Engine::Ref<Tarnwick::Core::ServerAction>&) { m_Stale = true; }
+void CratesTabGui::OnCrateRequestFinished(const Engine::Ref<Tarnwick::Core::ServerAction>&) {
+    UpdateContentAsync().Forget();
+}
 
-void CratesTabGui::OnFreeCratesChanged() { m_Stale = true; }
+void CratesTabGui::OnFreeCratesChanged() { UpdateContentAsync().Forget(); }
 
 void CratesTabGui::OnTutorialUpdate() { Initialize(); }
 
 void CratesTabGui::OnCurrencyChanged(CurrencyType currency, int32_t, int32_t change, TransactionTag) {
-    if (currency == CurrencyType::PrimaryEventToken && change > 0) m_Stale = true;
+    if (currency == CurrencyType::PrimaryEventToken && change > 0) UpdateRecords();
 }
 
 void CratesTabGui::TutorialDisableScroll() {
-    if (m_ScrollRect) m_ScrollRect->SetEnabled(false);
+    if (m_Scroll) m_Scroll->SetEnabled(false);
 }
 
 Engine::Ref<Engine::RectTransform> CratesTabGui::tutorialFreeOpenButton() const {
-    return m_Records.empty() ? nullptr : m_Records.front()->openFreeCrateButtonRectTransform();
+    if (!m_PooledGrid) return nullptr;
+    for (const auto& [index, record] : m_PooledGrid->GetActiveRecords<CrateRecord>())
+        if (index == 0) return record->openFreeCrateButtonRectTransform();
+    return nullptr;
 }
 
 void CratesTabGui::ShowInfo(CrateData& crate) {
@@ -146,7 +191,7 @@ void CratesTabGui::DisconnectEvents() {
 
 void CratesTabGui::OnDisable() {
     GUIScreenTab::OnDisable();
-    FreeRecords();
+    if (m_PooledGrid) m_PooledGrid->MakeEmpty();
 }
 
 }  // namespace Kelvo

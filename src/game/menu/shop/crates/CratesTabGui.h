@@ -2,8 +2,10 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/tabs/GUITab.h"
+#include "game/menu/shop/crates/CrateRecord.h"
 #include "game/model/wallet/CurrencyType.h"
 
 namespace Engine {
@@ -14,6 +16,7 @@ class ScrollRect;
 namespace Tarnwick::Core {
 class GUIMenu;
 class GuiPool;
+class GUIPooledGrid;
 class ServerAction;
 }  // namespace Tarnwick::Core
 
@@ -22,7 +25,6 @@ namespace Kelvo {
 class CrateData;
 class CrateInfoDialog;
 class CrateOpenDialog;
-class CrateRecord;
 class CratesManager;
 class DialogCache;
 class FindCurrencyDialog;
@@ -33,8 +35,9 @@ class Sale;
 class SalesManager;
 }  // namespace Sales
 
-/// The shop's crates tab: one record per crate the player can open, in the crate types' order. A record opens the
-/// crate's info dialog; its buttons buy crates or open the free one, and show the crate open dialog.
+/// The shop's crates tab: one record per crate the player can open, in the crate types' order, in a pooled column.
+/// A record opens the crate's info dialog; its buttons buy crates or open the free one, and show the crate open
+/// dialog.
 class CratesTabGui : public Tarnwick::Core::GUIScreenTab {
 public:
     static void Describe(Engine::Type<CratesTabGui>& type);
@@ -60,7 +63,14 @@ protected:
     void Update() override;
 
 private:
-    void FreeRecords();
+    /// A record for a place of the column, rented from the pool; none outside the list.
+    Engine::Ref<Engine::GameObject> GetItem(int index);
+    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
+    CrateRecord::Actions RecordActions();
+    /// Gives the records on screen their crates and the current sale again, without rebuilding the column.
+    void UpdateRecords();
+    /// Once the dialogs stand still: the records again when as many crates are listed, else the whole list.
+    Engine::Task<> UpdateContentAsync();
     void OnCrateRequestFinished(const Engine::Ref<Tarnwick::Core::ServerAction>& action);
     void OnFreeCratesChanged();
     void OnTutorialUpdate();
@@ -70,9 +80,9 @@ private:
     void OpenFree(CrateData& crate);
     void Buy(CrateData& crate, int32_t row, const Engine::Ref<Sales::Sale>& sale);
 
-    Engine::Ref<Engine::RectTransform> m_List;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
     Engine::Ref<Engine::GameObject> m_NoCrates;
-    Engine::Ref<Engine::ScrollRect> m_ScrollRect;
+    Engine::Ref<Engine::ScrollRect> m_Scroll;
     Engine::Ref<GuiTutorialOpenCrate> m_OpenCrateTutorial;
     Engine::Ref<CratesManager> m_CratesManager;
     Engine::Ref<DialogCache> m_DialogCache;
@@ -82,10 +92,9 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<CrateOpenDialog>> m_CrateOpenDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<CrateInfoDialog>> m_CrateInfoDialog;
-    std::vector<Engine::Ref<CrateRecord>> m_Records;
-    /// The hero crate's sale the records show; an ended one leaves its discount behind.
+    std::vector<Engine::Ref<CrateData>> m_Crates;
+    /// The hero crate's sale the records show; an ended one is fetched again.
     Engine::Ref<Sales::Sale> m_HeroCrateSale;
-    bool m_Stale = false;
 };
 
 }  // namespace Kelvo

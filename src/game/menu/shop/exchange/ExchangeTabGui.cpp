@@ -8,8 +8,10 @@
 #include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -21,6 +23,7 @@
 #include "game/liveops/sales/SalesManager.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/presets/PresetGui.h"
 #include "game/menu/shop/OutOfVipLevelGuiManager.h"
 #include "game/menu/shop/exchange/ExchangeInfoDialog.h"
 #include "game/menu/shop/exchange/SpinGuiLayer.h"
@@ -56,6 +59,7 @@ void ExchangeTabGui::Describe(Engine::Type<ExchangeTabGui>& type) {
         .Field("m_InfoButton", &T::m_InfoButton)
         .Field("m_ResetTime", &T::m_ResetTime)
         .Field("m_BaseLayer", &T::m_BaseLayer)
+        .Field("m_BucksTexture", &T::m_BucksTexture)
         .Field("m_BonusBucksSaleGui", &T::m_BonusBucksSaleGui)
         .Field("m_DiscountPriceSaleGui", &T::m_DiscountPriceSaleGui)
         .Field("m_Hint", &T::m_Hint)
@@ -75,7 +79,9 @@ void ExchangeTabGui::Construct(Engine::Ref<ExchangeManager> exchangeManager, Eng
                                Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                                Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager,
                                Engine::Optional<Engine::Ref<OutOfVipLevelGuiManager>> outOfVip,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader) {
+    m_MenuTexturesLoader = std::move(texturesLoader.value);
     m_ExchangeManager = std::move(exchangeManager);
     m_Wallet = std::move(wallet);
     m_DialogCache = std::move(dialogCache);
@@ -109,6 +115,9 @@ void ExchangeTabGui::Initialize() {
     const auto& data = *m_ExchangeManager->data();
     UpdateTime(data.timeTillMidnight(), true);
     if (m_BaseLayer) m_BaseLayer->Initialize();
+    if (m_MenuTexturesLoader && m_BucksTexture)
+        m_MenuTexturesLoader->SetTexture(RewardTypeGui::GetBigTextureName(RewardType::Soft), m_LoadedTexture,
+                                         *m_BucksTexture);
     const bool free = data.canBeFreeSpin();
     const int32_t price = free ? 0 : data.spinning() ? data.previousSpinCost() : data.spinCost();
     const bool canSpin = free || data.CanSpin();
@@ -325,6 +334,8 @@ void ExchangeTabGui::DisconnectEvents() {
 
 void ExchangeTabGui::OnDisable() {
     GUIScreenTab::OnDisable();
+    if (m_MenuTexturesLoader && m_BucksTexture && !m_LoadedTexture.empty())
+        m_MenuTexturesLoader->SetTexture({}, m_LoadedTexture, *m_BucksTexture);
     // A prize that arrived while the wheel was stopping is shown at once.
     if (m_ExchangeManager->data()->claiming()) ShowReward();
     CancelSkip();

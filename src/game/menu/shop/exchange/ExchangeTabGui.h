@@ -12,11 +12,13 @@ namespace Engine {
 class Button;
 class GameObject;
 class Image;
+class RawImage;
 class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
+class MenuTexturesLoader;
 template <class T>
 class GUIReference;
 }  // namespace Tarnwick::Core
@@ -53,7 +55,8 @@ public:
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                    Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager,
                    Engine::Optional<Engine::Ref<OutOfVipLevelGuiManager>> outOfVip,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader = {});
 
     static constexpr float SKIP_POSSIBLE_AFTER = 0.2f;
 
@@ -88,6 +91,10 @@ private:
     Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Text> m_ResetTime;
     Engine::Ref<SpinGuiLayer> m_BaseLayer;
+    /// The big soft-currency picture at the wheel's hub, loaded while the tab shows.
+    Engine::Ref<Engine::RawImage> m_BucksTexture;
+    Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_MenuTexturesLoader;
+    std::string m_LoadedTexture;
     Engine::Ref<SaleGui> m_BonusBucksSaleGui;
     Engine::Ref<SaleGui> m_DiscountPriceSaleGui;
     Engine::Ref<Engine::Text> m_Hint;

@@ -1,10 +1,12 @@
 #include "game/menu/shop/gold/DailyGoldGuiRecord.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -20,7 +22,9 @@ KELVO_REGISTER(DailyGoldGuiRecord);
 namespace {
 using Format = Tarnwick::Core::NumberFormatting;
 using State = DailyGoldManager::State;
-constexpr float kIconGap = 8, kSecondLine = -56;
+constexpr float kIconGap = 8, kSecondLine = -56, kLineAbove = 56;
+// The two plans take turns in the card's line.
+constexpr float kTickerSeconds = 2, kSlideSeconds = 0.6f;
 }  // namespace
 
 void DailyGoldGuiRecord::Describe(Engine::Type<DailyGoldGuiRecord>& type) {
@@ -63,6 +67,7 @@ void DailyGoldGuiRecord::Initialize(State state) {
     if (m_ClaimPart) m_ClaimPart->SetActive(state == State::Claim);
     if (m_ClaimedPart) m_ClaimedPart->SetActive(state == State::Claimed);
     if (m_WatchAdPart) m_WatchAdPart->SetActive(state == State::Missed);
+    if (m_Button) m_Button->SetInteractable(state != State::Claimed);
     if (state == State::Details) InitializeDetails();
     if (state == State::Claim) SetGold(m_ClaimGoldIcon.get(), m_ClaimGoldValue.get());
     if (state == State::Missed) SetGold(m_MissedGoldIcon.get(), m_MissedGoldValue.get());
@@ -89,6 +94,8 @@ void DailyGoldGuiRecord::InitializeDetails() {
         if (m_OneOffer) m_OneOffer->Initialize(line(0), *m_Localization);
         return;
     }
+    CompleteTicker();
+    m_AnimationTime = 0;
     for (size_t i = 0; i < m_TwoOffers.size(); ++i) {
         if (!m_TwoOffers[i]) continue;
         m_TwoOffers[i]->Initialize(line(i), *m_Localization);
@@ -110,6 +117,27 @@ void DailyGoldGuiRecord::Update() {
         m_NextPortion.Write(*m_TimeText, *m_Localization, seconds, true, false);
     if (m_State == State::Missed && m_ExpireTimeText)
         m_Expiry.Write(*m_ExpireTimeText, *m_Localization, seconds, true, false);
+    m_AnimationTime += Engine::Time::deltaTime();
+    if (m_AnimationTime < kTickerSeconds) return;
+    m_AnimationTime = 0;
+    if (m_TwoOffersPart && m_TwoOffersPart->activeSelf()) StepTicker();
+}
+
+void DailyGoldGuiRecord::StepTicker() {
+    CompleteTicker();
+    if (m_TwoOffers.size() < 2 || !m_TwoOffers[0] || !m_TwoOffers[1]) return;
+    const auto& first = m_TwoOffers[0]->rectTransform();
+    const auto& second = m_TwoOffers[1]->rectTransform();
+    if (!first || !second) return;
+    const bool firstShown = first->anchoredPosition().y < kLineAbove / 2;
+    m_TweenList.push_back(Engine::UiTweens::AnchoredY(*first, firstShown ? kLineAbove : 0.f, kSlideSeconds));
+    m_TweenList.push_back(Engine::UiTweens::AnchoredY(*second, firstShown ? 0.f : kSecondLine, kSlideSeconds));
+}
+
+void DailyGoldGuiRecord::CompleteTicker() {
+    for (auto& tween : m_TweenList)
+        if (tween.IsActive()) tween.Complete();
+    m_TweenList.clear();
 }
 
 void DailyGoldGuiRecord::OnClick() {
@@ -131,6 +159,7 @@ void DailyGoldGuiRecord::OnClick() {
 }
 
 void DailyGoldGuiRecord::BeforeHide() {
+    CompleteTicker();
     if (m_Button && std::exchange(m_ClickConnected, false))
         m_Button->onClick.Remove(this, &DailyGoldGuiRecord::OnClick);
     m_Initialized = false;

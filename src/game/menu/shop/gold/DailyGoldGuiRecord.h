@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "game/liveops/dailygold/DailyGoldManager.h"
 #include "game/menu/offers/OfferCountdown.h"
 
@@ -40,6 +41,9 @@ private:
     void InitializeDetails();
     void SetGold(Engine::Image* icon, Engine::Text* value);
     void OnClick();
+    /// Swaps the two plans in the card's one visible line; the running slide ends first.
+    void StepTicker();
+    void CompleteTicker();
 
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::GameObject> m_DetailsPart;
@@ -68,6 +72,8 @@ private:
     OfferCountdown m_Expiry{"ID_DailyGoldExpiresInX"};
     bool m_ClickConnected = false;
     bool m_Initialized = false;
+    std::vector<Engine::Tween> m_TweenList;
+    float m_AnimationTime = 0;
 };
 
 }  // namespace Kelvo
