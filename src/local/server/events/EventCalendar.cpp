@@ -83,7 +83,9 @@ std::optional<EventCalendar::Found> FindIn(const CycleDefinition& cycle, const s
 std::string EventCalendar::EventCrateAt(int64_t now) { return "EventCrate" + PrimaryAt(now)->factionId; }
 
 std::string EventCalendar::SoloEventAt(int64_t now) {
-    for (const auto& event : PrimaryAt(now)->events)
+    // The cycle is held for the walk: a range over a member of the returned temporary would outlive it.
+    const auto cycle = PrimaryAt(now);
+    for (const auto& event : cycle->events)
         if (event->solo && event->startTimestamp <= now && now < event->endTimestamp) return event->id;
     return {};
 }
