@@ -10,4 +10,5 @@ class Image;
 class RawImage;
 class RectTransform;
 class Text;
+class UiParticles;
 }  // namespace Engine

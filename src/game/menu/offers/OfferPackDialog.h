@@ -2,18 +2,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/ui/WidgetNames.h"
 #include "game/menu/offers/OfferBuying.h"
 #include "game/menu/offers/OfferCountdown.h"
 #include "game/menu/shop/GuiDialogLaterClose.h"
 
-namespace Engine {
-class Button;
-class CanvasGroup;
-class GameObject;
-class Image;
-class RawImage;
-class Text;
-}  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIPooledGrid;

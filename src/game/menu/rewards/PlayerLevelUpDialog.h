@@ -6,18 +6,10 @@
 #include "engine/tasks/Task.h"
 #include "engine/tween/RealTimeTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/WidgetNames.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/menu/shop/GuiDialogLaterClose.h"
 
-namespace Engine {
-class Button;
-class CanvasGroup;
-class GameObject;
-class Image;
-class RawImage;
-class RectTransform;
-class Text;
-}  // namespace Engine
 namespace Tarnwick::Core {
 class GUIGrid;
 class GUIPooledGrid;

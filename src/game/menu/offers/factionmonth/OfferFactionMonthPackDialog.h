@@ -6,21 +6,12 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/WidgetNames.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "game/menu/offers/OfferBuying.h"
 #include "game/menu/offers/OfferCountdown.h"
 #include "game/menu/shop/GuiDialogLaterClose.h"
 
-namespace Engine {
-class Button;
-class CanvasGroup;
-class GameObject;
-class Image;
-class RawImage;
-class RectTransform;
-class Text;
-class UiParticles;
-}  // namespace Engine
 namespace Tarnwick::Core {
 class AssetsLoader;
 class GUIMenu;

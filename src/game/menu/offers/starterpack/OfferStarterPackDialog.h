@@ -1,15 +1,10 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/ui/WidgetNames.h"
 #include "game/menu/offers/OfferCountdown.h"
 #include "game/menu/shop/GuiDialogLaterClose.h"
 
-namespace Engine {
-class Button;
-class CanvasGroup;
-class Image;
-class Text;
-}  // namespace Engine
 namespace Tarnwick::Core {
 class SoundEntryBase;
 class SoundsManager;

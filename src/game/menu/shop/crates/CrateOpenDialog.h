@@ -6,19 +6,10 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/RealTimeTweens.h"
+#include "engine/ui/WidgetNames.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GUIDialog.h"
 
-namespace Engine {
-class Button;
-class CanvasGroup;
-class GameObject;
-class Image;
-class RawImage;
-class RectTransform;
-class Text;
-class UiParticles;
-}  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
 class LocalizationModule;
