@@ -4,14 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "framework/gui/GuiServiceNames.h"
 #include "game/model/parsing/ConfigEnums.h"
-
-namespace Tarnwick::Core {
-class GUIMenu;
-class GUIModule;
-template <class T>
-class GUIReference;
-}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 

@@ -5,13 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 #include "engine/tasks/Task.h"
-
-namespace Tarnwick::Core {
-class GUIMenu;
-class GUIModule;
-template <class T>
-class GUIReference;
-}  // namespace Tarnwick::Core
+#include "framework/gui/GuiServiceNames.h"
 
 namespace Kelvo {
 
