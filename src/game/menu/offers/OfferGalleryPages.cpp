@@ -13,10 +13,9 @@ constexpr const char* kDealt =
     "offers open galleryDeal\nwait OfferPackDialog 30s\npass 2s\n---\nserver offer galleryDeal energyOffer1_Tier1 0\n"
     "tap OfferPackDialog.m_CloseButton\npass 1s\n";
 
-// A district's pack, dealt as the page's own offer: a dealt offer has no trigger to name its district, so the
-// dialog stands for the first district and says so in the log.
+// A district's pack, dealt as the page's own offer, for the district its row's trigger names.
 constexpr const char* kDistrict =
-    "allow \"is missing trigger\"\nserver offer galleryDistrict districtPackN_1_3 2\nwait GameModesScreen 60s\n"
+    "server offer galleryDistrict districtPackN_1_3 2\nwait GameModesScreen 60s\n"
     "pass 2s\noffers open galleryDistrict\nwait OfferDistrictPackDialog 30s\npass 2s\n---\n"
     "server offer galleryDistrict districtPackN_1_3 0\ntap OfferDistrictPackDialog.m_CloseButton\npass 1s\n";
 
@@ -39,18 +38,17 @@ constexpr const char* kEventToken =
     "wait OfferEventTokenPackDialog 30s\npass 2s\n---\nserver offer galleryTokens eventTokenPack 0\n"
     "tap OfferEventTokenPackDialog.m_CloseButton\npass 1s\n";
 
-// The pack of the month's hero of the primary event. A dealt pack has no trigger to name its faction, which its kind
-// logs.
+// The pack of the month's hero, in the faction its row's trigger names.
 constexpr const char* kFactionMonth =
-    "allow \"Faction month bundle trigger was not found\"\nserver offer galleryMonth factionMonthPack 2\n"
+    "server offer galleryMonth factionMonthPack 2\n"
     "wait GameModesScreen 60s\npass 2s\nshop prices ready\noffers open galleryMonth\n"
     "wait OfferFactionMonthPackDialog 30s\npass 3s\n---\nserver offer galleryMonth factionMonthPack 0\n"
     "tap OfferFactionMonthPackDialog.m_CloseButton\npass 1s\n";
 
 // The upgraded hero pack: its hero at level 1 on one side and raised with all its items on the other, each at its
-// store price. A dealt pack has no trigger of its own, which its kind logs.
+// store price.
 constexpr const char* kUpgradedHero =
-    "allow \"is missing trigger\"\nserver offer galleryUpgraded upgradedHeroVex 2\nwait GameModesScreen 60s\n"
+    "server offer galleryUpgraded upgradedHeroVex 2\nwait GameModesScreen 60s\n"
     "pass 2s\nshop prices ready\noffers open galleryUpgraded\nwait OfferUpgradedHeroDialog 30s\npass 3s\n---\n"
     "server offer galleryUpgraded upgradedHeroVex 0\ntap OfferUpgradedHeroDialog.m_CloseButton\npass 1s\n";
 

@@ -40,6 +40,31 @@ std::vector<Engine::Ref<DatabaseReward>> ParseRewards(const std::string& text) {
     return Engine::JsonSerializer::FromText<std::vector<Engine::Ref<DatabaseReward>>>(text);
 }
 
+// The trigger kinds that an offer's kind reads its hero, district or faction from.
+constexpr std::array kNamingTriggers = {"heroOffer", "EventHeroPack", "UnlockedDistrict", "FactionMonthEvent"};
+
+// The row's triggers of those kinds, as the game reads a row's: a text parameter as it stands, any other as JSON;
+// an event's id, when given, is set in each parameter.
+template <size_t N>
+std::vector<Engine::Ref<Offers::OfferTriggerDataRaw>> RowTriggers(const OfferConfigRow& row,
+                                                                  const std::array<const char*, N>& kinds,
+                                                                  const std::string& eventId) {
+    std::vector<Engine::Ref<Offers::OfferTriggerDataRaw>> triggers;
+    if (row.triggers().empty()) return triggers;
+    const Engine::Json objects = Engine::Json::Parse(row.triggers());
+    for (const Engine::Json& object : objects.items())
+        for (const Engine::JsonMember& member : object.members()) {
+            if (std::ranges::find(kinds, member.key) == kinds.end()) continue;
+            Engine::Json parameter = member.value;
+            if (!eventId.empty()) parameter["eventId"] = eventId;
+            auto trigger = Engine::New<Offers::OfferTriggerDataRaw>();
+            trigger->type = member.key;
+            trigger->x = parameter.kind() == Engine::JsonKind::String ? parameter.AsString() : parameter.Dump();
+            triggers.push_back(trigger);
+        }
+    return triggers;
+}
+
 int32_t Seconds(float hours) { return static_cast<int32_t>(hours * 3600.0f); }
 
 }  // namespace
@@ -89,21 +114,14 @@ Engine::Ref<Offers::OfferDataRaw> ServerOffers::FromRow(const OfferConfigRow& ro
     return offer;
 }
 
-std::vector<Engine::Ref<Offers::OfferTriggerDataRaw>> ServerOffers::EventTriggers(const OfferConfigRow& row,
+std::vector<Engine::Ref<Offers::OfferTriggerDataRaw>> ServerOffers::DealtTriggers(const OfferConfigRow& row,
                                                                                   const std::string& eventId) {
-    std::vector<Engine::Ref<Offers::OfferTriggerDataRaw>> triggers;
-    if (row.triggers().empty()) return triggers;
-    const Engine::Json objects = Engine::Json::Parse(row.triggers());
-    for (const Engine::Json& object : objects.items())
-        for (const Engine::JsonMember& member : object.members()) {
-            if (std::ranges::find(kEventTierTriggers, member.key) == kEventTierTriggers.end()) continue;
-            Engine::Json parameter = member.value;
-            parameter["eventId"] = eventId;
-            auto trigger = Engine::New<Offers::OfferTriggerDataRaw>();
-            trigger->type = member.key;
-            trigger->x = parameter.Dump();
-            triggers.push_back(trigger);
-        }
+    if (!eventId.empty()) return RowTriggers(row, kEventTierTriggers, eventId);
+    auto triggers = RowTriggers(row, kNamingTriggers, eventId);
+    if (triggers.empty()) return triggers;
+    auto immediate = Engine::New<Offers::OfferTriggerDataRaw>();
+    immediate->type = "immediate";
+    triggers.insert(triggers.begin(), std::move(immediate));
     return triggers;
 }
 
@@ -121,16 +139,16 @@ std::vector<Engine::Ref<Offers::OfferDataRaw>> ServerOffers::DealtEndingAfter(En
             PlayerRecords::Find<OfferConfigRow>(call, "OfferConfig", stored.at(1).value_or(""), &OfferConfigRow::ID);
         if (!row) continue;
         auto offer = FromRow(*row);
-        // A dealt offer is a tier set of its own, running in the window it was dealt for, for the player it was
-        // dealt to whatever their level.
+        // A dealt offer is a tier set of its own, running in the window it was dealt for, also once a trigger has
+        // fired it, for the player it was dealt to whatever their level.
         offer->offerId = offer->baseId = stored.at(0).value_or("");
         offer->group.clear();
         offer->minPlayerLevel = 0;
         offer->tier = 1;
         offer->triggerableStartTime = std::stoll(stored.at(2).value_or("0"));
         offer->triggerableEndTime = std::stoll(stored.at(3).value_or("0"));
-        if (const std::string event = EventOf(call.database, call.playerId, offer->offerId); !event.empty())
-            offer->triggers = EventTriggers(*row, event);
+        offer->purchasableTillTimestamp = offer->triggerableEndTime;
+        offer->triggers = DealtTriggers(*row, EventOf(call.database, call.playerId, offer->offerId));
         offers.push_back(offer);
     }
     return offers;

@@ -45,8 +45,10 @@ public:
 
 private:
     static Engine::Ref<Offers::OfferDataRaw> FromRow(const OfferConfigRow& row);
-    /// The row's triggers on an event's tiers, each naming that event.
-    static std::vector<Engine::Ref<Offers::OfferTriggerDataRaw>> EventTriggers(const OfferConfigRow& row,
+    /// The row's triggers that a dealt offer carries. On an event, those on the event's tiers, each naming the event.
+    /// Otherwise it runs at once, fired by an immediate trigger first, keeping those its kind reads its hero, district
+    /// or faction from.
+    static std::vector<Engine::Ref<Offers::OfferTriggerDataRaw>> DealtTriggers(const OfferConfigRow& row,
                                                                                const std::string& eventId);
     static std::vector<Engine::Ref<Offers::OfferDataRaw>> DealtEndingAfter(EndpointCall& call, int64_t time);
     /// The rows of "OfferConfig" of the offer's base id in table order; none for a dealt offer, a set of its own.

@@ -12,9 +12,13 @@
 #include "game/liveops/offers/triggers/HeroOfferTrigger.h"
 #include "game/liveops/offers/triggers/ReachedEventTierTrigger.h"
 #include "game/model/data/core/PlayerDetailData.h"
+#include "game/model/records/alliances/AlliancePowerFightDefinitionDataRaw.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/modes/arena/ArenaMission.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightData.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
+#include "game/social/alliances/activities/powerfight/PowerFightRelevantHeroesEvent.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
 namespace HeroesTests {
@@ -31,8 +35,9 @@ protected:
         detail->data()->Load(raw);
     }
     Ref<HeroOfferTrigger> Make(const std::string& param, int32_t minLevel = 0) {
-        return New<HeroOfferTrigger>(aggregator.get(), HeroOfferTrigger::Collaborators{manager, {}, {}, tournament},
-                                     detail, OfferTriggerInfo{"heroOffer", param, std::nullopt, minLevel});
+        return New<HeroOfferTrigger>(aggregator.get(),
+                                     HeroOfferTrigger::Collaborators{manager, {}, {}, tournament, powerFight}, detail,
+                                     OfferTriggerInfo{"heroOffer", param, std::nullopt, minLevel});
     }
     void Autofill(Ref<IMission> mission, std::vector<Ref<Hero>> team = {}) {
         aggregator->Publish(New<MenuHeroesAutofilledEvent>(std::move(mission), std::move(team)));
@@ -40,6 +45,7 @@ protected:
     Ref<PlayerDetailManager> detail = New<PlayerDetailManager>();
     Ref<Offers::HeroOfferTriggerExecutionTournament> tournament = New<Offers::HeroOfferTriggerExecutionTournament>();
     Ref<IMission> assaultMission = New<CampaignMission>(3, false).As<IMission>();
+    Ref<Alliances::AlliancePowerFightManager> powerFight;
 };
 
 TEST_F(HeroOfferTriggerTest, AHeroOfferIsForALockedHeroWhoWouldLeadAMissionOfItsLocation) {
@@ -136,6 +142,27 @@ TEST_F(HeroOfferTriggerTest, TheTriggersOfOneMomentCompeteAndOnlyTheBestFiresAnU
     EXPECT_TRUE(gray->didTrigger()) << "the one left wins";
 }
 
+TEST_F(HeroOfferTriggerTest, ThePowerFightsHeroesLetAHeroOfEveryLocationThatTheFightWantsCompeteInFull) {
+    powerFight = sceneObject->AddComponent<Alliances::AlliancePowerFightManager>();
+    powerFight->GameManager::Construct(scene, aggregator);
+    powerFight->Construct(container, playerManager, {manager}, {}, {}, {}, {});
+    container->Bind(playerManager);
+    powerFight->InitAsync().Forget();
+    auto definition = New<Alliances::AlliancePowerFightDefinitionDataRaw>();
+    definition->elementId = "Toxic";
+    powerFight->data()->LoadDefinition(definition);
+    const auto vex = Make(R"({"heroId":"Vex","location":"All","purchaseLimit":1})", 2);
+    const auto campaignVex = Make(R"({"heroId":"Vex","location":"Campaign","purchaseLimit":1})", 9);
+    const auto gray = Make(R"({"heroId":"Gray","location":"All","purchaseLimit":1})", 9);
+    aggregator->Publish(New<PowerFightRelevantHeroesEvent>(std::vector<Ref<Hero>>{}));
+    tournament->DoUpdate();
+    tournament->DoUpdate();
+    EXPECT_TRUE(vex->didTrigger()) << "Vex is of the fight's element";
+    EXPECT_EQ(vex->score(), 102);
+    EXPECT_FALSE(campaignVex->didTrigger()) << "only a hero offer of every location";
+    EXPECT_FALSE(gray->didTrigger()) << "the fight does not want Gray";
+}
+
 /// The kinds that wait for a live event's tiers to be claimed, for a player of level 5, over the hero tests'
 /// roster; the events are "spring" and "autumn".
 class EventTierOfferTriggersTest : public HeroOfferTriggerTest {
@@ -202,7 +229,7 @@ TEST_F(EventTierOfferTriggersTest, AnEventHeroPackOutranksTheHeroOffersOfItsLeve
     EXPECT_EQ(EventHero("Gray", 4)->score(), 105);
     // Kara's hero offer would win a tie: her tier is lower.
     const auto kara = New<HeroOfferTrigger>(
-        aggregator.get(), HeroOfferTrigger::Collaborators{manager, {}, {}, tournament}, detail,
+        aggregator.get(), HeroOfferTrigger::Collaborators{manager, {}, {}, tournament, {}}, detail,
         OfferTriggerInfo{HeroOfferTrigger::kId, R"({"heroId":"Kara","location":"All","purchaseLimit":1})", std::nullopt,
                          0});
     Claim("spring", 1, 2);

@@ -120,8 +120,13 @@ TEST_F(ServerOffersTest, AnOfferDealtOnTheRunningEventWaitsForThatEventsTierAndO
     ASSERT_EQ(listed.size(), 2u);
     const Json& onEvent = listed[0].Find("offerId")->AsString() == "eventDeal" ? listed[0] : listed[1];
     const Json& plain = &onEvent == &listed[0] ? listed[1] : listed[0];
-    const Json* plainTriggers = plain.Find("triggers");
-    EXPECT_TRUE(!plainTriggers || plainTriggers->size() == 0) << "an operator's offer runs at once";
+    // An operator's offer runs at once, fired by its first trigger, and names its hero without the event.
+    ASSERT_TRUE(plain.Find("triggers"));
+    ASSERT_EQ(plain.Find("triggers")->size(), 2u);
+    EXPECT_EQ((*plain.Find("triggers"))[0].Find("type")->AsString(), "immediate");
+    const Json plainParameter = Json::Parse((*plain.Find("triggers"))[1].Find("x")->AsString());
+    EXPECT_EQ(plainParameter.Find("heroId")->AsString(), "Ashe");
+    EXPECT_EQ(plainParameter.Find("eventId")->AsString(), "");
     ASSERT_TRUE(onEvent.Find("triggers"));
     ASSERT_EQ(onEvent.Find("triggers")->size(), 1u);
     const Json& trigger = (*onEvent.Find("triggers"))[0];
@@ -136,6 +141,44 @@ TEST_F(ServerOffersTest, AnOfferDealtOnTheRunningEventWaitsForThatEventsTierAndO
     for (const Json& event : reply.Find("eventCycles")->Find("primaryCycle")->Find("events")->items())
         shown = shown || event.Find("id")->AsString() == eventId;
     EXPECT_TRUE(shown) << eventId;
+}
+
+TEST_F(ServerOffersTest, ADealtOfferCarriesTheTriggersItsKindIsNamedByAndEndsWithItsDeal) {
+    // The trigger an offer's kind reads its hero, district or faction from, after an immediate one; an offer of no
+    // such kind runs at once without triggers. Each ends when its deal does, whatever its row's duration.
+    const struct {
+        const char* row;
+        const char* trigger;
+        const char* parameter;
+    } cases[] = {
+        {"upgradedHeroVex", "heroOffer", R"({"heroId":"Vex","location":"HolidayArena","purchaseLimit":1,"days":3})"},
+        {"districtPackN_1_3", "UnlockedDistrict", R"({"world":1,"district":3,"difficulty":"Normal"})"},
+        {"factionMonthPack", "FactionMonthEvent", "Dragons"},
+        {"energyOffer1_Tier1", nullptr, nullptr},
+    };
+    for (const auto& each : cases) ASSERT_EQ(Deal(std::string("deal_") + each.row, each.row), 200) << each.row;
+    const Json listed = *Post("getplayerdata", {{"token", token}}).Find("offers");
+    ASSERT_EQ(listed.size(), std::size(cases));
+    for (const auto& each : cases) {
+        const Json* offer = nullptr;
+        for (const Json& item : listed.items())
+            if (item.Find("offerId")->AsString() == std::string("deal_") + each.row) offer = &item;
+        ASSERT_TRUE(offer) << each.row;
+        EXPECT_EQ(offer->Find("purchasableTillTimestamp")->AsInt(), offer->Find("triggerableEndTime")->AsInt());
+        const Json* triggers = offer->Find("triggers");
+        if (!each.trigger) {
+            EXPECT_TRUE(!triggers || triggers->size() == 0) << each.row;
+            continue;
+        }
+        ASSERT_TRUE(triggers && triggers->size() == 2) << each.row;
+        EXPECT_EQ((*triggers)[0].Find("type")->AsString(), "immediate");
+        EXPECT_EQ((*triggers)[1].Find("type")->AsString(), each.trigger);
+        const std::string parameter = (*triggers)[1].Find("x")->AsString();
+        if (each.parameter[0] == '{')
+            EXPECT_EQ(Json::Parse(parameter).Dump(), Json::Parse(each.parameter).Dump()) << each.row;
+        else
+            EXPECT_EQ(parameter, each.parameter);
+    }
 }
 
 TEST_F(ServerOffersTest, AnOfferIsNotDealtOnTheEventWhenNoSoloEventRuns) {

@@ -16,6 +16,9 @@
 #include "game/modes/missions/IMission.h"
 #include "game/modes/zones/daily-ops/DailyOpMission.h"
 #include "game/modes/zones/dark-zone/DarkZoneMission.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightData.h"
+#include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
+#include "game/social/alliances/activities/powerfight/PowerFightRelevantHeroesEvent.h"
 #include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {
@@ -62,12 +65,19 @@ bool HeroOfferTrigger::TriggerData::IsForMultiplayer(const Hero* hero, WeaponTyp
     return hero->isLockedHero() && Offers::HeroOffer::FitsVersus(*hero, weaponType);
 }
 
+bool HeroOfferTrigger::TriggerData::IsForPowerFight(const Hero* hero,
+                                                    const Alliances::AlliancePowerFightManager* powerFight) const {
+    return hero && location == "All" && hero->isLockedHero() && Offers::HeroOffer::FitsPowerFight(*hero, powerFight);
+}
+
 HeroOfferTrigger::HeroOfferTrigger(Tarnwick::Core::EventAggregator* aggregator, Collaborators collaborators,
                                    Engine::Ref<PlayerDetailManager> playerDetail, const OfferTriggerInfo& info)
     : EventOfferTrigger(aggregator, std::move(playerDetail), info),
       m_Collaborators(std::move(collaborators)),
       m_Data(TriggerData::Parse(info)),
       m_MinPlayerLevel(info.minPlayerLevel) {
+    Listen<PowerFightRelevantHeroesEvent>(
+        [this](const Engine::Ref<PowerFightRelevantHeroesEvent>& event) { OnPowerFightHeroes(event); });
     const auto& heroes = m_Collaborators.heroes;
     if (!heroes) return;
     if (heroes->heroesAreCreated())
@@ -112,11 +122,18 @@ bool HeroOfferTrigger::CanUnlockOfClass(WeaponType weaponType) const {
     return false;
 }
 
-void HeroOfferTrigger::OnEvent(const Engine::Ref<MenuHeroesAutofilledEvent>& event) {
+bool HeroOfferTrigger::MayCompete() const {
     // A fired trigger competes no more: it would win again and again over the others of its hero.
-    if (didTrigger() || !event->canShowOffer() || !IsReady() || !m_Collaborators.heroes || !m_Collaborators.tournament)
-        return;
-    if (IsHeldBack()) return;
+    return !didTrigger() && IsReady() && m_Collaborators.heroes && m_Collaborators.tournament && !IsHeldBack();
+}
+
+void HeroOfferTrigger::Compete(float share) {
+    m_Score = static_cast<int32_t>(std::floor(100.0f * share)) + m_MinPlayerLevel;
+    m_Collaborators.tournament->AddTrigger(Engine::Weak<Engine::Object>(this), this);
+}
+
+void HeroOfferTrigger::OnEvent(const Engine::Ref<MenuHeroesAutofilledEvent>& event) {
+    if (!event->canShowOffer() || !MayCompete()) return;
     const auto& mission = event->mission();
     if (!m_Data.IsForMission(m_Hero.get(), mission.get())) return;
     if (mission && CanUnlockOfClass(mission->leaderType())) return;
@@ -127,8 +144,16 @@ void HeroOfferTrigger::OnEvent(const Engine::Ref<MenuHeroesAutofilledEvent>& eve
                 share = probability;
                 break;
             }
-    m_Score = static_cast<int32_t>(std::floor(100.0f * share)) + m_MinPlayerLevel;
-    m_Collaborators.tournament->AddTrigger(Engine::Weak<Engine::Object>(this), this);
+    Compete(share);
+}
+
+void HeroOfferTrigger::OnPowerFightHeroes(const Engine::Ref<PowerFightRelevantHeroesEvent>& event) {
+    const auto& powerFight = m_Collaborators.powerFight;
+    if (!event->canShowOffer() || !MayCompete() || !m_Data.IsForPowerFight(m_Hero.get(), powerFight.get())) return;
+    // The fight's one element, if it has one, is all its enemies.
+    const auto& fight = powerFight->data();
+    const bool ofElement = fight && fight->element() != ElementType::None && fight->element() == m_Hero->damageType();
+    Compete(ofElement ? 1.0f : 0.0f);
 }
 
 void HeroOfferTrigger::ExecuteAsWinnerOfTournament() {

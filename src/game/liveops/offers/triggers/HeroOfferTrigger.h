@@ -12,6 +12,10 @@ namespace Kelvo {
 class HeroManager;
 class IMission;
 class PlayerManager;
+class PowerFightRelevantHeroesEvent;
+namespace Alliances {
+class AlliancePowerFightManager;
+}  // namespace Alliances
 
 namespace Offers {
 class HeroOfferTriggerExecutionTournament;
@@ -20,7 +24,9 @@ class OffersManager;
 
 /// The trigger of a hero pack: when a mission dialog finds no leader for the player, a locked hero that would lead
 /// the mission enters the hero offer tournament, unless the player has bought enough hero packs or was offered one
-/// within the last days. Its score is the share of the mission's enemies of the hero's element.
+/// within the last days. Its score is the share of the mission's enemies of the hero's element. The power fight's
+/// heroes dialog lets a hero of any location in that the fight wants, scoring in full when the fight's element is
+/// the hero's.
 class HeroOfferTrigger : public EventOfferTrigger<MenuHeroesAutofilledEvent>, public IHeroTrigger {
 public:
     static constexpr const char* kId = "heroOffer";
@@ -38,12 +44,15 @@ public:
         bool IsForMission(const Hero* hero, const IMission* mission) const;
         /// The hero is still locked and fits the versus line-up where the location allows it.
         bool IsForMultiplayer(const Hero* hero, WeaponType weaponType) const;
+        /// The hero is still locked, of the location "All", and wanted by the running power fight.
+        bool IsForPowerFight(const Hero* hero, const Alliances::AlliancePowerFightManager* powerFight) const;
     };
     struct Collaborators {
         Engine::Ref<HeroManager> heroes;
         Engine::Ref<PlayerManager> players;
         Engine::Weak<Offers::OffersManager> offers;
         Engine::Ref<Offers::HeroOfferTriggerExecutionTournament> tournament;
+        Engine::Ref<Alliances::AlliancePowerFightManager> powerFight;
     };
 
     HeroOfferTrigger(Tarnwick::Core::EventAggregator* aggregator, Collaborators collaborators,
@@ -58,6 +67,11 @@ public:
 
 private:
     void OnEvent(const Engine::Ref<MenuHeroesAutofilledEvent>& event) override;
+    void OnPowerFightHeroes(const Engine::Ref<PowerFightRelevantHeroesEvent>& event);
+    /// Neither fired, nor held back, nor missing what a contest needs.
+    bool MayCompete() const;
+    /// Enters the tournament with the share of the hero's element among the enemy elements of its chance.
+    void Compete(float share);
     void ResolveHero();
     /// Enough hero packs bought, or one offered too recently.
     bool IsHeldBack() const;

@@ -16,6 +16,9 @@ class PlayerDetailManager;
 class VipManager;
 class Wallet;
 class PlayerManager;
+namespace Alliances {
+class AlliancePowerFightManager;
+}  // namespace Alliances
 namespace RegularEvents {
 class EventsManager;
 }
@@ -35,6 +38,7 @@ struct OfferTriggerSources {
     Engine::Ref<EventCycleManager> cycles;
     Engine::Ref<DarkZoneManager> darkZone;
     Engine::Ref<RegularEvents::EventsManager> events;
+    Engine::Ref<Alliances::AlliancePowerFightManager> powerFight;
 };
 
 /// Makes the live trigger of an offer's trigger description, by its id.
@@ -53,7 +57,8 @@ public:
                    Engine::Optional<Engine::Ref<Offers::HeroOfferTriggerExecutionTournament>> tournament = {},
                    Engine::Optional<Engine::Ref<EventCycleManager>> cycles = {},
                    Engine::Optional<Engine::Ref<DarkZoneManager>> darkZone = {},
-                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events = {});
+                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events = {},
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight = {});
     /// The manager whose hero packs the hero triggers count.
     void SetOffersManager(Engine::Weak<Offers::OffersManager> offers) { m_Offers = std::move(offers); }
 

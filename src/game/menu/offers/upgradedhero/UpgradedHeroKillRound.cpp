@@ -2,14 +2,13 @@
 
 // What a kill run plays of the upgraded hero pack: the pack dealt by the server, its upgraded product paid at the
 // phone's store from the pack's dialog. A kill before the server's reply leaves the purchase open; the next start
-// sends it again, and the server unlocks the upgraded hero once. A dealt pack has no trigger of its own, which its
-// kind logs. After the kill the pack ends, so that its dialog does not cover the menu for the rounds after it.
+// sends it again, and the server unlocks the upgraded hero once. After the kill the pack ends, so that its dialog does
+// not cover the menu for the rounds after it.
 namespace Kelvo {
 
 namespace {
 
-constexpr const char* kUpgradedHeroRound = R"(allow "is missing trigger"
-restart
+constexpr const char* kUpgradedHeroRound = R"(restart
 wait GameModesScreen 30s
 server offer killUpgraded upgradedHeroVex 2
 restart
