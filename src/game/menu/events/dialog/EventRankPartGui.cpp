@@ -125,7 +125,8 @@ void EventRankPartGui::InitializeRankIconAndName(const RegularEvents::RegularEve
     if (!m_RankName) return;
     m_RankName->SetText(rank && rank->definition ? rank->definition->GetRankName(*m_Localization)
                                                  : m_Localization->Localize("ID_NotRankedYet"));
-    m_RankName->SetAlpha(rank ? 1.f : 0.22f);
+    m_RankName->SetColor(rank ? KelvoColors::yellow() : KelvoColors::grayBlue());
+    m_RankName->SetAlpha(rank ? 1.f : 0.6f);
     auto& rect = m_RankName->rectTransform();
     rect.SetOffsetMin({icon ? m_NameLeftWithIcon : m_NameLeftWithoutIcon, rect.offsetMin().y});
 }
