@@ -8,9 +8,9 @@
 #include "game/start/login/ReturningPlayerScript.h"
 
 // What a monkey run knows of the game. The accounts it may start from besides a new device's: `--account veteran`
-// plays the menus of a returning player with heroes and nanobots to spend. And the first mission, which a restart
-// starts over, as it would for a player: the monkey plays it through in one go, so that a new device's run reaches
-// the menus too.
+// plays the menus of a returning player with heroes and nanobots to spend and every mode open. And the first mission,
+// which a restart starts over, as it would for a player: the monkey plays it through in one go, so that a new device's
+// run reaches the menus too.
 namespace Kelvo {
 
 namespace {
@@ -28,9 +28,13 @@ const bool g_FirstMission = (Engine::Monkey::AddUnbroken("the first mission", In
 // came, and the game tells him it could not sign him in.
 const bool g_CancelledSignIn = (Engine::Monkey::Allow("FB access token is null"), true);
 
-const bool g_Veteran =
-    (Engine::Monkey::AddAccount("veteran", std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript)),
-     true);
+// The veteran has won the first world up to its last mode's unlock, so every mode of the hub, the shop's stores and
+// the alliance are open to its taps.
+constexpr const char* kEveryModeOpen = "server win 1 25\nrestart\nwait GameModesScreen 30s\n";
+
+const bool g_Veteran = (Engine::Monkey::AddAccount("veteran", std::string(kReturningPlayerScript) +
+                                                                  std::string(kVeteranAccountScript) + kEveryModeOpen),
+                        true);
 
 }  // namespace
 
