@@ -87,6 +87,7 @@ SHORTCUT_SPRITES = [
     ("kelvo-menu-shortcuts-alliance-regular-events-icon", "laurels-trophy", "#E6FFFF", "#3FFFFC", 128),
     ("kelvo-menu-shortcuts-alliance-icon", "shaking-hands", "#FFF6B0", "#FDE803", 128),
     ("kelvo-menu-shortcuts-arena-icon", "crossed-swords", "#D8FFD0", "#3FBF5A", 128),
+    ("kelvo-menu-shortcuts-holiday-arena-icon", "party-popper", "#FFF6B0", "#FDE803", 128),
     ("kelvo-menu-shortcuts-black-market-icon", "swap-bag", "#E6FFFF", "#3FFFFC", 128),
     ("kelvo-menu-shortcuts-event-store-bg", "shop", "#E6F0FF", "#4A8BFF", 128),
     ("kelvo-menu-shortcuts-versus-icon", "sword-clash", "#E6FFFF", "#3FFFFC", 128),

@@ -68,7 +68,7 @@ std::vector<Engine::Ref<CurrencyShortcutLocation>> ArenaCurrencyShortcutLocation
 
 ArenaCurrencyShortcutLocation::ArenaCurrencyShortcutLocation(
     Engine::Ref<Tarnwick::Core::LocalizationModule> localization)
-    : PlainCurrencyShortcutLocation(std::move(localization), {ARENA, "kelvo-menu-shortcuts-arena-mode-icon",
+    : PlainCurrencyShortcutLocation(std::move(localization), {ARENA, "kelvo-menu-shortcuts-arena-icon",
                                                               &KelvoColors::purpleArenaShortcut, "ID_Arena"}) {}
 
 std::vector<Engine::Ref<CurrencyShortcutLocation>> HolidayArenaCurrencyShortcutLocation::GetLocations(
@@ -107,7 +107,7 @@ std::vector<Engine::Ref<CurrencyShortcutLocation>> VersusCurrencyShortcutLocatio
 
 VersusCurrencyShortcutLocation::VersusCurrencyShortcutLocation(
     Engine::Ref<Tarnwick::Core::LocalizationModule> localization)
-    : PlainCurrencyShortcutLocation(std::move(localization), {VERSUS, "kelvo-menu-shortcuts-versus-mode-icon",
+    : PlainCurrencyShortcutLocation(std::move(localization), {VERSUS, "kelvo-menu-shortcuts-versus-icon",
                                                               &KelvoColors::azureVersusShortcut, "ID_Versus"}) {}
 
 std::vector<Engine::Ref<CurrencyShortcutLocation>> DailyOpCurrencyShortcutLocation::GetLocations(
