@@ -10,16 +10,17 @@
 
 namespace Kelvo {
 
-void CountdownText::Write(Engine::Text* text, const Tarnwick::Core::LocalizationModule* localization, int32_t seconds,
+bool CountdownText::Write(Engine::Text* text, const Tarnwick::Core::LocalizationModule* localization, int32_t seconds,
                           bool forced, std::string_view textId, const std::vector<std::string>& more) {
     const int32_t shown = seconds / Tarnwick::Core::TimeTools::GetRelevantSeconds(seconds);
-    if (!forced && shown == m_ShownTime) return;
+    if (!forced && shown == m_ShownTime) return false;
     m_ShownTime = shown;
-    if (!text || !localization) return;
+    if (!text || !localization) return false;
     const std::string time = Tarnwick::Core::NumberFormatting::FormatTime(seconds, *localization);
     std::vector<Tarnwick::Core::FormatArg> arguments{time};
     arguments.insert(arguments.end(), more.begin(), more.end());
     text->SetText(localization->LocalizeFormat(textId, std::span<const Tarnwick::Core::FormatArg>(arguments)));
+    return true;
 }
 
 int32_t CountdownText::Clamp(int64_t seconds) {

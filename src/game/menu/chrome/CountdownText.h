@@ -17,7 +17,8 @@ namespace Kelvo {
 /// second in the last hour, each minute in the last day, each hour before), or when forced.
 class CountdownText {
 public:
-    void Write(Engine::Text* text, const Tarnwick::Core::LocalizationModule* localization, int32_t seconds, bool forced,
+    /// Rewrites the line when the time shown changes, or when forced; true when it wrote.
+    bool Write(Engine::Text* text, const Tarnwick::Core::LocalizationModule* localization, int32_t seconds, bool forced,
                std::string_view textId = "ID_OfferRecordEndsIn", const std::vector<std::string>& more = {});
     /// A time in whole seconds as the line takes it.
     static int32_t Clamp(int64_t seconds);

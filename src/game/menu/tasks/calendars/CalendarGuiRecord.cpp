@@ -11,6 +11,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/gui/tools/GuiTools.h"
 #include "game/menu/chrome/CountdownText.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/KelvoColors.h"
@@ -53,7 +54,8 @@ void CalendarGuiRecord::Describe(Engine::Type<CalendarGuiRecord>& type) {
         .Field("m_TodayPart", &CalendarGuiRecord::m_TodayPart)
         .Field("m_ClaimPart", &CalendarGuiRecord::m_ClaimPart)
         .Field("m_ClaimedPart", &CalendarGuiRecord::m_ClaimedPart)
-        .Field("m_TimeTillNext", &CalendarGuiRecord::m_TimeTillNext);
+        .Field("m_TimeTillNext", &CalendarGuiRecord::m_TimeTillNext)
+        .Field("m_NextArrow", &CalendarGuiRecord::m_NextArrow);
 }
 
 void CalendarGuiRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
@@ -157,8 +159,10 @@ void CalendarGuiRecord::UpdateTime(int64_t remaining, bool forced) {
 }
 
 void CalendarGuiRecord::UpdateNextRewardTime(int64_t remaining, bool forced) {
-    m_NextRewardTime.Write(m_TimeTillNext.get(), m_Localization.get(), CountdownText::Clamp(remaining), forced,
-                           "ID_NextRewardInX");
+    const bool written = m_NextRewardTime.Write(m_TimeTillNext.get(), m_Localization.get(),
+                                                CountdownText::Clamp(remaining), forced, "ID_NextRewardInX");
+    if (written && m_NextArrow)
+        Tarnwick::Core::GuiTools::CenterIconAndAmount(*m_NextArrow, *m_TimeTillNext, m_TimeTillNext->text(), 12);
 }
 
 void CalendarGuiRecord::Update() {
