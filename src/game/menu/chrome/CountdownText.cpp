@@ -7,6 +7,7 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/tools/GuiTools.h"
 
 namespace Kelvo {
 
@@ -21,6 +22,13 @@ bool CountdownText::Write(Engine::Text* text, const Tarnwick::Core::Localization
     arguments.insert(arguments.end(), more.begin(), more.end());
     text->SetText(localization->LocalizeFormat(textId, std::span<const Tarnwick::Core::FormatArg>(arguments)));
     return true;
+}
+
+void CountdownText::WriteBeside(Engine::Image* icon, Engine::Text* text,
+                                const Tarnwick::Core::LocalizationModule* localization, int32_t seconds, bool forced,
+                                std::string_view textId) {
+    if (Write(text, localization, seconds, forced, textId) && icon)
+        Tarnwick::Core::GuiTools::CenterIconAndAmount(*icon, *text, text->text(), 12);
 }
 
 int32_t CountdownText::Clamp(int64_t seconds) {

@@ -11,7 +11,6 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
-#include "framework/gui/tools/GuiTools.h"
 #include "game/menu/chrome/CountdownText.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/KelvoColors.h"
@@ -159,10 +158,8 @@ void CalendarGuiRecord::UpdateTime(int64_t remaining, bool forced) {
 }
 
 void CalendarGuiRecord::UpdateNextRewardTime(int64_t remaining, bool forced) {
-    const bool written = m_NextRewardTime.Write(m_TimeTillNext.get(), m_Localization.get(),
-                                                CountdownText::Clamp(remaining), forced, "ID_NextRewardInX");
-    if (written && m_NextArrow)
-        Tarnwick::Core::GuiTools::CenterIconAndAmount(*m_NextArrow, *m_TimeTillNext, m_TimeTillNext->text(), 12);
+    m_NextRewardTime.WriteBeside(m_NextArrow.get(), m_TimeTillNext.get(), m_Localization.get(),
+                                 CountdownText::Clamp(remaining), forced, "ID_NextRewardInX");
 }
 
 void CalendarGuiRecord::Update() {
