@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/data/JsonSerializer.h"
+#include "engine/inject/Container.h"
+#include "game/model/heroes/HeroesFixture.h"
+#include "game/model/objectives/Objective.h"
+#include "game/model/objectives/ObjectiveFactory.h"
+#include "game/model/objectives/ObjectiveSeams.h"
+#include "game/model/objectives/ObjectiveServices.h"
+#include "game/model/records/progression/OperationPacksDataRaw.h"
+#include "game/model/rewards/GameRewardParsing.h"
+
+namespace RosterObjectivesTests {
+
+using namespace Kelvo;
+using Engine::New;
+using Engine::Ref;
+
+/// Takes what the objectives hand over at once, as the operation packs' manager does.
+class ApplyingManager : public Engine::Object, public IObjectiveManager {
+public:
+    void ObjectiveClaim(const Ref<Objective>& objective) override { objective->ClaimLocally(); }
+    void ObjectiveIncrement(const Ref<Objective>& objective, int32_t value) override {
+        objective->IncrementLocally(value);
+    }
+};
+
+class Owner : public Engine::Object, public IObjectiveOwner {
+public:
+    std::string id() const override { return "1"; }
+};
+
+/// The roster's state kinds over the fixture's roster with Kara and Vex unlocked beside Nolan: unlocked heroes of
+/// the Electric, Nuclear and Toxic elements, of three classes and of both factions (Agents twice), while the
+/// Kinetic Assault hero Gray stays locked.
+class RosterObjectivesTest : public HeroesTests::HeroesTest {
+protected:
+    Ref<Objective> Make(const std::string& id, int32_t x, const std::string& y) {
+        auto objectives = New<Engine::Container>();
+        objectives->Bind(aggregator);
+        objectives->BindAs<IObjectiveManager>(New<ApplyingManager>());
+        objectives->Bind(New<GameRewardParsing>());
+        objectives->Bind(manager);
+        auto objective = New<ObjectiveFactory>(objectives)->Create(id);
+        objective->Init(Engine::JsonSerializer::FromText<Ref<ObjectiveDataRaw>>(
+                            R"({"x":)" + std::to_string(x) + R"(,"val":0,"y":")" + y + R"(","r":[]})"),
+                        New<Owner>(), nullptr, 0);
+        return objective;
+    }
+};
+
+TEST_F(RosterObjectivesTest, EachKindReadsItsCountFromTheRosterAFrameAfterItStarts) {
+    LoadRoster(R"({"Kara":{"unlck":1},"Vex":{"unlck":1}})");
+    struct Case {
+        const char* id;
+        int32_t x;
+        const char* y;
+        int32_t counted;
+    };
+    const std::vector<Case> cases = {
+        {"unlockHeroes", 5, "", 3},
+        {"unlockHeroesExactElement", 3, "Toxic", 1},
+        {"unlockHeroesEachElement", 1, "", 0},  // no Kinetic hero unlocked
+        {"unlockHeroesEachClass", 1, "", 0},    // nor an Assault one
+        {"unlockHeroesFromFactions", 2, "1", 2},
+        {"unlockHeroesFromFactions", 2, "2", 1},
+        {"unlockHeroesSomeFactions", 3, "1", 2},  // the most of one faction: the Agents' two
+        {"unlockHeroesSomeFactions", 3, "2", 1},  // the second faction's one
+        {"unlockHeroesSomeFactions", 3, "9", 0},  // more factions than the roster has
+    };
+    std::vector<Ref<Objective>> objectives;
+    for (const Case& c : cases) objectives.push_back(Make(c.id, c.x, c.y));
+    RunFrames(2);
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(objectives[i]->current(), cases[i].counted) << cases[i].id << " " << cases[i].y;
+    for (const auto& objective : objectives) objective->Dispose();
+}
+
+}  // namespace RosterObjectivesTests
