@@ -12,6 +12,7 @@
 #include "game/model/objectives/ObjectiveServices.h"
 #include "game/model/records/progression/OperationPacksDataRaw.h"
 #include "game/model/rewards/GameRewardParsing.h"
+#include "game/start/events/HeroUpgradeEvents.h"
 
 namespace RosterObjectivesTests {
 
@@ -77,6 +78,20 @@ TEST_F(RosterObjectivesTest, EachKindReadsItsCountFromTheRosterAFrameAfterItStar
     for (size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(objectives[i]->current(), cases[i].counted) << cases[i].id << " " << cases[i].y;
     for (const auto& objective : objectives) objective->Dispose();
+}
+
+TEST_F(RosterObjectivesTest, ATotalPowerKindCountsOnlyThePowerAnUpgradeAdded) {
+    LoadRoster();
+    const auto power = Make("objectiveAddTotalHeroPower", 500, "");
+    const auto nolan = HeroOf("Nolan");
+    ASSERT_TRUE(nolan);
+    const int32_t now = nolan->totalPower();
+    aggregator->Publish(New<HeroLeveledUpEvent>(nolan, now));
+    aggregator->Publish(New<HeroLeveledUpEvent>(nolan, now + 40));
+    EXPECT_EQ(power->current(), 0) << "no power gained";
+    aggregator->Publish(New<HeroLeveledUpEvent>(nolan, now - 40));
+    EXPECT_EQ(power->current(), 40);
+    power->Dispose();
 }
 
 }  // namespace RosterObjectivesTests
