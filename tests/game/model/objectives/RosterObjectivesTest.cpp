@@ -94,4 +94,15 @@ TEST_F(RosterObjectivesTest, ATotalPowerKindCountsOnlyThePowerAnUpgradeAdded) {
     power->Dispose();
 }
 
+TEST_F(RosterObjectivesTest, AFactionPowerKindIsDoneOnceEveryHeroOfTheFactionIsUnlockedAtItsTop) {
+    // Kara, the Mercs' one hero, stands at her top tier; locked, she could still be unlocked and upgraded.
+    for (const auto& [roster, done] :
+         {std::pair{R"({"Kara":{"tier":3}})", false}, std::pair{R"({"Kara":{"tier":3,"unlck":1}})", true}}) {
+        LoadRoster(roster);
+        const auto mercs = Make("objectiveAddFactionHeroPower", 5, "Mercs");
+        EXPECT_EQ(mercs->isCompleted(), done) << roster;
+        mercs->Dispose();
+    }
+}
+
 }  // namespace RosterObjectivesTests
