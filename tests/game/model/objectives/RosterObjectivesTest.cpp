@@ -105,4 +105,13 @@ TEST_F(RosterObjectivesTest, AFactionPowerKindIsDoneOnceEveryHeroOfTheFactionIsU
     }
 }
 
+TEST_F(RosterObjectivesTest, AHeroLevelKindCountsUnlockedHeroesAtTheLevelAndNeverALockedOne) {
+    LoadRoster(R"({"Nolan":{"level":3},"Vex":{"level":3,"unlck":1},"Gray":{"level":3},"Kara":{"level":2,"unlck":1}})");
+    // A record's level counts from 0: level 3 is the fourth.
+    const auto levels = Make("heroLevel", 5, "4");
+    RunFrames(2);
+    EXPECT_EQ(levels->current(), 2) << "Nolan and Vex; Gray is locked and Kara below the level";
+    levels->Dispose();
+}
+
 }  // namespace RosterObjectivesTests
