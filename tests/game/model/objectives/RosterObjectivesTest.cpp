@@ -3,14 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/JsonSerializer.h"
-#include "engine/inject/Container.h"
 #include "game/model/heroes/HeroesFixture.h"
-#include "game/model/objectives/Objective.h"
-#include "game/model/objectives/ObjectiveFactory.h"
-#include "game/model/objectives/ObjectiveSeams.h"
-#include "game/model/objectives/ObjectiveServices.h"
-#include "game/model/records/progression/OperationPacksDataRaw.h"
+#include "game/model/objectives/ObjectiveFixture.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/start/events/HeroUpgradeEvents.h"
 
@@ -20,40 +14,21 @@ using namespace Kelvo;
 using Engine::New;
 using Engine::Ref;
 
-/// Takes what the objectives hand over at once, as the operation packs' manager does.
-class ApplyingManager : public Engine::Object, public IObjectiveManager {
-public:
-    void ObjectiveClaim(const Ref<Objective>& objective) override { objective->ClaimLocally(); }
-    void ObjectiveIncrement(const Ref<Objective>& objective, int32_t value) override {
-        objective->IncrementLocally(value);
-    }
-};
-
-class Owner : public Engine::Object, public IObjectiveOwner {
-public:
-    std::string id() const override { return "1"; }
-};
-
-/// The roster's state kinds over the fixture's roster with Kara and Vex unlocked beside Nolan: unlocked heroes of
-/// the Electric, Nuclear and Toxic elements, of three classes and of both factions (Agents twice), while the
-/// Kinetic Assault hero Gray stays locked.
+/// The roster's kinds over the fixture's roster: Nolan (Electric, Agents) unlocked, Kara (Nuclear, the Mercs' one
+/// hero), Vex (Toxic, Agents) and Gray (Kinetic Assault, Agents) locked unless a test's records unlock them.
 class RosterObjectivesTest : public HeroesTests::HeroesTest {
 protected:
     Ref<Objective> Make(const std::string& id, int32_t x, const std::string& y) {
-        auto objectives = New<Engine::Container>();
-        objectives->Bind(aggregator);
-        objectives->BindAs<IObjectiveManager>(New<ApplyingManager>());
-        objectives->Bind(New<GameRewardParsing>());
-        objectives->Bind(manager);
-        auto objective = New<ObjectiveFactory>(objectives)->Create(id);
-        objective->Init(Engine::JsonSerializer::FromText<Ref<ObjectiveDataRaw>>(
-                            R"({"x":)" + std::to_string(x) + R"(,"val":0,"y":")" + y + R"(","r":[]})"),
-                        New<Owner>(), nullptr, 0);
-        return objective;
+        auto services = New<Engine::Container>();
+        services->Bind(aggregator);
+        services->Bind(New<GameRewardParsing>());
+        services->Bind(manager);
+        return ObjectiveFixture::Make(services, id, x, y);
     }
 };
 
 TEST_F(RosterObjectivesTest, EachKindReadsItsCountFromTheRosterAFrameAfterItStarts) {
+    // Three elements, three classes and both factions unlocked (Agents twice); no Kinetic or Assault hero.
     LoadRoster(R"({"Kara":{"unlck":1},"Vex":{"unlck":1}})");
     struct Case {
         const char* id;
