@@ -15,8 +15,10 @@
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/widgets/AdsIconTimeScaler.h"
 #include "game/model/dailytasks/DailyTask.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
+#include "game/start/ads/AdvertisementManager.h"
 
 namespace Kelvo {
 
@@ -34,15 +36,25 @@ void DailyTaskRecordGui::Describe(Engine::Type<DailyTaskRecordGui>& type) {
         .Field("m_ButtonText", &DailyTaskRecordGui::m_ButtonText)
         .Field("m_ButtonIcon", &DailyTaskRecordGui::m_ButtonIcon)
         .Field("m_Completed", &DailyTaskRecordGui::m_Completed)
+        .Field("m_ClaimableParticles", &DailyTaskRecordGui::m_ClaimableParticles)
+        .Field("m_WatchAdIcon", &DailyTaskRecordGui::m_WatchAdIcon)
+        .Field("m_InstantAdIcon", &DailyTaskRecordGui::m_InstantAdIcon)
+        .Field("m_AdsIconTimeScaler", &DailyTaskRecordGui::m_AdsIconTimeScaler)
         .Field("m_PooledGrid", &DailyTaskRecordGui::m_PooledGrid)
         .Field("m_ScrollViewRectTransform", &DailyTaskRecordGui::m_ScrollViewRectTransform)
         .Field("m_SlideRewards", &DailyTaskRecordGui::m_SlideRewards);
 }
 
 void DailyTaskRecordGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager) {
     m_Localization = std::move(localization.value);
     m_Pool = std::move(pool.value);
+    m_AdvertisementManager = std::move(advertisementManager.value);
+}
+
+bool DailyTaskRecordGui::isInstantAds() const {
+    return m_AdvertisementManager && m_AdvertisementManager->isInstantAds();
 }
 
 void DailyTaskRecordGui::Awake() {
@@ -68,8 +80,10 @@ void DailyTaskRecordGui::Initialize(Engine::Ref<DailyTask> task, std::function<v
     m_Claim = std::move(claim);
     const bool claimable = m_Task->isCompleted() && !m_Task->isClaimed();
     if (m_Highlight) m_Highlight->gameObject().SetActive(claimable);
-    if (m_Text) m_Text->SetText(m_Task->text());
+    if (m_ClaimableParticles) m_ClaimableParticles->SetActive(claimable);
+    if (m_Text) m_Text->SetText(isInstantAds() ? m_Task->instantText() : m_Task->text());
     DrawProgress();
+    DrawAdIcons();
     DrawButton();
     DrawPulse(claimable);
     ++m_Shown;
@@ -155,7 +169,7 @@ std::string DailyTaskRecordGui::ProgressText() const {
     const auto text = [this](const char* key) { return m_Localization ? m_Localization->Localize(key) : key; };
     if (m_Task->isClaimed()) return text("ID_Completed");
     if (m_Task->isCompleted()) return text("ID_ClaimRewards");
-    if (m_Task->hasWatchAdProgress()) return text("ID_WatchAd");
+    if (m_Task->hasWatchAdProgress()) return text(isInstantAds() ? "ID_CompleteInstantlyTask" : "ID_WatchAd");
     return CountText(m_Task->current(), m_Task->target());
 }
 
@@ -163,6 +177,15 @@ std::string DailyTaskRecordGui::CountText(int64_t current, int64_t target) {
     using Tarnwick::Core::NumberFormatting;
     return "<color=" + KelvoColors::azureString() + ">" + NumberFormatting::Format(current) + "</color> / " +
            NumberFormatting::Format(target);
+}
+
+void DailyTaskRecordGui::DrawAdIcons() {
+    const bool byAd = m_Task->hasWatchAdProgress();
+    const bool instant = isInstantAds();
+    const bool toWatch = byAd && !instant && !m_Task->isCompleted();
+    if (m_WatchAdIcon) m_WatchAdIcon->SetActive(toWatch);
+    if (m_InstantAdIcon) m_InstantAdIcon->SetActive(byAd && instant);
+    if (m_AdsIconTimeScaler) m_AdsIconTimeScaler->SetEnabled(toWatch);
 }
 
 void DailyTaskRecordGui::DrawButton() {
@@ -182,7 +205,8 @@ void DailyTaskRecordGui::DrawButton() {
 
 const char* DailyTaskRecordGui::ButtonIcon() const {
     if (m_Task->isCompleted()) return "kelvo-menu-tasks-check-button-icon";
-    return m_Task->hasWatchAdProgress() ? "kelvo-menu-watch-ad-icon-big" : "kelvo-menu-tasks-go-to-button-icon";
+    if (!m_Task->hasWatchAdProgress()) return "kelvo-menu-tasks-go-to-button-icon";
+    return isInstantAds() ? "kelvo-menu-watch-ad" : "kelvo-menu-watch-ad-icon-big";
 }
 
 void DailyTaskRecordGui::OnButton() {

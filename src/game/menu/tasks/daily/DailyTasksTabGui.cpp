@@ -56,6 +56,8 @@ void DailyTasksTabGui::Describe(Engine::Type<DailyTasksTabGui>& type) {
         .Field("m_MainRecord", &DailyTasksTabGui::m_MainRecord)
         .Field("m_PooledGrid", &DailyTasksTabGui::m_PooledGrid)
         .Field("m_ResetIn", &DailyTasksTabGui::m_ResetIn)
+        .Field("m_LeftSide", &DailyTasksTabGui::m_LeftSide)
+        .Field("m_RightSide", &DailyTasksTabGui::m_RightSide)
         .Field("m_NoTasks", &DailyTasksTabGui::m_NoTasks)
         .Field("m_ScrollRect", &DailyTasksTabGui::m_ScrollRect);
 }
@@ -134,6 +136,13 @@ void DailyTasksTabGui::DrawCountdown() {
     if (!m_Localization) return m_ResetIn->SetText("ID_TasksResetIn");
     const std::string time = Tarnwick::Core::NumberFormatting::FormatTime(seconds, *m_Localization);
     m_ResetIn->SetText(m_Localization->LocalizeFormat("ID_TasksResetIn", {time}));
+    PlaceCountdownSides();
+}
+
+void DailyTasksTabGui::PlaceCountdownSides() {
+    const float gap = m_ResetIn->preferredWidth() / 2 + 14;
+    if (m_LeftSide) m_LeftSide->SetOffsetMax({-gap, m_LeftSide->offsetMax().y});
+    if (m_RightSide) m_RightSide->SetOffsetMin({gap, m_RightSide->offsetMin().y});
 }
 
 std::vector<Engine::Ref<DailyTask>> DailyTasksTabGui::ListedTasks() const {

@@ -101,10 +101,14 @@ private:
     void ShowScreen(std::string_view className);
     void ShowShop(const std::string& tab);
     void DrawCountdown();
+    void PlaceCountdownSides();
 
     Engine::Ref<MainDailyTaskRecordGui> m_MainRecord;
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
     Engine::Ref<Engine::Text> m_ResetIn;
+    /// The lines left and right of the countdown, which end a little short of its text.
+    Engine::Ref<Engine::RectTransform> m_LeftSide;
+    Engine::Ref<Engine::RectTransform> m_RightSide;
     Engine::Ref<Engine::Text> m_NoTasks;
     Engine::Ref<Engine::ScrollRect> m_ScrollRect;
 

@@ -17,6 +17,7 @@
 #include "framework/core/startup/ModuleManager.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/widgets/AdsIconTimeScaler.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/dailytasks/DailyTask.h"
 #include "game/model/dailytasks/DailyTaskServices.h"
@@ -163,6 +164,40 @@ TEST_F(MainDailyTaskRecordGuiTest, ATaskToClaimGlowsAndItsCountPulsesUntilItIsCl
     EXPECT_FLOAT_EQ(count->transform().localScale().x, 1.0f) << "at rest once claimed";
 }
 
+TEST_F(MainDailyTaskRecordGuiTest, AnAdTaskShowsItsAdUntilWatchedAndATaskToClaimSparkles) {
+    const auto sparks = Engine::GameObject::Create("Sparks");
+    const auto watchAd = Engine::GameObject::Create("WatchAd");
+    const auto instantAd = Engine::GameObject::Create("InstantAd");
+    const auto icon = Part<Engine::Image>("Icon");
+    const auto breathing = icon->gameObject().AddComponent<AdsIconTimeScaler>();
+    Put(*record, "m_ClaimableParticles", sparks);
+    Put(*record, "m_WatchAdIcon", watchAd);
+    Put(*record, "m_InstantAdIcon", instantAd);
+    Put(*record, "m_ButtonIcon", icon);
+    Put(*record, "m_AdsIconTimeScaler", breathing);
+    const auto adTask = [this](int32_t watched) {
+        data->Load(Engine::JsonSerializer::FromText<Ref<DailyTasksDataRaw>>(
+            R"({"main":{"type":"main","tx":4},"tasks":[{"type":"watchAd","tx":1,"val":)" + std::to_string(watched) +
+            "}]}"));
+        record->Initialize(data->dailyTasks().front(), [](Ref<DailyTask>) {});
+    };
+    adTask(0);
+    EXPECT_EQ(count->text(), "ID_WatchAd");
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f) << "a full bar, the ad being the whole task";
+    EXPECT_TRUE(watchAd->activeSelf());
+    EXPECT_FALSE(instantAd->activeSelf()) << "every rewarded ad is watched";
+    EXPECT_EQ(icon->sprite(), "kelvo-menu-watch-ad-icon-big");
+    EXPECT_TRUE(breathing->enabled());
+    EXPECT_FALSE(sparks->activeSelf());
+
+    adTask(1);
+    EXPECT_EQ(count->text(), "ID_ClaimRewards");
+    EXPECT_FALSE(watchAd->activeSelf());
+    EXPECT_EQ(icon->sprite(), "kelvo-menu-tasks-check-button-icon");
+    EXPECT_FALSE(breathing->enabled());
+    EXPECT_TRUE(sparks->activeSelf()) << "a task to claim sparkles";
+}
+
 TEST(DailyTaskRecordGuiStrip, TheRewardsSlideInToEndBesideTheButtonAndNeverOverTheText) {
     struct Case {
         float width;
@@ -186,7 +221,7 @@ protected:
         strip = grid->scrollView()->GetComponent<Engine::RectTransform>();
         Put(*record, "m_PooledGrid", grid);
         Put(*record, "m_ScrollViewRectTransform", strip);
-        record->Construct({}, {pool});
+        record->Construct({}, {pool}, {});
     }
 
     Ref<Engine::RectTransform> strip;
