@@ -2,17 +2,10 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/WidgetNames.h"
+#include "framework/gui/GuiServiceNames.h"
 #include "framework/gui/windows/GUIDialog.h"
 #include "game/menu/hub/CampaignLead.h"
-
-namespace Engine {
-class Button;
-class RawImage;
-class Text;
-}  // namespace Engine
-namespace Tarnwick::Core {
-class MenuTexturesLoader;
-}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
