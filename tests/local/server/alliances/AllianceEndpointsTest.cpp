@@ -157,6 +157,59 @@ TEST_F(AllianceEndpointsTest, EachRankActsOnlyBelowItselfAndTheLeaderAloneHandsT
     EXPECT_TRUE(Post("getallianceandplayerdata", {{"token", member.token}}).Find("alliance")->IsNull());
 }
 
+TEST_F(AllianceEndpointsTest, EveryRankBoundRequestIsRefusedToTheRankBelowAndToAPlayerOutside) {
+    const Player leader = Join("lea"), deputy = Join("dev"), officer = Join("oli"), outsider = Join("out");
+    const Player applicant = Join("app");
+    GiveHard(leader, 500);
+    Json created = Create(leader, "Rights Table");
+    ASSERT_EQ(Code(created), 1);
+    alliance = created.Find("alliance")->Find("id")->AsString();
+    for (const Player* player : {&deputy, &officer})
+        ASSERT_EQ(Code(Post("joinalliance", {{"token", player->token}, {"allianceId", alliance}})), 1);
+    ASSERT_EQ(Rank(leader, deputy, 1), 1);
+    ASSERT_EQ(Rank(leader, deputy, 2), 1);
+    ASSERT_EQ(Rank(leader, officer, 1), 1);
+    ASSERT_EQ(
+        Code(Post("changeallianceautojoin",
+                  {{"token", leader.token}, {"allianceId", alliance}, {"newValue", "False"}, {"oldValue", "True"}})),
+        1);
+    ASSERT_EQ(Code(Post("requestjoinalliance", {{"token", applicant.token}, {"allianceId", alliance}})), 1);
+    const std::string before = Post("getallianceandplayerdata", {{"token", leader.token}}).Find("alliance")->Dump();
+
+    struct Case {
+        const char* endpoint;
+        Engine::HttpFields fields;
+        const Player& below;  // the highest rank that may not
+    };
+    const Case cases[] = {
+        {"changealliancename", {{"newName", "Taken Over"}, {"oldName", "Rights Table"}, {"hardPrice", "0"}}, officer},
+        {"changealliancerecruitmentmessage", {{"newValue", "Come"}, {"softPrice", "0"}}, officer},
+        {"changeallianceemblem", {{"newValue", "5"}, {"oldValue", "2"}}, officer},
+        {"changealliancecountry", {{"newValue", "fr"}, {"oldValue", "de"}}, officer},
+        {"changeallianceautojoin", {{"newValue", "True"}, {"oldValue", "False"}}, officer},
+        {"changeallianceautojointhreshold", {{"newValue", "9"}, {"oldValue", "0"}}, officer},
+        {"changeallianceautokick", {{"newValue", "True"}, {"oldValue", "False"}}, officer},
+        {"changeallianceautokickdays", {{"newValue", "20"}, {"oldValue", "14"}}, officer},
+        {"getalliancejoinrequests", {}, officer},
+        {"addplayertoalliance", {{"playerId", applicant.id}, {"isJoinRequest", "True"}}, officer},
+        {"declinejoinalliancerequest", {{"playerId", applicant.id}}, officer},
+        {"dissolutealliance", {}, deputy},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [who, code] : {std::pair<const Player*, int>{&c.below, 4104}, {&outsider, 4103}}) {
+            auto fields = c.fields;
+            fields.push_back({"token", who->token});
+            fields.push_back({"allianceId", alliance});
+            EXPECT_EQ(Code(Post(c.endpoint, fields)), code) << c.endpoint << (code == 4103 ? " from outside" : "");
+        }
+    }
+    EXPECT_EQ(Post("getallianceandplayerdata", {{"token", leader.token}}).Find("alliance")->Dump(), before)
+        << "no refused request changed the alliance";
+    EXPECT_EQ(MemberRows(), 3u);
+    const Json requests = Post("getalliancejoinrequests", {{"token", deputy.token}, {"allianceId", alliance}});
+    EXPECT_EQ(requests.Find("allianceJoinRequests")->items().size(), 1u) << "the application still stands";
+}
+
 TEST_F(AllianceEndpointsTest, ApplicationsAreCountedADayAndExpire) {
     const Player leader = Join("lea"), applicant = Join("abe");
     GiveHard(leader, 500);
