@@ -477,6 +477,34 @@ TEST_F(AllianceEndpointsTest, AGeneratedAllianceOutlivesTheLonePlayersLeave) {
     EXPECT_EQ(search(), before) << "its generated members still hold it";
 }
 
+TEST_F(AllianceEndpointsTest, AGeneratedMembersProfileShowsItsNameLevelHeroesAndAlliance) {
+    const Player lone = Join("solo");
+    const Json found = Post("searchalliance", {{"token", lone.token}, {"allianceName", ""}, {"country", ""}});
+    alliance = (*found.Find("alliances"))[0].Find("id")->AsString();
+    const Json listed = Post("getallianceandmembers", {{"token", lone.token}, {"allianceId", alliance}});
+    const Json& member = (*listed.Find("allianceMembers"))[0];
+    const Json& record = *member.Find("alliancePlayerData");
+
+    const Json reply =
+        Post("showotherplayerprofile", {{"token", lone.token}, {"otherPlayerId", member.Find("playerId")->AsString()}});
+    ASSERT_EQ(Code(reply), 1);
+    const Json* profile = reply.Find("otherPlayerProfile");
+    ASSERT_NE(profile, nullptr) << "a generated member is no deleted account";
+    EXPECT_EQ(profile->Find("player")->Find("playerName")->AsString(), record.Find("playerName")->AsString());
+    EXPECT_EQ(profile->Find("player")->Find("level")->AsInt(), record.Find("playerLevel")->AsInt());
+    EXPECT_EQ(profile->Find("portraitData")->Find("selected")->AsString(), record.Find("iconHeroId")->AsString());
+    const Json& heroes = *profile->Find("heroes")->Find("heroes");
+    EXPECT_EQ(heroes.size(), 3u);
+    int64_t power = 0;
+    for (const auto& hero : heroes.members()) power += hero.value.Find("power")->AsInt();
+    EXPECT_EQ(power, member.Find("totalPower")->AsInt()) << "the heroes add up to the power the list shows";
+    EXPECT_EQ(profile->Find("alliancePlayerData")->Find("rank")->AsInt(), record.Find("rank")->AsInt());
+    EXPECT_EQ(reply.Find("otherPlayerAlliance")->Find("id")->AsString(), alliance);
+    EXPECT_EQ(Post("showotherplayerprofile", {{"token", lone.token}, {"otherPlayerId", "g-nobody"}})
+                  .Find("otherPlayerProfile"),
+              nullptr);
+}
+
 TEST_F(AllianceEndpointsTest, AnAcceptedOrKickedPlayersGameIsToldThroughAHiddenInboxMessage) {
     const Player leader = Join("lea"), applicant = Join("abe");
     GiveHard(leader, 500);
