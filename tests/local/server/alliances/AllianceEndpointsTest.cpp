@@ -428,6 +428,23 @@ TEST_F(AllianceEndpointsTest, AStoreSlotsTokensAreSpentOnlyWithItsGoodsGranted) 
     EXPECT_EQ(wallet().Find("soft")->AsInt(), 50);
 }
 
+TEST_F(AllianceEndpointsTest, RestocksCostTheTablesPricesInTurnAndTheLastOneOnceThePricesRunOut) {
+    const Player buyer = Join("buyer");
+    GiveHard(buyer, 1000);
+    server->Operate([&](GameDatabase& database) {
+        PlayerSections::Write(database, buyer.id, "vipData", Json::Parse(R"({"points":100000000})"));
+    });
+    const Json found = Post("searchalliance", {{"token", buyer.token}, {"allianceName", ""}, {"country", ""}});
+    alliance = (*found.Find("alliances"))[0].Find("id")->AsString();
+    ASSERT_EQ(Code(Post("joinalliance", {{"token", buyer.token}, {"allianceId", alliance}})), 1);
+    const auto restock = [&](const char* cost) {
+        return Code(Post("restockalliancestore", {{"token", buyer.token}, {"cost", cost}}));
+    };
+    EXPECT_NE(restock("40"), 1) << "the first restock is not the second's price";
+    for (const char* cost : {"20", "40", "80", "80"}) EXPECT_EQ(restock(cost), 1) << cost;
+    EXPECT_EQ(Hard(buyer), 1000 - 220) << "each charged once, refusals nothing";
+}
+
 TEST_F(AllianceEndpointsTest, AutoKickRemovesOnlyThePlayersAwayForItsDays) {
     const Player leader = Join("lea"), away = Join("ava"), active = Join("act");
     GiveHard(leader, 500);
