@@ -2,7 +2,7 @@
 Ann accepts her, both chat while both games run and each hears the other's lines, and Ann makes Bea an officer,
 then a deputy, and keeps the lead when the hand-over asks for the typed word. A player whose game runs while he is
 accepted is in the alliance without a restart. A leader speaking the game's protocol from a script demotes,
-re-badges and removes a member whose game runs."""
+re-badges and removes a member whose game runs, and writes to one who is away."""
 import json
 import os
 import pathlib
@@ -131,6 +131,22 @@ class TwoGamesTest(unittest.TestCase):
 
         ranks = dict(self.rows("SELECT player, rank FROM alliance_members WHERE alliance = ?", alliance))
         self.assertEqual(ranks, {ann.player_id: 3, cal.player_id: 0}, "the refused promotion changed no rank")
+
+    def test_a_member_back_in_the_game_finds_the_lines_written_while_he_was_away_once_and_in_order(self):
+        key = self.environment["KELVO_IDENTITY_KEY"]
+        ann = Player(self.port, key, "ann")
+        self.assertEqual(ann.post("changeplayername", newName="Ann", cost="0")["id"], 1)
+        ann.grant("wallet", "hard", 500)
+        alliance = ann.post("createalliance", hardPrice="200", name="Two Shores", tag="TWOS", icon="1",
+                            autoJoin="True", autoJoinThreshold="0", language="us")["alliance"]["id"]
+        self.play(self.game("dan", "member-leaves-a-line.drive"))
+        ann.connect()
+        ann.join(alliance)
+        away = ["Morning, Dan", "The titan is up", "Bring your best heroes"]
+        for text in away:
+            ann.say(alliance, text)
+            ann.frames(until=lambda frame, text=text: text in frame[2])
+        self.play(self.game("dan", "member-comes-back.drive"))
 
 
 if __name__ == "__main__":
