@@ -78,13 +78,15 @@ void PlayerProfileDialog::Construct(Engine::Ref<DialogCache> dialogCache,
     m_Alliances = std::move(alliances.value);
 }
 
-void PlayerProfileDialog::Open(Engine::Ref<OtherPlayerProfileRequestData> request, Tarnwick::Core::GUIMenu& menu) {
+void PlayerProfileDialog::Open(Engine::Ref<OtherPlayerProfileRequestData> request, Tarnwick::Core::GUIMenu& menu,
+                               const Engine::Ref<Tarnwick::Core::GUIDialog>& replaced) {
     const auto dialog = menu.Reference<PlayerProfileDialog>()->Value();
     if (!dialog || !request) {
         Engine::Log::Error("PlayerProfileDialog could not be loaded");
         return;
     }
     dialog->m_DialogCache->SetOtherPlayerRequest(std::move(request));
+    if (replaced) return dialog->m_GuiModule->SwitchDialog(dialog.As<Tarnwick::Core::GUIDialog>(), replaced);
     dialog->m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 

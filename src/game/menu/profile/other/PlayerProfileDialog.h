@@ -46,8 +46,10 @@ public:
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {});
 
-    /// Opens another player's profile from any list that names the player.
-    static void Open(Engine::Ref<OtherPlayerProfileRequestData> request, Tarnwick::Core::GUIMenu& menu);
+    /// Opens another player's profile from any list that names the player; in the place of `replaced` when one is
+    /// given, which then hides.
+    static void Open(Engine::Ref<OtherPlayerProfileRequestData> request, Tarnwick::Core::GUIMenu& menu,
+                     const Engine::Ref<Tarnwick::Core::GUIDialog>& replaced = nullptr);
 
     /// Cards of the strongest heroes.
     static constexpr int kHeroCards = 3;

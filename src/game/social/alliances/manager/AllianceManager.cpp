@@ -134,6 +134,15 @@ bool AllianceManager::AddExperience(int64_t experience) {
     return true;
 }
 
+void AllianceManager::UpdateCurrentAllianceMembers(const std::vector<Engine::Ref<IAlliancePlayer>>& members) {
+    if (!isInAlliance()) return;
+    int64_t power = 0;
+    for (const auto& member : members)
+        if (member) power += member->power();
+    m_Data->alliance()->UpdateCountAndPower(static_cast<int32_t>(members.size()), static_cast<int32_t>(power));
+    AllianceUpdated.Raise();
+}
+
 double AllianceManager::now() const { return m_PlayerManager->serverTime()->currentTimeStamp(); }
 
 float AllianceManager::nextDataRefresh() const { return static_cast<float>(std::max(m_NextUpdateTime - now(), 0.0)); }

@@ -108,6 +108,9 @@ public:
     void ClaimAllianceLevelsReward(Engine::Ref<AllianceLevel> level);
     /// A claimed reward's experience, added to the alliance at once as the server adds it; nothing outside one.
     bool AddExperience(int64_t experience);
+    /// The alliance's member count and power recounted from a list of its members, as the screens show them until
+    /// the next reply.
+    void UpdateCurrentAllianceMembers(const std::vector<Engine::Ref<IAlliancePlayer>>& members);
     /// Takes an applicant in, or turns the application down: the request leaves the requests cache and an accepted
     /// applicant joins the cached members at once; the server checks the rank and the room.
     void AcceptJoinRequest(Engine::Ref<JoinRequest> request);
