@@ -22,6 +22,7 @@
 #include "game/menu/presets/ValuePresets.h"
 #include "game/menu/shell/ScreenCache.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/presets/TypeGui.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/modes/titans/TitanData.h"
@@ -63,6 +64,11 @@ void TitanEndScreen::Describe(Engine::Type<TitanEndScreen>& type) {
         .Field("m_TitanIcon", &S::m_TitanIcon)
         .Field("m_HeroesCanvasGroup", &S::m_HeroesCanvasGroup)
         .Field("m_HeroNames", &S::m_HeroNames)
+        .Field("m_HeroCards", &S::m_HeroCards)
+        .Field("m_HeroPortraits", &S::m_HeroPortraits)
+        .Field("m_HeroClassIcons", &S::m_HeroClassIcons)
+        .Field("m_HeroPowerParts", &S::m_HeroPowerParts)
+        .Field("m_HeroPowers", &S::m_HeroPowers)
         .Field("m_StaminaGrids", &S::m_StaminaGrids)
         .Field("m_HeroTired", &S::m_HeroTired)
         .Field("m_HeroButtons", &S::m_HeroButtons)
@@ -173,11 +179,22 @@ void TitanEndScreen::ShowHeroes(bool beforeFight) {
         // Before the sequence the row shows the stamina the hero went in with; the drop takes one away.
         const int32_t maximum = hero ? hero->maxTitanStamina() : 0;
         const int32_t stamina = hero ? std::min(hero->titanStamina() + (beforeFight ? 1 : 0), maximum) : 0;
-        if (i < m_HeroNames.size() && m_HeroNames[i]) m_HeroNames[i]->SetText(hero ? hero->name() : std::string());
+        ShowHeroCard(i, hero.get());
         if (i < m_StaminaRows.size()) m_StaminaRows[i].Show(stamina, maximum);
         if (i < m_HeroTired.size() && m_HeroTired[i])
             m_HeroTired[i]->SetActive(hero && !beforeFight && maximum > 0 && hero->titanStamina() == 0);
     }
+}
+
+void TitanEndScreen::ShowHeroCard(size_t slot, Hero* hero) {
+    const auto at = [slot](const auto& list) { return slot < list.size() ? list[slot] : nullptr; };
+    if (const auto name = at(m_HeroNames)) name->SetText(hero ? hero->name() : std::string());
+    if (const auto card = at(m_HeroCards)) card->SetActive(hero != nullptr);
+    if (const auto power = at(m_HeroPowerParts)) power->SetActive(hero != nullptr);
+    if (!hero) return;
+    if (const auto portrait = at(m_HeroPortraits)) portrait->SetSprite(hero->cardSpriteName());
+    if (const auto icon = at(m_HeroClassIcons)) icon->SetSprite(WeaponTypeGui::GetIconSpriteName(hero->classType()));
+    if (const auto power = at(m_HeroPowers)) power->SetText(NumberFormatting::Format(hero->totalPower()));
 }
 
 void TitanEndScreen::SpendStamina() {

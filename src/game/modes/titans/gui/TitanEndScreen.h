@@ -17,6 +17,7 @@ namespace Kelvo {
 
 class DialogCache;
 class GameReward;
+class Hero;
 class ScreenCache;
 class TitanHeroScaredDialog;
 class TitanRewardDialog;
@@ -61,6 +62,8 @@ private:
 
     void ShowHeartsCount(int32_t hearts);
     void ShowHeroes(bool beforeFight);
+    /// A hero's card, class and power in its slot; an empty slot shows none.
+    void ShowHeroCard(size_t slot, Hero* hero);
     /// Each hero's point of stamina the fight took empties, and a hero left with none shows as scared.
     void SpendStamina();
     void UpdateButtons();
@@ -83,6 +86,11 @@ private:
     Engine::Ref<Engine::Image> m_TitanIcon;
     Engine::Ref<Engine::CanvasGroup> m_HeroesCanvasGroup;
     std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
+    std::vector<Engine::Ref<Engine::GameObject>> m_HeroCards;
+    std::vector<Engine::Ref<Engine::Image>> m_HeroPortraits;
+    std::vector<Engine::Ref<Engine::Image>> m_HeroClassIcons;
+    std::vector<Engine::Ref<Engine::GameObject>> m_HeroPowerParts;
+    std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
     std::vector<Engine::Ref<Engine::RectTransform>> m_StaminaGrids;
     std::vector<TitanStaminaRow> m_StaminaRows;
     std::vector<Engine::Ref<Engine::GameObject>> m_HeroTired;
