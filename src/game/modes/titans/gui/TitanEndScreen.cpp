@@ -1,5 +1,6 @@
 #include "game/modes/titans/gui/TitanEndScreen.h"
 
+#include "game/modes/titans/gui/BrokenHeartGuiRecord.h"
 #include "game/modes/titans/gui/TitanStaminaGui.h"
 
 #include <algorithm>
@@ -60,6 +61,7 @@ void TitanEndScreen::Describe(Engine::Type<TitanEndScreen>& type) {
         .Field("m_HeartsBar", &S::m_HeartsBar)
         .Field("m_HeartsCount", &S::m_HeartsCount)
         .Field("m_HeartsIcon", &S::m_HeartsIcon)
+        .Field("m_BrokenHeartsParent", &S::m_BrokenHeartsParent)
         .Field("m_RarityText", &S::m_RarityText)
         .Field("m_TitanIcon", &S::m_TitanIcon)
         .Field("m_HeroesCanvasGroup", &S::m_HeroesCanvasGroup)
@@ -235,6 +237,7 @@ void TitanEndScreen::Present() {
     const int broken = m_StartHearts - m_EndHearts;
     for (int i = 0; i < broken; ++i) {
         const int32_t left = m_StartHearts - 1 - i;
+        BreakHeart(i);
         After((kHeartBar + HeartDelay(i)) * m_Dur, [this, left] { ShowHeartsCount(left); });
         After((kHeartCount + HeartDelay(i) + kBarMove) * m_Dur, [this, left] {
             if (m_HeartsCount) m_HeartsCount->SetText(NumberFormatting::Format(left));
@@ -247,8 +250,26 @@ void TitanEndScreen::Present() {
     After((kHeroesAt + kHeroesFade + 20) * m_Dur, [this] { SpendStamina(); });
 }
 
+void TitanEndScreen::BreakHeart(int index) {
+    if (!m_GuiPool || !m_BrokenHeartsParent || !m_HeartsIcon) return;
+    const auto heart = m_GuiPool->Rent<BrokenHeartGuiRecord>(&m_BrokenHeartsParent->transform());
+    if (!heart) return;
+    heart->transform().SetLocalScale({1, 1, 1});
+    heart->transform().SetPosition(m_HeartsIcon->transform().position());
+    heart->Animate(-(index + 1), HeartDelay(index) * m_Dur, kHeartStep * m_Dur, m_Dur);
+    m_BrokenHearts.push_back(heart);
+}
+
+void TitanEndScreen::ReturnBrokenHearts() {
+    for (const auto& heart : std::exchange(m_BrokenHearts, {})) {
+        heart->StopAnimations();
+        if (m_GuiPool) m_GuiPool->Return(heart.As<Engine::Component>());
+    }
+}
+
 void TitanEndScreen::StopPresentation() {
     MissionEndScreenBase::StopPresentation();
+    ReturnBrokenHearts();
     if (m_HeroesCanvasGroup) m_HeroesCanvasGroup->SetAlpha(1);
     ResetRewardTiles();
 }

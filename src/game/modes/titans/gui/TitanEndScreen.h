@@ -15,6 +15,7 @@ class GUIReference;
 
 namespace Kelvo {
 
+class BrokenHeartGuiRecord;
 class DialogCache;
 class GameReward;
 class Hero;
@@ -61,6 +62,9 @@ private:
     void DisconnectEvents() override;
 
     void ShowHeartsCount(int32_t hearts);
+    /// The burst of heart `index` broken, over the hearts counter.
+    void BreakHeart(int index);
+    void ReturnBrokenHearts();
     void ShowHeroes(bool beforeFight);
     /// A hero's card, class and power in its slot; an empty slot shows none.
     void ShowHeroCard(size_t slot, Hero* hero);
@@ -82,6 +86,7 @@ private:
     Engine::Ref<Engine::Image> m_HeartsBar;
     Engine::Ref<Engine::Text> m_HeartsCount;
     Engine::Ref<Engine::RectTransform> m_HeartsIcon;
+    Engine::Ref<Engine::RectTransform> m_BrokenHeartsParent;
     Engine::Ref<Engine::Text> m_RarityText;
     Engine::Ref<Engine::Image> m_TitanIcon;
     Engine::Ref<Engine::CanvasGroup> m_HeroesCanvasGroup;
@@ -107,6 +112,7 @@ private:
 
     Engine::Ref<Alliances::TitanData> m_Titan;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
+    std::vector<Engine::Ref<BrokenHeartGuiRecord>> m_BrokenHearts;
     int32_t m_StartHearts = 0;
     int32_t m_EndHearts = 0;
     int32_t m_ContributionHearts = 0;
