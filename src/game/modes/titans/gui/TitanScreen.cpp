@@ -1,7 +1,7 @@
 #include "game/modes/titans/gui/TitanScreen.h"
 
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/modes/titans/gui/TitanHeroScaredDialog.h"
+#include "game/modes/titans/gui/TitanHeroSelectOverlayGUI.h"
 #include "game/modes/titans/gui/TitanLeaderboardDialog.h"
 
 #include <algorithm>
@@ -30,7 +30,6 @@
 #include "game/model/presets/TypeGui.h"
 #include "game/model/presets/TypePresets.h"
 #include "game/model/rewards/GameReward.h"
-#include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/raids/RaidManager.h"
@@ -101,7 +100,6 @@ void TitanScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManage
     m_TitansScreen = menu.value->Reference<TitansScreen>();
     m_InfoDialog = menu.value->Reference<TitanInfoDialog>();
     m_LeaderboardDialog = menu.value->Reference<TitanLeaderboardDialog>();
-    m_ScaredDialog = menu.value->Reference<TitanHeroScaredDialog>();
 }
 
 std::string TitanScreen::Localize(const char* id) const { return localization ? localization->Localize(id) : id; }
@@ -122,8 +120,6 @@ void TitanScreen::FirstInitialize() {
     m_HeroSelectOverlay->FirstInitialize(
         [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
         [this] { return AutoFillHeroes(); });
-    m_HeroSelectOverlay->SetRefusal(&TitanScreen::IsNotScared,
-                                    [this](const Engine::Ref<Hero>& hero) { ExplainScared(hero); });
 }
 
 void TitanScreen::Initialize() {
@@ -293,17 +289,6 @@ void TitanScreen::UpdatePlayButton() {
 // dialog is where its stamina is bought back.
 bool TitanScreen::IsHeroOk(const Hero& hero) const {
     return HeroTeam::FitsSlot(hero, m_Choice.slot() == 0 ? m_Mission->leaderType() : m_Mission->wingMenType());
-}
-
-bool TitanScreen::IsNotScared(const Hero& hero) {
-    return hero.titanStamina() > 0 || hero.heroRaidStatus() == RaidStatus::OnRaid;
-}
-
-void TitanScreen::ExplainScared(const Engine::Ref<Hero>& hero) {
-    const auto dialog = m_ScaredDialog ? m_ScaredDialog->Value() : nullptr;
-    if (!dialog || !m_DialogCache) return;
-    m_DialogCache->SetAttemptedUsedHero(hero);
-    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 void TitanScreen::OpenOverlay(size_t slot) {

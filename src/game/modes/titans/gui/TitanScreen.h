@@ -19,15 +19,14 @@ class GUIReference;
 
 namespace Kelvo {
 
-class CampaignHeroSelectOverlayGUI;
 class GameReward;
 class Hero;
 class HeroManager;
 class ScreenCache;
 class DialogCache;
+class TitanHeroSelectOverlayGUI;
 class TitanInfoDialog;
 class TitanLeaderboardDialog;
-class TitanHeroScaredDialog;
 class TitanMission;
 class TitansScreen;
 namespace Alliances {
@@ -57,9 +56,6 @@ public:
     /// Whether the team is the auto-fill's: as many heroes as the auto-fill list has entries (an absent leader
     /// counts), each of them in that list.
     static bool IsBestTeam(const std::vector<Engine::Ref<Hero>>& team, const std::vector<Engine::Ref<Hero>>& autoFill);
-    /// Whether a hero the list offers is not held back by fear: a scared hero, out of titan stamina, explains
-    /// itself in the scared-hero dialog, unless it is away on a raid, which explains itself first.
-    static bool IsNotScared(const Hero& hero);
 
 private:
     void FirstInitialize() override;
@@ -83,7 +79,6 @@ private:
     void UpdatePlayButton();
     void OpenOverlay(size_t slot);
     bool IsHeroOk(const Hero& hero) const;
-    void ExplainScared(const Engine::Ref<Hero>& hero);
     void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
     void OnHeroStatusChanged();
     void OnDataChanged();
@@ -128,7 +123,7 @@ private:
     Engine::Ref<Engine::GameObject> m_BestTeamPart;
     Engine::Ref<Engine::Button> m_PlayButton;
     Engine::Ref<Engine::GameObject> m_WarningPart;
-    Engine::Ref<CampaignHeroSelectOverlayGUI> m_HeroSelectOverlay;
+    Engine::Ref<TitanHeroSelectOverlayGUI> m_HeroSelectOverlay;
 
     Engine::Ref<Alliances::TitansManager> m_TitansManager;
     Engine::Ref<HeroManager> m_HeroManager;
@@ -137,7 +132,6 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitanInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<TitanLeaderboardDialog>> m_LeaderboardDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<TitanHeroScaredDialog>> m_ScaredDialog;
     Engine::Ref<DialogCache> m_DialogCache;
 
     Engine::Ref<Alliances::TitanData> m_Titan;
