@@ -14,6 +14,8 @@
 #include "game/modes/arena/HolidayArenaMission.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/missions/IMission.h"
+#include "game/modes/versus/PlayerVsPlayerManager.h"
+#include "game/modes/versus/gui/MultiplayerAutofillHeroesEvent.h"
 #include "game/modes/zones/daily-ops/DailyOpMission.h"
 #include "game/modes/zones/dark-zone/DarkZoneMission.h"
 #include "game/start/login/PlayerManager.h"
@@ -68,6 +70,8 @@ HeroOfferTrigger::HeroOfferTrigger(Tarnwick::Core::EventAggregator* aggregator, 
       m_Collaborators(std::move(collaborators)),
       m_Data(TriggerData::Parse(info)),
       m_MinPlayerLevel(info.minPlayerLevel) {
+    Listen<MultiplayerAutofillHeroesEvent>(
+        [this](const Engine::Ref<MultiplayerAutofillHeroesEvent>& event) { OnVersusAutofill(event); });
     const auto& heroes = m_Collaborators.heroes;
     if (!heroes) return;
     if (heroes->heroesAreCreated())
@@ -112,23 +116,36 @@ bool HeroOfferTrigger::CanUnlockOfClass(WeaponType weaponType) const {
     return false;
 }
 
-void HeroOfferTrigger::OnEvent(const Engine::Ref<MenuHeroesAutofilledEvent>& event) {
+bool HeroOfferTrigger::MayCompete(const IHeroesDialogEvent& event) const {
     // A fired trigger competes no more: it would win again and again over the others of its hero.
-    if (didTrigger() || !event->canShowOffer() || !IsReady() || !m_Collaborators.heroes || !m_Collaborators.tournament)
-        return;
-    if (IsHeldBack()) return;
+    return !didTrigger() && event.canShowOffer() && IsReady() && m_Collaborators.heroes && m_Collaborators.tournament &&
+           !IsHeldBack();
+}
+
+void HeroOfferTrigger::Compete(const EnemyProbabilities& enemies) {
+    float share = 0.0f;
+    for (const auto& [probability, element] : enemies)
+        if (element == m_Hero->damageType()) {
+            share = probability;
+            break;
+        }
+    m_Score = static_cast<int32_t>(std::floor(100.0f * share)) + m_MinPlayerLevel;
+    m_Collaborators.tournament->AddTrigger(Engine::Weak<Engine::Object>(this), this);
+}
+
+void HeroOfferTrigger::OnEvent(const Engine::Ref<MenuHeroesAutofilledEvent>& event) {
+    if (!MayCompete(*event)) return;
     const auto& mission = event->mission();
     if (!m_Data.IsForMission(m_Hero.get(), mission.get())) return;
     if (mission && CanUnlockOfClass(mission->leaderType())) return;
-    float share = 0.0f;
-    if (mission)
-        for (const auto& [probability, element] : mission->enemyProbabilities())
-            if (element == m_Hero->damageType()) {
-                share = probability;
-                break;
-            }
-    m_Score = static_cast<int32_t>(std::floor(100.0f * share)) + m_MinPlayerLevel;
-    m_Collaborators.tournament->AddTrigger(Engine::Weak<Engine::Object>(this), this);
+    Compete(mission ? mission->enemyProbabilities() : EnemyProbabilities{});
+}
+
+void HeroOfferTrigger::OnVersusAutofill(const Engine::Ref<MultiplayerAutofillHeroesEvent>& event) {
+    if (!MayCompete(*event)) return;
+    if (!m_Data.IsForMultiplayer(m_Hero.get(), event->leaderType()) || CanUnlockOfClass(event->leaderType())) return;
+    const auto& versus = m_Collaborators.versus;
+    Compete(versus && versus->data() ? versus->data()->enemyProbabilities() : EnemyProbabilities{});
 }
 
 void HeroOfferTrigger::ExecuteAsWinnerOfTournament() {

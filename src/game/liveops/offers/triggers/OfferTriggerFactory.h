@@ -19,6 +19,9 @@ class PlayerManager;
 namespace RegularEvents {
 class EventsManager;
 }
+namespace PVP {
+class PlayerVsPlayerManager;
+}  // namespace PVP
 namespace Offers {
 class HeroOfferTriggerExecutionTournament;
 class OffersManager;
@@ -35,6 +38,7 @@ struct OfferTriggerSources {
     Engine::Ref<EventCycleManager> cycles;
     Engine::Ref<DarkZoneManager> darkZone;
     Engine::Ref<RegularEvents::EventsManager> events;
+    Engine::Ref<PVP::PlayerVsPlayerManager> versus;
 };
 
 /// Makes the live trigger of an offer's trigger description, by its id.
@@ -53,7 +57,8 @@ public:
                    Engine::Optional<Engine::Ref<Offers::HeroOfferTriggerExecutionTournament>> tournament = {},
                    Engine::Optional<Engine::Ref<EventCycleManager>> cycles = {},
                    Engine::Optional<Engine::Ref<DarkZoneManager>> darkZone = {},
-                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events = {});
+                   Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events = {},
+                   Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versus = {});
     /// The manager whose hero packs the hero triggers count.
     void SetOffersManager(Engine::Weak<Offers::OffersManager> offers) { m_Offers = std::move(offers); }
 

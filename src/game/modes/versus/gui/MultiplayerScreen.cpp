@@ -93,7 +93,9 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
         .Field("m_PlayButton", &S::m_PlayButton)
         .Field("m_PlayButtonBackground", &S::m_PlayButtonBackground)
         .Field("m_SlotButtons", &S::m_SlotButtons)
-        .Field("m_HeroSelectOverlay", &S::m_HeroSelectOverlay);
+        .Field("m_HeroSelectOverlay", &S::m_HeroSelectOverlay)
+        .Field("m_HeroOfferPart", &S::m_HeroOfferPart)
+        .Field("m_HeroOfferButton", &S::m_HeroOfferButton);
 }
 
 void MultiplayerScreen::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versus,
@@ -104,7 +106,10 @@ void MultiplayerScreen::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlay
                                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                   Engine::Optional<Engine::Ref<PVP::VersusStore>> store,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
-                                  Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks) {
+                                  Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                                  Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+                                  Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
+    m_HeroOffer.Construct(std::move(offersManager.value), std::move(offersGuiManager.value), m_EventAggregator);
     m_GuiPool = std::move(guiPool.value);
     m_Unlocks = std::move(unlocks.value);
     m_Versus = std::move(versus.value);
@@ -140,6 +145,7 @@ void MultiplayerScreen::FirstInitialize() {
     if (m_RanksButton) m_RanksButton->onClick.Add(this, &MultiplayerScreen::OnRanksClicked);
     if (m_PlayButton) m_PlayButton->onClick.Add(this, &MultiplayerScreen::OnPlayClicked);
     if (m_RankModeButton) m_RankModeButton->onClick.Add(this, &MultiplayerScreen::OnRankedModeToggle);
+    m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
     for (size_t i = 0; i < m_SlotButtons.size(); ++i)
         if (m_SlotButtons[i]) m_SlotButtons[i]->onClick.Add(this, [this, i] { OpenOverlay(i); });
     if (m_HeroSelectOverlay)
@@ -191,10 +197,26 @@ void MultiplayerScreen::Initialize() {
             m_ElementNames[i]->SetText(localization->Localize(ElementTypeGui::GetLocalizationName(boosted[i])));
     }
     m_Versus->data()->ResetCalculationOfTopHeroes();
+    UpdateHeroOffer();
+    UpdateAutofillHeroes();
     FillHeroes();
     ShowHeroes();
     ShowRankedSwitch();
     UpdatePlayButton();
+}
+
+void MultiplayerScreen::ConnectEvents() {
+    GUIScreen::ConnectEvents();
+    m_HeroOffer.Connect([this] { UpdateHeroOffer(); });
+}
+
+void MultiplayerScreen::DisconnectEvents() {
+    m_HeroOffer.Disconnect();
+    GUIScreen::DisconnectEvents();
+}
+
+void MultiplayerScreen::UpdateHeroOffer() {
+    if (m_Versus && m_Versus->data()) m_HeroOffer.Update(m_Versus->data()->leaderType());
 }
 
 void MultiplayerScreen::ShowInfoAtFirstVisit() {
@@ -238,10 +260,15 @@ std::vector<Engine::Ref<Hero>> MultiplayerScreen::BestTeam() const {
     return heroes;
 }
 
+void MultiplayerScreen::UpdateAutofillHeroes() {
+    m_AutofillHeroes = BestTeam();
+    m_HeroOffer.TellAutoFill(m_AutofillHeroes, m_Versus->data()->leaderType());
+}
+
 void MultiplayerScreen::FillHeroes() {
     auto heroes = m_Versus->GetPreviousHeroes();
     heroes.resize(kTeamSize);
-    m_Heroes = heroes.front() ? heroes : BestTeam();
+    m_Heroes = heroes.front() ? heroes : m_AutofillHeroes;
 }
 
 bool MultiplayerScreen::IsHeroOk(const Hero& hero) const {
@@ -254,7 +281,7 @@ void MultiplayerScreen::OpenOverlay(size_t slot) {
     if (!m_HeroSelectOverlay || !mission || slot >= kTeamSize) return;
     m_Choice.Open(
         *m_HeroSelectOverlay, slot, [this](const Hero& hero) { return IsHeroOk(hero); }, mission.As<IMission>(),
-        m_Heroes, GameModesGui::GameMode::Multiplayer);
+        m_Heroes, GameModesGui::GameMode::Multiplayer, m_HeroOffer.offer());
 }
 
 void MultiplayerScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
@@ -264,7 +291,9 @@ void MultiplayerScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected)
 }
 
 std::vector<Engine::Ref<Hero>> MultiplayerScreen::AutoFillHeroes() {
-    m_Heroes = BestTeam();
+    // A hero unlocked since the lobby was shown may lead now.
+    UpdateAutofillHeroes();
+    m_Heroes = m_AutofillHeroes;
     ShowHeroes();
     UpdatePlayButton();
     return m_Heroes;
@@ -397,6 +426,7 @@ void MultiplayerScreen::OnDestroy() {
         if (m_RankModeButton) m_RankModeButton->onClick.RemoveAll(this);
         for (const auto& button : m_SlotButtons)
             if (button) button->onClick.RemoveAll(this);
+        m_HeroOffer.Release();
     }
     GUIScreen::OnDestroy();
 }

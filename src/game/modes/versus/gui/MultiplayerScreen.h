@@ -7,6 +7,7 @@
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/modes/campaign/heroselect/TeamSlotChoice.h"
 #include "game/modes/versus/gui/MultiplayerDogTagGui.h"
+#include "game/modes/zones/gui/ZoneHeroOffer.h"
 
 namespace Engine {
 class Button;
@@ -26,6 +27,10 @@ class PlayerVsPlayerManager;
 class VersusStore;
 }  // namespace Kelvo::PVP
 
+namespace Kelvo::Offers {
+class OffersManager;
+}  // namespace Kelvo::Offers
+
 namespace Kelvo {
 
 class CampaignHeroSelectOverlayGUI;
@@ -39,12 +44,14 @@ class MultiplayerLeaderBoardDialog;
 class MultiplayerRankDialog;
 class MultiplayerRestingDialog;
 class MultiplayerLoadingOverlay;
+class OffersGuiManager;
 class SettingsManager;
 class StoreDialog;
 
 /// The versus lobby: the day's map and boosted elements, the time to the versus reset, the team of three (the
 /// leader first) with its power and dog tags, what a victory and a defeat pay, the token pool, the ranked switch,
-/// play, which starts the search for an opponent, and the versus store.
+/// play, which starts the search for an opponent, and the versus store. When no hero can lead the day's line-up, a
+/// running pack of a locked hero who could is offered beside the team.
 /// The first visit after versus opened explains the mode.
 class MultiplayerScreen : public Tarnwick::Core::GUIScreen {
 public:
@@ -57,7 +64,9 @@ public:
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<PVP::VersusStore>> store,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
-                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks);
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
 
     /// The three slots in order, an empty slot giving none.
     std::vector<Engine::Ref<Hero>> equippedHeroes() const { return m_Heroes; }
@@ -69,6 +78,8 @@ public:
 private:
     void FirstInitialize() override;
     void Initialize() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
     void Update() override;
     void OnBack() override;
     void OnDestroy() override;
@@ -81,6 +92,9 @@ private:
     void OnRankedModeToggle();
     /// The strongest team that can play: the day's leader first, then the two strongest others.
     std::vector<Engine::Ref<Hero>> BestTeam() const;
+    /// The best team again, told to the offers, so that a day without a leader can fire the pack of one.
+    void UpdateAutofillHeroes();
+    void UpdateHeroOffer();
     void FillHeroes();
     void OpenOverlay(size_t slot);
     void ShowResting(const Engine::Ref<Hero>& hero);
@@ -133,6 +147,9 @@ private:
     Engine::Ref<Engine::Image> m_PlayButtonBackground;
     std::vector<Engine::Ref<Engine::Button>> m_SlotButtons;
     Engine::Ref<CampaignHeroSelectOverlayGUI> m_HeroSelectOverlay;
+    Engine::Ref<Engine::GameObject> m_HeroOfferPart;
+    Engine::Ref<Engine::Button> m_HeroOfferButton;
+    ZoneHeroOffer m_HeroOffer;
 
     Engine::Ref<PVP::PlayerVsPlayerManager> m_Versus;
     Engine::Ref<HeroManager> m_HeroManager;
@@ -149,6 +166,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     std::vector<Engine::Ref<Hero>> m_Heroes;
+    std::vector<Engine::Ref<Hero>> m_AutofillHeroes;
     TeamSlotChoice m_Choice;
     int64_t m_ShownTime = -2;
     int64_t m_PoolShownTime = -2;
