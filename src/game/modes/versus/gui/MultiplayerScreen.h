@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/menu/rewards/RewardDetails.h"
 #include "game/modes/campaign/heroselect/TeamSlotChoice.h"
 #include "game/modes/versus/gui/MultiplayerDogTagGui.h"
 #include "game/modes/zones/gui/ZoneHeroOffer.h"
@@ -74,6 +75,10 @@ public:
     /// The pool's count as the lobby writes it: bare when a victory fits, amber when only a defeat does, red
     /// below that.
     static std::string PoolCountText(int32_t remaining, int32_t victory, int32_t defeat);
+    /// The team is the best one: as many heroes set as the best team has places (an empty leader's counted), each
+    /// of them in it.
+    static bool IsAutoFillHeroes(const std::vector<Engine::Ref<Hero>>& equipped,
+                                 const std::vector<Engine::Ref<Hero>>& best);
 
 private:
     void FirstInitialize() override;
@@ -90,8 +95,13 @@ private:
     void OnStoreClicked();
     void OnPlayClicked();
     void OnRankedModeToggle();
+    void OnAutoFillClicked();
+    /// Both token buttons explain the token a victory pays.
+    void OnRewardClicked();
     /// The strongest team that can play: the day's leader first, then the two strongest others.
     std::vector<Engine::Ref<Hero>> BestTeam() const;
+    /// A list cut or filled with empty places to the team's three.
+    static std::vector<Engine::Ref<Hero>> TeamOf(std::vector<Engine::Ref<Hero>> heroes);
     /// The best team again, told to the offers, so that a day without a leader can fire the pack of one.
     void UpdateAutofillHeroes();
     void UpdateHeroOffer();
@@ -103,6 +113,9 @@ private:
     /// A hero may take the slot being chosen: it can play, and a leader carries the day's weapon kind.
     bool IsHeroOk(const Hero& hero) const;
     void ShowHeroes();
+    /// Draws slot `i`'s hero and gives its power against the day's enemies.
+    int32_t ShowSlot(size_t i);
+    void ShowBestTeamMark();
     void ShowInfoAtFirstVisit();
     void ShowRewards();
     void ShowRankedSwitch();
@@ -125,10 +138,15 @@ private:
     std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
     std::vector<Engine::Ref<Engine::Image>> m_HeroImages;
     std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
+    std::vector<Engine::Ref<Engine::GameObject>> m_HeroPowerRows;
     std::vector<Engine::Ref<Engine::GameObject>> m_DogTagGrids;
     std::vector<Engine::Ref<Engine::GameObject>> m_UnlimitedDogTags;
     std::vector<PVP::MultiplayerDogTagRow> m_DogTagRows;
     Engine::Ref<Engine::Text> m_TeamPower;
+    Engine::Ref<Engine::Button> m_AutoFillButton;
+    Engine::Ref<Engine::GameObject> m_BestTeamPart;
+    Engine::Ref<Engine::Button> m_VictoryTokenButton;
+    Engine::Ref<Engine::Button> m_DefeatTokenButton;
     Engine::Ref<Engine::GameObject> m_VictoryRectTransform;
     Engine::Ref<Engine::GameObject> m_RankedVictoryRectTransform;
     Engine::Ref<Engine::Text> m_VictoryTokenText;
@@ -139,6 +157,7 @@ private:
     Engine::Ref<Engine::Text> m_DefeatTrophyText;
     Engine::Ref<Engine::Text> m_TokenPoolText;
     Engine::Ref<Engine::Text> m_TokenTimeText;
+    Engine::Ref<Engine::GameObject> m_TokenTimeBackground;
     Engine::Ref<Engine::GameObject> m_RankMode;
     Engine::Ref<Engine::Button> m_RankModeButton;
     Engine::Ref<Engine::Text> m_OnText;
@@ -162,6 +181,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerLeaderBoardDialog>> m_LeaderboardDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerRankDialog>> m_RankDialog;
     Engine::Ref<DialogCache> m_DialogCache;
+    RewardDetails m_RewardDetails;
     Engine::Ref<PVP::VersusStore> m_Store;
     Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
