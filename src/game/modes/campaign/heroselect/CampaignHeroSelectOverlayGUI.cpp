@@ -234,15 +234,26 @@ bool CampaignHeroSelectOverlayGUI::isHeroPackShown() const {
 void CampaignHeroSelectOverlayGUI::FillHeroPack() {
     if (m_MissionHeroSelectHeroPackGui) {
         m_MissionHeroSelectHeroPackGui->gameObject().SetActive(static_cast<bool>(m_HeroOffer));
-        if (m_HeroOffer)
-            m_MissionHeroSelectHeroPackGui->Initialize(m_HeroOffer, m_HeroOffer->ForMission(m_Mission.get()));
+        if (m_HeroOffer) m_MissionHeroSelectHeroPackGui->Initialize(m_HeroOffer, OfferedHero());
     }
     SetActive(m_HeroOfferPart, m_HeroOffer && m_SlotIndex == 0);
 }
 
+bool CampaignHeroSelectOverlayGUI::isForVersus() const {
+    return m_GameMode == GameModesGui::GameMode::Multiplayer && m_Mission;
+}
+
+Engine::Ref<Hero> CampaignHeroSelectOverlayGUI::OfferedHero() const {
+    // Versus offers the heroes who would lead the day's line-up, whatever its mission.
+    return isForVersus() ? m_HeroOffer->ForMultiplayer(m_Mission->leaderType())
+                         : m_HeroOffer->ForMission(m_Mission.get());
+}
+
 void CampaignHeroSelectOverlayGUI::FetchHeroOffer() {
     // A selection for no mission, as a raid's slot, has no hero pack to offer.
-    if (m_OffersManager && m_Mission) m_HeroOffer = m_OffersManager->GetOfferForMission(m_Mission.get());
+    if (!m_OffersManager || !m_Mission) return;
+    m_HeroOffer = isForVersus() ? m_OffersManager->GetOfferForMultiplayer(m_Mission->leaderType())
+                                : m_OffersManager->GetOfferForMission(m_Mission.get());
 }
 
 void CampaignHeroSelectOverlayGUI::OnOffersChanged() {
@@ -482,10 +493,6 @@ Engine::Ref<MissionOverlayHeroGui> CampaignHeroSelectOverlayGUI::PressedRecord(E
 bool CampaignHeroSelectOverlayGUI::CanTake(const Hero& hero) const {
     return !hero.isLockedHero() && !(m_IsHeroLowTier && m_IsHeroLowTier(hero)) &&
            hero.heroRaidStatus() != RaidStatus::OnRaid && (!m_MayGo || m_MayGo(hero));
-}
-
-bool MissionHeroSelectOverlayGUI::CanTake(const Hero& hero) const {
-    return !hero.isLockedHero() && hero.heroRaidStatus() != RaidStatus::OnRaid;
 }
 
 Engine::Task<> CampaignHeroSelectOverlayGUI::OnSelectHeroClick(Engine::Ref<Hero> hero) {

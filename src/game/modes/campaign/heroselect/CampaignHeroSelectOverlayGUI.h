@@ -178,6 +178,10 @@ private:
     void OnCardInventoryChanged() { UpdateGuiAfterDialogShowsUp().Forget(); }
     void OnOffersChanged();
     void FetchHeroOffer();
+    /// The selection is for the versus lobby's team.
+    bool isForVersus() const;
+    /// The hero the offer sells who would lead this team.
+    Engine::Ref<Hero> OfferedHero() const;
     void FillHeroPack();
     Engine::Task<> UpdateGuiAfterDialogShowsUp();
     Engine::Task<> ResetScrollNextFrame();
@@ -277,7 +281,6 @@ public:
 protected:
     void BuildLists() override;
     bool HasLowTierSection() const override { return false; }
-    bool CanTake(const Hero& hero) const override;
 };
 
 }  // namespace Kelvo
