@@ -13,6 +13,7 @@
 #include "game/liveops/events/EventsManager.h"
 #include "game/liveops/events/rules/EventRulesFactory.h"
 #include "game/menu/events/dialog/EventDialog.h"
+#include "game/menu/profile/ProfileDialog.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/data/core/ServerTime.h"
@@ -278,15 +279,17 @@ bool AlliancePlayersCache::isNeeded() const {
         (screen.As<AllianceScreen>() || screen.As<AllianceDetailScreen>() || screen.As<AlliancePowerFightScreen>() ||
          screen.As<AllianceTasksScreen>() || screen.As<TitansScreen>() || screen.As<TitanScreen>()))
         return true;
-    return isAllianceEventShown();
+    return isOwnAllianceDialogShown();
 }
 
-bool AlliancePlayersCache::isAllianceEventShown() const {
-    // An alliance event's dialog ranks the player's own members.
+bool AlliancePlayersCache::isOwnAllianceDialogShown() const {
+    // An alliance event's dialog ranks the player's own members, and the profile's card counts those online.
     if (!m_Alliances->isInAlliance()) return false;
     for (const auto& weak : m_GuiModule->visibleDialogs) {
-        const auto dialog = weak.Lock().As<EventDialog>();
-        if (dialog && dialog->regularEvent().As<RegularEvents::AllianceRegularEvent>()) return true;
+        const auto dialog = weak.Lock();
+        if (dialog.As<ProfileDialog>()) return true;
+        const auto event = dialog.As<EventDialog>();
+        if (event && event->regularEvent().As<RegularEvents::AllianceRegularEvent>()) return true;
     }
     return false;
 }
