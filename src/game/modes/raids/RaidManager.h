@@ -39,7 +39,6 @@ class Wallet;
 /// other: the raid shown, the last finish result and the hero a dialog is about.
 class RaidManager : public Tarnwick::Core::GameManager, public IKelvoDataManager, public INotificationScheduler {
 public:
-
     static void Describe(Engine::Type<RaidManager>& type) {
         type.Name("Kelvo::RaidManager").Base<Tarnwick::Core::GameManager>().Interface<IKelvoDataManager>();
     }

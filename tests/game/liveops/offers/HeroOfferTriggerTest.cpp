@@ -37,8 +37,8 @@ protected:
     }
     Ref<HeroOfferTrigger> Make(const std::string& param, int32_t minLevel = 0) {
         return New<HeroOfferTrigger>(aggregator.get(),
-                                     HeroOfferTrigger::Collaborators{manager, {}, {}, tournament, powerFight}, detail,
-                                     OfferTriggerInfo{"heroOffer", param, std::nullopt, minLevel});
+                                     HeroOfferTrigger::Collaborators{manager, {}, {}, tournament, powerFight, {}},
+                                     detail, OfferTriggerInfo{"heroOffer", param, std::nullopt, minLevel});
     }
     void Autofill(Ref<IMission> mission, std::vector<Ref<Hero>> team = {}) {
         aggregator->Publish(New<MenuHeroesAutofilledEvent>(std::move(mission), std::move(team)));
@@ -264,7 +264,7 @@ TEST_F(EventTierOfferTriggersTest, AnEventHeroPackOutranksTheHeroOffersOfItsLeve
     EXPECT_EQ(EventHero("Gray", 4)->score(), 105);
     // Kara's hero offer would win a tie: her tier is lower.
     const auto kara = New<HeroOfferTrigger>(
-        aggregator.get(), HeroOfferTrigger::Collaborators{manager, {}, {}, tournament, {}}, detail,
+        aggregator.get(), HeroOfferTrigger::Collaborators{manager, {}, {}, tournament, {}, {}}, detail,
         OfferTriggerInfo{HeroOfferTrigger::kId, R"({"heroId":"Kara","location":"All","purchaseLimit":1})", std::nullopt,
                          0});
     Claim("spring", 1, 2);
