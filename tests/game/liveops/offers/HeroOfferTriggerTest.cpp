@@ -16,7 +16,6 @@
 #include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/modes/arena/ArenaMission.h"
 #include "game/modes/campaign/CampaignMission.h"
-#include "game/modes/versus/gui/MultiplayerAutofillHeroesEvent.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightData.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 #include "game/social/alliances/activities/powerfight/PowerFightRelevantHeroesEvent.h"
@@ -37,8 +36,8 @@ protected:
     }
     Ref<HeroOfferTrigger> Make(const std::string& param, int32_t minLevel = 0) {
         return New<HeroOfferTrigger>(aggregator.get(),
-                                     HeroOfferTrigger::Collaborators{manager, {}, {}, tournament, powerFight, {}},
-                                     detail, OfferTriggerInfo{"heroOffer", param, std::nullopt, minLevel});
+                                     HeroOfferTrigger::Collaborators{manager, {}, {}, tournament, powerFight}, detail,
+                                     OfferTriggerInfo{"heroOffer", param, std::nullopt, minLevel});
     }
     void Autofill(Ref<IMission> mission, std::vector<Ref<Hero>> team = {}) {
         aggregator->Publish(New<MenuHeroesAutofilledEvent>(std::move(mission), std::move(team)));
@@ -143,23 +142,6 @@ TEST_F(HeroOfferTriggerTest, TheTriggersOfOneMomentCompeteAndOnlyTheBestFiresAnU
     EXPECT_TRUE(gray->didTrigger()) << "the one left wins";
 }
 
-TEST_F(HeroOfferTriggerTest, AVersusTeamWithoutLeaderLetsAVersusOfferOfTheLeaderTypeCompete) {
-    const auto vex = Make(R"({"heroId":"Vex","location":"Versus","purchaseLimit":1})");
-    const auto campaignVex = Make(R"({"heroId":"Vex","location":"Campaign","purchaseLimit":1})", 9);
-    const auto gray = Make(R"({"heroId":"Gray","location":"All","purchaseLimit":1})", 9);
-    const auto contest = [this](std::vector<Ref<Hero>> team, WeaponType leaderType) {
-        aggregator->Publish(New<MultiplayerAutofillHeroesEvent>(std::move(team), leaderType));
-        tournament->DoUpdate();
-        tournament->DoUpdate();
-    };
-    contest({HeroOf("Nolan")}, WeaponType::LMG);
-    EXPECT_FALSE(vex->didTrigger()) << "the lobby found a leader";
-    contest({nullptr, HeroOf("Nolan")}, WeaponType::LMG);
-    EXPECT_TRUE(vex->didTrigger()) << "no hero can lead the day's machine guns";
-    EXPECT_FALSE(campaignVex->didTrigger()) << "an offer of the campaign's missions";
-    EXPECT_FALSE(gray->didTrigger()) << "an assault rifle cannot lead machine guns";
-}
-
 TEST_F(HeroOfferTriggerTest, ThePowerFightsHeroesLetAHeroOfEveryLocationThatTheFightWantsCompeteInFull) {
     powerFight = sceneObject->AddComponent<Alliances::AlliancePowerFightManager>();
     powerFight->GameManager::Construct(scene, aggregator);
@@ -247,7 +229,7 @@ TEST_F(EventTierOfferTriggersTest, AnEventHeroPackOutranksTheHeroOffersOfItsLeve
     EXPECT_EQ(EventHero("Gray", 4)->score(), 105);
     // Kara's hero offer would win a tie: her tier is lower.
     const auto kara = New<HeroOfferTrigger>(
-        aggregator.get(), HeroOfferTrigger::Collaborators{manager, {}, {}, tournament, {}, {}}, detail,
+        aggregator.get(), HeroOfferTrigger::Collaborators{manager, {}, {}, tournament, {}}, detail,
         OfferTriggerInfo{HeroOfferTrigger::kId, R"({"heroId":"Kara","location":"All","purchaseLimit":1})", std::nullopt,
                          0});
     Claim("spring", 1, 2);

@@ -7,7 +7,6 @@
 #include "game/liveops/offers/HeroOfferTriggerExecutionTournament.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/HeroOffer.h"
-#include "game/model/data/competition/PlayerVsPlayerData.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -15,8 +14,6 @@
 #include "game/modes/arena/HolidayArenaMission.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/missions/IMission.h"
-#include "game/modes/versus/PlayerVsPlayerManager.h"
-#include "game/modes/versus/gui/MultiplayerAutofillHeroesEvent.h"
 #include "game/modes/zones/daily-ops/DailyOpMission.h"
 #include "game/modes/zones/dark-zone/DarkZoneMission.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightData.h"
@@ -81,8 +78,6 @@ HeroOfferTrigger::HeroOfferTrigger(Tarnwick::Core::EventAggregator* aggregator, 
       m_MinPlayerLevel(info.minPlayerLevel) {
     Listen<PowerFightRelevantHeroesEvent>(
         [this](const Engine::Ref<PowerFightRelevantHeroesEvent>& event) { OnPowerFightHeroes(event); });
-    Listen<MultiplayerAutofillHeroesEvent>(
-        [this](const Engine::Ref<MultiplayerAutofillHeroesEvent>& event) { OnVersusTeam(event); });
     const auto& heroes = m_Collaborators.heroes;
     if (!heroes) return;
     if (heroes->heroesAreCreated())
@@ -142,20 +137,14 @@ void HeroOfferTrigger::OnEvent(const Engine::Ref<MenuHeroesAutofilledEvent>& eve
     const auto& mission = event->mission();
     if (!m_Data.IsForMission(m_Hero.get(), mission.get())) return;
     if (mission && CanUnlockOfClass(mission->leaderType())) return;
-    Compete(mission ? ShareOfHeroElement(mission->enemyProbabilities()) : 0.0f);
-}
-
-void HeroOfferTrigger::OnVersusTeam(const Engine::Ref<MultiplayerAutofillHeroesEvent>& event) {
-    if (!event->canShowOffer() || !MayCompete() || !m_Data.IsForMultiplayer(m_Hero.get(), event->leaderType())) return;
-    if (CanUnlockOfClass(event->leaderType())) return;
-    const auto& versus = m_Collaborators.versus;
-    Compete(versus && versus->data() ? ShareOfHeroElement(versus->data()->enemyProbabilities()) : 0.0f);
-}
-
-float HeroOfferTrigger::ShareOfHeroElement(const std::vector<std::pair<float, ElementType>>& enemies) const {
-    for (const auto& [probability, element] : enemies)
-        if (element == m_Hero->damageType()) return probability;
-    return 0.0f;
+    float share = 0.0f;
+    if (mission)
+        for (const auto& [probability, element] : mission->enemyProbabilities())
+            if (element == m_Hero->damageType()) {
+                share = probability;
+                break;
+            }
+    Compete(share);
 }
 
 void HeroOfferTrigger::OnPowerFightHeroes(const Engine::Ref<PowerFightRelevantHeroesEvent>& event) {

@@ -11,12 +11,8 @@ namespace Kelvo {
 
 class HeroManager;
 class IMission;
-class MultiplayerAutofillHeroesEvent;
 class PlayerManager;
 class PowerFightRelevantHeroesEvent;
-namespace PVP {
-class PlayerVsPlayerManager;
-}  // namespace PVP
 namespace Alliances {
 class AlliancePowerFightManager;
 }  // namespace Alliances
@@ -57,7 +53,6 @@ public:
         Engine::Weak<Offers::OffersManager> offers;
         Engine::Ref<Offers::HeroOfferTriggerExecutionTournament> tournament;
         Engine::Ref<Alliances::AlliancePowerFightManager> powerFight;
-        Engine::Ref<PVP::PlayerVsPlayerManager> versus;
     };
 
     HeroOfferTrigger(Tarnwick::Core::EventAggregator* aggregator, Collaborators collaborators,
@@ -73,9 +68,6 @@ public:
 private:
     void OnEvent(const Engine::Ref<MenuHeroesAutofilledEvent>& event) override;
     void OnPowerFightHeroes(const Engine::Ref<PowerFightRelevantHeroesEvent>& event);
-    void OnVersusTeam(const Engine::Ref<MultiplayerAutofillHeroesEvent>& event);
-    /// The share of the hero's element among enemies of those chances: the first chance of its element.
-    float ShareOfHeroElement(const std::vector<std::pair<float, ElementType>>& enemies) const;
     /// Neither fired, nor held back, nor missing what a contest needs.
     bool MayCompete() const;
     /// Enters the tournament with the share of the hero's element among the enemy elements of its chance.

@@ -35,7 +35,6 @@
 #include "game/modes/missions/IMission.h"
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
-#include "game/modes/versus/gui/MultiplayerAutofillHeroesEvent.h"
 #include "game/modes/versus/gui/MultiplayerInfoDialog.h"
 #include "game/modes/versus/gui/MultiplayerLeaderBoardDialog.h"
 #include "game/modes/versus/gui/MultiplayerLoadingOverlay.h"
@@ -240,13 +239,9 @@ std::vector<Engine::Ref<Hero>> MultiplayerScreen::BestTeam() const {
 }
 
 void MultiplayerScreen::FillHeroes() {
-    const auto best = BestTeam();
-    // A day whose leader type no hero can play may bring a hero offer for it.
-    if (m_EventAggregator)
-        m_EventAggregator->Publish(Engine::New<MultiplayerAutofillHeroesEvent>(best, m_Versus->data()->leaderType()));
     auto heroes = m_Versus->GetPreviousHeroes();
     heroes.resize(kTeamSize);
-    m_Heroes = heroes.front() ? heroes : best;
+    m_Heroes = heroes.front() ? heroes : BestTeam();
 }
 
 bool MultiplayerScreen::IsHeroOk(const Hero& hero) const {
