@@ -164,12 +164,7 @@ void DailyOpDialog::ShowTeam(const Engine::Ref<Hero>& selectedHero) {
                              m_DailyOp->suggestedPower(), recommendedMultiplier());
 }
 
-void DailyOpDialog::OnUnlockedHero() {
-    if (!m_DailyOp || m_Launching) return;
-    AutoFillTeam();
-    ShowTeam();
-    SetButtons();
-}
+void DailyOpDialog::OnUnlockedHero() { OnAutoFillClicked(); }
 
 void DailyOpDialog::Show() {
     ZoneMissionDialog::Show();

@@ -310,13 +310,8 @@ void DarkZoneDialog::DisconnectEvents() {
     ZoneMissionDialog::DisconnectEvents();
 }
 
-void DarkZoneDialog::OnHeroStatusChanged() {
-    // A motivated hero is rested again: the auto-filled team, which may take him, fills the slots.
-    if (!m_Mission || m_Launching) return;
-    AutoFillTeam();
-    ShowTeam();
-    SetButtons();
-}
+// A motivated hero is rested again: the auto-filled team, which may take him, fills the slots.
+void DarkZoneDialog::OnHeroStatusChanged() { OnAutoFillClicked(); }
 
 void DarkZoneDialog::OnDestroy() {
     for (const auto& button : {m_QuickWinButton, m_MotivateButton, m_QuickWinLockedButton})

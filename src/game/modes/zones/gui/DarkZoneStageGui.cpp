@@ -1,15 +1,15 @@
 #include "game/modes/zones/gui/DarkZoneStageGui.h"
 
-#include "framework/gui/scroll/GUIPooledGrid.h"
-
 #include <algorithm>
 
+#include "engine/tasks/Wait.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
@@ -267,6 +267,12 @@ void DarkZoneStageGui::OnClaimClicked() {
             if (reward && !reward->claimed()) reward->ClaimRewardLocally();
     }
     m_Manager->ClaimStageRewards(*m_Stage);
+    StartRoutine(ShowClaimedOnceTheRewardIsUp());
+}
+
+Engine::Task<> DarkZoneStageGui::ShowClaimedOnceTheRewardIsUp() {
+    co_await Engine::Wait::NextFrame();
+    while (m_GuiModule && !m_GuiModule->isDialogInIdleState()) co_await Engine::Wait::NextFrame();
     Refresh();
     if (m_OnClaimed) m_OnClaimed();
 }

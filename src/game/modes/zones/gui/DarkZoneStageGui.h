@@ -5,6 +5,7 @@
 #include "engine/core/Curve.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
 #include "game/menu/tasks/RewardStrip.h"
 #include "game/modes/zones/dark-zone/DarkZoneStageBase.h"
@@ -82,6 +83,8 @@ private:
     void StopHighlight();
     void StopFlash();
     void OnClaimClicked();
+    /// The card turns to its claimed look once the reward dialog has come up over it, and then tells its owner.
+    Engine::Task<> ShowClaimedOnceTheRewardIsUp();
     /// The stage's rewards and, on the first claim, the bonus tokens, revealed by the reward dialog, which grants
     /// them; true when the dialog took them.
     bool ShowRewardDialog();
