@@ -148,6 +148,10 @@ class TwoGamesTest(unittest.TestCase):
             ann.frames(until=lambda frame, text=text: text in frame[2])
         self.play(self.game("dan", "member-comes-back.drive"))
 
+    def test_a_developers_experience_grant_raises_the_level_whose_rewards_the_founder_claims_once(self):
+        # The grant is served only by a server with its developer settings on, as this one is.
+        self.play(self.game("eve", "founder-levels.drive"))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -28,6 +28,8 @@
 // waits, in the game's time, until the alliance's chat holds the player lines given, each once and in that order:
 //   alliance hears "TEXT" [DURATION] | alliance member [DURATION] | alliance socket open|closed [DURATION]
 //   alliance relog | alliance emblem N [DURATION] | alliance lines "TEXT"...
+// and the developer's grant of experience to the player's alliance, as the developer options would send it:
+//   alliance experience N
 namespace Kelvo::Alliances {
 
 namespace {
@@ -105,6 +107,18 @@ void LinesStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) 
     throw DriveFailure("alliance lines: the chat holds" + (shown.empty() ? std::string(" nothing") : shown));
 }
 
+void ExperienceStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    int64_t experience = 0;
+    const std::string& number = step.Word(1).text;
+    if (std::from_chars(number.data(), number.data() + number.size(), experience).ec != std::errc{})
+        throw DriveFailure("alliance experience: no amount " + number);
+    const auto alliances = Engine::DriveSteps::FromLoadedScenes<AllianceManager>();
+    if (!alliances || !alliances->isInAlliance()) throw DriveFailure("alliance experience: the player is in none");
+    auto granted = alliances->DebugAddAllianceXp(experience);
+    if (!session.WaitUntil([&granted] { return granted.IsDone(); }) || !granted.Result())
+        throw DriveFailure("alliance experience: the server did not grant it");
+}
+
 void SocketStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const std::string& wanted = step.Word(1).text;
     if (wanted != "open" && wanted != "closed") throw DriveFailure("alliance socket takes open or closed");
@@ -142,15 +156,16 @@ void AllianceStep(Engine::DriveSession& session, const Engine::ScenarioStep& ste
     if (step.Word(0).text == "emblem" && (step.words.size() == 2 || step.words.size() == 3))
         return EmblemStep(session, step);
     if (step.Word(0).text == "lines" && step.words.size() > 1) return LinesStep(session, step);
+    if (step.Word(0).text == "experience" && step.words.size() == 2) return ExperienceStep(session, step);
     throw DriveFailure(
         "alliance takes hears \"TEXT\" [DURATION], member [DURATION], socket open|closed [DURATION], relog, "
-        "emblem N [DURATION] or lines \"TEXT\"...");
+        "emblem N [DURATION], lines \"TEXT\"... or experience N");
 }
 
 const Engine::DriveStepRegistration g_Step{
     "alliance",
     "alliance hears \"TEXT\" [DURATION] | alliance member [DURATION] | alliance socket open|closed [DURATION] | "
-    "alliance relog | alliance emblem N [DURATION] | alliance lines \"TEXT\"...",
+    "alliance relog | alliance emblem N [DURATION] | alliance lines \"TEXT\"... | alliance experience N",
     AllianceStep};
 
 }  // namespace

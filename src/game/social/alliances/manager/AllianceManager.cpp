@@ -26,6 +26,7 @@
 #include "game/model/records/alliances/TitansDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
+#include "game/social/alliances/commands/DebugAddAllianceXpAction.h"
 #include "game/social/alliances/manager/KelvoUpdateAllianceParametersServerAction.h"
 #include "game/social/alliances/members/AlliancePlayersCache.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
@@ -141,6 +142,11 @@ void AllianceManager::UpdateCurrentAllianceMembers(const std::vector<Engine::Ref
         if (member) power += member->power();
     m_Data->alliance()->UpdateCountAndPower(static_cast<int32_t>(members.size()), static_cast<int32_t>(power));
     AllianceUpdated.Raise();
+}
+
+Engine::Task<bool> AllianceManager::DebugAddAllianceXp(int64_t xp) {
+    if (!isInAlliance()) co_return false;
+    co_return co_await Send(Engine::New<DebugAddAllianceXpAction>(xp, m_Data->alliance()->id()));
 }
 
 double AllianceManager::now() const { return m_PlayerManager->serverTime()->currentTimeStamp(); }
