@@ -1,6 +1,9 @@
 #include "game/modes/titans/gui/TitanScreen.h"
 
+#include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/offers/OffersGuiManager.h"
 #include "game/modes/titans/gui/TitanHeroSelectOverlayGUI.h"
 #include "game/modes/titans/gui/TitanLeaderboardDialog.h"
 
@@ -82,6 +85,8 @@ void TitanScreen::Describe(Engine::Type<TitanScreen>& type) {
         .Field("m_BestTeamPart", &S::m_BestTeamPart)
         .Field("m_PlayButton", &S::m_PlayButton)
         .Field("m_WarningPart", &S::m_WarningPart)
+        .Field("m_HeroOfferPart", &S::m_HeroOfferPart)
+        .Field("m_HeroOfferButton", &S::m_HeroOfferButton)
         .Field("m_HeroSelectOverlay", &S::m_HeroSelectOverlay);
 }
 
@@ -90,7 +95,10 @@ void TitanScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManage
                             Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
                             Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                            Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                            Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                            Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+                            Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
+    m_HeroOffer.Construct(std::move(offersManager.value), std::move(offersGuiManager.value), m_EventAggregator);
     m_TitansManager = std::move(titansManager.value);
     m_DialogCache = std::move(dialogCache.value);
     m_HeroManager = std::move(heroManager.value);
@@ -116,6 +124,7 @@ void TitanScreen::FirstInitialize() {
         if (m_SlotButtons[i]) m_SlotButtons[i]->onClick.Add(this, [this, i] { OpenOverlay(i); });
     m_StaminaRows.resize(m_StaminaGrids.size());
     for (size_t i = 0; i < m_StaminaGrids.size(); ++i) m_StaminaRows[i].Use(m_StaminaGrids[i], m_GuiPool);
+    m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
     if (!m_HeroSelectOverlay) return;
     m_HeroSelectOverlay->FirstInitialize(
         [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
@@ -138,9 +147,13 @@ void TitanScreen::Initialize() {
     if (m_ResetTimePart) m_ResetTimePart->SetActive(m_Ticking);
     UpdateTime(true);
     FillTeam();
+    UpdateHeroOffer();
+    if (m_Mission) m_HeroOffer.TellAutoFill(m_Mission.As<IMission>(), m_Heroes);
     ShowHeroes();
     UpdatePlayButton();
 }
+
+void TitanScreen::UpdateHeroOffer() { m_HeroOffer.Update(m_Mission ? m_Mission.As<IMission>() : nullptr); }
 
 void TitanScreen::ShowTitan() {
     const auto rarity = TitanRarityGui::GetDefinition(m_Titan->rarity());
@@ -295,7 +308,7 @@ void TitanScreen::OpenOverlay(size_t slot) {
     if (!m_HeroSelectOverlay || !m_Mission || slot >= kTeamSize) return;
     m_Choice.Open(
         *m_HeroSelectOverlay, slot, [this](const Hero& hero) { return IsHeroOk(hero); }, m_Mission.As<IMission>(),
-        m_Heroes, GameModesGui::GameMode::Titan);
+        m_Heroes, GameModesGui::GameMode::Titan, m_HeroOffer.offer());
 }
 
 void TitanScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
@@ -305,12 +318,14 @@ void TitanScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
 }
 
 void TitanScreen::ConnectEvents() {
+    m_HeroOffer.Connect([this] { UpdateHeroOffer(); });
     if (!m_TitansManager) return;
     m_TitansManager->HeroStatusChanged.Add(this, &TitanScreen::OnHeroStatusChanged);
     m_TitansManager->DataChanged.Add(this, &TitanScreen::OnDataChanged);
 }
 
 void TitanScreen::DisconnectEvents() {
+    m_HeroOffer.Disconnect();
     if (!m_TitansManager) return;
     m_TitansManager->HeroStatusChanged.RemoveAll(this);
     m_TitansManager->DataChanged.RemoveAll(this);
@@ -389,6 +404,7 @@ void TitanScreen::OnDestroy() {
             if (button) button->onClick.RemoveAll(this);
         for (const auto& button : m_SlotButtons)
             if (button) button->onClick.RemoveAll(this);
+        m_HeroOffer.Release();
     }
     GUIScreen::OnDestroy();
 }
