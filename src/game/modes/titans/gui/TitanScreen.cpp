@@ -48,6 +48,11 @@ namespace Kelvo {
 KELVO_REGISTER(TitanScreen);
 
 using Alliances::TitanState;
+
+namespace {
+/// The silhouette of an empty team slot.
+constexpr const char* kEmptyPortrait = "hero";
+}  // namespace
 using Tarnwick::Core::NumberFormatting;
 
 void TitanScreen::Describe(Engine::Type<TitanScreen>& type) {
@@ -79,6 +84,7 @@ void TitanScreen::Describe(Engine::Type<TitanScreen>& type) {
         .Field("m_SlotButtons", &S::m_SlotButtons)
         .Field("m_HeroNames", &S::m_HeroNames)
         .Field("m_HeroPowers", &S::m_HeroPowers)
+        .Field("m_HeroPortraits", &S::m_HeroPortraits)
         .Field("m_StaminaGrids", &S::m_StaminaGrids)
         .Field("m_TeamPower", &S::m_TeamPower)
         .Field("m_AutoFillButton", &S::m_AutoFillButton)
@@ -275,11 +281,19 @@ void TitanScreen::ShowHeroes() {
             m_HeroPowers[i]->SetText(hero ? NumberFormatting::Format(heroPower) : std::string());
         if (i < m_StaminaRows.size())
             m_StaminaRows[i].Show(hero ? hero->titanStamina() : 0, hero ? hero->maxTitanStamina() : 0);
+        ShowPortrait(i, hero.get());
     }
     if (m_TeamPower) m_TeamPower->SetText(NumberFormatting::Format(power));
     const bool best = IsBestTeam(m_Heroes, AutoFillList());
     if (m_AutoFillButton) m_AutoFillButton->gameObject().SetActive(!best);
     if (m_BestTeamPart) m_BestTeamPart->SetActive(best);
+}
+
+void TitanScreen::ShowPortrait(size_t slot, const Hero* hero) {
+    const auto& portrait = slot < m_HeroPortraits.size() ? m_HeroPortraits[slot] : nullptr;
+    if (!portrait) return;
+    portrait->SetSprite(hero ? hero->cardSpriteName() : std::string(kEmptyPortrait));
+    portrait->SetColor(hero ? KelvoColors::white() : KelvoColors::azure());
 }
 
 bool TitanScreen::IsBestTeam(const std::vector<Engine::Ref<Hero>>& team,

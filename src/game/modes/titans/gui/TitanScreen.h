@@ -84,6 +84,8 @@ private:
     void UpdateHeroOffer();
     std::vector<Engine::Ref<Hero>> AutoFillHeroes();
     void ShowHeroes();
+    /// The hero's card in its slot, or the silhouette of an empty one.
+    void ShowPortrait(size_t slot, const Hero* hero);
     void UpdatePlayButton();
     void OpenOverlay(size_t slot);
     bool IsHeroOk(const Hero& hero) const;
@@ -124,6 +126,7 @@ private:
     std::vector<Engine::Ref<Engine::Button>> m_SlotButtons;
     std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
     std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
+    std::vector<Engine::Ref<Engine::Image>> m_HeroPortraits;
     std::vector<Engine::Ref<Engine::RectTransform>> m_StaminaGrids;
     std::vector<TitanStaminaRow> m_StaminaRows;
     Engine::Ref<Engine::Text> m_TeamPower;
