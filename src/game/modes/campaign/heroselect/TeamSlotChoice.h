@@ -23,8 +23,8 @@ public:
 
     /// The slot being chosen for; -1 while the selection is closed.
     int slot() const { return m_Slot; }
-    /// Shows the selection for a slot of the team, listing the heroes `isHeroOk` accepts, and the hero pack on
-    /// offer, if any.
+    /// Shows the selection for a slot of the team, listing the heroes `isHeroOk` accepts; a given hero offer shows
+    /// its hero pack above the list.
     void Open(CampaignHeroSelectOverlayGUI& overlay, size_t slot, HeroTest isHeroOk, Engine::Ref<IMission> mission,
               const std::vector<Engine::Ref<Hero>>& team, GameModesGui::GameMode mode,
               Engine::Ref<Offers::HeroOffer> heroOffer = {});

@@ -8,6 +8,7 @@
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/modes/campaign/heroselect/TeamSlotChoice.h"
 #include "game/modes/titans/gui/TitanStaminaRow.h"
+#include "game/modes/zones/gui/ZoneHeroOffer.h"
 
 namespace Tarnwick::Core {
 class GUIMenu;
@@ -22,6 +23,10 @@ namespace Kelvo {
 class GameReward;
 class Hero;
 class HeroManager;
+class OffersGuiManager;
+namespace Offers {
+class OffersManager;
+}  // namespace Offers
 class ScreenCache;
 class DialogCache;
 class TitanHeroSelectOverlayGUI;
@@ -49,7 +54,9 @@ public:
                    Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
 
     const std::vector<Engine::Ref<Hero>>& equippedHeroes() const { return m_Heroes; }
     bool isAllSlotsFilled() const;
@@ -74,8 +81,11 @@ private:
     void UpdateTime(bool forced);
     std::vector<Engine::Ref<Hero>> AutoFillList() const;
     void FillTeam();
+    void UpdateHeroOffer();
     std::vector<Engine::Ref<Hero>> AutoFillHeroes();
     void ShowHeroes();
+    /// The hero's card in its slot, or the silhouette of an empty one.
+    void ShowPortrait(size_t slot, const Hero* hero);
     void UpdatePlayButton();
     void OpenOverlay(size_t slot);
     bool IsHeroOk(const Hero& hero) const;
@@ -116,6 +126,7 @@ private:
     std::vector<Engine::Ref<Engine::Button>> m_SlotButtons;
     std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
     std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
+    std::vector<Engine::Ref<Engine::Image>> m_HeroPortraits;
     std::vector<Engine::Ref<Engine::RectTransform>> m_StaminaGrids;
     std::vector<TitanStaminaRow> m_StaminaRows;
     Engine::Ref<Engine::Text> m_TeamPower;
@@ -123,6 +134,8 @@ private:
     Engine::Ref<Engine::GameObject> m_BestTeamPart;
     Engine::Ref<Engine::Button> m_PlayButton;
     Engine::Ref<Engine::GameObject> m_WarningPart;
+    Engine::Ref<Engine::GameObject> m_HeroOfferPart;
+    Engine::Ref<Engine::Button> m_HeroOfferButton;
     Engine::Ref<TitanHeroSelectOverlayGUI> m_HeroSelectOverlay;
 
     Engine::Ref<Alliances::TitansManager> m_TitansManager;
@@ -139,6 +152,7 @@ private:
     std::vector<Engine::Ref<Hero>> m_Heroes = std::vector<Engine::Ref<Hero>>(kTeamSize);
     std::vector<Engine::Ref<GameReward>> m_Rewards;
     TeamSlotChoice m_Choice;
+    ZoneHeroOffer m_HeroOffer;
     bool m_Ticking = false;
     bool m_Starting = false;
     int32_t m_LastTimeStep = -1;
