@@ -1,6 +1,7 @@
 #include "game/menu/tasks/daily/DailyTaskRecordGui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -112,6 +113,14 @@ float DailyTaskRecordGui::StripEnd(float width, int rewards) {
     return (width - 118) - std::min(width - 624, kRewardWidth * static_cast<float>(rewards));
 }
 
+float DailyTaskRecordGui::RewardCellWidth(float width, int rewards) {
+    const float room = width - 624;
+    if (room <= 0 || kRewardWidth * static_cast<float>(rewards) <= room) return kRewardWidth;
+    // More cards than the room holds: as many as it holds whole, one more by narrowing each, so that no card
+    // stands half under the button before the strip is scrolled.
+    return room / std::ceil(room / kRewardWidth);
+}
+
 void DailyTaskRecordGui::ResetStrip() {
     if (m_Slide.IsActive()) m_Slide.Kill();
     m_Slide = {};
@@ -130,7 +139,7 @@ Engine::Task<> DailyTaskRecordGui::SlideRewardsAsync(uint32_t shown) {
         if (shown != m_Shown || !gameObject().activeInHierarchy()) co_return;
         width = rect->rect().width;
     }
-    FillRewards();
+    FitRewards(width);
     if (!m_ScrollViewRectTransform) co_return;
     const float end = StripEnd(width, static_cast<int>(m_Strip.size()));
     m_Slide = Engine::Tween::To(
@@ -142,6 +151,11 @@ Engine::Task<> DailyTaskRecordGui::SlideRewardsAsync(uint32_t shown) {
 void DailyTaskRecordGui::FillRewards() {
     m_Strip.Bind(m_PooledGrid, m_Pool);
     m_Strip.Fill(m_Task->rewards());
+}
+
+void DailyTaskRecordGui::FitRewards(float width) {
+    if (m_PooledGrid) m_PooledGrid->SetRecordWidth(RewardCellWidth(width, static_cast<int>(m_Task->rewards().size())));
+    FillRewards();
 }
 
 void DailyTaskRecordGui::DrawProgress() {

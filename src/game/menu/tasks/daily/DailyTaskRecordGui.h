@@ -59,6 +59,9 @@ public:
 
     /// The strip's left offset once slid in, on a record `width` wide with `rewards` cards.
     static float StripEnd(float width, int rewards);
+    /// The space each of `rewards` cards takes on a record `width` wide: a whole card while they all fit, else a
+    /// little less, so that the strip at rest ends on a card's edge.
+    static float RewardCellWidth(float width, int rewards);
     bool isPulsing() const { return m_Pulse.running(); }
 
 protected:
@@ -83,6 +86,7 @@ private:
     void ResetStrip();
     Engine::Task<> SlideRewardsAsync(uint32_t shown);
     void FillRewards();
+    void FitRewards(float width);
 
     Engine::Ref<Engine::Image> m_Highlight;
     Engine::Ref<Engine::Text> m_Text;

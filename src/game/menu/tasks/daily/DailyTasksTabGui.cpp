@@ -25,6 +25,7 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/rewards/RewardDialog.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/menu/tasks/TasksScreen.h"
 #include "game/menu/tasks/daily/DailyTaskRecordGui.h"
 #include "game/menu/tasks/daily/MainDailyTaskRecordGui.h"
@@ -72,8 +73,10 @@ void DailyTasksTabGui::Construct(Engine::Ref<DailyTasks> dailyTasks, Engine::Ref
                                  Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
                                  Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
                                  Engine::Optional<Engine::Ref<ObjectivesGuiManager>> objectivesGuiManager,
-                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                                 Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcuts) {
     m_Pool = std::move(pool.value);
+    m_ShortcutLocationManager = std::move(shortcuts.value);
     m_AdvertisementManager = std::move(ads.value);
     m_ObjectivesGuiManager = std::move(objectivesGuiManager.value);
     m_ClaimTutorial = std::move(claimTutorial.value);
@@ -103,6 +106,8 @@ void DailyTasksTabGui::OnDisable() {
     if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.RemoveAll(this);
     m_Pending = Pending::None;
     if (m_PooledGrid) m_PooledGrid->MakeEmpty();
+    // A card search that led here ends with the tab, so that no later screen marks the card.
+    if (m_ShortcutLocationManager) m_ShortcutLocationManager->SetSearchingForNothing();
 }
 
 void DailyTasksTabGui::RefreshOnceIdle() {

@@ -33,6 +33,7 @@ namespace Kelvo {
 class AdvertisementManager;
 class CampaignManager;
 class GameModesUnlockManager;
+class ShortcutLocationManager;
 class ConfirmDialog;
 class DailyTask;
 class DailyTaskRecordGui;
@@ -58,7 +59,8 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
                    Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
                    Engine::Optional<Engine::Ref<ObjectivesGuiManager>> objectivesGuiManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                   Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcuts = {});
 
     /// Lists the tasks anew and fills the list with them, the main task above.
     void Refresh();
@@ -118,6 +120,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<Alliances::AllianceManager> m_AllianceManager;
     Engine::Ref<AdvertisementManager> m_AdvertisementManager;
+    Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
     Engine::Ref<ObjectivesGuiManager> m_ObjectivesGuiManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<GuiTutorialClaimDailyTasks> m_ClaimTutorial;

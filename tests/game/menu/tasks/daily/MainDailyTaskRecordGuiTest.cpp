@@ -242,4 +242,29 @@ TEST_F(DailyTaskRewardStripTest, EveryRewardOfTheTaskHasItsCardOnTheStripThatSli
     EXPECT_FLOAT_EQ(strip->offsetMin().x, DailyTaskRecordGui::kStripStart);
 }
 
+TEST_F(DailyTaskRewardStripTest, ThreeRewardsStandWholeBesideTheButton) {
+    const auto task =
+        MainAt(1, false, R"([{"type":"Hard","amount":20},{"type":"Energy","amount":10},{"type":"Soft","amount":5}])");
+    record->Initialize(task, [](Ref<DailyTask>) {});
+    RunFrames(40);
+    const auto cards = grid->GetActiveRecords<RewardCardGui>();
+    ASSERT_EQ(cards.size(), 3u);
+    const float room = 1000 - 624;
+    for (const auto& card : cards) {
+        const auto rect = Engine::RectTransform::Of(card.second->gameObject());
+        EXPECT_LE(rect->offsetMax().x, room + 0.01f) << "no card under the button";
+    }
+}
+
+TEST(DailyTaskRecordGuiStrip, RewardCellsNarrowOnlyWhereTheRoomWouldCutACard) {
+    struct Case {
+        float width;
+        int rewards;
+        float cell;
+    };
+    for (const Case& c : {Case{1000, 2, 144}, Case{1000, 3, 376.0f / 3}, Case{1000, 5, 376.0f / 3}, Case{1100, 3, 144},
+                          Case{1100, 4, 119}})
+        EXPECT_FLOAT_EQ(DailyTaskRecordGui::RewardCellWidth(c.width, c.rewards), c.cell) << c.width << " " << c.rewards;
+}
+
 }  // namespace MainDailyTaskRecordGuiTests
