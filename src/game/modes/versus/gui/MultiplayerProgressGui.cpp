@@ -5,7 +5,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/sound/SoundEntry.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -20,6 +23,7 @@ KELVO_REGISTER(MultiplayerProgressGui);
 
 namespace {
 constexpr int32_t kCountDownFrom = 3;
+constexpr float kSendPopSeconds = 0.32f;
 }  // namespace
 
 void MultiplayerProgressGui::Describe(Engine::Type<MultiplayerProgressGui>& type) {
@@ -32,7 +36,11 @@ void MultiplayerProgressGui::Describe(Engine::Type<MultiplayerProgressGui>& type
         .Field("m_CountDownTextScale", &S::m_CountDownTextScale)
         .Field("m_CountdownSound", &S::m_CountdownSound)
         .Field("m_SendPart", &S::m_SendPart)
-        .Field("m_SendButton", &S::m_SendButton);
+        .Field("m_SendButton", &S::m_SendButton)
+        .Field("m_SendArea", &S::m_SendArea)
+        .Field("m_SendHolder", &S::m_SendHolder)
+        .Field("m_SendProgress", &S::m_SendProgress)
+        .Field("m_SendStartCurve", &S::m_SendStartCurve);
 }
 
 void MultiplayerProgressGui::Construct(Engine::Optional<Engine::Ref<PlayerVsPlayerRoomManager>> roomManager,
@@ -51,6 +59,7 @@ void MultiplayerProgressGui::Start() {
 
 void MultiplayerProgressGui::OnDestroy() {
     m_CountDown.Stop(nullptr);
+    m_SendPop.Kill();
     if (m_SendButton) m_SendButton->Clicked.Remove(this, &MultiplayerProgressGui::OnSendClicked);
     Component::OnDestroy();
 }
@@ -66,9 +75,32 @@ std::string MultiplayerProgressGui::Text(const char* id) const {
 void MultiplayerProgressGui::Update() {
     const bool shown = m_InGameManager && m_InGameManager->mission() && m_RoomManager;
     if (m_CanvasGroup) m_CanvasGroup->SetAlpha(shown ? 1 : 0);
-    const bool canSend = shown && m_InGameManager->canSendSurprise();
-    if (m_SendPart && m_SendPart->activeSelf() != canSend) m_SendPart->SetActive(canSend);
+    ShowSendChance(shown);
     if (shown) ShowCountdown(m_RoomManager->timeLeftBeforeMatchStarts());
+}
+
+void MultiplayerProgressGui::ShowSendChance(bool shown) {
+    const double left = shown ? m_InGameManager->sendTimeLeft() : 0;
+    if (m_SendPart && m_SendPart->activeSelf() != (left > 0)) {
+        m_SendPart->SetActive(left > 0);
+        if (left > 0) PlaceSendButton();
+    }
+    if (m_SendProgress && left > 0)
+        m_SendProgress->SetFillAmount(static_cast<float>(left / PlayerVsPlayerInGameManager::kSendSeconds));
+}
+
+void MultiplayerProgressGui::PlaceSendButton() {
+    if (!m_SendHolder) return;
+    if (m_SendArea) {
+        const Engine::Vector2 size = m_SendArea->rect().size();
+        const Engine::Vector2 centre = m_SendArea->anchoredPosition();
+        m_SendHolder->SetAnchoredPosition(
+            {m_SendSpots.Range(-0.5f, 0.5f) * size.x + centre.x, m_SendSpots.Range(-0.5f, 0.5f) * size.y + centre.y});
+    }
+    m_SendPop.Kill();
+    m_SendHolder->transform().SetLocalScale({0, 0, 1});
+    m_SendPop =
+        Engine::UiTweens::ScaleTo(m_SendHolder->transform(), {1, 1, 1}, kSendPopSeconds).SetEase(m_SendStartCurve);
 }
 
 int32_t MultiplayerProgressGui::CountdownStep(double secondsLeft) {

@@ -39,6 +39,7 @@
 #include "game/modes/versus/gui/MultiplayerLeaderBoardDialog.h"
 #include "game/modes/versus/gui/MultiplayerLoadingOverlay.h"
 #include "game/modes/versus/gui/MultiplayerRankDialog.h"
+#include "game/modes/versus/gui/MultiplayerRequirementGui.h"
 #include "game/modes/versus/gui/MultiplayerRestingDialog.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/modes/versus/store/VersusStore.h"
@@ -70,6 +71,7 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
         .Field("m_MapImage", &S::m_MapImage)
         .Field("m_MapName", &S::m_MapName)
         .Field("m_ElementNames", &S::m_ElementNames)
+        .Field("m_LeaderRequirement", &S::m_LeaderRequirement)
         .Field("m_HeroNames", &S::m_HeroNames)
         .Field("m_HeroImages", &S::m_HeroImages)
         .Field("m_HeroPowers", &S::m_HeroPowers)
@@ -206,6 +208,8 @@ void MultiplayerScreen::Initialize() {
         if (i < boosted.size() && localization)
             m_ElementNames[i]->SetText(localization->Localize(ElementTypeGui::GetLocalizationName(boosted[i])));
     }
+    // The day's leader class, unless every class may lead.
+    if (m_LeaderRequirement) m_LeaderRequirement->Initialize(ElementType::None, Faction::None, data.leaderType());
     m_Versus->data()->ResetCalculationOfTopHeroes();
     UpdateHeroOffer();
     UpdateAutofillHeroes();

@@ -24,6 +24,7 @@ class GUIReference;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo::PVP {
+class MultiplayerRequirementGui;
 class PlayerVsPlayerManager;
 class VersusStore;
 }  // namespace Kelvo::PVP
@@ -135,6 +136,7 @@ private:
     Engine::Ref<Engine::Image> m_MapImage;
     Engine::Ref<Engine::Text> m_MapName;
     std::vector<Engine::Ref<Engine::Text>> m_ElementNames;
+    Engine::Ref<PVP::MultiplayerRequirementGui> m_LeaderRequirement;
     std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
     std::vector<Engine::Ref<Engine::Image>> m_HeroImages;
     std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
