@@ -1127,3 +1127,13 @@ def hero_pack_price(rng):
 
 EFFECTS += [(offer_show_up, 0.7), (hero_pack_start_up, 0.8), (hero_pack_name, 0.7), (hero_pack_weapon, 0.65),
             (hero_pack_price, 0.65)]
+
+
+def versus_countdown(rng):
+    """A second of the versus start's countdown: a deep drum hit under a short bright bell."""
+    drum = mix.shape(synth.sine(synth.sweep(160, 70, 0.35), 0.35), synth.decay(0.35, 0.09, 0.002))
+    bell = mix.shape(synth.sine(880, 0.3), synth.decay(0.3, 0.07, 0.001))
+    return mix.add_at(mix.gain(drum, 0.9), filters.lowpass(bell, 5000), 0, 0.45)
+
+
+EFFECTS += [(versus_countdown, 0.75)]

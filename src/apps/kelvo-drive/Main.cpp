@@ -23,7 +23,7 @@ int ExtractMetaData(const std::string& folder) {
 
 int main(int argc, char** argv) {
     Engine::AppOptions options;
-    std::string file, folder, account = Engine::Monkey::kNewAccount;
+    std::string file, folder, pages, account = Engine::Monkey::kNewAccount;
     double minutes = 5;
     int enemies = 200, kills = 0, frames = 300, drawn = 20, quality = -1;
     int from = Kelvo::CampaignRun::kFirstMission, to = Kelvo::CampaignRun::kLastMission, census = 0;
@@ -32,7 +32,9 @@ int main(int argc, char** argv) {
     line.AddVerb("check-content", "Loads all content and reports what is missing");
     line.AddVerb("extract-metadata", "Writes the maps' mission metadata under a content root")
         .Positional("folder", folder, "The content root");
-    line.AddVerb("gallery", "Writes a picture of every page").Positional("folder", folder, "Where they go");
+    line.AddVerb("gallery", "Writes a picture of every page")
+        .Positional("folder", folder, "Where they go")
+        .Option("--pages", pages, "Only the pages whose names start with this");
     line.AddVerb("campaign", "Wins the campaign's missions by auto-play, a line each")
         .OptionalPositional("from", from, "The first mission")
         .OptionalPositional("to", to, "The last mission")
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
     if (verb == "run") return verbs.Run(file);
     if (verb == "check-content") return verbs.CheckContent();
     if (verb == "extract-metadata") return verbs.RunTool([&folder] { return ExtractMetaData(folder); });
-    if (verb == "gallery") return verbs.WriteGallery(folder);
+    if (verb == "gallery") return verbs.WriteGallery(folder, pages);
     if (verb == "campaign") return verbs.RunText("campaign", Kelvo::CampaignRun::Script(from, to, census));
     if (verb == "monkey") return kills > 0 ? verbs.Kills(kills, killed.get()) : verbs.Monkey(minutes, account);
     return verbs.Bench(enemies, frames, drawn, quality);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -139,14 +140,16 @@ int DriveVerbs::RunTool(const std::function<int()>& tool) {
     return tool();
 }
 
-int DriveVerbs::WriteGallery(const std::string& folder) {
+int DriveVerbs::WriteGallery(const std::string& folder, const std::string& pages) {
     AppOptions options = m_Options;
     RunFolder data(options);
     Application app(options, m_Executable);
     if (!app.Start(AppClock::Virtual, Booting({}), m_Calendar)) return 1;
-    const auto failed = Gallery::WriteAll(app, folder);
+    const auto failed = Gallery::WriteAll(app, folder, pages);
+    const auto drawn = std::count_if(Gallery::pages().begin(), Gallery::pages().end(),
+                                     [&](const Gallery::Page& page) { return page.name.starts_with(pages); });
     for (const std::string& problem : failed) std::printf("failed: %s\n", problem.c_str());
-    std::printf("gallery: %zu pages in %s, %zu problems\n", Gallery::pages().size(), folder.c_str(), failed.size());
+    std::printf("gallery: %zu pages in %s, %zu problems\n", static_cast<size_t>(drawn), folder.c_str(), failed.size());
     return failed.empty() ? 0 : 1;
 }
 

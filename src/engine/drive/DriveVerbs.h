@@ -31,7 +31,8 @@ public:
     /// Runs a program's own content tool once the content is loaded; its result is the exit code.
     int RunTool(const std::function<int()>& tool);
     /// Writes the gallery's pages and contact sheets.
-    int WriteGallery(const std::string& folder);
+    /// Every page, or those whose names start with `pages`.
+    int WriteGallery(const std::string& folder, const std::string& pages = {});
     /// Plays like a restless child for that many game minutes (`Monkey`), from a new device or a named account.
     int Monkey(double minutes, const std::string& account);
     /// Kills the game, and `server` when there is one, that many times (`KillRun`); the game talks to `server`.

@@ -42,11 +42,12 @@ void Gallery::Allow(std::string pattern) {
     if (g_PageErrors) g_PageErrors->Allow(std::move(pattern));
 }
 
-std::vector<std::string> Gallery::WriteAll(Application& app, const std::string& folder) {
+std::vector<std::string> Gallery::WriteAll(Application& app, const std::string& folder, const std::string& prefix) {
     std::vector<std::string> failed;
     for (const std::string& name : Repeated()) failed.push_back(name + ": a second page of this name");
     std::map<std::string, std::vector<WindowImage>> sheets;
     for (const Page& page : Pages()) {
+        if (!page.name.starts_with(prefix)) continue;
         ErrorWatch errors;
         g_PageErrors = &errors;
         WindowImage picture = page.draw(app);

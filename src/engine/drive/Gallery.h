@@ -31,8 +31,9 @@ public:
     static void Allow(std::string pattern);
     /// Writes FOLDER/NAME.png for every page and FOLDER/sheet-SHEET.png for every sheet; a line for each page that
     /// could not be drawn ("NAME: not drawn"), for each name registered twice, for each that shows one flat colour and
-    /// for each error line logged while one was ("NAME: LINE").
-    static std::vector<std::string> WriteAll(Application& app, const std::string& folder);
+    /// for each error line logged while one was ("NAME: LINE"). Only the pages whose names start with `prefix`.
+    static std::vector<std::string> WriteAll(Application& app, const std::string& folder,
+                                             const std::string& prefix = {});
 };
 
 /// Registers a page at program start, from the file that draws it.

@@ -213,9 +213,17 @@ TEST_F(AllianceOverServerTest, AMembersManagementIsTheServersToRefuseAndAnAccept
     ASSERT_EQ(listed->size(), 2u);
     ASSERT_TRUE(leaderOf(*listed));
     alliances()->DemotePlayer(leaderOf(*listed));
+    const int64_t myPower = leaderOf(*listed) == (*listed)[0] ? (*listed)[1]->power() : (*listed)[0]->power();
+    int updates = 0;
+    alliances()->AllianceUpdated.Add(this, [&updates] { ++updates; });
     alliances()->KickPlayer(leaderOf(*listed));
+    alliances()->AllianceUpdated.RemoveAll(this);
     ASSERT_TRUE(cache->GetAllianceMembers(allianceId, false));
     EXPECT_EQ(cache->GetAllianceMembers(allianceId, false)->size(), 1u) << "a kick shows at once";
+    const auto& shown = alliances()->data()->alliance();
+    EXPECT_EQ(shown->memberCount(), 1);
+    EXPECT_EQ(shown->alliancePower(), myPower) << "the kicked member's power is no longer the alliance's";
+    EXPECT_EQ(updates, 1) << "the screens showing the alliance redraw";
     EXPECT_TRUE(Manager<AllianceJoinRequestsCache>("Alliances")->GetJoinRequests(false).empty());
     EXPECT_FALSE(Await(alliances()->SetJoinType(Alliance::JoinType::Now)));
     cache->ClearCache(allianceId);

@@ -225,7 +225,8 @@ TEST_F(EventsOverServerTest, RemindersComeAtAComingStartAndAnHourBeforeTheEndOfA
     ASSERT_TRUE(active);
     auto reminderOf = [&](const Ref<RegularEvent>& event) -> Ref<LocalNotification> {
         for (const auto& notification : events->GetNotificationRequests())
-            if (notification->screenToOpen == "event|" + event->eventId()) return notification;
+            if (notification->screenToOpen && notification->screenToOpen->value() == "event|" + event->eventId())
+                return notification;
         return nullptr;
     };
     const auto start = reminderOf(coming);

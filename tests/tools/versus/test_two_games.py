@@ -3,6 +3,7 @@ both load the same match through the server's relay, Bea's connection drops and 
 her kills first, and the server pays one win and one loss as the relay judged them."""
 import json
 import pathlib
+import re
 import time
 import unittest
 import urllib.error
@@ -25,6 +26,15 @@ class VersusTwoGamesTest(GamesOnOneServer):
         self.assertEqual(len(rooms), 1, "one room for the one match, the dropped seat taken again")
         self.assertEqual([seat["won"] for seat in rooms[0]["seats"]], [True, False],
                          "the host told a win and the guest a loss, which the server paid as it judged them")
+        starts = [self.match_start(player) for player in ("ann", "bea")]
+        self.assertLessEqual(abs(starts[0] - starts[1]), 100,
+                             f"both countdowns end within a tenth of a second: {starts[0]} and {starts[1]} ms")
+
+    def match_start(self, player):
+        """The wall clock's time, in milliseconds, of the frame in which the player's countdown ended."""
+        found = re.search(r"versus started at (\d+) ms", (self.root / f"{player}.log").read_text())
+        self.assertIsNotNone(found, f"{player}'s game wrote no start of the match")
+        return int(found.group(1))
 
 
     def test_closing_the_search_while_hosting_ends_the_lobby_and_no_bot_match_follows(self):

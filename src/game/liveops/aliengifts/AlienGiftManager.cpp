@@ -206,8 +206,8 @@ std::vector<Engine::Ref<LocalNotification>> AlienGiftManager::GetNotificationReq
         static_cast<double>(Engine::Calendar::gameSeconds() + Tarnwick::Core::TimeTools::GetUtcOffset()));
     return {Engine::New<LocalNotification>(NotificationType::AlienGift, localize("ID_NotificationHeadlineAlienGift"),
                                            localize("ID_NotificationDescriptionAlienGift"),
-                                           localNow.AddSeconds(static_cast<double>(seconds)), "aliengift",
-                                           std::string())};
+                                           localNow.AddSeconds(static_cast<double>(seconds)),
+                                           NavigationStrings::ShowOffers(), std::string())};
 }
 
 }  // namespace Kelvo

@@ -246,10 +246,11 @@ std::vector<Engine::Ref<LocalNotification>> CratesManager::GetNotificationReques
         const auto localize = [this](const char* id) {
             return m_Localization ? m_Localization->Localize(id) : std::string(id);
         };
-        return {Engine::New<LocalNotification>(
-            NotificationType::FreeCratesOrGold, localize("ID_NotificationHeadlineFreeCrates"),
-            localize("ID_NotificationDescriptionFreeCrates"),
-            localNow.AddSeconds(static_cast<double>(crate->timeTillNextCrate())), "crates", std::string())};
+        return {Engine::New<LocalNotification>(NotificationType::FreeCratesOrGold,
+                                               localize("ID_NotificationHeadlineFreeCrates"),
+                                               localize("ID_NotificationDescriptionFreeCrates"),
+                                               localNow.AddSeconds(static_cast<double>(crate->timeTillNextCrate())),
+                                               NavigationStrings::ShowCratesTab(), std::string())};
     }
     return {};
 }

@@ -302,7 +302,7 @@ Engine::Ref<LocalNotification> EventsManager::NotificationOf(const RegularEvent&
         NotificationType::Events, m_Localization ? m_Localization->LocalizeFormat(headline, {name}) : headline,
         Localize(message),
         now.AddSeconds(coming ? event.secondsTillStart() : event.secondsTillEnd() - kEndReminderSeconds),
-        "event|" + event.eventId(), std::string());
+        NavigationStrings::ShowEventDetails(event.eventId()), std::string());
     notification->important = coming;
     return notification;
 }

@@ -103,7 +103,7 @@ std::vector<Engine::Ref<LocalNotification>> ExchangeManager::GetNotificationRequ
         static_cast<double>(Engine::Calendar::gameSeconds() + Tarnwick::Core::TimeTools::GetUtcOffset()));
     return {Engine::New<LocalNotification>(NotificationType::FreeSpin, localize("ID_NotificationHeadlineFreeSpin"),
                                            localize("ID_NotificationDescriptionFreeSpin"), localNow.AddSeconds(seconds),
-                                           "freespin", std::string())};
+                                           NavigationStrings::ShowFreeSpin(), std::string())};
 }
 
 }  // namespace Kelvo

@@ -103,9 +103,10 @@ std::vector<Engine::Ref<LocalNotification>> FreeGoldManager::GetNotificationRequ
     const auto localize = [this](const char* id) { return m_Localization ? m_Localization->Localize(id) : id; };
     const auto localNow = Engine::DateTime::FromSeconds(
         static_cast<double>(Engine::Calendar::gameSeconds() + Tarnwick::Core::TimeTools::GetUtcOffset()));
-    return {Engine::New<LocalNotification>(
-        NotificationType::FreeCratesOrGold, localize("ID_NotificationHeadlineFreeGold"),
-        localize("ID_NotificationDescriptionFreeGold"), localNow.AddSeconds(seconds), "freegold", std::string())};
+    return {Engine::New<LocalNotification>(NotificationType::FreeCratesOrGold,
+                                           localize("ID_NotificationHeadlineFreeGold"),
+                                           localize("ID_NotificationDescriptionFreeGold"), localNow.AddSeconds(seconds),
+                                           NavigationStrings::ShowFreeGold(), std::string())};
 }
 
 }  // namespace Kelvo

@@ -332,16 +332,23 @@ Engine::Task<> OffersManager::WaitForWindows(std::string showAfter, std::string 
         token);
 }
 
+bool OffersManager::IsOfWindowType(const Engine::Object& shown, const std::string& window) {
+    // A window derived from the named one counts as it: the abyssal zone ends on a kind of the dark zone's end
+    // screen.
+    const Engine::TypeInfo* type = Engine::Types::Find(window);
+    return type ? shown.GetType().IsA(*type) : shown.GetType().fullName == window;
+}
+
 bool OffersManager::IsScreenShown(const std::string& window) const {
     const auto screen = m_GuiModule->currentScreen();
-    return screen && screen->GetType().fullName == window;
+    return screen && IsOfWindowType(*screen, window);
 }
 
 bool OffersManager::IsWindowShown(const std::string& window) const {
     if (IsScreenShown(window)) return true;
     return std::ranges::any_of(m_GuiModule->visibleDialogs, [&window](const auto& weak) {
         const auto dialog = weak.Lock();
-        return dialog && dialog->GetType().fullName == window;
+        return dialog && IsOfWindowType(*dialog, window);
     });
 }
 

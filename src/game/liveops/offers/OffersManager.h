@@ -87,6 +87,8 @@ public:
     /// The running district pack of a district, or none.
     Engine::Ref<DistrictPackOffer> GetOfferForDistrict(const CampaignDistrict& district,
                                                        CampaignMissionBase::Difficulty difficulty) const;
+    /// The shown window is of the named type or of one derived from it: the window a fired offer waits for.
+    static bool IsOfWindowType(const Engine::Object& shown, const std::string& window);
     /// The running hero offer of the highest priority whose hero would lead the mission; the one ending first among
     /// equals. None without one.
     Engine::Ref<HeroOffer> GetOfferForMission(const IMission* mission) const;

@@ -57,11 +57,12 @@ void HeroAssemblyOperationManager::ProcessPlayerData(Engine::Ref<GetKelvoDataRes
     if (reply && reply->playerData) m_Data->Load(reply->playerData->heroAssemblyData);
 }
 
-void HeroAssemblyOperationManager::ClaimGaugeRewardAction(const Engine::Ref<ElementGauge>& gauge) {
-    if (!gauge) return;
-    m_Data->ClaimGaugeRewardLocally(*gauge);
+Engine::Ref<GameReward> HeroAssemblyOperationManager::ClaimGaugeRewardAction(const Engine::Ref<ElementGauge>& gauge) {
+    if (!gauge) return nullptr;
+    auto reward = m_Data->ClaimGaugeRewardLocally(*gauge);
     m_ServerModule->BufferAction(Engine::New<ClaimHeroAssemblyElementRewardCommand>(gauge->element()));
     GaugeRewardWasClaimed.Raise();
+    return reward;
 }
 
 Engine::Ref<GameReward> HeroAssemblyOperationManager::ClaimGrandRewardAction(const Engine::Ref<ElementGauge>& gauge) {

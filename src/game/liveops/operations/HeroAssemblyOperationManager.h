@@ -44,7 +44,9 @@ public:
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
     void Dispose() override;
 
-    void ClaimGaugeRewardAction(const Engine::Ref<ElementGauge>& gauge);
+    /// The gauge's gold, for the reward dialog to grant: a reward of its own at each claim, since a reward the
+    /// dialog granted once is never granted again.
+    Engine::Ref<GameReward> ClaimGaugeRewardAction(const Engine::Ref<ElementGauge>& gauge);
     /// The cards of the chosen gauge's hero, for the reward dialog to grant.
     Engine::Ref<GameReward> ClaimGrandRewardAction(const Engine::Ref<ElementGauge>& gauge);
     void SeenOperation();

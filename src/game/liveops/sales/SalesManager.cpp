@@ -46,7 +46,9 @@ void SalesManager::Dispose() {
 }
 
 void SalesManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
-    if (reply && reply->sales) m_Data->Load(*reply->sales);
+    // A reply without the list has no sale running: a sale kept from an older reply would show prices the server
+    // no longer takes.
+    if (reply) m_Data->Load(reply->sales.value_or(std::vector<Engine::Ref<SaleDataRaw>>{}));
 }
 
 int64_t SalesManager::now() const {

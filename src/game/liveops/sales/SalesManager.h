@@ -37,7 +37,7 @@ public:
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
-    /// Takes the reply's "sales"; a reply without the list leaves the sales as they were.
+    /// Takes the reply's "sales"; a reply without the list ends every sale.
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
 
     /// The running sale with the greatest value for a bonus type, or none; a new object each call.

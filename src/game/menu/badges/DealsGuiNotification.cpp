@@ -2,6 +2,7 @@
 
 #include "game/liveops/deals/DealsManager.h"
 #include "game/menu/hub/managers/LockedGuiManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {
 
@@ -16,12 +17,16 @@ int DealsGuiNotification::GetNotifications() const {
 }
 
 void DealsGuiNotification::ConnectEvents() {
-    if (m_DealsManager) Follow(m_DealsManager->DealsUpdated);
+    if (!m_DealsManager) return;
+    Follow(m_DealsManager->DealsUpdated);
+    if (m_Gates.tutorials()) Follow(m_Gates.tutorials()->TutorialEnded);
 }
 
 void DealsGuiNotification::Dispose() {
     GuiNotification::Dispose();
-    if (m_DealsManager) Unfollow(m_DealsManager->DealsUpdated);
+    if (!m_DealsManager) return;
+    Unfollow(m_DealsManager->DealsUpdated);
+    if (m_Gates.tutorials()) Unfollow(m_Gates.tutorials()->TutorialEnded);
 }
 
 }  // namespace Kelvo

@@ -2,6 +2,7 @@
 
 #include "game/liveops/freegold/FreeGoldManager.h"
 #include "game/menu/hub/managers/LockedGuiManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {
 
@@ -18,6 +19,7 @@ void GoldStoreGuiNotification::ConnectEvents() {
     if (!m_FreeGold) return;
     Follow(m_FreeGold->Claimed);
     Follow(m_FreeGold->GoldAvailable);
+    if (m_Gates.tutorials()) Follow(m_Gates.tutorials()->TutorialEnded);
 }
 
 void GoldStoreGuiNotification::Dispose() {
@@ -25,6 +27,7 @@ void GoldStoreGuiNotification::Dispose() {
     if (!m_FreeGold) return;
     Unfollow(m_FreeGold->Claimed);
     Unfollow(m_FreeGold->GoldAvailable);
+    if (m_Gates.tutorials()) Unfollow(m_Gates.tutorials()->TutorialEnded);
 }
 
 }  // namespace Kelvo

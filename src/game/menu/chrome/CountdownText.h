@@ -5,8 +5,9 @@
 #include <vector>
 
 namespace Engine {
+class Image;
 class Text;
-}
+}  // namespace Engine
 namespace Tarnwick::Core {
 class LocalizationModule;
 }
@@ -17,8 +18,12 @@ namespace Kelvo {
 /// second in the last hour, each minute in the last day, each hour before), or when forced.
 class CountdownText {
 public:
-    void Write(Engine::Text* text, const Tarnwick::Core::LocalizationModule* localization, int32_t seconds, bool forced,
+    /// Rewrites the line when the time shown changes, or when forced; true when it wrote.
+    bool Write(Engine::Text* text, const Tarnwick::Core::LocalizationModule* localization, int32_t seconds, bool forced,
                std::string_view textId = "ID_OfferRecordEndsIn", const std::vector<std::string>& more = {});
+    /// The same, for a line that stands centred together with the icon before it.
+    void WriteBeside(Engine::Image* icon, Engine::Text* text, const Tarnwick::Core::LocalizationModule* localization,
+                     int32_t seconds, bool forced, std::string_view textId);
     /// A time in whole seconds as the line takes it.
     static int32_t Clamp(int64_t seconds);
 

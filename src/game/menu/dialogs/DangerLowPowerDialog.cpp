@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -25,24 +24,18 @@ constexpr const char* kWarningTexture = "kelvo-menu-warning-zombie-icon";
 void DangerLowPowerDialog::Describe(Engine::Type<DangerLowPowerDialog>& type) {
     using D = DangerLowPowerDialog;
     type.Name("Kelvo::DangerLowPowerDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
+        .Base<PictureNoticeDialog>()
         .Field("m_Texture", &D::m_Texture)
-        .Field("m_Description", &D::m_Description)
         .Field("m_PlayButton", &D::m_PlayButton)
         .Field("m_UpgradeHeroesButton", &D::m_UpgradeHeroesButton)
-        .Field("m_CheckBox", &D::m_CheckBox)
-        .Field("m_CloseButton", &D::m_CloseButton);
+        .Field("m_CheckBox", &D::m_CheckBox);
 }
 
-void DangerLowPowerDialog::Construct(Engine::Ref<DialogCache> dialogCache,
-                                     Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPowerManager,
+void DangerLowPowerDialog::Construct(Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPowerManager,
                                      Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
-                                     Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
                                      Engine::Optional<Engine::Ref<Menu>> menu) {
-    m_DialogCache = std::move(dialogCache);
     m_RecommendedPowerManager = std::move(recommendedPowerManager.value);
     m_ScreenCache = std::move(screenCache.value);
-    m_MenuTexturesLoader = std::move(texturesLoader.value);
     m_Menu = std::move(menu.value);
 }
 
@@ -52,18 +45,16 @@ void DangerLowPowerDialog::ShowDialog(ReturnAction returnAction) {
 }
 
 void DangerLowPowerDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
+    PictureNoticeDialog::FirstInitialize();
     if (std::exchange(m_ButtonsConnected, true)) return;
     if (m_PlayButton) m_PlayButton->onClick.Add(this, &DangerLowPowerDialog::OnPlayClicked);
     if (m_UpgradeHeroesButton) m_UpgradeHeroesButton->onClick.Add(this, &DangerLowPowerDialog::OnUpgradeHeroesClicked);
-    if (m_CloseButton) m_CloseButton->onClick.Add(this, &DangerLowPowerDialog::OnCloseClicked);
     if (m_CheckBox) m_CheckBox->Clicked.Add(this, &DangerLowPowerDialog::OnCheckBoxClicked);
 }
 
 void DangerLowPowerDialog::Initialize() {
-    GUIDialog::Initialize();
-    if (m_MenuTexturesLoader && m_Texture)
-        m_MenuTexturesLoader->SetTexture(kWarningTexture, m_LoadedTexture, *m_Texture);
+    PictureNoticeDialog::Initialize();
+    ShowPicture(kWarningTexture);
     if (m_Description && m_DialogCache && localization)
         m_Description->SetText(
             localization->LocalizeFormat("ID_YourSelectedTeamIsXPowerBelow",
@@ -102,16 +93,14 @@ void DangerLowPowerDialog::Answer(bool play) {
 
 void DangerLowPowerDialog::OnDisable() {
     m_ReturnAction = {};
-    if (m_MenuTexturesLoader && m_Texture) m_MenuTexturesLoader->SetTexture({}, m_LoadedTexture, *m_Texture);
-    GUIDialog::OnDisable();
+    PictureNoticeDialog::OnDisable();
 }
 
 void DangerLowPowerDialog::OnDestroy() {
-    GUIDialog::OnDestroy();
+    PictureNoticeDialog::OnDestroy();
     if (!m_ButtonsConnected) return;
     if (m_PlayButton) m_PlayButton->onClick.RemoveAll(this);
     if (m_UpgradeHeroesButton) m_UpgradeHeroesButton->onClick.RemoveAll(this);
-    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
     if (m_CheckBox) m_CheckBox->Clicked.RemoveAll(this);
 }
 

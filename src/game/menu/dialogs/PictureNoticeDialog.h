@@ -16,8 +16,8 @@ namespace Kelvo {
 
 class DialogCache;
 
-/// A notice with a title, a large picture, a description and a close button. It puts the picture on when it fills
-/// itself and gives it back when it hides.
+/// A notice with a title, a large picture, a description and a close button, which hides it unless a notice answers
+/// its opener. It puts the picture on when it fills itself and gives it back when it hides.
 class PictureNoticeDialog : public Tarnwick::Core::GUIDialog {
 public:
     static void Describe(Engine::Type<PictureNoticeDialog>& type);
@@ -32,6 +32,7 @@ protected:
     /// The raw image the picture goes on.
     virtual Engine::Ref<Engine::RawImage> picture() const = 0;
     void ShowPicture(const std::string& textureName);
+    virtual void OnCloseClicked();
 
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Text> m_Description;
@@ -39,8 +40,6 @@ protected:
     Engine::Ref<DialogCache> m_DialogCache;
 
 private:
-    void OnCloseClicked();
-
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_TexturesLoader;
     std::string m_LoadedTexture;
 };

@@ -29,9 +29,7 @@
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/menu/profile/name/ChangeNameDialog.h"
-#include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/energy/EnergyManager.h"
-#include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
 
@@ -60,9 +58,7 @@ void EventsScreen::Construct(Engine::Ref<RegularEvents::EventsManager> eventsMan
                              Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                              Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                             Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
-                             Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager) {
-    m_PlayerDetailManager = std::move(playerDetailManager.value);
+                             Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager) {
     m_EventsManager = std::move(eventsManager);
     m_EventCycleManager = std::move(eventCycleManager.value);
     m_GuiNotification = std::move(guiNotification);
@@ -175,10 +171,7 @@ void EventsScreen::MarkUnlockSeen() {
     if (!data->IsScreenUnlockNotification(GameMode::Event)) return;
     data->SetUnlockAsSeen(GameMode::Event, true);
     // Events rank players by name: one who never chose a name is asked for one first.
-    const auto& details = m_PlayerDetailManager ? m_PlayerDetailManager->data() : nullptr;
-    if (!details || details->changeNameCount() != 0 || !m_DialogCache || !m_ChangeNameDialog) return;
-    m_DialogCache->SetShowHintInChangeName(true);
-    if (const auto dialog = m_ChangeNameDialog->Value()) m_GuiModule->ShowDialog(dialog);
+    ChangeNameDialog::AskForFirstName(m_ChangeNameDialog);
 }
 
 void EventsScreen::SetNotifications() {

@@ -28,7 +28,6 @@ class GameModesScreen;
 class GameModesUnlockManager;
 class GuiNotification;
 class GuiNotificationManager;
-class PlayerDetailManager;
 namespace RegularEvents {
 class EventsData;
 class EventsManager;
@@ -48,8 +47,7 @@ public:
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
-                   Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager = {});
+                   Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager);
 
     /// Shows the screen on the tab `GetTabToShow` chooses.
     void ShowScreen();
@@ -102,7 +100,6 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<EventDialog>> m_EventDialog;
     Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
     Engine::Ref<Tarnwick::Core::GUIReference<ChangeNameDialog>> m_ChangeNameDialog;
     Engine::Ref<EventCycleManager> m_EventCycleManager;
     /// The events data whose rebuilds light the badges again while shown.

@@ -5,7 +5,6 @@
 #include "game/menu/chrome/unlocks/GameModePresets.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/hub/Menu.h"
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
@@ -51,14 +50,8 @@ void GameModeLockedDialog::Initialize() {
 }
 
 void GameModeLockedDialog::GoToCampaign() {
-    if (!m_CampaignMission) return;
-    if (m_SelectCampaignManager) m_SelectCampaignManager->SelectCampaign(m_CampaignMission, false);
-    if (m_ShortcutLocationManager) m_ShortcutLocationManager->SetSearchingForNothing();
-    if (m_DialogCache)
-        m_DialogCache->HideAllUnImportantDialogues();
-    else
-        m_GuiModule->HideAllDialogs();
-    if (m_Menu) m_Menu->ShowScreenNamed("Kelvo::CampaignScreen");
+    m_Lead.menu = m_Menu;
+    m_Lead.GoTo(m_CampaignMission, *m_GuiModule);
 }
 
 }  // namespace Kelvo

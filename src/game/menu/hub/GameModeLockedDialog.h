@@ -1,12 +1,8 @@
 #pragma once
+#include "game/menu/hub/CampaignLead.h"
 #include "game/menu/hub/GameModeDialog.h"
 
 namespace Kelvo {
-
-class CampaignMission;
-class DialogCache;
-class SelectCampaignManager;
-class ShortcutLocationManager;
 
 /// Says which campaign mission opens a locked mode, or a locked feature that names its own texts, and leads to
 /// that mission on the campaign map. The asker sets the unlock manager's dialog values first.
@@ -23,9 +19,10 @@ public:
     void Construct(Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager,
                    Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
-        m_ShortcutLocationManager = std::move(shortcutLocationManager.value);
-        m_SelectCampaignManager = std::move(selectCampaignManager.value);
-        m_DialogCache = std::move(dialogCache.value);
+        m_Lead = {std::move(selectCampaignManager.value),
+                  std::move(shortcutLocationManager.value),
+                  std::move(dialogCache.value),
+                  {}};
     }
     const Engine::Ref<CampaignMission>& campaignMission() const { return m_CampaignMission; }
     /// Takes the player to the mission on the campaign map.
@@ -41,9 +38,7 @@ private:
     Engine::Ref<Engine::Text> m_CompleteDescriptionText;
     Engine::Ref<Engine::Button> m_GoToCampaignButton;
     Engine::Ref<CampaignMission> m_CampaignMission;
-    Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
-    Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
-    Engine::Ref<DialogCache> m_DialogCache;
+    CampaignLead m_Lead;
 };
 
 }  // namespace Kelvo

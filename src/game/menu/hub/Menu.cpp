@@ -15,6 +15,7 @@
 #include "game/menu/events/EventsScreen.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/hub/GameModesScreen.h"
+#include "game/menu/notifications/NavigationStrings.h"
 #include "game/menu/notifications/NotificationManager.h"
 #include "game/menu/notifications/NotificationSetupDenied.h"
 #include "game/menu/profile/ProfileDialog.h"
@@ -186,49 +187,50 @@ void Menu::OpenScreenForKey(const std::string& screenData) {
     const std::string key = screenData.substr(0, bar);
     const std::string argument = bar == std::string::npos ? std::string() : screenData.substr(bar + 1);
     Engine::Log::Info("OpenCorrectScreen {}", key);
+    using N = NavigationStrings;
     const auto locked = [this](bool (GameModesUnlockManager::*lock)() const) {
         return !m_GameModesUnlockManager || (m_GameModesUnlockManager.get()->*lock)();
     };
-    if (key == "dailytasks") {
+    if (key == N::tasksScreenDailyTasksTab) {
         if (const auto tasks = FindScreen(kTasksScreen).As<TasksScreen>())
             tasks->ShowDailyTasksAfterDownload().Forget();
         else
             ShowScreenNamed(kTasksScreen);
-    } else if (key == "raids") {
+    } else if (key == N::raidsScreen) {
         if (locked(&GameModesUnlockManager::isRaidsLocked))
             Engine::Log::Info("OpenCorrectScreen Raids are locked ATM.");
         else
             ShowScreenNamed(kRaidScreen);
-    } else if (key == "freespin" || key == "aliengift" || key == "freegold" || key == "crates") {
+    } else if (key == N::freeSpin || key == N::alienGift || key == N::freeGold || key == N::shopScreenCrateTab) {
         ShowShopFor(key);
-    } else if (key == "holidayarena") {
+    } else if (key == N::holidayArenaScreen) {
         if (locked(&GameModesUnlockManager::isEventsLocked) || !m_HolidayArenaManager ||
             !m_HolidayArenaManager->data()->isHolidayArenaActive())
             Engine::Log::Info("OpenCorrectScreen Regular events are locked or Holiday Arena is not active ATM.");
         else
             ShowScreenNamed(kHolidayArenaScreen);
-    } else if (key == "powerfight") {
+    } else if (key == N::powerFight) {
         if (!m_PowerFight || !m_PowerFight->isInAlliance())
             Engine::Log::Info("Power Fight not available, because player is not in Alliance.");
         else
             ShowScreenNamed(kPowerFightScreen);
-    } else if (key == "darkzone") {
+    } else if (key == N::darkZoneScreen) {
         if (locked(&GameModesUnlockManager::isDarkZoneLocked))
             Engine::Log::Info("OpenCorrectScreen Dark Zone is locked ATM.");
         else
             ShowScreenNamed(kDarkZoneScreen);
-    } else if (key == "heroes") {
+    } else if (key == N::selectHeroesScreen) {
         ShowScreenNamed(kHeroSelectScreen);
-    } else if (key == "campaign") {
+    } else if (key == N::missionScreen) {
         ShowScreenNamed(kCampaignScreen);
-    } else if (key == "dailyops") {
+    } else if (key == N::dailyOpsScreen) {
         if (locked(&GameModesUnlockManager::isDailyOpsLocked))
             Engine::Log::Info("OpenCorrectScreen Daily Ops are locked ATM.");
         else
             ShowScreenNamed(kDailyOpsScreen);
-    } else if (key == "inbox") {
+    } else if (key == N::profileDialogInboxTab) {
         if (const auto dialog = Reference<ProfileDialog>()->Value()) dialog->ShowDialog(ProfileDialog::kInboxTab);
-    } else if (key == "event") {
+    } else if (key == N::eventScreen) {
         if (locked(&GameModesUnlockManager::isEventsLocked)) {
             Engine::Log::Info("OpenCorrectScreen Regular events are locked ATM.");
         } else {
@@ -279,11 +281,11 @@ void Menu::ShowScreenNamed(std::string_view className) {
 void Menu::ShowShopFor(const std::string& key) {
     const auto shop = FindScreen(kShopScreen).As<ShopScreen>();
     if (!shop) return ShowScreenNamed(kShopScreen);
-    if (key == "freespin")
+    if (key == NavigationStrings::freeSpin)
         shop->ShowExchangeShop(ShopAccessFrom::Rest);
-    else if (key == "aliengift")
+    else if (key == NavigationStrings::alienGift)
         shop->ShowOffersShop(ShopAccessFrom::Rest);
-    else if (key == "freegold")
+    else if (key == NavigationStrings::freeGold)
         shop->ShowGoldShop(ShopAccessFrom::Rest);
     else
         shop->ShowCrateShop(ShopAccessFrom::Rest);

@@ -4,6 +4,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Object.h"
 #include "engine/core/Type.h"
+#include "game/menu/notifications/NavigationStrings.h"
 #include "game/menu/notifications/NotificationType.h"
 
 namespace Kelvo {
@@ -13,7 +14,7 @@ class LocalNotification : public Engine::Object {
 public:
     static void Describe(Engine::Type<LocalNotification>& type) { type.Name("Kelvo::LocalNotification"); }
     LocalNotification(NotificationType type, std::string headline, std::string message, Engine::DateTime displayTime,
-                      std::string screenToOpen, std::string extraData)
+                      Engine::Ref<INavigationString> screenToOpen, std::string extraData)
         : type(type),
           headline(std::move(headline)),
           message(std::move(message)),
@@ -26,8 +27,8 @@ public:
     std::string message;
     /// On the device's local clock.
     Engine::DateTime displayTime;
-    /// Empty: the game opens where it would anyway.
-    std::string screenToOpen;
+    /// None: the game opens where it would anyway.
+    Engine::Ref<INavigationString> screenToOpen;
     std::string extraData;
     /// Shown even when the player keeps the reminders quiet.
     bool important = false;

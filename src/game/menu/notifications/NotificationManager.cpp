@@ -170,11 +170,12 @@ void NotificationManager::Schedule(const std::vector<Engine::Ref<LocalNotificati
         if (ordinary >= m_MaximumNormalNotifications && !request->important) continue;
         if (!request->important) ++ordinary;
         schedule(++id, DeliveryTime(request->displayTime), request->headline, request->message,
-                 {{"screen", request->screenToOpen}, {"data", request->extraData}});
+                 {{"screen", request->screenToOpen ? request->screenToOpen->value() : std::string()},
+                  {"data", request->extraData}});
     }
     if (m_SendTest)
         schedule(kTestNotificationId, localNow.AddSeconds(30), "Title", "Test ",
-                 {{"screen", "campaign"}, {"data", ""}});
+                 {{"screen", NavigationStrings::missionScreen}, {"data", ""}});
 }
 
 void NotificationManager::Dispose() {

@@ -37,7 +37,7 @@ using Tarnwick::Core::NumberFormatting;
 void OfferPackDialog::Describe(Engine::Type<OfferPackDialog>& type) {
     using D = OfferPackDialog;
     type.Name("Kelvo::OfferPackDialog")
-        .Base<GuiDialogLaterClose>()
+        .Base<OfferSellingDialog>()
         .Field("m_Look", &D::m_Look)
         .Field("m_Title", &D::m_Title)
         .Field("m_OfferImage", &D::m_OfferImage)
@@ -64,30 +64,23 @@ void OfferPackDialog::Describe(Engine::Type<OfferPackDialog>& type) {
 }
 
 void OfferPackDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                                Engine::Ref<DialogCache> dialogCache, Engine::Ref<Offers::OffersManager> offersManager,
-                                Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
                                 Engine::Optional<Engine::Ref<Wallet>> wallet,
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                 Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                                Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader) {
-    m_SoundsManager = std::move(soundsManager.value);
     m_MenuTexturesLoader = std::move(texturesLoader.value);
     m_Pool = std::move(pool.value);
-    m_DialogCache = std::move(dialogCache);
-    m_OffersManager = std::move(offersManager);
-    m_KelvoIapManager = std::move(iapManager.value);
     m_Buying = OfferBuying(menu.value, std::move(wallet.value), std::move(confirmDialog.value));
 }
 
 void OfferPackDialog::FirstInitialize() {
-    GuiDialogLaterClose::FirstInitialize();
+    OfferSellingDialog::FirstInitialize();
     if (m_BuyButton) m_BuyButton->onClick.Add(this, &OfferPackDialog::OnBuyClicked);
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &OfferPackDialog::OnCloseClicked);
 }
 
 void OfferPackDialog::Initialize() {
-    GuiDialogLaterClose::Initialize();
+    OfferSellingDialog::Initialize();
     m_Offer = m_DialogCache->offer();
     if (!m_Offer) return;
     m_Rewards.clear();
@@ -121,7 +114,7 @@ void OfferPackDialog::Initialize() {
 }
 
 void OfferPackDialog::Show() {
-    GuiDialogLaterClose::Show();
+    OfferSellingDialog::Show();
     if (m_SoundsManager && m_ShowUpSound) m_SoundsManager->PlayMenuSound(m_ShowUpSound, false, 0);
     EnableButtonAfter(m_BottomCanvasGroup, m_DialogCache->showCloseButtonInstantForOffer());
 }
@@ -143,7 +136,7 @@ void OfferPackDialog::OnTextureReady(std::string textureId) {
 }
 
 void OfferPackDialog::ConnectEvents() {
-    GuiDialogLaterClose::ConnectEvents();
+    OfferSellingDialog::ConnectEvents();
     if (m_KelvoIapManager) m_KelvoIapManager->PricesUpdated.Add(this, &OfferPackDialog::OnPricesUpdated);
     if (m_MenuTexturesLoader) m_MenuTexturesLoader->TextureReadyToShow.Add(this, &OfferPackDialog::OnTextureReady);
 }
@@ -151,7 +144,7 @@ void OfferPackDialog::ConnectEvents() {
 void OfferPackDialog::DisconnectEvents() {
     if (m_KelvoIapManager) m_KelvoIapManager->PricesUpdated.Remove(this, &OfferPackDialog::OnPricesUpdated);
     if (m_MenuTexturesLoader) m_MenuTexturesLoader->TextureReadyToShow.Remove(this, &OfferPackDialog::OnTextureReady);
-    GuiDialogLaterClose::DisconnectEvents();
+    OfferSellingDialog::DisconnectEvents();
 }
 
 void OfferPackDialog::OnPricesUpdated(bool) { InitializeButton(); }
@@ -189,7 +182,7 @@ void OfferPackDialog::OnCloseClicked() {
 }
 
 void OfferPackDialog::OnDisable() {
-    GuiDialogLaterClose::OnDisable();
+    OfferSellingDialog::OnDisable();
     if (m_PooledGrid) m_PooledGrid->MakeEmpty();
     if (m_MenuTexturesLoader && m_OfferImage && m_Loading)
         m_MenuTexturesLoader->SetRemoteTexture({}, m_LoadedTexture, *m_OfferImage, *m_Loading);

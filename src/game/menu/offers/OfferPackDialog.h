@@ -5,7 +5,7 @@
 #include "engine/ui/WidgetNames.h"
 #include "game/menu/offers/OfferBuying.h"
 #include "game/menu/offers/OfferCountdown.h"
-#include "game/menu/shop/GuiDialogLaterClose.h"
+#include "game/menu/offers/OfferSellingDialog.h"
 
 namespace Tarnwick::Core {
 class GUIMenu;
@@ -33,16 +33,13 @@ class OffersManager;
 /// An offer that has no dialog of its own: a pack of rewards with its title, description, value, price, countdown
 /// and buy button. Opened by a trigger its close control appears only after the configured delay; opened from the
 /// shop at once.
-class OfferPackDialog : public GuiDialogLaterClose {
+class OfferPackDialog : public OfferSellingDialog {
 public:
     static void Describe(Engine::Type<OfferPackDialog>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool, Engine::Ref<DialogCache> dialogCache,
-                   Engine::Ref<Offers::OffersManager> offersManager,
-                   Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                    Engine::Optional<Engine::Ref<Wallet>> wallet,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader);
 
     const Engine::Ref<Offers::Offer>& offer() const { return m_Offer; }
@@ -100,10 +97,6 @@ private:
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_ShowUpSound;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
-    Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<Offers::OffersManager> m_OffersManager;
-    Engine::Ref<KelvoIAPManager> m_KelvoIapManager;
-    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_MenuTexturesLoader;
     std::string m_LoadedTexture;
     OfferBuying m_Buying;

@@ -15,7 +15,12 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/server/consent/GdprConsent.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/hub/GameModeLockedDialog.h"
+#include "game/menu/hub/Menu.h"
+#include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/hub/managers/LockedGuiManager.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/profile/accounts/AccountsDialog.h"
 #include "game/menu/profile/accounts/ServiceConnectGuiManager.h"
@@ -25,11 +30,16 @@
 #include "game/menu/profile/xp/PlayerXpDialog.h"
 #include "game/menu/shop/vip/VipInfoDialog.h"
 #include "game/menu/support/HelpShiftManager.h"
+#include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/data/core/PortraitsData.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/vip/VipManager.h"
+#include "game/social/alliances/gui/AllianceSearchScreen.h"
+#include "game/social/alliances/manager/AllianceManager.h"
+#include "game/social/alliances/members/AlliancePlayersCache.h"
+#include "game/social/alliances/profile/AllianceInProfileRecord.h"
 #include "game/start/consent/GDPRExtensions.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
@@ -64,6 +74,10 @@ void ProfileTab::Describe(Engine::Type<ProfileTab>& type) {
         .Field("m_AchievementsText", &T::m_AchievementsText)
         .Field("m_GooglePlayIcon", &T::m_GooglePlayIcon)
         .Field("m_GameCenterIcon", &T::m_GameCenterIcon)
+        .Field("m_NotInAlliance", &T::m_NotInAlliance)
+        .Field("m_SearchAlliancesButton", &T::m_SearchAlliancesButton)
+        .Field("m_InAlliance", &T::m_InAlliance)
+        .Field("m_SocialLinksGui", &T::m_SocialLinksGui)
         .Field("m_AccountsButton", &T::m_AccountsButton)
         .Field("m_SupportNotification", &T::m_SupportNotification);
 }
@@ -76,7 +90,13 @@ void ProfileTab::Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
                            Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager,
                            Engine::Optional<Engine::Ref<Achievements::AchievementsManager>> achievementsManager,
                            Engine::Optional<Engine::Ref<ServiceConnectGuiManager>> serviceConnectGuiManager,
-                           Engine::Optional<Engine::Ref<Tarnwick::Core::IGDPRModule>> gdprModule) {
+                           Engine::Optional<Engine::Ref<Tarnwick::Core::IGDPRModule>> gdprModule,
+                           Engine::Optional<Engine::Ref<Alliances::AllianceManager>> allianceManager,
+                           Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
+                           Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager) {
+    m_AllianceManager = std::move(allianceManager.value);
+    m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
+    m_LockedGuiManager = std::move(lockedGuiManager.value);
     m_AchievementsManager = std::move(achievementsManager.value);
     m_ServiceConnectGuiManager = std::move(serviceConnectGuiManager.value);
     m_GdprModule = std::move(gdprModule.value);
@@ -91,6 +111,8 @@ void ProfileTab::Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
     m_ChangeNameDialog = menu.value->Reference<ChangeNameDialog>();
     m_VipInfoDialog = menu.value->Reference<VipInfoDialog>();
     m_PlayerXpDialog = menu.value->Reference<PlayerXpDialog>();
+    m_AllianceSearchScreen = menu.value->Reference<AllianceSearchScreen>();
+    m_GameModeLockedDialog = menu.value->Reference<GameModeLockedDialog>();
 }
 
 std::vector<float> ProfileTab::StripePositions(float width) {
@@ -112,6 +134,8 @@ void ProfileTab::FirstInitialize() {
     if (m_VipButton) m_VipButton->onClick.Add(this, &ProfileTab::OnVip);
     if (m_AccountsButton) m_AccountsButton->onClick.Add(this, &ProfileTab::OnAccounts);
     if (m_AchievementsButton) m_AchievementsButton->onClick.Add(this, &ProfileTab::OnAchievements);
+    if (m_SearchAlliancesButton) m_SearchAlliancesButton->onClick.Add(this, &ProfileTab::OnSearchAlliances);
+    if (m_SocialLinksGui) m_SocialLinksGui->FirstInitialize();
     // This build's games service is Play Games.
     if (m_GameCenterIcon) m_GameCenterIcon->SetActive(false);
     if (m_GooglePlayIcon) m_GooglePlayIcon->SetActive(true);
@@ -125,7 +149,9 @@ void ProfileTab::Initialize() {
     ShowPlayerLevel();
     ShowVip();
     ShowAchievements();
+    ShowAlliance();
     ShowSupportBadge();
+    ShowSocialLinks();
 }
 
 void ProfileTab::ShowPortrait() {
@@ -282,7 +308,49 @@ Engine::Task<> ProfileTab::ConnectGamesService(std::string providerId) {
     if (co_await m_ServiceConnectGuiManager->OnServiceConnectClicked(std::move(providerId))) ShowAchievements();
 }
 
+void ProfileTab::ShowAlliance() {
+    const auto alliance = m_AllianceManager && m_AllianceManager->isInAlliance() ? m_AllianceManager->data()->alliance()
+                                                                                 : Engine::Ref<Alliances::Alliance>();
+    if (m_InAlliance) {
+        m_InAlliance->gameObject().SetActive(static_cast<bool>(alliance));
+        if (alliance) m_InAlliance->Initialize(alliance);
+    }
+    if (m_NotInAlliance) m_NotInAlliance->SetActive(!alliance);
+}
+
+void ProfileTab::ShowSocialLinks() {
+    // Without the lock rules, as in a test's scene, the row stays as the window was made.
+    if (m_SocialLinksGui && m_LockedGuiManager)
+        m_SocialLinksGui->gameObject().SetActive(!m_LockedGuiManager->areSocialLinksLocked());
+}
+
+void ProfileTab::OnSearchAlliances() {
+    if (m_GameModesUnlockManager && m_GameModesUnlockManager->isAllianceLocked()) {
+        const auto dialog = m_GameModeLockedDialog ? m_GameModeLockedDialog->Value() : nullptr;
+        if (!dialog) return;
+        m_GameModesUnlockManager->requestedGameMode = GameModesGui::GameMode::Alliance;
+        m_GameModesUnlockManager->overrideLocalizations = false;
+        m_GuiModule->ShowDialog(dialog);
+        return;
+    }
+    m_GuiModule->HideAllDialogs();
+    ShowAllianceSearch().Forget();
+}
+
+Engine::Task<> ProfileTab::ShowAllianceSearch() {
+    const auto screen = m_AllianceSearchScreen ? m_AllianceSearchScreen->Value() : nullptr;
+    if (!screen || m_GuiModule->currentScreen() == screen.As<Tarnwick::Core::GUIScreen>()) co_return;
+    // A screen whose pictures cannot be had is not shown.
+    if (co_await screen->PreDownloadGuiAssets()) m_GuiModule->ShowScreen(screen);
+}
+
+void ProfileTab::OnDisable() {
+    GUIDialogTab::OnDisable();
+    if (m_InAlliance) m_InAlliance->BeforeHide();
+}
+
 void ProfileTab::OnDestroy() {
+    if (m_SearchAlliancesButton) m_SearchAlliancesButton->onClick.RemoveAll(this);
     if (m_AchievementsButton) m_AchievementsButton->onClick.RemoveAll(this);
     if (m_AccountsButton) m_AccountsButton->onClick.RemoveAll(this);
     if (m_VipButton) m_VipButton->onClick.RemoveAll(this);

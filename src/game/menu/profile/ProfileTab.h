@@ -25,6 +25,9 @@ class IGDPRModule;
 namespace Kelvo::HelpShift {
 class HelpShiftManager;
 }
+namespace Kelvo::Alliances {
+class AllianceManager;
+}
 namespace Kelvo::Achievements {
 class AchievementsManager;
 }
@@ -32,20 +35,27 @@ class AchievementsManager;
 namespace Kelvo {
 
 class AccountsDialog;
+class AllianceInProfileRecord;
+class AllianceSearchScreen;
 class ChangeNameDialog;
 class ChangePortraitDialog;
 class DialogCache;
+class GameModeLockedDialog;
+class GameModesUnlockManager;
+class LockedGuiManager;
 class PlayerDetailManager;
 class PlayerManager;
 class PlayerXpDialog;
 class ServiceConnectGuiManager;
+class SocialLinksGui;
 class VipInfoDialog;
 class VipManager;
 
 /// The profile page of the player's own profile: the portrait and the name, each with the dialog that changes it,
 /// the player level with its experience (which opens what the level is), the VIP level with its points (which opens
 /// what each level gives), the platform achievements with how many are completed, the accounts and the support desk
-/// (whose button opens it by itself) with the count of its unread answers.
+/// (whose button opens it by itself) with the count of its unread answers. Below them the player's alliance, which
+/// opens its screen, or the way to find one, and the row of the game's pages on the social networks.
 class ProfileTab : public Tarnwick::Core::GUIDialogTab {
 public:
     static void Describe(Engine::Type<ProfileTab>& type);
@@ -56,7 +66,10 @@ public:
                    Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager = {},
                    Engine::Optional<Engine::Ref<Achievements::AchievementsManager>> achievementsManager = {},
                    Engine::Optional<Engine::Ref<ServiceConnectGuiManager>> serviceConnectGuiManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::IGDPRModule>> gdprModule = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::IGDPRModule>> gdprModule = {},
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> allianceManager = {},
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager = {},
+                   Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager = {});
 
     /// The width of one stripe over a full bar, and what the bar's ends keep free.
     static constexpr float kStripeWidth = 41.f;
@@ -75,6 +88,7 @@ protected:
     void Initialize() override;
     void ConnectEvents() override;
     void DisconnectEvents() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -98,6 +112,10 @@ private:
     void ShowAchievements();
     void OnAchievements();
     Engine::Task<> ConnectGamesService(std::string providerId);
+    void ShowAlliance();
+    void ShowSocialLinks();
+    void OnSearchAlliances();
+    Engine::Task<> ShowAllianceSearch();
 
     Engine::Ref<Engine::Button> m_ChangeAvatarButton;
     Engine::Ref<Engine::Image> m_HeroImage;
@@ -121,6 +139,10 @@ private:
     Engine::Ref<Engine::Text> m_AchievementsText;
     Engine::Ref<Engine::GameObject> m_GooglePlayIcon;
     Engine::Ref<Engine::GameObject> m_GameCenterIcon;
+    Engine::Ref<Engine::GameObject> m_NotInAlliance;
+    Engine::Ref<Engine::Button> m_SearchAlliancesButton;
+    Engine::Ref<AllianceInProfileRecord> m_InAlliance;
+    Engine::Ref<SocialLinksGui> m_SocialLinksGui;
     Engine::Ref<Engine::Button> m_AccountsButton;
     Engine::Ref<Engine::GameObject> m_SupportNotification;
 
@@ -133,6 +155,11 @@ private:
     Engine::Ref<Achievements::AchievementsManager> m_AchievementsManager;
     Engine::Ref<ServiceConnectGuiManager> m_ServiceConnectGuiManager;
     Engine::Ref<Tarnwick::Core::IGDPRModule> m_GdprModule;
+    Engine::Ref<Alliances::AllianceManager> m_AllianceManager;
+    Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
+    Engine::Ref<LockedGuiManager> m_LockedGuiManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_AllianceSearchScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<GameModeLockedDialog>> m_GameModeLockedDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ChangePortraitDialog>> m_ChangePortraitDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ChangeNameDialog>> m_ChangeNameDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<VipInfoDialog>> m_VipInfoDialog;

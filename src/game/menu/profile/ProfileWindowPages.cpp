@@ -1,3 +1,4 @@
+#include "game/social/alliances/gallery/AllianceGallerySteps.h"
 #include "game/start/gallery/WindowPage.h"
 
 // The gallery's pages of the player's own windows, reached from the header and the settings as a returning player
@@ -12,8 +13,18 @@ constexpr const char* kGiftCode =
 
 constexpr const char* kProfile = "tap HeaderWidget.m_ProfileButton\nwait ProfileDialog\npass 1s\n";
 
+/// The player joins an alliance of generated members, with the social pages open from the first mission, and comes
+/// back to the hub for the profile; after the page the alliance is left and both go back as they were.
+const std::string kProfileInAlliance =
+    std::string("sheet BottomButtonsConfig socialButtons value 1\n") + AllianceGallerySteps::kOpen +
+    AllianceGallerySteps::kJoin + "back\nwait GameModesScreen\npass 1s\n" + kProfile +
+    "wait \"Online 2/5\" 10s\npass 1s\n---\ntap ProfileDialog.m_CloseButton\npass 1s\ntap \"ALLIANCE\"\n"
+    "wait AllianceScreen\npass 1s\n" +
+    AllianceGallerySteps::kLeave + AllianceGallerySteps::kClose + "sheet BottomButtonsConfig socialButtons value 6\n";
+
 const WindowPageRegistration g_ProfilePages[] = {
     {"window-profile", "windows-menu", kProfile},
+    {"window-profile-alliance", "windows-menu", kProfileInAlliance, WindowPage::From::Start},
     // Each message is opened before the page ends, so the header's badge stays off for the pages after.
     {"window-profile-inbox", "windows-menu",
      std::string("server message \"Supplies from HQ\" Hard:50\npass 9s\n") + kProfile +

@@ -31,6 +31,8 @@ const WindowPageRegistration g_ShopPages[] = {
      Then(std::string(kPay) + "tap \"Decline\"\nwait PurchaseFailedDialog\npass 1s\n" + kOpenTabs)},
     {"window-shop-offers", "windows-menu", Then("tap \"OFFERS\"\npass 1s\n")},
     {"window-shop-stores", "windows-menu", Then("tap \"STORES\"\npass 1s\n")},
+    {"window-store-locked", "windows-menu",
+     Then("tap \"STORES\"\npass 1s\ntap \"After the events unlock\"\nwait StoreLockedDialog\npass 1s\n")},
     {"window-store-dialog", "windows-menu", Then(kStore)},
     {"window-store-confirm", "windows-menu", Then(std::string(kStore) + kConfirm)},
     {"window-store-restock", "windows-menu",

@@ -158,6 +158,8 @@ void TasksScreen::OpenTab(int index) { OpenTabAfterDownload(index).Forget(); }
 Engine::Task<> TasksScreen::OpenTabAfterDownload(int index) {
     bool ready = true;
     if (index == Calendars && m_CalendarsManager) ready = co_await m_CalendarsManager->PreDownloadGuiAssets();
+    if (index == DailyTasks)
+        if (const auto tab = dailyTasksTab()) ready = co_await tab->PreDownloadGuiAssets();
     if (index == Operations && m_HeroAssemblyOperationManager)
         ready = co_await m_HeroAssemblyOperationManager->PreDownloadGuiAssets();
     if (ready && !destroyed()) GUIScreenWithTabs::OpenTab(index);

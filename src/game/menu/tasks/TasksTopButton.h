@@ -10,7 +10,6 @@ public:
     static void Describe(Engine::Type<TasksTopButton>& type) {
         type.Name("Kelvo::TasksTopButton").Base<EventsScreenTopButton>();
     }
-    void AnimateShow(float duration);
 };
 
 }  // namespace Kelvo

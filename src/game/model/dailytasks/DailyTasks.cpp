@@ -10,6 +10,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/module/ServerModule.h"
 #include "game/menu/notifications/LocalNotification.h"
+#include "game/menu/notifications/NavigationStrings.h"
 #include "game/menu/notifications/NotificationManager.h"
 #include "game/model/dailytasks/DailyTask.h"
 #include "game/model/dailytasks/DailyTasksFactory.h"
@@ -160,10 +161,11 @@ std::vector<Engine::Ref<LocalNotification>> DailyTasks::GetNotificationRequests(
                 Engine::DateTime::FromSeconds(static_cast<double>(Engine::Calendar::gameMilliseconds()) / 1000.0 +
                                               Tarnwick::Core::TimeTools::GetUtcOffset());
             const auto key = [this](const char* id) { return m_Localization ? m_Localization->Localize(id) : id; };
-            return {Engine::New<LocalNotification>(
-                NotificationType::DailyTaskLoginReward, key("ID_NotificationHeadlineLoginReward"),
-                key("ID_NotificationDescriptionLoginReward"),
-                localNow.AddSeconds((task->target() - minuteOfDay) * 60.0), "dailytasks", std::string())};
+            return {Engine::New<LocalNotification>(NotificationType::DailyTaskLoginReward,
+                                                   key("ID_NotificationHeadlineLoginReward"),
+                                                   key("ID_NotificationDescriptionLoginReward"),
+                                                   localNow.AddSeconds((task->target() - minuteOfDay) * 60.0),
+                                                   NavigationStrings::ShowDailyTasksScreen(), std::string())};
         }
     }
     return {};

@@ -137,8 +137,8 @@ std::vector<Engine::Ref<LocalNotification>> EnergyManager::GetNotificationReques
         static_cast<double>(Engine::Calendar::gameSeconds() + Tarnwick::Core::TimeTools::GetUtcOffset()));
     const Engine::DateTime displayTime = localNow.AddSeconds(m_Data->remainingTimeTillFullRecharge());
     return {Engine::New<LocalNotification>(NotificationType::FullEnergy, Localize("ID_NotificationHeadlineFullEnergy"),
-                                           Localize("ID_NotificationDescriptionFullEnergy"), displayTime, "campaign",
-                                           std::string())};
+                                           Localize("ID_NotificationDescriptionFullEnergy"), displayTime,
+                                           NavigationStrings::ShowCampaignScreen(), std::string())};
 }
 
 }  // namespace Kelvo

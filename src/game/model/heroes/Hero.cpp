@@ -608,6 +608,10 @@ void Hero::ResetDogTags() { data().ResetUsedDogTags(m_Id); }
 void Hero::SpendTitanStamina() { data().IncreaseUsedTitanStamina(m_Id); }
 void Hero::ResetTitanStamina() { data().ResetUsedTitanStamina(m_Id); }
 
+float Hero::GetShotDamageMultiplier(GameModesGui::GameMode mode) const {
+    return m_Items.ascension ? ascension().owner().power().GetShotDamageMultiplier(mode) : 1.0f;
+}
+
 float Hero::GetShotDamage(const IMission* mission) const {
     const auto mode = DamageModeOf(mission);
     return mode ? ascension().owner().power().GetShotDamage(*mode) : weaponItem().shotDamage();

@@ -40,6 +40,9 @@ class IItem;
 class HeroSkillPointsManager;
 class Wallet;
 enum class TransactionTag : int32_t;
+namespace GameModesGui {
+enum class GameMode : int32_t;
+}
 
 /// One hero of the player's roster. It joins its configuration row, the shared level and tier tables, its look, the
 /// player's record of it and its items, and answers what other features ask about a hero. Everything but the items,
@@ -136,6 +139,8 @@ public:
     /// One shot's damage in a mission: the weapon's shot, raised by the damage bonus of the mission's mode; a
     /// mission of no such mode, or none, gives the weapon's shot.
     float GetShotDamage(const IMission* mission) const;
+    /// The damage bonus the running events give the hero in a mode; 1 for none, and for a hero without items.
+    float GetShotDamageMultiplier(GameModesGui::GameMode mode) const;
     IArmorItem& armorItem() const { return Required(m_Items.armor, "the hero's armor"); }
     IAbilityItem& abilityItem() const { return Required(m_Items.ability, "the hero's ability"); }
     AscensionItem& ascension() const { return Required(m_Items.ascension, "the hero's ascension"); }

@@ -90,9 +90,10 @@ std::vector<Engine::Ref<LocalNotification>> HeroSkillPointsManager::GetNotificat
         static_cast<double>(std::time(nullptr) + Tarnwick::Core::TimeTools::GetUtcOffset()));
     const Engine::DateTime displayTime =
         localNow.AddSeconds(static_cast<double>(m_Data->remainingTimeToFullRecharge()));
-    return {Engine::New<LocalNotification>(
-        NotificationType::FullSkillPoints, Localize("ID_NotificationHeadlineFullSkillPoints"),
-        Localize("ID_NotificationDescriptionFullSkillPoints"), displayTime, kHeroesScreen, std::string())};
+    return {Engine::New<LocalNotification>(NotificationType::FullSkillPoints,
+                                           Localize("ID_NotificationHeadlineFullSkillPoints"),
+                                           Localize("ID_NotificationDescriptionFullSkillPoints"), displayTime,
+                                           NavigationStrings::ShowHeroesScreen(), std::string())};
 }
 
 void HeroSkillPointsManager::BuySkillPointsPack(int32_t price, const std::optional<std::string>& saleId) {

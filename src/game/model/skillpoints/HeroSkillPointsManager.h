@@ -34,8 +34,6 @@ public:
         type.Name("Kelvo::HeroSkillPointsManager").Base<Tarnwick::Core::GameManager>().Interface<IKelvoDataManager>();
     }
     static constexpr const char* kAdPlacement = "Skill_Points_Refill";
-    /// Where the notification takes the player: the heroes screen.
-    static constexpr const char* kHeroesScreen = "heroes";
 
     void Construct(Engine::Ref<PlayerManager> playerManager,
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,

@@ -10,6 +10,7 @@
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/inbox/InboxManager.h"
 #include "game/menu/notifications/LocalNotification.h"
+#include "game/menu/notifications/NavigationStrings.h"
 #include "game/menu/notifications/NotificationManager.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/parsing/ConfigParsing.h"
@@ -73,7 +74,8 @@ std::vector<Engine::Ref<LocalNotification>> HolidayArenaManager::GetNotification
         m_Localization ? m_Localization->LocalizeFormat("ID_NotificationHeadlineHolidayArenaEnd", {name})
                        : std::string(),
         m_Localization ? m_Localization->Localize("ID_NotificationDescriptionHolidayArenaEnd") : std::string(),
-        localNow.AddSeconds(static_cast<double>(remaining - kDay)), "holidayarena", std::string());
+        localNow.AddSeconds(static_cast<double>(remaining - kDay)), NavigationStrings::ShowHolidayArenaScreen(),
+        std::string());
     reminder->important = true;
     return {reminder};
 }

@@ -6,6 +6,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/notifications/LocalNotification.h"
+#include "game/menu/notifications/NavigationStrings.h"
 #include "game/menu/notifications/NotificationManager.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/records/core/DatabasePlayerData.h"
@@ -123,10 +124,10 @@ std::vector<Engine::Ref<LocalNotification>> RaidManager::GetNotificationRequests
             static_cast<double>(Engine::Calendar::gameSeconds() + Tarnwick::Core::TimeTools::GetUtcOffset()));
         const double left = static_cast<double>(raid->finishTime()) - (time ? time->currentTimeStamp() : 0.0);
         const auto localize = [this](const char* id) { return m_Localization ? m_Localization->Localize(id) : id; };
-        return {Engine::New<LocalNotification>(NotificationType::RaidsCompleted,
-                                               localize("ID_NotificationHeadlineRaidsCompleted"),
-                                               localize("ID_NotificationDescriptionRaidsCompleted"),
-                                               localNow.AddSeconds(left), kRaidsScreen, std::string())};
+        return {Engine::New<LocalNotification>(
+            NotificationType::RaidsCompleted, localize("ID_NotificationHeadlineRaidsCompleted"),
+            localize("ID_NotificationDescriptionRaidsCompleted"), localNow.AddSeconds(left),
+            NavigationStrings::ShowRaidsScreen(), std::string())};
     }
     return {};
 }

@@ -39,9 +39,6 @@ class Wallet;
 /// other: the raid shown, the last finish result and the hero a dialog is about.
 class RaidManager : public Tarnwick::Core::GameManager, public IKelvoDataManager, public INotificationScheduler {
 public:
-    /// Where the raid notification takes the player.
-    static constexpr const char* kRaidsScreen = "raids";
-
     static void Describe(Engine::Type<RaidManager>& type) {
         type.Name("Kelvo::RaidManager").Base<Tarnwick::Core::GameManager>().Interface<IKelvoDataManager>();
     }

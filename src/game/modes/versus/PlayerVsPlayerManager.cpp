@@ -146,8 +146,6 @@ namespace Kelvo::PVP {
 
 namespace {
 using Ids = PlayerVsPlayerConstantsIds;
-// The countdown the players see before the match starts, in seconds.
-constexpr double kStartDelay = 4;
 // The day of the year, 1 for the first of January.
 int32_t DayOfYear(const Engine::DateTime& date) {
     static constexpr int32_t kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
@@ -380,12 +378,8 @@ Engine::Task<> PlayerVsPlayerManager::LoadMission() {
         co_return Quit();
     }
     m_PreviousHeroes = m_SelectedHeroes;
-    // Against a person the host agrees the start once both games have loaded.
-    if (!person) {
-        for (const auto& player : m_RoomManager->players())
-            player->SetMatchStartTime(m_RoomManager->time() + kStartDelay);
-        m_RoomManager->SetLobbyState(LobbySearchState::Playing);
-    }
+    // The start is agreed once the mission has loaded: against a person by the host, once both games have.
+    if (!person) m_RoomManager->SetLobbyState(LobbySearchState::Playing);
     missions->StartMission(mission.As<IMission>());
 }
 

@@ -27,6 +27,17 @@ std::optional<int64_t> Integer(const std::string& text) {
     return value;
 }
 
+/// A kind written as a decimal number, clamped to the kinds there are, or by its name; nothing for a word that
+/// names none.
+template <class Kind>
+std::optional<Kind> KindOf(const std::string& text, Kind last) {
+    if (const auto value = Integer(text))
+        return static_cast<Kind>(std::clamp<int64_t>(*value, 0, static_cast<int64_t>(last)));
+    int64_t named = 0;
+    if (!Engine::TypeOf<Kind>().EnumParse(text, named)) return std::nullopt;
+    return static_cast<Kind>(named);
+}
+
 std::string Linked(const std::string& name, const std::string& id, const char* link) {
     return id.empty() ? name : std::string("<link=\"") + link + "\"><u>" + name + "</u></link>";
 }
@@ -77,14 +88,12 @@ Alliances::AllianceRank KelvoChatMessage::rank() const {
 }
 
 AllianceChatSystemMessage KelvoChatMessage::type() const {
-    const std::string kind = Field("t");
-    if (kind.empty()) return AllianceChatSystemMessage::NormalMessage;
-    if (const auto value = Integer(kind))
-        return static_cast<AllianceChatSystemMessage>(std::clamp<int64_t>(*value, 0, kLastKind));
-    int64_t named = 0;
-    return Engine::TypeOf<AllianceChatSystemMessage>().EnumParse(kind, named)
-               ? static_cast<AllianceChatSystemMessage>(named)
-               : AllianceChatSystemMessage::NormalMessage;
+    return KindOf(Field("t"), AllianceChatSystemMessage::TitanEscaped)
+        .value_or(AllianceChatSystemMessage::NormalMessage);
+}
+
+Alliances::TitanRarity KelvoChatMessage::titanRarity() const {
+    return KindOf(Field("tR"), Alliances::TitanRarity::Nightmare).value_or(Alliances::TitanRarity::Normal);
 }
 
 bool KelvoChatMessage::IsImplementedType() const {
@@ -96,8 +105,7 @@ bool KelvoChatMessage::IsImplementedType() const {
 }
 
 std::string KelvoChatMessage::TitanRarityText(const Tarnwick::Core::LocalizationModule& localization) const {
-    const auto rarity = Integer(Field("tR"));
-    return rarity ? TitanRarityName::Colored(static_cast<int32_t>(*rarity), localization) : std::string();
+    return TitanRarityName::Colored(static_cast<int32_t>(titanRarity()), localization);
 }
 
 std::string KelvoChatMessage::CreateSystemMessage(const Tarnwick::Core::LocalizationModule& localization) const {

@@ -4,6 +4,7 @@
 
 #include "framework/server/socket/CoreChatMessage.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
+#include "game/model/parsing/ConfigEnums.h"
 #include "game/social/chat/AllianceChatSystemMessage.h"
 
 namespace Tarnwick::Core {
@@ -33,6 +34,8 @@ public:
     Alliances::AllianceRank rank() const;
     /// "t" as a number clamped to the kinds, or as a kind's name; a line without one is a player's.
     AllianceChatSystemMessage type() const;
+    /// The titan a system message speaks of ("tR"), as a number or a name; Normal when none is given.
+    Alliances::TitanRarity titanRarity() const;
     /// Whether this client knows the kind; a later server's new kinds are kept but not shown.
     bool IsImplementedType() const;
     bool isSystemMessage() const { return type() != AllianceChatSystemMessage::NormalMessage; }

@@ -47,7 +47,7 @@ public:
     /// The player's alliance; absent without one.
     Engine::Ref<Alliances::KelvoAllianceDataRaw> alliance;
     Engine::Ref<PVP::PlayerVsPlayerDefinitionDataRaw> versusDefinition;
-    /// The sales the server defines now; none when the reply carries no list, which leaves the sales as they were.
+    /// The sales the server defines now; none when the reply carries no list, which ends every sale.
     std::optional<std::vector<Engine::Ref<Sales::SaleDataRaw>>> sales;
     Engine::Ref<InboxDataRaw> inbox;
     /// The server's offers for the player; none when the reply carries no list, which leaves them as they were.

@@ -412,7 +412,7 @@ std::vector<Engine::Ref<LocalNotification>> PlayerManager::GetNotificationReques
     auto make = [this](NotificationType type, Engine::DateTime at, const std::string& key, bool important) {
         auto notification = Engine::New<LocalNotification>(
             type, m_Localization->Localize("ID_NotificationHeadline" + key),
-            m_Localization->Localize("ID_NotificationDescription" + key), at, std::string(), std::string());
+            m_Localization->Localize("ID_NotificationDescription" + key), at, nullptr, std::string());
         notification->important = important;
         return notification;
     };

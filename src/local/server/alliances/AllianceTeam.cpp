@@ -30,10 +30,15 @@ AllianceTeam GeneratedTeam(const Engine::Json& record) {
     const int64_t levelNumber = level ? level->AsInt() + 1 : 1;
     team.power = levelNumber * 850;
     Engine::Json shown = Engine::Json::Object();
-    for (const auto& [id, share] : kTeam) {
+    int64_t left = team.power;
+    for (size_t i = 0; i < kTeam.size(); ++i) {
+        const auto& [id, share] = kTeam[i];
         HeroDataRaw hero;
         hero.levelIndex = static_cast<int32_t>(levelNumber - 1);
-        hero.power = static_cast<int32_t>(team.power * share / 100);
+        // The last hero takes what the shares' rounding left, so the heroes add up to the member's power.
+        const int64_t power = i + 1 == kTeam.size() ? left : team.power * share / 100;
+        left -= power;
+        hero.power = static_cast<int32_t>(power);
         hero.unlockedBackwardsComp = true;
         shown[id] = RecordJson(hero);
     }

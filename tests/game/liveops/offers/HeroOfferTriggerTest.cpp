@@ -16,6 +16,7 @@
 #include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/modes/arena/ArenaMission.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/versus/gui/MultiplayerAutofillHeroesEvent.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightData.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 #include "game/social/alliances/activities/powerfight/PowerFightRelevantHeroesEvent.h"
@@ -36,8 +37,8 @@ protected:
     }
     Ref<HeroOfferTrigger> Make(const std::string& param, int32_t minLevel = 0) {
         return New<HeroOfferTrigger>(aggregator.get(),
-                                     HeroOfferTrigger::Collaborators{manager, {}, {}, tournament, powerFight}, detail,
-                                     OfferTriggerInfo{"heroOffer", param, std::nullopt, minLevel});
+                                     HeroOfferTrigger::Collaborators{manager, {}, {}, tournament, powerFight, {}},
+                                     detail, OfferTriggerInfo{"heroOffer", param, std::nullopt, minLevel});
     }
     void Autofill(Ref<IMission> mission, std::vector<Ref<Hero>> team = {}) {
         aggregator->Publish(New<MenuHeroesAutofilledEvent>(std::move(mission), std::move(team)));
@@ -163,6 +164,40 @@ TEST_F(HeroOfferTriggerTest, ThePowerFightsHeroesLetAHeroOfEveryLocationThatTheF
     EXPECT_FALSE(gray->didTrigger()) << "the fight does not want Gray";
 }
 
+TEST_F(HeroOfferTriggerTest, AVersusLobbyWithoutALeaderFiresThePackOfALockedHeroWhoFitsTheDaysLineUp) {
+    const WeaponType grays = HeroOf("Gray")->classType();
+    const WeaponType other = grays == WeaponType::SniperRifle ? WeaponType::Shotgun : WeaponType::SniperRifle;
+    const struct {
+        const char* location;
+        WeaponType leaderType;
+        bool leaderFound;
+        bool fires;
+    } cases[] = {{"Versus", WeaponType::All, false, true},
+                 {"PVP", grays, false, true},
+                 {"Campaign", WeaponType::All, false, false},
+                 {"Versus", other, false, false},
+                 {"Versus", WeaponType::All, true, false}};
+    for (const auto& c : cases) {
+        const auto trigger =
+            Make(std::string(R"({"heroId":"Gray","purchaseLimit":1,"location":")") + c.location + "\"}", 1);
+        std::vector<Ref<Hero>> team;
+        if (c.leaderFound) team.push_back(HeroOf("Nolan"));
+        aggregator->Publish(New<MultiplayerAutofillHeroesEvent>(team, c.leaderType));
+        tournament->DoUpdate();
+        tournament->DoUpdate();
+        EXPECT_EQ(trigger->didTrigger(), c.fires)
+            << c.location << " " << static_cast<int>(c.leaderType) << (c.leaderFound ? " with a leader" : "");
+    }
+    // A mission dialog's team leaves the versus pack alone, and the lobby's leaves the campaign's.
+    const auto versus = Make(R"({"heroId":"Gray","purchaseLimit":1,"location":"Versus"})");
+    const auto campaign = Make(R"({"heroId":"Gray","purchaseLimit":1,"location":"Campaign"})");
+    Autofill(assaultMission);
+    tournament->DoUpdate();
+    tournament->DoUpdate();
+    EXPECT_FALSE(versus->didTrigger());
+    EXPECT_TRUE(campaign->didTrigger());
+}
+
 /// The kinds that wait for a live event's tiers to be claimed, for a player of level 5, over the hero tests'
 /// roster; the events are "spring" and "autumn".
 class EventTierOfferTriggersTest : public HeroOfferTriggerTest {
@@ -229,7 +264,7 @@ TEST_F(EventTierOfferTriggersTest, AnEventHeroPackOutranksTheHeroOffersOfItsLeve
     EXPECT_EQ(EventHero("Gray", 4)->score(), 105);
     // Kara's hero offer would win a tie: her tier is lower.
     const auto kara = New<HeroOfferTrigger>(
-        aggregator.get(), HeroOfferTrigger::Collaborators{manager, {}, {}, tournament, {}}, detail,
+        aggregator.get(), HeroOfferTrigger::Collaborators{manager, {}, {}, tournament, {}, {}}, detail,
         OfferTriggerInfo{HeroOfferTrigger::kId, R"({"heroId":"Kara","location":"All","purchaseLimit":1})", std::nullopt,
                          0});
     Claim("spring", 1, 2);

@@ -100,3 +100,25 @@ TEST_F(OffersManagerTest, ATriggerThatCannotBeMadeDropsOnlyItsOwnDescription) {
 }
 
 }  // namespace LiveOpsTests
+
+namespace LiveOpsTests {
+
+TEST(OfferWindowTest, AFiredOfferWaitsForItsWindowOrAnyWindowDerivedFromIt) {
+    struct Case {
+        const char* shown;
+        const char* awaited;
+        bool matches;
+    };
+    for (const Case& c : {Case{"Kelvo::DarkZoneEndScreen", "Kelvo::DarkZoneEndScreen", true},
+                          Case{"Kelvo::AbyssalZoneEndScreen", "Kelvo::DarkZoneEndScreen", true},
+                          Case{"Kelvo::DarkZoneRewardDialog", "Kelvo::RewardDialog", true},
+                          Case{"Kelvo::RewardDialog", "Kelvo::DarkZoneRewardDialog", false},
+                          Case{"Kelvo::CampaignScreen", "Kelvo::DarkZoneEndScreen", false}}) {
+        const auto shown = Engine::Types::Create(c.shown);
+        ASSERT_TRUE(shown) << c.shown;
+        EXPECT_EQ(Kelvo::Offers::OffersManager::IsOfWindowType(*shown, c.awaited), c.matches)
+            << c.shown << " for " << c.awaited;
+    }
+}
+
+}  // namespace LiveOpsTests

@@ -75,10 +75,15 @@ TEST_F(HeroAssemblyOperationDataTest, TheLastGaugesClaimLiftsTheEndAndTheChosenH
     const auto gauges = data->guiSortedElementGauges();
     ASSERT_EQ(gauges.size(), 2u);
     EXPECT_EQ(gauges[0]->currentState(), ElementGauge::State::Completed) << "no hero needed";
-    data->ClaimGaugeRewardLocally(*gauges[0]);
+    const auto first = data->ClaimGaugeRewardLocally(*gauges[0]);
     EXPECT_EQ(data->currentState(), HeroAssemblyOperationData::State::InProgress);
     EXPECT_TRUE(data->hasTime());
-    data->ClaimGaugeRewardLocally(*gauges[1]);
+    ASSERT_TRUE(first);
+    first->ClaimRewardLocally();
+    const auto second = data->ClaimGaugeRewardLocally(*gauges[1]);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->amount(), 100);
+    EXPECT_FALSE(second->claimed()) << "each gauge pays its own gold, also once the first was granted";
     EXPECT_EQ(data->currentState(), HeroAssemblyOperationData::State::Completed);
     EXPECT_FALSE(data->hasTime()) << "the choice waits, whatever the end";
 

@@ -103,12 +103,15 @@ TEST_F(SalesManagerTest, AnUnknownBonusHidesItsSaleButItsKnownBonusesStillServe)
     EXPECT_EQ(sales->data()->NearestChange(4000), std::numeric_limits<int64_t>::max());
 }
 
-TEST_F(SalesManagerTest, AReplyWithoutTheListKeepsTheSalesAndAnEmptyListEndsThem) {
-    Receive(R"({"sales":[)" + Record("energy", 0, 5000, Bonus("AddEnergyDiscount", 0.5f)) + "]}");
-    Receive(R"({"playerData":{"playerId":"p"}})");
-    EXPECT_EQ(Found(SaleBonusType::AddEnergyDiscount), "energy 0.500000");
-    Receive(R"({"sales":[]})");
-    EXPECT_EQ(Found(SaleBonusType::AddEnergyDiscount), "none");
+TEST_F(SalesManagerTest, AReplyWithoutTheListOrWithAnEmptyOneEndsTheSales) {
+    const std::string running = R"({"sales":[)" + Record("energy", 0, 5000, Bonus("AddEnergyDiscount", 0.5f)) + "]}";
+    for (const char* reply : {R"({"playerData":{"playerId":"p"}})", R"({"sales":[]})"}) {
+        Receive(running);
+        EXPECT_EQ(Found(SaleBonusType::AddEnergyDiscount), "energy 0.500000");
+        Receive(reply);
+        EXPECT_EQ(Found(SaleBonusType::AddEnergyDiscount), "none") << reply;
+        EXPECT_TRUE(sales->GetVisibleSales().empty()) << reply;
+    }
 }
 
 TEST_F(SalesManagerTest, UnknownIdsGiveTheGoldBonusAndAFirstPurchaseIsOneWithoutATime) {

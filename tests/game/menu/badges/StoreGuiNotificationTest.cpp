@@ -2,9 +2,13 @@
 
 #include "framework/core/events/EventAggregator.h"
 #include "framework/server/buffer/ServerActionsBuffer.h"
+#include "game/liveops/deals/DealsManager.h"
+#include "game/liveops/freegold/FreeGoldManager.h"
 #include "game/liveops/store/IStoreData.h"
 #include "game/liveops/store/StoresManager.h"
 #include "game/menu/ChromeFixture.h"
+#include "game/menu/badges/DealsGuiNotification.h"
+#include "game/menu/badges/GoldStoreGuiNotification.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/StoreGuiNotification.h"
 #include "game/modes/tutorial/TutorialManager.h"
@@ -94,6 +98,23 @@ TEST_F(StoreGuiNotificationTest, StaysOffWhileTheTutorialsRun) {
     EXPECT_EQ(updates, 1) << "an ended tutorial asks the badge again";
     badge->Dispose();
     EXPECT_EQ(tutorials->TutorialEnded.Count(), 0u);
+}
+
+TEST_F(StoreGuiNotificationTest, TheDealsAndFreeGoldBadgesAskAgainWhenTheTutorialsEnd) {
+    auto tutorials = Engine::GameObject::Create("Tutorials")->AddComponent<TutorialManager>();
+    const ShopBadgeGates gates(tutorials, nullptr);
+    const Engine::Weak<GuiNotificationManager> owner(manager);
+    const std::vector<Engine::Ref<GuiNotification>> badges = {
+        Engine::New<DealsGuiNotification>(Engine::New<DealsManager>(), gates, owner),
+        Engine::New<GoldStoreGuiNotification>(Engine::New<FreeGoldManager>(), gates, owner)};
+    for (const auto& badge : badges) {
+        updates = 0;
+        badge->ConnectEvents();
+        tutorials->TutorialEnded.Raise();
+        EXPECT_EQ(updates, 1) << "the tutorials' gate may just have opened";
+        badge->Dispose();
+        EXPECT_EQ(tutorials->TutorialEnded.Count(), 0u);
+    }
 }
 
 }  // namespace MenuTests

@@ -69,6 +69,12 @@ TEST_F(DailyTasksDataTest, TheListPutsLoginFirstThenTheFurthestAndLeavesClaimedT
              {"type":"upgradeItem","tx":5,"val":0,"order":0},
              {"type":"winCampaign","tx":1,"val":1,"claimed":true,"order":5}])");
     EXPECT_EQ(ListedOrders(), (std::vector<int32_t>{4, 3, 2, 0, 1}));
+    // A task with nothing to reach stands done with no count: the done task with a count comes first, whichever
+    // order the server gives them in.
+    Load(R"([{"type":"upgradeItem","tx":5,"val":5,"order":2},{"type":"upgradeHeroSkill","tx":0,"val":0,"order":1}])");
+    EXPECT_EQ(ListedOrders(), (std::vector<int32_t>{2, 1}));
+    Load(R"([{"type":"upgradeHeroSkill","tx":0,"val":0,"order":1},{"type":"upgradeItem","tx":5,"val":5,"order":2}])");
+    EXPECT_EQ(ListedOrders(), (std::vector<int32_t>{2, 1}));
     ASSERT_TRUE(data->mainTask());
     EXPECT_TRUE(data->mainTask()->isMain());
 }

@@ -112,7 +112,7 @@ TEST_F(EnergyTest, LowEnergyAsksForTheFullEnergyNotification) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0]->type, NotificationType::FullEnergy);
     EXPECT_EQ(requests[0]->headline, "ID_NotificationHeadlineFullEnergy");
-    EXPECT_EQ(requests[0]->screenToOpen, "campaign");
+    EXPECT_EQ(requests[0]->screenToOpen->value(), "campaign");
     Use(10, 1000, 40);
     energy->DoUpdate();
     EXPECT_TRUE(energy->GetNotificationRequests().empty()) << "10 points or more need no notice";

@@ -80,6 +80,19 @@ TEST_F(HeroItemsFactoryTest, AnAscendedHeroShortOfCatalystsBadgesTheLabUntilItsL
     EXPECT_FALSE(nolan->hasCatalystLabTutorialNotification());
 }
 
+// The hero selections' records show the damage bonus the running events give a hero in the mode chosen for.
+TEST_F(HeroItemsFactoryTest, AHerosEventDamageBonusIsReadForTheModeItIsChosenFor) {
+    using GameModesGui::GameMode;
+    LoadRoster(R"({"Nolan":{}})");
+    const Ref<Hero> nolan = HeroOf("Nolan");
+    ASSERT_TRUE(nolan);
+    EXPECT_FLOAT_EQ(nolan->GetShotDamageMultiplier(GameMode::Titan), 1) << "no event";
+    nolan->ascension().owner().power().SetDamageModifierForAllGameModes(1.5f);
+    EXPECT_FLOAT_EQ(nolan->GetShotDamageMultiplier(GameMode::Titan), 1.5f);
+    EXPECT_FLOAT_EQ(nolan->GetShotDamageMultiplier(GameMode::Raid), 1) << "events boost no raid";
+    EXPECT_FLOAT_EQ(New<Hero>()->GetShotDamageMultiplier(GameMode::Titan), 1) << "a hero without items";
+}
+
 TEST_F(HeroItemsFactoryTest, TheShotDamageSentTakesTheDamageBonusOfTheMissionsMode) {
     LoadRoster(R"({"Nolan":{}})");
     auto playerManager = sceneObject->AddComponent<PlayerManager>();

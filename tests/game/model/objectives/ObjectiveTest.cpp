@@ -23,6 +23,8 @@
 #include "game/model/rewards/GameReward.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/offline/CampaignManagerOffline.h"
+#include "game/modes/offline/CampaignMissionOffline.h"
 #include "game/modes/titans/requests/TitanRequests.h"
 #include "game/modes/zones/dark-zone/DarkZoneRequests.h"
 #include "game/start/events/HeroUpgradeEvents.h"
@@ -203,6 +205,52 @@ TEST_F(ObjectiveEngineTest, TeamKindsReadTheirParameterOnceAndNameItInTheirText)
     EXPECT_FALSE(Logged("Damage Type"));
     EXPECT_EQ(size->current(), 0) << "a team of five is never met";
     EXPECT_EQ(element->current(), 0);
+}
+
+TEST_F(ObjectiveEngineTest, OneShotRaidKindsCountWholeHoursOfThePlannedLength) {
+    struct Case {
+        const char* kind;
+        int32_t x;
+        int32_t seconds;
+        int32_t counted;
+    };
+    const std::vector<Case> cases = {
+        {"finishRaid", 8, 28'740, 0},  // seven whole hours
+        {"finishRaid", 8, 28'800, 8},  // done: the whole target at once
+        {"finishRaids", 20, 5'400, 1},
+    };
+    for (const Case& c : cases) {
+        auto objective = Make(c.kind, Record(c.x, 0));
+        FinishRaidAction::Raid raid{"r", {"Gray"}, c.seconds, c.seconds, false};
+        bus->Publish(New<FinishRaidAction>(nullptr, nullptr, raid));
+        EXPECT_EQ(objective->current(), c.counted) << c.kind << " after " << c.seconds << " s";
+        EXPECT_EQ(objective->guiTarget(), std::string(c.kind) == "finishRaid" ? 1 : c.x) << c.kind;
+        objective->Dispose();
+    }
+}
+
+TEST_F(ObjectiveEngineTest, WalletKindsCountOnlyTheirOwnDirectionOfChange) {
+    auto tickets = Make("consumeQWTs", Record(50, 0));
+    auto tokens = Make("collectEventTokens", Record(50, 0));
+    const auto& wallet = container->Resolve<Wallet>()->data();
+    wallet->CurrencyChanged.Raise(CurrencyType::QuickWinTicket, 5, 4, TransactionTag::Income);
+    wallet->CurrencyChanged.Raise(CurrencyType::QuickWinTicket, 2, -3, TransactionTag::None);
+    wallet->CurrencyChanged.Raise(CurrencyType::QuickWinTicket, 1, -1, TransactionTag::ArenaShopPurchase);
+    wallet->CurrencyChanged.Raise(CurrencyType::PrimaryEventToken, 9, 9, TransactionTag::Income);
+    wallet->CurrencyChanged.Raise(CurrencyType::PrimaryEventToken, 2, -7, TransactionTag::None);
+    EXPECT_EQ(tickets->current(), 4) << "tickets spent with any tag";
+    EXPECT_EQ(tokens->current(), 9) << "tokens gained";
+}
+
+TEST_F(ObjectiveEngineTest, AnOfflineMissionCountsItsKillsOnlyForEveryMode) {
+    auto all = Make("killZombies", Record(100, 0));
+    auto campaign = Make("killZombiesCampaign", Record(100, 0));
+    auto ended = New<MissionEndedEvent>();
+    ended->mission = New<CampaignMissionOffline>();
+    ended->kills = 12;
+    bus->Publish(ended);
+    EXPECT_EQ(all->current(), 12);
+    EXPECT_EQ(campaign->current(), 0);
 }
 
 TEST_F(ObjectiveEngineTest, ArenaKindsCountTheStartedRunsTheirWavesBossKillsAndTeamsThatMadeProgress) {

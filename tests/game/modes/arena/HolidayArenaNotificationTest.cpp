@@ -25,7 +25,7 @@ TEST_F(HolidayArenaNotificationTest, ASeasonLongerThanADayRemindsADayBeforeItsEn
     ASSERT_EQ(reminders.size(), 1u);
     const auto& reminder = *reminders.front();
     EXPECT_EQ(reminder.type, NotificationType::Events);
-    EXPECT_EQ(reminder.screenToOpen, "holidayarena");
+    EXPECT_EQ(reminder.screenToOpen->value(), "holidayarena");
     EXPECT_TRUE(reminder.important);
     const double localNow =
         static_cast<double>(Engine::Calendar::gameSeconds() + Tarnwick::Core::TimeTools::GetUtcOffset());

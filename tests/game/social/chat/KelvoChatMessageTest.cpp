@@ -34,6 +34,16 @@ TEST(KelvoChatMessageTest, TheKindReadsAsANumberOrANameAndOnlyKnownKindsAreShown
     }
 }
 
+TEST(KelvoChatMessageTest, ATitansRarityReadsAsANumberOrANameAndIsNormalWithoutOne) {
+    using Alliances::TitanRarity;
+    const std::pair<const char*, TitanRarity> cases[] = {
+        {nullptr, TitanRarity::Normal}, {"2", TitanRarity::Brutal},  {"Nightmare", TitanRarity::Nightmare},
+        {"9", TitanRarity::Nightmare},  {"-1", TitanRarity::Normal}, {"Dragon", TitanRarity::Normal},
+    };
+    for (const auto& [tR, rarity] : cases)
+        EXPECT_EQ((tR ? With({{"tR", tR}}) : With({})).titanRarity(), rarity) << (tR ? tR : "no rarity");
+}
+
 TEST(KelvoChatMessageTest, TheServersKeysReadAsTheirValuesAndBadNumbersAsNone) {
     const KelvoChatMessage message =
         With({{"name", "Rook"}, {"text", "hi"}, {"l", "12"}, {"vl", "x"}, {"r", "3"}, {"n", "99999999999"}});

@@ -157,7 +157,7 @@ TEST_F(AdvertisementManagerTest, SkillPointsRunOutAskForANotificationWhenTheyAre
     EXPECT_EQ(requests[0]->type, NotificationType::FullSkillPoints);
     EXPECT_EQ(requests[0]->headline, "ID_NotificationHeadlineFullSkillPoints");
     EXPECT_EQ(requests[0]->message, "ID_NotificationDescriptionFullSkillPoints");
-    EXPECT_EQ(requests[0]->screenToOpen, "heroes");
+    EXPECT_EQ(requests[0]->screenToOpen->value(), "heroes");
     const double localNow = static_cast<double>(std::time(nullptr) + Tarnwick::Core::TimeTools::GetUtcOffset());
     EXPECT_NEAR(static_cast<double>(requests[0]->displayTime.milliseconds()) / 1000 - localNow,
                 static_cast<double>(skills->data()->remainingTimeToFullRecharge()), 2.0)

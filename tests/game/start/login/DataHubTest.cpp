@@ -111,7 +111,7 @@ TEST_F(DataHubTest, TheNotificationsAnnounceTheServersMidnightAndCallALapsedPlay
         EXPECT_EQ(first[i]->headline, expected[i].headline);
         EXPECT_FALSE(first[i]->message.empty() || first[i]->message.starts_with("ID_"));
         EXPECT_EQ(first[i]->important, expected[i].important);
-        EXPECT_TRUE(first[i]->screenToOpen.empty() && first[i]->extraData.empty());
+        EXPECT_TRUE(!first[i]->screenToOpen && first[i]->extraData.empty());
         // On the device's own clock, which the local offset moves away from the universal one.
         std::tm local{};
         const std::time_t raw = std::time(nullptr);

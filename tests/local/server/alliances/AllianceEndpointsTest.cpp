@@ -157,6 +157,59 @@ TEST_F(AllianceEndpointsTest, EachRankActsOnlyBelowItselfAndTheLeaderAloneHandsT
     EXPECT_TRUE(Post("getallianceandplayerdata", {{"token", member.token}}).Find("alliance")->IsNull());
 }
 
+TEST_F(AllianceEndpointsTest, EveryRankBoundRequestIsRefusedToTheRankBelowAndToAPlayerOutside) {
+    const Player leader = Join("lea"), deputy = Join("dev"), officer = Join("oli"), outsider = Join("out");
+    const Player applicant = Join("app");
+    GiveHard(leader, 500);
+    Json created = Create(leader, "Rights Table");
+    ASSERT_EQ(Code(created), 1);
+    alliance = created.Find("alliance")->Find("id")->AsString();
+    for (const Player* player : {&deputy, &officer})
+        ASSERT_EQ(Code(Post("joinalliance", {{"token", player->token}, {"allianceId", alliance}})), 1);
+    ASSERT_EQ(Rank(leader, deputy, 1), 1);
+    ASSERT_EQ(Rank(leader, deputy, 2), 1);
+    ASSERT_EQ(Rank(leader, officer, 1), 1);
+    ASSERT_EQ(
+        Code(Post("changeallianceautojoin",
+                  {{"token", leader.token}, {"allianceId", alliance}, {"newValue", "False"}, {"oldValue", "True"}})),
+        1);
+    ASSERT_EQ(Code(Post("requestjoinalliance", {{"token", applicant.token}, {"allianceId", alliance}})), 1);
+    const std::string before = Post("getallianceandplayerdata", {{"token", leader.token}}).Find("alliance")->Dump();
+
+    struct Case {
+        const char* endpoint;
+        Engine::HttpFields fields;
+        const Player& below;  // the highest rank that may not
+    };
+    const Case cases[] = {
+        {"changealliancename", {{"newName", "Taken Over"}, {"oldName", "Rights Table"}, {"hardPrice", "0"}}, officer},
+        {"changealliancerecruitmentmessage", {{"newValue", "Come"}, {"softPrice", "0"}}, officer},
+        {"changeallianceemblem", {{"newValue", "5"}, {"oldValue", "2"}}, officer},
+        {"changealliancecountry", {{"newValue", "fr"}, {"oldValue", "de"}}, officer},
+        {"changeallianceautojoin", {{"newValue", "True"}, {"oldValue", "False"}}, officer},
+        {"changeallianceautojointhreshold", {{"newValue", "9"}, {"oldValue", "0"}}, officer},
+        {"changeallianceautokick", {{"newValue", "True"}, {"oldValue", "False"}}, officer},
+        {"changeallianceautokickdays", {{"newValue", "20"}, {"oldValue", "14"}}, officer},
+        {"getalliancejoinrequests", {}, officer},
+        {"addplayertoalliance", {{"playerId", applicant.id}, {"isJoinRequest", "True"}}, officer},
+        {"declinejoinalliancerequest", {{"playerId", applicant.id}}, officer},
+        {"dissolutealliance", {}, deputy},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [who, code] : {std::pair<const Player*, int>{&c.below, 4104}, {&outsider, 4103}}) {
+            auto fields = c.fields;
+            fields.push_back({"token", who->token});
+            fields.push_back({"allianceId", alliance});
+            EXPECT_EQ(Code(Post(c.endpoint, fields)), code) << c.endpoint << (code == 4103 ? " from outside" : "");
+        }
+    }
+    EXPECT_EQ(Post("getallianceandplayerdata", {{"token", leader.token}}).Find("alliance")->Dump(), before)
+        << "no refused request changed the alliance";
+    EXPECT_EQ(MemberRows(), 3u);
+    const Json requests = Post("getalliancejoinrequests", {{"token", deputy.token}, {"allianceId", alliance}});
+    EXPECT_EQ(requests.Find("allianceJoinRequests")->items().size(), 1u) << "the application still stands";
+}
+
 TEST_F(AllianceEndpointsTest, ApplicationsAreCountedADayAndExpire) {
     const Player leader = Join("lea"), applicant = Join("abe");
     GiveHard(leader, 500);
@@ -375,6 +428,23 @@ TEST_F(AllianceEndpointsTest, AStoreSlotsTokensAreSpentOnlyWithItsGoodsGranted) 
     EXPECT_EQ(wallet().Find("soft")->AsInt(), 50);
 }
 
+TEST_F(AllianceEndpointsTest, RestocksCostTheTablesPricesInTurnAndTheLastOneOnceThePricesRunOut) {
+    const Player buyer = Join("buyer");
+    GiveHard(buyer, 1000);
+    server->Operate([&](GameDatabase& database) {
+        PlayerSections::Write(database, buyer.id, "vipData", Json::Parse(R"({"points":100000000})"));
+    });
+    const Json found = Post("searchalliance", {{"token", buyer.token}, {"allianceName", ""}, {"country", ""}});
+    alliance = (*found.Find("alliances"))[0].Find("id")->AsString();
+    ASSERT_EQ(Code(Post("joinalliance", {{"token", buyer.token}, {"allianceId", alliance}})), 1);
+    const auto restock = [&](const char* cost) {
+        return Code(Post("restockalliancestore", {{"token", buyer.token}, {"cost", cost}}));
+    };
+    EXPECT_NE(restock("40"), 1) << "the first restock is not the second's price";
+    for (const char* cost : {"20", "40", "80", "80"}) EXPECT_EQ(restock(cost), 1) << cost;
+    EXPECT_EQ(Hard(buyer), 1000 - 220) << "each charged once, refusals nothing";
+}
+
 TEST_F(AllianceEndpointsTest, AutoKickRemovesOnlyThePlayersAwayForItsDays) {
     const Player leader = Join("lea"), away = Join("ava"), active = Join("act");
     GiveHard(leader, 500);
@@ -422,6 +492,34 @@ TEST_F(AllianceEndpointsTest, AGeneratedAllianceOutlivesTheLonePlayersLeave) {
     ASSERT_EQ(Code(Post("joinalliance", {{"token", lone.token}, {"allianceId", alliance}})), 1);
     ASSERT_EQ(Code(Post("leavealliance", {{"token", lone.token}, {"allianceId", alliance}})), 1);
     EXPECT_EQ(search(), before) << "its generated members still hold it";
+}
+
+TEST_F(AllianceEndpointsTest, AGeneratedMembersProfileShowsItsNameLevelHeroesAndAlliance) {
+    const Player lone = Join("solo");
+    const Json found = Post("searchalliance", {{"token", lone.token}, {"allianceName", ""}, {"country", ""}});
+    alliance = (*found.Find("alliances"))[0].Find("id")->AsString();
+    const Json listed = Post("getallianceandmembers", {{"token", lone.token}, {"allianceId", alliance}});
+    const Json& member = (*listed.Find("allianceMembers"))[0];
+    const Json& record = *member.Find("alliancePlayerData");
+
+    const Json reply =
+        Post("showotherplayerprofile", {{"token", lone.token}, {"otherPlayerId", member.Find("playerId")->AsString()}});
+    ASSERT_EQ(Code(reply), 1);
+    const Json* profile = reply.Find("otherPlayerProfile");
+    ASSERT_NE(profile, nullptr) << "a generated member is no deleted account";
+    EXPECT_EQ(profile->Find("player")->Find("playerName")->AsString(), record.Find("playerName")->AsString());
+    EXPECT_EQ(profile->Find("player")->Find("level")->AsInt(), record.Find("playerLevel")->AsInt());
+    EXPECT_EQ(profile->Find("portraitData")->Find("selected")->AsString(), record.Find("iconHeroId")->AsString());
+    const Json& heroes = *profile->Find("heroes")->Find("heroes");
+    EXPECT_EQ(heroes.size(), 3u);
+    int64_t power = 0;
+    for (const auto& hero : heroes.members()) power += hero.value.Find("power")->AsInt();
+    EXPECT_EQ(power, member.Find("totalPower")->AsInt()) << "the heroes add up to the power the list shows";
+    EXPECT_EQ(profile->Find("alliancePlayerData")->Find("rank")->AsInt(), record.Find("rank")->AsInt());
+    EXPECT_EQ(reply.Find("otherPlayerAlliance")->Find("id")->AsString(), alliance);
+    EXPECT_EQ(Post("showotherplayerprofile", {{"token", lone.token}, {"otherPlayerId", "g-nobody"}})
+                  .Find("otherPlayerProfile"),
+              nullptr);
 }
 
 TEST_F(AllianceEndpointsTest, AnAcceptedOrKickedPlayersGameIsToldThroughAHiddenInboxMessage) {

@@ -43,9 +43,10 @@ std::string EventCycleStoreItem::rewardTitleId() const {
 RewardType EventCycleStoreItem::rewardType() const { return tokenPrice() < 1 ? RewardType::Hard : tokenRewardType(); }
 
 std::vector<StoreItem::Price> EventCycleStoreItem::walletTest() const {
+    // Gold is asked for first: a player short of both is sent to find gold.
     std::vector<Price> prices;
-    if (tokenPrice() > 0) prices.push_back({tokenCurrency(), tokenPrice()});
     if (hardPrice() > 0) prices.push_back({CurrencyType::Hard, hardPrice()});
+    if (tokenPrice() > 0) prices.push_back({tokenCurrency(), tokenPrice()});
     return prices;
 }
 

@@ -14,6 +14,8 @@
 #include "game/modes/arena/HolidayArenaMission.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/missions/IMission.h"
+#include "game/modes/versus/PlayerVsPlayerManager.h"
+#include "game/modes/versus/gui/MultiplayerAutofillHeroesEvent.h"
 #include "game/modes/zones/daily-ops/DailyOpMission.h"
 #include "game/modes/zones/dark-zone/DarkZoneMission.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightData.h"
@@ -78,6 +80,8 @@ HeroOfferTrigger::HeroOfferTrigger(Tarnwick::Core::EventAggregator* aggregator, 
       m_MinPlayerLevel(info.minPlayerLevel) {
     Listen<PowerFightRelevantHeroesEvent>(
         [this](const Engine::Ref<PowerFightRelevantHeroesEvent>& event) { OnPowerFightHeroes(event); });
+    Listen<MultiplayerAutofillHeroesEvent>(
+        [this](const Engine::Ref<MultiplayerAutofillHeroesEvent>& event) { OnVersusAutofill(event); });
     const auto& heroes = m_Collaborators.heroes;
     if (!heroes) return;
     if (heroes->heroesAreCreated())
@@ -122,38 +126,45 @@ bool HeroOfferTrigger::CanUnlockOfClass(WeaponType weaponType) const {
     return false;
 }
 
-bool HeroOfferTrigger::MayCompete() const {
+bool HeroOfferTrigger::MayCompete(const IHeroesDialogEvent& event) const {
     // A fired trigger competes no more: it would win again and again over the others of its hero.
-    return !didTrigger() && IsReady() && m_Collaborators.heroes && m_Collaborators.tournament && !IsHeldBack();
+    return !didTrigger() && event.canShowOffer() && IsReady() && m_Collaborators.heroes && m_Collaborators.tournament &&
+           !IsHeldBack();
 }
 
-void HeroOfferTrigger::Compete(float share) {
+void HeroOfferTrigger::Compete(const EnemyProbabilities& enemies) {
+    float share = 0.0f;
+    for (const auto& [probability, element] : enemies)
+        if (element == m_Hero->damageType()) {
+            share = probability;
+            break;
+        }
     m_Score = static_cast<int32_t>(std::floor(100.0f * share)) + m_MinPlayerLevel;
     m_Collaborators.tournament->AddTrigger(Engine::Weak<Engine::Object>(this), this);
 }
 
 void HeroOfferTrigger::OnEvent(const Engine::Ref<MenuHeroesAutofilledEvent>& event) {
-    if (!event->canShowOffer() || !MayCompete()) return;
+    if (!MayCompete(*event)) return;
     const auto& mission = event->mission();
     if (!m_Data.IsForMission(m_Hero.get(), mission.get())) return;
     if (mission && CanUnlockOfClass(mission->leaderType())) return;
-    float share = 0.0f;
-    if (mission)
-        for (const auto& [probability, element] : mission->enemyProbabilities())
-            if (element == m_Hero->damageType()) {
-                share = probability;
-                break;
-            }
-    Compete(share);
+    Compete(mission ? mission->enemyProbabilities() : EnemyProbabilities{});
+}
+
+void HeroOfferTrigger::OnVersusAutofill(const Engine::Ref<MultiplayerAutofillHeroesEvent>& event) {
+    if (!MayCompete(*event)) return;
+    if (!m_Data.IsForMultiplayer(m_Hero.get(), event->leaderType()) || CanUnlockOfClass(event->leaderType())) return;
+    const auto& versus = m_Collaborators.versus;
+    Compete(versus && versus->data() ? versus->data()->enemyProbabilities() : EnemyProbabilities{});
 }
 
 void HeroOfferTrigger::OnPowerFightHeroes(const Engine::Ref<PowerFightRelevantHeroesEvent>& event) {
     const auto& powerFight = m_Collaborators.powerFight;
-    if (!event->canShowOffer() || !MayCompete() || !m_Data.IsForPowerFight(m_Hero.get(), powerFight.get())) return;
+    if (!MayCompete(*event) || !m_Data.IsForPowerFight(m_Hero.get(), powerFight.get())) return;
     // The fight's one element, if it has one, is all its enemies.
     const auto& fight = powerFight->data();
-    const bool ofElement = fight && fight->element() != ElementType::None && fight->element() == m_Hero->damageType();
-    Compete(ofElement ? 1.0f : 0.0f);
+    const bool element = fight && fight->element() != ElementType::None;
+    Compete(element ? EnemyProbabilities{{1.0f, fight->element()}} : EnemyProbabilities{});
 }
 
 void HeroOfferTrigger::ExecuteAsWinnerOfTournament() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/liveops/offers/triggers/EventOfferTrigger.h"
 #include "game/liveops/offers/triggers/IHeroTrigger.h"
@@ -11,22 +13,27 @@ namespace Kelvo {
 
 class HeroManager;
 class IMission;
+class MultiplayerAutofillHeroesEvent;
 class PlayerManager;
 class PowerFightRelevantHeroesEvent;
 namespace Alliances {
 class AlliancePowerFightManager;
 }  // namespace Alliances
 
+namespace PVP {
+class PlayerVsPlayerManager;
+}  // namespace PVP
+
 namespace Offers {
 class HeroOfferTriggerExecutionTournament;
 class OffersManager;
 }  // namespace Offers
 
-/// The trigger of a hero pack: when a mission dialog finds no leader for the player, a locked hero that would lead
-/// the mission enters the hero offer tournament, unless the player has bought enough hero packs or was offered one
-/// within the last days. Its score is the share of the mission's enemies of the hero's element. The power fight's
-/// heroes dialog lets a hero of any location in that the fight wants, scoring in full when the fight's element is
-/// the hero's.
+/// The trigger of a hero pack: when a mission dialog or the versus lobby finds no leader for the player, a locked
+/// hero that would lead the mission or the day's versus line-up enters the hero offer tournament, unless the player
+/// has bought enough hero packs or was offered one within the last days. Its score is the share of the enemies of
+/// the hero's element. The power fight's heroes dialog lets a hero of any location in that the fight wants, scoring
+/// in full when the fight's element is the hero's.
 class HeroOfferTrigger : public EventOfferTrigger<MenuHeroesAutofilledEvent>, public IHeroTrigger {
 public:
     static constexpr const char* kId = "heroOffer";
@@ -53,6 +60,8 @@ public:
         Engine::Weak<Offers::OffersManager> offers;
         Engine::Ref<Offers::HeroOfferTriggerExecutionTournament> tournament;
         Engine::Ref<Alliances::AlliancePowerFightManager> powerFight;
+        /// Whose day gives the versus enemies' elements.
+        Engine::Ref<PVP::PlayerVsPlayerManager> versus;
     };
 
     HeroOfferTrigger(Tarnwick::Core::EventAggregator* aggregator, Collaborators collaborators,
@@ -66,12 +75,15 @@ public:
     const TriggerData& data() const { return m_Data; }
 
 private:
+    using EnemyProbabilities = std::vector<std::pair<float, ElementType>>;
+
     void OnEvent(const Engine::Ref<MenuHeroesAutofilledEvent>& event) override;
+    void OnVersusAutofill(const Engine::Ref<MultiplayerAutofillHeroesEvent>& event);
     void OnPowerFightHeroes(const Engine::Ref<PowerFightRelevantHeroesEvent>& event);
-    /// Neither fired, nor held back, nor missing what a contest needs.
-    bool MayCompete() const;
-    /// Enters the tournament with the share of the hero's element among the enemy elements of its chance.
-    void Compete(float share);
+    /// The team found no leader and the pack may be offered now.
+    bool MayCompete(const IHeroesDialogEvent& event) const;
+    /// Enters the tournament, scored by the share of the enemies of the hero's element.
+    void Compete(const EnemyProbabilities& enemies);
     void ResolveHero();
     /// Enough hero packs bought, or one offered too recently.
     bool IsHeldBack() const;

@@ -52,6 +52,7 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 #include "game/start/login/PlayerManager.h"
@@ -77,14 +78,15 @@ void OfferTriggerFactory::Construct(
     Engine::Optional<Engine::Ref<Offers::HeroOfferTriggerExecutionTournament>> tournament,
     Engine::Optional<Engine::Ref<EventCycleManager>> cycles, Engine::Optional<Engine::Ref<DarkZoneManager>> darkZone,
     Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events,
-    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight) {
+    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight,
+    Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versus) {
     m_PlayerDetail = std::move(playerDetail.value);
     m_Wallet = std::move(wallet.value);
     m_Energy = std::move(energy.value);
-    m_Sources = {std::move(heroes.value),    std::move(cards.value),    std::move(analytics.value),
-                 std::move(vip.value),       std::move(players.value),  std::move(tournament.value),
-                 std::move(cycles.value),    std::move(darkZone.value), std::move(events.value),
-                 std::move(powerFight.value)};
+    m_Sources = {std::move(heroes.value),     std::move(cards.value),    std::move(analytics.value),
+                 std::move(vip.value),        std::move(players.value),  std::move(tournament.value),
+                 std::move(cycles.value),     std::move(darkZone.value), std::move(events.value),
+                 std::move(powerFight.value), std::move(versus.value)};
 }
 
 Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateTrigger(const OfferTriggerInfo& info) const {
@@ -162,7 +164,7 @@ Engine::Ref<IOfferTrigger> OfferTriggerFactory::CreateEventTrigger(const OfferTr
         return Engine::New<HeroOfferTrigger>(
             bus,
             HeroOfferTrigger::Collaborators{m_Sources.heroes, m_Sources.players, m_Offers, m_Sources.tournament,
-                                            m_Sources.powerFight},
+                                            m_Sources.powerFight, m_Sources.versus},
             m_PlayerDetail, info);
     if (id == GoldOfferTrigger::kId) return Engine::New<GoldOfferTrigger>(m_Wallet, bus, m_PlayerDetail, info);
     if (id == QuickWinTicketsOfferTrigger::kId)

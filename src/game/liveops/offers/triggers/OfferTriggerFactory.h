@@ -22,6 +22,9 @@ class AlliancePowerFightManager;
 namespace RegularEvents {
 class EventsManager;
 }
+namespace PVP {
+class PlayerVsPlayerManager;
+}  // namespace PVP
 namespace Offers {
 class HeroOfferTriggerExecutionTournament;
 class OffersManager;
@@ -39,6 +42,7 @@ struct OfferTriggerSources {
     Engine::Ref<DarkZoneManager> darkZone;
     Engine::Ref<RegularEvents::EventsManager> events;
     Engine::Ref<Alliances::AlliancePowerFightManager> powerFight;
+    Engine::Ref<PVP::PlayerVsPlayerManager> versus;
 };
 
 /// Makes the live trigger of an offer's trigger description, by its id.
@@ -58,7 +62,8 @@ public:
                    Engine::Optional<Engine::Ref<EventCycleManager>> cycles = {},
                    Engine::Optional<Engine::Ref<DarkZoneManager>> darkZone = {},
                    Engine::Optional<Engine::Ref<RegularEvents::EventsManager>> events = {},
-                   Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight = {});
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> powerFight = {},
+                   Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versus = {});
     /// The manager whose hero packs the hero triggers count.
     void SetOffersManager(Engine::Weak<Offers::OffersManager> offers) { m_Offers = std::move(offers); }
 

@@ -1,9 +1,12 @@
 #include "game/menu/events/cycles/EventCycleStoreButton.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -24,6 +27,9 @@ void EventCycleStoreButton::Describe(Engine::Type<EventCycleStoreButton>& type) 
         .Field("m_TokenAmount", &EventCycleStoreButton::m_TokenAmount)
         .Field("m_TokenIcon", &EventCycleStoreButton::m_TokenIcon)
         .Field("m_StoreName", &EventCycleStoreButton::m_StoreName)
+        .Field("m_HardAmount", &EventCycleStoreButton::m_HardAmount)
+        .Field("m_HardIcon", &EventCycleStoreButton::m_HardIcon)
+        .Field("m_TimeText", &EventCycleStoreButton::m_TimeText)
         .Field("m_Secondary", &EventCycleStoreButton::m_Secondary);
 }
 
@@ -56,8 +62,26 @@ CurrencyType EventCycleStoreButton::token() const {
 
 void EventCycleStoreButton::ShowBalances() {
     ShowBalance(m_TokenIcon.get(), m_TokenAmount.get(), token());
+    ShowBalance(m_HardIcon.get(), m_HardAmount.get(), CurrencyType::Hard);
     const auto store = storeData();
     if (m_StoreName && store && m_Localization) m_StoreName->SetText(m_Localization->Localize(store->storeNameLocId()));
+    ShowTime(true);
+}
+
+void EventCycleStoreButton::Update() {
+    if (!m_IsLocked) ShowTime(false);
+}
+
+void EventCycleStoreButton::ShowTime(bool forced) {
+    const auto store = storeData();
+    if (!m_TimeText || !store || !m_Localization) return;
+    // The text changes once a second in the last hour, once a minute in the last day and once an hour before.
+    const int32_t remaining = store->storeTimeRemaining();
+    const int32_t shown = remaining / std::max(1, Tarnwick::Core::TimeTools::GetRelevantSeconds(remaining));
+    if (!forced && shown == m_ShownTime) return;
+    m_ShownTime = shown;
+    m_TimeText->SetText(m_Localization->LocalizeFormat(
+        "ID_EventStoreEndsInX", {Tarnwick::Core::NumberFormatting::FormatTime(remaining, *m_Localization)}));
 }
 
 }  // namespace Kelvo

@@ -16,8 +16,9 @@ namespace Kelvo {
 
 class EventCycleManager;
 
-/// The button of one event cycle's store on the stores tab: the cycle's token balance and a badge while the
-/// store is unseen in this cycle. The seasonal one shows only while the server defines a seasonal cycle.
+/// The button of one event cycle's store on the stores tab: the cycle's token and gold balances, the time left to
+/// the cycle's end and a badge while the store is unseen in this cycle. The seasonal one shows only while the server
+/// defines a seasonal cycle.
 class EventCycleStoreButton : public OpenStoreButton {
 public:
     static void Describe(Engine::Type<EventCycleStoreButton>& type);
@@ -30,6 +31,9 @@ public:
     Engine::Ref<IStoreData> storeData() const override;
 
 private:
+    void Update() override;
+    /// Rewrites the time left when its shown step changed, or at once when `forced`.
+    void ShowTime(bool forced);
     bool IsClosed() const override;
     bool PaidIn(CurrencyType type) const override { return type == token() || type == CurrencyType::Hard; }
     void ShowBalances() override;
@@ -38,6 +42,10 @@ private:
     Engine::Ref<Engine::Text> m_TokenAmount;
     Engine::Ref<Engine::Image> m_TokenIcon;
     Engine::Ref<Engine::Text> m_StoreName;
+    Engine::Ref<Engine::Text> m_HardAmount;
+    Engine::Ref<Engine::Image> m_HardIcon;
+    Engine::Ref<Engine::Text> m_TimeText;
+    int32_t m_ShownTime = 0;
     bool m_Secondary = false;
 
     Engine::Ref<EventCycleManager> m_Cycles;

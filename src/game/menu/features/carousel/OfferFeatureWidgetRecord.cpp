@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/pools/GuiPool.h"
 #include "game/liveops/store/KelvoIAPManager.h"
+#include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/features/section/FeatureDataKinds.h"
 #include "game/menu/heroes/textures/HeroBigTextureManager.h"
 #include "game/menu/offers/OfferRecord.h"

@@ -60,7 +60,7 @@ using Tarnwick::Core::NumberFormatting;
 void OfferFactionMonthPackDialog::Describe(Engine::Type<OfferFactionMonthPackDialog>& type) {
     using D = OfferFactionMonthPackDialog;
     type.Name("Kelvo::OfferFactionMonthPackDialog")
-        .Base<GuiDialogLaterClose>()
+        .Base<OfferSellingDialog>()
         .Field("m_LoadingCanvasGroup", &D::m_LoadingCanvasGroup)
         .Field("m_WaitingGui", &D::m_WaitingGui)
         .Field("m_ContentCanvasGroup", &D::m_ContentCanvasGroup)
@@ -98,20 +98,12 @@ void OfferFactionMonthPackDialog::Describe(Engine::Type<OfferFactionMonthPackDia
         .Field("m_ShowUpSound", &D::m_ShowUpSound);
 }
 
-void OfferFactionMonthPackDialog::Construct(Engine::Ref<DialogCache> dialogCache,
-                                            Engine::Ref<Offers::OffersManager> offersManager,
-                                            Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
-                                            Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                                            Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
+void OfferFactionMonthPackDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
                                             Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
                                             Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroBigTextureManager,
                                             Engine::Optional<Engine::Ref<Wallet>> wallet,
                                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                             Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
-    m_DialogCache = std::move(dialogCache);
-    m_OffersManager = std::move(offersManager);
-    m_KelvoIapManager = std::move(iapManager.value);
-    m_SoundsManager = std::move(soundsManager.value);
     m_AssetsLoader = std::move(assetsLoader.value);
     m_EventCycleManager = std::move(eventCycleManager.value);
     m_HeroBigTextureManager = std::move(heroBigTextureManager.value);
@@ -119,18 +111,18 @@ void OfferFactionMonthPackDialog::Construct(Engine::Ref<DialogCache> dialogCache
 }
 
 void OfferFactionMonthPackDialog::Show() {
-    GuiDialogLaterClose::Show();
+    OfferSellingDialog::Show();
     EnableButtonAfter(m_BottomCanvasGroup, m_DialogCache->showCloseButtonInstantForOffer());
 }
 
 void OfferFactionMonthPackDialog::FirstInitialize() {
-    GuiDialogLaterClose::FirstInitialize();
+    OfferSellingDialog::FirstInitialize();
     if (m_BuyButton) m_BuyButton->onClick.Add(this, &OfferFactionMonthPackDialog::OnBuyClicked);
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &OfferFactionMonthPackDialog::OnCloseClicked);
 }
 
 void OfferFactionMonthPackDialog::Initialize() {
-    GuiDialogLaterClose::Initialize();
+    OfferSellingDialog::Initialize();
     m_ContentShown = false;
     m_FactionMonthPackOffer = m_DialogCache->offer().As<Offers::FactionMonthPackOffer>();
     m_Hero = m_FactionMonthPackOffer ? m_FactionMonthPackOffer->hero() : nullptr;
@@ -344,17 +336,17 @@ void OfferFactionMonthPackDialog::OnCloseClicked() {
 void OfferFactionMonthPackDialog::OnPricesUpdated(bool) { InitializeButton(); }
 
 void OfferFactionMonthPackDialog::ConnectEvents() {
-    GuiDialogLaterClose::ConnectEvents();
+    OfferSellingDialog::ConnectEvents();
     if (m_KelvoIapManager) m_KelvoIapManager->PricesUpdated.Add(this, &OfferFactionMonthPackDialog::OnPricesUpdated);
 }
 
 void OfferFactionMonthPackDialog::DisconnectEvents() {
     if (m_KelvoIapManager) m_KelvoIapManager->PricesUpdated.Remove(this, &OfferFactionMonthPackDialog::OnPricesUpdated);
-    GuiDialogLaterClose::DisconnectEvents();
+    OfferSellingDialog::DisconnectEvents();
 }
 
 void OfferFactionMonthPackDialog::OnDisable() {
-    GuiDialogLaterClose::OnDisable();
+    OfferSellingDialog::OnDisable();
     if (m_CancellationTokenSource) m_CancellationTokenSource->Cancel();
     m_CancellationTokenSource.reset();
     for (Engine::Tween& fade : m_Fades) fade.Kill();
@@ -377,7 +369,7 @@ void OfferFactionMonthPackDialog::OnDisable() {
 }
 
 void OfferFactionMonthPackDialog::OnDestroy() {
-    GuiDialogLaterClose::OnDestroy();
+    OfferSellingDialog::OnDestroy();
     if (m_BuyButton) m_BuyButton->onClick.RemoveAll(this);
     if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
 }

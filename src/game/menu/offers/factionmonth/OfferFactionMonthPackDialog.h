@@ -10,7 +10,7 @@
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "game/menu/offers/OfferBuying.h"
 #include "game/menu/offers/OfferCountdown.h"
-#include "game/menu/shop/GuiDialogLaterClose.h"
+#include "game/menu/offers/OfferSellingDialog.h"
 
 namespace Tarnwick::Core {
 class AssetsLoader;
@@ -47,13 +47,10 @@ class OffersManager;
 /// hero's cards and their progress, the event's bonus for the hero, the event tokens and VIP points the pack gives,
 /// its store price and time left. The hero's pictures may have to be downloaded first, behind a waiting view that
 /// cross-fades into the content.
-class OfferFactionMonthPackDialog : public GuiDialogLaterClose {
+class OfferFactionMonthPackDialog : public OfferSellingDialog {
 public:
     static void Describe(Engine::Type<OfferFactionMonthPackDialog>& type);
-    void Construct(Engine::Ref<DialogCache> dialogCache, Engine::Ref<Offers::OffersManager> offersManager,
-                   Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
                    Engine::Optional<Engine::Ref<EventCycleManager>> eventCycleManager,
                    Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroBigTextureManager,
                    Engine::Optional<Engine::Ref<Wallet>> wallet,
@@ -136,10 +133,6 @@ private:
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_ShowUpSound;
 
-    Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<Offers::OffersManager> m_OffersManager;
-    Engine::Ref<KelvoIAPManager> m_KelvoIapManager;
-    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
     Engine::Ref<EventCycleManager> m_EventCycleManager;
     Engine::Ref<HeroBigTextureManager> m_HeroBigTextureManager;

@@ -35,7 +35,7 @@ int32_t SecondsLeft(const Offers::StoreOffer& standard) {
 void OfferStarterPackDialog::Describe(Engine::Type<OfferStarterPackDialog>& type) {
     using D = OfferStarterPackDialog;
     type.Name("Kelvo::OfferStarterPackDialog")
-        .Base<GuiDialogLaterClose>()
+        .Base<OfferSellingDialog>()
         .Field("m_LeftHeroGlow", &D::m_LeftHeroGlow)
         .Field("m_RightHeroGlow", &D::m_RightHeroGlow)
         .Field("m_OrAndText", &D::m_OrAndText)
@@ -49,15 +49,7 @@ void OfferStarterPackDialog::Describe(Engine::Type<OfferStarterPackDialog>& type
         .Field("m_ShowUpSound", &D::m_ShowUpSound);
 }
 
-void OfferStarterPackDialog::Construct(Engine::Ref<DialogCache> dialogCache,
-                                       Engine::Ref<Offers::OffersManager> offersManager,
-                                       Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
-                                       Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                                       Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager) {
-    m_SoundsManager = std::move(soundsManager.value);
-    m_DialogCache = std::move(dialogCache);
-    m_OffersManager = std::move(offersManager);
-    m_KelvoIapManager = std::move(iapManager.value);
+void OfferStarterPackDialog::Construct(Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
     m_ConfirmDialog = std::move(confirmDialog.value);
 }
 
@@ -67,12 +59,12 @@ Engine::Color OfferStarterPackDialog::HeroColor(const Offers::StoreOffer& storeO
 }
 
 void OfferStarterPackDialog::FirstInitialize() {
-    GuiDialogLaterClose::FirstInitialize();
+    OfferSellingDialog::FirstInitialize();
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &OfferStarterPackDialog::OnCloseClicked);
 }
 
 void OfferStarterPackDialog::Initialize() {
-    GuiDialogLaterClose::Initialize();
+    OfferSellingDialog::Initialize();
     const auto offer = m_DialogCache->offer().As<Offers::StarterPackOffer>();
     if (!offer) return;
     m_Offer = offer;
@@ -104,13 +96,13 @@ void OfferStarterPackDialog::SetButtons(bool isInteractable) {
 }
 
 void OfferStarterPackDialog::Show() {
-    GuiDialogLaterClose::Show();
+    OfferSellingDialog::Show();
     if (m_SoundsManager && m_ShowUpSound) m_SoundsManager->PlayMenuSound(m_ShowUpSound, false, 0);
     EnableButtonAfter(m_BottomCanvasGroup, m_DialogCache->showCloseButtonInstantForOffer());
 }
 
 void OfferStarterPackDialog::ConnectEvents() {
-    GuiDialogLaterClose::ConnectEvents();
+    OfferSellingDialog::ConnectEvents();
     if (m_KelvoIapManager)
         m_KelvoIapManager->PricesUpdated.Add(this, &OfferStarterPackDialog::OnIapInitializationCompleted);
 }
@@ -118,7 +110,7 @@ void OfferStarterPackDialog::ConnectEvents() {
 void OfferStarterPackDialog::DisconnectEvents() {
     if (m_KelvoIapManager)
         m_KelvoIapManager->PricesUpdated.Remove(this, &OfferStarterPackDialog::OnIapInitializationCompleted);
-    GuiDialogLaterClose::DisconnectEvents();
+    OfferSellingDialog::DisconnectEvents();
 }
 
 void OfferStarterPackDialog::OnIapInitializationCompleted(bool) { Initialize(); }
@@ -151,14 +143,14 @@ void OfferStarterPackDialog::OnCloseClicked() {
 }
 
 void OfferStarterPackDialog::OnDisable() {
-    GuiDialogLaterClose::OnDisable();
+    OfferSellingDialog::OnDisable();
     for (const auto& side : {m_BasicContent, m_ExclusiveContent})
         if (side) side->BeforeHide();
     m_IsActive = false;
 }
 
 void OfferStarterPackDialog::OnDestroy() {
-    GuiDialogLaterClose::OnDestroy();
+    OfferSellingDialog::OnDestroy();
     if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
 }
 

@@ -3,7 +3,7 @@
 
 #include "engine/ui/WidgetNames.h"
 #include "game/menu/offers/OfferCountdown.h"
-#include "game/menu/shop/GuiDialogLaterClose.h"
+#include "game/menu/offers/OfferSellingDialog.h"
 
 namespace Tarnwick::Core {
 class SoundEntryBase;
@@ -26,13 +26,10 @@ class StoreOffer;
 /// The starter pack: its basic offer on the left and its exclusive one on the right, each with its hero and buy
 /// button, "or" between them while both can be bought, one value sticker and one countdown. Opened by a trigger its
 /// close control appears only after the configured delay.
-class OfferStarterPackDialog : public GuiDialogLaterClose {
+class OfferStarterPackDialog : public OfferSellingDialog {
 public:
     static void Describe(Engine::Type<OfferStarterPackDialog>& type);
-    void Construct(Engine::Ref<DialogCache> dialogCache, Engine::Ref<Offers::OffersManager> offersManager,
-                   Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager);
+    void Construct(Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
 
     const Engine::Ref<Offers::StarterPackOffer>& offer() const { return m_Offer; }
     /// The element colour of the hero of the store offer's first hero card; white without one.
@@ -67,11 +64,7 @@ private:
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_ShowUpSound;
 
-    Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<Offers::OffersManager> m_OffersManager;
-    Engine::Ref<KelvoIAPManager> m_KelvoIapManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
-    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
 
     Engine::Ref<Offers::StarterPackOffer> m_Offer;
     OfferCountdown m_Countdown{"ID_OfferEndsInX"};

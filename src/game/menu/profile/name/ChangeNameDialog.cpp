@@ -41,6 +41,15 @@ void ChangeNameDialog::Describe(Engine::Type<ChangeNameDialog>& type) {
         .Field("m_CloseButton", &T::m_CloseButton);
 }
 
+void ChangeNameDialog::AskForFirstName(const Engine::Ref<Tarnwick::Core::GUIReference<ChangeNameDialog>>& reference) {
+    const auto dialog = reference ? reference->Value() : nullptr;
+    if (!dialog || !dialog->m_DialogCache || !dialog->m_GuiModule) return;
+    const auto& details = dialog->m_PlayerDetailManager ? dialog->m_PlayerDetailManager->data() : nullptr;
+    if (!details || details->changeNameCount() != 0) return;
+    dialog->m_DialogCache->SetShowHintInChangeName(true);
+    dialog->m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
 void ChangeNameDialog::Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
                                  Engine::Optional<Engine::Ref<Wallet>> wallet, Engine::Ref<DialogCache> dialogCache,
                                  Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,

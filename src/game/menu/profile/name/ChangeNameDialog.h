@@ -33,6 +33,8 @@ class Wallet;
 class ChangeNameDialog : public Tarnwick::Core::GUIDialog {
 public:
     static void Describe(Engine::Type<ChangeNameDialog>& type);
+    /// Asks a player who never chose a name for one, with the hint why, where a screen shows players by name.
+    static void AskForFirstName(const Engine::Ref<Tarnwick::Core::GUIReference<ChangeNameDialog>>& reference);
     void Construct(Engine::Ref<PlayerDetailManager> playerDetailManager, Engine::Optional<Engine::Ref<Wallet>> wallet,
                    Engine::Ref<DialogCache> dialogCache, Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);

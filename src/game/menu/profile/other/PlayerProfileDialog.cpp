@@ -26,10 +26,14 @@
 #include "game/model/data/progression/HeroesData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/presets/TypeGui.h"
+#include "game/model/records/competition/ArenaPlayerDataRaw.h"
+#include "game/model/records/competition/HolidayArenaPlayerDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/model/records/core/PortraitDataRaw.h"
 #include "game/model/records/core/VipDataRaw.h"
+#include "game/modes/arena/HolidayArenaManager.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/model/Alliance.h"
 #include "game/social/alliances/profile/AllianceInPlayerProfileRecord.h"
@@ -57,6 +61,12 @@ void PlayerProfileDialog::Describe(Engine::Type<PlayerProfileDialog>& type) {
         .Field("m_PlayerLevel", &T::m_PlayerLevel)
         .Field("m_PlayerName", &T::m_PlayerName)
         .Field("m_Loading", &T::m_Loading)
+        .Field("m_ArenaPart", &T::m_ArenaPart)
+        .Field("m_ArenaText", &T::m_ArenaText)
+        .Field("m_ArenaHeroesParent", &T::m_ArenaHeroesParent)
+        .Field("m_HolidayArenaPart", &T::m_HolidayArenaPart)
+        .Field("m_HolidayArenaText", &T::m_HolidayArenaText)
+        .Field("m_HolidayArenaHeroesParent", &T::m_HolidayArenaHeroesParent)
         .Field("m_DataPart", &T::m_DataPart)
         .Field("m_HeroesParent", &T::m_HeroesParent)
         .Field("m_TotalPower", &T::m_TotalPower)
@@ -69,7 +79,9 @@ void PlayerProfileDialog::Construct(Engine::Ref<DialogCache> dialogCache,
                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                                     Engine::Ref<HeroManager> heroManager,
                                     Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances) {
+                                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
+                                    Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> holidayArena) {
+    m_HolidayArenaManager = std::move(holidayArena.value);
     m_DialogCache = std::move(dialogCache);
     m_ServerModule = std::move(serverModule);
     m_Pool = std::move(pool.value);
@@ -78,13 +90,15 @@ void PlayerProfileDialog::Construct(Engine::Ref<DialogCache> dialogCache,
     m_Alliances = std::move(alliances.value);
 }
 
-void PlayerProfileDialog::Open(Engine::Ref<OtherPlayerProfileRequestData> request, Tarnwick::Core::GUIMenu& menu) {
+void PlayerProfileDialog::Open(Engine::Ref<OtherPlayerProfileRequestData> request, Tarnwick::Core::GUIMenu& menu,
+                               const Engine::Ref<Tarnwick::Core::GUIDialog>& replaced) {
     const auto dialog = menu.Reference<PlayerProfileDialog>()->Value();
     if (!dialog || !request) {
         Engine::Log::Error("PlayerProfileDialog could not be loaded");
         return;
     }
     dialog->m_DialogCache->SetOtherPlayerRequest(std::move(request));
+    if (replaced) return dialog->m_GuiModule->SwitchDialog(dialog.As<Tarnwick::Core::GUIDialog>(), replaced);
     dialog->m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
@@ -101,6 +115,17 @@ std::vector<Engine::Ref<Hero>> PlayerProfileDialog::StrongestFirst(HeroManager& 
     std::sort(found.begin(), found.end(),
               [](const auto& a, const auto& b) { return a->serverHeroPower() > b->serverHeroPower(); });
     return found;
+}
+
+std::vector<Engine::Ref<Hero>> PlayerProfileDialog::Squad(const std::vector<Engine::Ref<Hero>>& heroes,
+                                                          const std::vector<std::string>& ids) {
+    std::vector<Engine::Ref<Hero>> squad;
+    for (const auto& id : ids) {
+        const auto found =
+            std::find_if(heroes.begin(), heroes.end(), [&id](const auto& hero) { return hero->heroId() == id; });
+        if (found != heroes.end()) squad.push_back(*found);
+    }
+    return squad;
 }
 
 void PlayerProfileDialog::FirstInitialize() {
@@ -120,7 +145,10 @@ void PlayerProfileDialog::ShowLoading(bool loading) {
     if (m_Loading) m_Loading->SetActive(loading);
     if (m_TopPart) m_TopPart->SetActive(!loading);
     if (m_DataPart) m_DataPart->SetActive(!loading);
-    if (loading && m_AllianceRecord) m_AllianceRecord->gameObject().SetActive(false);
+    if (!loading) return;
+    if (m_AllianceRecord) m_AllianceRecord->gameObject().SetActive(false);
+    if (m_ArenaPart) m_ArenaPart->SetActive(false);
+    if (m_HolidayArenaPart) m_HolidayArenaPart->SetActive(false);
 }
 
 Engine::Task<> PlayerProfileDialog::Fetch(Engine::Ref<OtherPlayerProfileRequestData> request) {
@@ -173,17 +201,54 @@ void PlayerProfileDialog::Display(const DatabasePlayerData& profile) {
     if (!profile.heroes) Engine::Log::Error("PlayerProfileDialog Missing heroes data");
     m_PlayerHeroes = StrongestFirst(*m_HeroManager, profile);
     ShowHeroes();
+    ShowSquads(profile);
+}
+
+void PlayerProfileDialog::ShowSquads(const DatabasePlayerData& profile) {
+    std::vector<Engine::Ref<Hero>> arena, holidayArena;
+    if (m_RequestData->showArena) {
+        if (profile.arenaData)
+            arena = Squad(m_PlayerHeroes, profile.arenaData->currentHeroes);
+        else
+            Engine::Log::Error("PlayerProfileDialog Missing arena data");
+    }
+    if (m_RequestData->showHolidayArena) {
+        if (profile.holidayArenaData)
+            holidayArena = Squad(m_PlayerHeroes, profile.holidayArenaData->currentHeroes);
+        else
+            Engine::Log::Error("PlayerProfileDialog Missing holiday arena data");
+    }
+    if (m_ArenaPart) m_ArenaPart->SetActive(!arena.empty());
+    if (m_ArenaText && !arena.empty()) m_ArenaText->SetText(localization->Localize("ID_CurrentArenaHeroes"));
+    ShowCards(m_ArenaHeroesParent, arena, m_ArenaHeroRecords);
+    if (m_HolidayArenaPart) m_HolidayArenaPart->SetActive(!holidayArena.empty());
+    if (m_HolidayArenaText && !holidayArena.empty())
+        m_HolidayArenaText->SetText(localization->LocalizeFormat("ID_HolidayArenaNameHeroes", {HolidayArenaName()}));
+    ShowCards(m_HolidayArenaHeroesParent, holidayArena, m_HolidayArenaHeroRecords);
+}
+
+std::string PlayerProfileDialog::HolidayArenaName() const {
+    // The season running for the viewer names the block.
+    const auto& data = m_HolidayArenaManager ? m_HolidayArenaManager->data() : nullptr;
+    const auto theme = data ? ArenaThemeGui::GetDefinition(data->theme()) : nullptr;
+    return theme ? localization->Localize(theme->localizationId) : std::string();
 }
 
 void PlayerProfileDialog::ShowHeroes() {
-    ReleaseCards();
     int64_t power = 0;
     for (const auto& hero : m_PlayerHeroes) power += hero->serverHeroPower();
     if (m_TotalPower) m_TotalPower->SetText(Tarnwick::Core::NumberFormatting::Format(power));
-    if (!m_Pool || !m_HeroesParent) return;
-    const int shown = std::min<int>(kHeroCards, static_cast<int>(m_PlayerHeroes.size()));
+    ShowCards(m_HeroesParent, m_PlayerHeroes, m_HeroRecords);
+}
+
+void PlayerProfileDialog::ShowCards(const Engine::Ref<Engine::RectTransform>& parent,
+                                    const std::vector<Engine::Ref<Hero>>& heroes,
+                                    std::vector<Engine::Ref<HeroSelectRecord>>& records) {
+    ReleaseCards(records);
+    if (!m_Pool || !parent) return;
+    const int shown = std::min<int>(kHeroCards, static_cast<int>(heroes.size()));
     for (int i = 0; i < shown; ++i) {
-        auto card = m_Pool->Rent<HeroSelectRecord>(&m_HeroesParent->transform());
+        auto card = m_Pool->Rent<HeroSelectRecord>(&parent->transform());
         if (!card) continue;
         card->transform().SetLocalScale({1, 1, 1});
         if (const auto rect = card->GetComponent<Engine::RectTransform>()) {
@@ -193,8 +258,8 @@ void PlayerProfileDialog::ShowHeroes() {
             rect->SetSizeDelta({235, 381});
             rect->SetAnchoredPosition({kCardInset - kCardInset * static_cast<float>(i), 0});
         }
-        card->Initialize(m_PlayerHeroes[static_cast<size_t>(i)], {}, true, false);
-        m_HeroRecords.push_back(card);
+        card->Initialize(heroes[static_cast<size_t>(i)], {}, true, false);
+        records.push_back(card);
     }
 }
 
@@ -206,13 +271,19 @@ void PlayerProfileDialog::ShowDeleted() {
         localization->Localize("ID_Ok"), true));
 }
 
-void PlayerProfileDialog::ReleaseCards() {
-    for (const auto& card : m_HeroRecords) {
+void PlayerProfileDialog::ReleaseCards(std::vector<Engine::Ref<HeroSelectRecord>>& records) {
+    for (const auto& card : records) {
         if (!card) continue;
         card->BeforeHide();
         if (m_Pool) m_Pool->Return(card.As<Engine::Component>());
     }
-    m_HeroRecords.clear();
+    records.clear();
+}
+
+void PlayerProfileDialog::ReleaseAllCards() {
+    ReleaseCards(m_HeroRecords);
+    ReleaseCards(m_ArenaHeroRecords);
+    ReleaseCards(m_HolidayArenaHeroRecords);
 }
 
 void PlayerProfileDialog::OnClose() {
@@ -221,7 +292,7 @@ void PlayerProfileDialog::OnClose() {
 
 void PlayerProfileDialog::OnDisable() {
     GUIDialog::OnDisable();
-    ReleaseCards();
+    ReleaseAllCards();
     m_PlayerHeroes.clear();
     m_RequestData = {};
 }

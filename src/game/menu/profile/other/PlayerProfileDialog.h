@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -23,6 +24,9 @@ namespace Kelvo::Alliances {
 class AllianceManager;
 class KelvoAllianceDataRaw;
 }  // namespace Kelvo::Alliances
+namespace Kelvo::HolidayArena {
+class HolidayArenaManager;
+}
 
 namespace Kelvo {
 
@@ -37,22 +41,30 @@ class OtherPlayerProfileRequestData;
 
 /// Another player's public profile, fetched anew at each opening: portrait, name, player and VIP level, the total
 /// power, the three strongest heroes and the player's alliance with the player's rank in it, which opens the
-/// alliance. Read only; an account the server no longer has says so.
+/// alliance; from an arena's board also the squad the player fights with there. Read only; an account the server no
+/// longer has says so.
 class PlayerProfileDialog : public Tarnwick::Core::GUIDialog {
 public:
     static void Describe(Engine::Type<PlayerProfileDialog>& type);
     void Construct(Engine::Ref<DialogCache> dialogCache, Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool, Engine::Ref<HeroManager> heroManager,
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {});
+                   Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances = {},
+                   Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> holidayArena = {});
 
-    /// Opens another player's profile from any list that names the player.
-    static void Open(Engine::Ref<OtherPlayerProfileRequestData> request, Tarnwick::Core::GUIMenu& menu);
+    /// Opens another player's profile from any list that names the player; in the place of `replaced` when one is
+    /// given, which then hides.
+    static void Open(Engine::Ref<OtherPlayerProfileRequestData> request, Tarnwick::Core::GUIMenu& menu,
+                     const Engine::Ref<Tarnwick::Core::GUIDialog>& replaced = nullptr);
 
     /// Cards of the strongest heroes.
     static constexpr int kHeroCards = 3;
     /// The other player's unlocked heroes over their records, strongest first.
     static std::vector<Engine::Ref<Hero>> StrongestFirst(HeroManager& heroes, const DatabasePlayerData& profile);
+    /// A squad's heroes in the order of its ids, each the first of `heroes` with that id; an id without one is
+    /// passed over.
+    static std::vector<Engine::Ref<Hero>> Squad(const std::vector<Engine::Ref<Hero>>& heroes,
+                                                const std::vector<std::string>& ids);
 
 protected:
     void FirstInitialize() override;
@@ -65,10 +77,16 @@ private:
     void ShowLoading(bool loading);
     void Display(const DatabasePlayerData& profile);
     void ShowHeroes();
+    /// The squad blocks the opener asked for, each shown while its squad has a hero.
+    void ShowSquads(const DatabasePlayerData& profile);
+    void ShowCards(const Engine::Ref<Engine::RectTransform>& parent, const std::vector<Engine::Ref<Hero>>& heroes,
+                   std::vector<Engine::Ref<HeroSelectRecord>>& records);
+    void ReleaseCards(std::vector<Engine::Ref<HeroSelectRecord>>& records);
+    std::string HolidayArenaName() const;
     /// The card of the player's alliance, hidden for a player in none.
     void ShowAlliance(const DatabasePlayerData& profile, const Engine::Ref<Alliances::KelvoAllianceDataRaw>& record);
     void ShowDeleted();
-    void ReleaseCards();
+    void ReleaseAllCards();
     void OnClose();
 
     Engine::Ref<Engine::GameObject> m_TopPart;
@@ -78,6 +96,12 @@ private:
     Engine::Ref<Engine::Text> m_PlayerLevel;
     Engine::Ref<Engine::Text> m_PlayerName;
     Engine::Ref<Engine::GameObject> m_Loading;
+    Engine::Ref<Engine::GameObject> m_ArenaPart;
+    Engine::Ref<Engine::Text> m_ArenaText;
+    Engine::Ref<Engine::RectTransform> m_ArenaHeroesParent;
+    Engine::Ref<Engine::GameObject> m_HolidayArenaPart;
+    Engine::Ref<Engine::Text> m_HolidayArenaText;
+    Engine::Ref<Engine::RectTransform> m_HolidayArenaHeroesParent;
     Engine::Ref<Engine::GameObject> m_DataPart;
     Engine::Ref<Engine::RectTransform> m_HeroesParent;
     Engine::Ref<Engine::Text> m_TotalPower;
@@ -90,10 +114,13 @@ private:
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
+    Engine::Ref<HolidayArena::HolidayArenaManager> m_HolidayArenaManager;
     /// The request whose reply the dialog shows; a reply to an earlier opening finds another here and is dropped.
     Engine::Ref<OtherPlayerProfileRequestData> m_RequestData;
     std::vector<Engine::Ref<Hero>> m_PlayerHeroes;
     std::vector<Engine::Ref<HeroSelectRecord>> m_HeroRecords;
+    std::vector<Engine::Ref<HeroSelectRecord>> m_ArenaHeroRecords;
+    std::vector<Engine::Ref<HeroSelectRecord>> m_HolidayArenaHeroRecords;
 };
 
 }  // namespace Kelvo

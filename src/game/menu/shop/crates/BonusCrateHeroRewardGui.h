@@ -2,18 +2,8 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
-
-namespace Engine {
-class Button;
-class GameObject;
-class Image;
-class Text;
-}  // namespace Engine
-namespace Tarnwick::Core {
-class GUIMenu;
-class GUIModule;
-class LocalizationModule;
-}  // namespace Tarnwick::Core
+#include "engine/ui/WidgetNames.h"
+#include "framework/gui/GuiServiceNames.h"
 
 namespace Kelvo {
 

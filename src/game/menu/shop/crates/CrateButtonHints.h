@@ -1,16 +1,8 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-
-namespace Engine {
-class GameObject;
-class Image;
-class RectTransform;
-class Text;
-}  // namespace Engine
-namespace Tarnwick::Core {
-class LocalizationModule;
-}
+#include "engine/ui/WidgetNames.h"
+#include "framework/gui/GuiServiceNames.h"
 
 namespace Kelvo {
 

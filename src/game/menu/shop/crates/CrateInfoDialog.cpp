@@ -16,7 +16,7 @@
 #include "game/liveops/sales/SalesManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/CrateTypePreset.h"
-#include "game/menu/shop/crates/CrateOpenBonusGui.h"
+#include "game/menu/shop/crates/CrateInfoBonusRewardGui.h"
 #include "game/menu/shop/crates/CrateOpenButton.h"
 #include "game/menu/shop/crates/CrateOpenDialog.h"
 #include "game/menu/shop/crates/RewardSetRecordGui.h"
@@ -138,7 +138,8 @@ void CrateInfoDialog::Initialize() {
     if (m_Description) m_Description->SetText(m_CrateData->description());
     if (m_ListArea) {
         Engine::Vector2 offset = m_ListArea->offsetMin();
-        offset.y = m_CrateData->hasBonusReward() ? 491.f : 21.f;
+        // The groups end over the bonus panel and its heroes, or over the buttons alone.
+        offset.y = m_CrateData->hasBonusReward() ? 851.f : 21.f;
         m_ListArea->SetOffsetMin(offset);
     }
     FillGroups();

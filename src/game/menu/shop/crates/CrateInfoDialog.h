@@ -22,7 +22,7 @@ class ServerAction;
 namespace Kelvo {
 
 class CrateData;
-class CrateOpenBonusGui;
+class CrateInfoBonusRewardGui;
 class CrateOpenButton;
 class CrateOpenDialog;
 class CratesManager;
@@ -84,7 +84,7 @@ private:
     Engine::Ref<Engine::Text> m_Description;
     Engine::Ref<Engine::RectTransform> m_Groups;
     Engine::Ref<Engine::RectTransform> m_ListArea;
-    Engine::Ref<CrateOpenBonusGui> m_BonusGui;
+    Engine::Ref<CrateInfoBonusRewardGui> m_BonusGui;
     Engine::Ref<Engine::GameObject> m_BuyPart;
     Engine::Ref<Engine::GameObject> m_FreePart;
     Engine::Ref<Engine::Button> m_FreeButton;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,7 @@
 #include "game/liveops/crates/CrateData.h"
 #include "game/liveops/crates/CratesData.h"
 #include "game/liveops/crates/EventCrateData.h"
+#include "game/liveops/events/cycles/EventCycleManager.h"
 #include "game/liveops/sales/Sale.h"
 #include "game/menu/presets/CrateTypePreset.h"
 #include "game/menu/shop/crates/BonusCrateCardHeroRewardGui.h"

@@ -2,6 +2,7 @@
 #include "game/liveops/events/cycles/EventCycleManager.h"
 #include "game/liveops/events/cycles/EventTokenLook.h"
 
+#include "engine/core/Rounding.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
@@ -144,18 +145,27 @@ void ConfirmStorePurchaseDialog::SetStoreItemPrice(Engine::RectTransform* curren
     }
     for (const PriceIcon& icon : kPriceIcons) {
         if (icon.type != rewardType) continue;
+        float width = icon.width;
         if (currencyIcon) {
             currencyIcon->SetSprite(token && !token->tokenSprite.empty() ? token->tokenSprite : icon.sprite);
+            // The season's token keeps the proportions of its theme's picture.
+            if (rewardType == RewardType::EventSecondaryTokens)
+                width = WidthAtHeight(currencyIcon->nativeSize(), kIconHeight);
             if (auto rect = currencyIcon->GetComponent<Engine::RectTransform>())
-                rect->SetSizeDelta({icon.width, kIconHeight});
+                rect->SetSizeDelta({width, kIconHeight});
         }
-        if (currencyIconPart) currencyIconPart->SetSizeDelta({icon.width, kIconHeight});
+        if (currencyIconPart) currencyIconPart->SetSizeDelta({width, kIconHeight});
     }
     const std::string price = Tarnwick::Core::NumberFormatting::Format(cost);
     if (currencyIconPart && priceText)
         Tarnwick::Core::GuiTools::CenterRectTransformAndAmount(*currencyIconPart, *priceText, price, kPriceSpacing);
     else if (priceText)
         priceText->SetText(price);
+}
+
+float ConfirmStorePurchaseDialog::WidthAtHeight(Engine::Vector2 nativeSize, float height) {
+    if (nativeSize.y <= 0) return 0;
+    return static_cast<float>(Engine::RoundToInt(static_cast<double>(nativeSize.x) * height / nativeSize.y));
 }
 
 void ConfirmStorePurchaseDialog::ReturnCard() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/gui/windows/GUIDialog.h"
@@ -57,6 +58,9 @@ public:
     static void SetStoreItemPrice(Engine::RectTransform* currencyIconPart, Engine::Image* currencyIcon,
                                   Engine::Image* factionIcon, Engine::Text* priceText, RewardType rewardType,
                                   int32_t cost, const EventCycleManager* cycles);
+    /// The width of an icon drawn `height` tall in its picture's own proportions, to the nearest whole unit (halves
+    /// to even); 0 for a picture of no height.
+    static float WidthAtHeight(Engine::Vector2 nativeSize, float height);
     /// Shows each setting's header exactly while its currency is `type`.
     static void ShowSettings(const std::vector<Engine::Ref<CurrencySetting>>& settings, RewardType type);
 

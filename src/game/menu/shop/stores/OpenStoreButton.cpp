@@ -13,6 +13,7 @@
 #include "game/liveops/store/IStoreData.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/shop/stores/StoreDialog.h"
+#include "game/menu/shop/stores/StoreLockedDialog.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/wallet/Wallet.h"
 
@@ -34,7 +35,9 @@ void OpenStoreButton::UseServices(Engine::Ref<Wallet> wallet, Engine::Ref<Dialog
     m_Wallet = std::move(wallet);
     m_DialogCache = std::move(dialogCache);
     m_GuiModule = std::move(guiModule);
-    if (menu) m_StoreDialog = menu->Reference<StoreDialog>();
+    if (!menu) return;
+    m_StoreDialog = menu->Reference<StoreDialog>();
+    m_StoreLockedDialog = menu->Reference<StoreLockedDialog>();
 }
 
 void OpenStoreButton::FirstInitialize() {
@@ -73,6 +76,13 @@ void OpenStoreButton::OnClick() {
     if (!store || !dialog || !m_DialogCache || !m_GuiModule) return;
     m_DialogCache->SetStoreData(store);
     m_DialogCache->SetCanChangeStore(true);
+    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+}
+
+void OpenStoreButton::OnLockedClick() {
+    const auto dialog = m_StoreLockedDialog ? m_StoreLockedDialog->Value() : nullptr;
+    if (!dialog || !m_DialogCache || !m_GuiModule) return;
+    m_DialogCache->SetStoreData(storeData());
     m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 

@@ -19,6 +19,7 @@ namespace Kelvo {
 
 class DialogCache;
 class StoreDialog;
+class StoreLockedDialog;
 class Wallet;
 
 /// A stores-tab button of a store that exists: the balances the store is paid in, a badge while its day's slots are
@@ -36,8 +37,8 @@ protected:
     virtual bool IsClosed() const { return !storeData(); }
     virtual bool PaidIn(CurrencyType type) const = 0;
     virtual void ShowBalances() = 0;
-    /// A tap on the button while the store is closed; the store may say why.
-    virtual void OnLockedClick() {}
+    /// A tap on the button while the store is closed: the locked-store dialog says what opens it.
+    virtual void OnLockedClick();
     /// Writes the wallet's amount of a currency beside its icon, the two centred together.
     void ShowBalance(Engine::Image* icon, Engine::Text* amount, CurrencyType type) const;
     void OnDisable() override;
@@ -52,6 +53,7 @@ private:
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<StoreLockedDialog>> m_StoreLockedDialog;
     // The store whose seen notice is followed while the button shows.
     Engine::Ref<IStoreData> m_FollowedStore;
     bool m_EventsConnected = false;

@@ -53,7 +53,8 @@ void CalendarGuiRecord::Describe(Engine::Type<CalendarGuiRecord>& type) {
         .Field("m_TodayPart", &CalendarGuiRecord::m_TodayPart)
         .Field("m_ClaimPart", &CalendarGuiRecord::m_ClaimPart)
         .Field("m_ClaimedPart", &CalendarGuiRecord::m_ClaimedPart)
-        .Field("m_TimeTillNext", &CalendarGuiRecord::m_TimeTillNext);
+        .Field("m_TimeTillNext", &CalendarGuiRecord::m_TimeTillNext)
+        .Field("m_NextArrow", &CalendarGuiRecord::m_NextArrow);
 }
 
 void CalendarGuiRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
@@ -157,8 +158,8 @@ void CalendarGuiRecord::UpdateTime(int64_t remaining, bool forced) {
 }
 
 void CalendarGuiRecord::UpdateNextRewardTime(int64_t remaining, bool forced) {
-    m_NextRewardTime.Write(m_TimeTillNext.get(), m_Localization.get(), CountdownText::Clamp(remaining), forced,
-                           "ID_NextRewardInX");
+    m_NextRewardTime.WriteBeside(m_NextArrow.get(), m_TimeTillNext.get(), m_Localization.get(),
+                                 CountdownText::Clamp(remaining), forced, "ID_NextRewardInX");
 }
 
 void CalendarGuiRecord::Update() {

@@ -87,6 +87,8 @@ private:
     Engine::Ref<Engine::GameObject> m_ClaimPart;
     Engine::Ref<Engine::GameObject> m_ClaimedPart;
     Engine::Ref<Engine::Text> m_TimeTillNext;
+    /// The icon that stands centred with the time to the next reward.
+    Engine::Ref<Engine::Image> m_NextArrow;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;

@@ -1,6 +1,7 @@
 #include "game/menu/tasks/daily/DailyTaskRecordGui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -15,8 +16,10 @@
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/widgets/AdsIconTimeScaler.h"
 #include "game/model/dailytasks/DailyTask.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
+#include "game/start/ads/AdvertisementManager.h"
 
 namespace Kelvo {
 
@@ -34,15 +37,25 @@ void DailyTaskRecordGui::Describe(Engine::Type<DailyTaskRecordGui>& type) {
         .Field("m_ButtonText", &DailyTaskRecordGui::m_ButtonText)
         .Field("m_ButtonIcon", &DailyTaskRecordGui::m_ButtonIcon)
         .Field("m_Completed", &DailyTaskRecordGui::m_Completed)
+        .Field("m_ClaimableParticles", &DailyTaskRecordGui::m_ClaimableParticles)
+        .Field("m_WatchAdIcon", &DailyTaskRecordGui::m_WatchAdIcon)
+        .Field("m_InstantAdIcon", &DailyTaskRecordGui::m_InstantAdIcon)
+        .Field("m_AdsIconTimeScaler", &DailyTaskRecordGui::m_AdsIconTimeScaler)
         .Field("m_PooledGrid", &DailyTaskRecordGui::m_PooledGrid)
         .Field("m_ScrollViewRectTransform", &DailyTaskRecordGui::m_ScrollViewRectTransform)
         .Field("m_SlideRewards", &DailyTaskRecordGui::m_SlideRewards);
 }
 
 void DailyTaskRecordGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager) {
     m_Localization = std::move(localization.value);
     m_Pool = std::move(pool.value);
+    m_AdvertisementManager = std::move(advertisementManager.value);
+}
+
+bool DailyTaskRecordGui::isInstantAds() const {
+    return m_AdvertisementManager && m_AdvertisementManager->isInstantAds();
 }
 
 void DailyTaskRecordGui::Awake() {
@@ -68,8 +81,10 @@ void DailyTaskRecordGui::Initialize(Engine::Ref<DailyTask> task, std::function<v
     m_Claim = std::move(claim);
     const bool claimable = m_Task->isCompleted() && !m_Task->isClaimed();
     if (m_Highlight) m_Highlight->gameObject().SetActive(claimable);
-    if (m_Text) m_Text->SetText(m_Task->text());
+    if (m_ClaimableParticles) m_ClaimableParticles->SetActive(claimable);
+    if (m_Text) m_Text->SetText(isInstantAds() ? m_Task->instantText() : m_Task->text());
     DrawProgress();
+    DrawAdIcons();
     DrawButton();
     DrawPulse(claimable);
     ++m_Shown;
@@ -98,6 +113,14 @@ float DailyTaskRecordGui::StripEnd(float width, int rewards) {
     return (width - 118) - std::min(width - 624, kRewardWidth * static_cast<float>(rewards));
 }
 
+float DailyTaskRecordGui::RewardCellWidth(float width, int rewards) {
+    const float room = width - 624;
+    if (room <= 0 || kRewardWidth * static_cast<float>(rewards) <= room) return kRewardWidth;
+    // More cards than the room holds: as many as it holds whole, one more by narrowing each, so that no card
+    // stands half under the button before the strip is scrolled.
+    return room / std::ceil(room / kRewardWidth);
+}
+
 void DailyTaskRecordGui::ResetStrip() {
     if (m_Slide.IsActive()) m_Slide.Kill();
     m_Slide = {};
@@ -116,7 +139,7 @@ Engine::Task<> DailyTaskRecordGui::SlideRewardsAsync(uint32_t shown) {
         if (shown != m_Shown || !gameObject().activeInHierarchy()) co_return;
         width = rect->rect().width;
     }
-    FillRewards();
+    FitRewards(width);
     if (!m_ScrollViewRectTransform) co_return;
     const float end = StripEnd(width, static_cast<int>(m_Strip.size()));
     m_Slide = Engine::Tween::To(
@@ -128,6 +151,11 @@ Engine::Task<> DailyTaskRecordGui::SlideRewardsAsync(uint32_t shown) {
 void DailyTaskRecordGui::FillRewards() {
     m_Strip.Bind(m_PooledGrid, m_Pool);
     m_Strip.Fill(m_Task->rewards());
+}
+
+void DailyTaskRecordGui::FitRewards(float width) {
+    if (m_PooledGrid) m_PooledGrid->SetRecordWidth(RewardCellWidth(width, static_cast<int>(m_Task->rewards().size())));
+    FillRewards();
 }
 
 void DailyTaskRecordGui::DrawProgress() {
@@ -155,7 +183,7 @@ std::string DailyTaskRecordGui::ProgressText() const {
     const auto text = [this](const char* key) { return m_Localization ? m_Localization->Localize(key) : key; };
     if (m_Task->isClaimed()) return text("ID_Completed");
     if (m_Task->isCompleted()) return text("ID_ClaimRewards");
-    if (m_Task->hasWatchAdProgress()) return text("ID_WatchAd");
+    if (m_Task->hasWatchAdProgress()) return text(isInstantAds() ? "ID_CompleteInstantlyTask" : "ID_WatchAd");
     return CountText(m_Task->current(), m_Task->target());
 }
 
@@ -163,6 +191,15 @@ std::string DailyTaskRecordGui::CountText(int64_t current, int64_t target) {
     using Tarnwick::Core::NumberFormatting;
     return "<color=" + KelvoColors::azureString() + ">" + NumberFormatting::Format(current) + "</color> / " +
            NumberFormatting::Format(target);
+}
+
+void DailyTaskRecordGui::DrawAdIcons() {
+    const bool byAd = m_Task->hasWatchAdProgress();
+    const bool instant = isInstantAds();
+    const bool toWatch = byAd && !instant && !m_Task->isCompleted();
+    if (m_WatchAdIcon) m_WatchAdIcon->SetActive(toWatch);
+    if (m_InstantAdIcon) m_InstantAdIcon->SetActive(byAd && instant);
+    if (m_AdsIconTimeScaler) m_AdsIconTimeScaler->SetEnabled(toWatch);
 }
 
 void DailyTaskRecordGui::DrawButton() {
@@ -182,7 +219,8 @@ void DailyTaskRecordGui::DrawButton() {
 
 const char* DailyTaskRecordGui::ButtonIcon() const {
     if (m_Task->isCompleted()) return "kelvo-menu-tasks-check-button-icon";
-    return m_Task->hasWatchAdProgress() ? "kelvo-menu-watch-ad-icon-big" : "kelvo-menu-tasks-go-to-button-icon";
+    if (!m_Task->hasWatchAdProgress()) return "kelvo-menu-tasks-go-to-button-icon";
+    return isInstantAds() ? "kelvo-menu-watch-ad" : "kelvo-menu-watch-ad-icon-big";
 }
 
 void DailyTaskRecordGui::OnButton() {

@@ -27,12 +27,14 @@ class LocalizationModule;
 
 namespace Kelvo {
 
+class AdsIconTimeScaler;
+class AdvertisementManager;
 class DailyTask;
 class RewardCardGui;
 
 /// One daily task on the tasks screen: its wording, its count against the target, every reward it gives on a strip
 /// that slides in from the left, and the button that claims it once complete or leads to where it is played. A task
-/// to claim glows and pulses.
+/// to claim glows, pulses and sparkles; a task done by watching an ad shows the ad's icon on its bar and its button.
 class DailyTaskRecordGui : public Engine::Component {
 public:
     /// Where the reward strip starts before it slides, and the space a reward card takes on it.
@@ -42,7 +44,8 @@ public:
 
     static void Describe(Engine::Type<DailyTaskRecordGui>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager);
 
     /// Shows the task; `claim` runs when its button is tapped.
     void Initialize(Engine::Ref<DailyTask> task, std::function<void(Engine::Ref<DailyTask>)> claim);
@@ -56,6 +59,9 @@ public:
 
     /// The strip's left offset once slid in, on a record `width` wide with `rewards` cards.
     static float StripEnd(float width, int rewards);
+    /// The space each of `rewards` cards takes on a record `width` wide: a whole card while they all fit, else a
+    /// little less, so that the strip at rest ends on a card's edge.
+    static float RewardCellWidth(float width, int rewards);
     bool isPulsing() const { return m_Pulse.running(); }
 
 protected:
@@ -72,12 +78,15 @@ private:
     void OnButton();
     void DrawProgress();
     std::string ProgressText() const;
+    void DrawAdIcons();
     void DrawButton();
     const char* ButtonIcon() const;
+    bool isInstantAds() const;
     void DrawPulse(bool claimable);
     void ResetStrip();
     Engine::Task<> SlideRewardsAsync(uint32_t shown);
     void FillRewards();
+    void FitRewards(float width);
 
     Engine::Ref<Engine::Image> m_Highlight;
     Engine::Ref<Engine::Text> m_Text;
@@ -88,6 +97,11 @@ private:
     Engine::Ref<Engine::Text> m_ButtonText;
     Engine::Ref<Engine::Image> m_ButtonIcon;
     Engine::Ref<Engine::Image> m_Completed;
+    Engine::Ref<Engine::GameObject> m_ClaimableParticles;
+    Engine::Ref<Engine::GameObject> m_WatchAdIcon;
+    Engine::Ref<Engine::GameObject> m_InstantAdIcon;
+    /// Lets the button's ad icon breathe while the ad is still to be watched.
+    Engine::Ref<AdsIconTimeScaler> m_AdsIconTimeScaler;
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
     Engine::Ref<Engine::RectTransform> m_ScrollViewRectTransform;
     /// Whether the reward strip slides in; the main task's stands where the layout puts it.
@@ -95,6 +109,7 @@ private:
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    Engine::Ref<AdvertisementManager> m_AdvertisementManager;
     Engine::Ref<DailyTask> m_Task;
     RewardStrip m_Strip;
     std::function<void(Engine::Ref<DailyTask>)> m_Claim;

@@ -25,6 +25,7 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/rewards/RewardDialog.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/menu/tasks/TasksScreen.h"
 #include "game/menu/tasks/daily/DailyTaskRecordGui.h"
 #include "game/menu/tasks/daily/MainDailyTaskRecordGui.h"
@@ -56,6 +57,8 @@ void DailyTasksTabGui::Describe(Engine::Type<DailyTasksTabGui>& type) {
         .Field("m_MainRecord", &DailyTasksTabGui::m_MainRecord)
         .Field("m_PooledGrid", &DailyTasksTabGui::m_PooledGrid)
         .Field("m_ResetIn", &DailyTasksTabGui::m_ResetIn)
+        .Field("m_LeftSide", &DailyTasksTabGui::m_LeftSide)
+        .Field("m_RightSide", &DailyTasksTabGui::m_RightSide)
         .Field("m_NoTasks", &DailyTasksTabGui::m_NoTasks)
         .Field("m_ScrollRect", &DailyTasksTabGui::m_ScrollRect);
 }
@@ -70,8 +73,10 @@ void DailyTasksTabGui::Construct(Engine::Ref<DailyTasks> dailyTasks, Engine::Ref
                                  Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
                                  Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
                                  Engine::Optional<Engine::Ref<ObjectivesGuiManager>> objectivesGuiManager,
-                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                                 Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcuts) {
     m_Pool = std::move(pool.value);
+    m_ShortcutLocationManager = std::move(shortcuts.value);
     m_AdvertisementManager = std::move(ads.value);
     m_ObjectivesGuiManager = std::move(objectivesGuiManager.value);
     m_ClaimTutorial = std::move(claimTutorial.value);
@@ -101,6 +106,8 @@ void DailyTasksTabGui::OnDisable() {
     if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.RemoveAll(this);
     m_Pending = Pending::None;
     if (m_PooledGrid) m_PooledGrid->MakeEmpty();
+    // A card search that led here ends with the tab, so that no later screen marks the card.
+    if (m_ShortcutLocationManager) m_ShortcutLocationManager->SetSearchingForNothing();
 }
 
 void DailyTasksTabGui::RefreshOnceIdle() {
@@ -134,6 +141,13 @@ void DailyTasksTabGui::DrawCountdown() {
     if (!m_Localization) return m_ResetIn->SetText("ID_TasksResetIn");
     const std::string time = Tarnwick::Core::NumberFormatting::FormatTime(seconds, *m_Localization);
     m_ResetIn->SetText(m_Localization->LocalizeFormat("ID_TasksResetIn", {time}));
+    PlaceCountdownSides();
+}
+
+void DailyTasksTabGui::PlaceCountdownSides() {
+    const float gap = m_ResetIn->preferredWidth() / 2 + 14;
+    if (m_LeftSide) m_LeftSide->SetOffsetMax({-gap, m_LeftSide->offsetMax().y});
+    if (m_RightSide) m_RightSide->SetOffsetMin({gap, m_RightSide->offsetMin().y});
 }
 
 std::vector<Engine::Ref<DailyTask>> DailyTasksTabGui::ListedTasks() const {

@@ -33,6 +33,7 @@ namespace Kelvo {
 class AdvertisementManager;
 class CampaignManager;
 class GameModesUnlockManager;
+class ShortcutLocationManager;
 class ConfirmDialog;
 class DailyTask;
 class DailyTaskRecordGui;
@@ -58,7 +59,8 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
                    Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
                    Engine::Optional<Engine::Ref<ObjectivesGuiManager>> objectivesGuiManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                   Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcuts = {});
 
     /// Lists the tasks anew and fills the list with them, the main task above.
     void Refresh();
@@ -101,10 +103,14 @@ private:
     void ShowScreen(std::string_view className);
     void ShowShop(const std::string& tab);
     void DrawCountdown();
+    void PlaceCountdownSides();
 
     Engine::Ref<MainDailyTaskRecordGui> m_MainRecord;
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
     Engine::Ref<Engine::Text> m_ResetIn;
+    /// The lines left and right of the countdown, which end a little short of its text.
+    Engine::Ref<Engine::RectTransform> m_LeftSide;
+    Engine::Ref<Engine::RectTransform> m_RightSide;
     Engine::Ref<Engine::Text> m_NoTasks;
     Engine::Ref<Engine::ScrollRect> m_ScrollRect;
 
@@ -114,6 +120,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<Alliances::AllianceManager> m_AllianceManager;
     Engine::Ref<AdvertisementManager> m_AdvertisementManager;
+    Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
     Engine::Ref<ObjectivesGuiManager> m_ObjectivesGuiManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<GuiTutorialClaimDailyTasks> m_ClaimTutorial;

@@ -96,8 +96,7 @@ void HeroAssemblyElementGroupGui::OnClaimClicked() {
     if (m_ElementGauge->currentState() != ElementGauge::State::Completed) return;
     const auto gauge = m_ElementGauge;
     // The claim redraws the dialog at once; the reward follows in the reward dialog, which grants it.
-    m_HeroAssemblyOperationManager->ClaimGaugeRewardAction(gauge);
-    ShowReward(m_HeroAssemblyOperationManager->data()->gaugeCompleteReward()).Forget();
+    ShowReward(m_HeroAssemblyOperationManager->ClaimGaugeRewardAction(gauge)).Forget();
 }
 
 Engine::Task<> HeroAssemblyElementGroupGui::ShowReward(Engine::Ref<GameReward> reward) {

@@ -27,7 +27,6 @@ namespace {
 constexpr int kCountDownFrom = 3;
 constexpr float kStartLineFadeSeconds = 0.3f;
 constexpr float kStartLineHoldSeconds = 0.7f;
-constexpr float kCountDownSeconds = 0.9f;
 constexpr float kBannerFadeSeconds = 0.9f;
 constexpr float kBannerGrowSeconds = 0.4f;
 constexpr float kLongBannerSeconds = 1.55f;
@@ -112,7 +111,7 @@ void ArenaGui::Initialize() {
 
 void ArenaGui::BeforeDestroy() {
     StopTweenList();
-    KillAll(m_CountDownTweens);
+    m_CountDown.Stop(nullptr);
     KillAll(m_StartLineTweens);
     KillAll(m_BossTweens);
     Subscribe(false);
@@ -237,22 +236,12 @@ void ArenaGui::HideStartLine() {
 
 void ArenaGui::AnimateCountDownNumber(int seconds) {
     PlayOnce(m_CountdownSound);
-    if (!m_CountDownText) return;
-    KillAll(m_CountDownTweens);
-    Engine::Text* text = m_CountDownText.get();
-    text->SetText(std::to_string(seconds));
-    text->SetAlpha(0);
-    // The alpha curve rises and falls back, so the number is gone again when its second is over.
-    m_CountDownTweens.push_back(
-        Engine::UiTweens::Fade(*text, 1, kCountDownSeconds).SetEase(m_CountDownTextAlpha).OnComplete([text] {
-            text->SetAlpha(0);
-        }));
-    m_CountDownTweens.push_back(Grow(text->transform(), true, true, kCountDownSeconds, m_CountDownTextScale));
+    if (m_CountDownText)
+        m_CountDown.Pop(*m_CountDownText, std::to_string(seconds), m_CountDownTextAlpha, m_CountDownTextScale, false);
 }
 
 void ArenaGui::HideCountDown() {
-    KillAll(m_CountDownTweens);
-    if (m_CountDownText) m_CountDownText->SetAlpha(0);
+    m_CountDown.Stop(m_CountDownText.get());
     KillAll(m_StartLineTweens);
     if (m_StartCanvasGroup) m_StartCanvasGroup->SetAlpha(0);
 }
@@ -340,7 +329,7 @@ void ArenaGui::BurstBetween(float on, float off, std::vector<Engine::Tween>& twe
 }
 
 void ArenaGui::PlayOnce(const Engine::Ref<Tarnwick::Core::SoundEntryBase>& sound) {
-    if (m_SoundsManager && sound) m_SoundsManager->PlayMenuSoundOnce(sound);
+    CountdownPop::Tick(m_SoundsManager.get(), sound);
 }
 
 std::string ArenaGui::Localize(const std::string& id) const {

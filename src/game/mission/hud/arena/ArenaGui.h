@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/sound/SoundEntry.h"
+#include "game/mission/hud/countdown/CountdownPop.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -119,7 +120,7 @@ private:
     bool m_BossInShown = false;
     bool m_Subscribed = false;
     std::vector<Engine::Tween> m_TweenList;
-    std::vector<Engine::Tween> m_CountDownTweens;
+    CountdownPop m_CountDown;
     std::vector<Engine::Tween> m_StartLineTweens;
     std::vector<Engine::Tween> m_BossTweens;
     std::string m_StartInTextContent;

@@ -27,7 +27,9 @@ bool ShownBefore(const Engine::Ref<DailyTask>& a, const Engine::Ref<DailyTask>& 
     if (IsLogin(*a) != IsLogin(*b)) return IsLogin(*a);
     if (IsLogin(*a)) return false;
     if (a->progress() != b->progress()) return a->progress() > b->progress();
-    if (a->current() != 0) return a->current() > b->current();
+    // A task with nothing to reach is done with no count: beside a done task with a count, the count decides both
+    // ways, so that the order stays one and the sort stays sound.
+    if (a->current() != 0 || b->current() != 0) return a->current() > b->current();
     return a->guiOrder() < b->guiOrder();
 }
 

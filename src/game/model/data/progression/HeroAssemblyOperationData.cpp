@@ -115,12 +115,14 @@ int32_t HeroAssemblyOperationData::goldRewardAmount() const {
     return m_GaugeCompleteReward ? m_GaugeCompleteReward->amount() : 0;
 }
 
-void HeroAssemblyOperationData::ClaimGaugeRewardLocally(ElementGauge& gauge) {
+Engine::Ref<GameReward> HeroAssemblyOperationData::ClaimGaugeRewardLocally(ElementGauge& gauge) {
     gauge.SetAsClaimed();
     const bool allClaimed =
         std::ranges::all_of(m_SortedGauges, [](const auto& each) { return each->isGaugeClaimed(); });
     // Once every gauge is claimed the operation waits for the hero's choice, whatever its end.
     if (allClaimed) rawData().endTime = 0;
+    return raw().elementReward && m_Services.parsing ? m_Services.parsing->ConvertToGameReward(raw().elementReward)
+                                                     : nullptr;
 }
 
 Engine::Ref<GameReward> HeroAssemblyOperationData::ClaimGrandRewardLocally(const Engine::Ref<ElementGauge>& gauge) {

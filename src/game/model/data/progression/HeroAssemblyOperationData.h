@@ -60,7 +60,8 @@ public:
     const Engine::Ref<GameReward>& gaugeCompleteReward() const { return m_GaugeCompleteReward; }
     int32_t goldRewardAmount() const;
 
-    void ClaimGaugeRewardLocally(ElementGauge& gauge);
+    /// Marks the gauge claimed and gives its gold as a reward of its own.
+    Engine::Ref<GameReward> ClaimGaugeRewardLocally(ElementGauge& gauge);
     Engine::Ref<GameReward> ClaimGrandRewardLocally(const Engine::Ref<ElementGauge>& gauge);
     void SetSeen() { rawData().wasSeen = true; }
     void DisposeGauges();

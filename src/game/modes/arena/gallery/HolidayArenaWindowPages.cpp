@@ -21,7 +21,9 @@ constexpr auto kFromStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_HolidayArenaPages[] = {
     {"window-holiday-arena-banner", "windows-menu", SeasonPage(""), kFromStart},
-    {"window-holiday-arena", "windows-menu", SeasonPage(kToScreen), kFromStart},
+    // The first visit explains the season over the screen; the page shows the screen once that is read.
+    {"window-holiday-arena", "windows-menu",
+     SeasonPage(std::string(kToScreen) + "wait HolidayArenaInfoDialog\ntap \"GOT IT\"\npass 1s\n"), kFromStart},
     {"window-holiday-arena-info", "windows-menu",
      SeasonPage(std::string(kToScreen) + "tap HolidayArenaScreen.m_InfoButton\nwait HolidayArenaInfoDialog\npass 1s\n"),
      kFromStart},

@@ -9,38 +9,12 @@
 #include "framework/gui/tools/GuiTools.h"
 #include "game/model/data/competition/ArenaData.h"
 #include "game/model/heroes/Hero.h"
-#include "game/model/presets/TypeGui.h"
+#include "game/model/presets/RequirementLook.h"
 #include "game/modes/arena/ArenaManager.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(ArenaRequirementGui);
-
-namespace {
-template <class E>
-struct RequirementLook;
-template <>
-struct RequirementLook<ElementType> {
-    static constexpr const char* kTitle = "ID_Element";
-    static constexpr bool kBackground = false;
-    static std::string Icon(ElementType v) { return ElementTypeGui::GetIconSpriteName(v); }
-    static std::string Name(ElementType v) { return ElementTypeGui::GetLocalizationName(v); }
-};
-template <>
-struct RequirementLook<Faction> {
-    static constexpr const char* kTitle = "ID_Faction";
-    static constexpr bool kBackground = true;
-    static std::string Icon(Faction v) { return FactionGui::GetIconSpriteName(v); }
-    static std::string Name(Faction v) { return FactionGui::GetLocalizationName(v); }
-};
-template <>
-struct RequirementLook<WeaponType> {
-    static constexpr const char* kTitle = "ID_Class";
-    static constexpr bool kBackground = true;
-    static std::string Icon(WeaponType v) { return WeaponTypeGui::GetIconSpriteName(v); }
-    static std::string Name(WeaponType v) { return WeaponTypeGui::GetLocalizationName(v); }
-};
-}  // namespace
 
 void ArenaRequirementGui::Describe(Engine::Type<ArenaRequirementGui>& type) {
     using R = ArenaRequirementGui;

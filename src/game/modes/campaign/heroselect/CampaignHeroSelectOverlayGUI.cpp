@@ -198,10 +198,12 @@ void MissionHeroSelectOverlayGUI::BuildLists() {
     if (empty >= 0) m_Lists[static_cast<size_t>(empty)].insert(m_Lists[static_cast<size_t>(empty)].begin(), nullptr);
 }
 
+std::string CampaignHeroSelectOverlayGUI::TitleText(const Tarnwick::Core::LocalizationModule& localization) const {
+    return localization.Localize(m_SlotIndex == 0 ? "ID_SelectALeader" : "ID_SelectAWingMan");
+}
+
 void CampaignHeroSelectOverlayGUI::Initialize() {
-    SetText(m_Title, m_Localization
-                         ? m_Localization->Localize(m_SlotIndex == 0 ? "ID_SelectALeader" : "ID_SelectAWingMan")
-                         : std::string());
+    SetText(m_Title, m_Localization ? TitleText(*m_Localization) : std::string());
     BuildLists();
     const float width = m_ScrollRectTransform ? m_ScrollRectTransform->size().x : 0;
     const int perRow = std::max(1, static_cast<int>(std::floor(width / kRecordWidth)));
@@ -232,14 +234,26 @@ bool CampaignHeroSelectOverlayGUI::isHeroPackShown() const {
 void CampaignHeroSelectOverlayGUI::FillHeroPack() {
     if (m_MissionHeroSelectHeroPackGui) {
         m_MissionHeroSelectHeroPackGui->gameObject().SetActive(static_cast<bool>(m_HeroOffer));
-        if (m_HeroOffer)
-            m_MissionHeroSelectHeroPackGui->Initialize(m_HeroOffer, m_HeroOffer->ForMission(m_Mission.get()));
+        if (m_HeroOffer) m_MissionHeroSelectHeroPackGui->Initialize(m_HeroOffer, OfferedHero());
     }
     SetActive(m_HeroOfferPart, m_HeroOffer && m_SlotIndex == 0);
 }
 
+bool CampaignHeroSelectOverlayGUI::isForVersus() const {
+    return m_GameMode == GameModesGui::GameMode::Multiplayer && m_Mission;
+}
+
+Engine::Ref<Hero> CampaignHeroSelectOverlayGUI::OfferedHero() const {
+    // Versus offers the heroes who would lead the day's line-up, whatever its mission.
+    return isForVersus() ? m_HeroOffer->ForMultiplayer(m_Mission->leaderType())
+                         : m_HeroOffer->ForMission(m_Mission.get());
+}
+
 void CampaignHeroSelectOverlayGUI::FetchHeroOffer() {
-    if (m_OffersManager) m_HeroOffer = m_OffersManager->GetOfferForMission(m_Mission.get());
+    // A selection for no mission, as a raid's slot, has no hero pack to offer.
+    if (!m_OffersManager || !m_Mission) return;
+    m_HeroOffer = isForVersus() ? m_OffersManager->GetOfferForMultiplayer(m_Mission->leaderType())
+                                : m_OffersManager->GetOfferForMission(m_Mission.get());
 }
 
 void CampaignHeroSelectOverlayGUI::OnOffersChanged() {
@@ -264,7 +278,8 @@ Engine::Ref<Engine::GameObject> CampaignHeroSelectOverlayGUI::GetItem(Section se
     if (index < 0 || index >= static_cast<int>(list.size())) return {};
     Engine::Ref<MissionOverlayHeroGui> record = m_GuiPool->Rent<MissionOverlayHeroGui>(nullptr);
     if (!record) return {};
-    record->InitializeHero(list[static_cast<size_t>(index)], {}, enemies(), m_GameMode, true, section == LowTier);
+    record->InitializeHero(list[static_cast<size_t>(index)], {}, enemies(), m_GameMode, !ShowsUsedStatus(),
+                           section == LowTier);
     OnRecordShown(*record, list[static_cast<size_t>(index)]);
     m_Records[static_cast<size_t>(section)].push_back(record);
     return Engine::Ref<Engine::GameObject>(&record->gameObject());
@@ -480,10 +495,6 @@ bool CampaignHeroSelectOverlayGUI::CanTake(const Hero& hero) const {
            hero.heroRaidStatus() != RaidStatus::OnRaid && (!m_MayGo || m_MayGo(hero));
 }
 
-bool MissionHeroSelectOverlayGUI::CanTake(const Hero& hero) const {
-    return !hero.isLockedHero() && hero.heroRaidStatus() != RaidStatus::OnRaid;
-}
-
 Engine::Task<> CampaignHeroSelectOverlayGUI::OnSelectHeroClick(Engine::Ref<Hero> hero) {
     if (!hero) {
         if (m_SelectHero) m_SelectHero({}, true);
@@ -509,6 +520,13 @@ void CampaignHeroSelectOverlayGUI::OnRefused(const Engine::Ref<Hero>& hero) {
         ShowDetails(hero);
 }
 
+void CampaignHeroSelectOverlayGUI::OfferStamina(const Engine::Ref<Hero>& hero,
+                                                const Engine::Ref<Tarnwick::Core::GUIDialog>& restore) {
+    if (!restore || !m_DialogCache) return ShowDetails(hero);
+    m_DialogCache->SetAttemptedUsedHero(hero);
+    m_GuiModule->ShowDialog(restore);
+}
+
 void CampaignHeroSelectOverlayGUI::OnHeroPreview(const Engine::Ref<Hero>& hero) {
     if (hero) ShowDetails(hero);
 }
@@ -521,7 +539,8 @@ void CampaignHeroSelectOverlayGUI::ExplainOnRaid(const Engine::Ref<Hero>& hero) 
     const auto dialog = m_HeroOnRaidDialog ? m_HeroOnRaidDialog->Value() : nullptr;
     if (!m_RaidManager || !dialog) return;
     m_RaidManager->heroForDialog = hero;
-    m_RaidManager->dialogType = HeroOnRaidDialog::Type::OnRaid;
+    m_RaidManager->dialogType = hero->heroRaidStatus() == RaidStatus::OnRaid ? HeroOnRaidDialog::Type::OnRaid
+                                                                             : HeroOnRaidDialog::Type::Demotivated;
     m_GuiModule->ShowDialog(dialog);
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -29,6 +30,7 @@ class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class EventAggregator;
+class GUIDialog;
 class GUIMenu;
 class GUIModule;
 class GUIPooledGrid;
@@ -124,10 +126,19 @@ protected:
     /// The event section: the heroes the running events favour in the overlay's mode.
     void FillEventHeroes();
     virtual bool HasLowTierSection() const { return true; }
+    /// The overlay's title: whom the slot is for.
+    virtual std::string TitleText(const Tarnwick::Core::LocalizationModule& localization) const;
+    /// Whether the records tell of a hero used on a raid today; only the raids care.
+    virtual bool ShowsUsedStatus() const { return false; }
     /// What a chosen hero leads to once an unlock was tried: true when it may go into the slot.
     virtual bool CanTake(const Hero& hero) const;
     /// A chosen hero that may not go: on a raid it is explained, else its details show.
     virtual void OnRefused(const Engine::Ref<Hero>& hero);
+    /// The hero-on-raid dialog for a hero away on a raid, or used on one today, where it can be motivated.
+    void ExplainOnRaid(const Engine::Ref<Hero>& hero);
+    /// A chosen hero held back only by the mode's stamina: `restore`, the dialog that gives it back, opens over the
+    /// overlay, which stays open beneath.
+    void OfferStamina(const Engine::Ref<Hero>& hero, const Engine::Ref<Tarnwick::Core::GUIDialog>& restore);
     /// A record was filled with its hero (none for the empty record), or is about to go back to the pool.
     virtual void OnRecordShown(MissionOverlayHeroGui& /*record*/, const Engine::Ref<Hero>& /*hero*/) {}
     virtual void OnRecordHidden(MissionOverlayHeroGui& /*record*/) {}
@@ -162,12 +173,15 @@ private:
     Engine::Task<> OnSelectHeroClick(Engine::Ref<Hero> hero);
     void OnHeroPreview(const Engine::Ref<Hero>& hero);
     void ShowDetails(const Engine::Ref<Hero>& hero);
-    void ExplainOnRaid(const Engine::Ref<Hero>& hero);
     void OnHeroStatusChanged() { UpdateGuiAfterDialogShowsUp().Forget(); }
     void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
     void OnCardInventoryChanged() { UpdateGuiAfterDialogShowsUp().Forget(); }
     void OnOffersChanged();
     void FetchHeroOffer();
+    /// The selection is for the versus lobby's team.
+    bool isForVersus() const;
+    /// The hero the offer sells who would lead this team.
+    Engine::Ref<Hero> OfferedHero() const;
     void FillHeroPack();
     Engine::Task<> UpdateGuiAfterDialogShowsUp();
     Engine::Task<> ResetScrollNextFrame();
@@ -267,7 +281,6 @@ public:
 protected:
     void BuildLists() override;
     bool HasLowTierSection() const override { return false; }
-    bool CanTake(const Hero& hero) const override;
 };
 
 }  // namespace Kelvo

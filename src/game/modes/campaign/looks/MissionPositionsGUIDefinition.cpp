@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/RefAt.h"
 #include "game/modes/campaign/looks/FirstTimeWingMenSlot.h"
 
 namespace Kelvo {
@@ -16,13 +17,6 @@ KELVO_REGISTER(WorldLook);
 KELVO_REGISTER(MissionPositionsGUIDefinition);
 KELVO_REGISTER(FirstTimeWingMenSlot);
 KELVO_REGISTER(FirstTimeWingMenSlot::SlotOverrides);
-
-namespace {
-template <class T>
-Engine::Ref<T> At(const std::vector<Engine::Ref<T>>& list, int32_t index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : nullptr;
-}
-}  // namespace
 
 MissionLook::MissionLook(float x, float y)
     : positionX(std::clamp(x, 0.0f, 1.0f)), positionY(std::clamp(y, 0.0f, 1.0f)) {}
@@ -76,14 +70,14 @@ void WorldLook::CopyToEnd(const Engine::Ref<DistrictLook>& source) {
 }
 
 Engine::Ref<DistrictLook> MissionPositionsGUIDefinition::DistrictAt(int32_t worldIndex, int32_t districtIndex) const {
-    const auto world = At(worlds, worldIndex);
-    return world ? At(world->districts, districtIndex) : nullptr;
+    const auto world = Engine::RefAt(worlds, worldIndex);
+    return world ? Engine::RefAt(world->districts, districtIndex) : nullptr;
 }
 
 Engine::Ref<MissionLook> MissionPositionsGUIDefinition::GetMissionLook(int32_t worldIndex, int32_t districtIndex,
                                                                        int32_t missionIndex) const {
     const auto district = DistrictAt(worldIndex, districtIndex);
-    if (auto look = district ? At(district->missions, missionIndex) : nullptr) return look;
+    if (auto look = district ? Engine::RefAt(district->missions, missionIndex) : nullptr) return look;
     return MissionLook::GetDefaultPosition(missionIndex);
 }
 

@@ -325,8 +325,7 @@ void MissionOverlayHeroGui::InitializeHero(const Engine::Ref<Hero>& heroToShow, 
         SetText(m_HeroPower, NumberFormatting::Format(against.power));
         SetY(m_HeroPower, against.matches ? 12.0f : 0.0f);
         SetText(m_HeroBonusPower, against.matches ? NumberFormatting::FormatSigned(against.bonus) : std::string());
-        // No live event boosts a hero's damage yet, so the bonus part stays hidden.
-        SetActive(m_EventBonusDamagePart, false);
+        ShowEventBonusDamage(heroToShow->GetShotDamageMultiplier(gameMode));
     } else {
         SetStatus(RaidStatus::None, ignoreUsedStatus);
         SetActive(m_TierPart, false);
@@ -340,6 +339,14 @@ void MissionOverlayHeroGui::InitializeHero(const Engine::Ref<Hero>& heroToShow, 
     ShowTitanStamina(gameMode);
     if (m_Button && !std::exchange(m_ClickConnected, true))
         m_Button->onClick.Add(this, &MissionOverlayHeroGui::OnButtonClicked);
+}
+
+void MissionOverlayHeroGui::ShowEventBonusDamage(float multiplier) {
+    const bool boosted = multiplier > 1.0f;
+    SetActive(m_EventBonusDamagePart, boosted);
+    if (boosted && m_Localization)
+        SetText(m_EventBonusDamageText, m_Localization->LocalizeFormat(
+                                            "ID_EventBonusDamageX", {NumberFormatting::FormatFloatRound1(multiplier)}));
 }
 
 void MissionOverlayHeroGui::OnButtonClicked() {

@@ -142,6 +142,8 @@ private:
     void SetSelectable(bool isLowTier);
     void SetStatus(RaidStatus status, bool ignoreUsedStatus);
     void SetHighlightAnimation(bool play);
+    /// The running events' damage bonus of the overlay's mode, shown only when there is one.
+    void ShowEventBonusDamage(float multiplier);
     /// For a titan fight, an unlocked hero's titan stamina as pips, and a hero without any as scared.
     void ShowTitanStamina(GameModesGui::GameMode gameMode);
 

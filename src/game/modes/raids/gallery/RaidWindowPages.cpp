@@ -17,11 +17,14 @@ constexpr const char* kChoose = "tap \"SELECT\"\npass 1s\n";
 constexpr const char* kSend =
     "tap \"SELECT\"\npass 1s\ntap \"Gray\"\npass 1s\ntap \"SEND\"\nwait RaidInfoDialog\npass 1s\n";
 
-/// A raid sent and rushed at once; the gold of the rush is given back after the page.
-constexpr const char* kRush =
+/// A raid sent, and its dialog opened again while it runs.
+constexpr const char* kRunning =
     "tap RaidInfoDialog.m_StartButton\nwait NotificationsEnableDialog\npass 1s\nback\npass 1s\ntap \"RUSH\"\n"
-    "wait RaidInfoDialog\npass 1s\ntap RaidInfoDialog.m_RushButton\nwait RaidResultDialog\nwait \"CONTINUE\" 10s\n"
-    "pass 3s\n";
+    "wait RaidInfoDialog\npass 1s\n";
+/// The running raid rushed home; the gold of the rush is given back after the page.
+constexpr const char* kRushed =
+    "tap RaidInfoDialog.m_RushButton\nwait RaidResultDialog\nwait \"CONTINUE\" 10s\npass 3s\n";
+constexpr const char* kGoldBack = "tap \"CONTINUE\"\npass 2s\nserver give wallet hard 5\n";
 
 std::string Page(const std::string& steps, const std::string& backs = {}) {
     return kOpen + steps + "---\n" + backs + kClose;
@@ -35,8 +38,9 @@ const WindowPageRegistration g_RaidPages[] = {
     {"window-raid-refresh", "windows-menu", Page("tap RaidScreen.m_RefreshButton\nwait RaidRefreshDialog\npass 1s\n"),
      kStart},
     {"window-raids-info", "windows-menu", Page("tap RaidScreen.m_InfoButton\nwait RaidsInfoDialog\npass 1s\n"), kStart},
-    {"window-raid-result", "windows-menu",
-     Page(std::string(kSend) + kRush, "tap \"CONTINUE\"\npass 2s\nserver give wallet hard 5\n"), kStart},
+    {"window-raid-result", "windows-menu", Page(std::string(kSend) + kRunning + kRushed, kGoldBack), kStart},
+    {"window-raid-running", "windows-menu", Page(std::string(kSend) + kRunning, std::string(kRushed) + kGoldBack),
+     kStart},
 };
 
 }  // namespace

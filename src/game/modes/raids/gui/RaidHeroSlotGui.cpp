@@ -98,7 +98,7 @@ void RaidHeroSlotGui::InitializeRestriction() {
 }
 
 void RaidHeroSlotGui::OnButtonClicked() {
-    if (m_ShowHeroSelect && m_Slot) m_ShowHeroSelect(m_Slot);
+    if (m_ShowHeroSelect && m_Slot) m_ShowHeroSelect(m_Slot, transform());
 }
 
 void RaidHeroSlotGui::OnDisable() { RaidGui::SetHighlight(m_Highlight, m_HighlightBreath, false); }

@@ -26,7 +26,8 @@ class RaidSlot;
 /// dialogs only show it.
 class RaidHeroSlotGui : public Engine::Component {
 public:
-    using ShowHeroSelect = std::function<void(const Engine::Ref<RaidSlot>& slot)>;
+    /// Opens the hero selection for a slot, over the widget tapped.
+    using ShowHeroSelect = std::function<void(const Engine::Ref<RaidSlot>& slot, const Engine::Transform& widget)>;
 
     static void Describe(Engine::Type<RaidHeroSlotGui>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {

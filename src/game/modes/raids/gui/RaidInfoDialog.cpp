@@ -38,6 +38,7 @@ void RaidInfoDialog::Describe(Engine::Type<RaidInfoDialog>& type) {
     using D = RaidInfoDialog;
     type.Name("Kelvo::RaidInfoDialog")
         .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_HardHeaderPart", &D::m_HardHeaderPart)
         .Field("m_DialogTitle", &D::m_DialogTitle)
         .Field("m_RaidTitle", &D::m_RaidTitle)
         .Field("m_Slots", &D::m_Slots)
@@ -128,6 +129,8 @@ void RaidInfoDialog::UpdateState(bool force) {
         m_DialogTitle->SetText(localization->Localize(state == Raid::State::NotStarted ? "ID_StartRaid"
                                                       : running                        ? "ID_RushRaid"
                                                                                        : "ID_CompleteRaid"));
+    // The gold a rush would spend stands above the dialog while the raid runs.
+    if (m_HardHeaderPart) m_HardHeaderPart->SetActive(running);
     if (m_HeroesHint) m_HeroesHint->SetActive(state == Raid::State::NotStarted);
     RaidGui::ShowButton(m_StartButton, state == Raid::State::NotStarted);
     RaidGui::ShowButton(m_CompleteButton, finished);

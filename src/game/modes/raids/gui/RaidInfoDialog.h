@@ -65,6 +65,7 @@ private:
     void ShowResult();
     Engine::Task<> DisplayNotificationReminder(int64_t remainingSeconds);
 
+    Engine::Ref<Engine::GameObject> m_HardHeaderPart;
     Engine::Ref<Engine::Text> m_DialogTitle;
     Engine::Ref<Engine::Text> m_RaidTitle;
     std::vector<Engine::Ref<RaidHeroSlotGui>> m_Slots;

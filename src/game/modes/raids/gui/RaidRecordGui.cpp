@@ -146,9 +146,11 @@ void RaidRecordGui::OnStartClicked() {
         return;
     }
     // The first empty slot acts as if it were tapped.
-    for (const auto& slot : m_Raid->heroSlots())
-        if (!slot->selectedHero()) {
-            if (m_Actions.showHeroSelect) m_Actions.showHeroSelect(slot);
+    const auto& slots = m_Raid->heroSlots();
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (!slots[i]->selectedHero()) {
+            const Engine::Transform& widget = i < m_Slots.size() && m_Slots[i] ? m_Slots[i]->transform() : transform();
+            if (m_Actions.showHeroSelect) m_Actions.showHeroSelect(slots[i], widget);
             return;
         }
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/WidgetNames.h"
 #include "game/modes/raids/Raid.h"
+#include "game/modes/raids/gui/RaidHeroSlotGui.h"
 
 namespace Tarnwick::Core {
 class GUIPooledGrid;
@@ -24,7 +25,7 @@ class RaidSlot;
 class RaidRecordGui : public Engine::Component {
 public:
     struct Actions {
-        std::function<void(const Engine::Ref<RaidSlot>& slot)> showHeroSelect;
+        RaidHeroSlotGui::ShowHeroSelect showHeroSelect;
         std::function<void(const Engine::Ref<Raid>& raid)> showInfo;
         std::function<void(const Engine::Ref<Raid>& raid)> complete;
     };

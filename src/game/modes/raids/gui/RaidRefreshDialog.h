@@ -1,71 +1,47 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "engine/core/Ref.h"
-#include "framework/gui/windows/GUIDialog.h"
+#include "game/modes/zones/gui/ModeResetDialog.h"
 
 namespace Engine {
-class Button;
-class GameObject;
 class Text;
-}  // namespace Engine
-namespace Tarnwick::Core {
-class GUIMenu;
-class SoundEntryBase;
-class SoundsManager;
-template <class T>
-class GUIReference;
-}  // namespace Tarnwick::Core
+}
 
 namespace Kelvo {
 
-class FindCurrencyDialog;
-class OutOfVipLevelGuiManager;
 class RaidManager;
-class Wallet;
-namespace Sales {
-class Sale;
-class SalesManager;
-}  // namespace Sales
 
-/// Buys a new set of raids for hard currency: the price, under a running refresh sale, the refreshes left at the
-/// VIP level and the time until the raids renew by themselves at midnight.
-class RaidRefreshDialog : public Tarnwick::Core::GUIDialog {
+/// Buys a new set of raids for hard currency: the price under a running refresh sale with its badge, the refreshes
+/// left at the VIP level and the level that allows more, and the time until the raids renew by themselves at
+/// midnight.
+class RaidRefreshDialog : public ModeResetDialog {
 public:
     static void Describe(Engine::Type<RaidRefreshDialog>& type);
-    void Construct(Engine::Optional<Engine::Ref<RaidManager>> raidManager, Engine::Optional<Engine::Ref<Wallet>> wallet,
-                   Engine::Optional<Engine::Ref<Sales::SalesManager>> sales,
-                   Engine::Optional<Engine::Ref<OutOfVipLevelGuiManager>> outOfVip,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds);
+    void Construct(Engine::Optional<Engine::Ref<RaidManager>> raidManager) {
+        m_RaidManager = std::move(raidManager.value);
+    }
 
-    int32_t price() const;
+    int32_t price() const { return purchasePrice(); }
 
 private:
-    void FirstInitialize() override;
     void Initialize() override;
     void Update() override;
-    void OnDestroy() override;
     void UpdateTime(bool forced);
-    void OnResetClicked();
-    void OnCloseClicked();
+    int32_t ListPrice() const override;
+    int32_t ResetsLeft() const override;
+    bool MayBuy() const override;
+    const Engine::TypeInfo& VipBonusType() const override;
+    int32_t VipBonusKind() const override;
+    void Purchase(int32_t price, const std::optional<std::string>& saleId) override;
+    int32_t SalePrice(int32_t listPrice, float modifier) const override;
 
     Engine::Ref<Engine::Text> m_TimeText;
-    Engine::Ref<Engine::Text> m_RefreshesText;
-    Engine::Ref<Engine::GameObject> m_VipPart;
-    Engine::Ref<Engine::Text> m_VipText;
-    Engine::Ref<Engine::Text> m_PriceText;
-    Engine::Ref<Engine::Button> m_ResetButton;
-    Engine::Ref<Engine::Button> m_CloseButton;
-    Engine::Ref<Tarnwick::Core::SoundEntryBase> m_ResetSound;
 
     Engine::Ref<RaidManager> m_RaidManager;
-    Engine::Ref<Wallet> m_Wallet;
-    Engine::Ref<Sales::SalesManager> m_Sales;
-    Engine::Ref<OutOfVipLevelGuiManager> m_OutOfVip;
-    Engine::Ref<Tarnwick::Core::SoundsManager> m_Sounds;
-    Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
-    Engine::Ref<Sales::Sale> m_Sale;
     int32_t m_ShownUnits = -1;
-    bool m_Connected = false;
 };
 
 }  // namespace Kelvo

@@ -129,9 +129,10 @@ void RaidScreen::PlaceRows() {
         if (auto rect = Engine::RectTransform::Of(row)) rect->SetAnchoredPosition({0, -y});
         y += height;
     };
-    const auto actions = RaidRecordGui::Actions{[this](const Engine::Ref<RaidSlot>& slot) { ShowOverlay(slot); },
-                                                [this](const Engine::Ref<Raid>& raid) { ShowInfo(raid); },
-                                                [this](const Engine::Ref<Raid>& raid) { Complete(raid); }};
+    const auto actions = RaidRecordGui::Actions{
+        [this](const Engine::Ref<RaidSlot>& slot, const Engine::Transform& widget) { ShowOverlay(slot, widget); },
+        [this](const Engine::Ref<Raid>& raid) { ShowInfo(raid); },
+        [this](const Engine::Ref<Raid>& raid) { Complete(raid); }};
     for (const RaidScreenData& row : m_Data) {
         if (row.raid && record < m_Records.size() && m_Records[record]) {
             m_Records[record]->gameObject().SetActive(true);
@@ -239,8 +240,8 @@ Engine::Task<> RaidScreen::InitializeWhenIdle() {
     if (gameObject().activeInHierarchy()) Initialize();
 }
 
-void RaidScreen::ShowOverlay(const Engine::Ref<RaidSlot>& slot) {
-    if (m_Overlay) m_Overlay->Show(slot);
+void RaidScreen::ShowOverlay(const Engine::Ref<RaidSlot>& slot, const Engine::Transform& widget) {
+    if (m_Overlay) m_Overlay->Show(slot, widget.position());
 }
 
 void RaidScreen::ShowInfo(const Engine::Ref<Raid>& raid) {
@@ -256,7 +257,7 @@ void RaidScreen::Complete(const Engine::Ref<Raid>& raid) {
 
 void RaidScreen::OnBack() {
     if (m_Overlay && m_Overlay->isShown()) {
-        m_Overlay->Hide();
+        m_Overlay->OnBackClickHide();
         return;
     }
     OnCloseClicked();

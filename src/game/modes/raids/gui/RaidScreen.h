@@ -81,7 +81,7 @@ private:
     void UpdateShownRecords();
     void UpdateNotification(Engine::Ref<GuiNotification> changed);
     void UpdateTime(bool forced);
-    void ShowOverlay(const Engine::Ref<RaidSlot>& slot);
+    void ShowOverlay(const Engine::Ref<RaidSlot>& slot, const Engine::Transform& widget);
     void ShowInfo(const Engine::Ref<Raid>& raid);
     void Complete(const Engine::Ref<Raid>& raid);
     void OnRaidFinished(const Engine::Ref<FinishRaidAction>& finished);

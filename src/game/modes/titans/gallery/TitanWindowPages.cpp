@@ -58,6 +58,8 @@ const WindowPageRegistration g_TitanPages[] = {
     {"window-titans-info", "windows-menu",
      Page("tap TitansScreen.m_InfoButton\nwait TitansInfoDialog\npass 1s\n", "back\npass 1s\n"), kStart},
     {"window-titan-fight", "windows-menu", Page(Submissions() + kFight, "back\npass 1s\n"), kStart},
+    {"window-titan-hero-select", "windows-menu",
+     Page(std::string(kFight) + "tap \"Nolan\"\npass 1s\n", "back\npass 1s\nback\npass 1s\n"), kStart},
     {"window-titan-info", "windows-menu",
      Page(std::string(kFight) + "tap TitanScreen.m_InfoButton\nwait TitanInfoDialog\npass 1s\n",
           "back\npass 1s\nback\npass 1s\n"),

@@ -1,5 +1,6 @@
 #include "game/modes/titans/gui/TitanEndScreen.h"
 
+#include "game/modes/titans/gui/BrokenHeartGuiRecord.h"
 #include "game/modes/titans/gui/TitanStaminaGui.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "game/menu/presets/ValuePresets.h"
 #include "game/menu/shell/ScreenCache.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/presets/TypeGui.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/modes/titans/TitanData.h"
@@ -59,10 +61,16 @@ void TitanEndScreen::Describe(Engine::Type<TitanEndScreen>& type) {
         .Field("m_HeartsBar", &S::m_HeartsBar)
         .Field("m_HeartsCount", &S::m_HeartsCount)
         .Field("m_HeartsIcon", &S::m_HeartsIcon)
+        .Field("m_BrokenHeartsParent", &S::m_BrokenHeartsParent)
         .Field("m_RarityText", &S::m_RarityText)
         .Field("m_TitanIcon", &S::m_TitanIcon)
         .Field("m_HeroesCanvasGroup", &S::m_HeroesCanvasGroup)
         .Field("m_HeroNames", &S::m_HeroNames)
+        .Field("m_HeroCards", &S::m_HeroCards)
+        .Field("m_HeroPortraits", &S::m_HeroPortraits)
+        .Field("m_HeroClassIcons", &S::m_HeroClassIcons)
+        .Field("m_HeroPowerParts", &S::m_HeroPowerParts)
+        .Field("m_HeroPowers", &S::m_HeroPowers)
         .Field("m_StaminaGrids", &S::m_StaminaGrids)
         .Field("m_HeroTired", &S::m_HeroTired)
         .Field("m_HeroButtons", &S::m_HeroButtons)
@@ -173,11 +181,22 @@ void TitanEndScreen::ShowHeroes(bool beforeFight) {
         // Before the sequence the row shows the stamina the hero went in with; the drop takes one away.
         const int32_t maximum = hero ? hero->maxTitanStamina() : 0;
         const int32_t stamina = hero ? std::min(hero->titanStamina() + (beforeFight ? 1 : 0), maximum) : 0;
-        if (i < m_HeroNames.size() && m_HeroNames[i]) m_HeroNames[i]->SetText(hero ? hero->name() : std::string());
+        ShowHeroCard(i, hero.get());
         if (i < m_StaminaRows.size()) m_StaminaRows[i].Show(stamina, maximum);
         if (i < m_HeroTired.size() && m_HeroTired[i])
             m_HeroTired[i]->SetActive(hero && !beforeFight && maximum > 0 && hero->titanStamina() == 0);
     }
+}
+
+void TitanEndScreen::ShowHeroCard(size_t slot, Hero* hero) {
+    const auto at = [slot](const auto& list) { return slot < list.size() ? list[slot] : nullptr; };
+    if (const auto name = at(m_HeroNames)) name->SetText(hero ? hero->name() : std::string());
+    if (const auto card = at(m_HeroCards)) card->SetActive(hero != nullptr);
+    if (const auto power = at(m_HeroPowerParts)) power->SetActive(hero != nullptr);
+    if (!hero) return;
+    if (const auto portrait = at(m_HeroPortraits)) portrait->SetSprite(hero->cardSpriteName());
+    if (const auto icon = at(m_HeroClassIcons)) icon->SetSprite(WeaponTypeGui::GetIconSpriteName(hero->classType()));
+    if (const auto power = at(m_HeroPowers)) power->SetText(NumberFormatting::Format(hero->totalPower()));
 }
 
 void TitanEndScreen::SpendStamina() {
@@ -218,6 +237,7 @@ void TitanEndScreen::Present() {
     const int broken = m_StartHearts - m_EndHearts;
     for (int i = 0; i < broken; ++i) {
         const int32_t left = m_StartHearts - 1 - i;
+        BreakHeart(i);
         After((kHeartBar + HeartDelay(i)) * m_Dur, [this, left] { ShowHeartsCount(left); });
         After((kHeartCount + HeartDelay(i) + kBarMove) * m_Dur, [this, left] {
             if (m_HeartsCount) m_HeartsCount->SetText(NumberFormatting::Format(left));
@@ -230,8 +250,26 @@ void TitanEndScreen::Present() {
     After((kHeroesAt + kHeroesFade + 20) * m_Dur, [this] { SpendStamina(); });
 }
 
+void TitanEndScreen::BreakHeart(int index) {
+    if (!m_GuiPool || !m_BrokenHeartsParent || !m_HeartsIcon) return;
+    const auto heart = m_GuiPool->Rent<BrokenHeartGuiRecord>(&m_BrokenHeartsParent->transform());
+    if (!heart) return;
+    heart->transform().SetLocalScale({1, 1, 1});
+    heart->transform().SetPosition(m_HeartsIcon->transform().position());
+    heart->Animate(-(index + 1), HeartDelay(index) * m_Dur, kHeartStep * m_Dur, m_Dur);
+    m_BrokenHearts.push_back(heart);
+}
+
+void TitanEndScreen::ReturnBrokenHearts() {
+    for (const auto& heart : std::exchange(m_BrokenHearts, {})) {
+        heart->StopAnimations();
+        if (m_GuiPool) m_GuiPool->Return(heart.As<Engine::Component>());
+    }
+}
+
 void TitanEndScreen::StopPresentation() {
     MissionEndScreenBase::StopPresentation();
+    ReturnBrokenHearts();
     if (m_HeroesCanvasGroup) m_HeroesCanvasGroup->SetAlpha(1);
     ResetRewardTiles();
 }

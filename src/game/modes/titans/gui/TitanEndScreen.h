@@ -15,8 +15,10 @@ class GUIReference;
 
 namespace Kelvo {
 
+class BrokenHeartGuiRecord;
 class DialogCache;
 class GameReward;
+class Hero;
 class ScreenCache;
 class TitanHeroScaredDialog;
 class TitanRewardDialog;
@@ -60,7 +62,12 @@ private:
     void DisconnectEvents() override;
 
     void ShowHeartsCount(int32_t hearts);
+    /// The burst of heart `index` broken, over the hearts counter.
+    void BreakHeart(int index);
+    void ReturnBrokenHearts();
     void ShowHeroes(bool beforeFight);
+    /// A hero's card, class and power in its slot; an empty slot shows none.
+    void ShowHeroCard(size_t slot, Hero* hero);
     /// Each hero's point of stamina the fight took empties, and a hero left with none shows as scared.
     void SpendStamina();
     void UpdateButtons();
@@ -79,10 +86,16 @@ private:
     Engine::Ref<Engine::Image> m_HeartsBar;
     Engine::Ref<Engine::Text> m_HeartsCount;
     Engine::Ref<Engine::RectTransform> m_HeartsIcon;
+    Engine::Ref<Engine::RectTransform> m_BrokenHeartsParent;
     Engine::Ref<Engine::Text> m_RarityText;
     Engine::Ref<Engine::Image> m_TitanIcon;
     Engine::Ref<Engine::CanvasGroup> m_HeroesCanvasGroup;
     std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
+    std::vector<Engine::Ref<Engine::GameObject>> m_HeroCards;
+    std::vector<Engine::Ref<Engine::Image>> m_HeroPortraits;
+    std::vector<Engine::Ref<Engine::Image>> m_HeroClassIcons;
+    std::vector<Engine::Ref<Engine::GameObject>> m_HeroPowerParts;
+    std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
     std::vector<Engine::Ref<Engine::RectTransform>> m_StaminaGrids;
     std::vector<TitanStaminaRow> m_StaminaRows;
     std::vector<Engine::Ref<Engine::GameObject>> m_HeroTired;
@@ -99,6 +112,7 @@ private:
 
     Engine::Ref<Alliances::TitanData> m_Titan;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
+    std::vector<Engine::Ref<BrokenHeartGuiRecord>> m_BrokenHearts;
     int32_t m_StartHearts = 0;
     int32_t m_EndHearts = 0;
     int32_t m_ContributionHearts = 0;

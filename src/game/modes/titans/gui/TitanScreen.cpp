@@ -1,7 +1,10 @@
 #include "game/modes/titans/gui/TitanScreen.h"
 
+#include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/modes/titans/gui/TitanHeroScaredDialog.h"
+#include "game/menu/offers/OffersGuiManager.h"
+#include "game/modes/titans/gui/TitanHeroSelectOverlayGUI.h"
 #include "game/modes/titans/gui/TitanLeaderboardDialog.h"
 
 #include <algorithm>
@@ -30,7 +33,6 @@
 #include "game/model/presets/TypeGui.h"
 #include "game/model/presets/TypePresets.h"
 #include "game/model/rewards/GameReward.h"
-#include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/raids/RaidManager.h"
@@ -46,6 +48,11 @@ namespace Kelvo {
 KELVO_REGISTER(TitanScreen);
 
 using Alliances::TitanState;
+
+namespace {
+/// The silhouette of an empty team slot.
+constexpr const char* kEmptyPortrait = "hero";
+}  // namespace
 using Tarnwick::Core::NumberFormatting;
 
 void TitanScreen::Describe(Engine::Type<TitanScreen>& type) {
@@ -77,12 +84,15 @@ void TitanScreen::Describe(Engine::Type<TitanScreen>& type) {
         .Field("m_SlotButtons", &S::m_SlotButtons)
         .Field("m_HeroNames", &S::m_HeroNames)
         .Field("m_HeroPowers", &S::m_HeroPowers)
+        .Field("m_HeroPortraits", &S::m_HeroPortraits)
         .Field("m_StaminaGrids", &S::m_StaminaGrids)
         .Field("m_TeamPower", &S::m_TeamPower)
         .Field("m_AutoFillButton", &S::m_AutoFillButton)
         .Field("m_BestTeamPart", &S::m_BestTeamPart)
         .Field("m_PlayButton", &S::m_PlayButton)
         .Field("m_WarningPart", &S::m_WarningPart)
+        .Field("m_HeroOfferPart", &S::m_HeroOfferPart)
+        .Field("m_HeroOfferButton", &S::m_HeroOfferButton)
         .Field("m_HeroSelectOverlay", &S::m_HeroSelectOverlay);
 }
 
@@ -91,7 +101,10 @@ void TitanScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManage
                             Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
                             Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                            Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                            Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                            Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+                            Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
+    m_HeroOffer.Construct(std::move(offersManager.value), std::move(offersGuiManager.value), m_EventAggregator);
     m_TitansManager = std::move(titansManager.value);
     m_DialogCache = std::move(dialogCache.value);
     m_HeroManager = std::move(heroManager.value);
@@ -101,7 +114,6 @@ void TitanScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManage
     m_TitansScreen = menu.value->Reference<TitansScreen>();
     m_InfoDialog = menu.value->Reference<TitanInfoDialog>();
     m_LeaderboardDialog = menu.value->Reference<TitanLeaderboardDialog>();
-    m_ScaredDialog = menu.value->Reference<TitanHeroScaredDialog>();
 }
 
 std::string TitanScreen::Localize(const char* id) const { return localization ? localization->Localize(id) : id; }
@@ -118,12 +130,11 @@ void TitanScreen::FirstInitialize() {
         if (m_SlotButtons[i]) m_SlotButtons[i]->onClick.Add(this, [this, i] { OpenOverlay(i); });
     m_StaminaRows.resize(m_StaminaGrids.size());
     for (size_t i = 0; i < m_StaminaGrids.size(); ++i) m_StaminaRows[i].Use(m_StaminaGrids[i], m_GuiPool);
+    m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
     if (!m_HeroSelectOverlay) return;
     m_HeroSelectOverlay->FirstInitialize(
         [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
         [this] { return AutoFillHeroes(); });
-    m_HeroSelectOverlay->SetRefusal(&TitanScreen::IsNotScared,
-                                    [this](const Engine::Ref<Hero>& hero) { ExplainScared(hero); });
 }
 
 void TitanScreen::Initialize() {
@@ -142,9 +153,13 @@ void TitanScreen::Initialize() {
     if (m_ResetTimePart) m_ResetTimePart->SetActive(m_Ticking);
     UpdateTime(true);
     FillTeam();
+    UpdateHeroOffer();
+    if (m_Mission) m_HeroOffer.TellAutoFill(m_Mission.As<IMission>(), m_Heroes);
     ShowHeroes();
     UpdatePlayButton();
 }
+
+void TitanScreen::UpdateHeroOffer() { m_HeroOffer.Update(m_Mission ? m_Mission.As<IMission>() : nullptr); }
 
 void TitanScreen::ShowTitan() {
     const auto rarity = TitanRarityGui::GetDefinition(m_Titan->rarity());
@@ -266,11 +281,19 @@ void TitanScreen::ShowHeroes() {
             m_HeroPowers[i]->SetText(hero ? NumberFormatting::Format(heroPower) : std::string());
         if (i < m_StaminaRows.size())
             m_StaminaRows[i].Show(hero ? hero->titanStamina() : 0, hero ? hero->maxTitanStamina() : 0);
+        ShowPortrait(i, hero.get());
     }
     if (m_TeamPower) m_TeamPower->SetText(NumberFormatting::Format(power));
     const bool best = IsBestTeam(m_Heroes, AutoFillList());
     if (m_AutoFillButton) m_AutoFillButton->gameObject().SetActive(!best);
     if (m_BestTeamPart) m_BestTeamPart->SetActive(best);
+}
+
+void TitanScreen::ShowPortrait(size_t slot, const Hero* hero) {
+    const auto& portrait = slot < m_HeroPortraits.size() ? m_HeroPortraits[slot] : nullptr;
+    if (!portrait) return;
+    portrait->SetSprite(hero ? hero->cardSpriteName() : std::string(kEmptyPortrait));
+    portrait->SetColor(hero ? KelvoColors::white() : KelvoColors::azure());
 }
 
 bool TitanScreen::IsBestTeam(const std::vector<Engine::Ref<Hero>>& team,
@@ -295,22 +318,11 @@ bool TitanScreen::IsHeroOk(const Hero& hero) const {
     return HeroTeam::FitsSlot(hero, m_Choice.slot() == 0 ? m_Mission->leaderType() : m_Mission->wingMenType());
 }
 
-bool TitanScreen::IsNotScared(const Hero& hero) {
-    return hero.titanStamina() > 0 || hero.heroRaidStatus() == RaidStatus::OnRaid;
-}
-
-void TitanScreen::ExplainScared(const Engine::Ref<Hero>& hero) {
-    const auto dialog = m_ScaredDialog ? m_ScaredDialog->Value() : nullptr;
-    if (!dialog || !m_DialogCache) return;
-    m_DialogCache->SetAttemptedUsedHero(hero);
-    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
-}
-
 void TitanScreen::OpenOverlay(size_t slot) {
     if (!m_HeroSelectOverlay || !m_Mission || slot >= kTeamSize) return;
     m_Choice.Open(
         *m_HeroSelectOverlay, slot, [this](const Hero& hero) { return IsHeroOk(hero); }, m_Mission.As<IMission>(),
-        m_Heroes, GameModesGui::GameMode::Titan);
+        m_Heroes, GameModesGui::GameMode::Titan, m_HeroOffer.offer());
 }
 
 void TitanScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
@@ -320,12 +332,14 @@ void TitanScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
 }
 
 void TitanScreen::ConnectEvents() {
+    m_HeroOffer.Connect([this] { UpdateHeroOffer(); });
     if (!m_TitansManager) return;
     m_TitansManager->HeroStatusChanged.Add(this, &TitanScreen::OnHeroStatusChanged);
     m_TitansManager->DataChanged.Add(this, &TitanScreen::OnDataChanged);
 }
 
 void TitanScreen::DisconnectEvents() {
+    m_HeroOffer.Disconnect();
     if (!m_TitansManager) return;
     m_TitansManager->HeroStatusChanged.RemoveAll(this);
     m_TitansManager->DataChanged.RemoveAll(this);
@@ -404,6 +418,7 @@ void TitanScreen::OnDestroy() {
             if (button) button->onClick.RemoveAll(this);
         for (const auto& button : m_SlotButtons)
             if (button) button->onClick.RemoveAll(this);
+        m_HeroOffer.Release();
     }
     GUIScreen::OnDestroy();
 }

@@ -8,6 +8,7 @@
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/modes/campaign/heroselect/TeamSlotChoice.h"
 #include "game/modes/titans/gui/TitanStaminaRow.h"
+#include "game/modes/zones/gui/ZoneHeroOffer.h"
 
 namespace Tarnwick::Core {
 class GUIMenu;
@@ -19,15 +20,18 @@ class GUIReference;
 
 namespace Kelvo {
 
-class CampaignHeroSelectOverlayGUI;
 class GameReward;
 class Hero;
 class HeroManager;
+class OffersGuiManager;
+namespace Offers {
+class OffersManager;
+}  // namespace Offers
 class ScreenCache;
 class DialogCache;
+class TitanHeroSelectOverlayGUI;
 class TitanInfoDialog;
 class TitanLeaderboardDialog;
-class TitanHeroScaredDialog;
 class TitanMission;
 class TitansScreen;
 namespace Alliances {
@@ -50,16 +54,15 @@ public:
                    Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
 
     const std::vector<Engine::Ref<Hero>>& equippedHeroes() const { return m_Heroes; }
     bool isAllSlotsFilled() const;
     /// Whether the team is the auto-fill's: as many heroes as the auto-fill list has entries (an absent leader
     /// counts), each of them in that list.
     static bool IsBestTeam(const std::vector<Engine::Ref<Hero>>& team, const std::vector<Engine::Ref<Hero>>& autoFill);
-    /// Whether a hero the list offers is not held back by fear: a scared hero, out of titan stamina, explains
-    /// itself in the scared-hero dialog, unless it is away on a raid, which explains itself first.
-    static bool IsNotScared(const Hero& hero);
 
 private:
     void FirstInitialize() override;
@@ -78,12 +81,14 @@ private:
     void UpdateTime(bool forced);
     std::vector<Engine::Ref<Hero>> AutoFillList() const;
     void FillTeam();
+    void UpdateHeroOffer();
     std::vector<Engine::Ref<Hero>> AutoFillHeroes();
     void ShowHeroes();
+    /// The hero's card in its slot, or the silhouette of an empty one.
+    void ShowPortrait(size_t slot, const Hero* hero);
     void UpdatePlayButton();
     void OpenOverlay(size_t slot);
     bool IsHeroOk(const Hero& hero) const;
-    void ExplainScared(const Engine::Ref<Hero>& hero);
     void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
     void OnHeroStatusChanged();
     void OnDataChanged();
@@ -121,6 +126,7 @@ private:
     std::vector<Engine::Ref<Engine::Button>> m_SlotButtons;
     std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
     std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
+    std::vector<Engine::Ref<Engine::Image>> m_HeroPortraits;
     std::vector<Engine::Ref<Engine::RectTransform>> m_StaminaGrids;
     std::vector<TitanStaminaRow> m_StaminaRows;
     Engine::Ref<Engine::Text> m_TeamPower;
@@ -128,7 +134,9 @@ private:
     Engine::Ref<Engine::GameObject> m_BestTeamPart;
     Engine::Ref<Engine::Button> m_PlayButton;
     Engine::Ref<Engine::GameObject> m_WarningPart;
-    Engine::Ref<CampaignHeroSelectOverlayGUI> m_HeroSelectOverlay;
+    Engine::Ref<Engine::GameObject> m_HeroOfferPart;
+    Engine::Ref<Engine::Button> m_HeroOfferButton;
+    Engine::Ref<TitanHeroSelectOverlayGUI> m_HeroSelectOverlay;
 
     Engine::Ref<Alliances::TitansManager> m_TitansManager;
     Engine::Ref<HeroManager> m_HeroManager;
@@ -137,7 +145,6 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitanInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<TitanLeaderboardDialog>> m_LeaderboardDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<TitanHeroScaredDialog>> m_ScaredDialog;
     Engine::Ref<DialogCache> m_DialogCache;
 
     Engine::Ref<Alliances::TitanData> m_Titan;
@@ -145,6 +152,7 @@ private:
     std::vector<Engine::Ref<Hero>> m_Heroes = std::vector<Engine::Ref<Hero>>(kTeamSize);
     std::vector<Engine::Ref<GameReward>> m_Rewards;
     TeamSlotChoice m_Choice;
+    ZoneHeroOffer m_HeroOffer;
     bool m_Ticking = false;
     bool m_Starting = false;
     int32_t m_LastTimeStep = -1;

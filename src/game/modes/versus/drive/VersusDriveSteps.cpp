@@ -1,6 +1,9 @@
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
+#include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "engine/net/objects/NetworkManager.h"
@@ -24,11 +27,15 @@
 //   versus play HERO...      (a match against a bot on the day's map with that team, leader first, started as the
 //                             play button starts one whose search the bot timer ends at once)
 //   versus bot-first         (the bot of the running match clears its kills before the player)
+//   versus started           (waits for the running match's countdown to end and writes the wall clock's time of
+//                             that frame, so that the starts of games on one machine can be compared)
 namespace Kelvo::PVP {
 
 namespace {
 
 using Engine::DriveFailure;
+
+constexpr double kStartWaitSeconds = 60;
 
 int32_t Expected(const Engine::ScenarioStep& step, size_t index) {
     const std::string& text = step.Word(index).text;
@@ -94,7 +101,22 @@ void BotFirstStep() {
     match->bot()->Win();
 }
 
-void VersusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
+void StartedStep(Engine::DriveSession& session) {
+    const auto running = [] {
+        const auto match = Engine::DriveSteps::FromLoadedScenes<PlayerVsPlayerInGameManager>();
+        return match && match->isMatchRunning();
+    };
+    // A start already past would be written late: the step must come while the countdown runs.
+    if (running()) throw DriveFailure("versus started: the match was running already");
+    if (!session.WaitUntil(running, kStartWaitSeconds))
+        throw DriveFailure("versus started: no match started within a minute");
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("versus started at %lld ms\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+    std::fflush(stdout);
+}
+
+void VersusStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const std::string& what = step.Word(0).text;
     if (what == "tokens" && step.words.size() == 2) {
         const auto wallet = Engine::DriveSteps::FromLoadedScenes<Wallet>();
@@ -129,15 +151,16 @@ void VersusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     if (what == "enemies" && step.words.size() == 3) return EnemiesStep(step);
     if (what == "play" && step.words.size() >= 2 && step.words.size() <= 4) return PlayStep(step);
     if (what == "bot-first" && step.words.size() == 1) return BotFirstStep();
+    if (what == "started" && step.words.size() == 1) return StartedStep(session);
     throw DriveFailure(
         "versus: give tokens N, dogtags HERO N, trophies N, drop, botchance P, received N, rest HERO, enemies HP "
-        "DMG, play HERO... or bot-first");
+        "DMG, play HERO..., bot-first or started");
 }
 
 const Engine::DriveStepRegistration g_Step{"versus",
                                            "versus tokens N | versus dogtags HERO N | versus trophies N | versus drop "
                                            "| versus botchance P | versus received N | versus enemies HP DMG "
-                                           "| versus play HERO... | versus bot-first",
+                                           "| versus play HERO... | versus bot-first | versus started",
                                            VersusStep};
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "framework/core/pools/GuiPool.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
 
 namespace Kelvo::PVP {
 

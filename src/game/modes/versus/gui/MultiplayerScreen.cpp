@@ -39,6 +39,7 @@
 #include "game/modes/versus/gui/MultiplayerLeaderBoardDialog.h"
 #include "game/modes/versus/gui/MultiplayerLoadingOverlay.h"
 #include "game/modes/versus/gui/MultiplayerRankDialog.h"
+#include "game/modes/versus/gui/MultiplayerRequirementGui.h"
 #include "game/modes/versus/gui/MultiplayerRestingDialog.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/modes/versus/store/VersusStore.h"
@@ -70,9 +71,16 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
         .Field("m_MapImage", &S::m_MapImage)
         .Field("m_MapName", &S::m_MapName)
         .Field("m_ElementNames", &S::m_ElementNames)
+        .Field("m_LeaderRequirement", &S::m_LeaderRequirement)
         .Field("m_HeroNames", &S::m_HeroNames)
         .Field("m_HeroImages", &S::m_HeroImages)
         .Field("m_HeroPowers", &S::m_HeroPowers)
+        .Field("m_HeroPowerRows", &S::m_HeroPowerRows)
+        .Field("m_AutoFillButton", &S::m_AutoFillButton)
+        .Field("m_BestTeamPart", &S::m_BestTeamPart)
+        .Field("m_VictoryTokenButton", &S::m_VictoryTokenButton)
+        .Field("m_DefeatTokenButton", &S::m_DefeatTokenButton)
+        .Field("m_TokenTimeBackground", &S::m_TokenTimeBackground)
         .Field("m_DogTagGrids", &S::m_DogTagGrids)
         .Field("m_UnlimitedDogTags", &S::m_UnlimitedDogTags)
         .Field("m_TeamPower", &S::m_TeamPower)
@@ -93,7 +101,9 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
         .Field("m_PlayButton", &S::m_PlayButton)
         .Field("m_PlayButtonBackground", &S::m_PlayButtonBackground)
         .Field("m_SlotButtons", &S::m_SlotButtons)
-        .Field("m_HeroSelectOverlay", &S::m_HeroSelectOverlay);
+        .Field("m_HeroSelectOverlay", &S::m_HeroSelectOverlay)
+        .Field("m_HeroOfferPart", &S::m_HeroOfferPart)
+        .Field("m_HeroOfferButton", &S::m_HeroOfferButton);
 }
 
 void MultiplayerScreen::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versus,
@@ -104,7 +114,10 @@ void MultiplayerScreen::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlay
                                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                   Engine::Optional<Engine::Ref<PVP::VersusStore>> store,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
-                                  Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks) {
+                                  Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                                  Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
+                                  Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
+    m_HeroOffer.Construct(std::move(offersManager.value), std::move(offersGuiManager.value), m_EventAggregator);
     m_GuiPool = std::move(guiPool.value);
     m_Unlocks = std::move(unlocks.value);
     m_Versus = std::move(versus.value);
@@ -113,6 +126,7 @@ void MultiplayerScreen::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlay
     m_HeroManager = std::move(heroManager.value);
     m_SettingsManager = std::move(settingsManager.value);
     m_LoadingOverlay = std::move(loadingOverlay.value);
+    m_RewardDetails = RewardDetails::Of(m_DialogCache, m_GuiModule, menu.value);
     if (menu.value) {
         m_GameModesScreen = menu.value->Reference<GameModesScreen>();
         m_InfoDialog = menu.value->Reference<MultiplayerInfoDialog>();
@@ -140,6 +154,10 @@ void MultiplayerScreen::FirstInitialize() {
     if (m_RanksButton) m_RanksButton->onClick.Add(this, &MultiplayerScreen::OnRanksClicked);
     if (m_PlayButton) m_PlayButton->onClick.Add(this, &MultiplayerScreen::OnPlayClicked);
     if (m_RankModeButton) m_RankModeButton->onClick.Add(this, &MultiplayerScreen::OnRankedModeToggle);
+    if (m_AutoFillButton) m_AutoFillButton->onClick.Add(this, &MultiplayerScreen::OnAutoFillClicked);
+    for (const auto* button : {&m_VictoryTokenButton, &m_DefeatTokenButton})
+        if (*button) (*button)->onClick.Add(this, &MultiplayerScreen::OnRewardClicked);
+    m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
     for (size_t i = 0; i < m_SlotButtons.size(); ++i)
         if (m_SlotButtons[i]) m_SlotButtons[i]->onClick.Add(this, [this, i] { OpenOverlay(i); });
     if (m_HeroSelectOverlay)
@@ -190,11 +208,29 @@ void MultiplayerScreen::Initialize() {
         if (i < boosted.size() && localization)
             m_ElementNames[i]->SetText(localization->Localize(ElementTypeGui::GetLocalizationName(boosted[i])));
     }
+    // The day's leader class, unless every class may lead.
+    if (m_LeaderRequirement) m_LeaderRequirement->Initialize(ElementType::None, Faction::None, data.leaderType());
     m_Versus->data()->ResetCalculationOfTopHeroes();
+    UpdateHeroOffer();
+    UpdateAutofillHeroes();
     FillHeroes();
     ShowHeroes();
     ShowRankedSwitch();
     UpdatePlayButton();
+}
+
+void MultiplayerScreen::ConnectEvents() {
+    GUIScreen::ConnectEvents();
+    m_HeroOffer.Connect([this] { UpdateHeroOffer(); });
+}
+
+void MultiplayerScreen::DisconnectEvents() {
+    m_HeroOffer.Disconnect();
+    GUIScreen::DisconnectEvents();
+}
+
+void MultiplayerScreen::UpdateHeroOffer() {
+    if (m_Versus && m_Versus->data()) m_HeroOffer.Update(m_Versus->data()->leaderType());
 }
 
 void MultiplayerScreen::ShowInfoAtFirstVisit() {
@@ -229,19 +265,35 @@ void MultiplayerScreen::OnStoreClicked() {
 }
 
 std::vector<Engine::Ref<Hero>> MultiplayerScreen::BestTeam() const {
-    if (!m_HeroManager) return std::vector<Engine::Ref<Hero>>(kTeamSize);
+    if (!m_HeroManager) return {};
     const auto& data = *m_Versus->data();
     auto heroes =
         m_HeroManager->GetAutoFillHeroes([](const Hero& hero) { return PVP::PlayerVsPlayerManager::CanPlay(hero); },
                                          data.leaderType(), WeaponType::All, data.enemyProbabilities());
+    return heroes;
+}
+
+std::vector<Engine::Ref<Hero>> MultiplayerScreen::TeamOf(std::vector<Engine::Ref<Hero>> heroes) {
     heroes.resize(kTeamSize);
     return heroes;
 }
 
+bool MultiplayerScreen::IsAutoFillHeroes(const std::vector<Engine::Ref<Hero>>& equipped,
+                                         const std::vector<Engine::Ref<Hero>>& best) {
+    const auto set = std::ranges::count_if(equipped, [](const auto& hero) { return static_cast<bool>(hero); });
+    return static_cast<size_t>(set) == best.size() && std::ranges::all_of(equipped, [&best](const auto& hero) {
+               return !hero || std::ranges::find(best, hero) != best.end();
+           });
+}
+
+void MultiplayerScreen::UpdateAutofillHeroes() {
+    m_AutofillHeroes = BestTeam();
+    m_HeroOffer.TellAutoFill(m_AutofillHeroes, m_Versus->data()->leaderType());
+}
+
 void MultiplayerScreen::FillHeroes() {
-    auto heroes = m_Versus->GetPreviousHeroes();
-    heroes.resize(kTeamSize);
-    m_Heroes = heroes.front() ? heroes : BestTeam();
+    const auto previous = TeamOf(m_Versus->GetPreviousHeroes());
+    m_Heroes = previous.front() ? previous : TeamOf(m_AutofillHeroes);
 }
 
 bool MultiplayerScreen::IsHeroOk(const Hero& hero) const {
@@ -254,7 +306,7 @@ void MultiplayerScreen::OpenOverlay(size_t slot) {
     if (!m_HeroSelectOverlay || !mission || slot >= kTeamSize) return;
     m_Choice.Open(
         *m_HeroSelectOverlay, slot, [this](const Hero& hero) { return IsHeroOk(hero); }, mission.As<IMission>(),
-        m_Heroes, GameModesGui::GameMode::Multiplayer);
+        m_Heroes, GameModesGui::GameMode::Multiplayer, m_HeroOffer.offer());
 }
 
 void MultiplayerScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
@@ -264,7 +316,9 @@ void MultiplayerScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected)
 }
 
 std::vector<Engine::Ref<Hero>> MultiplayerScreen::AutoFillHeroes() {
-    m_Heroes = BestTeam();
+    // A hero unlocked since the lobby was shown may lead now.
+    UpdateAutofillHeroes();
+    m_Heroes = TeamOf(m_AutofillHeroes);
     ShowHeroes();
     UpdatePlayButton();
     return m_Heroes;
@@ -278,23 +332,43 @@ void MultiplayerScreen::OnBack() {
 }
 
 void MultiplayerScreen::ShowHeroes() {
-    const auto& enemies = m_Versus->data()->enemyProbabilities();
     int32_t power = 0;
-    for (size_t i = 0; i < kTeamSize; ++i) {
-        const auto& hero = m_Heroes[i];
-        const int32_t heroPower = hero ? HeroManager::PowerAgainst(*hero, enemies) : 0;
-        power += heroPower;
-        // An empty slot invites a tap on it.
-        const char* empty = i == 0 ? "ID_SelectALeader" : "ID_SelectAWingMan";
-        if (i < m_HeroNames.size() && m_HeroNames[i])
-            m_HeroNames[i]->SetText(hero ? hero->name() : localization ? localization->Localize(empty) : empty);
-        if (i < m_HeroImages.size() && m_HeroImages[i]) PVP::HeroPortrait::Show(*m_HeroImages[i], hero.get(), "3FFFFC");
-        if (i < m_HeroPowers.size() && m_HeroPowers[i])
-            m_HeroPowers[i]->SetText(hero ? NumberFormatting::Format(heroPower) : std::string());
-        if (i < m_DogTagRows.size()) m_DogTagRows[i].Show(hero.get());
-    }
+    for (size_t i = 0; i < kTeamSize; ++i) power += ShowSlot(i);
     if (m_TeamPower) m_TeamPower->SetText(NumberFormatting::Format(power));
     ShowRewards();
+    ShowBestTeamMark();
+}
+
+int32_t MultiplayerScreen::ShowSlot(size_t i) {
+    const auto& hero = m_Heroes[i];
+    const int32_t power = hero ? HeroManager::PowerAgainst(*hero, m_Versus->data()->enemyProbabilities()) : 0;
+    // An empty slot invites a tap on it, and has no power to show.
+    const char* empty = i == 0 ? "ID_SelectALeader" : "ID_SelectAWingMan";
+    if (i < m_HeroNames.size() && m_HeroNames[i])
+        m_HeroNames[i]->SetText(hero ? hero->name() : localization ? localization->Localize(empty) : empty);
+    if (i < m_HeroImages.size() && m_HeroImages[i]) PVP::HeroPortrait::Show(*m_HeroImages[i], hero.get(), "3FFFFC");
+    if (i < m_HeroPowers.size() && m_HeroPowers[i])
+        m_HeroPowers[i]->SetText(hero ? NumberFormatting::Format(power) : std::string());
+    if (i < m_HeroPowerRows.size() && m_HeroPowerRows[i]) m_HeroPowerRows[i]->SetActive(static_cast<bool>(hero));
+    if (i < m_DogTagRows.size()) m_DogTagRows[i].Show(hero.get());
+    return power;
+}
+
+void MultiplayerScreen::ShowBestTeamMark() {
+    const bool best = IsAutoFillHeroes(m_Heroes, m_AutofillHeroes);
+    if (m_AutoFillButton) m_AutoFillButton->gameObject().SetActive(!best);
+    if (m_BestTeamPart) m_BestTeamPart->SetActive(best);
+}
+
+void MultiplayerScreen::OnAutoFillClicked() {
+    m_Heroes = TeamOf(m_AutofillHeroes);
+    ShowHeroes();
+    UpdatePlayButton();
+}
+
+void MultiplayerScreen::OnRewardClicked() {
+    if (m_Versus && m_Versus->data())
+        OpenRewardDetails(m_RewardDetails, m_Versus->data()->victoryTokens(), false).Forget();
 }
 
 std::string MultiplayerScreen::PoolCountText(int32_t remaining, int32_t victory, int32_t defeat) {
@@ -361,6 +435,7 @@ void MultiplayerScreen::ShowTimers(bool force) {
         m_PoolShownTime = step;
         // A pool whose reset has passed is full: no refresh to wait for.
         m_TokenTimeText->gameObject().SetActive(step >= 0);
+        if (m_TokenTimeBackground) m_TokenTimeBackground->SetActive(step >= 0);
         if (step >= 0)
             m_TokenTimeText->SetText(
                 Format("ID_PoolRefreshInX", NumberFormatting::FormatTime(static_cast<int>(pool), *localization)));
@@ -395,8 +470,11 @@ void MultiplayerScreen::OnDestroy() {
         if (m_RanksButton) m_RanksButton->onClick.RemoveAll(this);
         if (m_PlayButton) m_PlayButton->onClick.RemoveAll(this);
         if (m_RankModeButton) m_RankModeButton->onClick.RemoveAll(this);
+        for (const auto* button : {&m_AutoFillButton, &m_VictoryTokenButton, &m_DefeatTokenButton})
+            if (*button) (*button)->onClick.RemoveAll(this);
         for (const auto& button : m_SlotButtons)
             if (button) button->onClick.RemoveAll(this);
+        m_HeroOffer.Release();
     }
     GUIScreen::OnDestroy();
 }

@@ -5,8 +5,10 @@
 
 #include "engine/core/Ref.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/menu/rewards/RewardDetails.h"
 #include "game/modes/campaign/heroselect/TeamSlotChoice.h"
 #include "game/modes/versus/gui/MultiplayerDogTagGui.h"
+#include "game/modes/zones/gui/ZoneHeroOffer.h"
 
 namespace Engine {
 class Button;
@@ -22,9 +24,14 @@ class GUIReference;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo::PVP {
+class MultiplayerRequirementGui;
 class PlayerVsPlayerManager;
 class VersusStore;
 }  // namespace Kelvo::PVP
+
+namespace Kelvo::Offers {
+class OffersManager;
+}  // namespace Kelvo::Offers
 
 namespace Kelvo {
 
@@ -39,12 +46,14 @@ class MultiplayerLeaderBoardDialog;
 class MultiplayerRankDialog;
 class MultiplayerRestingDialog;
 class MultiplayerLoadingOverlay;
+class OffersGuiManager;
 class SettingsManager;
 class StoreDialog;
 
 /// The versus lobby: the day's map and boosted elements, the time to the versus reset, the team of three (the
 /// leader first) with its power and dog tags, what a victory and a defeat pay, the token pool, the ranked switch,
-/// play, which starts the search for an opponent, and the versus store.
+/// play, which starts the search for an opponent, and the versus store. When no hero can lead the day's line-up, a
+/// running pack of a locked hero who could is offered beside the team.
 /// The first visit after versus opened explains the mode.
 class MultiplayerScreen : public Tarnwick::Core::GUIScreen {
 public:
@@ -57,7 +66,9 @@ public:
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<PVP::VersusStore>> store,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
-                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks);
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
 
     /// The three slots in order, an empty slot giving none.
     std::vector<Engine::Ref<Hero>> equippedHeroes() const { return m_Heroes; }
@@ -65,10 +76,16 @@ public:
     /// The pool's count as the lobby writes it: bare when a victory fits, amber when only a defeat does, red
     /// below that.
     static std::string PoolCountText(int32_t remaining, int32_t victory, int32_t defeat);
+    /// The team is the best one: as many heroes set as the best team has places (an empty leader's counted), each
+    /// of them in it.
+    static bool IsAutoFillHeroes(const std::vector<Engine::Ref<Hero>>& equipped,
+                                 const std::vector<Engine::Ref<Hero>>& best);
 
 private:
     void FirstInitialize() override;
     void Initialize() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
     void Update() override;
     void OnBack() override;
     void OnDestroy() override;
@@ -79,8 +96,16 @@ private:
     void OnStoreClicked();
     void OnPlayClicked();
     void OnRankedModeToggle();
+    void OnAutoFillClicked();
+    /// Both token buttons explain the token a victory pays.
+    void OnRewardClicked();
     /// The strongest team that can play: the day's leader first, then the two strongest others.
     std::vector<Engine::Ref<Hero>> BestTeam() const;
+    /// A list cut or filled with empty places to the team's three.
+    static std::vector<Engine::Ref<Hero>> TeamOf(std::vector<Engine::Ref<Hero>> heroes);
+    /// The best team again, told to the offers, so that a day without a leader can fire the pack of one.
+    void UpdateAutofillHeroes();
+    void UpdateHeroOffer();
     void FillHeroes();
     void OpenOverlay(size_t slot);
     void ShowResting(const Engine::Ref<Hero>& hero);
@@ -89,6 +114,9 @@ private:
     /// A hero may take the slot being chosen: it can play, and a leader carries the day's weapon kind.
     bool IsHeroOk(const Hero& hero) const;
     void ShowHeroes();
+    /// Draws slot `i`'s hero and gives its power against the day's enemies.
+    int32_t ShowSlot(size_t i);
+    void ShowBestTeamMark();
     void ShowInfoAtFirstVisit();
     void ShowRewards();
     void ShowRankedSwitch();
@@ -108,13 +136,19 @@ private:
     Engine::Ref<Engine::Image> m_MapImage;
     Engine::Ref<Engine::Text> m_MapName;
     std::vector<Engine::Ref<Engine::Text>> m_ElementNames;
+    Engine::Ref<PVP::MultiplayerRequirementGui> m_LeaderRequirement;
     std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
     std::vector<Engine::Ref<Engine::Image>> m_HeroImages;
     std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
+    std::vector<Engine::Ref<Engine::GameObject>> m_HeroPowerRows;
     std::vector<Engine::Ref<Engine::GameObject>> m_DogTagGrids;
     std::vector<Engine::Ref<Engine::GameObject>> m_UnlimitedDogTags;
     std::vector<PVP::MultiplayerDogTagRow> m_DogTagRows;
     Engine::Ref<Engine::Text> m_TeamPower;
+    Engine::Ref<Engine::Button> m_AutoFillButton;
+    Engine::Ref<Engine::GameObject> m_BestTeamPart;
+    Engine::Ref<Engine::Button> m_VictoryTokenButton;
+    Engine::Ref<Engine::Button> m_DefeatTokenButton;
     Engine::Ref<Engine::GameObject> m_VictoryRectTransform;
     Engine::Ref<Engine::GameObject> m_RankedVictoryRectTransform;
     Engine::Ref<Engine::Text> m_VictoryTokenText;
@@ -125,6 +159,7 @@ private:
     Engine::Ref<Engine::Text> m_DefeatTrophyText;
     Engine::Ref<Engine::Text> m_TokenPoolText;
     Engine::Ref<Engine::Text> m_TokenTimeText;
+    Engine::Ref<Engine::GameObject> m_TokenTimeBackground;
     Engine::Ref<Engine::GameObject> m_RankMode;
     Engine::Ref<Engine::Button> m_RankModeButton;
     Engine::Ref<Engine::Text> m_OnText;
@@ -133,6 +168,9 @@ private:
     Engine::Ref<Engine::Image> m_PlayButtonBackground;
     std::vector<Engine::Ref<Engine::Button>> m_SlotButtons;
     Engine::Ref<CampaignHeroSelectOverlayGUI> m_HeroSelectOverlay;
+    Engine::Ref<Engine::GameObject> m_HeroOfferPart;
+    Engine::Ref<Engine::Button> m_HeroOfferButton;
+    ZoneHeroOffer m_HeroOffer;
 
     Engine::Ref<PVP::PlayerVsPlayerManager> m_Versus;
     Engine::Ref<HeroManager> m_HeroManager;
@@ -145,10 +183,12 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerLeaderBoardDialog>> m_LeaderboardDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerRankDialog>> m_RankDialog;
     Engine::Ref<DialogCache> m_DialogCache;
+    RewardDetails m_RewardDetails;
     Engine::Ref<PVP::VersusStore> m_Store;
     Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     std::vector<Engine::Ref<Hero>> m_Heroes;
+    std::vector<Engine::Ref<Hero>> m_AutofillHeroes;
     TeamSlotChoice m_Choice;
     int64_t m_ShownTime = -2;
     int64_t m_PoolShownTime = -2;

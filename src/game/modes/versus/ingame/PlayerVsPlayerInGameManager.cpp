@@ -221,6 +221,10 @@ bool PlayerVsPlayerInGameManager::canSendSurprise() const {
     return m_Mission && !m_Ended && m_RoomManager && m_RoomManager->time() < m_SendUntil;
 }
 
+double PlayerVsPlayerInGameManager::sendTimeLeft() const {
+    return canSendSurprise() ? m_SendUntil - m_RoomManager->time() : 0;
+}
+
 void PlayerVsPlayerInGameManager::SendSurprise() {
     if (!canSendSurprise()) return;
     m_SendUntil = 0;

@@ -71,6 +71,8 @@ public:
     void OnZombieSent();
     /// The player may send the bot a zombie now: the bot has just passed one of its trigger points.
     bool canSendSurprise() const;
+    /// Seconds left of the chance to send; 0 without one.
+    double sendTimeLeft() const;
     /// One zombie more for the bot to kill; nothing outside a send's moment.
     void SendSurprise();
     /// A counted pause of the match: the game stands still while any is held.

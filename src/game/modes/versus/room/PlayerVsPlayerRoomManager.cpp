@@ -93,17 +93,21 @@ void PlayerVsPlayerRoomManager::OnApplicationPause(bool paused) {
 
 void PlayerVsPlayerRoomManager::Reset() {
     const auto localData = m_Local ? m_Local->data() : Engine::Ref<PlayerLobbyData>();
+    DropNetworkedPlayers();
+    m_Local = Engine::New<FakeNetworkedPlayer>(localData).As<INetworkedPlayer>();
+    m_Opponent = Engine::New<FakeNetworkedPlayer>().As<INetworkedPlayer>();
+    m_IsLocal = false;
+    SetLobbyState(LobbySearchState::Searching);
+}
+
+void PlayerVsPlayerRoomManager::DropNetworkedPlayers() {
     for (const auto& player : networkedPlayers()) {
         player->StateChanged.RemoveAll(this);
         player->ReconnectStateChanged.RemoveAll(this);
     }
-    m_Local = Engine::New<FakeNetworkedPlayer>(localData).As<INetworkedPlayer>();
-    m_Opponent = Engine::New<FakeNetworkedPlayer>().As<INetworkedPlayer>();
     m_NetworkedLocal = nullptr;
     m_NetworkedOpponent = nullptr;
     m_PlayerProgressHolders.clear();
-    m_IsLocal = false;
-    SetLobbyState(LobbySearchState::Searching);
 }
 
 void PlayerVsPlayerRoomManager::StartSearch(Engine::Ref<PlayerLobbyData> localData) {
@@ -115,6 +119,8 @@ void PlayerVsPlayerRoomManager::AssignBot() {
     auto bot = generator ? generator->CreateLobbyData() : Engine::New<PlayerLobbyData>();
     auto local = Engine::New<FakeNetworkedPlayer>(m_Local ? m_Local->data() : nullptr);
     auto opponent = Engine::New<FakeNetworkedPlayer>(std::move(bot));
+    // A person found before the bot came is let go: this match is the bot's alone.
+    DropNetworkedPlayers();
     local->SetOther(opponent, false);
     opponent->SetOther(local, true);
     m_Local = local.As<INetworkedPlayer>();
@@ -124,10 +130,12 @@ void PlayerVsPlayerRoomManager::AssignBot() {
 }
 
 void PlayerVsPlayerRoomManager::StartMissionLoading() {
-    if (m_NetworkedLocal) m_NetworkedLocal->SetState(PlayerState::Loading);
+    if (!m_IsLocal && m_NetworkedLocal) m_NetworkedLocal->SetState(PlayerState::Loading);
 }
 
 void PlayerVsPlayerRoomManager::FinishMissionLoading() {
+    // Against a bot, which is ready from the start, both have loaded once this game has.
+    if (m_IsLocal) return SyncStartTime().Forget();
     if (m_NetworkedLocal) m_NetworkedLocal->SetState(PlayerState::LoadingFinished);
 }
 
@@ -227,16 +235,23 @@ void PlayerVsPlayerRoomManager::CheckLoaded() {
 
 Engine::Task<> PlayerVsPlayerRoomManager::SyncStartTime() {
     co_await Engine::Wait::RealSeconds(0.5);
-    if (!m_NetworkManager || !m_NetworkManager->isHost()) co_return;
     // The players are read after the wait: a reset meanwhile leaves nothing to agree on.
-    const auto players = networkedPlayers();
-    if (players.empty() || !std::ranges::all_of(players, [](const auto& player) {
-            return player->state() == PlayerState::LoadingFinished;
-        }))
-        co_return;
+    const auto players = m_IsLocal ? this->players() : LoadedNetworkedPlayers();
+    if (players.empty() || !players.front()) co_return;
     Engine::Log::Info("#PVP# Sync time:");
     const double start = time() + kStartDelay;
     for (const auto& player : players) player->SetMatchStartTime(start);
+}
+
+std::vector<Engine::Ref<INetworkedPlayer>> PlayerVsPlayerRoomManager::LoadedNetworkedPlayers() const {
+    // Only the host agrees the start, once both games have loaded.
+    if (!m_NetworkManager || !m_NetworkManager->isHost()) return {};
+    std::vector<Engine::Ref<INetworkedPlayer>> loaded;
+    for (const auto& player : networkedPlayers()) {
+        if (player->state() != PlayerState::LoadingFinished) return {};
+        loaded.push_back(player.As<INetworkedPlayer>());
+    }
+    return loaded;
 }
 
 void PlayerVsPlayerRoomManager::OnPlayerReconnected(uint64_t client, bool reconnecting) {

@@ -80,6 +80,8 @@ public:
     bool isNetworked() const { return m_NetworkedLocal != nullptr; }
     /// The local player and the opponent of a match between two people; none otherwise.
     std::vector<Engine::Ref<NetworkedPlayer>> networkedPlayers() const;
+    /// The networked players once both have loaded, on the host; none otherwise.
+    std::vector<Engine::Ref<INetworkedPlayer>> LoadedNetworkedPlayers() const;
     /// Some player of a match between two people has lost the connection and may come back.
     bool isSomeoneReconnecting() const;
     /// The room's clock: for a match against a person the networked layer's estimate of the host's, else the
@@ -96,6 +98,8 @@ public:
     Engine::Event<LobbySearchState> LobbyStateChanged;
 
 private:
+    /// Lets go of the players of a match between two people, and of their subscriptions.
+    void DropNetworkedPlayers();
     void OnClientConnected(uint64_t client);
     void OnOpponentFound();
     void BindNetworkedPlayers();

@@ -42,6 +42,9 @@ const WindowPageRegistration g_DarkZonePages[] = {
     {"window-abyssal-zone-info", "windows-menu", DarkZonePage(std::string(kAbyssalZone) + kAbyssalZoneInfo),
      kFromStart},
     {"window-abyssal-zone", "windows-menu", DarkZonePage(kAbyssalZone), kFromStart},
+    // While a bought refresh waits for its ladder nothing leads to the abyssal screen; shown then, it waits too.
+    {"window-abyssal-zone-waiting", "windows-menu",
+     DarkZonePage("abyssal emptied\nabyssal open\nwait AbyssalZoneScreen\npass 1s\n"), kFromStart},
     {"window-dark-zone-end", "windows-menu",
      DarkZonePage(std::string(kDarkZoneDialog) +
                   "tap \"PLAY\"\npass 3s\nwait \"TAP TO CONTINUE\" 30s\npass 1s\ntap \"TAP TO CONTINUE\"\npass 2s\n"

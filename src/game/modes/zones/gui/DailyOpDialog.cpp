@@ -1,4 +1,5 @@
 #include "game/modes/zones/gui/DailyOpDialog.h"
+#include "game/modes/zones/gui/DailyOpsGui.h"
 
 #include <algorithm>
 #include <utility>
@@ -55,6 +56,9 @@ namespace {
 using GuiParts::SetActive;
 using GuiParts::SetText;
 using Tarnwick::Core::NumberFormatting;
+
+/// The sound-effect layer that a mission dialog quiets while it is open, as the campaign's does.
+constexpr int kQuietedLayer = 30;
 
 template <class Method>
 void Listen(const Engine::Ref<Engine::Button>& button, DailyOpDialog* owner, Method method) {
@@ -128,9 +132,6 @@ void DailyOpDialog::Initialize() {
     SetText(m_Number, NumberFormatting::FormatRoman(m_DailyOp->dailyOpNumber()));
     SetText(m_Name, m_DailyOp->dailyOpNameDifficulty());
     SetText(m_Description, m_DailyOp->missionDescription());
-    if (localization)
-        SetText(m_WinsText, localization->LocalizeFormat("ID_WinsXOutY", {std::max(0, m_DailyOp->winsRemaining()),
-                                                                          DailyOpsData::MAX_WINS_IN_CATEGORY}));
     MissionDialogParts::ShowBoosted(m_Boosted, *m_DailyOp);
     m_HeroOffer.Update(m_DailyOp.As<IMission>());
     SetTeam();
@@ -161,6 +162,18 @@ void DailyOpDialog::ShowTeam(const Engine::Ref<Hero>& selectedHero) {
     m_Requirements->ShowTeam(shown, m_Team, m_AutofillHeroes,
                              element == ElementType::None ? std::string() : ElementTypeGui::GetIconSpriteName(element),
                              m_DailyOp->suggestedPower(), recommendedMultiplier());
+}
+
+void DailyOpDialog::OnUnlockedHero() { OnAutoFillClicked(); }
+
+void DailyOpDialog::Show() {
+    ZoneMissionDialog::Show();
+    if (m_SoundsManager) m_SoundsManager->MuteSoundEffects(true, kQuietedLayer);
+}
+
+void DailyOpDialog::Hide() {
+    ZoneMissionDialog::Hide();
+    if (m_SoundsManager) m_SoundsManager->MuteSoundEffects(false, kQuietedLayer);
 }
 
 void DailyOpDialog::OnAutoFillClicked() {
@@ -224,6 +237,7 @@ void DailyOpDialog::SetButtons() {
         if (i < m_QuickPlayPrices.size())
             SetText(m_QuickPlayPrices[i], NumberFormatting::Format(count * m_DailyOpsManager->ticketQuickWinCost()));
     }
+    if (localization) SetText(m_WinsText, DailyOpsGui::RemainingWinsText(*localization, m_DailyOp->winsRemaining()));
     ShowNeighbours();
 }
 
@@ -281,7 +295,7 @@ void DailyOpDialog::OnResetClicked() {
 }
 
 void DailyOpDialog::ConnectEvents() {
-    GUIDialog::ConnectEvents();
+    ZoneMissionDialog::ConnectEvents();
     m_DailyOpsManager->data()->ExtraWinsPurchased.Add(this, &DailyOpDialog::OnWinsBought);
     m_HeroOffer.Connect([this] {
         if (m_DailyOp) m_HeroOffer.Update(m_DailyOp.As<IMission>());
@@ -291,7 +305,7 @@ void DailyOpDialog::ConnectEvents() {
 void DailyOpDialog::DisconnectEvents() {
     m_DailyOpsManager->data()->ExtraWinsPurchased.RemoveAll(this);
     m_HeroOffer.Disconnect();
-    GUIDialog::DisconnectEvents();
+    ZoneMissionDialog::DisconnectEvents();
 }
 
 void DailyOpDialog::OnPreviousClicked() {
@@ -318,6 +332,7 @@ void DailyOpDialog::OnNextClicked() {
 
 void DailyOpDialog::OnDisable() {
     if (m_QuickPlayGui) m_QuickPlayGui->CleanOnDisable();
+    if (m_SoundsManager) m_SoundsManager->MuteSoundEffects(false, kQuietedLayer);
     ZoneMissionDialog::OnDisable();
 }
 

@@ -62,6 +62,10 @@ private:
     void Initialize() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// The open dialog quiets the menu's ambient layer until it hides.
+    void Show() override;
+    void Hide() override;
+    void OnUnlockedHero() override;
 
     void SetTeam();
     /// The slots show the team as it stands, `selectedHero`'s slot flashing when its element is an enemy's (every

@@ -43,7 +43,7 @@ void DailyOpQuickPlayGui::FirstInitialize() {
 
 void DailyOpQuickPlayGui::Initialize(Engine::Ref<DailyOpMission> dailyOp) {
     m_DailyOp = std::move(dailyOp);
-    Show(false);
+    Show(m_DailyOp && m_DailyOp->stars() >= DailyOpsManager::MAX_DAILY_OP_STARS);
 }
 
 void DailyOpQuickPlayGui::StopTweens() { MapParts::KillAll(m_TweenList); }

@@ -33,7 +33,7 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     void FirstInitialize();
-    /// Shows the panel closed for an operation.
+    /// Shows the panel for an operation: its counts open at once once it was won with every challenge.
     void Initialize(Engine::Ref<DailyOpMission> dailyOp);
     void CleanOnDisable() { Show(false); }
     bool isOpen() const { return m_Open; }

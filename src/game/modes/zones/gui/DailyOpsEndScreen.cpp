@@ -1,4 +1,5 @@
 #include "game/modes/zones/gui/DailyOpsEndScreen.h"
+#include "game/modes/zones/gui/DailyOpsGui.h"
 
 #include <algorithm>
 
@@ -14,9 +15,7 @@
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/presets/KelvoColors.h"
 #include "game/mission/challenges/Challenge.h"
-#include "game/model/data/progression/DailyOpsData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/hints/PowerHints.h"
 #include "game/model/presets/TypeGui.h"
@@ -137,12 +136,8 @@ void DailyOpsEndScreen::OnDisable() {
 }
 
 void DailyOpsEndScreen::UpdateRemainingWins() {
-    if (!m_WinsText || !localization || !m_DailyOp) return;
-    const int32_t wins = std::max(0, m_DailyOp->winsRemaining());
-    m_WinsText->SetText(localization->LocalizeFormat(
-        "ID_WinsRemainingXY", {wins > 0 ? KelvoColors::azureString() : KelvoColors::redString(),
-                               Tarnwick::Core::NumberFormatting::Format(wins),
-                               Tarnwick::Core::NumberFormatting::Format(DailyOpsData::MAX_WINS_IN_CATEGORY)}));
+    if (m_WinsText && localization && m_DailyOp)
+        m_WinsText->SetText(DailyOpsGui::RemainingWinsText(*localization, m_DailyOp->winsRemaining()));
 }
 
 void DailyOpsEndScreen::Claim() {

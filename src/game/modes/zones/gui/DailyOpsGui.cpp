@@ -1,10 +1,13 @@
 #include "game/modes/zones/gui/DailyOpsGui.h"
 
+#include <algorithm>
 #include <array>
 
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/menu/presets/PresetGui.h"
+#include "game/model/data/progression/DailyOpsData.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 
 namespace Kelvo {
@@ -49,6 +52,14 @@ std::string DailyOpsGui::CountdownText(const Tarnwick::Core::LocalizationModule*
     const std::string id = state == DailyOpState::ActiveTomorrow ? "ID_OpStartsInX" : "ID_OpEndsInX";
     if (!texts) return id;
     return texts->LocalizeFormat(id, {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *texts)});
+}
+
+std::string DailyOpsGui::RemainingWinsText(const Tarnwick::Core::LocalizationModule& texts, int32_t wins) {
+    const int32_t left = std::max(0, wins);
+    return texts.LocalizeFormat("ID_WinsRemainingXY",
+                                {left > 0 ? KelvoColors::azureString() : KelvoColors::redString(),
+                                 Tarnwick::Core::NumberFormatting::Format(left),
+                                 Tarnwick::Core::NumberFormatting::Format(DailyOpsData::MAX_WINS_IN_CATEGORY)});
 }
 
 }  // namespace Kelvo

@@ -31,6 +31,8 @@ public:
     static const char* MissionsCountdownId(DailyOpState state, bool openTomorrow);
     static std::string CountdownText(const Tarnwick::Core::LocalizationModule* texts, DailyOpState state,
                                      int32_t seconds);
+    /// The wins a category has left today of its daily three, in red once none is left.
+    static std::string RemainingWinsText(const Tarnwick::Core::LocalizationModule& texts, int32_t wins);
 };
 
 }  // namespace Kelvo

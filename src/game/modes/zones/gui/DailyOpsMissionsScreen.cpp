@@ -4,6 +4,8 @@
 #include <cmath>
 #include "game/modes/zones/gui/ZoneInfoDialog.h"
 
+#include "engine/core/Log.h"
+#include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,7 +22,6 @@
 #include "game/menu/badges/DailyOpsGuiNotification.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/presets/KelvoColors.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/modes/campaign/map/MapParts.h"
 #include "game/modes/campaign/notices/LocationLockedDialog.h"
@@ -29,7 +30,7 @@
 #include "game/modes/zones/gui/CategoryIndicatorGui.h"
 #include "game/modes/zones/gui/DailyOpDialog.h"
 #include "game/modes/zones/gui/DailyOpGuiRecord.h"
-#include "game/modes/zones/gui/DailyOpLook.h"
+#include "game/modes/zones/gui/DailyOpPositionsGuiDefinition.h"
 #include "game/modes/zones/gui/DailyOpsCategoryLockedGui.h"
 #include "game/modes/zones/gui/DailyOpsGui.h"
 #include "game/modes/zones/gui/DailyOpsResetDialog.h"
@@ -66,6 +67,7 @@ void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type
         .Field("m_NextName", &S::m_NextName)
         .Field("m_NextIcon", &S::m_NextIcon)
         .Field("m_NewsBadge", &S::m_NewsBadge)
+        .Field("m_PositionsDefinition", &S::m_PositionsDefinition)
         .Field("m_Indicators", &S::m_Indicators)
         .Field("m_Records", &S::m_Records)
         .Field("m_LockedCover", &S::m_LockedCover);
@@ -96,6 +98,10 @@ void DailyOpsMissionsScreen::ShowFor(ElementType /*category*/) {
 void DailyOpsMissionsScreen::FirstInitialize() {
     GUIScreen::FirstInitialize();
     m_Slide.SetContent(m_Page);
+    m_Positions = Engine::DefinitionAssets::Load<DailyOpPositionsGuiDefinition>(m_PositionsDefinition);
+    if (!m_Positions)
+        Engine::Log::Warning("DailyOpsMissionsScreen no operation positions at {}; the default ladder is used",
+                             m_PositionsDefinition);
     if (!m_Connected) {
         if (m_CloseButton) m_CloseButton->onClick.Add(this, &DailyOpsMissionsScreen::OnCloseClicked);
         if (m_InfoButton) m_InfoButton->onClick.Add(this, &DailyOpsMissionsScreen::OnInfoClicked);
@@ -185,9 +191,11 @@ void DailyOpsMissionsScreen::FillPage() {
             op, [this](const Engine::Ref<DailyOpMission>& chosen) { OnDailyOpSelected(chosen); }, stars, lockShown,
             open && !lockShown && stars == 0);
         if (auto rect = Engine::RectTransform::Of(record->gameObject())) {
-            const DailyOpLook look = DailyOpLook::GetDefaultPosition(static_cast<int32_t>(i));
-            rect->SetAnchorMin({look.positionX, look.positionY});
-            rect->SetAnchorMax({look.positionX, look.positionY});
+            const auto index = static_cast<int32_t>(i);
+            const auto look =
+                m_Positions ? m_Positions->GetDailyOpLook(category, index) : DailyOpLook::GetDefaultPosition(index);
+            rect->SetAnchorMin({look->positionX, look->positionY});
+            rect->SetAnchorMax({look->positionX, look->positionY});
         }
     }
     if (m_LockedCover) {
@@ -199,11 +207,8 @@ void DailyOpsMissionsScreen::FillPage() {
 void DailyOpsMissionsScreen::SetRemainingWins(ElementType type, bool open) {
     if (m_WinsGroup) m_WinsGroup->SetActive(open);
     if (!m_WinsText || !localization) return;
-    const int32_t wins = m_DailyOpsManager->data()->GetRemainingWins(type);
     m_WinsText->SetText(
-        open ? localization->LocalizeFormat("ID_WinsRemainingXY",
-                                            {wins < 1 ? KelvoColors::redString() : KelvoColors::azureString(), wins,
-                                             DailyOpsData::MAX_WINS_IN_CATEGORY})
+        open ? DailyOpsGui::RemainingWinsText(*localization, m_DailyOpsManager->data()->GetRemainingWins(type))
              : std::string());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -30,6 +31,7 @@ class DailyOpDialog;
 class DailyOpInfoDialog;
 class DailyOpGuiRecord;
 class DailyOpMission;
+class DailyOpPositionsGuiDefinition;
 class DailyOpsCategoryLockedGui;
 class DailyOpsManager;
 class DailyOpsResetDialog;
@@ -110,6 +112,9 @@ private:
     Engine::Ref<Engine::Text> m_NextName;
     Engine::Ref<Engine::Image> m_NextIcon;
     Engine::Ref<Engine::GameObject> m_NewsBadge;
+    /// The asset that places each category's operations on the page; the default ladder stands in without it.
+    std::string m_PositionsDefinition = "definitions/Menu/DailyOps/DailyOpPositions";
+    Engine::Ref<DailyOpPositionsGuiDefinition> m_Positions;
     std::vector<Engine::Ref<CategoryIndicatorGui>> m_Indicators;
     std::vector<Engine::Ref<DailyOpGuiRecord>> m_Records;
     Engine::Ref<DailyOpsCategoryLockedGui> m_LockedCover;

@@ -59,7 +59,6 @@ void DarkZoneDialog::Describe(Engine::Type<DarkZoneDialog>& type) {
     using D = DarkZoneDialog;
     type.Name("Kelvo::DarkZoneDialog")
         .Base<ZoneMissionDialog>()
-        .Field("m_DialogOpened", &D::m_DialogOpened)
         .Field("m_Stamina", &D::m_Stamina)
         .Field("m_HeroSelectOverlay", &D::m_HeroSelectOverlay)
         .Field("m_QuickWinButton", &D::m_QuickWinButton)
@@ -71,13 +70,9 @@ void DarkZoneDialog::Describe(Engine::Type<DarkZoneDialog>& type) {
 }
 
 void DarkZoneDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
-                               Engine::Ref<SelectDarkZoneManager> selection,
-                               Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager) {
+                               Engine::Ref<SelectDarkZoneManager> selection) {
     m_DarkZoneManager = std::move(darkZoneManager);
     m_Selection = std::move(selection);
-    m_HeroUnlockManager = std::move(heroUnlockManager.value);
-    m_SoundsManager = std::move(soundsManager.value);
     if (!m_Menu) return;
     m_QuickPlayEndScreen = m_Menu->Reference<DarkZoneQuickPlayEndScreen>();
     m_TiredDialog = m_Menu->Reference<DarkZoneTiredDialog>();
@@ -99,11 +94,6 @@ void DarkZoneDialog::FirstInitialize() {
         [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
         [this] { return AutoFillTeam(); });
     if (m_Requirements) m_Requirements->Connect([this] { OnAutoFillClicked(); }, [this] { return m_Team; });
-}
-
-void DarkZoneDialog::Show() {
-    GUIDialog::Show();
-    if (m_SoundsManager && m_DialogOpened) m_SoundsManager->PlayMenuSound(m_DialogOpened, false, 0);
 }
 
 void DarkZoneDialog::Initialize() {
@@ -305,9 +295,8 @@ void DarkZoneDialog::OnQuickWinLockedClicked() {
 }
 
 void DarkZoneDialog::ConnectEvents() {
-    GUIDialog::ConnectEvents();
+    ZoneMissionDialog::ConnectEvents();
     m_DarkZoneManager->data()->HeroStatusChanged.Add(this, &DarkZoneDialog::OnHeroStatusChanged);
-    if (m_HeroUnlockManager) m_HeroUnlockManager->HeroUnlocked.Add(this, &DarkZoneDialog::OnUnlockedHero);
     m_HeroOffer.Connect([this] { OnOffersChanged(); });
 }
 
@@ -317,14 +306,12 @@ void DarkZoneDialog::OnOffersChanged() {
 
 void DarkZoneDialog::DisconnectEvents() {
     m_DarkZoneManager->data()->HeroStatusChanged.RemoveAll(this);
-    if (m_HeroUnlockManager) m_HeroUnlockManager->HeroUnlocked.RemoveAll(this);
     m_HeroOffer.Disconnect();
-    GUIDialog::DisconnectEvents();
+    ZoneMissionDialog::DisconnectEvents();
 }
 
-void DarkZoneDialog::OnHeroStatusChanged() {
-    if (m_Mission && !m_Launching) Initialize();
-}
+// A motivated hero is rested again: the auto-filled team, which may take him, fills the slots.
+void DarkZoneDialog::OnHeroStatusChanged() { OnAutoFillClicked(); }
 
 void DarkZoneDialog::OnDestroy() {
     for (const auto& button : {m_QuickWinButton, m_MotivateButton, m_QuickWinLockedButton})

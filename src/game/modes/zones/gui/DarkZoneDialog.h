@@ -49,9 +49,7 @@ class Wallet;
 class DarkZoneDialog : public ZoneMissionDialog {
 public:
     static void Describe(Engine::Type<DarkZoneDialog>& type);
-    void Construct(Engine::Ref<DarkZoneManager> darkZoneManager, Engine::Ref<SelectDarkZoneManager> selection,
-                   Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager = {});
+    void Construct(Engine::Ref<DarkZoneManager> darkZoneManager, Engine::Ref<SelectDarkZoneManager> selection);
 
     const Engine::Ref<DarkZoneMission>& mission() const { return m_Mission; }
     /// A quick win would go through now: open, with a leader, the tickets and the power the mission asks for.
@@ -73,7 +71,6 @@ protected:
 private:
     void FirstInitialize() override;
     void Initialize() override;
-    void Show() override;
     void OnDestroy() override;
 
     void SetTeam();
@@ -81,8 +78,7 @@ private:
     /// slot's without one), with the team's power against what the mission asks.
     void ShowTeam(const Engine::Ref<Hero>& selectedHero = nullptr);
     void OnAutoFillClicked();
-    /// A newly unlocked hero may make a better team: the auto-filled one takes the slots.
-    void OnUnlockedHero();
+    void OnUnlockedHero() override;
     /// The auto-filled team of the mission, placed into the slots unless `place` is false.
     std::vector<Engine::Ref<Hero>> AutoFillTeam(bool place = true);
     void OpenOverlay(int slotIndex);
@@ -115,12 +111,9 @@ private:
     Engine::Ref<Engine::Button> m_QuickWinLockedButton;
     Engine::Ref<Engine::Button> m_MotivateButton;
     Engine::Ref<Engine::Text> m_MotivatePrice;
-    Tarnwick::Core::SoundsManager::Sound m_DialogOpened;
 
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
     Engine::Ref<SelectDarkZoneManager> m_Selection;
-    Engine::Ref<HeroUnlockManager> m_HeroUnlockManager;
-    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneTiredDialog>> m_TiredDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneQuickWinLockedDialog>> m_QuickWinLockedDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneQuickPlayEndScreen>> m_QuickPlayEndScreen;

@@ -35,12 +35,8 @@ void DarkZoneHeroSelectOverlayGUI::Describe(Engine::Type<DarkZoneHeroSelectOverl
 }
 
 void DarkZoneHeroSelectOverlayGUI::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
-                                             Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
-                                             Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_DarkZoneManager = std::move(darkZoneManager);
-    m_ZoneGuiModule = std::move(guiModule);
-    m_ZoneDialogCache = std::move(dialogCache.value);
     if (menu.value) m_TiredDialog = menu.value->Reference<DarkZoneTiredDialog>();
 }
 
@@ -64,12 +60,8 @@ bool DarkZoneHeroSelectOverlayGUI::CanTake(const Hero& hero) const {
 }
 
 void DarkZoneHeroSelectOverlayGUI::OnRefused(const Engine::Ref<Hero>& hero) {
-    const auto tired = m_TiredDialog ? m_TiredDialog->Value() : nullptr;
-    if (!MissionHeroSelectOverlayGUI::CanTake(*hero) || !tired || !m_ZoneDialogCache)
-        return MissionHeroSelectOverlayGUI::OnRefused(hero);
-    // The overlay stays open under the motivation.
-    m_ZoneDialogCache->SetAttemptedUsedHero(hero);
-    m_ZoneGuiModule->ShowDialog(tired);
+    if (!MissionHeroSelectOverlayGUI::CanTake(*hero)) return MissionHeroSelectOverlayGUI::OnRefused(hero);
+    OfferStamina(hero, m_TiredDialog ? m_TiredDialog->Value().As<Tarnwick::Core::GUIDialog>() : nullptr);
 }
 
 void DarkZoneHeroSelectOverlayGUI::OnRecordShown(MissionOverlayHeroGui& record, const Engine::Ref<Hero>& hero) {

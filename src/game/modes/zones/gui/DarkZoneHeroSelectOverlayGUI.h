@@ -19,8 +19,7 @@ public:
     static constexpr float kStaminaRowY = 50;
 
     static void Describe(Engine::Type<DarkZoneHeroSelectOverlayGUI>& type);
-    void Construct(Engine::Ref<DarkZoneManager> darkZoneManager, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
+    void Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     /// Opens for a slot of the mission's team; the slot's class decides who is listed.
@@ -41,8 +40,6 @@ private:
     void OnHeroStatusChanged() { Refresh(); }
 
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
-    Engine::Ref<Tarnwick::Core::GUIModule> m_ZoneGuiModule;
-    Engine::Ref<DialogCache> m_ZoneDialogCache;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneTiredDialog>> m_TiredDialog;
     bool m_StatusConnected = false;
     std::vector<std::pair<const MissionOverlayHeroGui*, Engine::Ref<DarkZoneStaminaGui>>> m_RecordStamina;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/tasks/Wait.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
@@ -25,7 +27,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "framework/core/formatting/NumberFormatting.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/modes/campaign/map/MapParts.h"
 #include "game/modes/campaign/records/GuiParts.h"
@@ -38,11 +39,9 @@ KELVO_REGISTER(DarkZoneStageGui);
 
 namespace {
 using GuiParts::SetActive;
-using GuiParts::SetText;
 using MapParts::KillAll;
 using MapParts::SetAlpha;
 using StageState = DarkZoneStageBase::StageState;
-using Tarnwick::Core::NumberFormatting;
 constexpr int32_t kKeysOfAStage = 3;
 constexpr float kFlash = 0.4f, kClaimShows = 0.05f, kKeyFlash = 0.08f;
 constexpr int kKeyFlashes = 8;
@@ -66,15 +65,18 @@ void DarkZoneStageGui::Describe(Engine::Type<DarkZoneStageGui>& type) {
         .Field("m_ClaimedPart", &G::m_ClaimedPart)
         .Field("m_FlashImage", &G::m_FlashImage)
         .Field("m_FlashCurve", &G::m_FlashCurve)
-        .Field("m_RewardText", &G::m_RewardText);
+        .Field("m_PooledGrid", &G::m_PooledGrid)
+        .Field("m_RewardCardScale", &G::m_RewardCardScale);
 }
 
 void DarkZoneStageGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                  Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
-                                 Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
     m_Localization = std::move(localization.value);
+    m_Pool = std::move(pool.value);
     m_GuiModule = std::move(guiModule.value);
     m_DialogCache = std::move(dialogCache.value);
     m_RewardManager = std::move(rewardManager.value);
@@ -112,11 +114,8 @@ void DarkZoneStageGui::Refresh() {
     if (!m_Stage) return;
     const StageState state = m_Stage->GetStageState();
     SetLook(state, m_Stage->rewardsClaimed(), m_Stage->completedKeys());
-    int32_t tokens = 0;
-    for (const auto& reward : m_Stage->rewards())
-        if (reward && reward->type() == RewardType::DarkZoneToken) tokens += reward->amount();
-    if (m_Manager && m_Manager->data()->hasBonusToken()) tokens += m_Manager->data()->bonusTokensAmount();
-    SetText(m_RewardText, NumberFormatting::Format(tokens));
+    m_Rewards.Bind(m_PooledGrid, m_Pool, m_RewardCardScale);
+    m_Rewards.Fill(m_Stage->rewards());
     if (m_Stage->isClaimable())
         StartHighlight();
     else
@@ -161,6 +160,7 @@ void DarkZoneStageGui::StopFlash() {
 }
 
 void DarkZoneStageGui::BeforeHide() {
+    m_Rewards.Empty();
     StopHighlight();
     for (const auto& key : m_Keys)
         if (key) key->BeforeHide();
@@ -267,6 +267,12 @@ void DarkZoneStageGui::OnClaimClicked() {
             if (reward && !reward->claimed()) reward->ClaimRewardLocally();
     }
     m_Manager->ClaimStageRewards(*m_Stage);
+    StartRoutine(ShowClaimedOnceTheRewardIsUp());
+}
+
+Engine::Task<> DarkZoneStageGui::ShowClaimedOnceTheRewardIsUp() {
+    co_await Engine::Wait::NextFrame();
+    while (m_GuiModule && !m_GuiModule->isDialogInIdleState()) co_await Engine::Wait::NextFrame();
     Refresh();
     if (m_OnClaimed) m_OnClaimed();
 }

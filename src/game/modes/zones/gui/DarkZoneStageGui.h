@@ -5,7 +5,9 @@
 #include "engine/core/Curve.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
+#include "game/menu/tasks/RewardStrip.h"
 #include "game/modes/zones/dark-zone/DarkZoneStageBase.h"
 
 namespace Engine {
@@ -18,6 +20,8 @@ class Text;
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIModule;
+class GUIPooledGrid;
+class GuiPool;
 class LocalizationModule;
 template <class T>
 class GUIReference;
@@ -47,7 +51,8 @@ public:
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
                    Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {});
 
     using MissionTapped = std::function<void(const Engine::Ref<DarkZoneMission>&)>;
     void Initialize(Engine::Ref<DarkZoneManager> manager, Engine::Ref<DarkZoneStageBase> stage, MissionTapped onMission,
@@ -78,6 +83,8 @@ private:
     void StopHighlight();
     void StopFlash();
     void OnClaimClicked();
+    /// The card turns to its claimed look once the reward dialog has come up over it, and then tells its owner.
+    Engine::Task<> ShowClaimedOnceTheRewardIsUp();
     /// The stage's rewards and, on the first claim, the bonus tokens, revealed by the reward dialog, which grants
     /// them; true when the dialog took them.
     bool ShowRewardDialog();
@@ -95,7 +102,10 @@ private:
     Engine::Ref<Engine::GameObject> m_ClaimedPart;
     Engine::Ref<Engine::Image> m_FlashImage;
     Engine::AnimationCurve m_FlashCurve = Engine::AnimationCurve({{0, 0, 0, 0}, {0.3f, 1, 0, 0}, {1, 0, 0, 0}});
-    Engine::Ref<Engine::Text> m_RewardText;
+    /// The stage reward, a card each; the card prefab is drawn smaller to fit the strip.
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
+    float m_RewardCardScale = 1;
+    RewardStrip m_Rewards;
 
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<DialogCache> m_DialogCache;
@@ -103,6 +113,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneRewardDialog>> m_RewardDialog;
     Engine::Ref<RewardManagerGui> m_RewardManager;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
 
     Engine::Ref<DarkZoneManager> m_Manager;
     Engine::Ref<DarkZoneStageBase> m_Stage;

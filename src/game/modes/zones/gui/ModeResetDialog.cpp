@@ -70,8 +70,12 @@ void ModeResetDialog::FirstInitialize() {
 void ModeResetDialog::Initialize() {
     NoticeDialog::Initialize();
     m_Sale = m_Sales ? m_Sales->GetSale(Sales::SaleBonusType::ResettingDiscount) : nullptr;
-    m_PurchasePrice = DarkZoneRules::SalePrice(ListPrice(), m_Sale ? m_Sale->modifier() : 1.0f);
+    m_PurchasePrice = SalePrice(ListPrice(), m_Sale ? m_Sale->modifier() : 1.0f);
     ShowIcon(kResetIcon);
+}
+
+int32_t ModeResetDialog::SalePrice(int32_t listPrice, float modifier) const {
+    return DarkZoneRules::SalePrice(listPrice, modifier);
 }
 
 void ModeResetDialog::ShowRemaining(const std::string& text) {

@@ -63,6 +63,9 @@ protected:
     virtual void Purchase(int32_t price, const std::optional<std::string>& saleId) = 0;
     /// The renewal is given for nothing: no price, VIP level or sale shows.
     virtual bool IsFree() const { return false; }
+    /// The list price under a sale's modifier, as the mode's server reckons it.
+    virtual int32_t SalePrice(int32_t listPrice, float modifier) const;
+    void Update() override;
 
     void ShowRemaining(const std::string& text);
     void ShowVipPart(int32_t resetsLeft);
@@ -72,7 +75,6 @@ protected:
     Engine::Ref<Engine::Text> m_RemainingText;
 
 private:
-    void Update() override;
     void OnResetClicked();
 
     Engine::Ref<Engine::Button> m_ResetButton;

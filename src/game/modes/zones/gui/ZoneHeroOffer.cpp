@@ -8,6 +8,7 @@
 #include "game/menu/offers/OffersGuiManager.h"
 #include "game/modes/campaign/records/MenuHeroesAutofilledEvent.h"
 #include "game/modes/missions/IMission.h"
+#include "game/modes/versus/gui/MultiplayerAutofillHeroesEvent.h"
 
 namespace Kelvo {
 
@@ -27,13 +28,25 @@ void ZoneHeroOffer::Bind(Engine::Ref<Engine::GameObject> part, Engine::Ref<Engin
 }
 
 void ZoneHeroOffer::Update(const Engine::Ref<IMission>& mission) {
-    m_Offer = m_OffersManager && mission ? m_OffersManager->GetOfferForMission(mission.get()) : nullptr;
+    Show(m_OffersManager && mission ? m_OffersManager->GetOfferForMission(mission.get()) : nullptr);
+}
+
+void ZoneHeroOffer::Update(WeaponType leaderType) {
+    Show(m_OffersManager ? m_OffersManager->GetOfferForMultiplayer(leaderType) : nullptr);
+}
+
+void ZoneHeroOffer::Show(Engine::Ref<Offers::HeroOffer> offer) {
+    m_Offer = std::move(offer);
     if (m_Part) m_Part->SetActive(static_cast<bool>(m_Offer));
 }
 
 void ZoneHeroOffer::TellAutoFill(const Engine::Ref<IMission>& mission,
                                  const std::vector<Engine::Ref<Hero>>& team) const {
     if (m_EventAggregator && mission) m_EventAggregator->Publish(Engine::New<MenuHeroesAutofilledEvent>(mission, team));
+}
+
+void ZoneHeroOffer::TellAutoFill(const std::vector<Engine::Ref<Hero>>& team, WeaponType leaderType) const {
+    if (m_EventAggregator) m_EventAggregator->Publish(Engine::New<MultiplayerAutofillHeroesEvent>(team, leaderType));
 }
 
 void ZoneHeroOffer::Connect(std::function<void()> changed) {

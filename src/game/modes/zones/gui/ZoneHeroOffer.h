@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/model/records/core/Enums.h"
 
 namespace Engine {
 class Button;
@@ -22,9 +23,9 @@ class HeroOffer;
 class OffersManager;
 }  // namespace Offers
 
-/// The hero pack a zone's mission dialog offers beside its team: the running offer whose locked hero would lead the
-/// mission, its shortcut shown while there is one, and the auto-filled team told to the offers, so that a mission
-/// without a leader of its class can fire the pack of one.
+/// The hero pack a zone's mission dialog or the versus lobby offers beside its team: the running offer whose locked
+/// hero would lead the mission or the day's versus line-up, its shortcut shown while there is one, and the
+/// auto-filled team told to the offers, so that a team without a leader of its class can fire the pack of one.
 class ZoneHeroOffer {
 public:
     void Construct(Engine::Ref<Offers::OffersManager> offersManager, Engine::Ref<OffersGuiManager> offersGuiManager,
@@ -33,8 +34,12 @@ public:
     void Bind(Engine::Ref<Engine::GameObject> part, Engine::Ref<Engine::Button> button);
     /// The offer for the mission again, and the shortcut with it.
     void Update(const Engine::Ref<IMission>& mission);
+    /// The offer for a versus line-up whose leader carries one of `leaderType`'s weapon kinds, and the shortcut.
+    void Update(WeaponType leaderType);
     /// The team came from the auto-fill: the offers hear whether it found a leader.
     void TellAutoFill(const Engine::Ref<IMission>& mission, const std::vector<Engine::Ref<Hero>>& team) const;
+    /// The versus lobby's best team came from the auto-fill: the offers hear whether it found a leader.
+    void TellAutoFill(const std::vector<Engine::Ref<Hero>>& team, WeaponType leaderType) const;
     /// Calls `changed` while connected whenever an offer fires or is bought.
     void Connect(std::function<void()> changed);
     void Disconnect();
@@ -44,6 +49,7 @@ public:
 
 private:
     void OnClicked();
+    void Show(Engine::Ref<Offers::HeroOffer> offer);
 
     Engine::Ref<Offers::OffersManager> m_OffersManager;
     Engine::Ref<OffersGuiManager> m_OffersGuiManager;

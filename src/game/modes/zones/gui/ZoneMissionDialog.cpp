@@ -11,6 +11,7 @@
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/offers/OffersGuiManager.h"
 #include "game/menu/shell/ScreenCache.h"
@@ -43,7 +44,8 @@ void ZoneMissionDialog::Describe(Engine::Type<ZoneMissionDialog>& type) {
         .Field("m_Heroes", &D::m_Heroes)
         .Field("m_RewardGrid", &D::m_RewardGrid)
         .Field("m_PlayButton", &D::m_PlayButton)
-        .Field("m_CloseButton", &D::m_CloseButton);
+        .Field("m_CloseButton", &D::m_CloseButton)
+        .Field("m_DialogOpened", &D::m_DialogOpened);
 }
 
 void ZoneMissionDialog::Construct(Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Wallet>> wallet,
@@ -53,7 +55,9 @@ void ZoneMissionDialog::Construct(Engine::Ref<HeroManager> heroManager, Engine::
                                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
                                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
                                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
-                                  Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower) {
+                                  Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower,
+                                  Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager) {
     m_HeroManager = std::move(heroManager);
     m_Wallet = std::move(wallet.value);
     m_GuiPool = std::move(guiPool.value);
@@ -62,6 +66,23 @@ void ZoneMissionDialog::Construct(Engine::Ref<HeroManager> heroManager, Engine::
     m_HeroOffer.Construct(offersManager.value, offersGuiManager.value, m_EventAggregator);
     m_CampaignManager = std::move(campaignManager.value);
     m_RecommendedPower = std::move(recommendedPower.value);
+    m_HeroUnlockManager = std::move(heroUnlockManager.value);
+    m_SoundsManager = std::move(soundsManager.value);
+}
+
+void ZoneMissionDialog::Show() {
+    GUIDialog::Show();
+    if (m_SoundsManager && m_DialogOpened) m_SoundsManager->PlayMenuSound(m_DialogOpened, false, 0);
+}
+
+void ZoneMissionDialog::ConnectEvents() {
+    GUIDialog::ConnectEvents();
+    if (m_HeroUnlockManager) m_HeroUnlockManager->HeroUnlocked.Add(this, &ZoneMissionDialog::OnUnlockedHero);
+}
+
+void ZoneMissionDialog::DisconnectEvents() {
+    if (m_HeroUnlockManager) m_HeroUnlockManager->HeroUnlocked.RemoveAll(this);
+    GUIDialog::DisconnectEvents();
 }
 
 void ZoneMissionDialog::FirstInitialize() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/windows/GUIDialog.h"
 #include "game/modes/zones/gui/ZoneHeroOffer.h"
 
@@ -25,6 +26,7 @@ class CampaignManager;
 class DialogCache;
 class Hero;
 class HeroManager;
+class HeroUnlockManager;
 class OffersGuiManager;
 class RecommendedPowerManager;
 class MissionHeroGUI;
@@ -46,13 +48,21 @@ public:
                    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
                    Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
                    Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {},
-                   Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower = {});
+                   Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPower = {},
+                   Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager = {});
 
     /// The running hero pack whose hero would lead the mission, or none.
     const Engine::Ref<Offers::HeroOffer>& heroOffer() const { return m_HeroOffer.offer(); }
 
 protected:
     void FirstInitialize() override;
+    /// The dialog opens with its sound, over whatever plays.
+    void Show() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
+    /// A newly unlocked hero may make a better team: the auto-filled one takes the slots.
+    virtual void OnUnlockedHero() {}
     /// The slots, the rewards and the power's count are put away, and the heroes to upgrade forgotten.
     void OnDisable() override;
     void OnDestroy() override;
@@ -83,6 +93,9 @@ protected:
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<RecommendedPowerManager> m_RecommendedPower;
+    Engine::Ref<HeroUnlockManager> m_HeroUnlockManager;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
+    Tarnwick::Core::SoundsManager::Sound m_DialogOpened;
     Engine::Ref<ZoneLaunchChecks> m_Checks;
     ZoneHeroOffer m_HeroOffer;
     std::vector<Engine::Ref<Hero>> m_Team;

@@ -23,6 +23,8 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/widgets/GUISwipeDetection.h"
+#include "game/menu/badges/DarkZoneGuiNotification.h"
+#include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/GameModeLockedDialog.h"
@@ -77,13 +79,16 @@ void ZoneStagesScreen::Describe(Engine::Type<ZoneStagesScreen>& type) {
         .Field("m_NextText", &S::m_NextText)
         .Field("m_NextLock", &S::m_NextLock)
         .Field("m_CloseButton", &S::m_CloseButton)
-        .Field("m_SwipeDetection", &S::m_SwipeDetection);
+        .Field("m_SwipeDetection", &S::m_SwipeDetection)
+        .Field("m_NewsBadge", &S::m_NewsBadge);
 }
 
 void ZoneStagesScreen::Construct(Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcuts,
                                  Engine::Optional<Engine::Ref<SearchForManager>> search,
-                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                 Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications) {
     m_Shortcuts = std::move(shortcuts.value);
+    m_Notifications = std::move(notifications.value);
     m_Search = std::move(search.value);
     if (menu.value) m_GameModesScreen = menu.value->Reference<GameModesScreen>();
 }
@@ -136,7 +141,24 @@ void ZoneStagesScreen::Initialize() {
     m_PendingMove = -1;
     ShowPage();
     PlayOpenedAnimation();
+    UpdateNotification(nullptr);
     m_IsCompleted = m_WasClaimed = m_DarkZoneManager->data()->isCompleted();
+}
+
+void ZoneStagesScreen::ConnectEvents() {
+    GUIScreen::ConnectEvents();
+    if (m_Notifications) m_Notifications->UpdateNotification.Add(this, &ZoneStagesScreen::UpdateNotification);
+}
+
+void ZoneStagesScreen::DisconnectEvents() {
+    if (m_Notifications) m_Notifications->UpdateNotification.RemoveAll(this);
+    GUIScreen::DisconnectEvents();
+}
+
+void ZoneStagesScreen::UpdateNotification(Engine::Ref<GuiNotification> /*changed*/) {
+    if (destroyed() || !m_NewsBadge) return;
+    m_NewsBadge->SetActive(m_Notifications &&
+                           m_Notifications->HasOtherNotification({&typeid(DarkZoneGuiNotification)}));
 }
 
 std::vector<Engine::Ref<DarkZoneStageBase>> ZoneStagesScreen::Stages() const {

@@ -32,6 +32,8 @@ class DarkZoneStageBase;
 class DarkZoneStageGui;
 class DialogCache;
 class GameModesScreen;
+class GuiNotification;
+class GuiNotificationManager;
 class SearchForManager;
 class ShortcutLocationManager;
 class StageIndicatorGui;
@@ -48,7 +50,8 @@ public:
     static void Describe(Engine::Type<ZoneStagesScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcuts = {},
                    Engine::Optional<Engine::Ref<SearchForManager>> search = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
+                   Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications = {});
 
     int32_t selectedIndex() const { return m_SelectedIndex; }
     /// Turns the page to a stage of the kind, sliding.
@@ -74,6 +77,8 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
 
     /// The kind's stages are there to show; the abyssal ones wait for their own load.
     virtual bool IsLoaded() const { return true; }
@@ -124,6 +129,8 @@ private:
     void ResizeTop();
     void ShowCongratulationsWhenIdle();
     void ReleaseIndicators();
+    /// The close button's badge tells of something to collect elsewhere: the zones' own badge is not counted.
+    void UpdateNotification(Engine::Ref<GuiNotification> changed);
 
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::RectTransform> m_LeftTitleFrame;
@@ -141,6 +148,7 @@ private:
     Engine::Ref<Engine::Text> m_NextText;
     Engine::Ref<Engine::GameObject> m_NextLock;
     Engine::Ref<Tarnwick::Core::GUISwipeDetection> m_SwipeDetection;
+    Engine::Ref<Engine::GameObject> m_NewsBadge;
 
     Engine::Ref<ZoneSelectionManager> m_ZoneSelection;
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
@@ -149,6 +157,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<ShortcutLocationManager> m_Shortcuts;
     Engine::Ref<SearchForManager> m_Search;
+    Engine::Ref<GuiNotificationManager> m_Notifications;
     std::vector<Engine::Ref<StageIndicatorGui>> m_StageIndicators;
     DistrictSlide m_Slide;
     std::vector<Engine::Tween> m_TweenList;

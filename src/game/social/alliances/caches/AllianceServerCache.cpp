@@ -8,6 +8,7 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/profile/PreloadedNameCharactersManager.h"
 
 namespace Kelvo::Alliances {
 
@@ -20,12 +21,18 @@ void AllianceServerCache::Describe(Engine::Type<AllianceServerCache>& type) {
 void AllianceServerCache::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
                                     Engine::Ref<AllianceManager> alliances, Engine::Ref<PlayerManager> players,
                                     Engine::Optional<Engine::Ref<HeroManager>> heroes,
-                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule) {
+                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                                    Engine::Optional<Engine::Ref<PreloadedNameCharactersManager>> names) {
     m_ServerModule = std::move(serverModule);
     m_Alliances = std::move(alliances);
     m_Players = std::move(players);
     m_Heroes = std::move(heroes.value);
     m_GuiModule = std::move(guiModule.value);
+    m_Names = std::move(names.value);
+}
+
+void AllianceServerCache::PreloadNames(const std::vector<std::string>& names) {
+    if (m_Names) m_Names->Preload(names);
 }
 
 int64_t AllianceServerCache::now() const {

@@ -15,6 +15,8 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/profile/other/OtherPlayerProfileRequestData.h"
+#include "game/menu/profile/other/PlayerProfileDialog.h"
 #include "game/social/alliances/gui/AllianceMemberGuiRecord.h"
 #include "game/social/alliances/gui/AllianceRecordGui.h"
 #include "game/social/alliances/manager/AllianceManager.h"
@@ -55,7 +57,8 @@ void AllianceDialog::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
     m_PlayersCache = std::move(members.value);
     m_DialogCache = std::move(dialogCache.value);
     m_Unlocks = std::move(unlocks.value);
-    if (menu.value) m_LockedDialog = menu.value->Reference<GameModeLockedDialog>();
+    m_Menu = std::move(menu.value);
+    if (m_Menu) m_LockedDialog = m_Menu->Reference<GameModeLockedDialog>();
 }
 
 void AllianceDialog::ShowAlliance(Engine::Ref<Alliance> alliance, Join join) {
@@ -111,8 +114,9 @@ void AllianceDialog::ShowMembers() {
         if (!member) continue;
         auto row = Engine::Instantiate(m_MemberTemplate->gameObject(), &m_MemberList->transform());
         row->SetActive(true);
-        // Another alliance's members have no card to open from here.
-        row->GetComponent<AllianceMemberGuiRecord>()->Bind(member, *localization, {});
+        // Another alliance's members have no card to manage: a tap opens the member's profile.
+        row->GetComponent<AllianceMemberGuiRecord>()->Bind(
+            member, *localization, [this](Engine::Ref<IAlliancePlayer> tapped) { OpenProfile(tapped); });
         m_MemberRows.push_back(row);
     }
 }
@@ -178,6 +182,12 @@ void AllianceDialog::OnTooManyRequests() {
     // The day's applications are used up: the explanation is a dialog of its own, and the button comes back.
     m_Busy = false;
     ShowBottom();
+}
+
+void AllianceDialog::OpenProfile(const Engine::Ref<IAlliancePlayer>& member) {
+    if (member && m_Menu)
+        PlayerProfileDialog::Open(Engine::New<OtherPlayerProfileRequestData>(member->id(), member->name()), *m_Menu,
+                                  Engine::Ref<Tarnwick::Core::GUIDialog>(this));
 }
 
 Engine::Task<> AllianceDialog::JoinAlliance(Engine::Ref<Alliance> alliance) {

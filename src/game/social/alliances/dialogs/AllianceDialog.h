@@ -15,6 +15,7 @@ namespace Kelvo::Alliances {
 class Alliance;
 class AllianceManager;
 class AlliancePlayersCache;
+class IAlliancePlayer;
 }  // namespace Kelvo::Alliances
 
 namespace Tarnwick::Core {
@@ -70,6 +71,7 @@ private:
     /// Says why the button is gone, in the defeat colour, until the page closes.
     void ShowError(const char* textId);
     void OnTooManyRequests();
+    void OpenProfile(const Engine::Ref<Alliances::IAlliancePlayer>& member);
     Engine::Task<> JoinAlliance(Engine::Ref<Alliances::Alliance> alliance);
     void OnClose();
 
@@ -87,6 +89,7 @@ private:
     Engine::Ref<Alliances::AlliancePlayersCache> m_PlayersCache;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<GameModesUnlockManager> m_Unlocks;
+    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModeLockedDialog>> m_LockedDialog;
     Engine::Ref<Alliances::Alliance> m_Alliance;
     Join m_Join;

@@ -53,7 +53,7 @@ void AllianceRecordGui::Bind(Engine::Ref<Alliance> alliance, Joined joined, Join
     m_Opened = std::move(opened);
     if (m_Emblem) m_Emblem->SetSprite(AllianceEmblemGui::GetTexture(m_Alliance->icon()));
     m_Name->SetText(m_Alliance->nameWithTag());
-    ShowMembers();
+    if (m_Members) ShowMembers();
     m_Power->SetText(NumberFormatting::Format(m_Alliance->alliancePower()));
     if (m_Country) {
         const auto country = AllianceCountryGui::GetDefinition(m_Alliance->country());

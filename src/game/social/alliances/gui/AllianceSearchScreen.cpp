@@ -14,6 +14,8 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockData.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
@@ -22,6 +24,7 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/profile/name/ChangeNameDialog.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/social/alliances/countries/AllianceSelectCountryDialog.h"
@@ -35,6 +38,7 @@
 #include "game/social/alliances/model/Alliance.h"
 #include "game/social/alliances/model/AllianceCountryGui.h"
 #include "game/start/profile/PlayerDetailManager.h"
+#include "game/start/profile/PreloadedNameCharactersManager.h"
 #include "game/start/server/errors/InfoServerError.h"
 
 namespace Kelvo {
@@ -69,13 +73,18 @@ void AllianceSearchScreen::Describe(Engine::Type<AllianceSearchScreen>& type) {
 void AllianceSearchScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
                                      Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                      Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                                     Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetails) {
+                                     Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetails,
+                                     Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                                     Engine::Optional<Engine::Ref<PreloadedNameCharactersManager>> names) {
     const auto guiMenu = menu.value;
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
     m_DialogCache = std::move(dialogCache.value);
     m_PlayerDetails = std::move(playerDetails.value);
+    m_Unlocks = std::move(unlocks.value);
+    m_Names = std::move(names.value);
     if (guiMenu) {
+        m_ChangeNameDialog = guiMenu->Reference<ChangeNameDialog>();
         m_AllianceScreen = guiMenu->Reference<AllianceScreen>();
         m_CreateScreen = guiMenu->Reference<AllianceCreateScreen>();
         m_JoinedDialog = guiMenu->Reference<AllianceJoinedDialog>();
@@ -142,6 +151,25 @@ void AllianceSearchScreen::Initialize() {
     StepJoinType(0);
     // The first list is every alliance one joins at once, whatever the filters show.
     Search(++m_Generation, "", "", JoinType::Now).Forget();
+    MarkUnlockSeen();
+}
+
+void AllianceSearchScreen::MarkUnlockSeen() {
+    const auto& data = m_Unlocks ? m_Unlocks->data() : nullptr;
+    if (!data || !data->IsScreenUnlockNotification(GameModesGui::GameMode::Alliance)) return;
+    data->SetUnlockAsSeen(GameModesGui::GameMode::Alliance, true);
+    // Alliances know their members by name.
+    ChangeNameDialog::AskForFirstName(m_ChangeNameDialog);
+}
+
+void AllianceSearchScreen::PreloadNames(const std::vector<Engine::Ref<Alliance>>& alliances) {
+    if (!m_Names) return;
+    std::vector<std::string> texts;
+    for (const auto& alliance : alliances) {
+        texts.push_back(alliance->nameWithTag());
+        texts.push_back(alliance->recruitMessage());
+    }
+    m_Names->Preload(texts);
 }
 
 void AllianceSearchScreen::ConnectEvents() {
@@ -183,12 +211,14 @@ Engine::Task<> AllianceSearchScreen::Search(int generation, std::string name, st
     m_Searching = false;
     CheckName();
     if (!found) co_return SetStatus("ID_AllianceSearchFailed");
+    PreloadNames(*found);
     ShowAlliances(*found);
 }
 
 void AllianceSearchScreen::OnNameChanged(const std::string& text) {
     const std::string trimmed = AllianceCreateScreen::Trimmed(text, false);
     if (trimmed != text) return m_NameField->SetText(trimmed);
+    if (m_Names) m_Names->Preload({text});
     CheckName();
 }
 

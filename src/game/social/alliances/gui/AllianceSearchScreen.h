@@ -39,6 +39,9 @@ class AllianceScreen;
 class AllianceSelectCountryDialog;
 class GameModesScreen;
 class PlayerDetailManager;
+class ChangeNameDialog;
+class GameModesUnlockManager;
+class PreloadedNameCharactersManager;
 
 /// The way into an alliance for a player without one: the server's alliances with their members and the power
 /// they ask, each with a button that joins or applies, and the way to the screen that founds a new alliance at the
@@ -51,7 +54,9 @@ public:
     void Construct(Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
-                   Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetails = {});
+                   Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetails = {},
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {},
+                   Engine::Optional<Engine::Ref<PreloadedNameCharactersManager>> names = {});
 
     using JoinType = Alliances::Alliance::JoinType;
     /// The selector's next join type a step left (-1) or right (+1), round: joins at once, applies, either.
@@ -80,6 +85,9 @@ private:
     void OnNameChanged(const std::string& text);
     void OnNameLeft(const std::string& text);
     void CheckName();
+    /// The first visit after alliances opened: the unlock is seen, and a player who never chose a name picks one.
+    void MarkUnlockSeen();
+    void PreloadNames(const std::vector<Engine::Ref<Alliances::Alliance>>& alliances);
     void OnCountryClicked();
     /// Shows the chosen country's flag, or the any-country label for none.
     void LoadCountry(std::optional<std::string> country);
@@ -124,6 +132,9 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSelectCountryDialog>> m_CountryDialog;
     Engine::Ref<PlayerDetailManager> m_PlayerDetails;
+    Engine::Ref<GameModesUnlockManager> m_Unlocks;
+    Engine::Ref<PreloadedNameCharactersManager> m_Names;
+    Engine::Ref<Tarnwick::Core::GUIReference<ChangeNameDialog>> m_ChangeNameDialog;
     std::optional<std::string> m_ChosenCountry;
     JoinType m_JoinType = JoinType::Now;
     bool m_Searching = false;

@@ -26,6 +26,7 @@
 #include "game/model/records/alliances/TitansDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
+#include "game/social/alliances/commands/DebugAddAllianceXpAction.h"
 #include "game/social/alliances/manager/KelvoUpdateAllianceParametersServerAction.h"
 #include "game/social/alliances/members/AlliancePlayersCache.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
@@ -132,6 +133,20 @@ bool AllianceManager::AddExperience(int64_t experience) {
     alliance->SetTotalExperience(alliance->totalExperience() + experience);
     AllianceUpdated.Raise();
     return true;
+}
+
+void AllianceManager::UpdateCurrentAllianceMembers(const std::vector<Engine::Ref<IAlliancePlayer>>& members) {
+    if (!isInAlliance()) return;
+    int64_t power = 0;
+    for (const auto& member : members)
+        if (member) power += member->power();
+    m_Data->alliance()->UpdateCountAndPower(static_cast<int32_t>(members.size()), static_cast<int32_t>(power));
+    AllianceUpdated.Raise();
+}
+
+Engine::Task<bool> AllianceManager::DebugAddAllianceXp(int64_t xp) {
+    if (!isInAlliance()) co_return false;
+    co_return co_await Send(Engine::New<DebugAddAllianceXpAction>(xp, m_Data->alliance()->id()));
 }
 
 double AllianceManager::now() const { return m_PlayerManager->serverTime()->currentTimeStamp(); }

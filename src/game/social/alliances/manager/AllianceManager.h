@@ -108,6 +108,12 @@ public:
     void ClaimAllianceLevelsReward(Engine::Ref<AllianceLevel> level);
     /// A claimed reward's experience, added to the alliance at once as the server adds it; nothing outside one.
     bool AddExperience(int64_t experience);
+    /// The alliance's member count and power recounted from a list of its members, as the screens show them until
+    /// the next reply.
+    void UpdateCurrentAllianceMembers(const std::vector<Engine::Ref<IAlliancePlayer>>& members);
+    /// A developer's grant of experience to the player's alliance; nothing changes here until the next refresh
+    /// brings the alliance's new level.
+    Engine::Task<bool> DebugAddAllianceXp(int64_t xp);
     /// Takes an applicant in, or turns the application down: the request leaves the requests cache and an accepted
     /// applicant joins the cached members at once; the server checks the rank and the room.
     void AcceptJoinRequest(Engine::Ref<JoinRequest> request);

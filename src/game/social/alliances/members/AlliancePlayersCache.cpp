@@ -13,6 +13,7 @@
 #include "game/liveops/events/EventsManager.h"
 #include "game/liveops/events/rules/EventRulesFactory.h"
 #include "game/menu/events/dialog/EventDialog.h"
+#include "game/menu/profile/ProfileDialog.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/data/core/ServerTime.h"
@@ -33,6 +34,7 @@
 #include "game/social/alliances/requests/JoinRequest.h"
 #include "game/start/events/MenuEvents.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/profile/PreloadedNameCharactersManager.h"
 
 namespace Kelvo::Alliances {
 
@@ -205,9 +207,7 @@ void AlliancePlayersCache::KickPlayer(const std::string& allianceId, const std::
             return member && !member->isCurrentPlayer() && member->id() == playerId;
         });
         if (kicked != members.end()) members.erase(kicked);
-        if (isOwnAlliance(allianceId))
-            m_Alliances->data()->alliance()->UpdateCountAndPower(static_cast<int32_t>(members.size()),
-                                                                 m_Alliances->data()->alliance()->alliancePower());
+        if (isOwnAlliance(allianceId)) m_Alliances->UpdateCurrentAllianceMembers(members);
     }
     MembersUpdated.Raise();
 }
@@ -219,8 +219,7 @@ void AlliancePlayersCache::AcceptPlayer(const Engine::Ref<JoinRequest>& request)
     if (found == m_Cache.end()) return;
     found->second.members.push_back(
         request->CreatePlayer(alliance, m_Alliances->Constant(AllianceManager::Ids::memberOnlineFor)));
-    alliance->UpdateCountAndPower(static_cast<int32_t>(found->second.members.size()),
-                                  alliance->alliancePower() + request->power());
+    m_Alliances->UpdateCurrentAllianceMembers(found->second.members);
     MembersUpdated.Raise();
 }
 
@@ -241,14 +240,17 @@ void AlliancePlayersCache::Store(const Engine::Ref<KelvoAllianceDataRaw>& record
     const int32_t onlineFor = m_Alliances->Constant(AllianceManager::Ids::memberOnlineFor);
     const std::string playerId = m_Alliances->playerId();
     Members list;
+    std::vector<std::string> names{alliance->nameWithTag(), alliance->recruitMessage()};
     for (const auto& member : members) {
         if (!member) continue;
+        if (member->alliancePlayerData) names.push_back(member->alliancePlayerData->playerName);
         const bool self = member->playerId == playerId;
         auto player = Engine::New<AlliancePlayer>(member, alliance, m_Heroes, self, time, onlineFor);
         if (self && own) player->UseOwnData(m_Alliances->data());
         list.push_back(std::move(player));
     }
     m_Cache[record->id] = Entry{time, std::move(list)};
+    PreloadNames(names);
     if (own)
         MembersUpdated.Raise();
     else
@@ -277,15 +279,17 @@ bool AlliancePlayersCache::isNeeded() const {
         (screen.As<AllianceScreen>() || screen.As<AllianceDetailScreen>() || screen.As<AlliancePowerFightScreen>() ||
          screen.As<AllianceTasksScreen>() || screen.As<TitansScreen>() || screen.As<TitanScreen>()))
         return true;
-    return isAllianceEventShown();
+    return isOwnAllianceDialogShown();
 }
 
-bool AlliancePlayersCache::isAllianceEventShown() const {
-    // An alliance event's dialog ranks the player's own members.
+bool AlliancePlayersCache::isOwnAllianceDialogShown() const {
+    // An alliance event's dialog ranks the player's own members, and the profile's card counts those online.
     if (!m_Alliances->isInAlliance()) return false;
     for (const auto& weak : m_GuiModule->visibleDialogs) {
-        const auto dialog = weak.Lock().As<EventDialog>();
-        if (dialog && dialog->regularEvent().As<RegularEvents::AllianceRegularEvent>()) return true;
+        const auto dialog = weak.Lock();
+        if (dialog.As<ProfileDialog>()) return true;
+        const auto event = dialog.As<EventDialog>();
+        if (event && event->regularEvent().As<RegularEvents::AllianceRegularEvent>()) return true;
     }
     return false;
 }

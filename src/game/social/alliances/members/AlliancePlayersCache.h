@@ -86,7 +86,7 @@ private:
     void OnGuiStateChanged();
     Engine::Task<> FollowWindows();
     bool isNeeded() const;
-    bool isAllianceEventShown() const;
+    bool isOwnAllianceDialogShown() const;
     bool isOwnAlliance(const std::string& allianceId) const;
     void StartUpdatingMembers();
     void StopUpdatingMembers();

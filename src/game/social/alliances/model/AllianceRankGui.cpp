@@ -1,5 +1,6 @@
 #include "game/social/alliances/model/AllianceRankGui.h"
 
+#include "framework/gui/localization/LocalizationModule.h"
 #include "game/model/presets/LoadPreset.h"
 
 namespace Kelvo {
@@ -8,6 +9,12 @@ KELVO_REGISTER(DataPresets::AllianceRankPreset);
 
 Engine::Ref<DataPresets::AllianceRankPreset> AllianceRankGui::GetDefinition(Alliances::AllianceRank rank) {
     return LoadPreset<DataPresets::AllianceRankPreset>(kFolder, rank);
+}
+
+std::string AllianceRankGui::Title(Alliances::AllianceRank rank,
+                                   const Tarnwick::Core::LocalizationModule& localization) {
+    const auto look = GetDefinition(rank);
+    return look ? localization.LocalizeFormat(look->titleLocalizationId, {look->colorString}) : std::string();
 }
 
 }  // namespace Kelvo

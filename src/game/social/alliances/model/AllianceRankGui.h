@@ -6,6 +6,10 @@
 #include "engine/scene/DataAsset.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 
+namespace Tarnwick::Core {
+class LocalizationModule;
+}
+
 namespace Kelvo {
 namespace DataPresets {
 
@@ -39,6 +43,8 @@ class AllianceRankGui {
 public:
     static constexpr const char* kFolder = "definitions/AllianceRanks/";
     static Engine::Ref<DataPresets::AllianceRankPreset> GetDefinition(Alliances::AllianceRank rank);
+    /// The rank as a title in its colour; empty for a rank without a look.
+    static std::string Title(Alliances::AllianceRank rank, const Tarnwick::Core::LocalizationModule& localization);
 };
 
 }  // namespace Kelvo

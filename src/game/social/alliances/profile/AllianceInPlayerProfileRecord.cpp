@@ -43,9 +43,7 @@ void AllianceInPlayerProfileRecord::Initialize(Alliances::AllianceRank rank, Eng
                                                Engine::Ref<Tarnwick::Core::GUIDialog> holder) {
     m_Holder = holder;
     m_Record->Bind(std::move(alliance), {}, [this](Engine::Ref<Alliance> chosen) { Open(std::move(chosen)); });
-    const auto look = AllianceRankGui::GetDefinition(rank);
-    if (!look || !m_Localization) return;
-    m_AllianceRank->SetText(m_Localization->LocalizeFormat(look->titleLocalizationId, {look->colorString}));
+    if (m_Localization) m_AllianceRank->SetText(AllianceRankGui::Title(rank, *m_Localization));
 }
 
 void AllianceInPlayerProfileRecord::Open(Engine::Ref<Alliance> alliance) {

@@ -21,6 +21,7 @@
 #include "game/social/alliances/requests/JoinRequest.h"
 #include "game/start/events/MenuEvents.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/profile/PreloadedNameCharactersManager.h"
 
 namespace Kelvo::Alliances {
 
@@ -86,10 +87,14 @@ void AllianceJoinRequestsCache::Store(const std::vector<Engine::Ref<KelvoJoinAll
     const int64_t life = lifetime();
     const int64_t time = now();
     Requests stored;
+    std::vector<std::string> names;
     for (const auto& record : records)
-        if (record && record->createdTimestamp + life >= time)
+        if (record && record->createdTimestamp + life >= time) {
             stored.push_back(Engine::New<JoinRequest>(record, life, m_Heroes, m_Players));
+            names.push_back(record->playerName);
+        }
     m_Cache = std::move(stored);
+    PreloadNames(names);
     m_CacheStoreTime = time;
     RequestsUpdated.Raise();
 }

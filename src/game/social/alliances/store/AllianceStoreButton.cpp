@@ -30,8 +30,8 @@ void AllianceStoreButton::Construct(Engine::Optional<Engine::Ref<AllianceStore>>
 }
 
 void AllianceStoreButton::OnLockedClick() {
-    // Only a player whom the alliances are open to is sent to find one.
-    if (!m_AllianceStore || !m_AllianceStore->needsAlliance()) return;
+    // Only a player whom the alliances are open to is sent to find one; the others learn what opens them.
+    if (!m_AllianceStore || !m_AllianceStore->needsAlliance()) return OpenStoreButton::OnLockedClick();
     if (const auto dialog = m_NotInAllianceDialog ? m_NotInAllianceDialog->Value() : nullptr)
         dialog->ShowDialog("ID_NotInAllianceStoreText");
 }

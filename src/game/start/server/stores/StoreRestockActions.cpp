@@ -18,7 +18,7 @@ KELVO_REGISTER(RestockDarkZoneStoreAction);
 KELVO_REGISTER(RestockDarkZoneStoreWithAdAction);
 KELVO_REGISTER(RestockVersusStoreAction);
 KELVO_REGISTER(RestockVersusStoreActionWithAd);
-KELVO_REGISTER(RestockBlackMarketResult);
+KELVO_REGISTER(RestockBlackMarketStoreResult);
 KELVO_REGISTER(RestockBlackMarketStoreAction);
 KELVO_REGISTER(RestockBlackMarketWithAdAction);
 
@@ -51,6 +51,6 @@ template class StoreRestockActionOf<RestockAllianceStoreResult, Alliances::Allia
 template class StoreRestockActionOf<RestockArenaStoreResult, ArenaData>;
 template class StoreRestockActionOf<RestockDarkZoneStoreResult, DarkZoneData>;
 template class StoreRestockActionOf<RestockVersusStoreResult, PVP::PlayerVsPlayerData>;
-template class StoreRestockActionOf<RestockBlackMarketResult, BlackMarketStore>;
+template class StoreRestockActionOf<RestockBlackMarketStoreResult, BlackMarketStore>;
 
 }  // namespace Kelvo

@@ -34,7 +34,7 @@ KELVO_RESTOCK_RESULT(RestockAllianceStoreResult, Alliances::KelvoAlliancePlayerD
 KELVO_RESTOCK_RESULT(RestockArenaStoreResult, ArenaPlayerDataRaw, "arenaData")
 KELVO_RESTOCK_RESULT(RestockDarkZoneStoreResult, DarkZoneDataRaw, "darkZone")
 KELVO_RESTOCK_RESULT(RestockVersusStoreResult, PVP::PlayerVsPlayerDataRaw, "versusData")
-KELVO_RESTOCK_RESULT(RestockBlackMarketResult, BlackMarketDataRaw, "blackMarket")
+KELVO_RESTOCK_RESULT(RestockBlackMarketStoreResult, BlackMarketDataRaw, "blackMarket")
 #undef KELVO_RESTOCK_RESULT
 
 /// A store's restock: what it cost and what was left, for the analytics, and the model the reply goes into.
@@ -83,9 +83,9 @@ KELVO_RESTOCK_ACTION(RestockDarkZoneStoreWithAdAction, RestockDarkZoneStoreResul
 KELVO_RESTOCK_ACTION(RestockVersusStoreAction, RestockVersusStoreResult, PVP::PlayerVsPlayerData, "restockversusstore")
 KELVO_RESTOCK_ACTION(RestockVersusStoreActionWithAd, RestockVersusStoreResult, PVP::PlayerVsPlayerData,
                      "restockversusstorewithad")
-KELVO_RESTOCK_ACTION(RestockBlackMarketStoreAction, RestockBlackMarketResult, BlackMarketStore,
+KELVO_RESTOCK_ACTION(RestockBlackMarketStoreAction, RestockBlackMarketStoreResult, BlackMarketStore,
                      "restockblackmarketstore")
-KELVO_RESTOCK_ACTION(RestockBlackMarketWithAdAction, RestockBlackMarketResult, BlackMarketStore,
+KELVO_RESTOCK_ACTION(RestockBlackMarketWithAdAction, RestockBlackMarketStoreResult, BlackMarketStore,
                      "restockblackmarketstorewithad")
 #undef KELVO_RESTOCK_ACTION
 

@@ -88,6 +88,8 @@ TEST(EventCyclesDataTest, ASlotIsPricedInTokensOrGoldOrBothAndCountsItsPurchases
         EXPECT_EQ(items[i]->rewardType(), cases[i].type) << i;
         EXPECT_EQ(items[i]->walletTest().size(), cases[i].prices) << i;
     }
+    EXPECT_EQ(items[2]->walletTest().front().currency, CurrencyType::Hard)
+        << "a slot priced in both asks for gold first";
     items[0]->Buy(0);
     items[0]->Buy(0);
     EXPECT_EQ(f.data->raw().primaryCycleData->slots[0]->purchases, 2) << "counted in the player's record";

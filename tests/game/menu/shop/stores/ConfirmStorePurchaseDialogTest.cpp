@@ -36,4 +36,15 @@ TEST_F(ConfirmStorePurchaseDialogTest, ANewQuestionAnswersTheOpenOneNoAndHidingA
     EXPECT_FALSE(dialog->isAsking());
 }
 
+TEST(ConfirmStorePurchaseDialogPriceTest, TheSeasonsTokenKeepsItsPicturesProportionsAtTheIconsHeight) {
+    struct Case {
+        Engine::Vector2 native;
+        float width;
+    };
+    // 73 x 110 and 75 x 110 come out at 36.5 and 37.5 units wide: halves go to the even neighbour.
+    for (const Case& c :
+         {Case{{110, 110}, 55}, Case{{220, 110}, 110}, Case{{73, 110}, 36}, Case{{75, 110}, 38}, Case{{64, 0}, 0}})
+        EXPECT_EQ(ConfirmStorePurchaseDialog::WidthAtHeight(c.native, 55), c.width) << c.native.x << "x" << c.native.y;
+}
+
 }  // namespace ShopTests

@@ -17,6 +17,7 @@
 #include "framework/core/startup/ModuleManager.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/widgets/AdsIconTimeScaler.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/dailytasks/DailyTask.h"
 #include "game/model/dailytasks/DailyTaskServices.h"
@@ -163,6 +164,40 @@ TEST_F(MainDailyTaskRecordGuiTest, ATaskToClaimGlowsAndItsCountPulsesUntilItIsCl
     EXPECT_FLOAT_EQ(count->transform().localScale().x, 1.0f) << "at rest once claimed";
 }
 
+TEST_F(MainDailyTaskRecordGuiTest, AnAdTaskShowsItsAdUntilWatchedAndATaskToClaimSparkles) {
+    const auto sparks = Engine::GameObject::Create("Sparks");
+    const auto watchAd = Engine::GameObject::Create("WatchAd");
+    const auto instantAd = Engine::GameObject::Create("InstantAd");
+    const auto icon = Part<Engine::Image>("Icon");
+    const auto breathing = icon->gameObject().AddComponent<AdsIconTimeScaler>();
+    Put(*record, "m_ClaimableParticles", sparks);
+    Put(*record, "m_WatchAdIcon", watchAd);
+    Put(*record, "m_InstantAdIcon", instantAd);
+    Put(*record, "m_ButtonIcon", icon);
+    Put(*record, "m_AdsIconTimeScaler", breathing);
+    const auto adTask = [this](int32_t watched) {
+        data->Load(Engine::JsonSerializer::FromText<Ref<DailyTasksDataRaw>>(
+            R"({"main":{"type":"main","tx":4},"tasks":[{"type":"watchAd","tx":1,"val":)" + std::to_string(watched) +
+            "}]}"));
+        record->Initialize(data->dailyTasks().front(), [](Ref<DailyTask>) {});
+    };
+    adTask(0);
+    EXPECT_EQ(count->text(), "ID_WatchAd");
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f) << "a full bar, the ad being the whole task";
+    EXPECT_TRUE(watchAd->activeSelf());
+    EXPECT_FALSE(instantAd->activeSelf()) << "every rewarded ad is watched";
+    EXPECT_EQ(icon->sprite(), "kelvo-menu-watch-ad-icon-big");
+    EXPECT_TRUE(breathing->enabled());
+    EXPECT_FALSE(sparks->activeSelf());
+
+    adTask(1);
+    EXPECT_EQ(count->text(), "ID_ClaimRewards");
+    EXPECT_FALSE(watchAd->activeSelf());
+    EXPECT_EQ(icon->sprite(), "kelvo-menu-tasks-check-button-icon");
+    EXPECT_FALSE(breathing->enabled());
+    EXPECT_TRUE(sparks->activeSelf()) << "a task to claim sparkles";
+}
+
 TEST(DailyTaskRecordGuiStrip, TheRewardsSlideInToEndBesideTheButtonAndNeverOverTheText) {
     struct Case {
         float width;
@@ -186,7 +221,7 @@ protected:
         strip = grid->scrollView()->GetComponent<Engine::RectTransform>();
         Put(*record, "m_PooledGrid", grid);
         Put(*record, "m_ScrollViewRectTransform", strip);
-        record->Construct({}, {pool});
+        record->Construct({}, {pool}, {});
     }
 
     Ref<Engine::RectTransform> strip;
@@ -205,6 +240,31 @@ TEST_F(DailyTaskRewardStripTest, EveryRewardOfTheTaskHasItsCardOnTheStripThatSli
     record->BeforeHide();
     EXPECT_TRUE(grid->GetActiveRecords<RewardCardGui>().empty()) << "the cards go back to their pool";
     EXPECT_FLOAT_EQ(strip->offsetMin().x, DailyTaskRecordGui::kStripStart);
+}
+
+TEST_F(DailyTaskRewardStripTest, ThreeRewardsStandWholeBesideTheButton) {
+    const auto task =
+        MainAt(1, false, R"([{"type":"Hard","amount":20},{"type":"Energy","amount":10},{"type":"Soft","amount":5}])");
+    record->Initialize(task, [](Ref<DailyTask>) {});
+    RunFrames(40);
+    const auto cards = grid->GetActiveRecords<RewardCardGui>();
+    ASSERT_EQ(cards.size(), 3u);
+    const float room = 1000 - 624;
+    for (const auto& card : cards) {
+        const auto rect = Engine::RectTransform::Of(card.second->gameObject());
+        EXPECT_LE(rect->offsetMax().x, room + 0.01f) << "no card under the button";
+    }
+}
+
+TEST(DailyTaskRecordGuiStrip, RewardCellsNarrowOnlyWhereTheRoomWouldCutACard) {
+    struct Case {
+        float width;
+        int rewards;
+        float cell;
+    };
+    for (const Case& c : {Case{1000, 2, 144}, Case{1000, 3, 376.0f / 3}, Case{1000, 5, 376.0f / 3}, Case{1100, 3, 144},
+                          Case{1100, 4, 119}})
+        EXPECT_FLOAT_EQ(DailyTaskRecordGui::RewardCellWidth(c.width, c.rewards), c.cell) << c.width << " " << c.rewards;
 }
 
 }  // namespace MainDailyTaskRecordGuiTests

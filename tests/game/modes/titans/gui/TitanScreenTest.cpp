@@ -2,12 +2,14 @@
 
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroesFixture.h"
+#include "game/modes/titans/gui/TitanHeroSelectOverlayGUI.h"
 #include "game/modes/titans/gui/TitanScreen.h"
 
 namespace TitanTests {
 using Engine::New;
 using Engine::Ref;
 using Kelvo::Hero;
+using Kelvo::TitanHeroSelectOverlayGUI;
 using Kelvo::TitanScreen;
 
 // The auto-fill button gives way to the best-team mark only for the auto-fill's own team.
@@ -53,7 +55,7 @@ TEST_F(TitanScreenHeroes, OnlyAHeroOutOfStaminaAndAtHomeIsTurnedAwayAsScared) {
         nolan->ResetTitanStamina();
         while (c.spent && nolan->titanStamina() > 0) nolan->SpendTitanStamina();
         nolan->SetHeroRaidStatus(c.status);
-        EXPECT_EQ(TitanScreen::IsNotScared(*nolan), c.notScared) << c.why;
+        EXPECT_EQ(TitanHeroSelectOverlayGUI::HasStamina(*nolan), c.notScared) << c.why;
     }
 }
 

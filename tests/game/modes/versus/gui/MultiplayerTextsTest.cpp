@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "game/model/heroes/Hero.h"
 #include "game/modes/versus/gui/MultiplayerPlayerEndScreen.h"
 #include "game/modes/versus/gui/MultiplayerScreen.h"
 
@@ -19,6 +20,23 @@ TEST(MultiplayerScreenTest, ThePoolCountWarnsBeforeItRunsOut) {
                                                           {0, "<color=#DB272E>0</color>"}};
     for (const auto& [remaining, shown] : cases)
         EXPECT_EQ(Kelvo::MultiplayerScreen::PoolCountText(remaining, 120, 40), shown) << remaining;
+}
+
+// The lobby's team is the best one when it holds exactly the best team's heroes, in any order; a best team without
+// a leader never is, as its empty place counts.
+TEST(MultiplayerScreenTest, TheBestTeamMarkShowsForTheBestTeamAlone) {
+    using Team = std::vector<Engine::Ref<Kelvo::Hero>>;
+    const auto a = Engine::New<Kelvo::Hero>(), b = Engine::New<Kelvo::Hero>(), c = Engine::New<Kelvo::Hero>();
+    const auto d = Engine::New<Kelvo::Hero>();
+    const std::vector<std::tuple<Team, Team, bool>> cases{
+        {{a, b, c}, {a, b, c}, true},           {{c, a, b}, {a, b, c}, true},
+        {{a, b, d}, {a, b, c}, false},          {{a, b, nullptr}, {a, b, c}, false},
+        {{a, b, nullptr}, {a, b}, true},        {{nullptr, a, b}, {nullptr, a, b}, false},
+        {{nullptr, nullptr, nullptr}, {}, true}};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& [equipped, best, same] = cases[i];
+        EXPECT_EQ(Kelvo::MultiplayerScreen::IsAutoFillHeroes(equipped, best), same) << "case " << i;
+    }
 }
 
 TEST(MultiplayerPlayerEndScreenTest, TheTimeShowsMinutesAndSecondsOfTwoDigits) {

@@ -9,7 +9,9 @@
 #include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/runtime/TimedMission.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/modes/versus/gui/MultiplayerEnemiesLeftCountdownGui.h"
 #include "game/modes/versus/gui/MultiplayerMissionProgressGui.h"
+#include "game/modes/versus/gui/MultiplayerProgressGui.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
 #include "game/modes/versus/players/INetworkedPlayer.h"
 #include "game/modes/versus/progress/MultiPlayerProgressReporter.h"
@@ -113,6 +115,43 @@ TEST_F(MultiPlayerProgressReporterTest, TheRacesEndLightsTheProgressOnceForTheRe
         << "the player's counter grows too, at 40 kills left";
     frames(20);
     EXPECT_TRUE(glow->activeSelf()) << "a sent zombie takes nothing back";
+}
+
+// The final-stretch panel enters once either side is within fifteen kills, whatever the other's count, and stays
+// when a zombie sent puts that side back above the mark.
+TEST_F(MultiPlayerProgressReporterTest, TheFinalStretchPanelEntersOnceEitherSideIsCloseAndStays) {
+    opponent().SetRemainingKills(40);
+    Start(40);
+    auto widget = Engine::GameObject::Create("Final")->AddComponent<MultiplayerEnemiesLeftCountdownGui>();
+    const auto field = [&](const char* name, auto made) {
+        *static_cast<decltype(made)*>(
+            Engine::TypeOf<MultiplayerEnemiesLeftCountdownGui>().FindField(name)->At(widget.get())) = made;
+        return made;
+    };
+    const auto part = field("m_GuiPart", Engine::GameObject::Create("Part"));
+    const auto theirs = field("m_EnemyZombiesLeft", Engine::GameObject::Create("Theirs")->AddComponent<Engine::Text>());
+    part->SetActive(false);
+    widget->SetReporter(reporter);
+    const auto frames = [&](int32_t opponentLeft) {
+        opponent().SetRemainingKills(opponentLeft);
+        // The progress panel's read takes the opponent's count in.
+        reporter->myProgress();
+        RunFrames(2);
+    };
+    frames(16);
+    EXPECT_FALSE(part->activeSelf()) << "16 kills left is not the final stretch";
+    EXPECT_EQ(theirs->text(), "16");
+    frames(15);
+    EXPECT_TRUE(part->activeSelf()) << "the opponent is close, the player at 40";
+    frames(17);
+    EXPECT_TRUE(part->activeSelf()) << "a sent zombie takes nothing back";
+    EXPECT_EQ(theirs->text(), "17");
+}
+
+TEST(MultiplayerProgressGuiTest, TheCountdownPopsTheLastThreeSecondsRoundedUpThenTheStartWordForASecond) {
+    const std::pair<double, int32_t> cases[] = {{1e300, -1}, {3.5, -1}, {3.0, 3},   {2.2, 3},   {2.0, 2},
+                                                {0.01, 1},   {0.0, 0},  {-0.99, 0}, {-1.0, -1}, {-5.0, -1}};
+    for (const auto& [left, step] : cases) EXPECT_EQ(MultiplayerProgressGui::CountdownStep(left), step) << left;
 }
 
 }  // namespace

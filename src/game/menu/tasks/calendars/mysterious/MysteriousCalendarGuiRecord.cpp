@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -29,7 +30,8 @@ void MysteriousCalendarGuiRecord::Describe(Engine::Type<MysteriousCalendarGuiRec
         .Field("m_TodayPart", &R::m_TodayPart)
         .Field("m_ClaimPart", &R::m_ClaimPart)
         .Field("m_ClaimedPart", &R::m_ClaimedPart)
-        .Field("m_TimeTillNext", &R::m_TimeTillNext);
+        .Field("m_TimeTillNext", &R::m_TimeTillNext)
+        .Field("m_NextArrow", &R::m_NextArrow);
 }
 
 void MysteriousCalendarGuiRecord::Construct(
@@ -75,8 +77,9 @@ void MysteriousCalendarGuiRecord::FillDaysLeft() {
 }
 
 void MysteriousCalendarGuiRecord::UpdateNextRewardTime(int64_t remaining, bool forced) {
-    m_NextRewardTime.Write(m_TimeTillNext.get(), m_Localization.get(), CountdownText::Clamp(remaining), forced,
-                           m_IsLastDay ? "ID_NewCalendarInX" : "ID_NextRewardInX");
+    m_NextRewardTime.WriteBeside(m_NextArrow.get(), m_TimeTillNext.get(), m_Localization.get(),
+                                 CountdownText::Clamp(remaining), forced,
+                                 m_IsLastDay ? "ID_NewCalendarInX" : "ID_NextRewardInX");
 }
 
 void MysteriousCalendarGuiRecord::Update() {

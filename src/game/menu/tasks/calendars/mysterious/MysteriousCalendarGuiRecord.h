@@ -11,6 +11,7 @@
 namespace Engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -62,6 +63,8 @@ private:
     Engine::Ref<Engine::GameObject> m_ClaimPart;
     Engine::Ref<Engine::GameObject> m_ClaimedPart;
     Engine::Ref<Engine::Text> m_TimeTillNext;
+    /// The arrow that stands centred with the time to the next reward.
+    Engine::Ref<Engine::Image> m_NextArrow;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;

@@ -8,6 +8,7 @@
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
 #include "game/menu/notifications/LocalNotification.h"
+#include "game/menu/notifications/NavigationStrings.h"
 #include "game/menu/notifications/NotificationManager.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/heroes/Hero.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr int32_t kDataOrder = 101;
 /// The reminder comes two hours before the fight ends.
 constexpr int32_t kReminderBeforeEnd = 2 * 60 * 60;
-constexpr const char* kScreen = "powerfight";
 
 }  // namespace
 
@@ -156,7 +156,8 @@ std::vector<Engine::Ref<LocalNotification>> AlliancePowerFightManager::GetNotifi
         static_cast<double>(Engine::Calendar::gameSeconds() + Tarnwick::Core::TimeTools::GetUtcOffset()));
     return {Engine::New<LocalNotification>(NotificationType::PowerFight, Localize("ID_NotificationHeadlinePowerFight"),
                                            Localize("ID_NotificationDescriptionPowerFight"),
-                                           localNow.AddSeconds(seconds), kScreen, std::string())};
+                                           localNow.AddSeconds(seconds), NavigationStrings::ShowPowerFight(),
+                                           std::string())};
 }
 
 std::string AlliancePowerFightManager::Localize(const char* key) const {

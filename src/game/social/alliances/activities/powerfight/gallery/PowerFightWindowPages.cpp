@@ -50,6 +50,11 @@ const WindowPageRegistration g_PowerFightPages[] = {
      Page("tap AlliancePowerFightScreen.m_LeaderboardButton\nwait AlliancePowerFightLeaderBoardsDialog\npass 3s\n",
           kCloseDialog),
      kStart},
+    {"window-power-fight-leaderboard-members", "windows-menu",
+     Page("tap AlliancePowerFightScreen.m_LeaderboardButton\nwait AlliancePowerFightLeaderBoardsDialog\npass 3s\n"
+          "tap \"MEMBERS\"\npass 2s\n",
+          kCloseDialog),
+     kStart},
     {"window-power-fight-heroes", "windows-menu",
      Page("tap AlliancePowerFightScreen.m_HeroesButton\nwait AlliancePowerFightRelevantHeroesDialog\npass 2s\n",
           kCloseDialog),

@@ -21,11 +21,21 @@
 #include "game/social/alliances/activities/powerfight/PowerFightRankVisualDefinition.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightRewardsDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightAllianceLeaderBoardRecordGui.h"
+#include "game/social/alliances/activities/powerfight/gui/PowerFightLeaderBoardMembersTab.h"
+#include "game/social/alliances/activities/powerfight/gui/PowerFightLeaderBoardTopButton.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightRankLabel.h"
+// Complete, as the members tab is injected where the dialog describes it.
+#include "game/social/alliances/members/AlliancePlayersCache.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(AlliancePowerFightLeaderBoardsDialog);
+KELVO_REGISTER(PowerFightLeaderBoardTopButton);
+
+namespace {
+/// How long the tab buttons take to change their look.
+constexpr float kTabDuration = 0.2f;
+}  // namespace
 
 void AlliancePowerFightLeaderBoardsDialog::Describe(Engine::Type<AlliancePowerFightLeaderBoardsDialog>& type) {
     using D = AlliancePowerFightLeaderBoardsDialog;
@@ -46,7 +56,11 @@ void AlliancePowerFightLeaderBoardsDialog::Describe(Engine::Type<AlliancePowerFi
         .Field("m_LeftButton", &D::m_LeftButton)
         .Field("m_LeftText", &D::m_LeftText)
         .Field("m_RightButton", &D::m_RightButton)
-        .Field("m_RightText", &D::m_RightText);
+        .Field("m_RightText", &D::m_RightText)
+        .Field("m_AlliancesTabButton", &D::m_AlliancesTabButton)
+        .Field("m_MembersTabButton", &D::m_MembersTabButton)
+        .Field("m_AlliancesTab", &D::m_AlliancesTab)
+        .Field("m_MembersTab", &D::m_MembersTab);
 }
 
 void AlliancePowerFightLeaderBoardsDialog::Construct(
@@ -65,6 +79,9 @@ void AlliancePowerFightLeaderBoardsDialog::FirstInitialize() {
     m_RankRewardsButton->onClick.Add(this, &AlliancePowerFightLeaderBoardsDialog::OnRankRewards);
     m_LeftButton->onClick.Add(this, [this] { Step(-1); });
     m_RightButton->onClick.Add(this, [this] { Step(1); });
+    const auto open = [this](int32_t index) { ShowTab(index, kTabDuration); };
+    if (m_AlliancesTabButton) m_AlliancesTabButton->FirstInitialize(kAlliancesTab, open);
+    if (m_MembersTabButton) m_MembersTabButton->FirstInitialize(kMembersTab, open);
     // The group browsed stays from one showing to the next; it starts at the player's own.
     if (m_Manager) m_ShownGroup = m_Manager->data()->currentGroupNumber();
 }
@@ -75,6 +92,22 @@ void AlliancePowerFightLeaderBoardsDialog::Initialize() {
     m_ShownGroup = std::clamp(m_ShownGroup, 0, m_Manager->data()->maxGroup());
     ShowRank();
     ShowGroup();
+    ShowTab(m_Tab, 0);
+}
+
+void AlliancePowerFightLeaderBoardsDialog::ShowTab(int32_t index, float duration) {
+    m_Tab = index;
+    const bool alliances = index == kAlliancesTab;
+    if (m_AlliancesTabButton) {
+        m_AlliancesTabButton->Initialize(duration > 0, alliances, duration);
+        m_AlliancesTabButton->SetInteractable(!alliances);
+    }
+    if (m_MembersTabButton) {
+        m_MembersTabButton->Initialize(duration > 0, !alliances, duration);
+        m_MembersTabButton->SetInteractable(alliances);
+    }
+    if (m_AlliancesTab) m_AlliancesTab->SetActive(alliances);
+    if (m_MembersTab) m_MembersTab->Show(!alliances);
 }
 
 void AlliancePowerFightLeaderBoardsDialog::ShowRank() {
@@ -180,6 +213,9 @@ void AlliancePowerFightLeaderBoardsDialog::OnRankRewards() {
 }
 
 void AlliancePowerFightLeaderBoardsDialog::OnDisable() {
+    // Each showing opens on the alliances.
+    m_Tab = kAlliancesTab;
+    if (m_MembersTab) m_MembersTab->Show(false);
     m_Rows.Clear(m_Pool.get());
     if (m_Pinned) m_Pinned->BeforeHide();
     if (m_Rewards) m_Rewards->Clear();

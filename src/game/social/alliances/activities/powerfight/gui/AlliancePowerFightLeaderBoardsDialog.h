@@ -25,6 +25,8 @@ namespace Kelvo {
 class AlliancePowerFightRewardsDialog;
 class EventRewardCardsGui;
 class PowerFightAllianceLeaderBoardRecordGui;
+class PowerFightLeaderBoardMembersTab;
+class PowerFightLeaderBoardTopButton;
 
 namespace Alliances {
 class AlliancePowerFightCache;
@@ -32,7 +34,8 @@ class AlliancePowerFightManager;
 }  // namespace Alliances
 
 /// Where the alliance stands in the power fight: the rank its place earns now with the rewards of the next better
-/// rank, and the alliances of any group, browsed group by group, the own alliance pinned below its group's list.
+/// rank, and two tabs: the alliances of any group, browsed group by group, the own alliance pinned below its group's
+/// list; and the members of the player's alliance by the points they submitted.
 class AlliancePowerFightLeaderBoardsDialog : public AllianceActivityDialog {
 public:
     static void Describe(Engine::Type<AlliancePowerFightLeaderBoardsDialog>& type);
@@ -50,6 +53,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    static constexpr int32_t kAlliancesTab = 0;
+    static constexpr int32_t kMembersTab = 1;
+
+    void ShowTab(int32_t index, float duration);
     void ShowRank();
     void ShowGroup();
     void ShowPinned(const std::vector<Engine::Ref<PowerFightLeaderBoardAlliance>>& alliances, int32_t position);
@@ -74,6 +81,10 @@ private:
     Engine::Ref<Engine::Text> m_LeftText;
     Engine::Ref<Engine::Button> m_RightButton;
     Engine::Ref<Engine::Text> m_RightText;
+    Engine::Ref<PowerFightLeaderBoardTopButton> m_AlliancesTabButton;
+    Engine::Ref<PowerFightLeaderBoardTopButton> m_MembersTabButton;
+    Engine::Ref<Engine::GameObject> m_AlliancesTab;
+    Engine::Ref<PowerFightLeaderBoardMembersTab> m_MembersTab;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Alliances::AlliancePowerFightManager> m_Manager;
@@ -82,6 +93,7 @@ private:
     PowerFightAllianceRows m_Rows;
     Engine::Disposable m_LoadingSubscription;
     int32_t m_ShownGroup = -1;
+    int32_t m_Tab = kAlliancesTab;
     bool m_Connected = false;
 };
 

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+class CanvasGroup;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace Engine
+
+namespace Kelvo {
+
+/// The burst of one heart broken on the titan end screen: the heart pops up above the hearts counter, splits into
+/// two halves that fly apart and fade, a glow flares and shrinks, and the count of hearts broken so far grows in.
+class BrokenHeartGuiRecord : public Engine::Component {
+public:
+    /// How far the heart rises over its pop, and how far each half flies.
+    static constexpr float kRise = 300;
+    static constexpr float kSplit = 250;
+
+    static void Describe(Engine::Type<BrokenHeartGuiRecord>& type);
+
+    /// Plays the burst after `delay` seconds: a pop of 20 frames, then the split over the rest of `animationTime`.
+    void Animate(int32_t heartsNumber, float delay, float animationTime, float frameTime);
+    void StopAnimations();
+
+private:
+    void OnDisable() override { StopAnimations(); }
+    void Pop(float frameTime);
+    void Split(float duration);
+
+    Engine::Ref<Engine::RectTransform> m_RectTransform;
+    Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
+    Engine::Ref<Engine::Image> m_Left;
+    Engine::Ref<Engine::Image> m_Right;
+    Engine::Ref<Engine::Image> m_Glow;
+    Engine::Ref<Engine::Text> m_Count;
+    std::vector<Engine::Tween> m_Tweens;
+};
+
+}  // namespace Kelvo
