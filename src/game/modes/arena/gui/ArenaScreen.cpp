@@ -1,6 +1,7 @@
 #include "game/modes/arena/gui/ArenaScreen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/ui/Button.h"
@@ -74,7 +75,8 @@ void ArenaScreen::Initialize() {
     const auto& data = *m_Manager->data();
     PickTeam();
     EvaluateRequirements();
-    if (m_BestWaveText) m_BestWaveText->SetText(Format("ID_BestWaveX", std::to_string(data.reachedWave())));
+    if (m_BestWaveText)
+        m_BestWaveText->SetText(Format("ID_ArenaYourBest", Format("ID_WaveX", std::to_string(data.reachedWave()))));
     if (m_StartWaveText) m_StartWaveText->SetText(Format("ID_PlayFromWaveX", std::to_string(data.startWave() + 1)));
     if (m_BracketText) m_BracketText->SetText(Format("ID_BracketX", std::to_string(data.leaderBoardIndex() + 1)));
     m_ShownSeconds = -1;
@@ -137,11 +139,14 @@ bool ArenaScreen::MayPlay() {
 }
 
 void ArenaScreen::ShowCountdown() {
-    const int64_t seconds = m_Manager->secondsTillMidnight();
+    // A running arena counts down to its reset; between arenas the screen counts down to the next one.
+    const bool running = m_Manager->data()->isArena();
+    const int64_t seconds = running ? m_Manager->secondsTillMidnight() : m_Manager->secondsTillNextArena();
     if (seconds == m_ShownSeconds || !m_TimerText || !localization) return;
     m_ShownSeconds = seconds;
-    m_TimerText->SetText(localization->LocalizeFormat(
-        "ID_ArenaEndsInX", {NumberFormatting::FormatTime(static_cast<int>(seconds), *localization)}));
+    const std::string time =
+        NumberFormatting::FormatTime(static_cast<int>(std::min<int64_t>(seconds, INT32_MAX)), *localization);
+    m_TimerText->SetText(localization->LocalizeFormat(running ? "ID_ArenaResetInX" : "ID_NextArenaInYellowX", {time}));
 }
 
 void ArenaScreen::Update() {
