@@ -54,6 +54,9 @@ public:
 
     std::string levelName() const override { return m_LevelName; }
     int32_t levelMissionNumber() const override { return m_LevelNumber; }
+    /// Text ids, as the pause screen translates them.
+    std::string missionName() const override { return "ID_ArenaMissionName"; }
+    std::string missionDescription() const override { return "ID_ArenaMissionDescription"; }
     Engine::Ref<Hero> leader() const override { return m_Leader; }
     Engine::Ref<Hero> wingMan1() const override { return m_WingMan1; }
     Engine::Ref<Hero> wingMan2() const override { return m_WingMan2; }

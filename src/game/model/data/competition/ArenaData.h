@@ -52,6 +52,10 @@ public:
     }
     /// The best wave of the day.
     int32_t reachedWave() const { return raw().reachedWave; }
+    /// The best wave as shown: a run past the last wave shows that wave.
+    int32_t guiReachedWave() const { return std::min(reachedWave(), maxWave()); }
+    /// The day's damage dealt to the boss, in whole points.
+    int64_t bossDamaged() const { return static_cast<int64_t>(raw().bossDamage); }
     /// The wave a run starts from: the last checkpoint reached, a multiple of five.
     int32_t startWave() const { return raw().reachedWave / kCheckpointWaves * kCheckpointWaves; }
     /// The checkpoint the next run can reach.

@@ -1,9 +1,11 @@
 #include "game/modes/arena/gui/ArenaScreen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -11,6 +13,7 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/shop/stores/StoreDialog.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+#include "game/model/data/competition/ArenaData.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -41,6 +44,7 @@ void ArenaScreen::Describe(Engine::Type<ArenaScreen>& type) {
         .Field("m_ArenaRequirementGui", &S::m_ArenaRequirementGui)
         .Field("m_TimerText", &S::m_TimerText)
         .Field("m_BestWaveText", &S::m_BestWaveText)
+        .Field("m_BestWaveIcon", &S::m_BestWaveIcon)
         .Field("m_StartWaveText", &S::m_StartWaveText)
         .Field("m_BracketText", &S::m_BracketText)
         .Field("m_StoreButton", &S::m_StoreButton)
@@ -74,7 +78,7 @@ void ArenaScreen::Initialize() {
     const auto& data = *m_Manager->data();
     PickTeam();
     EvaluateRequirements();
-    if (m_BestWaveText) m_BestWaveText->SetText(Format("ID_BestWaveX", std::to_string(data.reachedWave())));
+    ShowProgress(data);
     if (m_StartWaveText) m_StartWaveText->SetText(Format("ID_PlayFromWaveX", std::to_string(data.startWave() + 1)));
     if (m_BracketText) m_BracketText->SetText(Format("ID_BracketX", std::to_string(data.leaderBoardIndex() + 1)));
     m_ShownSeconds = -1;
@@ -83,6 +87,17 @@ void ArenaScreen::Initialize() {
     ShowPlayButton();
     ShowLeaderboard();
     ExplainOnFirstVisit();
+}
+
+void ArenaScreen::ShowProgress(const ArenaData& data) {
+    // Past the last wave the day is measured by the damage dealt to the boss, no longer by waves.
+    const bool boss = data.isBoss();
+    if (m_BestWaveIcon)
+        m_BestWaveIcon->SetSprite(boss ? "kelvo-menu-arena-boss-points-icon" : "kelvo-menu-arena-wave-icon");
+    if (!m_BestWaveText || !localization) return;
+    m_BestWaveText->SetText(
+        boss ? localization->Localize("ID_TotalDamage") + ": " + NumberFormatting::Format(data.bossDamaged())
+             : Format("ID_ArenaYourBest", Format("ID_WaveX", NumberFormatting::Format(data.guiReachedWave()))));
 }
 
 void ArenaScreen::PickTeam() {
@@ -137,11 +152,14 @@ bool ArenaScreen::MayPlay() {
 }
 
 void ArenaScreen::ShowCountdown() {
-    const int64_t seconds = m_Manager->secondsTillMidnight();
+    // A running arena counts down to its reset; between arenas the screen counts down to the next one.
+    const bool running = m_Manager->data()->isArena();
+    const int64_t seconds = running ? m_Manager->secondsTillMidnight() : m_Manager->secondsTillNextArena();
     if (seconds == m_ShownSeconds || !m_TimerText || !localization) return;
     m_ShownSeconds = seconds;
-    m_TimerText->SetText(localization->LocalizeFormat(
-        "ID_ArenaEndsInX", {NumberFormatting::FormatTime(static_cast<int>(seconds), *localization)}));
+    const std::string time =
+        NumberFormatting::FormatTime(static_cast<int>(std::min<int64_t>(seconds, INT32_MAX)), *localization);
+    m_TimerText->SetText(localization->LocalizeFormat(running ? "ID_ArenaResetInX" : "ID_NextArenaInYellowX", {time}));
 }
 
 void ArenaScreen::Update() {

@@ -7,13 +7,14 @@
 
 namespace Kelvo {
 
+class ArenaData;
 class ArenaStore;
 class ArenaPlayButtonGui;
 class ArenaRequirementGui;
 class FindCurrencyDialog;
 
-/// The day's arena: the time left of the day, the player's best wave and the wave the next run starts from, the
-/// team filled in with the heroes the arena asks for, the bracket's leaderboard with the player's row pinned
+/// The day's arena: the time left of the day, the player's best wave (or boss damage) and the wave the next run starts
+/// from, the team filled in with the heroes the arena asks for, the bracket's leaderboard with the player's row pinned
 /// under it, and the play button with its entry, free or the server's ticket price. A team that lacks a hero the
 /// arena asks for cannot start.
 class ArenaScreen : public ArenaScreenOf<ArenaScreenKind> {
@@ -38,12 +39,15 @@ private:
     void EvaluateRequirements();
     void OnStoreClicked();
     void ShowCountdown();
+    /// The day's best: the wave reached, or the boss damage once the boss is met.
+    void ShowProgress(const ArenaData& data);
     std::string Format(const char* id, const std::string& value) const;
 
     Engine::Ref<ArenaPlayButtonGui> m_PlayButtonGui;
     Engine::Ref<ArenaRequirementGui> m_ArenaRequirementGui;
     Engine::Ref<Engine::Text> m_TimerText;
     Engine::Ref<Engine::Text> m_BestWaveText;
+    Engine::Ref<Engine::Image> m_BestWaveIcon;
     Engine::Ref<Engine::Text> m_StartWaveText;
     Engine::Ref<Engine::Text> m_BracketText;
     Engine::Ref<Engine::Button> m_StoreButton;
