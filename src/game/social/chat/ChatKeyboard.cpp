@@ -14,22 +14,44 @@ void ChatKeyboard::Open(int32_t limit) {
 }
 
 std::optional<std::string> ChatKeyboard::Poll() {
-    if (!m_Typing || !m_Keyboard || m_Keyboard->status() == KeyboardStatus::Visible) return std::nullopt;
-    m_Typing = false;
-    const KeyboardStatus status = m_Keyboard->status();
-    std::string text = m_Keyboard->text();
-    m_Keyboard->Close();
-    if (status == KeyboardStatus::LostFocus) {
-        m_Unsent = std::move(text);
-        return std::nullopt;
+    if (!m_Typing || !m_Keyboard) return std::nullopt;
+    switch (m_Keyboard->status()) {
+        case KeyboardStatus::Visible:
+            return std::nullopt;
+        case KeyboardStatus::LostFocus:
+            KeepAfterLostFocus();
+            return std::nullopt;
+        case KeyboardStatus::Canceled:
+            Engine::Log::Info("Keyboard cancelled");
+            Finish();
+            return std::nullopt;
+        case KeyboardStatus::Done:
+            break;
     }
-    m_Unsent.clear();
-    if (status != KeyboardStatus::Done) return std::nullopt;
+    Engine::Log::Info("Keyboard done");
+    std::string text = m_Keyboard->text();
+    Finish();
     if (text.empty()) {
         Engine::Log::Info("Empty message will not be send. Enter message into keyboard first.");
         return std::nullopt;
     }
     return text;
+}
+
+void ChatKeyboard::KeepAfterLostFocus() {
+    // A keyboard already closed elsewhere has nothing left to keep.
+    if (!m_Keyboard->active()) return;
+    m_Unsent = m_Keyboard->text();
+    Engine::Log::Info("Keyboard lost focus and isVisible: {} and is active: {}", m_Keyboard->visible(),
+                      m_Keyboard->active());
+    m_Keyboard->Close();
+    m_Typing = false;
+}
+
+void ChatKeyboard::Finish() {
+    m_Keyboard->Close();
+    m_Typing = false;
+    m_Unsent.clear();
 }
 
 }  // namespace Kelvo

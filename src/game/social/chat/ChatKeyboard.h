@@ -25,6 +25,11 @@ public:
     std::optional<std::string> Poll();
 
 private:
+    /// Keeps the line of a keyboard that lost the focus for the next open.
+    void KeepAfterLostFocus();
+    /// Closes a keyboard that is done or cancelled; its line is gone either way.
+    void Finish();
+
     Engine::Ref<Tarnwick::Core::IScreenKeyboard> m_Keyboard;
     std::string m_Unsent;
     bool m_Typing = false;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "engine/net/HttpClient.h"
 #include "framework/server/ServerFixture.h"
@@ -187,6 +188,23 @@ TEST_F(ChatSocketTest, TwoClientsChatALateJoinerGetsTheHistoryAndAPushReachesThe
     EXPECT_TRUE(Await(bea.socket->SendChatMessageAsync(channel, Say("gone?"))));
     ASSERT_TRUE(RunUntil([&] { return cid.live.size() == 1; }));
     EXPECT_EQ(ann.live.size(), 2u) << "a left channel is no longer heard";
+}
+
+TEST_F(ChatSocketTest, NoLogLineOfTheClientOrTheServerHoldsTheSessionToken) {
+    std::vector<std::string> lines;
+    const int id = Engine::Log::Listen([&](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Client& ann = SignIn("ann");
+    ASSERT_TRUE(Open(ann));
+    EXPECT_TRUE(Await(ann.socket->JoinChannelAsync(channel, "0")));
+    EXPECT_TRUE(Await(ann.socket->SendChatMessageAsync(channel, Say("hello"))));
+    ASSERT_TRUE(RunUntil([&] { return ann.live.size() == 1; }));
+    ann.socket->Disconnect();
+    ASSERT_TRUE(Run([&] { return !ann.closes.empty(); }));
+    ASSERT_TRUE(Open(ann)) << "a second connect sends the token again";
+    Engine::Log::Unlisten(id);
+    ASSERT_FALSE(ann.token.empty());
+    EXPECT_FALSE(lines.empty()) << "the run is logged";
+    for (const std::string& line : lines) EXPECT_EQ(line.find(ann.token), std::string::npos) << line;
 }
 
 TEST_F(ChatSocketTest, OverTlsThePushChannelOpensOnlyToTheCertificateOfItsPin) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
 #include "game/liveops/store/RestockPrices.h"
@@ -78,10 +79,15 @@ bool TokenStore::SpendGold(int32_t price) {
     return true;
 }
 
-void TokenStore::SendRestock(Engine::Ref<Tarnwick::Core::ServerAction> action) {
+Engine::Task<> TokenStore::SendRestock(Engine::Ref<Tarnwick::Core::ServerAction> action, bool afterAd) {
     m_StoreItems.clear();
     StoreRefreshed.Raise();
-    m_Services.items.serverModule->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action)).Forget();
+    const auto request =
+        co_await m_Services.items.serverModule->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action));
+    if (afterAd && request->isSuccess())
+        Engine::Log::Info("{} Advert finished and server send new items, refresh gui.", m_Identity.adLogTitle);
+    // Refused or not, the dialog redraws: a refused restock leaves the store empty until the next record.
+    StoreRefreshed.Raise();
 }
 
 void TokenStore::OnAdClosed(const std::string& source, bool earnedReward) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
 #include "game/liveops/store/IStoreData.h"
 #include "game/liveops/store/tokens/TokenStoreItem.h"
@@ -55,6 +56,8 @@ public:
         const char* restockSprite;
         StoreType guiType;
         int32_t sortingPriority;
+        /// The store as the log names it once the server has refilled it after an ad.
+        const char* adLogTitle;
     };
 
     explicit TokenStore(Identity identity) : m_Identity(identity) {}
@@ -92,8 +95,9 @@ protected:
     StoreRestocks paidRestocks() const;
     /// Takes the gold of a paid restock at once; false when there is no server to restock.
     bool SpendGold(int32_t price);
-    /// Empties the slots until the server's new ones arrive, and asks for them.
-    void SendRestock(Engine::Ref<Tarnwick::Core::ServerAction> action);
+    /// Empties the slots until the server's new ones arrive, asks for them, and tells the listeners again once
+    /// the server has answered.
+    Engine::Task<> SendRestock(Engine::Ref<Tarnwick::Core::ServerAction> action, bool afterAd);
     /// Tells the server and the listeners that the store was seen.
     void TellSeen();
     void AddItem(Engine::Ref<TokenStoreItem> item, const Engine::Ref<DatabaseReward>& reward);

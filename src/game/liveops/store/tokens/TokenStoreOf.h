@@ -38,7 +38,7 @@ public:
         const auto data = record();
         if (!data || !SpendGold(price)) return;
         data->CountStoreRestock(false);
-        SendRestock(Engine::New<TRestock>(price, data, paidRestocks()));
+        SendRestock(Engine::New<TRestock>(price, data, paidRestocks()), false).Forget();
     }
     void StoreOpened() override {
         const auto data = record();
@@ -76,7 +76,7 @@ private:
         const auto data = record();
         if (!data) return;
         data->CountStoreRestock(true);
-        SendRestock(Engine::New<TAdRestock>(data, StoreRestocks{storeRestocksWithAdRemaining(), false}));
+        SendRestock(Engine::New<TAdRestock>(data, StoreRestocks{storeRestocksWithAdRemaining(), false}), true).Forget();
     }
 };
 

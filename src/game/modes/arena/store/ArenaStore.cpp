@@ -28,7 +28,7 @@ KELVO_REGISTER(ArenaStore);
 ArenaStore::ArenaStore()
     : TokenStoreOf({kAdPlacement, StoreShownCommand::ARENA_STORE_ID, TransactionTag::ArenaShopRestock,
                     "the arena store", "ID_ArenaShop", "ID_Arena", "kelvo-menu-card-arena-token-big", StoreType::Arena,
-                    6}) {}
+                    6, "Arena Store"}) {}
 
 void ArenaStore::Describe(Engine::Type<ArenaStore>& type) { type.Name("Kelvo::ArenaStore").Base<TokenStore>(); }
 

@@ -27,7 +27,7 @@ KELVO_REGISTER(VersusStore);
 VersusStore::VersusStore()
     : TokenStoreOf({kAdPlacement, StoreShownCommand::VERSUS_STORE_ID, TransactionTag::MultiplayerShopRestock,
                     "the versus store", "ID_VersusShop", "ID_Versus", "kelvo-menu-card-versus-token-big",
-                    StoreType::VersusStore, 7}) {}
+                    StoreType::VersusStore, 7, "Versus Store"}) {}
 
 void VersusStore::Describe(Engine::Type<VersusStore>& type) { type.Name("Kelvo::PVP::VersusStore").Base<TokenStore>(); }
 

@@ -13,6 +13,7 @@
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
+#include "game/social/alliances/badges/AllianceCardBadges.h"
 #include "game/social/alliances/levels/AllianceLevelDialog.h"
 #include "game/social/alliances/manage/AllianceManageScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
@@ -90,9 +91,7 @@ void AllianceSettingsGuiRecord::ShowBadges() {
 }
 
 void AllianceSettingsGuiRecord::OnBadgeChanged(Engine::Ref<GuiNotification> changed) {
-    const bool ours =
-        !changed || changed.As<AllianceJoinRequestGuiNotification>() || changed.As<AllianceLevelGuiNotification>();
-    if (ours) ShowBadges();
+    if (AllianceCardBadges::Concerns(changed)) ShowBadges();
 }
 
 void AllianceSettingsGuiRecord::Connect() {

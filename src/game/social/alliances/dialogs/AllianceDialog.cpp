@@ -45,6 +45,7 @@ void AllianceDialog::Describe(Engine::Type<AllianceDialog>& type) {
         .Field("m_Button", &AllianceDialog::m_Button)
         .Field("m_ButtonText", &AllianceDialog::m_ButtonText)
         .Field("m_ButtonLoading", &AllianceDialog::m_ButtonLoading)
+        .Field("m_BottomArea", &AllianceDialog::m_BottomArea)
         .Field("m_CloseButton", &AllianceDialog::m_CloseButton);
 }
 
@@ -127,7 +128,10 @@ void AllianceDialog::ClearMembers() {
 }
 
 void AllianceDialog::ShowBottom() {
-    const bool canJoin = m_Alliance && m_Alliances && !m_Alliances->isInAlliance() && !m_HasError;
+    const bool member = m_Alliances && m_Alliances->isInAlliance();
+    // A member has nothing to do here: the page closes up over the row of the button and its messages.
+    if (m_BottomArea) m_BottomArea->SetActive(!member);
+    const bool canJoin = m_Alliance && !member && !m_HasError;
     m_Button->gameObject().SetActive(canJoin && !m_Busy);
     m_ButtonLoading->SetActive(m_Busy && !m_HasError);
     if (m_HasError) return;

@@ -83,6 +83,8 @@ private:
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::Text> m_ButtonText;
     Engine::Ref<Engine::GameObject> m_ButtonLoading;
+    /// The row under the members: the button, its spinner and the messages.
+    Engine::Ref<Engine::GameObject> m_BottomArea;
     Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<Alliances::AllianceManager> m_Alliances;

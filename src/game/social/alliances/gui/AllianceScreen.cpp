@@ -19,6 +19,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
@@ -35,6 +36,7 @@
 #include "game/modes/titans/gui/TitansScreen.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightScreen.h"
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksScreen.h"
+#include "game/social/alliances/badges/AllianceCardBadges.h"
 #include "game/social/alliances/detail/AllianceDetailScreen.h"
 #include "game/social/alliances/dialogs/AllianceMemberManageDialog.h"
 #include "game/social/alliances/dialogs/AllianceNoticeDialogs.h"
@@ -105,6 +107,7 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_ManageButton", &AllianceScreen::m_ManageButton)
         .Field("m_LevelButton", &AllianceScreen::m_LevelButton)
         .Field("m_ManageNotification", &AllianceScreen::m_ManageNotification)
+        .Field("m_CardBadge", &AllianceScreen::m_CardBadge)
         .Field("m_DetailButton", &AllianceScreen::m_DetailButton);
 }
 
@@ -116,7 +119,8 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
                                Engine::Optional<Engine::Ref<AllianceJoinRequestsCache>> requests,
                                Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                               Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store) {
+                               Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store,
+                               Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications) {
     const auto guiMenu = menu.value;
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
@@ -127,6 +131,7 @@ void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> al
     m_DialogCache = std::move(dialogCache.value);
     m_Pool = std::move(pool.value);
     m_Store = std::move(store.value);
+    m_Notifications = std::move(notifications.value);
     if (guiMenu) {
         m_SearchScreen = guiMenu->Reference<AllianceSearchScreen>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
@@ -163,6 +168,7 @@ void AllianceScreen::FirstInitialize() {
     // A rank changed on a card shows in the list at once.
     if (m_Alliances) m_Alliances->ManagementChange.Add(this, &AllianceScreen::ShowMembers);
     if (m_RequestsCache) m_RequestsCache->RequestsUpdated.Add(this, &AllianceScreen::ShowManageButton);
+    if (m_Notifications) m_Notifications->UpdateNotification.Add(this, &AllianceScreen::OnBadgeChanged);
     if (m_Chat)
         m_Chat->NewMessageInChannel.Add(
             this, [this](const std::string&, const Engine::Ref<KelvoChatMessage>&) { ShowChat(); });
@@ -200,6 +206,7 @@ void AllianceScreen::Refresh() {
     ShowChat();
     ShowOnline();
     ShowManageButton();
+    ShowCardBadge();
 }
 
 void AllianceScreen::ShowOnline() {
@@ -328,6 +335,14 @@ void AllianceScreen::ShowManageButton() {
     m_ManageNotification->SetActive(manages && m_RequestsCache && !m_RequestsCache->GetJoinRequests(true).empty());
 }
 
+void AllianceScreen::ShowCardBadge() {
+    if (m_CardBadge) m_CardBadge->SetActive(m_Notifications && AllianceCardBadges::AnyOn(*m_Notifications));
+}
+
+void AllianceScreen::OnBadgeChanged(Engine::Ref<GuiNotification> changed) {
+    if (gameObject().activeInHierarchy() && AllianceCardBadges::Concerns(changed)) ShowCardBadge();
+}
+
 void AllianceScreen::OnLevel() {
     if (const auto dialog = m_LevelDialog ? m_LevelDialog->Value() : nullptr)
         m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
@@ -394,6 +409,7 @@ void AllianceScreen::OnDestroy() {
         if (m_DetailButton) m_DetailButton->onClick.RemoveAll(this);
         if (m_PlayersCache) m_PlayersCache->MembersUpdated.RemoveAll(this);
         if (m_RequestsCache) m_RequestsCache->RequestsUpdated.RemoveAll(this);
+        if (m_Notifications) m_Notifications->UpdateNotification.RemoveAll(this);
         if (m_Chat) m_Chat->NewMessageInChannel.RemoveAll(this);
         if (m_Alliances) {
             m_Alliances->AllianceUpdated.RemoveAll(this);

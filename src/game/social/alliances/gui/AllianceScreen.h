@@ -31,6 +31,9 @@ class IAlliancePlayer;
 
 namespace Kelvo {
 
+class GuiNotification;
+class GuiNotificationManager;
+
 class AllianceDetailScreen;
 class AllianceLeaveConfirmDialog;
 class AllianceLevelDialog;
@@ -63,7 +66,8 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> requests = {},
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {},
-                   Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store = {});
+                   Engine::Optional<Engine::Ref<Alliances::AllianceStore>> store = {},
+                   Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications = {});
 
 private:
     void FirstInitialize() override;
@@ -92,6 +96,9 @@ private:
     void ClearMembers();
     void OpenMemberCard(Engine::Ref<Alliances::IAlliancePlayer> member);
     void ShowManageButton();
+    /// The card's dot: join requests waiting or a level to claim.
+    void ShowCardBadge();
+    void OnBadgeChanged(Engine::Ref<GuiNotification> changed);
     void OnManage();
     void OnDetail();
     void OnLevel();
@@ -134,6 +141,7 @@ private:
     Engine::Ref<Engine::Button> m_LevelButton;
     Engine::Ref<Engine::Button> m_DetailButton;
     Engine::Ref<Engine::GameObject> m_ManageNotification;
+    Engine::Ref<Engine::GameObject> m_CardBadge;
     bool m_MembersShown = false;
 
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
@@ -155,6 +163,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightScreen>> m_PowerFightScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<StoreDialog>> m_StoreDialog;
     Engine::Ref<Alliances::AllianceStore> m_Store;
+    Engine::Ref<GuiNotificationManager> m_Notifications;
     bool m_Connected = false;
 };
 

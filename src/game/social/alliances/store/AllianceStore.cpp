@@ -26,7 +26,7 @@ KELVO_REGISTER(AllianceStore);
 AllianceStore::AllianceStore()
     : TokenStoreOf({kAdPlacement, StoreShownCommand::ALLIANCE_STORE_ID, TransactionTag::AllianceShopRestock,
                     "the alliance store", "ID_AllianceShop", "ID_Alliance", "kelvo-menu-card-alliance-token-big",
-                    StoreType::Alliance, 4}) {}
+                    StoreType::Alliance, 4, "Alliance Store"}) {}
 
 void AllianceStore::Describe(Engine::Type<AllianceStore>& type) {
     type.Name("Kelvo::Alliances::AllianceStore").Base<TokenStore>();
