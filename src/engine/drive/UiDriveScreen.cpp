@@ -86,11 +86,18 @@ DriveMatch MatchOf(GameObject& object) {
     return {pixel, PathOf(object), Ref<GameObject>(&object)};
 }
 
+/// Whether a shown text reads `wanted`; a `wanted` ending in `*` takes any text that begins with the rest, for the
+/// part of a countdown that holds while a run plays.
+bool Reads(const std::string& shown, const std::string& wanted) {
+    if (wanted.ends_with('*')) return shown.starts_with(std::string_view(wanted).substr(0, wanted.size() - 1));
+    return shown == wanted;
+}
+
 std::vector<DriveMatch> FindText(const ScenarioWord& target) {
     std::vector<DriveMatch> matches;
     if (!target.quoted) return matches;
     for (const ShownText& shown : VisibleTexts()) {
-        if (Plain(shown.text->text()) != target.text) continue;
+        if (!Reads(Plain(shown.text->text()), target.text)) continue;
         // A touch goes to the part that shows, which for a half-hidden card is not its centre.
         DriveMatch match = MatchOf(shown.text->gameObject());
         match.pixel = shown.shown.center();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/model/data/alliances/AlliancePlayerData.h"
+#include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
 #include "game/model/records/alliances/TitansDataRaw.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
 #include "game/social/alliances/model/Alliance.h"
+#include "game/social/alliances/model/AlliancePlayer.h"
 
 namespace AllianceTests {
 using namespace Kelvo::Alliances;
@@ -132,6 +134,28 @@ TEST(AllianceModelTest, ALevelReachedBeforeTheJoinIsNotTheMembersToClaim) {
     EXPECT_FALSE(data->alliance());
     data->LeftAlliance.RemoveAll(this);
     data->JoinedAlliance.RemoveAll(this);
+}
+
+TEST(AllianceModelTest, AMemberCountsInTheRunningPowerFightOnlyWhenActiveSinceItBegan) {
+    constexpr int64_t kStart = 5000;
+    struct Case {
+        int64_t lastAction;
+        bool followsTheFight;
+        int32_t running;
+    };
+    for (const Case c : {Case{kStart + 1, true, 70}, Case{kStart, true, 0}, Case{kStart - 3600, true, 0},
+                         Case{kStart - 3600, false, 70}}) {
+        auto record = New<KelvoAlliancePlayerDetailDataRaw>();
+        record->alliancePlayerData = New<KelvoAlliancePlayerDataRaw>();
+        record->alliancePlayerData->lastAction = c.lastAction;
+        record->alliancePlayerData->powerFightPoints = 70;
+        auto fight = New<AlliancePlayerData>();
+        fight->SetPowerFightStart(kStart);
+        auto member = New<AlliancePlayer>(record, nullptr, nullptr, false, kStart + 7200, 600);
+        if (c.followsTheFight) member->FollowPowerFight(fight);
+        EXPECT_EQ(member->powerFightPoints(), c.running) << "last action at " << c.lastAction;
+        EXPECT_EQ(member->rawPowerFightPoints(), 70) << "the past result's points stay";
+    }
 }
 
 TEST(AllianceModelTest, RanksAndTheUnlockDialogsHeroes) {

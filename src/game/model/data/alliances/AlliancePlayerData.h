@@ -47,6 +47,10 @@ public:
     int32_t powerFightPoints() const { return raw().powerFightPoints; }
     /// A power-fight submission counts for the player and the alliance at once; the server's next record holds it.
     void SubmitPowerFightPoints(int32_t points);
+    /// The server time the running power fight began, 0 before its data came: a member whose last action is not
+    /// later took no part in it.
+    int64_t powerFightStart() const { return m_PowerFightStart; }
+    void SetPowerFightStart(int64_t start) { m_PowerFightStart = start; }
     int32_t requestSendToday() const { return raw().requestCount; }
     void IncreaseNumberOfSendRequests() { ++rawData().requestCount; }
     /// The store's counts of the day, raised at once; the next record from the server confirms them.
@@ -75,6 +79,7 @@ protected:
 private:
     Engine::Ref<AllianceLevels> m_Levels;
     Engine::Ref<Alliance> m_Alliance;
+    int64_t m_PowerFightStart = 0;
 };
 
 }  // namespace Kelvo::Alliances

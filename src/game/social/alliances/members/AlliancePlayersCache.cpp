@@ -247,6 +247,7 @@ void AlliancePlayersCache::Store(const Engine::Ref<KelvoAllianceDataRaw>& record
         const bool self = member->playerId == playerId;
         auto player = Engine::New<AlliancePlayer>(member, alliance, m_Heroes, self, time, onlineFor);
         if (self && own) player->UseOwnData(m_Alliances->data());
+        if (own) player->FollowPowerFight(m_Alliances->data());
         list.push_back(std::move(player));
     }
     m_Cache[record->id] = Entry{time, std::move(list)};

@@ -102,9 +102,14 @@ int32_t AlliancePlayer::allianceTaskPoints() const {
     return tasks ? tasks->points : 0;
 }
 
-int32_t AlliancePlayer::powerFightPoints() const {
+int32_t AlliancePlayer::rawPowerFightPoints() const {
     if (m_Own) return m_Own->powerFightPoints();
     return m_Record->alliancePlayerData ? m_Record->alliancePlayerData->powerFightPoints : 0;
+}
+
+int32_t AlliancePlayer::powerFightPoints() const {
+    if (m_IsCurrentPlayer || !m_Fight || !m_Record->alliancePlayerData) return rawPowerFightPoints();
+    return m_Fight->powerFightStart() < m_Record->alliancePlayerData->lastAction ? rawPowerFightPoints() : 0;
 }
 
 std::vector<Engine::Ref<Hero>> AlliancePlayer::GetTopHeroes() const {

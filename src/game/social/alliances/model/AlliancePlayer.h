@@ -28,6 +28,9 @@ public:
     /// The player's own entry reads the player's own alliance data, which the game changes at once (a rank handed
     /// on, points submitted), rather than the server's copy of the last fetch.
     void UseOwnData(Engine::Ref<AlliancePlayerData> own) { m_Own = std::move(own); }
+    /// A member of the player's alliance counts in the running power fight, whose start the player's alliance
+    /// data holds, only when active since it began.
+    void FollowPowerFight(Engine::Ref<AlliancePlayerData> own) { m_Fight = std::move(own); }
 
     bool isCurrentPlayer() const override { return m_IsCurrentPlayer; }
     std::string name() const override;
@@ -41,6 +44,7 @@ public:
     int32_t vipLevel() const override;
     int32_t playerLevel() const override;
     int32_t allianceTaskPoints() const override;
+    int32_t rawPowerFightPoints() const override;
     int32_t powerFightPoints() const override;
     int32_t GetTitanHearts(const TitanData& titan) const override;
     int32_t GetTitanIntel(const TitanData& titan) const override;
@@ -55,6 +59,7 @@ private:
     Engine::Ref<HeroManager> m_Heroes;
     Engine::Ref<HeroesData> m_HeroesData;
     Engine::Ref<AlliancePlayerData> m_Own;
+    Engine::Ref<AlliancePlayerData> m_Fight;
     bool m_IsCurrentPlayer = false;
     int64_t m_Now = 0;
     int32_t m_OnlineFor = 0;

@@ -36,7 +36,10 @@ public:
     virtual const Engine::Ref<Alliance>& alliance() const = 0;
     /// The member's alliance-task points of the running cycle; 0 when he has none.
     virtual int32_t allianceTaskPoints() const = 0;
-    /// The points the member submitted to the running power fight, or to the fight of a result.
+    /// The points the member's record holds, submitted to the running power fight or to the fight of a result.
+    virtual int32_t rawPowerFightPoints() const = 0;
+    /// The raw points of a member who took part in the running power fight, 0 for one whose last action lies
+    /// before its start.
     virtual int32_t powerFightPoints() const = 0;
     /// The hearts the member broke and the intel he handed in for the titan's current cycle; 0 for an earlier one.
     virtual int32_t GetTitanHearts(const TitanData& titan) const = 0;

@@ -63,6 +63,7 @@ void AlliancePowerFightData::LoadDefinition(const Engine::Ref<AlliancePowerFight
     m_Definition = definition;
     m_Element = ConfigParsing::GetDamageType(definition->elementId, false);
     m_Faction = ConfigParsing::GetFaction(definition->factionId, false);
+    if (m_AllianceManager && m_AllianceManager->data()) m_AllianceManager->data()->SetPowerFightStart(startTime());
     BuildGroups();
 }
 

@@ -39,7 +39,7 @@ PowerFightResultData::PowerFightResultData(const AlliancePowerFightResultDataRaw
                                                             member->playerId == context.playerId, context.now, 0));
     if (m_Members.empty()) Engine::Log::Error("PowerFight Result missing members data!!!!");
     std::sort(m_Members.begin(), m_Members.end(),
-              [](const auto& a, const auto& b) { return a->powerFightPoints() > b->powerFightPoints(); });
+              [](const auto& a, const auto& b) { return a->rawPowerFightPoints() > b->rawPowerFightPoints(); });
     for (const auto& row : raw.alliances)
         if (row) m_Alliances.push_back(Engine::New<PowerFightLeaderBoardAlliance>(*row, own));
     if (raw.yourAlliance) m_YourAlliance = Engine::New<PowerFightLeaderBoardAlliance>(*raw.yourAlliance, own);

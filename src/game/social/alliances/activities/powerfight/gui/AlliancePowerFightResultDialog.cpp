@@ -68,7 +68,7 @@ void AlliancePowerFightResultDialog::Initialize() {
     m_TopMemberText->gameObject().SetActive(hasMembers);
     if (hasMembers) {
         const auto& top = result->members().front();
-        m_TopMemberText->SetText(top->name() + "  " + NumberFormatting::Format(top->powerFightPoints()));
+        m_TopMemberText->SetText(top->name() + "  " + NumberFormatting::Format(top->rawPowerFightPoints()));
     }
     ShowRank();
     ShowContribution();

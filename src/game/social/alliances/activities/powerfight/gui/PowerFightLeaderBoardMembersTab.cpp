@@ -30,7 +30,7 @@ void PowerFightLeaderBoardMembersTab::Construct(
 
 AllianceMembersBoardOf<PowerFightMemberLeaderBoardRecordGui>::Init PowerFightLeaderBoardMembersTab::Draw() const {
     return [](PowerFightMemberLeaderBoardRecordGui& row, int32_t position, const auto& member) {
-        row.Initialize(position, member);
+        row.Initialize(position, member, false);
     };
 }
 

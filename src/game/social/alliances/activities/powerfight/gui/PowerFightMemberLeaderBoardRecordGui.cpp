@@ -15,9 +15,11 @@ void PowerFightMemberLeaderBoardRecordGui::Describe(Engine::Type<PowerFightMembe
 }
 
 void PowerFightMemberLeaderBoardRecordGui::Initialize(int32_t position,
-                                                      const Engine::Ref<Alliances::IAlliancePlayer>& member) {
+                                                      const Engine::Ref<Alliances::IAlliancePlayer>& member,
+                                                      bool isPast) {
     if (!ShowMember(position, member)) return;
-    m_PointsText->SetText(Tarnwick::Core::NumberFormatting::Format(member->powerFightPoints()));
+    const int32_t points = isPast ? member->rawPowerFightPoints() : member->powerFightPoints();
+    m_PointsText->SetText(Tarnwick::Core::NumberFormatting::Format(points));
 }
 
 }  // namespace Kelvo
