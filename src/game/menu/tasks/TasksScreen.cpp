@@ -8,7 +8,6 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/liveops/operations/HeroAssemblyOperationManager.h"
-#include "game/liveops/operations/OperationPacksManager.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
@@ -38,13 +37,11 @@ void TasksScreen::Construct(Engine::Ref<GuiNotificationManager> guiNotification,
                             Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
                             Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                            Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager,
                             Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssemblyOperationManager,
                             Engine::Optional<Engine::Ref<Kelvo::DailyTasks>> dailyTasks,
                             Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager) {
     m_DailyTasks = std::move(dailyTasks.value);
     m_TutorialManager = std::move(tutorialManager.value);
-    m_OperationPacksManager = std::move(operationPacksManager.value);
     m_HeroAssemblyOperationManager = std::move(heroAssemblyOperationManager.value);
     m_GuiNotification = std::move(guiNotification);
     m_CalendarsManager = std::move(calendarsManager.value);
@@ -109,7 +106,6 @@ Engine::Task<bool> TasksScreen::PreDownloadGuiAssets() {
     std::vector<std::string> keys;
     if (m_CalendarsManager) keys = m_CalendarsManager->GetDependencies();
     const auto add = [&keys](std::vector<std::string> more) { keys.insert(keys.end(), more.begin(), more.end()); };
-    if (m_OperationPacksManager) add(m_OperationPacksManager->GetDependencies());
     add(MainTaskDependencies());
     if (m_HeroAssemblyOperationManager) add(m_HeroAssemblyOperationManager->GetDependencies());
     auto args = Engine::New<Tarnwick::Core::DownloadArgs>();

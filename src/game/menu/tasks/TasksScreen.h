@@ -24,7 +24,6 @@ class CalendarsManager;
 class DailyTasks;
 class TutorialManager;
 class HeroAssemblyOperationManager;
-class OperationPacksManager;
 class DailyTasksTabGui;
 class GuiNotification;
 class GuiNotificationManager;
@@ -41,7 +40,6 @@ public:
                    Engine::Optional<Engine::Ref<CalendarsManager>> calendarsManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager = {},
                    Engine::Optional<Engine::Ref<HeroAssemblyOperationManager>> heroAssemblyOperationManager = {},
                    Engine::Optional<Engine::Ref<Kelvo::DailyTasks>> dailyTasks = {},
                    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {});
@@ -101,7 +99,6 @@ private:
 
     Engine::Ref<GuiNotificationManager> m_GuiNotification;
     Engine::Ref<CalendarsManager> m_CalendarsManager;
-    Engine::Ref<OperationPacksManager> m_OperationPacksManager;
     Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
     Engine::Ref<Kelvo::DailyTasks> m_DailyTasks;
     Engine::Ref<TutorialManager> m_TutorialManager;

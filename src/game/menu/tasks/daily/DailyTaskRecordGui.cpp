@@ -31,6 +31,7 @@ void DailyTaskRecordGui::Describe(Engine::Type<DailyTaskRecordGui>& type) {
         .Field("m_Highlight", &DailyTaskRecordGui::m_Highlight)
         .Field("m_Text", &DailyTaskRecordGui::m_Text)
         .Field("m_ProgressText", &DailyTaskRecordGui::m_ProgressText)
+        .Field("m_ProgressPart", &DailyTaskRecordGui::m_ProgressPart)
         .Field("m_ProgressFill", &DailyTaskRecordGui::m_ProgressFill)
         .Field("m_Button", &DailyTaskRecordGui::m_Button)
         .Field("m_ButtonImage", &DailyTaskRecordGui::m_ButtonImage)
@@ -161,6 +162,8 @@ void DailyTaskRecordGui::FitRewards(float width) {
 void DailyTaskRecordGui::DrawProgress() {
     const bool counted = m_Task->hasGuiProgress();
     const bool byAd = m_Task->hasWatchAdProgress();
+    // A task with nothing to count, as a login window not reached yet, shows no empty bar.
+    if (m_ProgressPart) m_ProgressPart->SetActive(counted || byAd);
     if (m_ProgressFill) {
         m_ProgressFill->gameObject().SetActive(counted || byAd);
         m_ProgressFill->SetFillAmount(byAd ? 1.0f : m_Task->progress());

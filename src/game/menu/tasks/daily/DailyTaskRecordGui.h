@@ -91,6 +91,7 @@ private:
     Engine::Ref<Engine::Image> m_Highlight;
     Engine::Ref<Engine::Text> m_Text;
     Engine::Ref<Engine::Text> m_ProgressText;
+    Engine::Ref<Engine::GameObject> m_ProgressPart;
     Engine::Ref<Engine::Image> m_ProgressFill;
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::Image> m_ButtonImage;

@@ -198,6 +198,22 @@ TEST_F(MainDailyTaskRecordGuiTest, AnAdTaskShowsItsAdUntilWatchedAndATaskToClaim
     EXPECT_TRUE(sparks->activeSelf()) << "a task to claim sparkles";
 }
 
+TEST_F(MainDailyTaskRecordGuiTest, ALoginWindowNotReachedShowsNoBarAndAReachedOneItsClaim) {
+    const auto bar = Engine::GameObject::Create("Bar");
+    Put(*record, "m_ProgressPart", bar);
+    const auto login = [this](int32_t reached) {
+        data->Load(Engine::JsonSerializer::FromText<Ref<DailyTasksDataRaw>>(
+            R"({"main":{"type":"main","tx":4},"tasks":[{"type":"login","tx":600,"ty":120,"val":)" +
+            std::to_string(reached) + "}]}"));
+        record->Initialize(data->dailyTasks().front(), [](Ref<DailyTask>) {});
+    };
+    login(0);
+    EXPECT_FALSE(bar->activeSelf()) << "no empty frame under the window's text";
+    login(600);
+    EXPECT_TRUE(bar->activeSelf());
+    EXPECT_EQ(count->text(), "ID_ClaimRewards");
+}
+
 TEST(DailyTaskRecordGuiStrip, TheRewardsSlideInToEndBesideTheButtonAndNeverOverTheText) {
     struct Case {
         float width;
