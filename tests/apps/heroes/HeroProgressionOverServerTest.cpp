@@ -36,6 +36,7 @@
 #include "game/model/tables/store/CrateConfig.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 #include "local/server/GameServer.h"
 #include "local/server/accounts/IdentityToken.h"
@@ -183,6 +184,29 @@ TEST_F(HeroProgressionOverServerTest, AnUpgradeBeforeQuittingOutlivesAnOfflineSt
     ASSERT_NO_FATAL_FAILURE(Restart());
     EXPECT_EQ(Snapshot(*Manager<HeroManager>("Heroes")->GetHero("Nolan")), shown) << "and stays so";
     allowed = {"ID_UnableToConnectToServer", "503"};
+}
+
+TEST_F(HeroProgressionOverServerTest, AStrongerBestTeamLowersWhatVersusPaysAWeakerTeamAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    Give("player", [](Json& player) { player["level"] = 9; });
+    Give("cards", [](Json& cards) { cards["cards"]["Kara"] = 400; });
+    Give("nanoBots", [](Json& nanobots) { nanobots["nanoBots"]["nanobot4"] = 1; });
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    const auto heroes = Manager<HeroManager>("Heroes");
+    Ref<Hero> nolan = heroes->GetHero("Nolan"), kara = heroes->GetHero("Kara"), gray = heroes->GetHero("Gray");
+    ASSERT_TRUE(nolan && kara && gray && !gray->isLockedHero());
+    kara->UnlockHero(false);
+    const auto versus = Manager<PVP::PlayerVsPlayerManager>("Missions")->data();
+    const auto victoryTokens = [&] {
+        versus->CalculateWinAndLoseTokensAndTrophies({nolan, kara});
+        return versus->victoryTokens()->amount();
+    };
+    // Nolan and Kara measured on the best team, which Gray leads.
+    const int32_t before = victoryTokens();
+    const int32_t grayBefore = gray->totalPower();
+    Manager<NanobotManager>("Heroes")->data()->UseNanobot(Nanobot::Id4, *gray, false);
+    ASSERT_GT(gray->totalPower(), grayBefore);
+    EXPECT_LT(victoryTokens(), before) << "the best team was measured before Gray grew";
 }
 
 TEST_F(HeroProgressionOverServerTest, AnUpgradeTheServerWouldRefuseChangesNothingOnTheDevice) {

@@ -20,6 +20,8 @@ public:
     void UpdateTitle(bool youDisconnected);
     /// Rewrites the text only for a new number of seconds, unless forced.
     void UpdateTime(int seconds, bool forced);
+    /// The seconds shown; -1 before the first.
+    int seconds() const { return m_Seconds; }
 
 private:
     Engine::Ref<Engine::Text> m_Title;

@@ -10,6 +10,7 @@
 #include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/server/buffer/ServerActionsBuffer.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
 #include "game/model/heroes/Hero.h"
@@ -34,6 +35,7 @@
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
+#include "game/start/server/commands/roster/RosterCommands.h"
 #include "game/start/server/data/DataActions.h"
 #include "game/start/server/missions/EndGameActions.h"
 #include "game/start/server/missions/MissionResults.h"
@@ -66,8 +68,9 @@ void PlayerVsPlayerManager::Construct(Engine::Ref<Engine::Container> container,
 }
 
 Engine::Task<> PlayerVsPlayerManager::InitAsync() {
-    // The best team's power changes with a new hero; a hero's own upgrades reach it when the lobby is shown again.
+    // The best team's power changes with a new hero and with each new power of a hero.
     disposables().Add(eventAggregator().Subscribe<HeroUnlockedEvent>(this, &PlayerVsPlayerManager::OnHeroUnlocked));
+    disposables().Add(eventAggregator().Subscribe<HeroPowerCached>(this, &PlayerVsPlayerManager::OnHeroPowerCached));
     disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &PlayerVsPlayerManager::OnMissionEnded));
     m_RoomManager = m_Container->Resolve<PlayerVsPlayerRoomManager>();
     m_LobbyManager = m_Container->Resolve<PlayerVsPlayerLobbyManager>();
@@ -138,6 +141,10 @@ Engine::Ref<PlayerVsPlayerBracketsConfigRow> PlayerVsPlayerManager::GetCurrentBr
 }
 
 void PlayerVsPlayerManager::OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>&) {
+    m_Data->ResetCalculationOfTopHeroes();
+}
+
+void PlayerVsPlayerManager::OnHeroPowerCached(const Engine::Ref<HeroPowerCached>&) {
     m_Data->ResetCalculationOfTopHeroes();
 }
 

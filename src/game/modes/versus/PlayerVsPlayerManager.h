@@ -20,10 +20,13 @@ class Container;
 namespace Tarnwick::Core {
 class ConfigurationsModule;
 class ServerModule;
+template <class T>
+class CommandAdded;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 class BackgroundDataUpdater;
+class CacheHeroPowerCommand;
 class DravikService;
 class GameRewardParsing;
 class Hero;
@@ -140,6 +143,8 @@ private:
     /// Takes the new versus day once the last one has ended.
     Engine::Task<> GetNewMultiplayerDay();
     void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
+    using HeroPowerCached = Tarnwick::Core::CommandAdded<CacheHeroPowerCommand>;
+    void OnHeroPowerCached(const Engine::Ref<HeroPowerCached>& added);
     void StartBotTimer(float seconds);
     Engine::Task<> AssignBotAfter(float seconds, Engine::CancellationToken token);
     bool CanSearchPerson() const;

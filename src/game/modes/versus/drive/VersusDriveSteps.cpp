@@ -7,6 +7,7 @@
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "engine/net/objects/NetworkManager.h"
+#include "game/menu/shell/DisconnectedOverlay.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -27,6 +28,7 @@
 //   versus play HERO...      (a match against a bot on the day's map with that team, leader first, started as the
 //                             play button starts one whose search the bot timer ends at once)
 //   versus bot-first         (the bot of the running match clears its kills before the player)
+//   versus away falls        (the disconnection overlay shows and its count of seconds to come back falls)
 //   versus started           (waits for the running match's countdown to end and writes the wall clock's time of
 //                             that frame, so that the starts of games on one machine can be compared)
 namespace Kelvo::PVP {
@@ -116,6 +118,15 @@ void StartedStep(Engine::DriveSession& session) {
     std::fflush(stdout);
 }
 
+void AwayStep(Engine::DriveSession& session) {
+    const auto overlay = Engine::DriveSteps::FromLoadedScenes<DisconnectedOverlay>();
+    const auto shown = [&] { return overlay && overlay->isOverlayShown(); };
+    if (!shown()) throw DriveFailure("versus away: the disconnection overlay is not shown");
+    const int first = overlay->seconds();
+    if (!session.WaitUntil([&] { return !shown() || overlay->seconds() < first; }, 3) || !shown())
+        throw DriveFailure("versus away: the count stood at " + std::to_string(first) + " seconds");
+}
+
 void VersusStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const std::string& what = step.Word(0).text;
     if (what == "tokens" && step.words.size() == 2) {
@@ -152,15 +163,17 @@ void VersusStep(Engine::DriveSession& session, const Engine::ScenarioStep& step)
     if (what == "play" && step.words.size() >= 2 && step.words.size() <= 4) return PlayStep(step);
     if (what == "bot-first" && step.words.size() == 1) return BotFirstStep();
     if (what == "started" && step.words.size() == 1) return StartedStep(session);
+    if (what == "away" && step.words.size() == 2 && step.Word(1).text == "falls") return AwayStep(session);
     throw DriveFailure(
         "versus: give tokens N, dogtags HERO N, trophies N, drop, botchance P, received N, rest HERO, enemies HP "
-        "DMG, play HERO..., bot-first or started");
+        "DMG, play HERO..., bot-first, started or away falls");
 }
 
 const Engine::DriveStepRegistration g_Step{"versus",
                                            "versus tokens N | versus dogtags HERO N | versus trophies N | versus drop "
                                            "| versus botchance P | versus received N | versus enemies HP DMG "
-                                           "| versus play HERO... | versus bot-first | versus started",
+                                           "| versus play HERO... | versus bot-first | versus started "
+                                           "| versus away falls",
                                            VersusStep};
 
 }  // namespace
