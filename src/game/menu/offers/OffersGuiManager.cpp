@@ -118,6 +118,11 @@ void OffersGuiManager::ShowDialogFor(Engine::Ref<Offers::Offer> offer, bool from
     if (fromTriggering) OffersChanged.Raise();
 }
 
+void OffersGuiManager::ShowHeroPack(Engine::Ref<Offers::HeroOffer> offer) {
+    if (!offer || !m_GuiModule) return;
+    if (auto dialog = PrepareDialog(std::move(offer), true)) m_GuiModule->ShowDialog(dialog);
+}
+
 Engine::Ref<Tarnwick::Core::GUIDialog> OffersGuiManager::PrepareDialog(Engine::Ref<Offers::Offer> offer,
                                                                        bool showCloseButtonInstantForOffer) {
     const bool district = static_cast<bool>(offer.As<Offers::DistrictPackOffer>());

@@ -31,6 +31,7 @@ class OfferPackDialog;
 class TutorialManager;
 class FirstPurchaseBonusOfferClaimable;
 namespace Offers {
+class HeroOffer;
 class Offer;
 class OffersManager;
 class StoreOffer;
@@ -61,6 +62,8 @@ public:
                                                          bool showCloseButtonInstantForOffer);
     /// Shows an offer's dialog once no offer or purchase dialog is on screen.
     void ShowDialogFor(Engine::Ref<Offers::Offer> offer, bool fromTriggering);
+    /// Shows a hero pack's dialog at once, its close control too: the pack's button was tapped.
+    void ShowHeroPack(Engine::Ref<Offers::HeroOffer> offer);
     bool IsOfferDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const;
 
     const Engine::Ref<Tarnwick::Core::GUIModule>& guiModule() const { return m_GuiModule; }

@@ -53,8 +53,8 @@ public:
     /// Spends both prices, counts the purchase in the slot's record and buffers it for the server.
     void Buy(int32_t storeIndex) override;
     State GetState() const override;
-    /// Soft currency for the soft price, then gold for the gold price.
     int32_t allianceLevelNumber() const override { return m_Services.allianceLevel ? m_Services.allianceLevel() : 0; }
+    /// Soft currency for the soft price, then gold for the gold price.
     std::vector<Price> walletTest() const override {
         return {{CurrencyType::Soft, softPrice()}, {CurrencyType::Hard, hardPrice()}};
     }

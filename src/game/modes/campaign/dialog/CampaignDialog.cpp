@@ -620,7 +620,7 @@ void CampaignDialog::UpdateHeroOffer() {
 }
 
 void CampaignDialog::OnHeroOfferClicked() {
-    if (m_HeroOffer && m_OffersGuiManager) m_OffersGuiManager->ShowDialogFor(m_HeroOffer, false);
+    if (m_HeroOffer && m_OffersGuiManager) m_OffersGuiManager->ShowHeroPack(m_HeroOffer);
 }
 
 void CampaignDialog::DisconnectEvents() {

@@ -79,7 +79,7 @@ void MissionHeroSelectHeroPackGui::SetStars(const Hero& hero) {
 }
 
 void MissionHeroSelectHeroPackGui::OnGetItClicked() {
-    if (m_Offer && m_OffersGuiManager) m_OffersGuiManager->ShowDialogFor(m_Offer, false);
+    if (m_Offer && m_OffersGuiManager) m_OffersGuiManager->ShowHeroPack(m_Offer);
 }
 
 void MissionHeroSelectHeroPackGui::OnDisable() {

@@ -63,7 +63,7 @@ void ZoneHeroOffer::Release() {
 }
 
 void ZoneHeroOffer::OnClicked() {
-    if (m_Offer && m_OffersGuiManager) m_OffersGuiManager->ShowDialogFor(m_Offer, false);
+    if (m_Offer && m_OffersGuiManager) m_OffersGuiManager->ShowHeroPack(m_Offer);
 }
 
 }  // namespace Kelvo
