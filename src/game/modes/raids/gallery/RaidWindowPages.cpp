@@ -39,8 +39,6 @@ const WindowPageRegistration g_RaidPages[] = {
      kStart},
     {"window-raids-info", "windows-menu", Page("tap RaidScreen.m_InfoButton\nwait RaidsInfoDialog\npass 1s\n"), kStart},
     {"window-raid-result", "windows-menu", Page(std::string(kSend) + kRunning + kRushed, kGoldBack), kStart},
-    {"window-raid-running", "windows-menu", Page(std::string(kSend) + kRunning, std::string(kRushed) + kGoldBack),
-     kStart},
 };
 
 }  // namespace
