@@ -100,7 +100,11 @@ class Run:
         left, right, y = RELOAD_ROW
         for x in range(left, right, 2):
             if near(picture.at(x, y), LINE_GOLD, 60):
-                if near(picture.at(x - 24, y), ZONE_AZURE, 60) and near(picture.at(x + 24, y), ZONE_AZURE, 60):
+                end = x
+                while end + 1 < right and near(picture.at(end + 1, y), LINE_GOLD, 60):
+                    end += 1
+                # The zone shows on both sides of the line, wherever in the zone the line stopped.
+                if near(picture.at(x - 6, y), ZONE_AZURE, 60) and near(picture.at(end + 6, y), ZONE_AZURE, 60):
                     return x
                 raise StepFailed(f"{name}: the reload bar's line stands at {x}, outside its zone")
         raise StepFailed(f"{name}: the reload bar shows no line")
