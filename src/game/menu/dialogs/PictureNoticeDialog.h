@@ -1,13 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/ui/WidgetNames.h"
 #include "framework/gui/windows/GUIDialog.h"
 
-namespace Engine {
-class Button;
-class RawImage;
-class Text;
-}  // namespace Engine
 namespace Tarnwick::Core {
 class MenuTexturesLoader;
 }

@@ -6,14 +6,8 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/RealTimeTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/WidgetNames.h"
 #include "game/model/records/core/Enums.h"
-
-namespace Engine {
-class CanvasGroup;
-class Image;
-class RectTransform;
-class Text;
-}  // namespace Engine
 
 namespace Kelvo {
 

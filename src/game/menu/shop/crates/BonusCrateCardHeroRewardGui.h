@@ -5,13 +5,8 @@
 #include "engine/core/Curve.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/WidgetNames.h"
 
-namespace Engine {
-class Button;
-class CanvasGroup;
-class RectTransform;
-class Text;
-}  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIModule;

@@ -3,13 +3,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/WidgetNames.h"
 #include "framework/gui/windows/GUIDialog.h"
 
-namespace Engine {
-class Button;
-class RawImage;
-class Text;
-}  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
 class MenuTexturesLoader;

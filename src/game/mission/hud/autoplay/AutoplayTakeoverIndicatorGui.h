@@ -4,14 +4,8 @@
 #include "engine/core/Curve.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/WidgetNames.h"
 #include "framework/gui/localization/LocalizationModule.h"
-
-namespace Engine {
-class CanvasGroup;
-class Image;
-class RectTransform;
-class Text;
-}  // namespace Engine
 
 namespace Kelvo {
 

@@ -5,13 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-
-namespace Engine {
-class CanvasGroup;
-class Image;
-class RectTransform;
-class Text;
-}  // namespace Engine
+#include "engine/ui/WidgetNames.h"
 
 namespace Kelvo {
 

@@ -4,13 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/WidgetNames.h"
 
-namespace Engine {
-class Button;
-class CanvasGroup;
-class RectTransform;
-class Text;
-}  // namespace Engine
 namespace Tarnwick::Core {
 class GuiPool;
 class LocalizationModule;
