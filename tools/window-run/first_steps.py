@@ -103,8 +103,9 @@ class Run:
                 end = x
                 while end + 1 < right and near(picture.at(end + 1, y), LINE_GOLD, 60):
                     end += 1
-                # The zone shows on both sides of the line, wherever in the zone the line stopped.
-                if near(picture.at(x - 6, y), ZONE_AZURE, 60) and near(picture.at(end + 6, y), ZONE_AZURE, 60):
+                # The zone shows on both sides of the line, wherever in the zone the line stopped; beside the line
+                # the zone is lit a little lighter by its glow.
+                if near(picture.at(x - 6, y), ZONE_AZURE, 75) and near(picture.at(end + 6, y), ZONE_AZURE, 75):
                     return x
                 raise StepFailed(f"{name}: the reload bar's line stands at {x}, outside its zone")
         raise StepFailed(f"{name}: the reload bar shows no line")
