@@ -47,6 +47,13 @@ void Image::SetSprite(std::string name) {
     SetLayoutDirty();
 }
 
+void Image::SetOverrideSprite(std::string name) {
+    if (name == m_OverrideSprite) return;
+    m_OverrideSprite = std::move(name);
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
 void Image::SetType(ImageType type) {
     m_Type = type;
     SetVerticesDirty();
@@ -90,13 +97,13 @@ void Image::SetPixelsPerUnitMultiplier(float multiplier) {
 }
 
 const SpriteFrame* Image::Resolve() const {
-    if (m_SpriteName.empty()) return nullptr;
-    if (m_ResolvedName != m_SpriteName || !m_Found) {
-        m_ResolvedName = m_SpriteName;
-        m_Found = SpriteAtlases::Find(m_SpriteName);
+    if (shownSprite().empty()) return nullptr;
+    if (m_ResolvedName != shownSprite() || !m_Found) {
+        m_ResolvedName = shownSprite();
+        m_Found = SpriteAtlases::Find(shownSprite());
         if (!m_Found && !m_Reported) {
             m_Reported = true;
-            Log::Error("#UI# no atlas has the sprite '{}' (image '{}')", m_SpriteName,
+            Log::Error("#UI# no atlas has the sprite '{}' (image '{}')", shownSprite(),
                        IsAlive() ? gameObject().name() : std::string());
         }
     }
@@ -131,13 +138,13 @@ std::optional<Rect> Image::spriteUv() const {
 }
 
 Ref<Texture> Image::texture() const {
-    if (m_SpriteName.empty()) return UiTextures::White();
+    if (shownSprite().empty()) return UiTextures::White();
     return Resolve() ? UiTextures::Of(*m_Found.atlas) : Ref<Texture>();
 }
 
 void Image::PopulateMesh(UiMesh& mesh) {
     const Rect area = rectTransform().rect();
-    if (m_SpriteName.empty()) {
+    if (shownSprite().empty()) {
         AddSimple(mesh, area, {0, 0, 1, 1});
         return;
     }

@@ -35,6 +35,10 @@ public:
 
     const std::string& sprite() const { return m_SpriteName; }
     void SetSprite(std::string name);
+    /// A sprite drawn in place of `sprite()` while set (a button's pressed or disabled look), so that whoever
+    /// changes the image's own sprite meanwhile still finds it there once the override is cleared.
+    const std::string& overrideSprite() const { return m_OverrideSprite; }
+    void SetOverrideSprite(std::string name);
     ImageType type() const { return m_Type; }
     void SetType(ImageType type);
     bool preserveAspect() const { return m_PreserveAspect; }
@@ -78,7 +82,10 @@ private:
     void AddFilled(UiMesh& mesh, const Rect& area, const Rect& uv) const;
     void AddRadial(UiMesh& mesh, const Rect& area, const Rect& uv, Vector2 center, float start, float sweep) const;
 
+    const std::string& shownSprite() const { return m_OverrideSprite.empty() ? m_SpriteName : m_OverrideSprite; }
+
     std::string m_SpriteName;
+    std::string m_OverrideSprite;
     ImageType m_Type = ImageType::Simple;
     bool m_PreserveAspect = false;
     bool m_FillCenter = true;

@@ -34,7 +34,6 @@ void Describe(EnumType<Transition>& type) { KELVO_ENUM_VALUES(type, Transition, 
 
 void Selectable::Awake() {
     if (!m_TargetGraphic) m_TargetGraphic = GetComponent<Graphic>();
-    if (auto* image = dynamic_cast<Image*>(m_TargetGraphic.get())) m_NormalSprite = image->sprite();
 }
 
 void Selectable::OnDisable() {
@@ -48,8 +47,10 @@ void Selectable::SetInteractable(bool on) {
 }
 
 void Selectable::SetTargetGraphic(Ref<Graphic> graphic) {
+    // The graphic let go of shows its own sprite again.
+    if (auto* image = dynamic_cast<Image*>(m_TargetGraphic.get()); image && m_Transition == Transition::SpriteSwap)
+        image->SetOverrideSprite("");
     m_TargetGraphic = std::move(graphic);
-    if (auto* image = dynamic_cast<Image*>(m_TargetGraphic.get())) m_NormalSprite = image->sprite();
     ShowState(true);
 }
 
@@ -82,10 +83,9 @@ void Selectable::ShowState(bool instantly) {
         TintTo(colors[static_cast<int>(now)], instantly);
     } else if (m_Transition == Transition::SpriteSwap) {
         if (auto* image = dynamic_cast<Image*>(m_TargetGraphic.get())) {
-            const std::string* sprites[] = {&m_NormalSprite, &m_HighlightedSprite, &m_PressedSprite,
-                                            &m_HighlightedSprite, &m_DisabledSprite};
-            const std::string& wanted = *sprites[static_cast<int>(now)];
-            image->SetSprite(wanted.empty() ? m_NormalSprite : wanted);
+            const std::string* sprites[] = {&m_HighlightedSprite, &m_PressedSprite, &m_HighlightedSprite,
+                                            &m_DisabledSprite};
+            image->SetOverrideSprite(now == SelectionState::Normal ? "" : *sprites[static_cast<int>(now) - 1]);
         }
     }
 }

@@ -68,7 +68,6 @@ private:
     Color m_FadeFrom, m_FadeTo;
     float m_FadeElapsed = -1;  // below zero: no fade under way
     std::string m_HighlightedSprite, m_PressedSprite, m_DisabledSprite;
-    std::string m_NormalSprite;
     bool m_Hovered = false, m_Pressed = false, m_Selected = false;
     bool m_ShownInteractable = true;
 };

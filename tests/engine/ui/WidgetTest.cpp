@@ -1,4 +1,6 @@
 #include "UiFixture.h"
+#include "engine/data/Json.h"
+#include "engine/data/JsonSerializer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -83,6 +85,20 @@ TEST_F(WidgetTest, AColourTintFadesInRealTimeShowsAtOnceOnEnableAndKeepsTheGraph
     face->gameObject().SetActive(true);
     EXPECT_EQ(Color(0.78f, 0.78f, 0.78f, 0.5f), face->tint());
     Time::SetTimeScale(1);
+}
+
+TEST_F(WidgetTest, ASpriteSwapShowsItsStatesOverTheSpriteTheGameSets) {
+    Ref<Image> face = Box("Button", {200, 100})->gameObject().AddComponent<Image>();
+    face->SetSprite("gold");
+    Ref<Button> button = face->gameObject().AddComponent<Button>();
+    JsonSerializer::Overwrite(Json::Parse(R"({"transition": "SpriteSwap", "disabledSprite": "grey"})"), *button);
+    button->SetInteractable(false);
+    EXPECT_EQ("grey", face->overrideSprite());
+    // A record turns its button green while it cannot be pressed; enabled again, the green stays.
+    face->SetSprite("green");
+    button->SetInteractable(true);
+    EXPECT_EQ("", face->overrideSprite());
+    EXPECT_EQ("green", face->sprite());
 }
 
 TEST_F(WidgetTest, ASliderTakesItsValueFromThePointerAlongItsDirection) {

@@ -29,7 +29,14 @@ struct Template {
 
 const std::vector<Template>& SoloKinds() {
     static const std::vector<Template> kinds = {
-        {"ID_EventZombieHunt", "zombieHunt", {{"zombieHunt", 2}, {"arenaWinBoss", 50}}, {60, 180, 400, 800, 1500}},
+        {"ID_EventZombieHunt",
+         "zombieHunt",
+         {{"zombieHunt", 2},
+          {"arenaWinBoss", 50},
+          {"zombieHuntGameMode", 3, "DailyOp"},
+          {"zombieHuntDarkZone", 4},
+          {"zombieHuntGameMode", 3, "Arena"}},
+         {60, 180, 400, 800, 1500}},
         {"ID_EventStarHunt", "starHunt", {{"campaignStar", 25}, {"zombieHunt", 1}}, {50, 150, 300, 600, 1000}},
         {"ID_EventEnergyRush",
          "energyRush",
