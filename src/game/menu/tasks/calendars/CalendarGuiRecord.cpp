@@ -184,10 +184,12 @@ void CalendarGuiRecord::BeforeHide() {
         if (m_Button) m_Button->onClick.RemoveAll(this);
         if (m_LastRewardButton) m_LastRewardButton->onClick.RemoveAll(this);
     }
-    for (const auto& cell : m_RewardRecords)
-        if (cell) cell->BeforeHide();
     m_Heroes.Stop();
     m_ShownHeroes.clear();
+    // A row rented again for another calendar starts with its last day unmarked.
+    if (m_LastRewardTodayHighlight) m_LastRewardTodayHighlight->SetActive(false);
+    for (const auto& cell : m_RewardRecords)
+        if (cell) cell->BeforeHide();
 }
 
 void CalendarGuiRecord::OnDestroy() {

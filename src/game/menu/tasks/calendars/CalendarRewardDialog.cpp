@@ -177,12 +177,12 @@ void CalendarRewardDialog::OnWatchAdClicked() {
     data->WatchAd(m_Calendar);
 }
 
-void CalendarRewardDialog::OnAdWatched(Engine::Ref<GameReward> doubled) {
+void CalendarRewardDialog::OnAdWatched(Engine::Ref<GameReward> newDoubleReward) {
     if (m_WatchAdButton) m_WatchAdButton->SetInteractable(true);
-    SetActive(m_WatchAdPart, !doubled);
-    if (!doubled) return;
+    SetActive(m_WatchAdPart, !newDoubleReward);
+    if (!newDoubleReward) return;
     m_WatchedAd = true;
-    m_Rewards = {std::move(doubled)};
+    m_Rewards = {std::move(newDoubleReward)};
     UpdateItems();
 }
 

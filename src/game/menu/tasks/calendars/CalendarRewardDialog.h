@@ -66,7 +66,7 @@ private:
     void LogMissingTodayReward() const;
     void OnWatchAdClicked();
     void OnCloseClicked();
-    void OnAdWatched(Engine::Ref<GameReward> doubled);
+    void OnAdWatched(Engine::Ref<GameReward> newDoubleReward);
     void OnHeroUnlocked();
     void OnHeroEvolved();
     Engine::Ref<Engine::GameObject> GetItem(int index);

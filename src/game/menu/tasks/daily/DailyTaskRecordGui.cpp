@@ -9,13 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/presets/KelvoColors.h"
+#include "game/menu/tasks/TaskCountText.h"
 #include "game/menu/widgets/AdsIconTimeScaler.h"
 #include "game/model/dailytasks/DailyTask.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
@@ -182,18 +181,11 @@ void DailyTaskRecordGui::DrawProgress() {
 }
 
 std::string DailyTaskRecordGui::ProgressText() const {
-    using Tarnwick::Core::NumberFormatting;
     const auto text = [this](const char* key) { return m_Localization ? m_Localization->Localize(key) : key; };
     if (m_Task->isClaimed()) return text("ID_Completed");
     if (m_Task->isCompleted()) return text("ID_ClaimRewards");
     if (m_Task->hasWatchAdProgress()) return text(isInstantAds() ? "ID_CompleteInstantlyTask" : "ID_WatchAd");
-    return CountText(m_Task->current(), m_Task->target());
-}
-
-std::string DailyTaskRecordGui::CountText(int64_t current, int64_t target) {
-    using Tarnwick::Core::NumberFormatting;
-    return "<color=" + KelvoColors::azureString() + ">" + NumberFormatting::Format(current) + "</color> / " +
-           NumberFormatting::Format(target);
+    return TaskCountText(m_Task->current(), m_Task->target());
 }
 
 void DailyTaskRecordGui::DrawAdIcons() {

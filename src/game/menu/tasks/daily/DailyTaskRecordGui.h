@@ -68,9 +68,6 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
-    /// The count in azure over the target.
-    static std::string CountText(int64_t current, int64_t target);
-
 private:
     /// The main task's record draws its climbing count and its claimed look on this record's bar and text.
     friend class MainDailyTaskRecordGui;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -226,6 +227,10 @@ void DailyTasksTabGui::Scroll(bool enableScroll) {
 
 Engine::Ref<DailyTaskRecordGui> DailyTasksTabGui::GetTaskRecord(int index) const {
     return m_PooledGrid ? m_PooledGrid->GetItemOnIndex<DailyTaskRecordGui>(index) : Engine::Ref<DailyTaskRecordGui>();
+}
+
+Engine::Ref<Engine::RectTransform> DailyTasksTabGui::dailyTasksRectTransform() const {
+    return Engine::RectTransform::Of(m_PooledGrid ? m_PooledGrid->gameObject() : gameObject());
 }
 
 void DailyTasksTabGui::OnTap(Engine::Ref<DailyTask> task) {

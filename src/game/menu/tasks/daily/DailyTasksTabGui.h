@@ -71,6 +71,8 @@ public:
     /// again once the tutorial's made-up task is to give way to the player's own.
     void Scroll(bool enableScroll);
     Engine::Ref<DailyTaskRecordGui> GetTaskRecord(int index) const;
+    /// The list's rectangle, where the tutorial points while no record is in view.
+    Engine::Ref<Engine::RectTransform> dailyTasksRectTransform() const;
     void TutorialInitialize() { Refresh(); }
     /// The main task's hero picture.
     std::vector<std::string> GetDependencies() const;

@@ -13,6 +13,7 @@
 #include "framework/core/assets/DownloadEvents.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
+#include "game/menu/tasks/TaskCountText.h"
 #include "game/model/dailytasks/DailyTask.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -135,7 +136,7 @@ void MainDailyTaskRecordGui::DrawCount(float t) {
     if (!m_Record) return;
     if (const auto& fill = m_Record->m_ProgressFill) fill->SetFillAmount((from + (to - from) * t) / target);
     if (const auto& text = m_Record->m_ProgressText)
-        text->SetText(DailyTaskRecordGui::CountText(CountAt(m_AnimatingValue, m_Value, t), m_Task->target()));
+        text->SetText(TaskCountText(CountAt(m_AnimatingValue, m_Value, t), m_Task->target()));
 }
 
 void MainDailyTaskRecordGui::OnDisable() {

@@ -60,7 +60,7 @@ void HeroAssemblyOperationPackRecordGui::Awake() {
 
 void HeroAssemblyOperationPackRecordGui::OnDestroy() {
     if (m_Button) m_Button->onClick.RemoveAll(this);
-    m_Carousel.Stop();
+    StopHeroSwitching();
 }
 
 void HeroAssemblyOperationPackRecordGui::Initialize() {
@@ -102,7 +102,7 @@ void HeroAssemblyOperationPackRecordGui::Update() {
 }
 
 void HeroAssemblyOperationPackRecordGui::BeforeHide() {
-    m_Carousel.Stop();
+    StopHeroSwitching();
     for (const auto& group : m_Elements) group->BeforeHide();
 }
 

@@ -38,6 +38,7 @@ protected:
 
 private:
     void StartHeroSwitching(std::vector<Engine::Ref<Hero>> heroes);
+    void StopHeroSwitching() { m_Carousel.Stop(); }
     void WriteTime(bool forced);
     Engine::Task<> ShowDialogAsync();
 

@@ -1,13 +1,15 @@
 #include "game/menu/tasks/operations/ObjectiveGuiRecord.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/tasks/TaskCountText.h"
 #include "game/model/objectives/Objective.h"
 
 namespace Kelvo {
@@ -98,14 +100,12 @@ void ObjectiveGuiRecord::ShowState() {
     if (m_RightButtonIcon) m_RightButtonIcon->gameObject().SetActive((hasButton && !expired) || completed);
     const bool claimable = state == State::Claimable;
     if (m_ProgressText) {
-        using Tarnwick::Core::NumberFormatting;
         const int32_t target = m_Objective->guiTarget();
-        // The count stands on the azure bar, so it is written in white, outlined in navy where the bar has filled
-        // under it, rather than in the bar's own colour.
+        // Navy on the gold bar of a claimable objective; white, outlined in navy, on the azure bar of one under way,
+        // as the daily tasks' counts are.
         const Engine::Color navy{12 / 255.f, 33 / 255.f, 71 / 255.f, 1};
         m_ProgressText->SetText(claimable ? Localize("ID_ClaimRewards")
-                                          : NumberFormatting::Format(std::min(m_Objective->guiCurrent(), target)) +
-                                                " / " + NumberFormatting::Format(target));
+                                          : TaskCountText(std::min(m_Objective->guiCurrent(), target), target));
         m_ProgressText->SetColor(claimable ? navy : Engine::Color{1, 1, 1, 1});
         m_ProgressText->SetOutline(claimable ? 0.f : 3.f, navy);
     }

@@ -16,6 +16,7 @@
 #include "game/liveops/operations/OperationPacksManager.h"
 #include "game/menu/heroes/textures/HeroBigTextureManager.h"
 #include "game/menu/tasks/heroassembly/HeroAssemblyOperationPackRecordGui.h"
+#include "game/menu/tasks/operations/OperationGuiData.h"
 #include "game/menu/tasks/operations/OperationPackRecordGui.h"
 #include "game/menu/tasks/operations/OperationsInfoDialog.h"
 #include "game/model/data/progression/HeroAssemblyOperationData.h"
@@ -24,6 +25,16 @@
 namespace Kelvo {
 
 KELVO_REGISTER(OperationsTabGui);
+
+namespace {
+
+/// The pack of a pack's row; none for the hero-assembly operation's.
+Engine::Ref<OperationPack> PackOf(const Engine::Ref<OperationGuiData>& entry) {
+    const auto pack = entry.As<OperationPackGuiData>();
+    return pack ? pack->data : nullptr;
+}
+
+}  // namespace
 
 void OperationsTabGui::Describe(Engine::Type<OperationsTabGui>& type) {
     type.Name("Kelvo::OperationsTabGui")
@@ -80,13 +91,12 @@ void OperationsTabGui::Follow(bool on) {
 
 void OperationsTabGui::OnDestroy() { m_Enabled = false; }
 
-std::vector<Engine::Ref<OperationPack>> OperationsTabGui::CurrentEntries() const {
-    std::vector<Engine::Ref<OperationPack>> entries;
+std::vector<Engine::Ref<OperationGuiData>> OperationsTabGui::CurrentEntries() const {
+    std::vector<Engine::Ref<OperationGuiData>> entries;
     const auto& assembly = m_HeroAssemblyOperationManager ? m_HeroAssemblyOperationManager->data() : nullptr;
-    if (assembly && assembly->isActive()) entries.emplace_back();
-    const auto& data = m_OperationPacksManager->data();
-    if (data)
-        for (auto& pack : data->GetOperations()) entries.push_back(std::move(pack));
+    if (assembly && assembly->isActive()) entries.push_back(Engine::New<HeroAssemblyOperationPackGuiData>());
+    if (const auto& data = m_OperationPacksManager->data())
+        for (auto& pack : data->GetOperations()) entries.push_back(Engine::New<OperationPackGuiData>(std::move(pack)));
     return entries;
 }
 
@@ -105,11 +115,12 @@ void OperationsTabGui::UpdateRecords() {
     m_UpdateRecordsInProgress = false;
     auto entries = CurrentEntries();
     // A pack that ended or began, or the hero-assembly operation's end, changes the rows: the list starts again.
-    const bool sameRows = std::ranges::equal(entries, m_Data, [](const auto& a, const auto& b) { return !a == !b; });
+    const bool sameRows =
+        std::ranges::equal(entries, m_Data, [](const auto& a, const auto& b) { return !PackOf(a) == !PackOf(b); });
     if (!m_PooledGrid || !sameRows) return Refresh();
     m_Data = std::move(entries);
     for (const auto& [index, record] : m_PooledGrid->GetActiveRecords<OperationPackRecordGui>())
-        if (const auto& pack = m_Data[static_cast<size_t>(index)]) record->Initialize(pack);
+        if (const auto pack = PackOf(m_Data[static_cast<size_t>(index)])) record->Initialize(pack);
     for (const auto& [index, record] : m_PooledGrid->GetActiveRecords<HeroAssemblyOperationPackRecordGui>())
         record->Initialize();
 }
@@ -117,7 +128,7 @@ void OperationsTabGui::UpdateRecords() {
 Engine::Ref<Engine::GameObject> OperationsTabGui::GetItem(int index) {
     if (index < 0 || static_cast<size_t>(index) >= m_Data.size() || !m_Pool) return {};
     Engine::Transform* parent = &m_PooledGrid->transform();
-    if (const auto& pack = m_Data[static_cast<size_t>(index)]) {
+    if (const auto pack = PackOf(m_Data[static_cast<size_t>(index)])) {
         const auto record = m_Pool->Rent<OperationPackRecordGui>(parent);
         if (!record) return {};
         record->Initialize(pack);

@@ -23,7 +23,7 @@ namespace Kelvo {
 
 class HeroAssemblyOperationManager;
 class HeroAssemblyOperationPackRecordGui;
-class OperationPack;
+class OperationGuiData;
 class OperationPackRecordGui;
 class OperationPacksManager;
 class OperationsInfoDialog;
@@ -49,8 +49,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// The entries to show: none for the hero-assembly operation, first while it runs, then the packs.
-    std::vector<Engine::Ref<OperationPack>> CurrentEntries() const;
+    /// The entries to show: the hero-assembly operation first while it runs, then the packs.
+    std::vector<Engine::Ref<OperationGuiData>> CurrentEntries() const;
     /// Initialises again the records in view when the entries are the same many, else fills the list anew.
     void UpdateRecords();
     Engine::Ref<Engine::GameObject> GetItem(int index);
@@ -69,7 +69,7 @@ private:
     Engine::Ref<OperationPacksManager> m_OperationPacksManager;
     Engine::Ref<HeroAssemblyOperationManager> m_HeroAssemblyOperationManager;
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
-    std::vector<Engine::Ref<OperationPack>> m_Data;
+    std::vector<Engine::Ref<OperationGuiData>> m_Data;
     Engine::Ref<Tarnwick::Core::GUIReference<OperationsInfoDialog>> m_OperationsInfoDialog;
     bool m_UpdateRecordsInProgress = false;
     bool m_Enabled = false;

@@ -53,7 +53,7 @@ Engine::Task<> GuiTutorialClaimDailyTasks::ClaimDailyTasksAsync() {
     tab->Scroll(false);
     const auto record = tab->GetTaskRecord(0);
     if (record) record->TutorialDisableRewards();
-    m_Overlays->PointAt(record ? record->claimRectTransform() : Engine::RectTransform::Of(tab->gameObject()));
+    m_Overlays->PointAt(record ? record->claimRectTransform() : tab->dailyTasksRectTransform());
     co_await Until([this] { return RewardDialogActive(); });
     m_Overlays->HidePointer();
     co_await While([this] {

@@ -6,7 +6,9 @@
 
 #include "../TaskCardFixture.h"
 #include "engine/data/JsonSerializer.h"
+#include "engine/ui/Text.h"
 #include "framework/core/events/EventAggregator.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/objectives/Objective.h"
@@ -70,6 +72,24 @@ TEST_F(ObjectiveGuiRecordTest, EveryRewardOfTheObjectiveHasItsCardAndTheCardsGoB
 
     record->BeforeHide();
     EXPECT_TRUE(grid->GetActiveRecords<RewardCardGui>().empty()) << "the cards go back to their pool";
+}
+
+TEST_F(ObjectiveGuiRecordTest, TheBarCountsInAzureAsTheDailyTasksDoAndAskForTheClaimOnceReached) {
+    const auto count = Engine::GameObject::Create("Count");
+    const auto text = count->AddComponent<Engine::Text>();
+    Put(*record, "m_ProgressText", text);
+    const struct {
+        int32_t current;
+        std::string shown;
+    } cases[] = {
+        {0, "<color=" + KelvoColors::azureString() + ">0</color> / 5"},
+        {2, "<color=" + KelvoColors::azureString() + ">2</color> / 5"},
+        {5, "ID_ClaimRewards"},
+    };
+    for (const auto& c : cases) {
+        record->Initialize(ObjectiveAt(c.current, "[]"), false, [](Ref<Objective>) {});
+        EXPECT_EQ(text->text(), c.shown) << c.current;
+    }
 }
 
 }  // namespace ObjectiveGuiRecordTests
