@@ -8,6 +8,8 @@
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/analytics/AnalyticsPlayerLevel.h"
+#include "game/analytics/GeneralEventAnalytics.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
@@ -256,7 +258,10 @@ void TitansManager::SaveSeenSpawnedNotification(int32_t index) {
 void TitansManager::MotivateHero(const Engine::Ref<Hero>& hero) {
     if (!hero) return;
     hero->ResetTitanStamina();
-    m_Wallet->data()->SpendCurrency(CurrencyType::TitanStimulationPack, stimulationPackCost(), TransactionTag::None);
+    const int32_t cost = stimulationPackCost();
+    m_Wallet->data()->SpendCurrency(CurrencyType::TitanStimulationPack, cost, TransactionTag::None);
+    eventAggregator().Publish(Engine::New<GeneralEventAnalytics::GeneralMetaAnalyticsData>(
+        "titan_stimpack", AnalyticsPlayerLevel(m_PlayerManager), cost));
     m_ServerModule->BufferAction(Engine::New<MotivateTitanHeroCommand>(hero->heroId()));
     HeroStatusChanged.Raise();
 }
