@@ -18,6 +18,7 @@
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/rewards/PlayerLevelUpStatGUIRecord.h"
+#include "game/menu/rewards/PulsingRings.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/rewards/GameReward.h"
@@ -33,7 +34,6 @@ KELVO_REGISTER(PlayerLevelUpDialog);
 namespace {
 // Sounds of the reward tiles play on their own layer, so that muting the ordinary effects leaves them heard.
 constexpr int kRewardSoundLayer = 10;
-constexpr float kRingScales[2] = {0.55f, 0.36f}, kRingAlphas[2] = {0.125f, 0.25f}, kRingEnds[2] = {1.12f, 1.2f};
 }  // namespace
 
 void PlayerLevelUpDialog::Describe(Engine::Type<PlayerLevelUpDialog>& type) {
@@ -199,17 +199,7 @@ void PlayerLevelUpDialog::StartLevelUpAnimation() {
         m_BottomCanvasGroup->SetInteractable(true);
         FadeIn(m_BottomCanvasGroup, 0, kFadeSeconds);
     }
-    for (size_t i = 0; i < m_Borders.size() && i < 2; ++i) {
-        if (!m_Borders[i]) continue;
-        auto& ring = *m_Borders[i];
-        ring.transform().SetLocalScale({kRingScales[i], kRingScales[i], 1});
-        ring.SetAlpha(kRingAlphas[i]);
-        const float from = i == 0 ? 2 * f : 0;
-        Keep(Engine::UiTweens::ScaleTo(ring.transform(), {kRingEnds[i], kRingEnds[i], 1}, 1)
-                 .SetDelay(from)
-                 .SetLoops(-1, Engine::LoopType::Restart));
-        Keep(Engine::UiTweens::Fade(ring, 0, 1).SetDelay(from).SetLoops(-1, Engine::LoopType::Restart));
-    }
+    PulsingRings::Play(m_Borders, f, m_Tweens);
     FadeIn(m_TopCanvasGroup, 0, 10 * f);
     if (m_Title) {
         auto& rect = m_Title->rectTransform();
@@ -281,11 +271,7 @@ void PlayerLevelUpDialog::OnContinue() {
 void PlayerLevelUpDialog::StopLevelUpAnimation() {
     for (const auto& group : {m_TopCanvasGroup, m_LevelCanvasGroup, m_StatsCanvasGroup, m_RewardCanvasGroup})
         if (group) group->SetAlpha(1);
-    for (size_t i = 0; i < m_Borders.size() && i < 2; ++i)
-        if (m_Borders[i]) {
-            m_Borders[i]->transform().SetLocalScale({1, 1, 1});
-            m_Borders[i]->SetAlpha(kRingAlphas[i]);
-        }
+    PulsingRings::Rest(m_Borders);
     for (const auto& record : m_Stats)
         if (record && record->gameObject().activeSelf()) record->StopAnimations();
     for (const auto& [index, tile] : LiveTiles()) tile->BeforeHide();

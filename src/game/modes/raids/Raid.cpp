@@ -64,7 +64,8 @@ Raid::State Raid::state() const {
 
 std::string Raid::raidNameId() const { return raw() ? raw()->nameId : std::string(); }
 
-int64_t Raid::duration() const { return raw() ? static_cast<int64_t>(std::llround(raw()->duration * 3600.0)) : 0; }
+// Cut to whole seconds as the server cuts the hours it adds to the start, so both see the raid end at one second.
+int64_t Raid::duration() const { return raw() ? static_cast<int64_t>(raw()->duration * 3600.0) : 0; }
 
 int64_t Raid::finishTime() const { return raw() ? raw()->finishTime : 0; }
 

@@ -279,9 +279,8 @@ void RaidData::GrantHeroCardAd(const Engine::Ref<GameReward>& reward) {
     const auto manager = m_Manager.Lock();
     if (!manager) return;
     reward->ClaimRewardLocally();
-    // The card is one of the raid's rewards now, in the order the others keep.
-    manager->raidRewards.push_back(reward);
-    GameRewardParsing::Sort(manager->raidRewards, &GameRewardParsing::SortRewards);
+    // The card the ad gave leads the raid's rewards.
+    manager->raidRewards.insert(manager->raidRewards.begin(), reward);
     manager->raidWatchAdReward = nullptr;
     if (manager->serverModule())
         manager->serverModule()->BufferAction(Engine::New<WatchHeroAdRewardCommand>(reward->param(), reward->amount()));

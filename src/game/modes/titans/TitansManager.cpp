@@ -1,11 +1,15 @@
 #include "game/modes/titans/TitansManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/analytics/AnalyticsPlayerLevel.h"
+#include "game/analytics/GeneralEventAnalytics.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
@@ -214,6 +218,8 @@ Engine::Task<> TitansManager::SendMissionEnd(Engine::Ref<TitanMission> mission, 
     m_LastWon = won;
     // A fight that broke nothing still publishes its figures; without them this fight would send the last one's.
     if (!m_LastTitanStats) m_LastTitanStats = Engine::New<TitanGameData>();
+    const auto titan = m_Data->GetTitan(static_cast<int32_t>(mission->titanRarity()));
+    const int32_t brokenBefore = titan ? titan->brokenHeartsByPlayer() : 0;
     auto action = Engine::New<EndTitanGameAction>(m_PlayerManager, m_Container->Resolve<GameRewardParsing>(), *mission,
                                                   won, m_LastRewards, m_LastTitanStats);
     const auto request = co_await m_ServerModule->LoadRequest(Request(action.As<Tarnwick::Core::ServerAction>()));
@@ -222,12 +228,23 @@ Engine::Task<> TitansManager::SendMissionEnd(Engine::Ref<TitanMission> mission, 
     Engine::Log::Info("End Game finished with result {}",
                       result ? Tarnwick::Core::DatabaseResultName(result->id) : std::string("none"));
     m_LastTitanMissionRewardsClaimedLocal = done ? result->midnightPassed : true;
-    if (done && result->alliance) ApplyAlliance(result->alliance, result->alliancePlayerData);
+    if (done && result->alliance) {
+        ApplyAlliance(result->alliance, result->alliancePlayerData);
+        KeepHeartsCounted(titan, brokenBefore);
+    }
     if (!done) m_PlayerManager->ScheduleDataUpdate();
     // The end screen waits for this whether or not the server answered.
     auto onServer = Engine::New<MissionEndedOnServerEvent>();
     onServer->mission = mission.As<IMission>();
     eventAggregator().Publish(onServer);
+}
+
+void TitansManager::KeepHeartsCounted(const Engine::Ref<TitanData>& titan, int32_t brokenBefore) {
+    // The server counts no more hearts than the titan had left when the fight ended, which other members' fights
+    // may have lowered meanwhile: the end screen shows the hearts it counted and paid for.
+    if (!titan) return;
+    m_LastTitanStats->heartsLost =
+        std::clamp(titan->brokenHeartsByPlayer() - brokenBefore, 0, m_LastTitanStats->heartsLost);
 }
 
 void TitansManager::ClaimReward(int32_t index) {
@@ -241,7 +258,10 @@ void TitansManager::SaveSeenSpawnedNotification(int32_t index) {
 void TitansManager::MotivateHero(const Engine::Ref<Hero>& hero) {
     if (!hero) return;
     hero->ResetTitanStamina();
-    m_Wallet->data()->SpendCurrency(CurrencyType::TitanStimulationPack, stimulationPackCost(), TransactionTag::None);
+    const int32_t cost = stimulationPackCost();
+    m_Wallet->data()->SpendCurrency(CurrencyType::TitanStimulationPack, cost, TransactionTag::None);
+    eventAggregator().Publish(Engine::New<GeneralEventAnalytics::GeneralMetaAnalyticsData>(
+        "titan_stimpack", AnalyticsPlayerLevel(m_PlayerManager), cost));
     m_ServerModule->BufferAction(Engine::New<MotivateTitanHeroCommand>(hero->heroId()));
     HeroStatusChanged.Raise();
 }

@@ -107,6 +107,7 @@ private:
     void UpdateConfigurations(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
     void ApplyAlliance(const Engine::Ref<KelvoAllianceDataRaw>& alliance,
                        const Engine::Ref<KelvoAlliancePlayerDataRaw>& record);
+    void KeepHeartsCounted(const Engine::Ref<TitanData>& titan, int32_t brokenBefore);
     Engine::Task<> GetNewAllianceData();
 
     Engine::Ref<Engine::Container> m_Container;

@@ -65,6 +65,14 @@ TEST_F(RaidModelTest, TheTimeBarShowsTheShareStillToRun) {
     EXPECT_FLOAT_EQ(RaidGui::BarFill(*data.GetRaid("done")), 1.0f);
 }
 
+TEST_F(RaidModelTest, ARaidLastsItsHoursCutToWholeSeconds) {
+    Load({{"four", 4, 0, false}, {"half", 0.5, 0, false}, {"odd", 4.35, 0, false}});
+    const auto& data = *raids->data();
+    EXPECT_EQ(data.GetRaid("four")->duration(), 14400);
+    EXPECT_EQ(data.GetRaid("half")->duration(), 1800);
+    EXPECT_EQ(data.GetRaid("odd")->duration(), 15659) << "4.35 hours are a hair under 15,660 seconds";
+}
+
 // A second tap before a record redraws must not send the raid again, nor finish it twice.
 TEST_F(RaidModelTest, EachActionActsOnlyInItsOwnState) {
     Load({{"waiting", 1, 0, false}, {"running", 1, 600, false}, {"done", 1, -10, false}});

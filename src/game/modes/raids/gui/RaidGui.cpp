@@ -78,6 +78,8 @@ void RaidGui::ShowTime(const Raid& raid, const Engine::Ref<Engine::Text>& text, 
         bar->SetFillAmount(BarFill(raid));
     }
     if (!text) return;
+    // A raid not sent shows its length in the icon's orange; a running or finished one its time in white.
+    text->SetColor(state == Raid::State::NotStarted ? KelvoColors::orangeTime() : KelvoColors::white());
     if (finished)
         text->SetText(localization.Localize("ID_Finished"));
     else if (state == Raid::State::Running)

@@ -36,13 +36,15 @@ public:
 
     void Initialize(Engine::Ref<Raid> raid, Actions actions);
     void UpdateState(bool forced);
-    void UpdateHeroes();
+    /// Draws the raid it shows again, with the ad's and the team's state as they are now.
+    void Redraw() { Initialize(m_Raid, m_Actions); }
     void BeforeHide();
     const Engine::Ref<Raid>& raid() const { return m_Raid; }
 
 private:
     void Update() override;
     void OnDestroy() override { BeforeHide(); }
+    void UpdateHeroes();
     void UpdateTime(bool forced);
     void UpdateRushPrice(bool forced);
     void SetRushPrice(int32_t price);

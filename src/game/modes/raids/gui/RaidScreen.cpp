@@ -173,7 +173,7 @@ void RaidScreen::UpdateShownRecords() {
         return;
     }
     for (const auto& record : m_Records)
-        if (record && record->gameObject().activeSelf()) record->UpdateHeroes();
+        if (record && record->gameObject().activeSelf()) record->Redraw();
 }
 
 void RaidScreen::SelectHero(const Engine::Ref<Hero>& hero, const std::string& raidId, int32_t slotIndex) {
