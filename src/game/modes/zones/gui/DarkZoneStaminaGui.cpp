@@ -42,7 +42,7 @@ void DarkZoneStaminaGui::Initialize(const Engine::Ref<Hero>& hero) {
         const auto index = static_cast<int32_t>(i);
         GuiParts::SetActive(m_Marks[i], index < look.marks);
         m_Marks[i]->SetSprite(index < look.lit ? "kelvo-menu-dark-zone-stamina-small"
-                                               : "kelvo-menu-dark-zone-stamina-small-empty");
+                                               : "kelvo-menu-dark-zone-stamina-empty");
     }
 }
 
