@@ -98,6 +98,15 @@ void DailyOpsGameModeButton::SetLook(bool locked) {
     }
 }
 
+void DailyOpsGameModeButton::OnButtonClicked() {
+    if (locked() || !m_Manager) return LockAbleGameModeButton::OnButtonClicked();
+    OpenWhenDownloaded().Forget();
+}
+
+Engine::Task<> DailyOpsGameModeButton::OpenWhenDownloaded() {
+    if (co_await m_Manager->PreDownloadGuiAssets()) LockAbleGameModeButton::OnButtonClicked();
+}
+
 std::string DailyOpsGameModeButton::UnlockedText() const {
     int32_t wins = 0;
     if (m_Manager)

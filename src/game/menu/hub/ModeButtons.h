@@ -2,6 +2,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/tasks/Task.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/hub/DailyOpButtonElementGui.h"
@@ -107,8 +108,12 @@ public:
 protected:
     std::string UnlockedText() const override;
     void SetLook(bool locked) override;
+    /// An open mode's screen waits for its heroes' pictures, and stays shut when the player refuses the download.
+    void OnButtonClicked() override;
 
 private:
+    Engine::Task<> OpenWhenDownloaded();
+
     Engine::Ref<DailyOpsManager> m_Manager;
     Engine::Ref<Engine::GameObject> m_ElementTypesParent;
     std::vector<Engine::Ref<DailyOpButtonElementGui>> m_ElementIcons;

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/inject/Container.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/core/assets/AssetsLoader.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
@@ -19,6 +20,8 @@
 #include "game/model/data/core/VipData.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/presets/TypeGui.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -51,7 +54,9 @@ void DailyOpsManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
                                 Engine::Optional<Engine::Ref<VipManager>> vipManager,
                                 Engine::Optional<Engine::Ref<EnemyIntroductionManager>> introductionManager,
-                                Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlockManager) {
+                                Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlockManager,
+                                Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader) {
     m_Container = std::move(container.value);
     m_Configurations = std::move(configurations.value);
     m_PlayerManager = std::move(playerManager.value);
@@ -62,6 +67,8 @@ void DailyOpsManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
     m_VipManager = std::move(vipManager.value);
     m_IntroductionManager = std::move(introductionManager.value);
     m_UnlockManager = unlockManager.value;
+    m_HeroManager = std::move(heroManager.value);
+    m_AssetsLoader = std::move(assetsLoader.value);
 }
 
 Engine::Task<> DailyOpsManager::InitAsync() {
@@ -208,6 +215,23 @@ void DailyOpsManager::BuyRemainingWinsReset(ElementType type, int32_t price, con
     eventAggregator().Publish(Engine::New<GeneralEventAnalytics::GeneralMetaAnalyticsData>(
         "daily_ops_refresh", AnalyticsPlayerLevel(m_PlayerManager), price));
     m_Data->ExtraWinsPurchased.Raise();
+}
+
+Engine::Task<bool> DailyOpsManager::PreDownloadGuiAssets() {
+    if (!m_AssetsLoader) co_return true;
+    Tarnwick::Core::AssetsLoader::Keys keys;
+    for (ElementType type : SelectDailyOpsManager::categories) {
+        const auto hero = m_HeroManager ? m_HeroManager->GetHero(ElementTypeGui::GetHeroIdForButton(type)) : nullptr;
+        if (hero)
+            keys.push_back(hero->textureAsset().key);
+        else
+            Engine::Log::Error("DailyOpsManager: the {} category's featured hero is not in the roster",
+                               Engine::TypeOf<ElementType>().EnumName(static_cast<int64_t>(type)));
+    }
+    auto args = Engine::New<Tarnwick::Core::DownloadArgs>();
+    args->debugName = "daily ops dependencies";
+    args->dialogText = "ID_DownloadRequiredToOpenGui";
+    co_return co_await m_AssetsLoader->PreDownloadAndQueueAsync(std::move(keys), args);
 }
 
 int32_t DailyOpsManager::ticketQuickWinCost() const {

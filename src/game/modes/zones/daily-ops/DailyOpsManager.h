@@ -17,6 +17,7 @@ namespace Engine {
 class Container;
 }
 namespace Tarnwick::Core {
+class AssetsLoader;
 class ConfigurationsModule;
 class IGetDataServerAction;
 class ServerModule;
@@ -29,6 +30,7 @@ class EnemyIntroductionManager;
 class GameModesUnlockManager;
 class GameReward;
 class GameRewardParsing;
+class HeroManager;
 class MissionEndedEvent;
 class MissionManager;
 class PlayerManager;
@@ -57,7 +59,9 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
                    Engine::Optional<Engine::Ref<VipManager>> vipManager = {},
                    Engine::Optional<Engine::Ref<EnemyIntroductionManager>> introductionManager = {},
-                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlockManager = {});
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlockManager = {},
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -101,6 +105,9 @@ public:
     /// Grants the last run's rewards on the device, once.
     void ClaimLastDailyOpRewardsLocal() { m_LastDailyOpRewards.ClaimLocally(); }
     Engine::Task<> SendGameEndToServerAsync(Engine::Ref<DailyOpMission> dailyOp, bool success, bool showEndScreen);
+    /// Fetches the big pictures of the categories' featured heroes that the daily-ops screens show, asking the
+    /// player first when that needs a download: true once they are on the device.
+    Engine::Task<bool> PreDownloadGuiAssets();
 
     const Engine::Ref<DailyOpsData>& data() const { return m_Data; }
     const Engine::Ref<DailyOpsConfigProvider>& dailyOpsConfigs() const { return m_DailyOpsConfigs; }
@@ -129,6 +136,8 @@ private:
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<EnemyIntroductionManager> m_IntroductionManager;
     Engine::Weak<GameModesUnlockManager> m_UnlockManager;
+    Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
 
     Engine::Ref<DailyOpsData> m_Data = Engine::New<DailyOpsData>();
     Engine::Ref<DailyOpsConfigProvider> m_DailyOpsConfigs;

@@ -62,7 +62,8 @@ void DarkZoneCongratulationsDialog::Describe(Engine::Type<DarkZoneCongratulation
         .Field("m_FreePart", &D::m_FreePart)
         .Field("m_PricePart", &D::m_PricePart)
         .Field("m_PriceAndSale", &D::m_PriceAndSale)
-        .Field("m_SaleBadge", &D::m_SaleBadge);
+        .Field("m_SaleBadge", &D::m_SaleBadge)
+        .Field("m_LeftParticles", &D::m_LeftParticles);
 }
 
 void AbyssalZoneCongratulationsDialog::Describe(Engine::Type<AbyssalZoneCongratulationsDialog>& type) {
@@ -123,6 +124,7 @@ void DarkZoneCongratulationsDialog::ShowTitle() {
 
 void DarkZoneCongratulationsDialog::StartAnimation() {
     StopAnimation();
+    SetActive(m_LeftParticles, true);
     for (size_t i = 0; i < m_Borders.size() && i < std::size(kRings); ++i) {
         if (!m_Borders[i]) continue;
         const Ring& ring = kRings[i];

@@ -71,6 +71,7 @@ private:
     Engine::Ref<Engine::GameObject> m_PricePart;
     Engine::Ref<PriceAndSaleGui> m_PriceAndSale;
     Engine::Ref<SaleGui> m_SaleBadge;
+    Engine::Ref<Engine::GameObject> m_LeftParticles;
 
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
     Engine::Ref<Wallet> m_Wallet;

@@ -56,15 +56,36 @@ void DarkZoneEndScreen::Initialize() {
                m_DarkZoneManager->lastDarkZoneRewards(), {});
     // A won mission is finished, and a run across midnight ended on yesterday's ladder: neither is played again.
     if (m_ReplayButton) m_ReplayButton->gameObject().SetActive(!won && !m_DarkZoneManager->wasMidnight());
-    ShowTeam();
+    ShowTeam(true);
 }
 
-void DarkZoneEndScreen::ShowTeam() {
+void DarkZoneEndScreen::ShowTeam(bool beforeSpend) {
     const std::array<Engine::Ref<Hero>, 3> team = {m_Mission->leader(), m_Mission->wingMan1(), m_Mission->wingMan2()};
     for (size_t i = 0; i < m_TeamStamina.size(); ++i) {
+        if (!m_TeamStamina[i]) continue;
         // An empty slot shows neither a name nor marks.
-        if (m_TeamStamina[i]) m_TeamStamina[i]->Initialize(i < team.size() ? team[i] : nullptr);
+        const auto hero = i < team.size() ? team[i] : nullptr;
+        if (beforeSpend)
+            m_TeamStamina[i]->InitializeBeforeSpend(hero);
+        else
+            m_TeamStamina[i]->Initialize(hero);
     }
+}
+
+void DarkZoneEndScreen::Present() {
+    ChallengesEndScreen::Present();
+    for (size_t i = 0; i < m_TeamStamina.size() && i < std::size(kHeroSlotAt); ++i)
+        if (m_TeamStamina[i]) m_TeamStamina[i]->AnimateSpend(kHeroSlotAt[i] * dur());
+}
+
+void DarkZoneEndScreen::StopPresentation() {
+    ChallengesEndScreen::StopPresentation();
+    for (const auto& stamina : m_TeamStamina)
+        if (stamina) stamina->StopAnimations();
+}
+
+void DarkZoneEndScreen::OnHeroStatusChanged() {
+    if (m_Mission) ShowTeam(false);
 }
 
 std::vector<Engine::Ref<EndGameReward>> DarkZoneEndScreen::RewardEntries(
@@ -88,11 +109,13 @@ void DarkZoneEndScreen::OnGainedRewardFromAd() {
 void DarkZoneEndScreen::ConnectEvents() {
     ChallengesEndScreen::ConnectEvents();
     m_DarkZoneManager->GainRewardFromAd.Add(this, &DarkZoneEndScreen::OnGainedRewardFromAd);
+    m_DarkZoneManager->data()->HeroStatusChanged.Add(this, &DarkZoneEndScreen::OnHeroStatusChanged);
     if (m_Advertisements) m_Advertisements->AdStateUpdate.Add(this, &DarkZoneEndScreen::OnAdStateUpdated);
 }
 
 void DarkZoneEndScreen::DisconnectEvents() {
     m_DarkZoneManager->GainRewardFromAd.RemoveAll(this);
+    m_DarkZoneManager->data()->HeroStatusChanged.RemoveAll(this);
     if (m_Advertisements) m_Advertisements->AdStateUpdate.RemoveAll(this);
     ChallengesEndScreen::DisconnectEvents();
 }

@@ -50,11 +50,17 @@ protected:
 
 private:
     void Initialize() override;
+    /// Each hero's spent point goes out at the hero's time of the presentation.
+    void Present() override;
+    void StopPresentation() override;
     void Claim() override;
     void OnContinueClicked() override;
     void OnReplayClicked() override;
     void ShowZone();
-    void ShowTeam();
+    /// `beforeSpend` shows the stamina as the play found it, for the presentation to spend.
+    void ShowTeam(bool beforeSpend);
+    /// A motivated hero's stamina shows at once.
+    void OnHeroStatusChanged();
     /// The ad paid: the grid shows the multiplied currency, without the offer.
     void OnGainedRewardFromAd();
     /// An ad came or went: the offer's watch button follows it.

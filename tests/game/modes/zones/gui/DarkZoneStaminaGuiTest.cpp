@@ -24,4 +24,25 @@ TEST(DarkZoneStaminaGuiTest, ShowsMarksUnlimitedOrTiredByTheHerosState) {
             << c.locked << c.unlimited << c.max << c.stamina;
 }
 
+TEST(DarkZoneStaminaGuiTest, BeforeTheSpendThePlaysPointIsStillLitAndIsTheOneToEmpty) {
+    using Look = DarkZoneStaminaGui::Look;
+    struct Case {
+        bool unlimited;
+        int32_t max, stamina;
+        Look look;
+        int32_t spent;
+    };
+    const Case cases[] = {
+        {false, 4, 2, {.marks = 4, .lit = 3}, 2},  // three points before the play, the third goes out
+        {false, 3, 0, {.marks = 3, .lit = 1}, 0},  // the last point: not yet tired
+        {false, 3, 3, {.marks = 3, .lit = 3}, 2},  // motivated since: the last mark stands for the spent one
+        {true, 3, 0, {.unlimited = true}, -1},     // unlimited stamina spends nothing
+    };
+    for (const auto& c : cases) {
+        const auto [look, spent] = DarkZoneStaminaGui::LookBeforeSpend(false, c.unlimited, c.max, c.stamina);
+        EXPECT_EQ(look, c.look) << c.max << " " << c.stamina;
+        EXPECT_EQ(spent, c.spent) << c.max << " " << c.stamina;
+    }
+}
+
 }  // namespace Kelvo
