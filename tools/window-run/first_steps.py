@@ -33,6 +33,12 @@ RELOAD_ROW = (470, 950, 464)
 LINE_GOLD, ZONE_AZURE = "fde803", "2db5b9"
 
 
+def in_zone(colour):
+    """The reload bar's zone, azure however brightly the line's glow lights it; the bar around it is navy."""
+    red, green, blue = colour
+    return near(colour, ZONE_AZURE, 75) or (green >= 150 and blue >= 150 and green - red >= 40)
+
+
 class StepFailed(Exception):
     pass
 
@@ -104,8 +110,8 @@ class Run:
                 while end + 1 < right and near(picture.at(end + 1, y), LINE_GOLD, 60):
                     end += 1
                 # The zone shows on both sides of the line, wherever in the zone the line stopped; beside the line
-                # the zone is lit a little lighter by its glow.
-                if near(picture.at(x - 6, y), ZONE_AZURE, 75) and near(picture.at(end + 6, y), ZONE_AZURE, 75):
+                # the zone is lit lighter by its glow, which pulses, so the zone is told by its hue.
+                if in_zone(picture.at(x - 6, y)) and in_zone(picture.at(end + 6, y)):
                     return x
                 raise StepFailed(f"{name}: the reload bar's line stands at {x}, outside its zone")
         raise StepFailed(f"{name}: the reload bar shows no line")

@@ -27,6 +27,7 @@
 #include "game/model/rewards/GameReward.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/start/login/PlayerManager.h"
@@ -34,8 +35,8 @@
 
 // What a restart must keep of the player's progress, for the monkey's and the scenarios' checks: the wallet, the cards,
 // the heroes, the nanobots, the player's level, the campaign's and the daily operations' records, as the device
-// holds them once the end screen (or a crate's reveal, or the exchange wheel) has added what it presents. Energy and
-// skill points are left out: they refill with time.
+// holds them once the end screen (the tutorial's too, or a crate's reveal, or the exchange wheel) has added what it
+// presents. Energy and skill points are left out: they refill with time.
 namespace Kelvo {
 
 namespace {
@@ -123,6 +124,8 @@ std::string KeptProgress() {
     if (const auto dailyOps = DriveSteps::FromLoadedScenes<DailyOpsManager>()) dailyOps->ClaimLastDailyOpRewardsLocal();
     const auto darkZone = DriveSteps::FromLoadedScenes<DarkZoneManager>();
     if (darkZone) darkZone->ClaimLastDarkZoneRewardsLocal();
+    // The tutorial's end screen too, which adds them as the player leaves it.
+    if (const auto tutorial = DriveSteps::FromLoadedScenes<TutorialManager>()) tutorial->ClaimTutorialRewardsLocal();
     // And an opened crate's reveal, which adds the rewards as its last card comes in.
     if (const auto crate = DriveSteps::FromLoadedScenes<CrateOpenDialog>()) crate->ClaimRewardsLocally();
     // And the exchange wheel's prize, which the wheel slows down to and its dialog adds as it closes.
