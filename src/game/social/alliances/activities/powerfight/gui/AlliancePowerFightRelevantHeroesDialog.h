@@ -5,6 +5,10 @@
 #include "engine/tasks/Disposable.h"
 #include "game/social/alliances/gui/activities/AllianceActivityWindows.h"
 
+namespace Engine {
+class RectTransform;
+}
+
 namespace Kelvo {
 
 class DialogCache;
