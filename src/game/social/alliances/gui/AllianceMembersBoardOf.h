@@ -61,6 +61,12 @@ public:
     }
 
     const Members& shown() const { return m_Shown; }
+    /// The list's row of the player; none while the player is not listed.
+    Engine::Ref<Row> ownRow() const {
+        for (size_t i = 0; i < m_Rows.size() && i < m_Shown.size(); ++i)
+            if (m_Shown[i]->isCurrentPlayer()) return m_Rows[i];
+        return nullptr;
+    }
 
 private:
     void Pin(Row& pinned, const Init& init) {

@@ -13,6 +13,7 @@
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightGroup.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightAllianceLeaderBoardRecordGui.h"
+#include "game/social/alliances/gui/PinnedOwnRow.h"
 
 namespace Kelvo {
 
@@ -86,6 +87,8 @@ void PowerFightLeaderBoardAlliancesTab::ShowList() {
     const bool loading = !bracket || m_Manager->dataLoading();
     m_Loading->SetActive(loading);
     ShowStepButtons();
+    m_Pins = false;
+    m_OwnPlace.reset();
     if (loading) {
         m_Rows.Clear(m_Pool.get());
         m_EmptyText->SetActive(false);
@@ -101,17 +104,25 @@ void PowerFightLeaderBoardAlliancesTab::ShowList() {
 void PowerFightLeaderBoardAlliancesTab::ShowPinned(
     const std::vector<Engine::Ref<PowerFightLeaderBoardAlliance>>& alliances, int32_t position) {
     const auto& data = *m_Manager->data();
-    const bool own = m_ShownGroup == data.currentGroupNumber();
-    m_Pinned->gameObject().SetActive(own);
-    if (!own) return;
+    m_Pins = m_ShownGroup == data.currentGroupNumber();
+    m_Pinned->gameObject().SetActive(m_Pins);
+    if (!m_Pins) return;
     const auto group = data.GetGroup(m_ShownGroup);
     const auto listed = std::ranges::find_if(alliances, [](const auto& row) { return row->isCurrentItem; });
     if (listed != alliances.end()) {
-        const auto place = static_cast<int32_t>(listed - alliances.begin()) + 1;
+        m_OwnPlace = static_cast<size_t>(listed - alliances.begin());
+        const auto place = static_cast<int32_t>(*m_OwnPlace) + 1;
         m_Pinned->Initialize(place, *listed, group ? group->GetRankFromPosition(place) : nullptr);
     } else if (const auto row = m_Cache ? m_Cache->CreateCurrentAllianceData() : nullptr) {
         m_Pinned->Initialize(position, row, group ? group->GetRankFromPosition(position) : nullptr);
     }
+}
+
+void PowerFightLeaderBoardAlliancesTab::Update() {
+    if (!m_Pins || !m_OwnPlace || !m_Pinned || !m_Grid) return;
+    const auto own = m_Rows.at(*m_OwnPlace);
+    m_Pinned->gameObject().SetActive(
+        PinnedOwnRow::IsNeeded(own ? own->GetComponent<Engine::RectTransform>().get() : nullptr, *m_Grid));
 }
 
 void PowerFightLeaderBoardAlliancesTab::ShowStepButtons() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -25,8 +26,8 @@ class AlliancePowerFightManager;
 }  // namespace Alliances
 
 /// The alliances tab of the power fight's leaderboards: one group's alliances by their points, stepped through
-/// group by group with the arrows, the player's own alliance pinned below the list of its own group. The group
-/// browsed stays from one showing to the next; it starts at the player's own.
+/// group by group with the arrows, the player's own alliance pinned below the list of its own group while the list
+/// does not show it. The group browsed stays from one showing to the next; it starts at the player's own.
 class PowerFightLeaderBoardAlliancesTab : public Engine::Component {
 public:
     static void Describe(Engine::Type<PowerFightLeaderBoardAlliancesTab>& type);
@@ -40,6 +41,7 @@ public:
 
 private:
     void OnDestroy() override;
+    void Update() override;
     void Connect();
     void Disconnect();
     void Initialize();
@@ -68,6 +70,9 @@ private:
     Engine::Disposable m_LoadingSubscription;
     /// None before the first showing.
     int32_t m_ShownGroup = -1;
+    /// The pinned row belongs to the group shown; the list's own row is at this place from 0, if listed.
+    bool m_Pins = false;
+    std::optional<size_t> m_OwnPlace;
     bool m_Connected = false;
 };
 

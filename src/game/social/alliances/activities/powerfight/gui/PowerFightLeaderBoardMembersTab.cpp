@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/pools/GuiPool.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
+#include "game/social/alliances/gui/PinnedOwnRow.h"
 #include "game/social/alliances/members/AlliancePlayersCache.h"
 
 namespace Kelvo {
@@ -57,6 +58,14 @@ void PowerFightLeaderBoardMembersTab::Initialize() {
     const bool loading = !m_Members || (m_Manager && m_Manager->dataLoading());
     m_Board.Fill(loading ? std::nullopt : m_Members->GetPowerFightLeaderBoard(false), m_Pool.get(), *m_Grid, *m_Pinned,
                  *m_Loading, Draw());
+}
+
+void PowerFightLeaderBoardMembersTab::Update() {
+    // The board pins the player whenever listed; the copy shows only while the list's own row is out of view.
+    const auto own = m_Board.ownRow();
+    if (own && m_Pinned && m_Grid)
+        m_Pinned->gameObject().SetActive(
+            PinnedOwnRow::IsNeeded(own->GetComponent<Engine::RectTransform>().get(), *m_Grid));
 }
 
 void PowerFightLeaderBoardMembersTab::OnMembersUpdated() {
