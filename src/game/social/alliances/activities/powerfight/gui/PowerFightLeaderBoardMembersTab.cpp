@@ -4,7 +4,6 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/pools/GuiPool.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
-#include "game/social/alliances/gui/PinnedOwnRow.h"
 #include "game/social/alliances/members/AlliancePlayersCache.h"
 
 namespace Kelvo {
@@ -61,11 +60,7 @@ void PowerFightLeaderBoardMembersTab::Initialize() {
 }
 
 void PowerFightLeaderBoardMembersTab::Update() {
-    // The board pins the player whenever listed; the copy shows only while the list's own row is out of view.
-    const auto own = m_Board.ownRow();
-    if (own && m_Pinned && m_Grid)
-        m_Pinned->gameObject().SetActive(
-            PinnedOwnRow::IsNeeded(own->GetComponent<Engine::RectTransform>().get(), *m_Grid));
+    if (m_Pinned && m_Grid) m_Board.FollowPinned(*m_Pinned, *m_Grid);
 }
 
 void PowerFightLeaderBoardMembersTab::OnMembersUpdated() {
