@@ -26,6 +26,8 @@ void AllianceLevelGuiRecord::Describe(Engine::Type<AllianceLevelGuiRecord>& type
         .Field("m_ClaimButton", &AllianceLevelGuiRecord::m_ClaimButton)
         .Field("m_CanvasGroup", &AllianceLevelGuiRecord::m_CanvasGroup)
         .Field("m_NextBackground", &AllianceLevelGuiRecord::m_NextBackground)
+        .Field("m_NextRewardPart", &AllianceLevelGuiRecord::m_NextRewardPart)
+        .Field("m_ClaimRewardPart", &AllianceLevelGuiRecord::m_ClaimRewardPart)
         .Field("m_CompletedPart", &AllianceLevelGuiRecord::m_CompletedPart)
         .Field("m_Title", &AllianceLevelGuiRecord::m_Title)
         .Field("m_Text", &AllianceLevelGuiRecord::m_Text)
@@ -72,6 +74,8 @@ void AllianceLevelGuiRecord::Initialize(Engine::Ref<Alliances::AllianceLevel> le
     m_CompletedPart->SetActive(look.completed);
     m_CanvasGroup->SetAlpha(look.dimmed ? 0.5f : 1.0f);
     m_NextBackground->SetActive(look.next);
+    m_NextRewardPart->SetActive(look.next);
+    m_ClaimRewardPart->SetActive(look.claimable);
     if (m_Localization) {
         m_Title->SetText(m_Localization->LocalizeFormat("ID_LevelX", {m_Level->number}));
         m_Text->SetText(PerksText(*m_Level, look.claimable, *m_Localization));

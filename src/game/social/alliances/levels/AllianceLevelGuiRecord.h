@@ -56,6 +56,9 @@ private:
     Engine::Ref<Engine::Button> m_ClaimButton;
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     Engine::Ref<Engine::GameObject> m_NextBackground;
+    /// The next level's label and the glow behind rewards waiting to be claimed.
+    Engine::Ref<Engine::GameObject> m_NextRewardPart;
+    Engine::Ref<Engine::GameObject> m_ClaimRewardPart;
     Engine::Ref<Engine::GameObject> m_CompletedPart;
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Text> m_Text;
