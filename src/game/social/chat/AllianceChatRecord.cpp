@@ -145,7 +145,7 @@ void AllianceChatRecord::ShowPlayerMessage() {
     const std::string name =
         m_IsOwnMessage && m_Localization ? m_Localization->Localize("ID_AllianceChatYou") : m_Message->authorName();
     m_PlayerName->SetText(name);
-    if (const auto rank = AllianceRankGui::GetDefinition(m_Message->rank())) m_PlayerName->SetColor(rank->color);
+    if (const auto rank = AllianceRankGui::GetDefinition(m_Message->rank())) m_PlayerName->SetColor(rank->chatColor);
     const bool online = m_Members && m_Message->author && m_Members->IsPlayerOnline(*m_Message->author);
     m_OnlineIcon->SetActive(online);
     if (online) {

@@ -21,22 +21,22 @@ public:
             .Field("powerLevel", &KelvoAllianceDataRaw::alliancePower)
             .Field("autoKick", &KelvoAllianceDataRaw::autoKick)
             .Field("autoKickDays", &KelvoAllianceDataRaw::autoKickDays)
+            .Field("eventsData", &KelvoAllianceDataRaw::allianceEventsData)
             .Field("group", &KelvoAllianceDataRaw::powerFightGroup)
             .Field("powerFightPoints", &KelvoAllianceDataRaw::powerFightPoints)
             .Field("titansData", &KelvoAllianceDataRaw::titansData)
-            .Field("tasks", &KelvoAllianceDataRaw::tasks)
-            .Field("eventsData", &KelvoAllianceDataRaw::allianceEventsData);
+            .Field("tasks", &KelvoAllianceDataRaw::tasks);
     }
     int32_t requiredPower = 0;
     int32_t alliancePower = 0;
     bool autoKick = false;
     int32_t autoKickDays = 0;
+    /// The alliance's points in its live events; none when the server sent none.
+    Engine::Ref<RegularEvents::EventsAllianceDataRaw> allianceEventsData;
     int32_t powerFightGroup = 0;
     int32_t powerFightPoints = 0;
     Engine::Ref<TitansDataRaw> titansData;
     Engine::Ref<AllianceTasksDataRaw> tasks;
-    /// The alliance's points in its live events; none when the server sent none.
-    Engine::Ref<RegularEvents::EventsAllianceDataRaw> allianceEventsData;
 };
 
 }  // namespace Kelvo::Alliances

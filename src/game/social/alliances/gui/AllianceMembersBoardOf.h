@@ -9,12 +9,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/pools/GuiPool.h"
+#include "game/social/alliances/gui/PinnedOwnRow.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
 
 namespace Kelvo {
 
 /// A ranked list of an alliance's members in a dialog: one pooled row each, the player's own row pinned below the
-/// list, and a loading part while the members are not there. `Row` has `Initialize(position, member)` and
+/// list (its owner may keep the copy to while the list's own row is out of view), and a loading part while the
+/// members are not there. `Row` has `Initialize(position, member)` and
 /// `BeforeHide()`.
 template <class Row>
 class AllianceMembersBoardOf {
@@ -61,6 +63,19 @@ public:
     }
 
     const Members& shown() const { return m_Shown; }
+    /// The list's row of the player; none while the player is not listed.
+    Engine::Ref<Row> ownRow() const {
+        for (size_t i = 0; i < m_Rows.size() && i < m_Shown.size(); ++i)
+            if (m_Shown[i]->isCurrentPlayer()) return m_Rows[i];
+        return nullptr;
+    }
+    /// Run each frame: the player's pinned copy shows only while the list's own row is out of view. `grid` is the
+    /// list the rows are laid out in.
+    void FollowPinned(Row& pinned, const Engine::RectTransform& grid) const {
+        if (const auto own = ownRow())
+            pinned.gameObject().SetActive(
+                PinnedOwnRow::IsNeeded(own->template GetComponent<Engine::RectTransform>().get(), grid));
+    }
 
 private:
     void Pin(Row& pinned, const Init& init) {

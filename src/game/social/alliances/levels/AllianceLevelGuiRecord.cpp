@@ -5,16 +5,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
-#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/events/rewards/EventRewardCardsGui.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/presets/PresetGui.h"
 #include "game/menu/presets/ValuePresets.h"
 #include "game/model/rewards/GameReward.h"
-#include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/social/alliances/model/AllianceLevel.h"
 
 namespace Kelvo {
@@ -28,15 +26,15 @@ void AllianceLevelGuiRecord::Describe(Engine::Type<AllianceLevelGuiRecord>& type
         .Field("m_ClaimButton", &AllianceLevelGuiRecord::m_ClaimButton)
         .Field("m_CanvasGroup", &AllianceLevelGuiRecord::m_CanvasGroup)
         .Field("m_NextBackground", &AllianceLevelGuiRecord::m_NextBackground)
+        .Field("m_NextRewardPart", &AllianceLevelGuiRecord::m_NextRewardPart)
+        .Field("m_ClaimRewardPart", &AllianceLevelGuiRecord::m_ClaimRewardPart)
         .Field("m_CompletedPart", &AllianceLevelGuiRecord::m_CompletedPart)
         .Field("m_Title", &AllianceLevelGuiRecord::m_Title)
         .Field("m_Text", &AllianceLevelGuiRecord::m_Text)
-        .Field("m_RewardsParent", &AllianceLevelGuiRecord::m_RewardsParent);
+        .Field("m_RewardCards", &AllianceLevelGuiRecord::m_RewardCards);
 }
 
-void AllianceLevelGuiRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                                       Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
-    m_Pool = std::move(pool.value);
+void AllianceLevelGuiRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
     m_Localization = std::move(localization.value);
 }
 
@@ -76,29 +74,17 @@ void AllianceLevelGuiRecord::Initialize(Engine::Ref<Alliances::AllianceLevel> le
     m_CompletedPart->SetActive(look.completed);
     m_CanvasGroup->SetAlpha(look.dimmed ? 0.5f : 1.0f);
     m_NextBackground->SetActive(look.next);
+    m_NextRewardPart->SetActive(look.next);
+    m_ClaimRewardPart->SetActive(look.claimable);
     if (m_Localization) {
         m_Title->SetText(m_Localization->LocalizeFormat("ID_LevelX", {m_Level->number}));
         m_Text->SetText(PerksText(*m_Level, look.claimable, *m_Localization));
     }
     m_Title->SetColor(look.claimable ? KelvoColors::goldAllianceLevel() : KelvoColors::greenAlliance());
-    ShowRewards();
+    m_RewardCards->Show(m_Rewards);
     if (m_Connected) return;
     m_ClaimButton->onClick.Add(this, &AllianceLevelGuiRecord::OnClaim);
     m_Connected = true;
-}
-
-void AllianceLevelGuiRecord::ShowRewards() {
-    for (const auto& card : std::exchange(m_Cards, {})) {
-        card->BeforeHide();
-        if (m_Pool) m_Pool->Return(card.As<Engine::Component>());
-    }
-    if (!m_Pool) return;
-    for (const auto& reward : m_Rewards) {
-        auto card = m_Pool->Rent<RewardCardGui>(&m_RewardsParent->transform());
-        if (!card) return;
-        card->Initialize(reward);
-        m_Cards.push_back(std::move(card));
-    }
 }
 
 void AllianceLevelGuiRecord::OnClaim() {
@@ -109,7 +95,7 @@ void AllianceLevelGuiRecord::OnClaim() {
 
 void AllianceLevelGuiRecord::BeforeHide() {
     m_Rewards.clear();
-    ShowRewards();
+    if (m_RewardCards) m_RewardCards->Clear();
     if (m_Connected) m_ClaimButton->onClick.RemoveAll(this);
     m_Connected = false;
     m_Claim = nullptr;

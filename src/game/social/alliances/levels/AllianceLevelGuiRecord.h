@@ -7,9 +7,8 @@
 #include "engine/ui/WidgetNames.h"
 
 namespace Tarnwick::Core {
-class GuiPool;
 class LocalizationModule;
-}  // namespace Tarnwick::Core
+}
 
 namespace Kelvo::Alliances {
 class AllianceLevel;
@@ -17,8 +16,8 @@ class AllianceLevel;
 
 namespace Kelvo {
 
+class EventRewardCardsGui;
 class GameReward;
-class RewardCardGui;
 
 /// One level in the alliance's level dialog: its number, the room it gives and its rewards, with the claim button
 /// while the player may claim them, a completed mark once claimed, the next level highlighted, and the levels
@@ -29,8 +28,7 @@ public:
     using Rewards = std::vector<Engine::Ref<GameReward>>;
 
     static void Describe(Engine::Type<AllianceLevelGuiRecord>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
 
     /// How a row looks for a level of that number, with the player's claim on it, at the alliance's level.
     struct Look {
@@ -53,22 +51,22 @@ public:
 private:
     void OnDestroy() override;
     void OnClaim();
-    void ShowRewards();
 
     Engine::Ref<Engine::GameObject> m_ClaimPart;
     Engine::Ref<Engine::Button> m_ClaimButton;
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     Engine::Ref<Engine::GameObject> m_NextBackground;
+    /// The next level's label and the glow behind rewards waiting to be claimed.
+    Engine::Ref<Engine::GameObject> m_NextRewardPart;
+    Engine::Ref<Engine::GameObject> m_ClaimRewardPart;
     Engine::Ref<Engine::GameObject> m_CompletedPart;
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Text> m_Text;
-    Engine::Ref<Engine::RectTransform> m_RewardsParent;
+    Engine::Ref<EventRewardCardsGui> m_RewardCards;
 
-    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Alliances::AllianceLevel> m_Level;
     Rewards m_Rewards;
-    std::vector<Engine::Ref<RewardCardGui>> m_Cards;
     Claim m_Claim;
     bool m_Connected = false;
 };

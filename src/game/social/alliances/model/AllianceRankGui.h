@@ -23,7 +23,8 @@ public:
             .Field("titleLocalizationId", &AllianceRankPreset::titleLocalizationId)
             .Field("toRankLocalizationId", &AllianceRankPreset::toRankLocalizationId)
             .Field("colorString", &AllianceRankPreset::colorString)
-            .Field("color", &AllianceRankPreset::color);
+            .Field("color", &AllianceRankPreset::color)
+            .Field("chatColor", &AllianceRankPreset::chatColor);
     }
     std::string localizationId;
     /// The rank as a title, a format of the rank's colour string.
@@ -34,6 +35,8 @@ public:
     std::string colorString;
     /// The same colour, for pictures: a member's frame.
     Engine::Color color;
+    /// The colour of an author's name in the chat.
+    Engine::Color chatColor;
 };
 
 }  // namespace DataPresets

@@ -9,9 +9,14 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/detail/HeroFullDetailDialog.h"
+// Complete, as the hero pack is injected where the dialog describes it.
+#include "game/menu/offers/OffersGuiManager.h"
 #include "game/model/heroes/Hero.h"
+#include "game/modes/campaign/heroselect/MissionHeroSelectHeroPackGui.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 #include "game/social/alliances/activities/powerfight/PowerFightRelevantHeroesEvent.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightRelevantHeroGui.h"
@@ -28,15 +33,17 @@ void AlliancePowerFightRelevantHeroesDialog::Describe(Engine::Type<AlliancePower
         .Field("m_UnlockedGrid", &D::m_UnlockedGrid)
         .Field("m_NoHeroesPart", &D::m_NoHeroesPart)
         .Field("m_LockedPart", &D::m_LockedPart)
-        .Field("m_LockedGrid", &D::m_LockedGrid);
+        .Field("m_LockedGrid", &D::m_LockedGrid)
+        .Field("m_HeroPack", &D::m_HeroPack);
 }
 
 void AlliancePowerFightRelevantHeroesDialog::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
     Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
-    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    Engine::Optional<Engine::Ref<DialogCache>> dialogCache, Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+    Engine::Optional<Engine::Ref<Offers::OffersManager>> offers) {
     m_Pool = std::move(pool.value);
+    m_Offers = std::move(offers.value);
     m_Manager = std::move(manager.value);
     m_DialogCache = std::move(dialogCache.value);
     if (menu.value) m_FullDetailDialog = menu.value->Reference<HeroFullDetailDialog>();
@@ -64,6 +71,7 @@ void AlliancePowerFightRelevantHeroesDialog::Initialize() {
     const Lists lists = Split(m_Manager->GetRelatedHeroes());
     // The hero offers look for a hero the player could use here.
     if (m_EventAggregator) m_EventAggregator->Publish(Engine::New<PowerFightRelevantHeroesEvent>(lists.owned));
+    ShowHeroPack();
     m_UnlockedPart->SetActive(!lists.owned.empty());
     m_NoHeroesPart->SetActive(lists.owned.empty());
     m_LockedPart->SetActive(!lists.locked.empty());
@@ -80,6 +88,13 @@ void AlliancePowerFightRelevantHeroesDialog::Fill(Engine::RectTransform& grid,
         record->InitializeHero(hero, [this](const Engine::Ref<Hero>& chosen) { OnSelectHeroClick(chosen); });
         m_Records.push_back(std::move(record));
     }
+}
+
+void AlliancePowerFightRelevantHeroesDialog::ShowHeroPack() {
+    if (!m_HeroPack) return;
+    const auto offer = m_Offers ? m_Offers->GetOfferForPowerFight() : nullptr;
+    m_HeroPack->gameObject().SetActive(static_cast<bool>(offer));
+    if (offer) m_HeroPack->Initialize(offer, offer->hero());
 }
 
 void AlliancePowerFightRelevantHeroesDialog::ClearRecords() {

@@ -32,6 +32,10 @@ public:
               Engine::RectTransform& parent, const RankOf& rankOf);
     void Clear(Tarnwick::Core::GuiPool* pool);
     size_t size() const { return m_Rows.size(); }
+    /// The row at a place from 0; none beyond the rows.
+    Engine::Ref<PowerFightAllianceLeaderBoardRecordGui> at(size_t index) const {
+        return index < m_Rows.size() ? m_Rows[index] : nullptr;
+    }
 
 private:
     std::vector<Engine::Ref<PowerFightAllianceLeaderBoardRecordGui>> m_Rows;

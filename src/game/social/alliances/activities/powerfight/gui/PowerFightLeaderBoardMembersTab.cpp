@@ -59,6 +59,10 @@ void PowerFightLeaderBoardMembersTab::Initialize() {
                  *m_Loading, Draw());
 }
 
+void PowerFightLeaderBoardMembersTab::Update() {
+    if (m_Pinned && m_Grid) m_Board.FollowPinned(*m_Pinned, *m_Grid);
+}
+
 void PowerFightLeaderBoardMembersTab::OnMembersUpdated() {
     if (!m_Pinned || !m_Board.Refresh(m_Members->GetPowerFightLeaderBoard(false), *m_Pinned, Draw())) Initialize();
 }

@@ -21,8 +21,8 @@ class AlliancePowerFightManager;
 }  // namespace Alliances
 
 /// The members tab of the power fight's leaderboards: the player's alliance by the points each member submitted to
-/// the fight, the most first, the player pinned below at the own place; a loading look while the members or the
-/// fight's data load.
+/// the fight, the most first, the player pinned below at the own place while the list does not show the player's
+/// row; a loading look while the members or the fight's data load.
 class PowerFightLeaderBoardMembersTab : public Engine::Component {
 public:
     static void Describe(Engine::Type<PowerFightLeaderBoardMembersTab>& type);
@@ -35,6 +35,7 @@ public:
 
 private:
     void OnDestroy() override { Show(false); }
+    void Update() override;
     void Initialize();
     void OnMembersUpdated();
     AllianceMembersBoardOf<PowerFightMemberLeaderBoardRecordGui>::Init Draw() const;

@@ -28,6 +28,10 @@ void AllianceTasksContributionDialog::Draw(AllianceTasksContributionPlayerRecord
     row.Initialize(position, member);
 }
 
+void AllianceTasksContributionDialog::Update() {
+    if (m_PlayerRecord && m_Grid) m_Board.FollowPinned(*m_PlayerRecord, *m_Grid);
+}
+
 void AllianceTasksContributionDialog::Initialize() {
     AllianceActivityDialog::Initialize();
     m_WasLoading = powerFightLoading();

@@ -25,7 +25,8 @@ class AlliancePowerFightManager;
 class IAlliancePlayer;
 }  // namespace Alliances
 
-/// The alliance's members ranked by their alliance-task points, the player's own place pinned below the list.
+/// The alliance's members ranked by their alliance-task points, the player's own place pinned below the list while
+/// the list does not show it.
 /// While the power fight's data reloads, the members' records are being replaced, so only the loading look shows.
 class AllianceTasksContributionDialog : public AllianceActivityDialog {
 public:
@@ -46,6 +47,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Update() override;
     void OnMembersUpdated();
     void OnPowerFightLoading(bool loading);
     bool powerFightLoading() const;

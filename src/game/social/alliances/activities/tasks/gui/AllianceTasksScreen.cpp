@@ -1,7 +1,6 @@
 #include "game/social/alliances/activities/tasks/gui/AllianceTasksScreen.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -15,10 +14,9 @@
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
-#include "game/menu/tasks/TasksScreen.h"
+#include "game/menu/tasks/operations/ObjectivesGuiManager.h"
 #include "game/model/objectives/Objective.h"
 #include "game/model/rewards/GameReward.h"
-#include "game/modes/campaign/CampaignManager.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksData.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksManager.h"
 #include "game/social/alliances/activities/tasks/AllianceTasksTier.h"
@@ -47,15 +45,15 @@ void AllianceTasksScreen::Describe(Engine::Type<AllianceTasksScreen>& type) {
 }
 
 void AllianceTasksScreen::Construct(Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> manager,
-                                    Engine::Optional<Engine::Ref<CampaignManager>> campaign,
+                                    Engine::Optional<Engine::Ref<ObjectivesGuiManager>> shortcuts,
                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_Manager = std::move(manager.value);
-    m_Campaign = std::move(campaign.value);
-    m_Menu = std::move(menu.value);
-    if (!m_Menu) return;
-    m_InfoDialog = m_Menu->Reference<AllianceTasksInfoDialog>();
-    m_TierRewardDialog = m_Menu->Reference<AllianceTasksTierRewardDialog>();
-    m_ContributionDialog = m_Menu->Reference<AllianceTasksContributionDialog>();
+    m_Shortcuts = std::move(shortcuts.value);
+    const auto& guiMenu = menu.value;
+    if (!guiMenu) return;
+    m_InfoDialog = guiMenu->Reference<AllianceTasksInfoDialog>();
+    m_TierRewardDialog = guiMenu->Reference<AllianceTasksTierRewardDialog>();
+    m_ContributionDialog = guiMenu->Reference<AllianceTasksContributionDialog>();
 }
 
 std::vector<Engine::Ref<Objective>> AllianceTasksScreen::RecordEntries(const std::vector<Engine::Ref<Objective>>& tasks,
@@ -154,15 +152,8 @@ void AllianceTasksScreen::ClaimTask(const Engine::Ref<Objective>& objective) {
 void AllianceTasksScreen::ClaimTiers() { ShowRewards(m_Manager->ClaimTiers(), "ID_Rewards"); }
 
 void AllianceTasksScreen::GoTo(const Engine::Ref<Objective>& objective) {
-    const std::string kind = objective->objectiveAnalyticName();
-    if (kind.starts_with("upgrade")) {
-        TasksScreen::ShowScreenOf(*m_GuiModule, m_Menu.get(), "Kelvo::HeroSelectScreen");
-        return;
-    }
-    const auto wanted =
-        kind == "winHardCampaign" ? CampaignManager::Difficulty::Hard : CampaignManager::Difficulty::Normal;
-    if (m_Campaign && m_Campaign->difficulty() != wanted) m_Campaign->SetDifficulty(wanted);
-    TasksScreen::ShowScreenOf(*m_GuiModule, m_Menu.get(), "Kelvo::CampaignScreen");
+    // A task leads where the same kind of task does anywhere else, and a locked mode says why.
+    if (m_Shortcuts) m_Shortcuts->ObjectiveShortcutClick(objective);
 }
 
 void AllianceTasksScreen::ConnectEvents() {

@@ -17,8 +17,8 @@ class AllianceTasksInfoDialog;
 class AllianceTasksObjectiveGuiRecord;
 class AllianceTasksTierRecordGui;
 class AllianceTasksTierRewardDialog;
-class CampaignManager;
 class Objective;
+class ObjectivesGuiManager;
 
 namespace Alliances {
 class AllianceTasksManager;
@@ -31,7 +31,7 @@ class AllianceTasksScreen : public AllianceActivityScreen {
 public:
     static void Describe(Engine::Type<AllianceTasksScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<Alliances::AllianceTasksManager>> manager,
-                   Engine::Optional<Engine::Ref<CampaignManager>> campaign,
+                   Engine::Optional<Engine::Ref<ObjectivesGuiManager>> shortcuts,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     /// The task slots to draw: the tasks shown, and one empty slot for the coming tasks while slots are free.
@@ -64,8 +64,7 @@ private:
     Engine::Ref<Engine::RectTransform> m_Grid;
 
     Engine::Ref<Alliances::AllianceTasksManager> m_Manager;
-    Engine::Ref<CampaignManager> m_Campaign;
-    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
+    Engine::Ref<ObjectivesGuiManager> m_Shortcuts;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksTierRewardDialog>> m_TierRewardDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceTasksContributionDialog>> m_ContributionDialog;
