@@ -87,6 +87,8 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_BottomCanvasGroup;
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::GameObject> m_VipPart;
+    Engine::Ref<Engine::Text> m_VipGetText;
+    Engine::Ref<Engine::Image> m_VipPointsIcon;
     Engine::Ref<Engine::Text> m_VipPointsText;
     Engine::Ref<Engine::Image> m_MiniIcon;
     Engine::Ref<Engine::Text> m_OfferEndTime;
