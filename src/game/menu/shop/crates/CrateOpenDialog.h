@@ -114,7 +114,10 @@ private:
 
     Engine::Ref<Engine::RawImage> m_RawImage;
     Engine::Ref<Engine::Image> m_GlowImage;
+    Engine::Ref<Engine::UiParticles> m_CrateAroundParticles;
+    Engine::Ref<Engine::UiParticles> m_LeftToRightParticles;
     Engine::Ref<Engine::UiParticles> m_ExplodeParticle1;
+    Engine::Ref<Engine::UiParticles> m_ExplodeParticle2;
     Engine::Ref<Engine::Image> m_OpeningGlow;
     Engine::Ref<Engine::Image> m_CrateHexInner;
     Engine::Ref<Engine::Image> m_CrateHexOuter;
@@ -131,6 +134,8 @@ private:
     Engine::Ref<CrateOpenButton> m_BuyAgainCrateButton;
     Engine::Ref<Engine::Button> m_WatchButton;
     Engine::Ref<Engine::Text> m_WatchText;
+    Engine::Ref<Engine::GameObject> m_WatchAdIcon;
+    Engine::Ref<Engine::GameObject> m_InstantAdIcon;
 
     Engine::Ref<CrateCamera> m_CrateCamera;
     Engine::Ref<DialogCache> m_DialogCache;
