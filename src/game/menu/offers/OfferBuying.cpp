@@ -24,10 +24,14 @@ void OfferBuying::ShowPrice(const PriceParts& parts, const Offers::Offer& offer,
                             Tarnwick::Core::LocalizationModule* localization) {
     const bool inApp = offer.isInApP();
     const bool loaded = inApp && offer.isProductInfoLoaded();
-    if (parts.goldIcon) parts.goldIcon->SetActive(!inApp);
+    if (parts.goldIcon) parts.goldIcon->gameObject().SetActive(!inApp);
     if (parts.goldPrice) {
         parts.goldPrice->gameObject().SetActive(!inApp);
-        parts.goldPrice->SetText(Tarnwick::Core::NumberFormatting::Format(offer.hardPrice()));
+        const std::string gold = Tarnwick::Core::NumberFormatting::Format(offer.hardPrice());
+        if (parts.goldIcon)
+            Tarnwick::Core::GuiTools::CenterIconAndAmount(*parts.goldIcon, *parts.goldPrice, gold, 12, 0);
+        else
+            parts.goldPrice->SetText(gold);
     }
     if (parts.loading) parts.loading->SetActive(inApp && !loaded);
     if (!parts.storePrice) return;

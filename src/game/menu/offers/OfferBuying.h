@@ -35,12 +35,12 @@ public:
 
     struct PriceParts {
         Engine::Ref<Engine::Text> storePrice;
-        Engine::Ref<Engine::GameObject> goldIcon;
+        Engine::Ref<Engine::Image> goldIcon;
         Engine::Ref<Engine::Text> goldPrice;
         Engine::Ref<Engine::GameObject> loading;
     };
-    /// A pack sold for gold shows its gold price; one sold at the phone's store its store price once known, and the
-    /// loading mark until then.
+    /// A pack sold for gold shows its gold price centred with its icon; one sold at the phone's store its store price
+    /// once known, and the loading mark until then.
     static void ShowPrice(const PriceParts& parts, const Offers::Offer& offer,
                           Tarnwick::Core::LocalizationModule* localization);
     struct DiscountParts {

@@ -81,7 +81,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
     Engine::Ref<Engine::Button> m_BuyButton;
     Engine::Ref<Engine::Text> m_OfferPrice;
-    Engine::Ref<Engine::GameObject> m_OfferGoldIcon;
+    Engine::Ref<Engine::Image> m_OfferGoldIcon;
     Engine::Ref<Engine::Text> m_OfferGoldPrice;
     Engine::Ref<Engine::GameObject> m_LoadingPrice;
     Engine::Ref<Engine::CanvasGroup> m_BottomCanvasGroup;
