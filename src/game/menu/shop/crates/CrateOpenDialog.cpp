@@ -22,6 +22,7 @@
 #include "game/liveops/crates/CratesManager.h"
 #include "game/liveops/sales/SalesManager.h"
 #include "game/menu/chrome/KelvoVibrations.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
@@ -74,6 +75,7 @@ const std::vector<Engine::Ref<CrateReward>>* RewardsOf(const Tarnwick::Core::Ser
 void CrateOpenDialog::Describe(Engine::Type<CrateOpenDialog>& type) {
     type.Name("Kelvo::CrateOpenDialog")
         .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_EventTokens", &CrateOpenDialog::m_EventTokens)
         .Field("m_RawImage", &CrateOpenDialog::m_RawImage)
         .Field("m_GlowImage", &CrateOpenDialog::m_GlowImage)
         .Field("m_CrateAroundParticles", &CrateOpenDialog::m_CrateAroundParticles)
@@ -112,7 +114,9 @@ void CrateOpenDialog::Construct(Engine::Ref<CrateCamera> crateCamera, Engine::Re
                                 Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
                                 Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                Engine::Optional<Engine::Ref<GuiTutorialUnlockHero>> unlockHeroTutorial) {
+                                Engine::Optional<Engine::Ref<GuiTutorialUnlockHero>> unlockHeroTutorial,
+                                Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager) {
+    m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
     m_UnlockHeroTutorial = std::move(unlockHeroTutorial.value);
     m_CrateCamera = std::move(crateCamera);
     m_DialogCache = std::move(dialogCache);
@@ -150,6 +154,8 @@ void CrateOpenDialog::OnDestroy() {
 
 void CrateOpenDialog::Initialize() {
     GUIDialog::Initialize();
+    if (m_EventTokens)
+        m_EventTokens->SetActive(m_GameModesUnlockManager && !m_GameModesUnlockManager->isEventsLocked());
     m_Crate = m_DialogCache->crate();
     m_Row = m_DialogCache->cratesConfigRow();
     if (!m_Crate) return Engine::Log::Error("CrateOpenDialog shown without a crate");
