@@ -43,8 +43,8 @@ void UiParticles::Play() {
     if (LoadEffect()) m_System->Play();
 }
 
-void UiParticles::Stop() {
-    if (m_System) m_System->Stop();
+void UiParticles::Stop(bool clear) {
+    if (m_System) m_System->Stop(true, clear);
 }
 
 bool UiParticles::isAlive() const { return m_System && m_System->IsAlive(); }

@@ -35,7 +35,8 @@ public:
     /// The effect, read at the first enable; empty, with an error line, when it cannot be read.
     const Ref<ParticleSystem>& system() const { return m_System; }
     void Play();
-    void Stop();
+    /// Stops emitting; with `clear`, also takes away what was emitted.
+    void Stop(bool clear = false);
     /// Playing, or with particles left.
     bool isAlive() const;
     /// Colours every particle of the effect, nested systems too, along its life.

@@ -121,6 +121,18 @@ TEST_F(CanvasEffectsTest, CanvasParticlesAreClippedTintedAndSortedWithTheCanvas)
     EXPECT_TRUE(particles->isAlive());
 }
 
+TEST_F(CanvasEffectsTest, StoppedParticlesFlyOnUnlessCleared) {
+    // A dialog replaying its effects for a new opening takes the last opening's particles away.
+    Ref<UiParticles> particles = Burst(Box("Parent", {400, 400})->gameObject());
+    const int flying = particles->system()->particleCount();
+    ASSERT_GT(flying, 0);
+    particles->Stop();
+    EXPECT_EQ(flying, particles->system()->particleCount());
+    particles->Stop(true);
+    EXPECT_EQ(0, particles->system()->particleCount());
+    EXPECT_FALSE(particles->isAlive());
+}
+
 TEST_F(CanvasEffectsTest, TheDrawnScreenBecomesATextureThatARawImageShowsUpright) {
     Ref<Image> top = Sprite("", {1080, 960});
     top->rectTransform().SetAnchoredPosition({0, 480});

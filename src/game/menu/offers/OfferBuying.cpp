@@ -10,6 +10,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/gui/tools/GuiTools.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/Offer.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
@@ -23,10 +24,14 @@ void OfferBuying::ShowPrice(const PriceParts& parts, const Offers::Offer& offer,
                             Tarnwick::Core::LocalizationModule* localization) {
     const bool inApp = offer.isInApP();
     const bool loaded = inApp && offer.isProductInfoLoaded();
-    if (parts.goldIcon) parts.goldIcon->SetActive(!inApp);
+    if (parts.goldIcon) parts.goldIcon->gameObject().SetActive(!inApp);
     if (parts.goldPrice) {
         parts.goldPrice->gameObject().SetActive(!inApp);
-        parts.goldPrice->SetText(Tarnwick::Core::NumberFormatting::Format(offer.hardPrice()));
+        const std::string gold = Tarnwick::Core::NumberFormatting::Format(offer.hardPrice());
+        if (parts.goldIcon)
+            Tarnwick::Core::GuiTools::CenterIconAndAmount(*parts.goldIcon, *parts.goldPrice, gold, 12, 0);
+        else
+            parts.goldPrice->SetText(gold);
     }
     if (parts.loading) parts.loading->SetActive(inApp && !loaded);
     if (!parts.storePrice) return;
@@ -50,6 +55,15 @@ void OfferBuying::ShowDiscount(const DiscountParts& parts, bool shown, float dis
         parts.slash->rectTransform().SetSizeWithCurrentAnchors(
             Engine::RectTransform::Axis::Horizontal,
             std::min(parts.previousPrice->preferredWidth(), parts.previousPrice->rectTransform().size().x));
+}
+
+void OfferBuying::ShowVipLine(const VipParts& parts, int32_t vipPoints, const char* pointsTextId,
+                              const Tarnwick::Core::LocalizationModule* localization) {
+    if (parts.part) parts.part->SetActive(vipPoints > 0);
+    if (vipPoints <= 0 || !parts.get || !parts.icon || !parts.points || !localization) return;
+    Tarnwick::Core::GuiTools::CenterTextWithIconInside(
+        *parts.get, *parts.icon, *parts.points, localization->Localize("ID_GetVipPointsX"),
+        localization->LocalizeFormat(pointsTextId, {Tarnwick::Core::NumberFormatting::Format(vipPoints)}), 12, 0);
 }
 
 OfferBuying::OfferBuying(const Engine::Ref<Tarnwick::Core::GUIMenu>& menu, Engine::Ref<Wallet> wallet,

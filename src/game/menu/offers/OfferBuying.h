@@ -35,12 +35,12 @@ public:
 
     struct PriceParts {
         Engine::Ref<Engine::Text> storePrice;
-        Engine::Ref<Engine::GameObject> goldIcon;
+        Engine::Ref<Engine::Image> goldIcon;
         Engine::Ref<Engine::Text> goldPrice;
         Engine::Ref<Engine::GameObject> loading;
     };
-    /// A pack sold for gold shows its gold price; one sold at the phone's store its store price once known, and the
-    /// loading mark until then.
+    /// A pack sold for gold shows its gold price centred with its icon; one sold at the phone's store its store price
+    /// once known, and the loading mark until then.
     static void ShowPrice(const PriceParts& parts, const Offers::Offer& offer,
                           Tarnwick::Core::LocalizationModule* localization);
     struct DiscountParts {
@@ -53,6 +53,16 @@ public:
     /// line no wider than its text.
     static void ShowDiscount(const DiscountParts& parts, bool shown, float discount, const std::string& previousPrice,
                              Tarnwick::Core::LocalizationModule* localization);
+    struct VipParts {
+        Engine::Ref<Engine::GameObject> part;
+        Engine::Ref<Engine::Text> get;
+        Engine::Ref<Engine::Image> icon;
+        Engine::Ref<Engine::Text> points;
+    };
+    /// The VIP points a purchase brings on one centred line, "You get", the VIP icon and the points in the words of
+    /// `pointsTextId`; hidden for none.
+    static void ShowVipLine(const VipParts& parts, int32_t vipPoints, const char* pointsTextId,
+                            const Tarnwick::Core::LocalizationModule* localization);
     /// The error dialog of a store that has not told the product's price.
     static void ShowStoreNotResponding(ConfirmDialog* confirmDialog,
                                        const Tarnwick::Core::LocalizationModule* localization);

@@ -2,9 +2,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiMaterial.h"
 #include "engine/ui/UiParticles.h"
 #include "game/liveops/offers/kinds/Offer.h"
+#include "game/menu/heroes/cards/BigCards.h"
 #include "game/menu/widgets/Sunburst.h"
 
 namespace Kelvo {
@@ -17,7 +17,8 @@ void OfferDialogLook::Describe(Engine::Type<OfferDialogLook>& type) {
         .Field("m_OfferBackground", &OfferDialogLook::m_OfferBackground)
         .Field("m_OfferArrows", &OfferDialogLook::m_OfferArrows)
         .Field("m_Sunburst", &OfferDialogLook::m_Sunburst)
-        .Field("m_DotParticle", &OfferDialogLook::m_DotParticle);
+        .Field("m_DotParticle", &OfferDialogLook::m_DotParticle)
+        .Field("m_NoAdsBanner", &OfferDialogLook::m_NoAdsBanner);
 }
 
 void OfferDialogLook::Apply(const Offers::Offer& offer) {
@@ -29,11 +30,9 @@ void OfferDialogLook::Apply(const Offers::Offer& offer) {
         arrow->gameObject().SetActive(offer.backgroundArrows());
     }
     if (m_Sunburst) m_Sunburst->SetColor(offer.sunburstDialogColor());
-    if (!m_DotParticle) return;
     // A material of the dots' own, so that the other dialogs' dots keep their colour.
-    auto material = m_DotParticle->material()->Copy();
-    material->SetColor("_Color", offer.particleDialogColor().WithAlpha(1));
-    m_DotParticle->SetMaterial(material);
+    TintWithOwnMaterial(m_DotParticle, offer.particleDialogColor().WithAlpha(1));
+    if (m_NoAdsBanner) m_NoAdsBanner->SetActive(offer.showNoAdsBanner());
 }
 
 }  // namespace Kelvo

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class GameObject;
 class Image;
 class UiParticles;
 }  // namespace Engine
@@ -17,7 +18,7 @@ class Offer;
 
 /// What stands behind an offer dialog's content in the offer's look: a backdrop and its arrows in the look's
 /// background colour, the arrows only where the look wants them, rays in the look's dialog colour and drifting dots
-/// in its particle colour.
+/// in its particle colour, and the banner of a pack that ends the ads.
 class OfferDialogLook : public Engine::Component {
 public:
     static void Describe(Engine::Type<OfferDialogLook>& type);
@@ -29,6 +30,7 @@ private:
     std::vector<Engine::Ref<Engine::Image>> m_OfferArrows;
     Engine::Ref<Sunburst> m_Sunburst;
     Engine::Ref<Engine::UiParticles> m_DotParticle;
+    Engine::Ref<Engine::GameObject> m_NoAdsBanner;
 };
 
 }  // namespace Kelvo

@@ -53,6 +53,8 @@ void OfferPackDialog::Describe(Engine::Type<OfferPackDialog>& type) {
         .Field("m_BottomCanvasGroup", &D::m_BottomCanvasGroup)
         .Field("m_CloseButton", &D::m_CloseButton)
         .Field("m_VipPart", &D::m_VipPart)
+        .Field("m_VipGetText", &D::m_VipGetText)
+        .Field("m_VipPointsIcon", &D::m_VipPointsIcon)
         .Field("m_VipPointsText", &D::m_VipPointsText)
         .Field("m_MiniIcon", &D::m_MiniIcon)
         .Field("m_OfferEndTime", &D::m_OfferEndTime)
@@ -102,11 +104,9 @@ void OfferPackDialog::Initialize() {
     // Before the dialog's first layout the row has the width its layout asks for.
     if (m_PooledGrid) BigCardGrid::LayRewards(*m_PooledGrid, m_Pool, m_Rewards, kCardsPerRow, false, kRewardsWidth);
     InitializeButton();
-    const bool vipLine = vipPoints > 0 && !m_Offer->showVipInRewards();
-    if (m_VipPart) m_VipPart->SetActive(vipLine);
-    if (vipLine && m_VipPointsText && localization)
-        m_VipPointsText->SetText(
-            localization->LocalizeFormat("ID_GetVipXForPurchasing", {NumberFormatting::Format(vipPoints)}));
+    OfferBuying::ShowVipLine({m_VipPart, m_VipGetText, m_VipPointsIcon, m_VipPointsText},
+                             m_Offer->showVipInRewards() ? 0 : vipPoints, "ID_GetVipXForPurchasing",
+                             localization.get());
     m_IsActive = m_Offer->isActive();
     if (m_BuyButton) m_BuyButton->SetInteractable(m_IsActive);
     UpdateTime(m_Offer->remainingSeconds(), true);

@@ -81,12 +81,14 @@ private:
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
     Engine::Ref<Engine::Button> m_BuyButton;
     Engine::Ref<Engine::Text> m_OfferPrice;
-    Engine::Ref<Engine::GameObject> m_OfferGoldIcon;
+    Engine::Ref<Engine::Image> m_OfferGoldIcon;
     Engine::Ref<Engine::Text> m_OfferGoldPrice;
     Engine::Ref<Engine::GameObject> m_LoadingPrice;
     Engine::Ref<Engine::CanvasGroup> m_BottomCanvasGroup;
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::GameObject> m_VipPart;
+    Engine::Ref<Engine::Text> m_VipGetText;
+    Engine::Ref<Engine::Image> m_VipPointsIcon;
     Engine::Ref<Engine::Text> m_VipPointsText;
     Engine::Ref<Engine::Image> m_MiniIcon;
     Engine::Ref<Engine::Text> m_OfferEndTime;

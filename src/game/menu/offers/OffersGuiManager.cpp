@@ -53,7 +53,9 @@ void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManage
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                  Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                                  Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial,
-                                 Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial) {
+                                 Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial,
+                                 Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager) {
+    m_HeroUnlockManager = std::move(heroUnlockManager.value);
     m_Localization = std::move(localization.value);
     m_HeroManager = std::move(heroManager.value);
     m_QuickWinTutorial = std::move(quickWinTutorial.value);
@@ -79,7 +81,7 @@ Engine::Task<> OffersGuiManager::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<BuyOfferAction>(
         this, [this](const Engine::Ref<BuyOfferAction>& action) { OnBuyOfferAction(action).Forget(); }));
     disposables().Add(eventAggregator().Subscribe<AfterThankYouForPurchaseEvent>(
-        this, [this](const Engine::Ref<AfterThankYouForPurchaseEvent>&) { UnlockBoughtHero(); }));
+        this, [this](const Engine::Ref<AfterThankYouForPurchaseEvent>&) { UnlockBoughtHero().Forget(); }));
     disposables().Add(eventAggregator().Subscribe<FirstPurchaseBonusOfferClaimable>(
         this, [this](const Engine::Ref<FirstPurchaseBonusOfferClaimable>& claimable) {
             OnFirstPurchaseBonusOfferClaimable(claimable).Forget();
@@ -214,12 +216,12 @@ void OffersGuiManager::RememberBoughtHero(const std::string& offerId) {
     }
 }
 
-void OffersGuiManager::UnlockBoughtHero() {
+Engine::Task<> OffersGuiManager::UnlockBoughtHero() {
     const std::string heroId = std::exchange(m_BoughtHeroId, {});
-    if (heroId.empty() || !m_HeroManager) return;
+    if (heroId.empty() || !m_HeroManager || !m_HeroUnlockManager) co_return;
     // The roster of now, which holds the cards the purchase's dialog has just handed over.
     const auto hero = m_HeroManager->GetHero(heroId);
-    if (hero && hero->canBeUnlocked()) hero->UnlockHero(false);
+    if (hero && hero->canBeUnlocked()) co_await m_HeroUnlockManager->UnlockHero(hero);
 }
 
 }  // namespace Kelvo

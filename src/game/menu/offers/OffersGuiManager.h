@@ -20,6 +20,7 @@ namespace Kelvo {
 class BuyOfferAction;
 class DialogCache;
 class HeroManager;
+class HeroUnlockManager;
 class OfferDistrictPackDialog;
 class OfferEventTokenPackDialog;
 class OfferFactionMonthPackDialog;
@@ -50,7 +51,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
                    Engine::Optional<Engine::Ref<MenuTutorialQuickWin>> quickWinTutorial = {},
-                   Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial = {});
+                   Engine::Optional<Engine::Ref<MenuTutorialQuickWinHard>> quickWinHardTutorial = {},
+                   Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -87,11 +89,12 @@ private:
     bool IsPurchaseResultShown(bool failedOnly) const;
     /// Keeps the hero of a bought hero offer that unlocks its hero.
     void RememberBoughtHero(const std::string& offerId);
-    /// Unlocks the kept hero, when its cards now allow.
-    void UnlockBoughtHero();
+    /// Unlocks the kept hero with its celebration, when its cards now allow.
+    Engine::Task<> UnlockBoughtHero();
 
     Engine::Ref<Offers::OffersManager> m_OffersManager;
     Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<HeroUnlockManager> m_HeroUnlockManager;
     std::string m_BoughtHeroId;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<DialogCache> m_DialogCache;

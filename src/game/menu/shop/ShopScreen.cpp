@@ -95,16 +95,16 @@ void ShopScreen::ShowOnTab(int index, ShopAccessFrom accessedFrom) {
     ShowScreen(accessedFrom, false);
 }
 
-Engine::Ref<CratesTabGui> ShopScreen::cratesTab() const {
+Engine::Ref<CratesTabGui> ShopScreen::crateTab() const {
     return m_Tabs.size() > Crates ? m_Tabs[Crates].As<CratesTabGui>() : nullptr;
 }
 
 void ShopScreen::TutorialDisableCrateTabScroll() {
-    if (const auto crates = cratesTab()) crates->TutorialDisableScroll();
+    if (const auto crates = crateTab()) crates->TutorialDisableScroll();
 }
 
 Engine::Ref<Engine::RectTransform> ShopScreen::tutorialHeroCrateOpenButton() const {
-    const auto crates = cratesTab();
+    const auto crates = crateTab();
     return crates ? crates->tutorialFreeOpenButton() : nullptr;
 }
 

@@ -59,7 +59,7 @@ public:
 
     const std::vector<Engine::Ref<ShopTopButton>>& topButtons() const { return m_TopButtons; }
 
-    Engine::Ref<CratesTabGui> cratesTab() const;
+    Engine::Ref<CratesTabGui> crateTab() const;
     /// The crates tab stops scrolling for as long as it lives.
     void TutorialDisableCrateTabScroll();
     /// The free-open button of the crates tab's first record; none without the tab or the record.

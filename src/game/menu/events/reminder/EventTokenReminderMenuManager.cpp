@@ -81,7 +81,7 @@ void EventTokenReminderMenuManager::DoUpdate() {
 
 bool EventTokenReminderMenuManager::ShouldShow() {
     if (!m_GameLauncher || !m_GameLauncher->playerDataLoaded() || !m_ShopScreen) return false;
-    const auto tab = m_ShopScreen->cratesTab();
+    const auto tab = m_ShopScreen->crateTab();
     if (!tab || !tab->gameObject().activeInHierarchy() || m_ShownReminder) return false;
     if (!m_EventCycleManager || !m_EventCycleManager->reminderCanBeShown()) return false;
     m_CachedLocation = GetReminderLocation();

@@ -5,10 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParticles.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/tools/GuiTools.h"
 #include "game/liveops/dailygold/DailyGoldOffer.h"
+#include "game/menu/heroes/cards/BigCards.h"
 #include "game/menu/presets/KelvoColors.h"
 
 namespace Kelvo {
@@ -32,6 +34,7 @@ void DailyGoldDialogRecord::Describe(Engine::Type<DailyGoldDialogRecord>& type) 
         .Field("m_TopGoldValue", &R::m_TopGoldValue)
         .Field("m_SavePercent", &R::m_SavePercent)
         .Field("m_MiddleBorder", &R::m_MiddleBorder)
+        .Field("m_DotParticle", &R::m_DotParticle)
         .Field("m_MiddleGoldIcon", &R::m_MiddleGoldIcon)
         .Field("m_MiddleGoldValue", &R::m_MiddleGoldValue)
         .Field("m_VipText", &R::m_VipText)
@@ -58,6 +61,7 @@ void DailyGoldDialogRecord::Initialize(const DailyGoldOffer& offer, bool goldLoo
         m_Title->SetText(m_Localization->LocalizeFormat("ID_XDayPlan", {offer.days()}));
     }
     if (m_MiddleBorder) m_MiddleBorder->SetColor(color);
+    TintWithOwnMaterial(m_DotParticle, color);
     if (m_TopGoldIcon && m_TopGoldValue)
         Tarnwick::Core::GuiTools::CenterIconAndAmount(
             *m_TopGoldIcon, *m_TopGoldValue,

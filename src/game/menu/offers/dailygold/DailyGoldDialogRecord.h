@@ -7,6 +7,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Text;
+class UiParticles;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class LocalizationModule;
@@ -39,6 +40,7 @@ private:
     Engine::Ref<Engine::Text> m_TopGoldValue;
     Engine::Ref<Engine::Text> m_SavePercent;
     Engine::Ref<Engine::Image> m_MiddleBorder;
+    Engine::Ref<Engine::UiParticles> m_DotParticle;
     Engine::Ref<Engine::Image> m_MiddleGoldIcon;
     Engine::Ref<Engine::Text> m_MiddleGoldValue;
     Engine::Ref<Engine::Text> m_VipText;

@@ -297,12 +297,8 @@ void OfferFactionMonthPackDialog::InitializeTokensReward(const Engine::Ref<GameR
 }
 
 void OfferFactionMonthPackDialog::InitializeVipReward(const Engine::Ref<GameRewardVipPoints>& vipReward) {
-    if (m_VipPart) m_VipPart->SetActive(static_cast<bool>(vipReward));
-    if (!vipReward || !m_VipGetText || !m_VipPointsIcon || !m_VipPointsText || !localization) return;
-    GuiTools::CenterTextWithIconInside(
-        *m_VipGetText, *m_VipPointsIcon, *m_VipPointsText, localization->Localize("ID_GetVipPointsX"),
-        localization->LocalizeFormat("ID_GetVipXForPurchasing", {NumberFormatting::Format(vipReward->amount())}), 12,
-        0);
+    OfferBuying::ShowVipLine({m_VipPart, m_VipGetText, m_VipPointsIcon, m_VipPointsText},
+                             vipReward ? vipReward->amount() : 0, "ID_GetVipXForPurchasing", localization.get());
 }
 
 void OfferFactionMonthPackDialog::InitializeButton() {

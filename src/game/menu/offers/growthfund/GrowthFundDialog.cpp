@@ -9,12 +9,12 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
-#include "framework/gui/tools/GuiTools.h"
 #include "game/liveops/growthfunds/GrowthFundTier.h"
 #include "game/liveops/growthfunds/GrowthFundsManager.h"
 #include "game/liveops/growthfunds/IGrowthFundObjective.h"
 #include "game/liveops/store/KelvoIAPManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/offers/OfferBuying.h"
 #include "game/menu/offers/growthfund/GrowthFundRewardGuiRecord.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/widgets/Sunburst.h"
@@ -83,13 +83,8 @@ void GrowthFundDialog::Initialize() {
     if (m_PurchasePart) m_PurchasePart->SetActive(!bought);
     if (m_PurchasedPart) m_PurchasedPart->SetActive(bought);
     if (!bought) {
-        if (m_VipPart) m_VipPart->SetActive(m_Fund->vipPoints() > 0);
-        if (m_Fund->vipPoints() > 0 && m_VipGetText && m_VipPointsIcon && m_VipPointsText && localization)
-            Tarnwick::Core::GuiTools::CenterTextWithIconInside(
-                *m_VipGetText, *m_VipPointsIcon, *m_VipPointsText, localization->Localize("ID_GetVipPointsX"),
-                localization->LocalizeFormat("ID_GetVipXForPurchasing",
-                                             {NumberFormatting::Format(m_Fund->vipPoints())}),
-                12, 0);
+        OfferBuying::ShowVipLine({m_VipPart, m_VipGetText, m_VipPointsIcon, m_VipPointsText}, m_Fund->vipPoints(),
+                                 "ID_GetVipXForPurchasing", localization.get());
         SetPrice();
     }
     InitializeRows();

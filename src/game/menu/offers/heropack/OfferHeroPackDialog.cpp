@@ -238,11 +238,8 @@ void OfferHeroPackDialog::InitializeButton() {
     int32_t vipPoints = 0;
     for (const auto& reward : m_Offer->rewards())
         if (reward.As<GameRewardVipPoints>()) vipPoints += reward->amount();
-    if (m_VipPart) m_VipPart->SetActive(vipPoints > 0);
-    if (vipPoints > 0 && m_VipGetText && m_VipPointsIcon && m_VipPointsText && localization)
-        Tarnwick::Core::GuiTools::CenterTextWithIconInside(
-            *m_VipGetText, *m_VipPointsIcon, *m_VipPointsText, localization->Localize("ID_GetVipPointsX"),
-            localization->LocalizeFormat("ID_GetVipXForRecruiting", {NumberFormatting::Format(vipPoints)}), 12, 0);
+    OfferBuying::ShowVipLine({m_VipPart, m_VipGetText, m_VipPointsIcon, m_VipPointsText}, vipPoints,
+                             "ID_GetVipXForRecruiting", localization.get());
     OfferBuying::ShowPrice({m_OfferPrice, m_OfferGoldIcon, m_OfferGoldPrice, m_LoadingPrice}, *m_Offer,
                            localization.get());
 }

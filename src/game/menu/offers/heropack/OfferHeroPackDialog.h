@@ -137,7 +137,7 @@ private:
     Engine::Ref<Engine::Text> m_VipPointsText;
     Engine::Ref<Engine::Button> m_RecruitButton;
     Engine::Ref<Engine::Text> m_OfferPrice;
-    Engine::Ref<Engine::GameObject> m_OfferGoldIcon;
+    Engine::Ref<Engine::Image> m_OfferGoldIcon;
     Engine::Ref<Engine::Text> m_OfferGoldPrice;
     Engine::Ref<Engine::GameObject> m_LoadingPrice;
     Engine::Ref<Engine::Button> m_CloseButton;

@@ -6,13 +6,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/liveops/offers/OffersFactory.h"
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/StoreOffer.h"
+#include "game/liveops/offers/kinds/EventHeroPackOffer.h"
 #include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/liveops/store/KelvoIAPManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
@@ -28,6 +31,8 @@
 #include "game/model/items/armor/IArmorItem.h"
 #include "game/model/items/weapons/IWeaponItem.h"
 #include "game/model/passives/PassiveSkill.h"
+#include "game/model/presets/TypeGui.h"
+#include "game/model/records/core/Enums.h"
 #include "game/model/rewards/GameRewards.h"
 
 namespace Kelvo {
@@ -46,6 +51,9 @@ void OfferUpgradedHeroDialog::Describe(Engine::Type<OfferUpgradedHeroDialog>& ty
         .Field("m_HeroWeaponTypeIcon", &D::m_HeroWeaponTypeIcon)
         .Field("m_HeroFactionTypeIcon", &D::m_HeroFactionTypeIcon)
         .Field("m_TagsParent", &D::m_TagsParent)
+        .Field("m_BigFactionPart", &D::m_BigFactionPart)
+        .Field("m_HeroFactionBackground", &D::m_HeroFactionBackground)
+        .Field("m_HeroFactionIcon", &D::m_HeroFactionIcon)
         .Field("m_RightHeroGlow", &D::m_RightHeroGlow)
         .Field("m_LeftHero", &D::m_LeftHero)
         .Field("m_RightHero", &D::m_RightHero)
@@ -60,10 +68,12 @@ void OfferUpgradedHeroDialog::Describe(Engine::Type<OfferUpgradedHeroDialog>& ty
         .Field("m_OfferEndTime", &D::m_OfferEndTime);
 }
 
-void OfferUpgradedHeroDialog::Construct(Engine::Ref<Offers::OffersManager> offersManager,
-                                        Engine::Ref<DialogCache> dialogCache,
-                                        Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
-                                        Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+void OfferUpgradedHeroDialog::Construct(
+    Engine::Ref<Offers::OffersManager> offersManager, Engine::Ref<DialogCache> dialogCache,
+    Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
+    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader) {
+    m_MenuTexturesLoader = std::move(texturesLoader.value);
     m_OffersManager = std::move(offersManager);
     m_DialogCache = std::move(dialogCache);
     m_KelvoIapManager = std::move(iapManager.value);
@@ -143,13 +153,29 @@ void OfferUpgradedHeroDialog::InitializeTier(int32_t tier) {
 
 void OfferUpgradedHeroDialog::InitializeBadges(const Hero& hero) {
     const Engine::Color border = KelvoColors::azure();
-    if (m_HeroFactionTypeIcon) m_HeroFactionTypeIcon->Initialize(border, hero.factionIconSpriteName());
+    // An event's hero carries the event's large faction emblem in place of the faction badge.
+    const bool eventHero = static_cast<bool>(m_Offer.As<Offers::EventUpgradedHeroPackOffer>());
+    if (m_BigFactionPart) m_BigFactionPart->SetActive(eventHero);
+    if (m_HeroFactionTypeIcon) {
+        m_HeroFactionTypeIcon->gameObject().SetActive(!eventHero);
+        m_HeroFactionTypeIcon->Initialize(border, hero.factionIconSpriteName());
+    }
+    if (eventHero) ShowFactionEmblem(hero.faction());
     if (m_TagsParent) {
         const Engine::Vector2 at = m_TagsParent->anchoredPosition();
-        m_TagsParent->SetAnchoredPosition({-176, at.y});
+        m_TagsParent->SetAnchoredPosition({eventHero ? kEventBadgesX : kBadgesX, at.y});
     }
     if (m_HeroElementTypeIcon) m_HeroElementTypeIcon->Initialize(border, hero.damageTypeIconSpriteName());
     if (m_HeroWeaponTypeIcon) m_HeroWeaponTypeIcon->Initialize(border, hero.weaponTypeIconSpriteName());
+}
+
+void OfferUpgradedHeroDialog::ShowFactionEmblem(Faction faction) {
+    if (m_MenuTexturesLoader && m_HeroFactionBackground)
+        m_MenuTexturesLoader->SetTexture(kFactionBackground, m_LoadedHeroFactionBackground, *m_HeroFactionBackground);
+    const auto preset = faction == Faction::None ? nullptr : FactionGui::GetDefinition(faction);
+    if (!m_HeroFactionIcon || !preset) return;
+    m_HeroFactionIcon->SetSprite(preset->cardBackgroundSpriteName);
+    m_HeroFactionIcon->SetNativeSize();
 }
 
 void OfferUpgradedHeroDialog::InitializeBoxes(Hero& hero, int32_t upgradedLevel) {
@@ -219,6 +245,8 @@ void OfferUpgradedHeroDialog::OnDisable() {
         if (side) side->BeforeHide();
     for (const auto& box : {m_WeaponBox, m_AbilityBox, m_ArmorBox, m_PassiveSkillBox})
         if (box) box->BeforeHide();
+    if (m_MenuTexturesLoader && m_HeroFactionBackground)
+        m_MenuTexturesLoader->SetTexture({}, m_LoadedHeroFactionBackground, *m_HeroFactionBackground);
     m_AnimationsPrepared = false;
     m_IsActive = false;
     m_Offer = {};

@@ -9,12 +9,19 @@ namespace Engine {
 class Button;
 class GameObject;
 class Image;
+class RawImage;
 class RectTransform;
 class Text;
 class UiParticles;
 }  // namespace Engine
 
+namespace Tarnwick::Core {
+class MenuTexturesLoader;
+}
+
 namespace Kelvo {
+
+enum class Faction : int32_t;
 
 class ConfirmDialog;
 class DialogCache;
@@ -39,7 +46,8 @@ public:
     static void Describe(Engine::Type<OfferUpgradedHeroDialog>& type);
     void Construct(Engine::Ref<Offers::OffersManager> offersManager, Engine::Ref<DialogCache> dialogCache,
                    Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader = {});
 
     /// The upgraded hero pack shown, of a hero of the table or of a live event.
     const Engine::Ref<Offers::HeroOffer>& offer() const { return m_Offer; }
@@ -48,6 +56,9 @@ public:
     /// Where tier star `index` of `tier` stars stands: centred, 52 apart.
     static float StarX(int32_t tier, int32_t index) { return (1 - tier) * 0.5f * kStarSpacing + kStarSpacing * index; }
     static constexpr float kStarSpacing = 52;
+    /// Where the badges stand: further right for an event's hero, whose faction shows as an emblem.
+    static constexpr float kBadgesX = -176, kEventBadgesX = -100;
+    static constexpr const char* kFactionBackground = "kelvo-menu-event-token-background-big";
 
 protected:
     void OnDestroy() override;
@@ -62,6 +73,7 @@ private:
     void SetContext();
     void InitializeTier(int32_t tier);
     void InitializeBadges(const Hero& hero);
+    void ShowFactionEmblem(Faction faction);
     void InitializeBoxes(Hero& hero, int32_t upgradedLevel);
     void UpdateTime(int32_t remainingSeconds, bool forced);
     void ProcessBuyButton(int variant);
@@ -75,6 +87,9 @@ private:
     Engine::Ref<HeroTypeHexLook> m_HeroElementTypeIcon;
     Engine::Ref<HeroTypeHexLook> m_HeroWeaponTypeIcon;
     Engine::Ref<HeroTypeHexLook> m_HeroFactionTypeIcon;
+    Engine::Ref<Engine::GameObject> m_BigFactionPart;
+    Engine::Ref<Engine::RawImage> m_HeroFactionBackground;
+    Engine::Ref<Engine::Image> m_HeroFactionIcon;
     Engine::Ref<Engine::RectTransform> m_TagsParent;
     Engine::Ref<Engine::Image> m_RightHeroGlow;
     Engine::Ref<UpgradedHeroPartGui> m_LeftHero;
@@ -93,6 +108,8 @@ private:
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<KelvoIAPManager> m_KelvoIapManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_MenuTexturesLoader;
+    std::string m_LoadedHeroFactionBackground;
 
     Engine::Ref<Offers::HeroOffer> m_Offer;
     OfferCountdown m_Countdown{"ID_OfferEndsInX"};

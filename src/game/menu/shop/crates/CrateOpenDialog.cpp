@@ -22,6 +22,7 @@
 #include "game/liveops/crates/CratesManager.h"
 #include "game/liveops/sales/SalesManager.h"
 #include "game/menu/chrome/KelvoVibrations.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
@@ -74,9 +75,13 @@ const std::vector<Engine::Ref<CrateReward>>* RewardsOf(const Tarnwick::Core::Ser
 void CrateOpenDialog::Describe(Engine::Type<CrateOpenDialog>& type) {
     type.Name("Kelvo::CrateOpenDialog")
         .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_EventTokens", &CrateOpenDialog::m_EventTokens)
         .Field("m_RawImage", &CrateOpenDialog::m_RawImage)
         .Field("m_GlowImage", &CrateOpenDialog::m_GlowImage)
+        .Field("m_CrateAroundParticles", &CrateOpenDialog::m_CrateAroundParticles)
+        .Field("m_LeftToRightParticles", &CrateOpenDialog::m_LeftToRightParticles)
         .Field("m_ExplodeParticle1", &CrateOpenDialog::m_ExplodeParticle1)
+        .Field("m_ExplodeParticle2", &CrateOpenDialog::m_ExplodeParticle2)
         .Field("m_OpeningGlow", &CrateOpenDialog::m_OpeningGlow)
         .Field("m_CrateHexInner", &CrateOpenDialog::m_CrateHexInner)
         .Field("m_CrateHexOuter", &CrateOpenDialog::m_CrateHexOuter)
@@ -93,7 +98,9 @@ void CrateOpenDialog::Describe(Engine::Type<CrateOpenDialog>& type) {
         .Field("m_BuyRectTransform", &CrateOpenDialog::m_BuyRectTransform)
         .Field("m_BuyAgainCrateButton", &CrateOpenDialog::m_BuyAgainCrateButton)
         .Field("m_WatchButton", &CrateOpenDialog::m_WatchButton)
-        .Field("m_WatchText", &CrateOpenDialog::m_WatchText);
+        .Field("m_WatchText", &CrateOpenDialog::m_WatchText)
+        .Field("m_WatchAdIcon", &CrateOpenDialog::m_WatchAdIcon)
+        .Field("m_InstantAdIcon", &CrateOpenDialog::m_InstantAdIcon);
 }
 
 void CrateOpenDialog::Construct(Engine::Ref<CrateCamera> crateCamera, Engine::Ref<DialogCache> dialogCache,
@@ -107,7 +114,9 @@ void CrateOpenDialog::Construct(Engine::Ref<CrateCamera> crateCamera, Engine::Re
                                 Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
                                 Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                Engine::Optional<Engine::Ref<GuiTutorialUnlockHero>> unlockHeroTutorial) {
+                                Engine::Optional<Engine::Ref<GuiTutorialUnlockHero>> unlockHeroTutorial,
+                                Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager) {
+    m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
     m_UnlockHeroTutorial = std::move(unlockHeroTutorial.value);
     m_CrateCamera = std::move(crateCamera);
     m_DialogCache = std::move(dialogCache);
@@ -145,6 +154,8 @@ void CrateOpenDialog::OnDestroy() {
 
 void CrateOpenDialog::Initialize() {
     GUIDialog::Initialize();
+    if (m_EventTokens)
+        m_EventTokens->SetActive(m_GameModesUnlockManager && !m_GameModesUnlockManager->isEventsLocked());
     m_Crate = m_DialogCache->crate();
     m_Row = m_DialogCache->cratesConfigRow();
     if (!m_Crate) return Engine::Log::Error("CrateOpenDialog shown without a crate");
@@ -177,8 +188,12 @@ void CrateOpenDialog::UpdateButtons() {
         m_BuyRectTransform->SetAnchoredPosition({watch ? -251.f : 0.f, m_BuyRectTransform->anchoredPosition().y});
     }
     if (m_WatchButton) m_WatchButton->gameObject().SetActive(watch);
-    if (watch && m_WatchText)
+    if (!watch) return;
+    if (m_WatchText)
         m_WatchText->SetText(m_Localization->LocalizeFormat("ID_OpenX", {m_Crate->GetAdCrateAmount(m_Row)}));
+    const bool instant = m_AdvertisementManager->isInstantAds();
+    if (m_WatchAdIcon) m_WatchAdIcon->SetActive(!instant);
+    if (m_InstantAdIcon) m_InstantAdIcon->SetActive(instant);
 }
 
 void CrateOpenDialog::Show() {
@@ -211,7 +226,9 @@ void CrateOpenDialog::HideGuiForAnimation() {
     for (const auto& group : {m_TopCanvasGroup, m_MiddleCanvasGroup, m_BottomCanvasGroup})
         if (group) group->SetAlpha(0);
     if (m_BottomCanvasGroup) m_BottomCanvasGroup->SetInteractable(false);
-    if (m_ExplodeParticle1) m_ExplodeParticle1->Stop();
+    for (const auto& particles :
+         {m_LeftToRightParticles, m_CrateAroundParticles, m_ExplodeParticle1, m_ExplodeParticle2})
+        if (particles) particles->Stop(true);
     if (m_OpeningGlow) {
         m_OpeningGlow->SetAlpha(0);
         m_OpeningGlow->transform().SetLocalScale({0.001f, 0.001f, 1});
@@ -241,6 +258,7 @@ void CrateOpenDialog::ShowCrate(float delay) {
                     Engine::UiTweens::Fade(*hex, alpha, 0.3f).SetDelay(0.2f).SetLoops(2, Engine::LoopType::Yoyo));
                 m_TweenList.Keep(Engine::UiTweens::ScaleTo(hex->transform(), {scale, scale, 1}, 0.5f).SetDelay(0.2f));
             }
+            if (m_CrateAroundParticles) m_CrateAroundParticles->Play();
             m_TweenList.At(
                 0.2f,
                 [this] {
@@ -283,7 +301,8 @@ void CrateOpenDialog::OnCrateOpening() {
 }
 
 void CrateOpenDialog::OnCrateOpened() {
-    if (m_ExplodeParticle1) m_ExplodeParticle1->Play();
+    for (const auto& burst : {m_ExplodeParticle1, m_ExplodeParticle2})
+        if (burst) burst->Play();
     if (m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->haptics())
         KelvoVibrations::SmallVibration();
 }
@@ -296,6 +315,7 @@ void CrateOpenDialog::OnCrateMovingDown(float seconds) {
         glow.SetSizeDelta({glow.sizeDelta().x, kGlowStartHeight});
         m_TweenList.Keep(Engine::UiTweens::SizeTo(glow, {glow.sizeDelta().x, kGlowEndHeight}, seconds * 0.6f));
     }
+    if (m_LeftToRightParticles) m_LeftToRightParticles->Play();
     for (const auto& [index, card] : LiveCards()) card->HideEverythingForAnimation();
     if (m_MiddleCanvasGroup) m_MiddleCanvasGroup->SetInteractable(false);
     for (const auto& group : {m_TopCanvasGroup, m_MiddleCanvasGroup})

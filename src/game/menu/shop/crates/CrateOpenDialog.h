@@ -23,6 +23,7 @@ namespace Kelvo {
 class AdvertisementManager;
 class CrateBigReward;
 class CrateCamera;
+class GameModesUnlockManager;
 class CrateData;
 class CrateOpenBonusGui;
 class CrateOpenButton;
@@ -60,7 +61,8 @@ public:
                    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
                    Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
-                   Engine::Optional<Engine::Ref<GuiTutorialUnlockHero>> unlockHeroTutorial = {});
+                   Engine::Optional<Engine::Ref<GuiTutorialUnlockHero>> unlockHeroTutorial = {},
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager = {});
 
     static constexpr float kFrame = 1.f / 60.f;
     static constexpr int kStaggerFrames = 13;
@@ -112,9 +114,13 @@ private:
     Engine::Task<> UnlockHeroAsync(Engine::Ref<Hero> hero);
     std::vector<std::pair<int, Engine::Ref<CrateBigReward>>> LiveCards() const;
 
+    Engine::Ref<Engine::GameObject> m_EventTokens;
     Engine::Ref<Engine::RawImage> m_RawImage;
     Engine::Ref<Engine::Image> m_GlowImage;
+    Engine::Ref<Engine::UiParticles> m_CrateAroundParticles;
+    Engine::Ref<Engine::UiParticles> m_LeftToRightParticles;
     Engine::Ref<Engine::UiParticles> m_ExplodeParticle1;
+    Engine::Ref<Engine::UiParticles> m_ExplodeParticle2;
     Engine::Ref<Engine::Image> m_OpeningGlow;
     Engine::Ref<Engine::Image> m_CrateHexInner;
     Engine::Ref<Engine::Image> m_CrateHexOuter;
@@ -131,7 +137,10 @@ private:
     Engine::Ref<CrateOpenButton> m_BuyAgainCrateButton;
     Engine::Ref<Engine::Button> m_WatchButton;
     Engine::Ref<Engine::Text> m_WatchText;
+    Engine::Ref<Engine::GameObject> m_WatchAdIcon;
+    Engine::Ref<Engine::GameObject> m_InstantAdIcon;
 
+    Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<CrateCamera> m_CrateCamera;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<CratesManager> m_CratesManager;

@@ -73,8 +73,9 @@ void DealsTabGui::OnStoreClicked(int index) {
 }
 
 void DealsTabGui::SetTab(int index) {
+    // On the open tab the choice shows at once, as a tap on its button would; otherwise at the next show.
+    if (isActiveAndEnabled()) return OnStoreClicked(index);
     m_Index = index;
-    if (isActiveAndEnabled()) Initialize();
 }
 
 void DealsTabGui::Initialize() {

@@ -41,7 +41,9 @@ void SpinningRewardDialog::Describe(Engine::Type<SpinningRewardDialog>& type) {
         .Field("m_WhiteGlow", &D::m_WhiteGlow)
         .Field("m_WatchAdPart", &D::m_WatchAdPart)
         .Field("m_WatchAdHint", &D::m_WatchAdHint)
-        .Field("m_WatchButton", &D::m_WatchButton);
+        .Field("m_WatchButton", &D::m_WatchButton)
+        .Field("m_WatchButtonWatchLook", &D::m_WatchButtonWatchLook)
+        .Field("m_WatchButtonInstantLook", &D::m_WatchButtonInstantLook);
 }
 
 void SpinningRewardDialog::Construct(Engine::Ref<ExchangeManager> exchangeManager,
@@ -78,7 +80,11 @@ void SpinningRewardDialog::Initialize() {
 void SpinningRewardDialog::UpdateWatchAd() {
     const bool offered = !m_WatchedAd && m_ExchangeManager->data()->canAdBePlayed();
     if (m_WatchAdPart) m_WatchAdPart->SetActive(offered);
-    if (m_WatchAdHint) m_WatchAdHint->SetActive(offered);
+    // An ad that comes at once needs no word of warning.
+    const bool instant = m_AdvertisementManager && m_AdvertisementManager->isInstantAds();
+    if (m_WatchAdHint) m_WatchAdHint->SetActive(offered && !instant);
+    if (m_WatchButtonWatchLook) m_WatchButtonWatchLook->SetActive(!instant);
+    if (m_WatchButtonInstantLook) m_WatchButtonInstantLook->SetActive(instant);
 }
 
 void SpinningRewardDialog::SetGlowHeights(float t) {

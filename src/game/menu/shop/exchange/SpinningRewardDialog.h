@@ -38,6 +38,8 @@ private:
     Engine::Ref<Engine::GameObject> m_WatchAdPart;
     Engine::Ref<Engine::GameObject> m_WatchAdHint;
     Engine::Ref<Engine::Button> m_WatchButton;
+    Engine::Ref<Engine::GameObject> m_WatchButtonWatchLook;
+    Engine::Ref<Engine::GameObject> m_WatchButtonInstantLook;
 
     Engine::Ref<ExchangeManager> m_ExchangeManager;
     Engine::Ref<RewardManagerGui> m_Rewards;
