@@ -8,14 +8,20 @@
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
+#include "framework/gui/tools/GuiTools.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/raids/gui/RaidGui.h"
 #include "game/modes/raids/gui/RaidHeroSlotGui.h"
+#include "game/start/ads/AdvertisementManager.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(RaidRecordGui);
+
+namespace {
+constexpr float kPriceGap = 15;
+}  // namespace
 
 void RaidRecordGui::Describe(Engine::Type<RaidRecordGui>& type) {
     using R = RaidRecordGui;
@@ -32,9 +38,12 @@ void RaidRecordGui::Describe(Engine::Type<RaidRecordGui>& type) {
         .Field("m_StartText", &R::m_StartText)
         .Field("m_RushButton", &R::m_RushButton)
         .Field("m_PlainPrice", &R::m_PlainPrice)
+        .Field("m_RushPriceIcon", &R::m_RushPriceIcon)
         .Field("m_RushPriceText", &R::m_RushPriceText)
         .Field("m_AdPrice", &R::m_AdPrice)
         .Field("m_AdPriceText", &R::m_AdPriceText)
+        .Field("m_WatchAdIcon", &R::m_WatchAdIcon)
+        .Field("m_InstantAdIcon", &R::m_InstantAdIcon)
         .Field("m_CompleteButton", &R::m_CompleteButton)
         .Field("m_TimeIcon", &R::m_TimeIcon)
         .Field("m_TimePulse", &R::m_TimePulse)
@@ -43,8 +52,10 @@ void RaidRecordGui::Describe(Engine::Type<RaidRecordGui>& type) {
 }
 
 void RaidRecordGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
-                              Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                              Engine::Optional<Engine::Ref<AdvertisementManager>> ads) {
     m_GuiPool = std::move(guiPool.value);
+    m_Ads = std::move(ads.value);
     m_Localization = std::move(localization.value);
 }
 
@@ -111,8 +122,16 @@ void RaidRecordGui::SetRushPrice(int32_t price) {
     const bool byAd = m_Raid->canBeReducedByAd();
     if (m_PlainPrice) m_PlainPrice->SetActive(!byAd);
     if (m_AdPrice) m_AdPrice->SetActive(byAd);
-    const auto& text = byAd ? m_AdPriceText : m_RushPriceText;
-    if (text) text->SetText(Tarnwick::Core::NumberFormatting::Format(price));
+    const std::string shown = Tarnwick::Core::NumberFormatting::Format(price);
+    if (!byAd) {
+        if (m_RushPriceIcon && m_RushPriceText)
+            Tarnwick::Core::GuiTools::CenterIconAndAmount(*m_RushPriceIcon, *m_RushPriceText, shown, kPriceGap);
+        return;
+    }
+    if (m_AdPriceText) m_AdPriceText->SetText(shown);
+    const bool instant = m_Ads && m_Ads->isInstantAds();
+    if (m_InstantAdIcon) m_InstantAdIcon->SetActive(instant);
+    if (m_WatchAdIcon) m_WatchAdIcon->SetActive(!instant);
 }
 
 void RaidRecordGui::UpdateHeroes() {

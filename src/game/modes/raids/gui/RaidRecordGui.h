@@ -16,6 +16,7 @@ class LocalizationModule;
 
 namespace Kelvo {
 
+class AdvertisementManager;
 class GameReward;
 class RaidHeroSlotGui;
 class RaidSlot;
@@ -32,7 +33,8 @@ public:
 
     static void Describe(Engine::Type<RaidRecordGui>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> ads = {});
 
     void Initialize(Engine::Ref<Raid> raid, Actions actions);
     void UpdateState(bool forced);
@@ -63,9 +65,12 @@ private:
     Engine::Ref<Engine::Text> m_StartText;
     Engine::Ref<Engine::Button> m_RushButton;
     Engine::Ref<Engine::GameObject> m_PlainPrice;
+    Engine::Ref<Engine::Image> m_RushPriceIcon;
     Engine::Ref<Engine::Text> m_RushPriceText;
     Engine::Ref<Engine::GameObject> m_AdPrice;
     Engine::Ref<Engine::Text> m_AdPriceText;
+    Engine::Ref<Engine::GameObject> m_WatchAdIcon;
+    Engine::Ref<Engine::GameObject> m_InstantAdIcon;
     Engine::Ref<Engine::Button> m_CompleteButton;
     Engine::Ref<Engine::Image> m_TimeIcon;
     Engine::Ref<Engine::Image> m_TimePulse;
@@ -74,6 +79,7 @@ private:
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<AdvertisementManager> m_Ads;
     Engine::Ref<Raid> m_Raid;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
     Actions m_Actions;

@@ -7,10 +7,12 @@
 #include "engine/ui/Text.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/gui/scroll/GUIPooledTable.h"
 #include "game/liveops/sales/Sale.h"
 #include "game/liveops/sales/SalesManager.h"
 #include "game/menu/badges/GuiNotificationManager.h"
@@ -32,9 +34,11 @@
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/raids/gui/RaidGui.h"
 #include "game/modes/raids/gui/RaidHeroSelectOverlayGui.h"
+#include "game/modes/raids/gui/RaidHintRecordGui.h"
 #include "game/modes/raids/gui/RaidInfoDialog.h"
 #include "game/modes/raids/gui/RaidRecordGui.h"
 #include "game/modes/raids/gui/RaidRefreshDialog.h"
+#include "game/modes/raids/gui/RaidRefreshRecordGui.h"
 #include "game/modes/raids/gui/RaidResultDialog.h"
 #include "game/modes/raids/gui/RaidsInfoDialog.h"
 #include "game/start/ads/AdvertisementManager.h"
@@ -51,12 +55,12 @@ void RaidScreen::Describe(Engine::Type<RaidScreen>& type) {
         .Field("m_CloseButton", &S::m_CloseButton)
         .Field("m_InfoButton", &S::m_InfoButton)
         .Field("m_RefreshButton", &S::m_RefreshButton)
+        .Field("m_BottomRefreshButton", &S::m_BottomRefreshButton)
         .Field("m_TimeText", &S::m_TimeText)
-        .Field("m_Content", &S::m_Content)
-        .Field("m_Records", &S::m_Records)
-        .Field("m_Hint", &S::m_Hint)
-        .Field("m_HintText", &S::m_HintText)
-        .Field("m_RefreshRecord", &S::m_RefreshRecord)
+        .Field("m_TimeLeftDecoration", &S::m_TimeLeftDecoration)
+        .Field("m_TimeRightDecoration", &S::m_TimeRightDecoration)
+        .Field("m_TopArea", &S::m_TopArea)
+        .Field("m_Table", &S::m_Table)
         .Field("m_EmptyList", &S::m_EmptyList)
         .Field("m_Overlay", &S::m_Overlay)
         .Field("m_NewsBadge", &S::m_NewsBadge);
@@ -70,7 +74,9 @@ void RaidScreen::Construct(Engine::Optional<Engine::Ref<RaidManager>> raidManage
                            Engine::Optional<Engine::Ref<SearchForManager>> searchForManager,
                            Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications,
                            Engine::Optional<Engine::Ref<AdvertisementManager>> ads,
-                           Engine::Optional<Engine::Ref<Sales::SalesManager>> sales) {
+                           Engine::Optional<Engine::Ref<Sales::SalesManager>> sales,
+                           Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool) {
+    m_GuiPool = std::move(guiPool.value);
     m_Notifications = std::move(notifications.value);
     m_Ads = std::move(ads.value);
     m_Sales = std::move(sales.value);
@@ -93,7 +99,7 @@ void RaidScreen::FirstInitialize() {
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &RaidScreen::OnCloseClicked);
     if (m_InfoButton) m_InfoButton->onClick.Add(this, &RaidScreen::OnInfoClicked);
     if (m_RefreshButton) m_RefreshButton->onClick.Add(this, &RaidScreen::OnRefreshClicked);
-    if (m_RefreshRecord) m_RefreshRecord->onClick.Add(this, &RaidScreen::OnRefreshClicked);
+    if (m_BottomRefreshButton) m_BottomRefreshButton->onClick.Add(this, &RaidScreen::OnRefreshClicked);
     if (m_Overlay)
         m_Overlay->SetSelectHero([this](const Engine::Ref<Hero>& hero, const std::string& raidId, int32_t slotIndex) {
             SelectHero(hero, raidId, slotIndex);
@@ -109,7 +115,7 @@ void RaidScreen::Initialize() {
     if (m_RefreshButton) m_RefreshButton->gameObject().SetActive(!m_FirstRaids);
     m_Data = data->GetDataForGui(!m_FirstRaids, !m_FirstRaids);
     m_Sale = m_Sales ? m_Sales->GetSale(Sales::SaleBonusType::ResettingDiscount) : nullptr;
-    PlaceRows();
+    FillTable();
     UpdateNotification(nullptr);
     // The first visit after the unlock explains the mode.
     const auto unlockRecord = m_Unlocks ? m_Unlocks->data() : nullptr;
@@ -119,61 +125,76 @@ void RaidScreen::Initialize() {
     }
 }
 
-void RaidScreen::PlaceRows() {
+void RaidScreen::FillTable() {
+    if (m_Table) m_Table->MakeEmpty();
     if (m_EmptyList) m_EmptyList->SetActive(m_Data.empty());
-    float y = 0;
-    size_t record = 0;
-    bool hint = false;
-    bool refresh = false;
-    const auto place = [&y](Engine::GameObject& row, float height) {
-        if (auto rect = Engine::RectTransform::Of(row)) rect->SetAnchoredPosition({0, -y});
-        y += height;
-    };
-    const auto actions = RaidRecordGui::Actions{
-        [this](const Engine::Ref<RaidSlot>& slot, const Engine::Transform& widget) { ShowOverlay(slot, widget); },
-        [this](const Engine::Ref<Raid>& raid) { ShowInfo(raid); },
-        [this](const Engine::Ref<Raid>& raid) { Complete(raid); }};
-    for (const RaidScreenData& row : m_Data) {
-        if (row.raid && record < m_Records.size() && m_Records[record]) {
-            m_Records[record]->gameObject().SetActive(true);
-            m_Records[record]->Initialize(row.raid, actions);
-            place(m_Records[record++]->gameObject(), kRecordHeight);
-        } else if (row.isHint() && m_Hint) {
-            hint = true;
-            if (m_HintText && localization) {
-                const std::string level = Tarnwick::Core::NumberFormatting::Format(row.playerLevel);
-                const std::string vip = Tarnwick::Core::NumberFormatting::Format(row.vipLevel);
-                m_HintText->SetText(
-                    row.playerLevel < 1 ? localization->LocalizeFormat("ID_UnlockMoreRaidsReachVipX", {vip})
-                    : row.vipLevel < 1
-                        ? localization->LocalizeFormat("ID_UnlockMoreRaidsReachLevelX", {level})
-                        : localization->LocalizeFormat("ID_UnlockMoreRaidsReachLevelXVipY", {level, vip}));
-            }
-            place(*m_Hint, kHintHeight);
-        } else if (row.isRefreshButton() && m_RefreshRecord) {
-            refresh = true;
-            place(m_RefreshRecord->gameObject(), kRefreshHeight);
-        }
+    if (m_BottomRefreshButton) m_BottomRefreshButton->gameObject().SetActive(!m_FirstRaids);
+    if (m_TopArea && m_TopArea->size().x > 0) m_WidthForRecord = m_TopArea->size().x;
+    if (!m_Table || m_Data.empty()) return;
+    m_Table->Initialize(
+        static_cast<int>(m_Data.size()), [this](int index) { return GetItem(index); },
+        [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); },
+        [this](int index) { return GetItemSize(index); });
+}
+
+RaidRecordGui::Actions RaidScreen::RecordActions() {
+    return {[this](const Engine::Ref<RaidSlot>& slot, const Engine::Transform& widget) { ShowOverlay(slot, widget); },
+            [this](const Engine::Ref<Raid>& raid) { ShowInfo(raid); },
+            [this](const Engine::Ref<Raid>& raid) { Complete(raid); }};
+}
+
+Engine::Ref<Engine::GameObject> RaidScreen::GetItem(int index) {
+    if (index < 0 || index >= static_cast<int>(m_Data.size()) || !m_GuiPool || !m_Table) return {};
+    const RaidScreenData& row = m_Data[static_cast<size_t>(index)];
+    auto* parent = &m_Table->transform();
+    if (row.raid) {
+        auto record = m_GuiPool->Rent<RaidRecordGui>(parent);
+        if (record) record->Initialize(row.raid, RecordActions());
+        return record ? Engine::Ref<Engine::GameObject>(&record->gameObject()) : nullptr;
     }
-    for (size_t i = record; i < m_Records.size(); ++i)
-        if (m_Records[i]) {
-            m_Records[i]->BeforeHide();
-            m_Records[i]->gameObject().SetActive(false);
-        }
-    if (m_Hint) m_Hint->SetActive(hint);
-    if (m_RefreshRecord) m_RefreshRecord->gameObject().SetActive(refresh);
-    if (m_Content) m_Content->SetSizeDelta({m_Content->sizeDelta().x, y});
+    if (row.isRefreshButton()) {
+        auto record = m_GuiPool->Rent<RaidRefreshRecordGui>(parent);
+        if (record) record->Initialize(m_Sale, [this] { OnRefreshClicked(); });
+        return record ? Engine::Ref<Engine::GameObject>(&record->gameObject()) : nullptr;
+    }
+    auto record = m_GuiPool->Rent<RaidHintRecordGui>(parent);
+    if (record) record->Initialize(row.playerLevel, row.vipLevel);
+    return record ? Engine::Ref<Engine::GameObject>(&record->gameObject()) : nullptr;
+}
+
+void RaidScreen::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
+    if (!item || !m_GuiPool) return;
+    if (const auto record = item->GetComponent<RaidRecordGui>()) {
+        record->BeforeHide();
+        return m_GuiPool->Return(record.As<Engine::Component>());
+    }
+    if (const auto record = item->GetComponent<RaidRefreshRecordGui>()) {
+        record->BeforeHide();
+        return m_GuiPool->Return(record.As<Engine::Component>());
+    }
+    if (const auto record = item->GetComponent<RaidHintRecordGui>()) m_GuiPool->Return(record.As<Engine::Component>());
+}
+
+Engine::Vector2 RaidScreen::GetItemSize(int index) const {
+    const RaidScreenData& row = m_Data.at(static_cast<size_t>(index));
+    const float height = row.raid ? kRecordHeight : row.isRefreshButton() ? kRefreshHeight : kHintHeight;
+    return {m_WidthForRecord, height};
 }
 
 void RaidScreen::UpdateShownRecords() {
     if (!m_RaidManager) return;
     const auto rows = m_RaidManager->data()->GetDataForGui(!m_FirstRaids, !m_FirstRaids);
-    if (rows.size() != m_Data.size()) {
+    if (m_Data.empty() || rows.size() != m_Data.size()) {
         Initialize();
         return;
     }
-    for (const auto& record : m_Records)
-        if (record && record->gameObject().activeSelf()) record->Redraw();
+    if (!m_Table) return;
+    for (const auto& [index, record] : m_Table->GetActiveRecords<RaidRecordGui>())
+        if (const auto& raid = rows[static_cast<size_t>(index)].raid) record->Initialize(raid, RecordActions());
+    for (const auto& [index, record] : m_Table->GetActiveRecords<RaidRefreshRecordGui>())
+        record->Initialize(m_Sale, [this] { OnRefreshClicked(); });
+    for (const auto& [index, record] : m_Table->GetActiveRecords<RaidHintRecordGui>())
+        record->Initialize(rows[static_cast<size_t>(index)].playerLevel, rows[static_cast<size_t>(index)].vipLevel);
 }
 
 void RaidScreen::SelectHero(const Engine::Ref<Hero>& hero, const std::string& raidId, int32_t slotIndex) {
@@ -186,15 +207,26 @@ void RaidScreen::SelectHero(const Engine::Ref<Hero>& hero, const std::string& ra
 }
 
 void RaidScreen::UpdateTime(bool forced) {
-    if (!m_RaidManager || !m_TimeText || !localization) return;
+    if (!m_RaidManager) return;
     const int32_t seconds = m_RaidManager->data()->timeTillNext();
     const int32_t shown = m_FirstRaids ? -2 : RaidGui::ShownUnits(seconds);
     if (shown == m_ShownTime && !forced) return;
     m_ShownTime = shown;
+    SetTime(seconds, !m_FirstRaids);
+}
+
+void RaidScreen::SetTime(int32_t seconds, bool showTime) {
+    if (!m_TimeText || !localization) return;
     m_TimeText->SetText(
-        m_FirstRaids ? std::string()
-                     : localization->LocalizeFormat(
-                           "ID_NewRaidsIn", {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *localization)}));
+        showTime ? localization->LocalizeFormat("ID_NewRaidsIn",
+                                                {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *localization)})
+                 : std::string());
+    // The decorations frame the text, whatever its length.
+    const float gap = (showTime ? m_TimeText->preferredWidth() / 2 : 0) + kTimeDecorationGap;
+    if (m_TimeLeftDecoration)
+        m_TimeLeftDecoration->SetAnchoredPosition({-gap, m_TimeLeftDecoration->anchoredPosition().y});
+    if (m_TimeRightDecoration)
+        m_TimeRightDecoration->SetAnchoredPosition({gap, m_TimeRightDecoration->anchoredPosition().y});
 }
 
 void RaidScreen::Update() {
@@ -284,7 +316,7 @@ void RaidScreen::OnDestroy() {
         if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
         if (m_InfoButton) m_InfoButton->onClick.RemoveAll(this);
         if (m_RefreshButton) m_RefreshButton->onClick.RemoveAll(this);
-        if (m_RefreshRecord) m_RefreshRecord->onClick.RemoveAll(this);
+        if (m_BottomRefreshButton) m_BottomRefreshButton->onClick.RemoveAll(this);
     }
     GUIScreen::OnDestroy();
 }

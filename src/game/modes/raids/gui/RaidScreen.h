@@ -2,10 +2,12 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Vectors.h"
 #include "engine/tasks/DisposableBag.h"
 #include "engine/tasks/Task.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/modes/raids/RaidScreenData.h"
+#include "game/modes/raids/gui/RaidRecordGui.h"
 
 namespace Engine {
 class Button;
@@ -16,6 +18,8 @@ class Text;
 namespace Tarnwick::Core {
 class EventAggregator;
 class GUIMenu;
+class GUIPooledTable;
+class GuiPool;
 template <class T>
 class GUIReference;
 }  // namespace Tarnwick::Core
@@ -35,7 +39,6 @@ class Hero;
 class RaidHeroSelectOverlayGui;
 class RaidInfoDialog;
 class RaidManager;
-class RaidRecordGui;
 class RaidRefreshDialog;
 class RaidResultDialog;
 class RaidSlot;
@@ -51,8 +54,9 @@ class SalesManager;
 class RaidScreen : public Tarnwick::Core::GUIScreen {
 public:
     static constexpr float kRecordHeight = 540;
-    static constexpr float kHintHeight = 180;
+    static constexpr float kHintHeight = 380;
     static constexpr float kRefreshHeight = 270;
+    static constexpr float kTimeDecorationGap = 14;
 
     static void Describe(Engine::Type<RaidScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<RaidManager>> raidManager,
@@ -63,7 +67,8 @@ public:
                    Engine::Optional<Engine::Ref<SearchForManager>> searchForManager = {},
                    Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications = {},
                    Engine::Optional<Engine::Ref<AdvertisementManager>> ads = {},
-                   Engine::Optional<Engine::Ref<Sales::SalesManager>> sales = {});
+                   Engine::Optional<Engine::Ref<Sales::SalesManager>> sales = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {});
 
     void SelectHero(const Engine::Ref<Hero>& hero, const std::string& raidId, int32_t slotIndex);
     const std::vector<RaidScreenData>& rows() const { return m_Data; }
@@ -77,10 +82,15 @@ private:
     void OnDestroy() override;
     void Update() override;
 
-    void PlaceRows();
+    void FillTable();
+    Engine::Ref<Engine::GameObject> GetItem(int index);
+    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
+    Engine::Vector2 GetItemSize(int index) const;
+    RaidRecordGui::Actions RecordActions();
     void UpdateShownRecords();
     void UpdateNotification(Engine::Ref<GuiNotification> changed);
     void UpdateTime(bool forced);
+    void SetTime(int32_t seconds, bool showTime);
     void ShowOverlay(const Engine::Ref<RaidSlot>& slot, const Engine::Transform& widget);
     void ShowInfo(const Engine::Ref<Raid>& raid);
     void Complete(const Engine::Ref<Raid>& raid);
@@ -93,12 +103,12 @@ private:
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Button> m_RefreshButton;
+    Engine::Ref<Engine::Button> m_BottomRefreshButton;
     Engine::Ref<Engine::Text> m_TimeText;
-    Engine::Ref<Engine::RectTransform> m_Content;
-    std::vector<Engine::Ref<RaidRecordGui>> m_Records;
-    Engine::Ref<Engine::GameObject> m_Hint;
-    Engine::Ref<Engine::Text> m_HintText;
-    Engine::Ref<Engine::Button> m_RefreshRecord;
+    Engine::Ref<Engine::RectTransform> m_TimeLeftDecoration;
+    Engine::Ref<Engine::RectTransform> m_TimeRightDecoration;
+    Engine::Ref<Engine::RectTransform> m_TopArea;
+    Engine::Ref<Tarnwick::Core::GUIPooledTable> m_Table;
     Engine::Ref<Engine::GameObject> m_EmptyList;
     Engine::Ref<RaidHeroSelectOverlayGui> m_Overlay;
     Engine::Ref<Engine::GameObject> m_NewsBadge;
@@ -112,6 +122,7 @@ private:
     Engine::Ref<GuiNotificationManager> m_Notifications;
     Engine::Ref<AdvertisementManager> m_Ads;
     Engine::Ref<Sales::SalesManager> m_Sales;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     /// The refresh sale running when the screen was drawn: its end draws the screen again.
     Engine::Ref<Sales::Sale> m_Sale;
     Engine::Ref<Tarnwick::Core::GUIReference<RaidInfoDialog>> m_InfoDialog;
@@ -123,6 +134,7 @@ private:
     Engine::DisposableBag m_Subscriptions;
     bool m_FirstRaids = false;
     int32_t m_ShownTime = -1;
+    float m_WidthForRecord = 1000;
     bool m_Connected = false;
     bool m_Initializing = false;
 };

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
@@ -13,6 +16,7 @@
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/presets/PresetGui.h"
 #include "game/menu/presets/ValuePresets.h"
+#include "game/menu/widgets/Sunburst.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/records/RewardCells.h"
@@ -23,6 +27,10 @@ namespace Kelvo {
 KELVO_REGISTER(TitanGuiRecord);
 
 using Alliances::TitanState;
+
+namespace {
+constexpr float kRarityBackgroundAlpha = 0.8f, kTitanGlowAlpha = 0.5f;
+}  // namespace
 using Tarnwick::Core::NumberFormatting;
 
 void TitanGuiRecord::Describe(Engine::Type<TitanGuiRecord>& type) {
@@ -31,16 +39,22 @@ void TitanGuiRecord::Describe(Engine::Type<TitanGuiRecord>& type) {
         .Base<Engine::Component>()
         .Field("m_Button", &R::m_Button)
         .Field("m_Notification", &R::m_Notification)
+        .Field("m_Confetti", &R::m_Confetti)
         .Field("m_RarityGlow", &R::m_RarityGlow)
+        .Field("m_RarityBackground", &R::m_RarityBackground)
         .Field("m_RarityText", &R::m_RarityText)
         .Field("m_StatusImage", &R::m_StatusImage)
         .Field("m_NameText", &R::m_NameText)
         .Field("m_UnknownPart", &R::m_UnknownPart)
+        .Field("m_UnknownGlow", &R::m_UnknownGlow)
         .Field("m_TitanPart", &R::m_TitanPart)
+        .Field("m_TitanGlow", &R::m_TitanGlow)
+        .Field("m_Sunburst", &R::m_Sunburst)
         .Field("m_TitanIcon", &R::m_TitanIcon)
         .Field("m_DefeatedMark", &R::m_DefeatedMark)
         .Field("m_ProgressPart", &R::m_ProgressPart)
         .Field("m_ProgressBar", &R::m_ProgressBar)
+        .Field("m_ProgressBackground", &R::m_ProgressBackground)
         .Field("m_ProgressIcon", &R::m_ProgressIcon)
         .Field("m_ProgressText", &R::m_ProgressText)
         .Field("m_InfoText", &R::m_InfoText)
@@ -48,6 +62,7 @@ void TitanGuiRecord::Describe(Engine::Type<TitanGuiRecord>& type) {
         .Field("m_ActionText", &R::m_ActionText)
         .Field("m_ActionIntelIcon", &R::m_ActionIntelIcon)
         .Field("m_LoadingPart", &R::m_LoadingPart)
+        .Field("m_RewardsCanvasGroup", &R::m_RewardsCanvasGroup)
         .Field("m_RewardsTitle", &R::m_RewardsTitle)
         .Field("m_RewardGrid", &R::m_RewardGrid)
         .Field("m_RewardsError", &R::m_RewardsError);
@@ -81,6 +96,8 @@ void TitanGuiRecord::Initialize(Engine::Ref<Alliances::TitanData> titan, Actions
     m_Actions = std::move(actions);
     if (!m_Titan) return;
     m_State = m_Titan->state();
+    Engine::Log::Info("Initialize titan data with {} & state = {} & actual state {} in frame: {}", m_Titan->rarity(),
+                      static_cast<int>(m_State), static_cast<int>(m_Titan->GetState()), Engine::Time::frameCount());
     if (!std::exchange(m_Connected, true)) {
         if (m_Button) m_Button->onClick.Add(this, &TitanGuiRecord::OnButtonClicked);
         m_Titan->StateChanged.Add(this, &TitanGuiRecord::OnStateChanged);
@@ -89,21 +106,38 @@ void TitanGuiRecord::Initialize(Engine::Ref<Alliances::TitanData> titan, Actions
         m_Button->SetInteractable(
             IsOneOf(m_State, {TitanState::Open, TitanState::Spawned, TitanState::NotClaimed, TitanState::Escaped}));
     Show(m_Notification, m_Titan->hasNotification());
-    const auto rarity = TitanRarityGui::GetDefinition(m_Titan->rarity());
-    const Engine::Color colour = rarity ? rarity->rarityColor : Engine::Color{};
-    if (m_RarityGlow) m_RarityGlow->SetColor(colour.WithAlpha(m_RarityGlow->alpha()));
-    if (m_RarityText) {
-        m_RarityText->SetText(rarity ? Localize(rarity->localizationId.c_str()) : std::string());
-        m_RarityText->SetColor(colour);
-    }
-    if (m_RewardsTitle) m_RewardsTitle->SetColor(colour);
+    Show(m_Confetti, m_State == TitanState::NotClaimed);
+    ShowRarity();
     ShowParts();
     ShowContent();
     if (m_StatusImage) m_StatusImage->SetNativeSize();
 }
 
+void TitanGuiRecord::ShowRarity() {
+    const auto rarity = TitanRarityGui::GetDefinition(m_Titan->rarity());
+    const Engine::Color colour = rarity ? rarity->rarityColor : Engine::Color{};
+    if (m_RarityGlow) m_RarityGlow->SetColor(colour);
+    if (m_RarityBackground) m_RarityBackground->SetColor(colour.WithAlpha(kRarityBackgroundAlpha));
+    if (m_RarityText) {
+        m_RarityText->SetText(rarity ? Localize(rarity->localizationId.c_str()) : std::string());
+        m_RarityText->SetColor(colour);
+    }
+    if (m_RewardsTitle) m_RewardsTitle->SetColor(colour);
+    // The glows and the bar's track take the colour and keep their own alpha.
+    for (const auto& image : {m_UnknownGlow, m_ProgressBackground})
+        if (image) image->SetColor(colour.WithAlpha(image->alpha()));
+    const bool out = IsOneOf(m_State, {TitanState::Spawned, TitanState::Processing});
+    if (m_TitanGlow) m_TitanGlow->SetColor(colour.WithAlpha(out ? kTitanGlowAlpha : 0));
+    if (m_Sunburst) {
+        m_Sunburst->gameObject().SetActive(out);
+        m_Sunburst->SetColor(colour);
+    }
+}
+
 void TitanGuiRecord::ShowParts() {
     const bool out = IsOneOf(m_State, {TitanState::Spawned, TitanState::Processing});
+    // What an escaped titan would have paid shows faded.
+    if (m_RewardsCanvasGroup) m_RewardsCanvasGroup->SetAlpha(m_State == TitanState::Escaped ? 0.5f : 1);
     Show(m_UnknownPart,
          IsOneOf(m_State, {TitanState::Locked, TitanState::Open, TitanState::Submitting, TitanState::Cooldown}));
     Show(m_TitanPart, out || IsOneOf(m_State, {TitanState::NotClaimed, TitanState::Escaped}));

@@ -17,6 +17,7 @@ class LocalizationModule;
 namespace Kelvo {
 
 class GameReward;
+class Sunburst;
 namespace Alliances {
 class TitanData;
 }
@@ -49,6 +50,7 @@ private:
     void ShowParts();
     void ShowContent();
     void ShowProgress(float fill, int32_t amount, int32_t whole, const char* icon);
+    void ShowRarity();
     void ShowRewards(const char* title, const std::vector<Engine::Ref<GameReward>>& rewards);
     void ShowNoRewards(const char* error);
     void UpdateTimer(bool forced);
@@ -56,16 +58,22 @@ private:
 
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::GameObject> m_Notification;
+    Engine::Ref<Engine::GameObject> m_Confetti;
     Engine::Ref<Engine::Image> m_RarityGlow;
+    Engine::Ref<Engine::Image> m_RarityBackground;
     Engine::Ref<Engine::Text> m_RarityText;
     Engine::Ref<Engine::Image> m_StatusImage;
     Engine::Ref<Engine::Text> m_NameText;
     Engine::Ref<Engine::GameObject> m_UnknownPart;
+    Engine::Ref<Engine::Image> m_UnknownGlow;
     Engine::Ref<Engine::GameObject> m_TitanPart;
+    Engine::Ref<Engine::Image> m_TitanGlow;
+    Engine::Ref<Sunburst> m_Sunburst;
     Engine::Ref<Engine::Image> m_TitanIcon;
     Engine::Ref<Engine::GameObject> m_DefeatedMark;
     Engine::Ref<Engine::GameObject> m_ProgressPart;
     Engine::Ref<Engine::Image> m_ProgressBar;
+    Engine::Ref<Engine::Image> m_ProgressBackground;
     Engine::Ref<Engine::Image> m_ProgressIcon;
     Engine::Ref<Engine::Text> m_ProgressText;
     Engine::Ref<Engine::Text> m_InfoText;
@@ -73,6 +81,7 @@ private:
     Engine::Ref<Engine::Text> m_ActionText;
     Engine::Ref<Engine::GameObject> m_ActionIntelIcon;
     Engine::Ref<Engine::GameObject> m_LoadingPart;
+    Engine::Ref<Engine::CanvasGroup> m_RewardsCanvasGroup;
     Engine::Ref<Engine::Text> m_RewardsTitle;
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
     Engine::Ref<Engine::Text> m_RewardsError;

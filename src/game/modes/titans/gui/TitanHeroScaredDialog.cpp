@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/formatting/NumberFormatting.h"
@@ -12,6 +14,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/textures/HeroBigTextureManager.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
@@ -31,6 +34,8 @@ void TitanHeroScaredDialog::Describe(Engine::Type<TitanHeroScaredDialog>& type) 
         .Base<Tarnwick::Core::GUIDialog>()
         .Field("m_Title", &D::m_Title)
         .Field("m_Hint", &D::m_Hint)
+        .Field("m_HeroTexture", &D::m_HeroTexture)
+        .Field("m_Loading", &D::m_Loading)
         .Field("m_Price", &D::m_Price)
         .Field("m_Countdown", &D::m_Countdown)
         .Field("m_UseButton", &D::m_UseButton)
@@ -40,7 +45,9 @@ void TitanHeroScaredDialog::Describe(Engine::Type<TitanHeroScaredDialog>& type) 
 void TitanHeroScaredDialog::Construct(Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                       Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
                                       Engine::Optional<Engine::Ref<Wallet>> wallet,
-                                      Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                      Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                      Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroTextures) {
+    m_HeroBigTextureManager = std::move(heroTextures.value);
     m_DialogCache = std::move(dialogCache.value);
     m_TitansManager = std::move(titansManager.value);
     m_Wallet = std::move(wallet.value);
@@ -61,7 +68,21 @@ void TitanHeroScaredDialog::Initialize() {
     if (m_Title) m_Title->SetText(localization->LocalizeFormat("ID_XIsScared", {hero->name()}));
     if (m_Hint) m_Hint->SetText(localization->LocalizeFormat("ID_UseTitanStaminaStimpack", {hero->name()}));
     if (m_Price) m_Price->SetText(NumberFormatting::Format(m_TitansManager->stimulationPackCost()));
+    ShowPicture(hero);
     UpdateCountdown(true);
+}
+
+void TitanHeroScaredDialog::ShowPicture(const Engine::Ref<Hero>& hero) {
+    CancelPicture();
+    m_HeroTextureCancellation.emplace();
+    if (m_HeroBigTextureManager && m_HeroTexture)
+        m_HeroBigTextureManager->SetUpHeroTexture(hero, m_HeroTexture, m_Loading, m_LoadedHeroTexture,
+                                                  m_HeroTextureCancellation->Token());
+}
+
+void TitanHeroScaredDialog::CancelPicture() {
+    if (m_HeroTextureCancellation) m_HeroTextureCancellation->Cancel();
+    m_HeroTextureCancellation.reset();
 }
 
 void TitanHeroScaredDialog::Update() {
@@ -96,6 +117,9 @@ void TitanHeroScaredDialog::Close() { m_GuiModule->HideDialog(Engine::Ref<Tarnwi
 void TitanHeroScaredDialog::OnDisable() {
     // The titan packs' offer waits for this dialog to close.
     if (m_EventAggregator) m_EventAggregator->Publish(Engine::New<TitanScaredHeroDismissedEvent>());
+    CancelPicture();
+    if (m_HeroBigTextureManager && m_HeroTexture)
+        m_HeroBigTextureManager->UnloadTexture(m_HeroTexture, m_Loading, m_LoadedHeroTexture);
     GUIDialog::OnDisable();
 }
 

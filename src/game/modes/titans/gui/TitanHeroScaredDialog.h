@@ -1,11 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Ref.h"
+#include "engine/tasks/Cancellation.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/gui/windows/GUIDialog.h"
 
 namespace Engine {
 class Button;
+class GameObject;
+class RawImage;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -17,7 +22,9 @@ class GUIReference;
 namespace Kelvo {
 
 class DialogCache;
+class Hero;
 class FindCurrencyDialog;
+class HeroBigTextureManager;
 class Wallet;
 namespace Alliances {
 class TitansManager;
@@ -31,7 +38,8 @@ public:
     void Construct(Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
                    Engine::Optional<Engine::Ref<Wallet>> wallet,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroTextures = {});
 
 private:
     void FirstInitialize() override;
@@ -40,11 +48,15 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void UpdateCountdown(bool forced);
+    void ShowPicture(const Engine::Ref<Hero>& hero);
+    void CancelPicture();
     void OnUseClicked();
     void Close();
 
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Text> m_Hint;
+    Engine::Ref<Engine::RawImage> m_HeroTexture;
+    Engine::Ref<Engine::GameObject> m_Loading;
     Engine::Ref<Engine::Text> m_Price;
     Engine::Ref<Engine::Text> m_Countdown;
     Engine::Ref<Engine::Button> m_UseButton;
@@ -54,6 +66,10 @@ private:
     Engine::Ref<Alliances::TitansManager> m_TitansManager;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
+    Engine::Ref<HeroBigTextureManager> m_HeroBigTextureManager;
+    Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedHeroTexture =
+        Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
+    std::optional<Engine::CancellationSource> m_HeroTextureCancellation;
     int32_t m_Seconds = -1;
     bool m_Connected = false;
 };

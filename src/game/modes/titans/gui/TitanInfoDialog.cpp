@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
+#include "framework/gui/tools/GuiTools.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/PresetGui.h"
 #include "game/menu/presets/ValuePresets.h"
@@ -15,6 +16,10 @@
 namespace Kelvo {
 
 KELVO_REGISTER(TitanInfoDialog);
+
+namespace {
+constexpr float kMechanicGap = 15;
+}  // namespace
 
 void TitanInfoDialog::Describe(Engine::Type<TitanInfoDialog>& type) {
     using D = TitanInfoDialog;
@@ -56,7 +61,10 @@ void TitanInfoDialog::Initialize() {
     if (m_TitanIcon) m_TitanIcon->SetSprite(preset->smallSpriteName);
     if (m_Description) m_Description->SetText(localization->Localize(preset->descriptionLocalizationId));
     if (m_MechanicIcon) m_MechanicIcon->SetSprite(preset->mechanicSpriteName);
-    if (m_MechanicName) m_MechanicName->SetText(localization->Localize(preset->mechanicLocalizationId));
+    if (m_MechanicName && m_MechanicIcon)
+        Tarnwick::Core::GuiTools::CenterRectTransformAndAmount(m_MechanicIcon->rectTransform(), *m_MechanicName,
+                                                               localization->Localize(preset->mechanicLocalizationId),
+                                                               kMechanicGap);
     if (m_MechanicDescription)
         m_MechanicDescription->SetText(localization->Localize(preset->mechanicDescriptionLocalizationId));
 }

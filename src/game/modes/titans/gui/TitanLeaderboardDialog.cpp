@@ -2,22 +2,31 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
+#include "framework/gui/tools/GuiTools.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/PresetGui.h"
 #include "game/modes/titans/TitanData.h"
 #include "game/modes/titans/TitansData.h"
 #include "game/modes/titans/TitansManager.h"
 #include "game/modes/titans/gui/TitanRarityName.h"
+#include "game/modes/titans/gui/TitanShareGui.h"
 #include "game/social/alliances/members/AlliancePlayersCache.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(TitanLeaderboardDialog);
+
+namespace {
+constexpr float kHeartsBarAlpha = 0.8f;
+constexpr float kIconGap = 15;
+}  // namespace
 
 void TitanLeaderboardDialog::Describe(Engine::Type<TitanLeaderboardDialog>& type) {
     using D = TitanLeaderboardDialog;
@@ -27,7 +36,15 @@ void TitanLeaderboardDialog::Describe(Engine::Type<TitanLeaderboardDialog>& type
         .Field("m_Hint", &D::m_Hint)
         .Field("m_Loading", &D::m_Loading)
         .Field("m_Grid", &D::m_Grid)
-        .Field("m_PlayerRecord", &D::m_PlayerRecord);
+        .Field("m_PlayerRecord", &D::m_PlayerRecord)
+        .Field("m_RewardsTitle", &D::m_RewardsTitle)
+        .Field("m_RewardGrid", &D::m_RewardGrid)
+        .Field("m_RewardsError", &D::m_RewardsError)
+        .Field("m_HeartsBar", &D::m_HeartsBar)
+        .Field("m_HeartsCount", &D::m_HeartsCount)
+        .Field("m_HeartsHint", &D::m_HeartsHint)
+        .Field("m_IntelIcon", &D::m_IntelIcon)
+        .Field("m_IntelHint", &D::m_IntelHint);
 }
 
 void TitanLeaderboardDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
@@ -51,6 +68,10 @@ void TitanLeaderboardDialog::Initialize() {
     m_Titan = m_Titans && m_DialogCache ? m_Titans->data()->GetTitan(static_cast<int32_t>(m_DialogCache->titanRarity()))
                                         : nullptr;
     if (!m_Titan) return m_Board.Clear(m_Pool.get());
+    if (const auto rarity = TitanRarityGui::GetDefinition(m_Titan->rarity())) {
+        if (m_RewardsTitle) m_RewardsTitle->SetColor(rarity->rarityColor);
+        if (m_HeartsBar) m_HeartsBar->SetColor(rarity->rarityColor.WithAlpha(kHeartsBarAlpha));
+    }
     if (localization) {
         const auto preset = TitanGui::GetDefinition(m_Titan->titanType());
         const std::string name = preset ? localization->Localize(preset->localizationId) : std::string();
@@ -58,8 +79,25 @@ void TitanLeaderboardDialog::Initialize() {
             "ID_DefeatXYAndLootIt", {TitanRarityName::Colored(m_Titan->rarity(), *localization), name}));
         m_Hint->SetText(localization->LocalizeFormat("ID_IfNotCompletelyDefeatedX", {name}));
     }
+    ShowRewards();
+    ShowHeartsCap();
+    ShowIntelHint();
     const auto list = m_Members ? m_Members->GetTitanLeaderBoard(*m_Titan, false) : std::nullopt;
     m_Board.Fill(list, m_Pool.get(), *m_Grid, *m_PlayerRecord, *m_Loading, Draw());
+}
+
+void TitanLeaderboardDialog::ShowRewards() {
+    TitanShareGui::ShowRewards(*m_Titan, m_RewardGrid.get(), m_RewardsError.get(), m_Pool, m_Rewards);
+}
+
+void TitanLeaderboardDialog::ShowHeartsCap() {
+    TitanShareGui::ShowCap(*m_Titan, m_HeartsBar.get(), m_HeartsCount.get(), m_HeartsHint.get(), localization.get());
+}
+
+void TitanLeaderboardDialog::ShowIntelHint() {
+    if (m_IntelIcon && m_IntelHint && localization)
+        Tarnwick::Core::GuiTools::CenterIconAndAmount(
+            *m_IntelIcon, *m_IntelHint, localization->Localize("ID_SumbittingIntelBeforeTitanIsFound"), kIconGap);
 }
 
 void TitanLeaderboardDialog::OnMembersUpdated() {
@@ -80,6 +118,7 @@ void TitanLeaderboardDialog::DisconnectEvents() {
 
 void TitanLeaderboardDialog::OnDisable() {
     m_Board.Clear(m_Pool.get());
+    if (m_RewardGrid) m_RewardGrid->MakeEmpty();
     if (m_PlayerRecord) m_PlayerRecord->BeforeHide();
     AllianceActivityDialog::OnDisable();
 }

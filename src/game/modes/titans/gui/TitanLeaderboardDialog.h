@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "game/modes/titans/gui/TitanLeaderBoardPlayerRecordGui.h"
@@ -9,16 +10,19 @@
 namespace Engine {
 class Button;
 class GameObject;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GUIPooledGrid;
 class GuiPool;
-}
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class DialogCache;
+class GameReward;
 
 namespace Alliances {
 class AlliancePlayersCache;
@@ -26,8 +30,9 @@ class TitanData;
 class TitansManager;
 }  // namespace Alliances
 
-/// A titan's leaderboard: the alliance's members by the hearts they broke of the titan's cycle and the intel they
-/// handed in, the player's own place pinned below. Opened from the titan screen for the titan in the dialog cache.
+/// A titan's leaderboard: the share the player has earned so far and the hearts that make it grow up to the cap,
+/// then the alliance's members by the hearts they broke of the titan's cycle and the intel they handed in, the
+/// player's own place pinned below. Opened from the titan screen for the titan in the dialog cache.
 class TitanLeaderboardDialog : public AllianceActivityDialog {
 public:
     static void Describe(Engine::Type<TitanLeaderboardDialog>& type);
@@ -45,6 +50,9 @@ protected:
 
 private:
     void OnMembersUpdated();
+    void ShowRewards();
+    void ShowHeartsCap();
+    void ShowIntelHint();
     AllianceMembersBoardOf<TitanLeaderBoardPlayerRecordGui>::Init Draw() const;
 
     Engine::Ref<Engine::Text> m_Subtitle;
@@ -52,12 +60,21 @@ private:
     Engine::Ref<Engine::GameObject> m_Loading;
     Engine::Ref<Engine::RectTransform> m_Grid;
     Engine::Ref<TitanLeaderBoardPlayerRecordGui> m_PlayerRecord;
+    Engine::Ref<Engine::Text> m_RewardsTitle;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
+    Engine::Ref<Engine::GameObject> m_RewardsError;
+    Engine::Ref<Engine::Image> m_HeartsBar;
+    Engine::Ref<Engine::Text> m_HeartsCount;
+    Engine::Ref<Engine::Text> m_HeartsHint;
+    Engine::Ref<Engine::Image> m_IntelIcon;
+    Engine::Ref<Engine::Text> m_IntelHint;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Alliances::AlliancePlayersCache> m_Members;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Alliances::TitansManager> m_Titans;
     Engine::Ref<Alliances::TitanData> m_Titan;
+    std::vector<Engine::Ref<GameReward>> m_Rewards;
     AllianceMembersBoardOf<TitanLeaderBoardPlayerRecordGui> m_Board;
     bool m_Connected = false;
 };

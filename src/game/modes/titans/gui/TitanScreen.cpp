@@ -6,6 +6,7 @@
 #include "game/menu/offers/OffersGuiManager.h"
 #include "game/modes/titans/gui/TitanHeroSelectOverlayGUI.h"
 #include "game/modes/titans/gui/TitanLeaderboardDialog.h"
+#include "game/modes/titans/gui/TitanShareGui.h"
 
 #include <algorithm>
 
@@ -33,8 +34,6 @@
 #include "game/model/presets/TypeGui.h"
 #include "game/model/presets/TypePresets.h"
 #include "game/model/rewards/GameReward.h"
-#include "game/modes/campaign/records/RewardCardGui.h"
-#include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/titans/TitanData.h"
 #include "game/modes/titans/TitanMission.h"
@@ -200,26 +199,11 @@ void TitanScreen::ShowHearts() {
 }
 
 void TitanScreen::ShowRewards() {
-    if (m_RewardGrid) m_RewardGrid->MakeEmpty();
-    const bool contributed = m_Titan->submittedIntelByPlayer() >= 1 || m_Titan->brokenHeartsByPlayer() > 0;
-    if (m_RewardsError) m_RewardsError->SetActive(!contributed);
-    m_Rewards = contributed ? m_Titan->CalculateCurrentRewards() : std::vector<Engine::Ref<GameReward>>();
-    if (!m_RewardGrid) return;
-    FillRewardCells<RewardCardGui>(
-        *m_RewardGrid, m_GuiPool, nullptr, m_Rewards,
-        [](RewardCardGui& card, const Engine::Ref<GameReward>& reward) { card.Initialize(reward); });
+    TitanShareGui::ShowRewards(*m_Titan, m_RewardGrid.get(), m_RewardsError.get(), m_GuiPool, m_Rewards);
 }
 
 void TitanScreen::ShowCap() {
-    const int32_t broken = m_Titan->brokenHeartsByPlayer();
-    const int32_t cap = m_Titan->maxHeartsCap();
-    const int32_t shown = std::min(broken, cap);
-    if (m_CapBar) m_CapBar->SetFillAmount(cap > 0 ? std::clamp(static_cast<float>(shown) / cap, 0.0f, 1.0f) : 0.0f);
-    if (m_CapCount) m_CapCount->SetText(NumberFormatting::Format(shown) + " / " + NumberFormatting::Format(cap));
-    if (!m_CapHint) return;
-    const bool best = broken >= cap;
-    m_CapHint->SetText(Localize(best ? "ID_BestRewardReached" : "ID_BreakMoreHeartsToUpgrade"));
-    m_CapHint->SetColor(best ? KelvoColors::azure() : KelvoColors::white154());
+    TitanShareGui::ShowCap(*m_Titan, m_CapBar.get(), m_CapCount.get(), m_CapHint.get(), localization.get());
 }
 
 void TitanScreen::Update() {

@@ -2,16 +2,21 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/rewards/RewardDialog.h"
 #include "game/menu/shell/ScreenCache.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "game/model/data/core/WalletData.h"
+#include "game/model/rewards/RewardManagerGui.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/titans/TitanData.h"
 #include "game/modes/titans/TitansData.h"
@@ -32,7 +37,7 @@ void TitansScreen::Describe(Engine::Type<TitansScreen>& type) {
         .Base<Tarnwick::Core::GUIScreen>()
         .Field("m_CloseButton", &TitansScreen::m_CloseButton)
         .Field("m_InfoButton", &TitansScreen::m_InfoButton)
-        .Field("m_Records", &TitansScreen::m_Records)
+        .Field("m_Grid", &TitansScreen::m_Grid)
         .Field("m_Empty", &TitansScreen::m_Empty)
         .Field("m_NewsBadge", &TitansScreen::m_NewsBadge);
 }
@@ -43,8 +48,12 @@ void TitansScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManag
                              Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                              Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                             Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications) {
+                             Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
+                             Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager) {
     m_Notifications = std::move(notifications.value);
+    m_GuiPool = std::move(guiPool.value);
+    m_RewardManager = std::move(rewardManager.value);
     m_TitansManager = std::move(titansManager.value);
     m_Wallet = std::move(wallet.value);
     m_ScreenCache = std::move(screenCache.value);
@@ -54,7 +63,8 @@ void TitansScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManag
     m_AllianceScreen = menu.value->Reference<AllianceScreen>();
     m_TitanScreen = menu.value->Reference<TitanScreen>();
     m_InfoDialog = menu.value->Reference<TitansInfoDialog>();
-    m_RewardDialog = menu.value->Reference<TitanRewardDialog>();
+    m_TitanRewardDialog = menu.value->Reference<TitanRewardDialog>();
+    m_RewardDialog = menu.value->Reference<RewardDialog>();
     m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
 }
 
@@ -78,18 +88,42 @@ void TitansScreen::Initialize() {
     }
 }
 
+TitanGuiRecord::Actions TitansScreen::RecordActions() {
+    return {[this](const auto& titan) { Submit(titan); }, [this](const auto& titan) { Fight(titan); },
+            [this](const auto& titan) { Claim(titan); }};
+}
+
 void TitansScreen::ShowRecords() {
-    const auto& titans = m_TitansManager->data()->titans();
-    if (m_Empty) m_Empty->SetActive(titans.empty());
-    const TitanGuiRecord::Actions actions{[this](const auto& titan) { Submit(titan); },
-                                          [this](const auto& titan) { Fight(titan); },
-                                          [this](const auto& titan) { Claim(titan); }};
-    for (size_t i = 0; i < m_Records.size(); ++i) {
-        if (!m_Records[i]) continue;
-        const bool shown = i < titans.size();
-        m_Records[i]->gameObject().SetActive(shown);
-        if (shown) m_Records[i]->Initialize(titans[i], actions);
-    }
+    m_Titans = m_TitansManager->data()->titans();
+    if (m_Empty) m_Empty->SetActive(m_Titans.empty());
+    if (!m_Grid) return;
+    m_Grid->MakeEmpty();
+    m_Grid->Initialize(
+        static_cast<int>(m_Titans.size()), [this](int index) { return GetItem(index); },
+        [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
+}
+
+void TitansScreen::UpdateRecords() {
+    m_Titans = m_TitansManager->data()->titans();
+    if (!m_Grid) return;
+    for (const auto& [index, record] : m_Grid->GetActiveRecords<TitanGuiRecord>())
+        if (index < static_cast<int>(m_Titans.size()))
+            record->Initialize(m_Titans[static_cast<size_t>(index)], RecordActions());
+}
+
+Engine::Ref<Engine::GameObject> TitansScreen::GetItem(int index) {
+    if (index < 0 || index >= static_cast<int>(m_Titans.size()) || !m_GuiPool || !m_Grid) return {};
+    auto record = m_GuiPool->Rent<TitanGuiRecord>(&m_Grid->transform());
+    if (!record) return {};
+    record->Initialize(m_Titans[static_cast<size_t>(index)], RecordActions());
+    return Engine::Ref<Engine::GameObject>(&record->gameObject());
+}
+
+void TitansScreen::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
+    const auto record = item ? item->GetComponent<TitanGuiRecord>() : nullptr;
+    if (!record) return;
+    record->BeforeHide();
+    if (m_GuiPool) m_GuiPool->Return(record.As<Engine::Component>());
 }
 
 void TitansScreen::UpdateNotification(Engine::Ref<GuiNotification> changed) {
@@ -100,7 +134,7 @@ void TitansScreen::UpdateNotification(Engine::Ref<GuiNotification> changed) {
 
 void TitansScreen::ConnectEvents() {
     if (m_Notifications) m_Notifications->UpdateNotification.Add(this, &TitansScreen::UpdateNotification);
-    if (m_TitansManager) m_TitansManager->DataChanged.Add(this, &TitansScreen::ShowRecords);
+    if (m_TitansManager) m_TitansManager->DataChanged.Add(this, &TitansScreen::UpdateRecords);
 }
 
 void TitansScreen::DisconnectEvents() {
@@ -109,8 +143,7 @@ void TitansScreen::DisconnectEvents() {
 }
 
 void TitansScreen::FreeRecords() {
-    for (const auto& record : m_Records)
-        if (record) record->BeforeHide();
+    if (m_Grid) m_Grid->MakeEmpty();
 }
 
 void TitansScreen::OnDisable() {
@@ -151,9 +184,22 @@ void TitansScreen::Fight(const Engine::Ref<Alliances::TitanData>& titan) {
 }
 
 void TitansScreen::Claim(const Engine::Ref<Alliances::TitanData>& titan) {
-    if (m_DialogCache) m_DialogCache->SetTitanRarity(static_cast<Alliances::TitanRarity>(titan->rarity()));
-    if (const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr)
-        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+    if (titan->rewardsFromActualTitan()) {
+        if (m_DialogCache) m_DialogCache->SetTitanRarity(static_cast<Alliances::TitanRarity>(titan->rarity()));
+        if (const auto dialog = m_TitanRewardDialog ? m_TitanRewardDialog->Value() : nullptr)
+            m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+        return;
+    }
+    // The rewards of an earlier titan: the titan's own dialog would show the present one, so the plain reward
+    // dialog hands them out.
+    const auto rewards = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
+    if (!m_RewardManager || !rewards) {
+        titan->ClaimReward(true);
+        return;
+    }
+    m_RewardManager->SetRewards(titan->playerRewards(), localization ? localization->Localize("ID_TitanReward") : "");
+    m_GuiModule->ShowDialog(rewards.As<Tarnwick::Core::GUIDialog>());
+    titan->ClaimReward(false);
 }
 
 }  // namespace Kelvo

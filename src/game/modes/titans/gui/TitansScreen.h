@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/modes/titans/gui/TitanGuiRecord.h"
 
 namespace Engine {
 class Button;
@@ -10,6 +11,8 @@ class GameObject;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
+class GUIPooledGrid;
+class GuiPool;
 template <class T>
 class GUIReference;
 }  // namespace Tarnwick::Core
@@ -22,8 +25,9 @@ class FindCurrencyDialog;
 class GameModesUnlockManager;
 class GuiNotification;
 class GuiNotificationManager;
+class RewardDialog;
+class RewardManagerGui;
 class ScreenCache;
-class TitanGuiRecord;
 class TitanRewardDialog;
 class TitanScreen;
 class TitansInfoDialog;
@@ -43,7 +47,9 @@ public:
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications = {});
+                   Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
+                   Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager = {});
 
 private:
     void FirstInitialize() override;
@@ -52,6 +58,10 @@ private:
     void OnDestroy() override;
     void OnBack() override { OnCloseClicked(); }
     void ShowRecords();
+    void UpdateRecords();
+    TitanGuiRecord::Actions RecordActions();
+    Engine::Ref<Engine::GameObject> GetItem(int index);
+    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
     void UpdateNotification(Engine::Ref<GuiNotification> changed);
     void FreeRecords();
     void ConnectEvents() override;
@@ -64,10 +74,12 @@ private:
 
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Button> m_InfoButton;
-    std::vector<Engine::Ref<TitanGuiRecord>> m_Records;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_Grid;
     Engine::Ref<Engine::GameObject> m_Empty;
     Engine::Ref<Engine::GameObject> m_NewsBadge;
     Engine::Ref<GuiNotificationManager> m_Notifications;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
+    Engine::Ref<RewardManagerGui> m_RewardManager;
 
     Engine::Ref<Alliances::TitansManager> m_TitansManager;
     Engine::Ref<Wallet> m_Wallet;
@@ -77,7 +89,10 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceScreen>> m_AllianceScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitanScreen>> m_TitanScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitansInfoDialog>> m_InfoDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<TitanRewardDialog>> m_RewardDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<TitanRewardDialog>> m_TitanRewardDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
+    /// The titans shown, one a record; the titans data owns them.
+    std::vector<Engine::Ref<Alliances::TitanData>> m_Titans;
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     bool m_Connected = false;
 };
