@@ -41,6 +41,7 @@
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
+#include "game/modes/zones/gui/DailyOpQuickPlayButton.h"
 #include "game/modes/zones/gui/DailyOpQuickPlayGui.h"
 #include "game/modes/zones/gui/DailyOpsEndScreen.h"
 #include "game/modes/zones/gui/DailyOpsResetDialog.h"
@@ -78,7 +79,6 @@ void DailyOpDialog::Describe(Engine::Type<DailyOpDialog>& type) {
         .Field("m_ResetButton", &D::m_ResetButton)
         .Field("m_ResetPrice", &D::m_ResetPrice)
         .Field("m_QuickPlayButtons", &D::m_QuickPlayButtons)
-        .Field("m_QuickPlayPrices", &D::m_QuickPlayPrices)
         .Field("m_PreviousButton", &D::m_PreviousButton)
         .Field("m_NextButton", &D::m_NextButton)
         .Field("m_PreviousName", &D::m_PreviousName)
@@ -103,10 +103,8 @@ void DailyOpDialog::FirstInitialize() {
         Listen(m_ResetButton, this, &DailyOpDialog::OnResetClicked);
         Listen(m_PreviousButton, this, &DailyOpDialog::OnPreviousClicked);
         Listen(m_NextButton, this, &DailyOpDialog::OnNextClicked);
-        const std::vector<void (DailyOpDialog::*)()> quick = {
-            &DailyOpDialog::OnQuickPlay1, &DailyOpDialog::OnQuickPlay2, &DailyOpDialog::OnQuickPlay3};
-        for (size_t i = 0; i < m_QuickPlayButtons.size() && i < quick.size(); ++i)
-            Listen(m_QuickPlayButtons[i], this, quick[i]);
+        for (const auto& button : m_QuickPlayButtons)
+            if (button) button->Clicked.Add(this, &DailyOpDialog::OnQuickPlay);
         m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
         m_Connected = true;
     }
@@ -228,15 +226,10 @@ void DailyOpDialog::SetButtons() {
     if (m_PlayButton) m_PlayButton->SetInteractable(m_DailyOp->isAvailable() && !m_Launching && !m_Team.empty());
     SetActive(m_ResetButton, noWins);
     SetText(m_ResetPrice, NumberFormatting::Format(m_DailyOpsManager->resetCost()));
-    for (size_t i = 0; i < m_QuickPlayButtons.size(); ++i) {
-        const auto count = static_cast<int32_t>(i) + 1;
-        // With no wins left every count offers the reset of the category's wins; a tap on a count the wins allow
-        // tells what else is missing.
-        if (m_QuickPlayButtons[i])
-            m_QuickPlayButtons[i]->SetInteractable(noWins || m_DailyOp->winsRemaining() >= count);
-        if (i < m_QuickPlayPrices.size())
-            SetText(m_QuickPlayPrices[i], NumberFormatting::Format(count * m_DailyOpsManager->ticketQuickWinCost()));
-    }
+    // A tap on a count the wins allow tells what else is missing; the effect marks an op won with every star.
+    DailyOpQuickPlayButton::InitializeCounts(m_QuickPlayButtons, m_DailyOp->winsRemaining(),
+                                             m_DailyOpsManager->ticketQuickWinCost(),
+                                             m_DailyOp->stars() >= DailyOpsManager::MAX_DAILY_OP_STARS);
     if (localization) SetText(m_WinsText, DailyOpsGui::RemainingWinsText(*localization, m_DailyOp->winsRemaining()));
     ShowNeighbours();
 }
@@ -340,7 +333,7 @@ void DailyOpDialog::OnDestroy() {
     for (const auto& button : {m_ResetButton, m_PreviousButton, m_NextButton})
         if (button) button->onClick.RemoveAll(this);
     for (const auto& button : m_QuickPlayButtons)
-        if (button) button->onClick.RemoveAll(this);
+        if (button) button->Clicked.RemoveAll(this);
     m_Challenges.Return();
     ZoneMissionDialog::OnDestroy();
 }

@@ -27,6 +27,7 @@ namespace Kelvo {
 class BoostedElementRecordGui;
 class CampaignManager;
 class ZoneRequirementsGui;
+class DailyOpQuickPlayButton;
 class DailyOpQuickPlayGui;
 class DailyOpMission;
 class DailyOpsManager;
@@ -84,9 +85,6 @@ private:
     void OnPlayClicked();
     Engine::Task<> Play();
     void OnQuickPlay(int32_t count);
-    void OnQuickPlay1() { OnQuickPlay(1); }
-    void OnQuickPlay2() { OnQuickPlay(2); }
-    void OnQuickPlay3() { OnQuickPlay(3); }
     void OnResetClicked();
     /// A bought reset gives the category its wins back while the dialog is open.
     void OnWinsBought() { Initialize(); }
@@ -102,8 +100,7 @@ private:
     Engine::Ref<Engine::Button> m_ResetButton;
     Engine::Ref<Engine::Text> m_ResetPrice;
     Engine::Ref<DailyOpQuickPlayGui> m_QuickPlayGui;
-    std::vector<Engine::Ref<Engine::Button>> m_QuickPlayButtons;
-    std::vector<Engine::Ref<Engine::Text>> m_QuickPlayPrices;
+    std::vector<Engine::Ref<DailyOpQuickPlayButton>> m_QuickPlayButtons;
     Engine::Ref<Engine::Button> m_PreviousButton;
     Engine::Ref<Engine::Text> m_PreviousName;
     Engine::Ref<Engine::Text> m_NextName;

@@ -25,6 +25,7 @@
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
+#include "game/modes/zones/gui/DailyOpQuickPlayButton.h"
 #include "game/modes/zones/gui/DailyOpsMissionsScreen.h"
 #include "game/modes/zones/gui/DailyOpsResetDialog.h"
 #include "game/modes/zones/gui/ZoneLaunchChecks.h"
@@ -176,7 +177,6 @@ void DailyOpsQuickPlayEndScreen::Describe(Engine::Type<DailyOpsQuickPlayEndScree
     type.Name("Kelvo::DailyOpsQuickPlayEndScreen")
         .Base<DailyOpsEndScreen>()
         .Field("m_QuickPlayButtons", &DailyOpsQuickPlayEndScreen::m_QuickPlayButtons)
-        .Field("m_QuickPlayPrices", &DailyOpsQuickPlayEndScreen::m_QuickPlayPrices)
         .Field("m_PossibleRewardsCanvasGroup", &DailyOpsQuickPlayEndScreen::m_PossibleRewardsCanvasGroup)
         .Field("m_PossibleRewardGrid", &DailyOpsQuickPlayEndScreen::m_PossibleRewardGrid);
 }
@@ -191,11 +191,8 @@ void DailyOpsQuickPlayEndScreen::FirstInitialize() {
     DailyOpsEndScreen::FirstInitialize();
     if (!m_Checks) m_Checks = Engine::New<ZoneLaunchChecks>(menu(), m_GuiModule, localization, dialogCache());
     if (m_QuickPlaysConnected) return;
-    const std::vector<void (DailyOpsQuickPlayEndScreen::*)()> taps = {&DailyOpsQuickPlayEndScreen::OnQuickPlay1,
-                                                                      &DailyOpsQuickPlayEndScreen::OnQuickPlay2,
-                                                                      &DailyOpsQuickPlayEndScreen::OnQuickPlay3};
-    for (size_t i = 0; i < m_QuickPlayButtons.size() && i < taps.size(); ++i)
-        if (m_QuickPlayButtons[i]) m_QuickPlayButtons[i]->onClick.Add(this, taps[i]);
+    for (const auto& button : m_QuickPlayButtons)
+        if (button) button->Clicked.Add(this, &DailyOpsQuickPlayEndScreen::OnQuickPlay);
     m_QuickPlaysConnected = true;
 }
 
@@ -238,15 +235,8 @@ void DailyOpsQuickPlayEndScreen::OnDisable() {
 }
 
 void DailyOpsQuickPlayEndScreen::ShowQuickPlays() {
-    const int32_t wins = dailyOp()->winsRemaining();
-    const int32_t price = dailyOpsManager()->ticketQuickWinCost();
-    for (size_t i = 0; i < m_QuickPlayButtons.size(); ++i) {
-        const auto count = static_cast<int32_t>(i) + 1;
-        // With no wins left every count offers the reset of the category's wins.
-        if (m_QuickPlayButtons[i]) m_QuickPlayButtons[i]->SetInteractable(wins <= 0 || count <= wins);
-        if (i < m_QuickPlayPrices.size() && m_QuickPlayPrices[i])
-            m_QuickPlayPrices[i]->SetText(Tarnwick::Core::NumberFormatting::Format(count * price));
-    }
+    DailyOpQuickPlayButton::InitializeCounts(m_QuickPlayButtons, dailyOp()->winsRemaining(),
+                                             dailyOpsManager()->ticketQuickWinCost(), false);
 }
 
 void DailyOpsQuickPlayEndScreen::OnQuickPlay(int32_t count) {
@@ -268,7 +258,7 @@ void DailyOpsQuickPlayEndScreen::OnContinueClicked() {
 
 void DailyOpsQuickPlayEndScreen::OnDestroy() {
     for (const auto& button : m_QuickPlayButtons)
-        if (button) button->onClick.RemoveAll(this);
+        if (button) button->Clicked.RemoveAll(this);
     DailyOpsEndScreen::OnDestroy();
 }
 

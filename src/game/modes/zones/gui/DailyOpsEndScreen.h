@@ -19,6 +19,7 @@ class GUIReference;
 
 namespace Kelvo {
 
+class DailyOpQuickPlayButton;
 class DailyOpsResetDialog;
 class DialogCache;
 class GameReward;
@@ -119,12 +120,8 @@ private:
     /// What the operation may pay, each card marked when this result holds it.
     void ShowPossibleRewards();
     void OnQuickPlay(int32_t count);
-    void OnQuickPlay1() { OnQuickPlay(1); }
-    void OnQuickPlay2() { OnQuickPlay(2); }
-    void OnQuickPlay3() { OnQuickPlay(3); }
 
-    std::vector<Engine::Ref<Engine::Button>> m_QuickPlayButtons;
-    std::vector<Engine::Ref<Engine::Text>> m_QuickPlayPrices;
+    std::vector<Engine::Ref<DailyOpQuickPlayButton>> m_QuickPlayButtons;
     Engine::Ref<Engine::CanvasGroup> m_PossibleRewardsCanvasGroup;
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PossibleRewardGrid;
     Engine::Ref<Wallet> m_Wallet;
