@@ -37,11 +37,13 @@ void ArenaManager::Construct(Engine::Ref<PlayerManager> playerManager,
                              Engine::Optional<Engine::Ref<MissionManager>> missionManager,
                              Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                              Engine::Optional<Engine::Ref<Wallet>> wallet,
-                             Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards) {
+                             Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
     ArenaModeManagerOf::Construct(std::move(playerManager), std::move(configurations), std::move(serverModule.value),
                                   std::move(missionManager.value), std::move(rewardParsing.value));
     m_Wallet = std::move(wallet.value);
     m_Leaderboards = std::move(leaderboards.value);
+    ReadRanksFrom(m_Leaderboards, std::move(localization.value));
 }
 
 Engine::Task<> ArenaManager::InitAsync() {

@@ -16,8 +16,9 @@
 #include "game/start/ads/BuffType.h"
 
 namespace Tarnwick::Core {
+class LocalizationModule;
 class ServerModule;
-}
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -43,7 +44,8 @@ public:
                    Engine::Optional<Engine::Ref<MissionManager>> missionManager,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                    Engine::Optional<Engine::Ref<Wallet>> wallet,
-                   Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards);
+                   Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
@@ -64,7 +66,7 @@ public:
     bool FilterHeroForArena(const Hero& hero, bool allowLocked) const;
     bool CanPay() const { return freeEntries() > 0 || tickets() >= entryPrice(); }
     /// The player's bracket, whose leaderboard holds the player's row.
-    int32_t bracketIndex() const { return m_Data->leaderBoardIndex(); }
+    int32_t bracketIndex() const override { return m_Data->leaderBoardIndex(); }
     /// The countdown before a run starts by itself after the last one.
     float autoLaunchSeconds() const;
     /// Seconds left of the arena day.
