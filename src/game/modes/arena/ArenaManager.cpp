@@ -83,6 +83,12 @@ Engine::Task<> ArenaManager::GetNewArenaDay() {
     if (reply->arenaPlayerData) m_Data->Load(reply->arenaPlayerData);
 }
 
+int32_t ArenaManager::ResultCode(const Tarnwick::Core::ServerAction& action) {
+    // A request that got no reply has no code of the server's.
+    const auto reply = action.dataBaseResultObject();
+    return reply ? static_cast<int32_t>(reply->id) : -1;
+}
+
 int64_t ArenaManager::now() const {
     const auto time = m_Player ? m_Player->serverTime() : nullptr;
     return time ? static_cast<int64_t>(std::trunc(time->currentTimeStamp())) : 0;
@@ -175,6 +181,7 @@ Engine::Task<bool> ArenaManager::StartRun(Engine::Ref<ArenaMission> mission, boo
         Engine::New<CreateArenaGameAction>(*mission, *m_Data, isFree, ad ? 0 : entryPrice(), m_Data->arenaId(), ad);
     const auto request = co_await m_ServerModule->LoadRequest(
         Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
+    Engine::Log::Info("ArenaManager Create Arena Game finished with result {}", ResultCode(*action));
     if (!request->isSuccess()) {
         Engine::Log::Warning("ArenaManager: the server did not start the arena run");
         Announce<MissionLoadingFailedEvent>(mission.As<IMission>());
@@ -219,7 +226,7 @@ Engine::Task<> ArenaManager::SendGameEndToServerAsync(Engine::Ref<ArenaMission> 
         const auto request = co_await m_ServerModule->LoadRequest(
             Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
         const auto result = action->serverResult();
-        Engine::Log::Info("ArenaManager End Arena Game finished with result {}", request->isSuccess());
+        Engine::Log::Info("ArenaManager End Arena Game finished with result {}", ResultCode(*action));
         if (request->isSuccess() && result) {
             // Unless the arena's day passed, the reply leaves the arena out: the device takes the run it played.
             m_RunPending = !result->arenaMidnightPassed;

@@ -17,6 +17,7 @@
 
 namespace Tarnwick::Core {
 class LocalizationModule;
+class ServerAction;
 class ServerModule;
 }  // namespace Tarnwick::Core
 
@@ -98,8 +99,9 @@ public:
     bool lastRunFirstHitTheBoss() const { return !m_LastStartedAtBoss && m_LastStats.bossDamage > 0; }
     /// The last run took the last free entry.
     bool lastRunSpentTheLastFreeEntry() const { return m_LastWasFree && freeEntries() == 0; }
-    /// The arena of the last run has ended since it started: its replay would play another day's arena.
-    bool arenaChanged() const { return m_LastArenaId != m_Data->arenaId(); }
+    /// The arena of the last run has ended since it started, or none runs now: its replay would play another day's
+    /// arena.
+    bool arenaChanged() const { return !m_Data->isArena() || m_LastArenaId != m_Data->arenaId(); }
     const std::vector<Engine::Ref<GameReward>>& lastRewards() const { return *m_LastRewards; }
     const Leaderboard& lastLeaderboard() const { return m_LastLeaderboard; }
     /// True while the background reload of the arena's day runs.
@@ -116,6 +118,7 @@ protected:
     void Feed(const GetKelvoDataResult& reply) override;
 
 private:
+    static int32_t ResultCode(const Tarnwick::Core::ServerAction& action);
     float Constant(ArenaConstants::Ids id, float fallback) const;
     FreeEntries freeEntryRule() const;
     int64_t now() const;
