@@ -20,6 +20,7 @@
 #include "game/modes/arena/ArenaRankVisualDefinition.h"
 #include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardPlayer.h"
+#include "game/modes/leaderboards/gui/LeaderBoardPlayerRecordGui.h"
 
 namespace Kelvo {
 
@@ -52,7 +53,10 @@ void ArenaLeaderBoardPlayerRecordGui::Describe(Engine::Type<ArenaLeaderBoardPlay
         .Field("m_Background", &R::m_Background)
         .Field("m_PlayerBorder", &R::m_PlayerBorder)
         .Field("m_PlayerGradient", &R::m_PlayerGradient)
-        .Field("m_PositionBackground", &R::m_PositionBackground);
+        .Field("m_PositionBackground", &R::m_PositionBackground)
+        .Field("m_VipBackground", &R::m_VipBackground)
+        .Field("m_VipLevel", &R::m_VipLevel)
+        .Field("m_HeroImage", &R::m_HeroImage);
 }
 
 void ArenaLeaderBoardPlayerRecordGui::Construct(
@@ -119,6 +123,7 @@ void ArenaLeaderBoardPlayerRecordGui::Show(const ArenaLeaderBoardPlayer& row,
     };
     if (m_Position) m_Position->SetText(PositionText(row.position(), localization));
     if (m_Name) m_Name->SetText(row.name());
+    LeaderBoardPlayerRecordGui::ShowVipAndPortrait(row, m_VipBackground.get(), m_VipLevel.get(), m_HeroImage.get());
     if (m_Level) m_Level->SetText(format("ID_LevelX", std::to_string(row.playerLevel())));
     // Past the last wave a run is ranked by the damage it dealt the boss, so the damage takes the time's place.
     const Results results = ResultsOf(row, brackets);

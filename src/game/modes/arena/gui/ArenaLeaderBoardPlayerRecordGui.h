@@ -28,7 +28,8 @@ namespace HolidayArena {
 class HolidayArenaManager;
 }
 
-/// One row of an arena leaderboard: the position, the player's name and level, and the wave reached with the time
+/// One row of an arena leaderboard: the position, the player's VIP level, portrait, name and level, and the wave
+/// reached with the time
 /// of its last stretch, or with the boss damage of a run past the last wave. The row's rank band on its bracket's board
 /// gives its border, gradient and position plate; the player's own row stands out in gold; a tap opens the
 /// player's profile.
@@ -93,6 +94,9 @@ private:
     Engine::Ref<Engine::Image> m_PlayerGradient;
     Engine::Ref<Engine::Image> m_PositionBackground;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
+    Engine::Ref<Engine::Image> m_VipBackground;
+    Engine::Ref<Engine::Text> m_VipLevel;
+    Engine::Ref<Engine::Image> m_HeroImage;
     Engine::Ref<ArenaManager> m_Arena;
     Engine::Ref<HolidayArena::HolidayArenaManager> m_HolidayArena;
     std::string m_PlayerId;
