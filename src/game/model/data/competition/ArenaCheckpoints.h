@@ -23,11 +23,12 @@ inline std::vector<Engine::Ref<DatabaseReward>> CheckpointRewardsAt(const ArenaB
     return lists.back();
 }
 
-/// A bracket sent without its wave count ends at its last checkpoint; the definition is mended with a warning.
-inline void RepairWaveCount(ArenaBracketDataRaw& bracket, int32_t wavesInCheckpoint) {
+/// A bracket sent without its wave count ends at its last checkpoint; the definition is mended with a warning
+/// that names the arena kind (`mode`: "Arena", "Holiday Arena").
+inline void RepairWaveCount(ArenaBracketDataRaw& bracket, int32_t wavesInCheckpoint, const char* mode) {
     if (bracket.wavesCount != 0) return;
     bracket.wavesCount = static_cast<int32_t>(bracket.checkPointsRewards.size()) * wavesInCheckpoint;
-    Engine::Log::Warning("Arena Missing setup for total waves. SET IN KELVO CST current Arena totalWaves.");
+    Engine::Log::Warning("{0} Missing setup for total waves. SET IN KELVO CST current Arena totalWaves.", mode);
     Engine::Log::Warning("Setting {0} number from checkpoints count.", bracket.wavesCount);
 }
 

@@ -108,7 +108,7 @@ public:
     void LoadDefinition(Engine::Ref<ArenaDataRaw> definition) {
         if (!definition) return;
         for (const auto& bracket : definition->brackets)
-            if (bracket) RepairWaveCount(*bracket, kCheckpointWaves);
+            if (bracket) RepairWaveCount(*bracket, kCheckpointWaves, "Arena");
         m_Definition = std::move(definition);
         if (isArena()) DataLoaded.Raise();
     }
