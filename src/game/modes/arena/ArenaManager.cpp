@@ -37,11 +37,13 @@ void ArenaManager::Construct(Engine::Ref<PlayerManager> playerManager,
                              Engine::Optional<Engine::Ref<MissionManager>> missionManager,
                              Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                              Engine::Optional<Engine::Ref<Wallet>> wallet,
-                             Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards) {
+                             Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
     ArenaModeManagerOf::Construct(std::move(playerManager), std::move(configurations), std::move(serverModule.value),
                                   std::move(missionManager.value), std::move(rewardParsing.value));
     m_Wallet = std::move(wallet.value);
     m_Leaderboards = std::move(leaderboards.value);
+    ReadRanksFrom(m_Leaderboards, std::move(localization.value));
 }
 
 Engine::Task<> ArenaManager::InitAsync() {
@@ -79,6 +81,12 @@ Engine::Task<> ArenaManager::GetNewArenaDay() {
     m_Data->SetNextArenaTimeStamp(reply->nextArenaTimestamp);
     m_Data->LoadDefinition(reply->arena);
     if (reply->arenaPlayerData) m_Data->Load(reply->arenaPlayerData);
+}
+
+int32_t ArenaManager::ResultCode(const Tarnwick::Core::ServerAction& action) {
+    // A request that got no reply has no code of the server's.
+    const auto reply = action.dataBaseResultObject();
+    return reply ? static_cast<int32_t>(reply->id) : -1;
 }
 
 int64_t ArenaManager::now() const {
@@ -173,6 +181,7 @@ Engine::Task<bool> ArenaManager::StartRun(Engine::Ref<ArenaMission> mission, boo
         Engine::New<CreateArenaGameAction>(*mission, *m_Data, isFree, ad ? 0 : entryPrice(), m_Data->arenaId(), ad);
     const auto request = co_await m_ServerModule->LoadRequest(
         Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
+    Engine::Log::Info("ArenaManager Create Arena Game finished with result {}", ResultCode(*action));
     if (!request->isSuccess()) {
         Engine::Log::Warning("ArenaManager: the server did not start the arena run");
         Announce<MissionLoadingFailedEvent>(mission.As<IMission>());
@@ -217,7 +226,7 @@ Engine::Task<> ArenaManager::SendGameEndToServerAsync(Engine::Ref<ArenaMission> 
         const auto request = co_await m_ServerModule->LoadRequest(
             Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
         const auto result = action->serverResult();
-        Engine::Log::Info("ArenaManager End Arena Game finished with result {}", request->isSuccess());
+        Engine::Log::Info("ArenaManager End Arena Game finished with result {}", ResultCode(*action));
         if (request->isSuccess() && result) {
             // Unless the arena's day passed, the reply leaves the arena out: the device takes the run it played.
             m_RunPending = !result->arenaMidnightPassed;

@@ -16,8 +16,10 @@
 #include "game/start/ads/BuffType.h"
 
 namespace Tarnwick::Core {
+class LocalizationModule;
+class ServerAction;
 class ServerModule;
-}
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -43,7 +45,8 @@ public:
                    Engine::Optional<Engine::Ref<MissionManager>> missionManager,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                    Engine::Optional<Engine::Ref<Wallet>> wallet,
-                   Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards);
+                   Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
@@ -64,7 +67,7 @@ public:
     bool FilterHeroForArena(const Hero& hero, bool allowLocked) const;
     bool CanPay() const { return freeEntries() > 0 || tickets() >= entryPrice(); }
     /// The player's bracket, whose leaderboard holds the player's row.
-    int32_t bracketIndex() const { return m_Data->leaderBoardIndex(); }
+    int32_t bracketIndex() const override { return m_Data->leaderBoardIndex(); }
     /// The countdown before a run starts by itself after the last one.
     float autoLaunchSeconds() const;
     /// Seconds left of the arena day.
@@ -96,8 +99,9 @@ public:
     bool lastRunFirstHitTheBoss() const { return !m_LastStartedAtBoss && m_LastStats.bossDamage > 0; }
     /// The last run took the last free entry.
     bool lastRunSpentTheLastFreeEntry() const { return m_LastWasFree && freeEntries() == 0; }
-    /// The arena of the last run has ended since it started: its replay would play another day's arena.
-    bool arenaChanged() const { return m_LastArenaId != m_Data->arenaId(); }
+    /// The arena of the last run has ended since it started, or none runs now: its replay would play another day's
+    /// arena.
+    bool arenaChanged() const { return !m_Data->isArena() || m_LastArenaId != m_Data->arenaId(); }
     const std::vector<Engine::Ref<GameReward>>& lastRewards() const { return *m_LastRewards; }
     const Leaderboard& lastLeaderboard() const { return m_LastLeaderboard; }
     /// True while the background reload of the arena's day runs.
@@ -114,6 +118,7 @@ protected:
     void Feed(const GetKelvoDataResult& reply) override;
 
 private:
+    static int32_t ResultCode(const Tarnwick::Core::ServerAction& action);
     float Constant(ArenaConstants::Ids id, float fallback) const;
     FreeEntries freeEntryRule() const;
     int64_t now() const;

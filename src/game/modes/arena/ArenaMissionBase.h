@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "game/model/records/core/Enums.h"
@@ -52,7 +53,19 @@ public:
         m_WingMan2 = std::move(wingMan2);
     }
 
-    std::string levelName() const override { return m_LevelName; }
+    /// A bracket's level name is a map's, or a map's, a dash and a scenario's: the map is the part before the dash.
+    std::string levelName() const override { return m_LevelName.substr(0, m_LevelName.find('-')); }
+    /// The whole name when it names a scenario; empty otherwise.
+    std::string scenarioName() const override {
+        return m_LevelName.find('-') == std::string::npos ? std::string() : m_LevelName;
+    }
+    std::vector<std::string> CollectAssets() const override {
+        std::vector<std::string> keys{levelName()};
+        if (const std::string scenario = scenarioName(); !scenario.empty()) keys.push_back(scenario);
+        return keys;
+    }
+    /// The arena may bring kinds the player has not met yet, each in a substitute's place.
+    bool swapUnIntroducedEnemies() const override { return true; }
     int32_t levelMissionNumber() const override { return m_LevelNumber; }
     /// Text ids, as the pause screen translates them.
     std::string missionName() const override { return "ID_ArenaMissionName"; }
@@ -65,6 +78,8 @@ public:
     ElementType element() const override { return m_Element; }
     Faction faction() const override { return m_Faction; }
     WeaponType leaderType() const override { return m_LeaderType == WeaponType::None ? WeaponType::All : m_LeaderType; }
+    /// The wingmen are bound to the leader's class.
+    WeaponType wingMenType() const override { return leaderType(); }
     std::vector<IMission::EnemyProbability> enemyProbabilities() const override {
         if (m_Element == ElementType::None) return {};
         return {{1.0f, m_Element}};

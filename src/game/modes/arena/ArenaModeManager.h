@@ -1,19 +1,23 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/scenes/GameManager.h"
+#include "game/modes/arena/ArenaRank.h"
 #include "game/modes/arena/LeaderBoardLimit.h"
+#include "game/modes/leaderboards/ArenaLeaderBoardPlayer.h"
 #include "game/start/data/IKelvoDataManager.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/login/PlayerManager.h"
 
 namespace Tarnwick::Core {
+class LocalizationModule;
 class ServerModule;
-}
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -50,8 +54,37 @@ public:
     }
 
     const Engine::Ref<TData>& data() const { return m_Data; }
+    /// The player's bracket, whose leaderboard holds the player's row.
+    virtual int32_t bracketIndex() const = 0;
+    /// The ranks of the player's bracket, best first; none while the mode does not run.
+    const ArenaRank::Ranks& ranks() const { return m_Ranks.Of(m_Data->currentBracket()); }
+    /// The rank a leaderboard row holds on its bracket's board; none for a bracket the mode does not run and for a
+    /// place no rank holds.
+    Engine::Ref<ArenaRank> GetArenaRank(const ArenaLeaderBoardPlayer& row) const {
+        return m_Ranks.RankOf(m_Data->runningBrackets(), row.bracketIndex(), row.position());
+    }
 
 protected:
+    /// The ranks read their places from the mode's leaderboard cache, and name themselves in the player's language.
+    template <class TCache>
+    void ReadRanksFrom(const Engine::Ref<TCache>& cache, Engine::Ref<Tarnwick::Core::LocalizationModule> localization) {
+        const Engine::Weak<TCache> boards(cache);
+        const Engine::Weak<ArenaModeManagerOf> self(this);
+        auto read = std::make_shared<ArenaRank::Boards>();
+        read->count = [boards](int32_t bracket) {
+            const auto held = boards.Lock();
+            return held ? held->GetCount(std::to_string(bracket)) : int64_t{0};
+        };
+        read->position = [boards](int32_t bracket) {
+            const auto held = boards.Lock();
+            return held ? held->GetPosition(std::to_string(bracket)) : 0;
+        };
+        read->ownBracket = [self] {
+            const auto manager = self.Lock();
+            return manager ? manager->bracketIndex() : -1;
+        };
+        m_Ranks.SetContext({std::move(read), std::move(localization), m_RewardParsing});
+    }
     virtual int32_t dataOrder() const = 0;
     virtual std::string textTableName() const = 0;
     /// Takes the mode's definition and the player's record from a reply.
@@ -71,6 +104,9 @@ protected:
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
     Engine::Ref<MissionManager> m_MissionManager;
     Engine::Ref<GameRewardParsing> m_RewardParsing;
+
+private:
+    mutable ArenaRankTable m_Ranks;
 };
 
 }  // namespace Kelvo

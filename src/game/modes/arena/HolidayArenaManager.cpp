@@ -51,6 +51,7 @@ void HolidayArenaManager::Construct(Engine::Ref<PlayerManager> playerManager,
     m_Notifications = std::move(notifications.value);
     m_Unlocks = std::move(unlocks.value);
     m_Localization = std::move(localization.value);
+    ReadRanksFrom(m_Leaderboards, m_Localization);
     if (m_Player) m_Data->SetServerTime(m_Player->serverTime());
 }
 

@@ -60,7 +60,7 @@ public:
     bool FilterHeroForThisMode(const Hero& hero, bool allowLocked) const;
     /// A run of the player's bracket with this team; none while no season runs.
     Engine::Ref<HolidayArenaMission> CreateMission(const std::vector<Engine::Ref<Hero>>& team) const;
-    int32_t bracketIndex() const { return m_Data->bracketIndex(); }
+    int32_t bracketIndex() const override { return m_Data->bracketIndex(); }
     int32_t freeEntries() const { return m_Data->FreeEntriesHeld(freeEntryRule()); }
     int64_t secondsTillFreeEntry() const { return m_Data->SecondsTillFreeEntry(freeEntryRule()); }
     bool areFreeEntriesFull() const { return freeEntries() >= freeEntryRule().cap(); }

@@ -14,6 +14,8 @@ class HolidayArenaMission : public Engine::Object, public ArenaMissionBase {
 public:
     void SetBracket(int32_t bracketIndex) { m_BracketIndex = bracketIndex; }
     int32_t bracketIndex() const { return m_BracketIndex; }
+    /// Only the leader is bound to the bracket's class.
+    WeaponType wingMenType() const override { return WeaponType::All; }
     /// The map's sheet of the bracket: "ArenaStreets_br1" for the first.
     std::string GetMapConfig(const std::string& baseConfigName) const override {
         return baseConfigName + "_br" + std::to_string(m_BracketIndex + 1);

@@ -4,6 +4,14 @@
 
 namespace Kelvo {
 
+namespace {
+constexpr int64_t kEndMarginSeconds = 5;
+}  // namespace
+
+bool EventBoardRows::JustEnded(int64_t endTimeStamp, int64_t now) {
+    return endTimeStamp - kEndMarginSeconds <= now && now < endTimeStamp + kEndMarginSeconds;
+}
+
 void EventBoardRows::PlaceCurrentPlayer(LeaderBoardBracket<EventLeaderBoardPlayer>& bracket, const MakeCurrent& make,
                                         int64_t now, int32_t maxRows) {
     auto& items = bracket.items;

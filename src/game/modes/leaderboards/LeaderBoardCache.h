@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
@@ -77,6 +78,13 @@ protected:
     }
     void AddToCache(Engine::Ref<Bracket> bracket, const std::string& id) { m_Cache[id] = std::move(bracket); }
     void ServerResponded(const std::string& id) { m_ProcessingIds.erase(id); }
+    /// Forgets the boards of `ids` and frees their pending marks, so that the next read asks for them anew.
+    void Forget(const std::vector<std::string>& ids) {
+        for (const auto& id : ids) {
+            m_Cache.erase(id);
+            ServerResponded(id);
+        }
+    }
     void InvokeDataUpdatedAction(const std::string& id) { DataUpdated.Raise(id); }
     Engine::Ref<Bracket> StoredBracket(const std::string& id) const {
         auto found = m_Cache.find(id);

@@ -26,8 +26,6 @@ KELVO_REGISTER(LeaderBoardClientCache);
 namespace {
 
 constexpr int32_t kDefaultLeaderboardSize = 100;
-/// An end this close to now counts as just passed: the board cached before it is not the final one.
-constexpr int64_t kEndMarginSeconds = 5;
 
 }  // namespace
 
@@ -125,26 +123,10 @@ Engine::Ref<Tarnwick::Core::ServerAction> LeaderBoardClientCache::GetServerActio
     return Engine::New<GetEventLeaderboardAction>(id);
 }
 
-bool LeaderBoardClientCache::JustEnded(int64_t endTimeStamp, int64_t now) {
-    return endTimeStamp - kEndMarginSeconds <= now && now < endTimeStamp + kEndMarginSeconds;
-}
-
 void LeaderBoardClientCache::OnEventStateChanged() {
-    const auto& data = m_EventsManager->data();
-    if (!data) return;
-    const int64_t now = currentServerTimeStamp();
-    std::vector<std::string> ended;
-    for (const auto& [id, bracket] : m_Cache) {
-        const auto event = data->GetEvent(id);
-        if (!event || !event.As<RegularEvents::SoloRegularEvent>() ||
-            event->currentState() != RegularEvents::State::Ended)
-            continue;
-        if (JustEnded(event->endTimeStamp(), now)) ended.push_back(id);
-    }
-    for (const auto& id : ended) {
-        m_Cache.erase(id);
-        ServerResponded(id);
-    }
+    if (const auto& data = m_EventsManager->data())
+        Forget(
+            EventBoardRows::JustEndedBoards<RegularEvents::SoloRegularEvent>(m_Cache, *data, currentServerTimeStamp()));
 }
 
 }  // namespace Kelvo

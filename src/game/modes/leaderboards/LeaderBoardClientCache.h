@@ -44,8 +44,6 @@ public:
     Engine::Ref<EventLeaderBoardPlayer> CreateCurrentPlayer(const std::string& eventId, int64_t updateTime) const;
     /// Files a reply under its event.
     void StoreLeaderboard(const GetEventLeaderboardAction& action);
-    /// An event that ended within a few seconds of `now`: the board cached before its end is not the final one.
-    static bool JustEnded(int64_t endTimeStamp, int64_t now);
 
 protected:
     void UpdateCurrentItem(const std::string& id) override;

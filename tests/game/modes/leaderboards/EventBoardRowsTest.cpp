@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,10 +76,45 @@ TEST(EventBoardRowsTest, APlaceBeyondTheShownRowsKeepsTheServersPosition) {
 
 TEST(EventBoardRowsTest, TheBoardOfAnEventThatEndedAMomentAgoIsAskedAnewButAnOlderOneIsKept) {
     const int64_t end = 10000;
-    EXPECT_TRUE(LeaderBoardClientCache::JustEnded(end, end + 3)) << "ended 3 s ago";
-    EXPECT_FALSE(LeaderBoardClientCache::JustEnded(end, end + 5)) << "ended 5 s ago";
-    EXPECT_TRUE(LeaderBoardClientCache::JustEnded(end, end - 5)) << "the state change comes a little early";
-    EXPECT_FALSE(LeaderBoardClientCache::JustEnded(end, end - 6));
+    EXPECT_TRUE(EventBoardRows::JustEnded(end, end + 3)) << "ended 3 s ago";
+    EXPECT_FALSE(EventBoardRows::JustEnded(end, end + 5)) << "ended 5 s ago";
+    EXPECT_TRUE(EventBoardRows::JustEnded(end, end - 5)) << "the state change comes a little early";
+    EXPECT_FALSE(EventBoardRows::JustEnded(end, end - 6));
+}
+
+// Two kinds of event, as the solo and the alliance boards tell them apart.
+struct FakeEvent : Engine::Object {
+    FakeEvent(RegularEvents::State state, int64_t end) : state(state), end(end) {}
+    RegularEvents::State currentState() const { return state; }
+    int64_t endTimeStamp() const { return end; }
+    RegularEvents::State state;
+    int64_t end;
+};
+struct SoloEvent : FakeEvent {
+    using FakeEvent::FakeEvent;
+};
+struct AllianceEvent : FakeEvent {
+    using FakeEvent::FakeEvent;
+};
+struct FakeEvents {
+    Engine::Ref<FakeEvent> GetEvent(const std::string& id) const {
+        const auto found = events.find(id);
+        return found == events.end() ? nullptr : found->second;
+    }
+    std::map<std::string, Engine::Ref<FakeEvent>> events;
+};
+
+TEST(EventBoardRowsTest, OnlyTheBoardsOfEventsOfTheirKindThatHaveJustEndedAreForgotten) {
+    using RegularEvents::State;
+    FakeEvents data;
+    data.events = {{"solo", Engine::New<SoloEvent>(State::Ended, 1000)},
+                   {"alliance", Engine::New<AllianceEvent>(State::Ended, 1000)},
+                   {"running", Engine::New<SoloEvent>(State::Active, 1000)},
+                   {"long ago", Engine::New<SoloEvent>(State::Ended, 900)}};
+    const std::map<std::string, int> boards = {
+        {"solo", 0}, {"alliance", 0}, {"running", 0}, {"long ago", 0}, {"gone", 0}};
+    EXPECT_EQ(EventBoardRows::JustEndedBoards<SoloEvent>(boards, data, 1002), std::vector<std::string>{"solo"});
+    EXPECT_EQ(EventBoardRows::JustEndedBoards<AllianceEvent>(boards, data, 1002), std::vector<std::string>{"alliance"});
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ private:
     void OnEnded(const Engine::Ref<EndArenaGameAction>& ended);
 
     /// The best run before the one that started last: its wave and the boss's damage over every run.
-    double m_LastBossDamagedTotal = 0;
+    int64_t m_LastBossDamagedTotal = 0;
     int32_t m_LastMaxReachedWave = 0;
 };
 

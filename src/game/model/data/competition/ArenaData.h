@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -33,14 +34,12 @@ public:
     /// An arena runs: its definition is held and no next arena is announced.
     bool isArena() const { return m_Definition && m_NextArenaTimeStamp < 1; }
     /// The player's bracket of the running arena; none while none runs. The index is held to the brackets the
-    /// levels make and to those the definition lists, and a definition without brackets has the fallback one.
+    /// definition lists too, and a definition without brackets has the fallback one.
     Engine::Ref<ArenaBracketDataRaw> currentBracket() const {
         if (!isArena()) return {};
         const auto& brackets = m_Definition->brackets;
         if (brackets.empty()) return ArenaFallbackBracket();
-        const int32_t levels = static_cast<int32_t>(m_Definition->bracketLevels.size());
-        const auto index = static_cast<size_t>(std::clamp(leaderBoardIndex(), 0, levels));
-        return brackets[std::min(index, brackets.size() - 1)];
+        return brackets[std::min(static_cast<size_t>(leaderBoardIndex()), brackets.size() - 1)];
     }
     const Engine::Ref<ArenaDataRaw>& definition() const { return m_Definition; }
     /// A checkpoint or a rank of the player's bracket pays a reward of that kind.
@@ -55,7 +54,9 @@ public:
     /// The best wave as shown: a run past the last wave shows that wave.
     int32_t guiReachedWave() const { return std::min(reachedWave(), maxWave()); }
     /// The day's damage dealt to the boss, in whole points.
-    int64_t bossDamaged() const { return static_cast<int64_t>(raw().bossDamage); }
+    int64_t bossDamaged() const {
+        return std::isfinite(raw().bossDamage) ? static_cast<int64_t>(std::floor(raw().bossDamage)) : 0;
+    }
     /// The wave a run starts from: the last checkpoint reached, a multiple of five.
     int32_t startWave() const { return raw().reachedWave / kCheckpointWaves * kCheckpointWaves; }
     /// The checkpoint the next run can reach.
@@ -67,7 +68,7 @@ public:
     /// Every wave of the bracket is cleared, or the boss has been hit: a run fights the boss.
     bool isBoss() const {
         const int32_t waves = maxWave();
-        return waves > 0 && (raw().reachedWave - 1 >= waves || raw().bossDamage > 0);
+        return waves > 0 && (raw().reachedWave - 1 >= waves || bossDamaged() > 0);
     }
     /// The heroes the player's bracket asks for; `None` where it asks nothing.
     /// Read as the tables' texts are ("Toxic", "Agents", "Sniper"); anything else asks nothing.
@@ -87,10 +88,16 @@ public:
     /// Raises no `DataLoaded`: that is for what a reply brought, and would drop the neighbourhood the run's end
     /// reply just stored.
     void UpdateLocalData(const ArenaRunFigures& run) { ApplyRunToRecord(rawData(), run, maxWave()); }
-    ArenaSnapshot GetSnapshot() const { return SnapshotOf(raw(), maxWave(), startWave()); }
+    ArenaSnapshot GetSnapshot() const {
+        return SnapshotOf(raw(), m_NextArenaTimeStamp, maxWave(), startWave(), bossDamaged());
+    }
 
-    /// The player's bracket, whose leaderboard holds the player's row.
-    int32_t leaderBoardIndex() const { return raw().leaderBoardIndex; }
+    /// The player's bracket, whose leaderboard holds the player's row, held to the brackets the day's team levels
+    /// make (one more than the levels).
+    int32_t leaderBoardIndex() const {
+        const auto levels = m_Definition ? static_cast<int32_t>(m_Definition->bracketLevels.size()) : 0;
+        return std::clamp(raw().leaderBoardIndex, 0, levels);
+    }
     /// The running arena's id; empty while none runs.
     const std::string& arenaId() const { return m_Definition ? m_Definition->arenaId : kNoArena; }
     /// Rows a bracket's leaderboard shows, the player's pinned row aside.
@@ -100,6 +107,8 @@ public:
     /// listeners hear of it only while it runs.
     void LoadDefinition(Engine::Ref<ArenaDataRaw> definition) {
         if (!definition) return;
+        for (const auto& bracket : definition->brackets)
+            if (bracket) RepairWaveCount(*bracket, kCheckpointWaves, "Arena");
         m_Definition = std::move(definition);
         if (isArena()) DataLoaded.Raise();
     }

@@ -18,6 +18,8 @@ void HolidayArenaData::LoadDefinition(Engine::Ref<HolidayArenaDefinitionDataRaw>
     if (!definition) return;
     if (definition->brackets.empty())
         Engine::Log::Error("HolidayArenaManager definition is present but there are brackets missing!!!");
+    for (const auto& bracket : definition->brackets)
+        if (bracket) RepairWaveCount(*bracket, kCheckpointWaves, "Holiday Arena");
     m_Definition = std::move(definition);
     DataLoaded.Raise();
 }
@@ -54,10 +56,7 @@ Engine::Ref<ArenaBracketDataRaw> HolidayArenaData::currentBracket() const {
 
 int32_t HolidayArenaData::maxWave() const {
     const auto bracket = currentBracket();
-    if (!bracket) return 0;
-    if (bracket->wavesCount > 0) return bracket->wavesCount;
-    // A bracket without a wave count ends at its last checkpoint.
-    return static_cast<int32_t>(bracket->checkPointsRewards.size()) * kCheckpointWaves;
+    return bracket ? bracket->wavesCount : 0;
 }
 
 int64_t HolidayArenaData::bossDamaged() const {

@@ -83,7 +83,7 @@ public:
     /// A run's end as the server took it: the best run and the boss damage grow, as the server keeps them.
     void UpdateLocalData(const ArenaRunFigures& run);
 
-    ArenaSnapshot GetSnapshot() const { return SnapshotOf(raw(), maxWave(), startWave()); }
+    ArenaSnapshot GetSnapshot() const { return SnapshotOf(raw(), 0, maxWave(), startWave(), bossDamaged()); }
     int32_t maxLeaderBoardPlayers() const { return m_MaxLeaderBoardPlayers; }
     void SetMaxLeaderBoardPlayers(int32_t count) { m_MaxLeaderBoardPlayers = count; }
 

@@ -15,10 +15,12 @@
 #include "game/menu/profile/other/OtherPlayerProfileRequestData.h"
 #include "game/menu/profile/other/PlayerProfileDialog.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
-#include "game/modes/arena/ArenaRankBands.h"
+#include "game/modes/arena/ArenaManager.h"
+#include "game/modes/arena/ArenaRank.h"
 #include "game/modes/arena/ArenaRankVisualDefinition.h"
-#include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
+#include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardPlayer.h"
+#include "game/modes/leaderboards/gui/LeaderBoardPlayerRecordGui.h"
 
 namespace Kelvo {
 
@@ -51,16 +53,18 @@ void ArenaLeaderBoardPlayerRecordGui::Describe(Engine::Type<ArenaLeaderBoardPlay
         .Field("m_Background", &R::m_Background)
         .Field("m_PlayerBorder", &R::m_PlayerBorder)
         .Field("m_PlayerGradient", &R::m_PlayerGradient)
-        .Field("m_PositionBackground", &R::m_PositionBackground);
+        .Field("m_PositionBackground", &R::m_PositionBackground)
+        .Field("m_VipBackground", &R::m_VipBackground)
+        .Field("m_VipLevel", &R::m_VipLevel)
+        .Field("m_HeroImage", &R::m_HeroImage);
 }
 
 void ArenaLeaderBoardPlayerRecordGui::Construct(
-    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-    Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> arenaBoards,
-    Engine::Optional<Engine::Ref<HolidayArenaLeaderBoardClientCache>> holidayBoards) {
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu, Engine::Optional<Engine::Ref<ArenaManager>> arena,
+    Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> holidayArena) {
     m_Menu = std::move(menu.value);
-    m_ArenaBoards = std::move(arenaBoards.value);
-    m_HolidayBoards = std::move(holidayBoards.value);
+    m_Arena = std::move(arena.value);
+    m_HolidayArena = std::move(holidayArena.value);
 }
 
 std::string ArenaLeaderBoardPlayerRecordGui::PositionText(int32_t position,
@@ -87,15 +91,13 @@ void ArenaLeaderBoardPlayerRecordGui::Show(const HolidayArenaLeaderBoardPlayer& 
                                            const Brackets* brackets) {
     Show(static_cast<const ArenaLeaderBoardPlayer&>(row), localization, brackets);
     m_Holiday = true;
-    ShowRankLook(row, brackets);
+    ShowRankLook(row);
 }
 
-void ArenaLeaderBoardPlayerRecordGui::ShowRankLook(const ArenaLeaderBoardPlayer& row, const Brackets* brackets) {
-    // The board's size comes from the kind's cache; a bracket not cached counts as an empty board.
-    const std::string id = std::to_string(row.bracketIndex());
-    const int64_t count = m_Holiday ? (m_HolidayBoards ? m_HolidayBoards->GetCount(id) : 0)
-                                    : (m_ArenaBoards ? m_ArenaBoards->GetCount(id) : 0);
-    const auto look = ArenaRankBands::LookOf(brackets, row.bracketIndex(), count, row.position());
+void ArenaLeaderBoardPlayerRecordGui::ShowRankLook(const ArenaLeaderBoardPlayer& row) {
+    const auto rank = m_Holiday ? (m_HolidayArena ? m_HolidayArena->GetArenaRank(row) : nullptr)
+                                : (m_Arena ? m_Arena->GetArenaRank(row) : nullptr);
+    const auto look = rank ? rank->visualDefinition() : nullptr;
     const bool border = look && !look->borderSpriteName.empty();
     if (m_PlayerBorder) {
         m_PlayerBorder->gameObject().SetActive(border);
@@ -121,6 +123,7 @@ void ArenaLeaderBoardPlayerRecordGui::Show(const ArenaLeaderBoardPlayer& row,
     };
     if (m_Position) m_Position->SetText(PositionText(row.position(), localization));
     if (m_Name) m_Name->SetText(row.name());
+    LeaderBoardPlayerRecordGui::ShowVipAndPortrait(row, m_VipBackground.get(), m_VipLevel.get(), m_HeroImage.get());
     if (m_Level) m_Level->SetText(format("ID_LevelX", std::to_string(row.playerLevel())));
     // Past the last wave a run is ranked by the damage it dealt the boss, so the damage takes the time's place.
     const Results results = ResultsOf(row, brackets);
@@ -134,7 +137,7 @@ void ArenaLeaderBoardPlayerRecordGui::Show(const ArenaLeaderBoardPlayer& row,
         m_Time->SetText(NumberFormatting::FormatTimeCountdown(static_cast<int>(row.finishTime() / 1000)));
     }
     if (m_Background) m_Background->SetColor(row.isCurrentItem ? kOwnRow : kOtherRow);
-    ShowRankLook(row, brackets);
+    ShowRankLook(row);
     if (m_Button && !std::exchange(m_ConnectedEvents, true))
         m_Button->onClick.Add(this, &ArenaLeaderBoardPlayerRecordGui::OnButtonClicked);
 }

@@ -21,12 +21,15 @@ class LocalizationModule;
 namespace Kelvo {
 
 class ArenaBracketDataRaw;
-class ArenaLeaderBoardClientCache;
 class ArenaLeaderBoardPlayer;
-class HolidayArenaLeaderBoardClientCache;
+class ArenaManager;
 class HolidayArenaLeaderBoardPlayer;
+namespace HolidayArena {
+class HolidayArenaManager;
+}
 
-/// One row of an arena leaderboard: the position, the player's name and level, and the wave reached with the time
+/// One row of an arena leaderboard: the position, the player's VIP level, portrait, name and level, and the wave
+/// reached with the time
 /// of its last stretch, or with the boss damage of a run past the last wave. The row's rank band on its bracket's board
 /// gives its border, gradient and position plate; the player's own row stands out in gold; a tap opens the
 /// player's profile.
@@ -36,8 +39,8 @@ public:
 
     static void Describe(Engine::Type<ArenaLeaderBoardPlayerRecordGui>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> arenaBoards,
-                   Engine::Optional<Engine::Ref<HolidayArenaLeaderBoardClientCache>> holidayBoards);
+                   Engine::Optional<Engine::Ref<ArenaManager>> arena,
+                   Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> holidayArena);
 
     /// `brackets` are those of the running arena, whose wave counts bound the waves shown; none between arenas.
     void Show(const ArenaLeaderBoardPlayer& row, const Tarnwick::Core::LocalizationModule* localization,
@@ -75,7 +78,7 @@ public:
 
 private:
     void OnButtonClicked();
-    void ShowRankLook(const ArenaLeaderBoardPlayer& row, const Brackets* brackets);
+    void ShowRankLook(const ArenaLeaderBoardPlayer& row);
 
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::Text> m_Position;
@@ -91,8 +94,11 @@ private:
     Engine::Ref<Engine::Image> m_PlayerGradient;
     Engine::Ref<Engine::Image> m_PositionBackground;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
-    Engine::Ref<ArenaLeaderBoardClientCache> m_ArenaBoards;
-    Engine::Ref<HolidayArenaLeaderBoardClientCache> m_HolidayBoards;
+    Engine::Ref<Engine::Image> m_VipBackground;
+    Engine::Ref<Engine::Text> m_VipLevel;
+    Engine::Ref<Engine::Image> m_HeroImage;
+    Engine::Ref<ArenaManager> m_Arena;
+    Engine::Ref<HolidayArena::HolidayArenaManager> m_HolidayArena;
     std::string m_PlayerId;
     std::string m_PlayerName;
     bool m_Holiday = false;

@@ -1,8 +1,9 @@
 #include "game/modes/arena/gui/ArenaRankRewardsDialog.h"
 
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/menu/shell/WaitingGui.h"
 #include "game/modes/arena/ArenaManager.h"
-#include "game/modes/arena/gui/HolidayArenaRankRecordGui.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
 
 namespace Kelvo {

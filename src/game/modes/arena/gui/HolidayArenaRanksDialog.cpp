@@ -1,10 +1,11 @@
 #include "game/modes/arena/gui/HolidayArenaRanksDialog.h"
 
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/menu/shell/WaitingGui.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/presets/TypePresets.h"
 #include "game/modes/arena/HolidayArenaManager.h"
-#include "game/modes/arena/gui/HolidayArenaRankRecordGui.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
 
 namespace Kelvo {

@@ -58,20 +58,24 @@ void LeaderBoardPlayerRecordGui::ShowRow(const PointsLeaderBoardPlayer& row, con
         m_PositionBackground->SetSprite(look.positionBackground);
     if (m_CurrentPlayerHighlight) m_CurrentPlayerHighlight->SetActive(row.isCurrentItem);
     if (m_PositionText) m_PositionText->SetText(position);
-    if (m_VipBackground)
-        m_VipBackground->SetSprite(row.vipLevel() > 0 ? "kelvo-menu-player-profile-vip-level-ico"
-                                                      : "kelvo-menu-vip-level-inactive-background");
-    if (m_VipLevel) m_VipLevel->SetText(NumberFormatting::Format(row.vipLevel()));
-    // A pooled row shows no portrait of the row it showed before.
-    if (m_HeroImage) {
-        m_HeroImage->gameObject().SetActive(static_cast<bool>(row.hero()));
-        if (row.hero()) m_HeroImage->SetSprite(row.hero()->cardSpriteName());
-    }
+    ShowVipAndPortrait(row, m_VipBackground.get(), m_VipLevel.get(), m_HeroImage.get());
     if (m_PlayerLevel) m_PlayerLevel->SetText(level);
     if (m_PlayerNameText) m_PlayerNameText->SetText(row.name());
     if (m_PointsText) m_PointsText->SetText(NumberFormatting::Format(row.points()));
     if (m_Button && !std::exchange(m_ConnectedEvents, true))
         m_Button->onClick.Add(this, &LeaderBoardPlayerRecordGui::OnClicked);
+}
+
+void LeaderBoardPlayerRecordGui::ShowVipAndPortrait(const LeaderBoardItemPlayer& row, Engine::Image* vipBackground,
+                                                    Engine::Text* vipLevel, Engine::Image* heroImage) {
+    if (vipBackground)
+        vipBackground->SetSprite(row.vipLevel() > 0 ? "kelvo-menu-player-profile-vip-level-ico"
+                                                    : "kelvo-menu-vip-level-inactive-background");
+    if (vipLevel) vipLevel->SetText(NumberFormatting::Format(row.vipLevel()));
+    if (heroImage) {
+        heroImage->gameObject().SetActive(static_cast<bool>(row.hero()));
+        if (row.hero()) heroImage->SetSprite(row.hero()->cardSpriteName());
+    }
 }
 
 void LeaderBoardPlayerRecordGui::BeforeHide() {

@@ -17,6 +17,7 @@ class LocalizationModule;
 
 namespace Kelvo {
 
+class LeaderBoardItemPlayer;
 class PointsLeaderBoardPlayer;
 
 /// One row of a leaderboard of points: the place on its rank's plate, the player's VIP level, portrait, level,
@@ -30,6 +31,10 @@ public:
 
     /// Drops the tap's listener, before the record goes back to its pool or hides.
     void BeforeHide();
+    /// The VIP crown with its level, dimmed at level 0, and the portrait of the player's hero; a pooled row shows
+    /// no portrait of the row it showed before.
+    static void ShowVipAndPortrait(const LeaderBoardItemPlayer& row, Engine::Image* vipBackground,
+                                   Engine::Text* vipLevel, Engine::Image* heroImage);
 
 protected:
     /// The look of the row's rank: sprites of the menu atlas, an empty name showing none.

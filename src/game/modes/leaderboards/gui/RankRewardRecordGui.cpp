@@ -11,6 +11,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/events/rewards/EventRewardCardsGui.h"
 #include "game/model/ranks/RankDefinition.h"
+#include "game/model/ranks/RankVisualDefinition.h"
 
 namespace Kelvo {
 
@@ -60,6 +61,20 @@ void RankRewardRecordGui::ShowRank(const Rank& rank) {
         rect.SetOffsetMin({icon ? 167.f : 30.f, rect.offsetMin().y});
     }
     if (m_Rewards && rank.rewards) m_Rewards->Show(*rank.rewards);
+}
+
+bool RankRewardRecordGui::ShowRank(int32_t rankIndex, int32_t currentIndex, const RankDefinition* definition,
+                                   const RankVisualDefinition* look,
+                                   const std::vector<Engine::Ref<GameReward>>& rewards) {
+    const Rank shown{rankIndex,
+                     currentIndex,
+                     currentIndex >= 0,
+                     definition,
+                     look ? look->rankBorderSpriteName : std::string(),
+                     look ? look->rankIconSpriteName : std::string(),
+                     &rewards};
+    ShowRank(shown);
+    return isCurrent(shown);
 }
 
 void RankRewardRecordGui::BeforeHide() {

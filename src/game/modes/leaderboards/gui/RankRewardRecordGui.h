@@ -21,6 +21,7 @@ namespace Kelvo {
 class EventRewardCardsGui;
 class GameReward;
 class RankDefinition;
+class RankVisualDefinition;
 
 /// One rank of a leaderboard's rank list: its icon, border and name, its rewards as cards, and on the rank the
 /// player holds now both highlights. Better ranks than the player's stay bright, worse ones fade.
@@ -49,6 +50,10 @@ protected:
         const std::vector<Engine::Ref<GameReward>>* rewards = nullptr;
     };
     void ShowRank(const Rank& rank);
+    /// Shows a rank in its preset's look; `currentIndex` is the player's rank's, -1 for none. True on the player's
+    /// own rank.
+    bool ShowRank(int32_t rankIndex, int32_t currentIndex, const RankDefinition* definition,
+                  const RankVisualDefinition* look, const std::vector<Engine::Ref<GameReward>>& rewards);
     bool isCurrent(const Rank& rank) const { return rank.hasCurrent && rank.rankIndex == rank.referenceIndex; }
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;

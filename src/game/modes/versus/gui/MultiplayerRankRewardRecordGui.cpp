@@ -22,17 +22,10 @@ void MultiplayerRankRewardRecordGui::Describe(Engine::Type<MultiplayerRankReward
 
 void MultiplayerRankRewardRecordGui::Initialize(const MultiplayerRank& rank, const MultiplayerRank* currentRank,
                                                 const std::vector<Engine::Ref<GameReward>>& rewards, bool isSolo) {
-    const auto look = rank.look();
-    const Rank shown{rank.rankIndex(),
-                     currentRank ? currentRank->rankIndex() : -1,
-                     currentRank != nullptr,
-                     rank.definition().get(),
-                     look ? look->rankBorderSpriteName : std::string(),
-                     look ? look->rankIconSpriteName : std::string(),
-                     &rewards};
-    ShowRank(shown);
+    const bool current = ShowRank(rank.rankIndex(), currentRank ? currentRank->rankIndex() : -1,
+                                  rank.definition().get(), rank.look().get(), rewards);
     if (m_YouAreHere) {
-        m_YouAreHere->gameObject().SetActive(isCurrent(shown));
+        m_YouAreHere->gameObject().SetActive(current);
         if (m_Localization)
             m_YouAreHere->SetText(m_Localization->Localize(isSolo ? "ID_YouAreHere" : "ID_AllianceIsHere"));
     }

@@ -58,8 +58,9 @@ TEST(ArenaDataTest, ARunKeepsTheBestWaveAddsItsTimesAndBossDamageAndRaisesNoLoad
 TEST(ArenaDataTest, TheBracketIndexIsHeldToTheDaysBracketsAndADayWithoutBracketsHasTheFallbackOne) {
     // The day's levels make three brackets; the definition may list fewer.
     const struct {
-        int32_t index, brackets, maxWave;
-    } cases[] = {{0, 2, 30}, {1, 2, 31}, {2, 2, 31}, {7, 3, 32}, {-1, 2, 30}, {0, 0, 10}, {4, 0, 10}};
+        int32_t index, brackets, maxWave, board;
+    } cases[] = {{0, 2, 30, 0},  {1, 2, 31, 1}, {2, 2, 31, 2}, {7, 3, 32, 2},
+                 {-1, 2, 30, 0}, {0, 0, 10, 0}, {4, 0, 10, 2}};
     for (const auto& c : cases) {
         ArenaData data;
         data.Load(Record(0, c.index));
@@ -68,13 +69,21 @@ TEST(ArenaDataTest, TheBracketIndexIsHeldToTheDaysBracketsAndADayWithoutBrackets
         data.LoadDefinition(day);
         ASSERT_TRUE(data.currentBracket()) << c.index << " of " << c.brackets;
         EXPECT_EQ(data.maxWave(), c.maxWave) << c.index << " of " << c.brackets;
+        EXPECT_EQ(data.leaderBoardIndex(), c.board) << "the board the player's row is asked on, " << c.index;
     }
     ArenaData fallback;
     fallback.Load(Record(0, 0));
     fallback.LoadDefinition(DayWithBrackets(0));
     EXPECT_EQ(fallback.element(), ElementType::Toxic);
     EXPECT_EQ(fallback.faction(), Faction::Agents);
-    EXPECT_EQ(fallback.GetCheckpointRewards(10).front()->amount, 1000);
+    const struct {
+        int32_t wave, amount;
+    } checkpoints[] = {{0, 0}, {5, 500}, {10, 1000}, {7, 1000}, {15, 1000}, {-1, 1000}};
+    for (const auto& c : checkpoints) {
+        const auto rewards = fallback.GetCheckpointRewards(c.wave);
+        EXPECT_EQ(rewards.empty() ? 0 : rewards.front()->amount, c.amount)
+            << "wave " << c.wave << ": the start pays nothing, a wave between checkpoints the last one's";
+    }
     EXPECT_EQ(fallback.currentBracket()->ranks.size(), 5u);
 }
 
@@ -118,7 +127,8 @@ TEST(ArenaDataTest, ARunFightsTheBossOncePastTheLastWaveOrOnceTheBossIsHit) {
         double bossDamage;
         int32_t brackets;
         bool boss;
-    } cases[] = {{30, 0, 1, false}, {31, 0, 1, true}, {12, 5, 1, true}, {10, 0, 0, false}, {11, 0, 0, true}};
+    } cases[] = {{30, 0, 1, false},   {31, 0, 1, true},  {12, 5, 1, true},
+                 {12, 0.5, 1, false}, {10, 0, 0, false}, {11, 0, 0, true}};
     for (const auto& c : cases) {
         ArenaData data;
         auto record = Record(c.reached, 0);
@@ -142,6 +152,29 @@ TEST(ArenaDataTest, TheBracketsRequirementsAreReadAsTheTablesTextsAndAnUnknownTe
     EXPECT_EQ(data.weaponType(), WeaponType::SniperRifle);
     day->brackets[0]->classId = "SniperRifle";
     EXPECT_EQ(data.weaponType(), WeaponType::None) << "an enumeration's name is no table text";
+}
+
+TEST(ArenaDataTest, ABracketWithoutItsWaveCountEndsAtItsLastCheckpoint) {
+    ArenaData data;
+    data.Load(Record(0, 0));
+    auto day = DayWithBrackets(1);
+    day->brackets[0]->wavesCount = 0;
+    day->brackets[0]->checkPointsRewards.resize(4);
+    data.LoadDefinition(day);
+    EXPECT_EQ(data.maxWave(), 20);
+    EXPECT_EQ(day->brackets[0]->wavesCount, 20) << "the run is built from the mended bracket too";
+}
+
+TEST(ArenaDataTest, ASnapshotHoldsTheNextArenasStartAndTheBossDamageInWholePoints) {
+    ArenaData data;
+    auto record = Record(12, 0);
+    record->bossDamage = 1234.9;
+    data.Load(record);
+    data.SetNextArenaTimeStamp(5000);
+    const auto snapshot = data.GetSnapshot();
+    EXPECT_EQ(snapshot.nextArenaTimeStamp, 5000);
+    EXPECT_EQ(snapshot.bossDamagedTotal, 1234);
+    EXPECT_EQ(snapshot.reachedWaveNumber, 12);
 }
 
 TEST(ArenaDataTest, TheDayIsAskedForAgainAtItsMidnightOrTheNextArenasStartAndNeverWithoutEither) {

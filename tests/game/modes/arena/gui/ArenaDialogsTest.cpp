@@ -110,8 +110,9 @@ TEST(ArenaRewardsDialogTest, ThePlayersBracketEndsWithTheBossAndTheHigherOnesNam
     EXPECT_EQ(list[1].reachedWave, 0);
 
     EXPECT_FLOAT_EQ(ArenaRewardsDialog::BuildBrackets(*Day(0, 31, 500))[0].progress, 1.0f) << "the boss stage";
-    EXPECT_TRUE(ArenaRewardsDialog::BuildBrackets(*Day(3, 0, 0)).empty())
-        << "a bracket index beyond the brackets lists none rather than reading out of range";
+    const auto beyond = ArenaRewardsDialog::BuildBrackets(*Day(3, 0, 0));
+    ASSERT_EQ(beyond.size(), 1u) << "a bracket index beyond the day's levels is held to the last bracket";
+    EXPECT_TRUE(beyond[0].isCurrentBracket);
 }
 
 TEST(ArenaRewardsDialogTest, TheListScrollsThePlayersCheckpointToTheMiddleWithinItsEnds) {
