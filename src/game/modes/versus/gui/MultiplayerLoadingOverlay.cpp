@@ -105,7 +105,7 @@ void MultiplayerLoadingOverlay::UpdateProgress(float progress) {
     const auto percent = static_cast<int32_t>(progress * 100);
     if (percent == m_ShownPercent || !m_LoadingProgress) return;
     m_ShownPercent = percent;
-    m_LoadingProgress->SetText(Tarnwick::Core::NumberFormatting::FormatPercent(progress));
+    m_LoadingProgress->SetText(Tarnwick::Core::NumberFormatting::FormatPercent(percent));
 }
 
 void MultiplayerLoadingOverlay::OnLobbyStateChanged(LobbySearchState) {
