@@ -129,6 +129,8 @@ public:
     bool headTargeting() const;
     bool autoReload() const;
     bool playAbilities() const;
+    /// Switched on with head targeting, abilities and reloading all its own: the game plays the whole mission.
+    bool isFullAutoPlay() const { return enabled() && headTargeting() && playAbilities() && autoReload(); }
     float currentTimeScale() const;
     float autoplayReloadTime() const { return m_AutoplayReloadTime; }
     const AimingProperties& currentAim() const { return m_CurrentAim; }

@@ -13,6 +13,10 @@
 #include "framework/server/buffer/ServerActionsBuffer.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
+#include "game/mission/enemies/introductions/EnemyIntroductionManager.h"
+#include "game/model/data/core/EnemyIntroData.h"
+#include "game/model/data/core/PlayerData.h"
+#include "game/model/data/core/PortraitsData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/records/core/DatabasePlayerData.h"
@@ -89,6 +93,7 @@ void PlayerVsPlayerManager::Dispose() {
     if (m_RoomManager) m_RoomManager->LobbyStateChanged.RemoveAll(this);
     m_SearchCancel.Cancel();
     m_BotTimer.Cancel();
+    LetScreenSleep();
     GameManager::Dispose();
 }
 
@@ -225,20 +230,8 @@ void PlayerVsPlayerManager::SearchForOpponent(bool restart) {
     m_SearchCancel = Engine::CancellationSource();
     if (m_LobbyManager) m_LobbyManager->Reset();
     m_RoomManager->Reset();
-    auto local = Engine::New<PlayerLobbyData>();
-    if (const auto details = m_Container->Resolve<PlayerDetailManager>(); details && details->data()) {
-        local->name = details->data()->playerName();
-        local->playerLevel = details->data()->levelNumber();
-    }
-    for (const auto& hero : m_SelectedHeroes) {
-        if (!hero) continue;
-        auto entry = Engine::New<PlayerHeroLobbyData>();
-        entry->heroId = hero->heroId();
-        entry->heroTier = hero->tier();
-        entry->heroPower = HeroManager::PowerAgainst(*hero, m_Data->enemyProbabilities());
-        local->heroes.push_back(entry);
-    }
-    if (!m_SelectedHeroes.empty() && m_SelectedHeroes.front()) local->heroId = m_SelectedHeroes.front()->heroId();
+    KeepScreenAwake();
+    const auto local = LocalLobbyData();
     m_RoomManager->StartSearch(local);
     if (m_LobbyManager) m_LobbyManager->SetLocalData(local);
     Engine::Log::Info("#PVP# Searching for an opponent{}", restart ? " again" : "");
@@ -249,6 +242,33 @@ void PlayerVsPlayerManager::SearchForOpponent(bool restart) {
     if (!restart || !m_BotTimerArmed) StartBotTimer(botSearchTime());
     if (m_Dravik) m_Dravik->WantRegions();
     if (CanSearchPerson()) SearchPerson(m_SearchCancel.Token()).Forget();
+}
+
+Engine::Ref<PlayerLobbyData> PlayerVsPlayerManager::LocalLobbyData() const {
+    auto local = Engine::New<PlayerLobbyData>();
+    if (const auto details = m_Container->Resolve<PlayerDetailManager>(); details && details->data()) {
+        local->name = details->data()->playerName();
+        local->playerLevel = details->data()->levelNumber();
+    }
+    if (const auto& player = m_PlayerManager->data()) {
+        local->playerID = player->playerId();
+        local->vipLevel = player->raw().vipData ? player->raw().vipData->level : 0;
+    }
+    if (const auto& portraits = m_PlayerManager->portraitsData()) local->heroId = portraits->selectedPortraitId();
+    if (const auto introductions = m_Container->Resolve<EnemyIntroductionManager>();
+        introductions && introductions->data())
+        local->introductions = introductions->data()->introducedAliens();
+    if (m_LobbyManager) local->randomSeed = m_LobbyManager->seed();
+    for (const auto& hero : m_SelectedHeroes) {
+        if (!hero) continue;
+        auto entry = Engine::New<PlayerHeroLobbyData>();
+        entry->heroId = hero->heroId();
+        entry->heroTier = hero->tier();
+        entry->heroAscension = hero->ascensionBoughtIndex();
+        entry->heroPower = HeroManager::PowerAgainst(*hero, m_Data->enemyProbabilities());
+        local->heroes.push_back(entry);
+    }
+    return local;
 }
 
 bool PlayerVsPlayerManager::CanSearchPerson() const {
@@ -339,6 +359,7 @@ Engine::Ref<PlayerVsPlayerMission> PlayerVsPlayerManager::CreateMission() const 
     if (const auto bracket = GetCurrentBracketRow(teamPower())) mission->SetBracket(*bracket);
     mission->SetEnemyProbabilities(m_Data->enemyProbabilities());
     mission->SetLeaderType(m_Data->leaderType());
+    // A guest plays the mood its host named.
     if (isGuest()) mission->SetScenario(m_LobbyManager->currentLobbyValue("scenario"));
     return mission;
 }
@@ -380,6 +401,7 @@ Engine::Task<> PlayerVsPlayerManager::LoadMission() {
         if (hero) hero->SpendDogTag();
     m_RoomManager->SetLobbyState(LobbySearchState::Ready);
     m_RoomManager->StartMissionLoading();
+    KeepScreenAwake();
     if (!co_await missions->PreDownloadMissionAssets(mission.As<IMission>())) {
         m_Starting = false;
         co_return Quit();
@@ -406,7 +428,19 @@ void PlayerVsPlayerManager::Quit() {
     m_BotTimer.Cancel();
     m_BotTimerArmed = false;
     if (m_RoomManager) m_RoomManager->Quit();
+    LetScreenSleep();
     Quited.Raise();
+}
+
+void PlayerVsPlayerManager::KeepScreenAwake() {
+    Engine::Ref<Tarnwick::Core::ScreenTools::ScreenSleepRequest> request;
+    Tarnwick::Core::ScreenTools::ForceSetSleepTimeout(request, Tarnwick::Core::ScreenTools::kNeverSleep, false);
+    m_ScreenSleepLocks.push_back(std::move(request));
+}
+
+void PlayerVsPlayerManager::LetScreenSleep() {
+    for (const auto& request : std::exchange(m_ScreenSleepLocks, {}))
+        if (request) request->Dispose();
 }
 
 void PlayerVsPlayerManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
@@ -414,6 +448,7 @@ void PlayerVsPlayerManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>&
         const auto mission = ended->mission.As<PlayerVsPlayerMission>();
         if (!mission) return;
         m_Starting = false;
+        LetScreenSleep();
         SendMatchEnd(mission, ended->playerWon, ended->finishState == GameFinishState::Forfeit).Forget();
     } catch (const std::exception& error) {
         // The bus stops at a throwing handler: the other features' listeners must still hear the end.

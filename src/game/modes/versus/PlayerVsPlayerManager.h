@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -9,6 +10,7 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Observable.h"
 #include "engine/tasks/Task.h"
+#include "framework/core/assets/ScreenTools.h"
 #include "framework/core/scenes/GameManager.h"
 #include "game/model/data/competition/PlayerVsPlayerData.h"
 #include "game/modes/versus/room/LobbySearchState.h"
@@ -45,6 +47,7 @@ namespace Kelvo::PVP {
 
 class INetworkedPlayer;
 class PersonSearch;
+class PlayerLobbyData;
 class PlayerVsPlayerLobbyManager;
 class PlayerVsPlayerRoomManager;
 
@@ -140,6 +143,10 @@ public:
     Engine::Event<> Quited;
 
 private:
+    void KeepScreenAwake();
+    void LetScreenSleep();
+    /// The profile this player shows the opponent: portrait, name, levels, the lobby's seed and the team.
+    Engine::Ref<PlayerLobbyData> LocalLobbyData() const;
     /// Takes the new versus day once the last one has ended.
     Engine::Task<> GetNewMultiplayerDay();
     void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
@@ -182,6 +189,8 @@ private:
     // Each search has its number; a flow of an earlier search finds it changed and goes no further.
     bool m_Starting = false;
     bool m_LastRanked = false;
+    /// The screen stays awake from a search's start to the match's end.
+    std::vector<Engine::Ref<Tarnwick::Core::ScreenTools::ScreenSleepRequest>> m_ScreenSleepLocks;
     DebugSettings m_Debug;
 };
 

@@ -6,7 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -33,7 +35,9 @@ void MultiplayerLoadingOverlay::Describe(Engine::Type<MultiplayerLoadingOverlay>
         .Field("m_RankedIcon", &S::m_RankedIcon)
         .Field("m_CloseButton", &S::m_CloseButton)
         .Field("m_LoadingPart", &S::m_LoadingPart)
-        .Field("m_LoadingProgress", &S::m_LoadingProgress);
+        .Field("m_LoadingProgress", &S::m_LoadingProgress)
+        .Field("m_WideGlow", &S::m_WideGlow)
+        .Field("m_VersusIcon", &S::m_VersusIcon);
 }
 
 void MultiplayerLoadingOverlay::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versus,
@@ -85,6 +89,29 @@ void MultiplayerLoadingOverlay::ShowState() {
     if (m_Myself) m_Myself->Initialize(m_RoomManager ? m_RoomManager->localPlayerProgress() : nullptr);
     if (m_Opponent) m_Opponent->Initialize(found && m_RoomManager ? m_RoomManager->opponentPlayerProgress() : nullptr);
     m_ShownTime = -1;
+    StopEmblem();
+    if (!found) StartEmblem();
+}
+
+void MultiplayerLoadingOverlay::StartEmblem() {
+    // The glow fades to a third of its own alpha as the emblem swells, a moment later, and both come back.
+    constexpr float kFrame = 1.0f / 60.0f;
+    if (m_WideGlow) {
+        if (m_GlowAlpha < 0) m_GlowAlpha = m_WideGlow->color().a;
+        m_TweenList.push_back(
+            Engine::UiTweens::Fade(*m_WideGlow, m_GlowAlpha * 0.33f, 50 * kFrame).SetLoops(-1, Engine::LoopType::Yoyo));
+    }
+    if (m_VersusIcon)
+        m_TweenList.push_back(Engine::UiTweens::ScaleTo(m_VersusIcon->transform(), {1.13f, 1.13f, 1}, 50 * kFrame)
+                                  .SetDelay(2.5f * kFrame)
+                                  .SetLoops(-1, Engine::LoopType::Yoyo));
+}
+
+void MultiplayerLoadingOverlay::StopEmblem() {
+    for (auto& tween : m_TweenList) tween.Kill();
+    m_TweenList.clear();
+    if (m_WideGlow && m_GlowAlpha >= 0) m_WideGlow->SetAlpha(m_GlowAlpha);
+    if (m_VersusIcon) m_VersusIcon->transform().SetLocalScale({1, 1, 1});
 }
 
 void MultiplayerLoadingOverlay::Update() {
@@ -105,7 +132,7 @@ void MultiplayerLoadingOverlay::UpdateProgress(float progress) {
     const auto percent = static_cast<int32_t>(progress * 100);
     if (percent == m_ShownPercent || !m_LoadingProgress) return;
     m_ShownPercent = percent;
-    m_LoadingProgress->SetText(Tarnwick::Core::NumberFormatting::FormatPercent(progress));
+    m_LoadingProgress->SetText(Tarnwick::Core::NumberFormatting::FormatPercent(percent));
 }
 
 void MultiplayerLoadingOverlay::OnLobbyStateChanged(LobbySearchState) {
@@ -125,6 +152,11 @@ void MultiplayerLoadingOverlay::OnCloseClicked() {
 
 void MultiplayerLoadingOverlay::OnBack() {
     if (m_CloseButton && m_CloseButton->gameObject().activeSelf()) OnCloseClicked();
+}
+
+void MultiplayerLoadingOverlay::OnDisable() {
+    StopEmblem();
+    GUIOverlay::OnDisable();
 }
 
 void MultiplayerLoadingOverlay::OnDestroy() {

@@ -1,13 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 #include "framework/gui/windows/GUIOverlay.h"
 #include "game/modes/versus/room/LobbySearchState.h"
 
 namespace Engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -48,6 +51,7 @@ protected:
     void Initialize() override;
     void Update() override;
     void OnBack() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -56,6 +60,9 @@ private:
     void OnCloseClicked();
     void ShowState();
     void ShowEstimate();
+    /// The emblem pulses while the search runs.
+    void StartEmblem();
+    void StopEmblem();
 
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Text> m_SubTitle;
@@ -65,6 +72,11 @@ private:
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::GameObject> m_LoadingPart;
     Engine::Ref<Engine::Text> m_LoadingProgress;
+    Engine::Ref<Engine::Image> m_WideGlow;
+    Engine::Ref<Engine::Image> m_VersusIcon;
+    std::vector<Engine::Tween> m_TweenList;
+    /// The glow's alpha as the layout gives it; negative until first read.
+    float m_GlowAlpha = -1;
 
     Engine::Ref<PVP::PlayerVsPlayerManager> m_Versus;
     Engine::Ref<PVP::PlayerVsPlayerRoomManager> m_RoomManager;

@@ -60,7 +60,6 @@ public:
     void Win();
 
     int32_t remainingKills() const { return m_RemainingKills; }
-    int32_t requiredKills() const { return m_Settings.requiredKills; }
     bool hasLowHp() const { return m_HasLowHp; }
     bool won() const { return m_Won; }
     bool isReplaying() const { return m_Settings.killTimes.has_value(); }

@@ -9,6 +9,7 @@
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/TimeScaler.h"
 #include "game/mission/runtime/Map.h"
@@ -36,6 +37,8 @@ KELVO_REGISTER(PlayerVsPlayerInGameManager);
 namespace {
 // The bot shows low health at a random moment within this many seconds of its start.
 constexpr float kLowHpWithinSeconds = 1000;
+// Below this share of its health the player shows the opponent that it is hurt.
+constexpr float kLowHpRatio = 0.3f;
 }  // namespace
 
 void PlayerVsPlayerInGameManager::Construct(Engine::Optional<Engine::Ref<PlayerVsPlayerRoomManager>> roomManager,
@@ -94,8 +97,12 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
     // A person's game tells this one when the opponent may be sent a surprise.
     m_Local = m_RoomManager->localPlayerProgress();
     if (m_Local) m_Local->TriggerVersusMinigame.Add(this, &PlayerVsPlayerInGameManager::OfferSend);
+    if (m_Local) m_Local->SetHasLowHp(false);
     m_Health = m_PlayerController ? m_PlayerController->destroyableObject() : nullptr;
-    if (m_Health) m_Health->Dead.Add(this, &PlayerVsPlayerInGameManager::OnPlayerDead);
+    if (m_Health) {
+        m_Health->HealthChanged.Add(this, &PlayerVsPlayerInGameManager::OnHealthChanged);
+        m_Health->Dead.Add(this, &PlayerVsPlayerInGameManager::OnPlayerDead);
+    }
     m_Ended = false;
     m_WaitingForStart = true;
     // The game stands still under the countdown; both sides start at the agreed moment.
@@ -208,6 +215,13 @@ void PlayerVsPlayerInGameManager::OnPlayerDead(const Engine::Ref<DestroyableObje
     ConfirmDeath().Forget();
 }
 
+void PlayerVsPlayerInGameManager::OnHealthChanged(const std::optional<DamageInfo>& damage) {
+    // A heal carries no hit and leaves the mark as it was.
+    if (!damage || !m_Mission || m_Ended || !m_Local || !m_Health) return;
+    const bool low = m_Health->healthRatio() < kLowHpRatio;
+    if (low != m_Local->hasLowHp()) m_Local->SetHasLowHp(low);
+}
+
 void PlayerVsPlayerInGameManager::OfferSend() {
     if (m_Mission && !m_Ended && m_RoomManager) m_SendUntil = m_RoomManager->time() + kSendSeconds;
 }
@@ -257,23 +271,30 @@ void PlayerVsPlayerInGameManager::OnMissionEnded(const Engine::Ref<MissionEndedE
     // The opponent's game learns that this player gave up.
     if (ended->finishState == GameFinishState::Forfeit && m_RoomManager)
         m_RoomManager->localPlayerProgress()->SetForfeit();
-    if (auto* progress = recordings()) {
-        // Only a won run that cleared exactly the required kills is kept; the data itself checks the count.
-        if (ended->playerWon) {
-            progress->EndMissionRecording(m_Bot ? m_Bot->requiredKills() : 0);
-            progress->SaveSelf();
-        } else {
-            progress->DiscardMissionRecording();
-        }
-    }
+    EndRecording(ended->playerWon);
     // A match that ends while it still stands still must not end at a time scale of 0.
     ReleasePause();
+}
+
+void PlayerVsPlayerInGameManager::EndRecording(bool won) {
+    auto* progress = recordings();
+    if (!progress) return;
+    // A run the game played by itself says nothing of the player's pace, unless recording runs is the point.
+    const auto autoPlay = m_PlayerController ? m_PlayerController->autoPlay() : nullptr;
+    const bool byItself = autoPlay && autoPlay->isFullAutoPlay();
+    if (!won || (byItself && !progress->isSavingOnDevice)) return progress->DiscardMissionRecording();
+    // Only a run that cleared exactly the required kills is kept; the data itself checks the count.
+    progress->EndMissionRecording(m_RequiredKills);
+    progress->SaveSelf();
 }
 
 void PlayerVsPlayerInGameManager::Stop() {
     if (m_Spawner) m_Spawner->AlienKilled.Remove(this, &PlayerVsPlayerInGameManager::OnAlienKilled);
     m_Spawner = {};
-    if (m_Health) m_Health->Dead.Remove(this, &PlayerVsPlayerInGameManager::OnPlayerDead);
+    if (m_Health) {
+        m_Health->HealthChanged.Remove(this, &PlayerVsPlayerInGameManager::OnHealthChanged);
+        m_Health->Dead.Remove(this, &PlayerVsPlayerInGameManager::OnPlayerDead);
+    }
     m_Health = {};
     if (m_Local) m_Local->TriggerVersusMinigame.Remove(this, &PlayerVsPlayerInGameManager::OfferSend);
     m_Local = {};

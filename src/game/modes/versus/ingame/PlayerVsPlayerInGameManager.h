@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -87,6 +88,9 @@ private:
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnAlienKilled(const Engine::Ref<Zombie>& alien);
     void OnPlayerDead(const Engine::Ref<DestroyableObject>& health, const DamageInfo& damage);
+    void OnHealthChanged(const std::optional<DamageInfo>& damage);
+    /// Keeps the player's own kill times of a won match, or lets them go.
+    void EndRecording(bool won);
     PlayerVsBotProgressData* recordings() const;
     void StartMatch();
     /// The send button shows for a few seconds.

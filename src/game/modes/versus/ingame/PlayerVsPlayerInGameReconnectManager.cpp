@@ -15,7 +15,7 @@
 #include "game/modes/versus/ingame/ReconnectStats.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
-#include "game/modes/versus/players/NetworkedPlayer.h"
+#include "game/modes/versus/players/INetworkedPlayer.h"
 #include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 #include "game/start/events/MissionEndEvents.h"
 
@@ -25,7 +25,7 @@ KELVO_REGISTER(PlayerVsPlayerInGameReconnectManager);
 
 namespace {
 
-std::string NameOf(const NetworkedPlayer& player) { return player.data() ? player.data()->name : std::string(); }
+std::string NameOf(const INetworkedPlayer& player) { return player.data() ? player.data()->name : std::string(); }
 
 }  // namespace
 
@@ -48,8 +48,8 @@ Engine::Task<> PlayerVsPlayerInGameReconnectManager::InitAsync() {
     co_await GameManager::InitAsync();
     const auto mission = m_MissionManager ? m_MissionManager->selectedMission() : nullptr;
     if (!mission || !mission.As<PlayerVsPlayerMission>() || !m_RoomManager || !m_Versus) co_return;
-    const auto players = m_RoomManager->networkedPlayers();
-    if (players.size() != 2) co_return;
+    const auto players = m_RoomManager->players();
+    if (!players[0] || !players[1]) co_return;
     disposables().Add(eventAggregator().Subscribe<BeforeMissionEndedEvent>(
         this, &PlayerVsPlayerInGameReconnectManager::OnBeforeMissionEnded));
     using Ids = PlayerVsPlayerConstantsIds;
@@ -66,12 +66,12 @@ Engine::Task<> PlayerVsPlayerInGameReconnectManager::InitAsync() {
     }
 }
 
-void PlayerVsPlayerInGameReconnectManager::Handle(NetworkedPlayer& player) {
+void PlayerVsPlayerInGameReconnectManager::Handle(INetworkedPlayer& player) {
     const bool reconnecting = player.reconnectState().isReconnecting;
     Engine::Log::Info("#PVP# Player {} reconnected with state {}", NameOf(player), reconnecting);
     const bool anyone = m_RoomManager->isSomeoneReconnecting();
     if (reconnecting) {
-        m_Stats->player = Engine::Ref<NetworkedPlayer>(&player);
+        m_Stats->player = m_Players[0].get() == &player ? m_Players[0] : m_Players[1];
         if (m_Stats->remainingReconnects() < 0) Forfeit(player, "reconnection count crossed the limit");
     } else if (m_Stats->player.get() == &player) {
         // The budget runs on for whoever is still away, never for a player who is back.
@@ -100,7 +100,7 @@ void PlayerVsPlayerInGameReconnectManager::ShowOverlay() {
     m_Overlay->UpdateTime(static_cast<int>(std::ceil(std::max(0.0f, m_Stats->remainingTime()))), true);
 }
 
-void PlayerVsPlayerInGameReconnectManager::Forfeit(NetworkedPlayer& player, const char* why) {
+void PlayerVsPlayerInGameReconnectManager::Forfeit(INetworkedPlayer& player, const char* why) {
     player.SetForfeit();
     m_Stats->Log();
     Engine::Log::Info("#PVP# Player `{}` forfeits because {}.", NameOf(player), why);
@@ -113,7 +113,7 @@ void PlayerVsPlayerInGameReconnectManager::DoUpdate() {
         if (m_Stats->isLocal() != m_Overlay->gameObject().activeSelf()) m_Overlay->UpdateTitle(m_Stats->isLocal());
         m_Overlay->UpdateTime(static_cast<int>(std::ceil(std::max(0.0f, left))), false);
     }
-    NetworkedPlayer& player = *m_Stats->player;
+    INetworkedPlayer& player = *m_Stats->player;
     if (left <= 0 && player.reconnectState().isReconnecting && !player.forfeit())
         Forfeit(player, "accumulated disconnected time crossed the limit");
 }

@@ -15,15 +15,15 @@ class MissionManager;
 
 namespace Kelvo::PVP {
 
-class NetworkedPlayer;
+class INetworkedPlayer;
 class PlayerVsPlayerInGameManager;
 class PlayerVsPlayerManager;
 class PlayerVsPlayerRoomManager;
 class ReconnectStats;
 
-/// Follows the players of a match between two people who lose the connection: the match stands still while
-/// anybody is away, both games show who is away and how long is left, and a player who has dropped too often or
-/// been away too long in all gives up. Outside such a match it does nothing.
+/// Follows the players of a versus match who lose the connection (against a bot, this device sent away): the
+/// match stands still while anybody is away, the games show who is away and how long is left, and a player who
+/// has dropped too often or been away too long in all gives up. Outside a versus match it does nothing.
 class PlayerVsPlayerInGameReconnectManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<PlayerVsPlayerInGameReconnectManager>& type) {
@@ -44,9 +44,9 @@ public:
     const Engine::Ref<ReconnectStats>& reconnectingStats() const { return m_Stats; }
 
 private:
-    void Handle(NetworkedPlayer& player);
+    void Handle(INetworkedPlayer& player);
     void SetReconnecting(bool reconnecting);
-    void Forfeit(NetworkedPlayer& player, const char* why);
+    void Forfeit(INetworkedPlayer& player, const char* why);
     void ShowOverlay();
     void OnBeforeMissionEnded(const Engine::Ref<BeforeMissionEndedEvent>& ended);
     void Unsubscribe();
@@ -58,7 +58,7 @@ private:
     Engine::Ref<DisconnectedOverlay> m_Overlay;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<ReconnectStats> m_Stats;
-    Engine::Ref<NetworkedPlayer> m_Players[2];
+    Engine::Ref<INetworkedPlayer> m_Players[2];
     bool m_IsReconnecting = false;
 };
 

@@ -8,10 +8,10 @@
 
 namespace Kelvo::PVP {
 
-class NetworkedPlayer;
+class INetworkedPlayer;
 class PlayerVsPlayerRoomManager;
 
-/// The reconnection budget of a match between two people, as it stands for the player who dropped last: how many
+/// The reconnection budget of a versus match, as it stands for the player who dropped last: how many
 /// disconnections are left and how many seconds of being away, the running disconnection counted in.
 class ReconnectStats : public Engine::Object {
 public:
@@ -22,7 +22,7 @@ public:
     int32_t maxReconnects = 3;
     float maxReconnectTime = 30;
     /// The player who most recently started reconnecting; none at first.
-    Engine::Ref<NetworkedPlayer> player;
+    Engine::Ref<INetworkedPlayer> player;
 
     /// The budget as the relay judges it too.
     ReconnectBudget budget() const { return {maxReconnects, maxReconnectTime}; }

@@ -28,13 +28,18 @@ public:
 
     /// The map scene of a "map-Mood" scene name.
     static std::string MapOf(const std::string& sceneName);
+    /// The moods the row offers, each as its lighting scene "map-Mood", in the row's order.
+    static std::vector<std::string> ScenariosOf(const PlayerVsPlayerMissionsConfigRow& row);
 
     int32_t missionId() const { return m_MissionId; }
     std::string levelName() const override { return m_LevelName; }
     std::string scenarioName() const override { return m_ScenarioName; }
-    /// The scene a host named for the match: its mood when it is a scene of this mission's map, the map's own
-    /// look otherwise.
+    /// The mood of the match: one of the row's, as a host named it; any other name gives the map's own look.
     void SetScenario(const std::string& sceneName);
+    /// The map and each of its moods, or its day look when the row names none.
+    std::vector<std::string> CollectAssets() const override;
+    /// Kinds the player or the opponent has not met yet come as kinds both have met.
+    bool swapUnIntroducedEnemies() const override { return true; }
     int32_t levelMissionNumber() const override { return m_LevelMission; }
     std::string missionName() const override { return "ID_VersusMissionName"; }
     Engine::Ref<Hero> leader() const override { return HeroAt(0); }
@@ -71,6 +76,7 @@ private:
     int32_t m_MissionId = 0;
     std::string m_LevelName;
     std::string m_ScenarioName;
+    std::vector<std::string> m_Scenarios;
     int32_t m_LevelMission = 1;
     int32_t m_TimeLimit = 0;
     float m_HpCoefficient = 1;

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
+#include "game/modes/versus/players/ReconnectState.h"
 
 namespace Kelvo::PVP {
 
@@ -39,14 +40,26 @@ public:
     /// Called on the opponent's object: the opponent may now send the local player a surprise.
     virtual void TriggerVersusMinigameToOpponent() = 0;
 
+    /// How the player has lost and regained the connection in this match.
+    const ReconnectState& reconnectState() const { return m_Reconnect; }
+    /// Stores the whole state at once and tells of it.
+    void SetReconnectState(const ReconnectState& state) {
+        m_Reconnect = state;
+        ReconnectStateChanged.Raise();
+    }
+
     /// Raised with the new count whenever the remaining kills change.
     Engine::Event<int32_t> RemainingKillsChanged;
     /// Raised on the local player: a surprise the opponent sent is to appear.
     Engine::Event<> SpawnSurpriseFromTheOpponent;
     /// Raised on the local player: it may send the opponent a surprise now.
     Engine::Event<> TriggerVersusMinigame;
+    Engine::Event<> ReconnectStateChanged;
     int32_t zombiesSent = 0;
     int32_t zombiesReceived = 0;
+
+private:
+    ReconnectState m_Reconnect;
 };
 
 }  // namespace Kelvo::PVP

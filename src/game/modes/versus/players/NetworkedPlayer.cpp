@@ -60,11 +60,6 @@ void NetworkedPlayer::ChangeState(PlayerState state) {
     StateChanged.Raise(state);
 }
 
-void NetworkedPlayer::SetReconnectState(const ReconnectState& state) {
-    m_Reconnect = state;
-    ReconnectStateChanged.Raise();
-}
-
 bool NetworkedPlayer::won() const {
     const auto behaviour = networkBehaviour();
     if (!behaviour || !behaviour->missionCleared().confirmed.IsDone()) return false;

@@ -8,7 +8,6 @@
 #include "engine/tasks/Task.h"
 #include "game/modes/versus/players/INetworkedPlayer.h"
 #include "game/modes/versus/players/PlayerState.h"
-#include "game/modes/versus/players/ReconnectState.h"
 
 namespace Kelvo::PVP {
 
@@ -60,12 +59,7 @@ public:
     /// Copies what the host synchronised; for the opponent, all of it, for the local player its forfeit.
     void Tick();
 
-    const ReconnectState& reconnectState() const { return m_Reconnect; }
-    /// Stores the whole state at once and tells of it.
-    void SetReconnectState(const ReconnectState& state);
-
     Engine::Event<PlayerState> StateChanged;
-    Engine::Event<> ReconnectStateChanged;
 
 private:
     Engine::Task<bool> Claim(bool win);
@@ -81,7 +75,6 @@ private:
     bool m_WinRequested = false;
     bool m_DeathRequested = false;
     PlayerState m_State = PlayerState::None;
-    ReconnectState m_Reconnect;
 };
 
 }  // namespace Kelvo::PVP

@@ -3,7 +3,8 @@
 
 namespace Kelvo::PVP {
 
-/// How a player of a match between two people has lost and regained the connection so far.
+/// How a player of a versus match has lost and regained the connection so far: across the relay against a
+/// person, or as this device was sent away against a bot.
 struct ReconnectState {
     bool isReconnecting = false;
     /// Real time since start-up when the current or last disconnect began.

@@ -214,8 +214,9 @@ std::vector<Engine::Ref<NetworkedPlayer>> PlayerVsPlayerRoomManager::networkedPl
 }
 
 bool PlayerVsPlayerRoomManager::isSomeoneReconnecting() const {
-    const auto players = networkedPlayers();
-    return std::ranges::any_of(players, [](const auto& player) { return player->reconnectState().isReconnecting; });
+    const auto both = players();
+    return std::ranges::any_of(both,
+                               [](const auto& player) { return player && player->reconnectState().isReconnecting; });
 }
 
 void PlayerVsPlayerRoomManager::CheckReady() {

@@ -82,7 +82,7 @@ public:
     std::vector<Engine::Ref<NetworkedPlayer>> networkedPlayers() const;
     /// The networked players once both have loaded, on the host; none otherwise.
     std::vector<Engine::Ref<INetworkedPlayer>> LoadedNetworkedPlayers() const;
-    /// Some player of a match between two people has lost the connection and may come back.
+    /// Some player of the match has lost the connection and may come back.
     bool isSomeoneReconnecting() const;
     /// The room's clock: for a match against a person the networked layer's estimate of the host's, else the
     /// real time since start-up.
