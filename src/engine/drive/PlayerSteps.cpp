@@ -12,7 +12,9 @@
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/VirtualClock.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 // The steps a player's hands and eyes can take; features of the outside world register theirs elsewhere.
 namespace Engine {
@@ -209,7 +211,21 @@ void PassStep(DriveSession& session, const ScenarioStep& step) {
     session.Pass(Duration(step, 0, 0));
 }
 
+/// "see whole X": X shows, and every character of the texts that show it is drawn, none left as a gap.
+void SeeWhole(DriveSession& session, const ScenarioStep& step) {
+    const ScenarioWord& target = Target(step, 1);
+    NoMoreWords(step, 2);
+    session.Frame();
+    const auto match = DriveScreen::Find(target);
+    if (!match || !match->object) throw DriveFailure("nothing on screen shows " + Quote(target));
+    for (Ref<Text>& text : match->object->GetComponentsInChildren<Text>())
+        if (const std::u32string& missing = text->geometry().missing; !missing.empty())
+            throw DriveFailure(
+                fmt::format("{} leaves gaps for \"{}\": no font has them", Quote(target), Unicode::Encode(missing)));
+}
+
 void SeeStep(DriveSession& session, const ScenarioStep& step) {
+    if (Says(step, "whole")) return SeeWhole(session, step);
     const bool absent = SaysNo(step);
     const ScenarioWord& target = Target(step, absent ? 1 : 0);
     NoMoreWords(step, absent ? 2 : 1);
@@ -283,7 +299,7 @@ const DriveStepRegistration g_Steps[] = {
     {"frames", "frames RATE|normal", FramesStep},
     {"type", "type \"text\"", TypeStep},
     {"pass", "pass DURATION", PassStep},
-    {"see", "see [no] \"text\"|WindowClass", SeeStep},
+    {"see", "see [no|whole] \"text\"|WindowClass", SeeStep},
     {"pulses", "pulses \"text\"|Window.field", PulsesStep},
     {"shot", "shot NAME", ShotStep},
     {"allow", "allow \"pattern\"", AllowStep},

@@ -54,6 +54,8 @@ struct TextGeometry {
     float fontSize = 0;
     /// Some text did not fit and was cut off or ended in an ellipsis.
     bool truncated = false;
+    /// Characters that no face of the font and its fall-backs has, once each in order: they are drawn as gaps.
+    std::u32string missing;
 
     /// The id of the link at a point in canvas units, or empty.
     std::string LinkAt(Vector2 point) const;

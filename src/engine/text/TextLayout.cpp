@@ -392,6 +392,17 @@ void PlaceSprites(const StyledText& text, std::vector<ShapedGlyph>& glyphs, cons
         }
 }
 
+/// The characters that no face could draw: shaped by the text's own face, which lacks them, into its blank glyph.
+std::u32string MissingCharacters(const StyledText& text, const std::vector<ShapedGlyph>& glyphs) {
+    std::u32string missing;
+    for (const ShapedGlyph& glyph : glyphs) {
+        if (!glyph.font || glyph.sprite || glyph.glyph != 0) continue;
+        const char32_t c = text.text[static_cast<size_t>(glyph.cluster)];
+        if (missing.find(c) == std::u32string::npos) missing.push_back(c);
+    }
+    return missing;
+}
+
 /// The largest size in [min, max] at which the text fits its box, to a quarter unit; min when none does.
 float FitSize(const Composer& composer, const TextSettings& settings, float baseSize) {
     float low = std::max(settings.minSize, 0.5f), high = std::max(settings.maxSize, low);
@@ -438,6 +449,7 @@ TextGeometry TextLayout::Layout(std::string_view text, const TextSettings& setti
     StyledText styled = RichText::Parse(text, base, settings.richText);
     std::vector<ShapedGlyph> glyphs = TextShaper::Shape(styled, *font);
     if (settings.sprites) PlaceSprites(styled, glyphs, *font, *settings.sprites);
+    out.missing = MissingCharacters(styled, glyphs);
     Composer composer(styled, glyphs, *font, settings);
 
     float wrapWidth = settings.wordWrap ? settings.box.width : Unlimited;

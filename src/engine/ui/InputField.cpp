@@ -176,6 +176,7 @@ void InputField::OnSelect() {
     m_Anchor = 0;
     m_Caret.SetCaret(m_Text.size());
     Show();
+    onSelect.Raise();
 }
 
 void InputField::OnDeselect() {
@@ -185,6 +186,7 @@ void InputField::OnDeselect() {
     m_Anchor = m_Caret.caret();
     Show();
     onEndEdit.Raise(m_Text);
+    onDeselect.Raise();
 }
 
 void InputField::OnUpdateSelected() {

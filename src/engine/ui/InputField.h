@@ -43,6 +43,9 @@ public:
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onSubmit;
     Event<const std::string&> onEndEdit;
+    /// The field took the focus, or gave it up.
+    Event<> onSelect;
+    Event<> onDeselect;
 
     const std::string& text() const { return m_Text; }
     /// Sets the text, cut to the limit and filtered by the content type; `notify` false raises nothing.

@@ -40,6 +40,7 @@ public:
 
     Event<Vector2> onValueChanged;
 
+    const Ref<RectTransform>& content() const { return m_Content; }
     void SetContent(Ref<RectTransform> content) { m_Content = std::move(content); }
     void SetViewport(Ref<RectTransform> viewport) { m_Viewport = std::move(viewport); }
     void SetAxes(bool horizontal, bool vertical) {

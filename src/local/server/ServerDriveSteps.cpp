@@ -96,11 +96,18 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
         return {"offer", fields};
     }
     if (what == "message") {
-        // "server message TITLE [REWARDS] [important]", as `server message "Supplies" Hard:50`.
+        // "server message TITLE [REWARDS] [important] [text "TEXT"] [from "SENDER"]", as
+        // `server message "Supplies" Hard:50`.
         Engine::HttpFields fields = {{"title", word(1)}};
-        for (size_t i = 2; i < step.words.size(); ++i)
+        for (size_t i = 2; i < step.words.size(); ++i) {
+            if ((word(i) == "text" || word(i) == "from") && i + 1 < step.words.size()) {
+                fields.push_back({word(i) == "text" ? "text" : "sender", word(i + 1)});
+                ++i;
+                continue;
+            }
             fields.push_back(word(i) == "important" ? std::pair<std::string, std::string>{"important", "1"}
                                                     : std::pair<std::string, std::string>{"rewards", word(i)});
+        }
         return {"message", fields};
     }
     if (what == "forget") return {"forget", {}};

@@ -82,10 +82,14 @@ TEST_F(TextLayoutTest, AFaceWithoutFallbacksReachesTheGlobalOnesAndWhatHangsBehi
     Ref<Font> device = Font::Load(han);
     ASSERT_TRUE(base && system && device);
     EXPECT_EQ(&TextShaper::FaceFor(U'中', *base, false), base.get()) << "nothing to fall back on yet";
+    TextSettings settings = Box(1000);
+    settings.font = base;
+    EXPECT_EQ(TextLayout::Layout("A 中 B 中文", settings).missing, U"中文") << "left as gaps, each named once";
     system->fallbacks() = {device};
     FontLibrary::globalFallbacks().push_back(system);
     EXPECT_EQ(&TextShaper::FaceFor(U'中', *base, false), device.get());
     EXPECT_EQ(&TextShaper::FaceFor(U'A', *base, false), base.get());
+    EXPECT_EQ(TextLayout::Layout("A 中 B 中文", settings).missing, U"");
     std::erase(FontLibrary::globalFallbacks(), system);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/text/Unicode.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/persistence/PersistenceModule.h"
+#include "framework/gui/localization/IDeviceFonts.h"
 #include "framework/gui/localization/LanguageChangedEvent.h"
 #include "framework/gui/localization/TranslationFile.h"
 
@@ -37,9 +38,11 @@ void AppendFallback(const Engine::Ref<Engine::Font>& font, const Engine::Ref<Eng
 }  // namespace
 
 void LocalizationModule::Construct(Engine::Ref<AssetsLoader> assetsLoader,
-                                   Engine::Ref<PersistenceModule> persistenceModule) {
+                                   Engine::Ref<PersistenceModule> persistenceModule,
+                                   Engine::Optional<Engine::Ref<IDeviceFonts>> deviceFonts) {
     m_AssetsLoader = std::move(assetsLoader);
     m_PersistenceModule = std::move(persistenceModule);
+    m_DeviceFonts = std::move(deviceFonts.value);
     waitForInit = Engine::Completion<bool>();
     waitForSystemFont = Engine::Completion<bool>();
 }
@@ -110,8 +113,9 @@ bool LocalizationModule::InitCritical() {
     }
     if (!m_SystemFont && m_SystemFontReference.IsValidKey()) m_SystemFont = m_SystemFontReference.Load<Engine::Font>();
     if (m_SystemFont)
-        m_SystemFontManager =
-            std::make_unique<SystemFontManager>(m_SystemFont, m_SamplingPointSize, m_AtlasPadding, m_TextureSize);
+        m_SystemFontManager = std::make_unique<SystemFontManager>(
+            m_SystemFont, m_SamplingPointSize, m_AtlasPadding, m_TextureSize,
+            m_DeviceFonts ? m_DeviceFonts->FontFiles() : Engine::FontLibrary::SystemFontFiles());
     HandFontsToTexts();
     currentLanguage = GetStartLanguage();
     if (!currentLanguage) throw std::runtime_error("the language definitions hold no language");

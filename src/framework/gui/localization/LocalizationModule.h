@@ -23,6 +23,7 @@
 namespace Tarnwick::Core {
 
 class AssetsLoader;
+class IDeviceFonts;
 class PersistenceModule;
 
 /// The interface language: picks it at start, answers translation ids with the texts shown, builds each
@@ -45,7 +46,9 @@ public:
             .Field("textureSize", &LocalizationModule::m_TextureSize)
             .Field("systemFontReference", &LocalizationModule::m_SystemFontReference);
     }
-    void Construct(Engine::Ref<AssetsLoader> assetsLoader, Engine::Ref<PersistenceModule> persistenceModule);
+    /// Without the device's fonts the machine's own font files serve.
+    void Construct(Engine::Ref<AssetsLoader> assetsLoader, Engine::Ref<PersistenceModule> persistenceModule,
+                   Engine::Optional<Engine::Ref<IDeviceFonts>> deviceFonts = {});
     void Init(ModuleManager& moduleManager) override;
 
     /// The text of a translation id in the current language; the id itself when nothing translates it.
@@ -117,6 +120,7 @@ private:
     Engine::AssetReference m_SystemFontReference;
     Engine::Ref<AssetsLoader> m_AssetsLoader;
     Engine::Ref<PersistenceModule> m_PersistenceModule;
+    Engine::Ref<IDeviceFonts> m_DeviceFonts;
     std::unique_ptr<SystemFontManager> m_SystemFontManager;
     Engine::Ref<LanguagesDefinitions> m_Definition;
     Engine::Ref<CriticalLocalizations> m_CriticalLocalization;

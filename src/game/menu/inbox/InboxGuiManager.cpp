@@ -68,4 +68,12 @@ std::string InboxGuiManager::FromLine(const ClientMessage& message) const {
     return m_Localization->LocalizeFormat("ID_FromX", {sender.empty() ? ClientMessage::DEFAULT_SOURCE : sender});
 }
 
+void InboxGuiManager::RequestCharacters(std::string_view text) const {
+    try {
+        if (!text.empty()) m_Localization->RequestSystemText(text);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("During loading characters from system fonts this exception happened:\n{}", error.what());
+    }
+}
+
 }  // namespace Kelvo

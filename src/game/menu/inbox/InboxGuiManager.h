@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -46,6 +47,9 @@ public:
     void ShowClaimedRewards(std::vector<Engine::Ref<GameReward>> rewards);
     /// "From ..." with the sender, or the game's own name when the message names none.
     std::string FromLine(const ClientMessage& message) const;
+    /// Asks the phone's fonts for the characters of a text that the game's fonts lack. A failure there is logged,
+    /// and the text shows with what the fonts have.
+    void RequestCharacters(std::string_view text) const;
 
 private:
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Calendar.h"
 #include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 #include "framework/server/module/ServerModule.h"
@@ -207,6 +208,16 @@ void InboxManager::LoadArchiveData(const Engine::Ref<MessageArchiveDataRaw>& arc
 void InboxManager::OnMenuEntered(const Engine::Ref<MenuEntered>&) {
     m_IsInMenu = true;
     if (!m_CheckRunning) CheckForDataPeriodically().Forget();
+}
+
+void InboxManager::OnApplicationPause(bool paused) {
+    const int64_t now = Engine::Calendar::gameSeconds();
+    if (paused) {
+        m_MinimizedTime = now;
+        return;
+    }
+    const bool longAbsence = !m_MinimizedTime || now - *m_MinimizedTime > kLongAbsenceSeconds;
+    if (longAbsence && m_IsInMenu) GetNewData();
 }
 
 void InboxManager::OnServerCommand(const Engine::Ref<Tarnwick::Core::ServerCommandReceivedEvent>& event) {

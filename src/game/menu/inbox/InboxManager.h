@@ -98,13 +98,16 @@ public:
 
     Engine::Event<> MessagesChanged;
 
+    /// Away from the game longer than this, the player finds the menu's messages fetched anew on coming back.
+    static constexpr int64_t kLongAbsenceSeconds = 5 * 60;
+
 protected:
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     Messages Collect(bool visible) const;
     double ServerTimeStamp() const;
-    void Connect(Collaborators collaborators);
     void OnInboxLoaded() { MessagesChanged.Raise(); }
     void OnMenuEntered(const Engine::Ref<MenuEntered>&);
     void OnMenuLeft(const Engine::Ref<MenuLeft>&) { m_IsInMenu = false; }
@@ -122,6 +125,8 @@ private:
     bool m_WaitingForMessages = false;
     bool m_IsInMenu = false;
     bool m_CheckRunning = false;
+    /// When the game last went into the background, on the calendar; none before the first time.
+    std::optional<int64_t> m_MinimizedTime;
     std::optional<Engine::CancellationSource> m_ExpirationCancellationTokenSource;
 };
 

@@ -78,6 +78,8 @@ void InboxMessageDialog::Initialize() {
         return;
     }
     const auto& message = *m_Message;
+    m_InboxGuiManager->RequestCharacters(
+        message.title() + localization->LocalizeFormat("ID_FromX", {message.source()}) + message.longMessage());
     const bool hasRewards = !message.rewards().empty();
     if (m_MessageIcon) m_MessageIcon->SetColor(message.isImportant() ? KelvoColors::gold() : KelvoColors::azure());
     m_Rewards = message.rewards();

@@ -78,11 +78,7 @@ void InboxTab::PreloadCharacters() {
     for (const auto& message : *m_Messages)
         for (const std::string* part : {&message->source(), &message->title(), &message->shortMessage()})
             if (!m_PreloadedTexts.contains(*part)) text += *part;
-    try {
-        if (!text.empty()) localization->RequestSystemText(text);
-    } catch (const std::exception& error) {
-        Engine::Log::Error("During loading characters from system fonts this exception happened:\n{}", error.what());
-    }
+    m_InboxGuiManager->RequestCharacters(text);
     for (const auto& message : *m_Messages)
         for (const std::string* part :
              {&message->source(), &message->title(), &message->shortMessage(), &message->longMessage()})

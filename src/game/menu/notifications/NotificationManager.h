@@ -118,13 +118,15 @@ public:
     static Engine::DateTime DeliveryTime(Engine::DateTime display);
     /// The id of the notification that only a developer's build sends.
     static constexpr int32_t kTestNotificationId = 300;
-    /// A developer's build also sends a test notification half a minute after each pass.
-    bool m_SendTest = false;
+    /// From now on each pass also sends a test notification half a minute later, as a developer's build asks.
+    void SendTestNotification() { m_SendTest = true; }
 
 protected:
     void OnApplicationFocus(bool focused) override;
 
 private:
+    bool m_SendTest = false;
+
     void OnNotificationClicked(const std::map<std::string, std::string>& userData);
 
     Engine::Task<> SwitchAsync(NotificationType type, bool enabled);

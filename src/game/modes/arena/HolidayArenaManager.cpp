@@ -65,20 +65,31 @@ std::vector<Engine::Ref<LocalNotification>> HolidayArenaManager::GetNotification
     constexpr int64_t kDay = 24 * 60 * 60;
     if ((m_Unlocks && m_Unlocks->isEventsLocked()) || !m_Data->hasDefinition()) return {};
     const int64_t remaining = m_Data->timeRemaining();
-    if (remaining <= kDay) return {};
+    const auto& season = *m_Data->definition();
+    const int64_t untilStart = remaining - (season.endTimestamp - season.startTimestamp);
+    std::vector<Engine::Ref<LocalNotification>> requests;
+    if (untilStart > 0)
+        requests.push_back(Notice("ID_NotificationHeadlineHolidayArenaStart",
+                                  "ID_NotificationDescriptionHolidayArenaStart", untilStart));
+    if (remaining > kDay)
+        requests.push_back(Notice("ID_NotificationHeadlineHolidayArenaEnd", "ID_NotificationDescriptionHolidayArenaEnd",
+                                  remaining - kDay));
+    return requests;
+}
+
+Engine::Ref<LocalNotification> HolidayArenaManager::Notice(const char* headline, const char* description,
+                                                           int64_t secondsFromNow) const {
     const auto theme = ArenaThemeGui::GetDefinition(m_Data->theme());
     const std::string name = theme && m_Localization ? m_Localization->Localize(theme->localizationId) : std::string();
     const auto localNow = Engine::DateTime::FromSeconds(
         static_cast<double>(Engine::Calendar::gameSeconds() + Tarnwick::Core::TimeTools::GetUtcOffset()));
-    auto reminder = Engine::New<LocalNotification>(
-        NotificationType::Events,
-        m_Localization ? m_Localization->LocalizeFormat("ID_NotificationHeadlineHolidayArenaEnd", {name})
-                       : std::string(),
-        m_Localization ? m_Localization->Localize("ID_NotificationDescriptionHolidayArenaEnd") : std::string(),
-        localNow.AddSeconds(static_cast<double>(remaining - kDay)), NavigationStrings::ShowHolidayArenaScreen(),
+    auto notice = Engine::New<LocalNotification>(
+        NotificationType::Events, m_Localization ? m_Localization->LocalizeFormat(headline, {name}) : std::string(),
+        m_Localization ? m_Localization->Localize(description) : std::string(),
+        localNow.AddSeconds(static_cast<double>(secondsFromNow)), NavigationStrings::ShowHolidayArenaScreen(),
         std::string());
-    reminder->important = true;
-    return {reminder};
+    notice->important = true;
+    return notice;
 }
 
 void HolidayArenaManager::Feed(const GetKelvoDataResult& reply) {

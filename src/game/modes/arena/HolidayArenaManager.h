@@ -53,7 +53,8 @@ public:
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
     Engine::Task<> InitAsync() override;
-    /// One day before a season that lasts longer than that ends: a reminder that opens the holiday arena.
+    /// At the start of a season still to come, and one day before a season that lasts longer than that ends:
+    /// notices that open the holiday arena.
     std::vector<Engine::Ref<LocalNotification>> GetNotificationRequests() override;
 
     /// The hero rule of the season: unlocked unless `allowLocked`, not on a raid, and on the season's list.
@@ -90,6 +91,8 @@ protected:
     void Feed(const GetKelvoDataResult& reply) override;
 
 private:
+    /// A notice of the season named by its theme, due that many seconds from now.
+    Engine::Ref<LocalNotification> Notice(const char* headline, const char* description, int64_t secondsFromNow) const;
     FreeEntries freeEntryRule() const;
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     Engine::Task<> SendGameEndToServerAsync(Engine::Ref<HolidayArenaMission> mission, bool won);

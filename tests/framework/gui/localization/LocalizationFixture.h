@@ -17,6 +17,7 @@
 #include "framework/core/persistence/RecordStore.h"
 #include "framework/core/startup/Core.h"
 #include "framework/core/startup/ModuleManager.h"
+#include "framework/gui/localization/IDeviceFonts.h"
 #include "framework/gui/localization/LanguageChangedEvent.h"
 #include "framework/gui/localization/LocalizationModule.h"
 
@@ -63,7 +64,7 @@ protected:
         Engine::Device::Override(facts);
     }
     /// A new module, as the module manager makes it, not yet started.
-    Engine::Ref<Tarnwick::Core::LocalizationModule> MakeModule() {
+    Engine::Ref<Tarnwick::Core::LocalizationModule> MakeModule(Engine::Ref<Tarnwick::Core::IDeviceFonts> fonts = {}) {
         auto holder = Engine::GameObject::Create("Modules");
         m_Holders.push_back(holder);
         core = holder->AddComponent<Tarnwick::Core::Core>();
@@ -75,7 +76,7 @@ protected:
         loader->limitWifi = loader->limitCellular = 8 * 1024 * 1024;
         auto module = holder->AddComponent<Tarnwick::Core::LocalizationModule>();
         module->BaseModule::Construct(core);
-        module->Construct(loader, persistence);
+        module->Construct(loader, persistence, {fonts});
         m_Subscription = core->eventAggregator()->Subscribe<Tarnwick::Core::LanguageChangedEvent>(
             [this](const Engine::Ref<Tarnwick::Core::LanguageChangedEvent>& event) {
                 changes.push_back(event->newLanguage);

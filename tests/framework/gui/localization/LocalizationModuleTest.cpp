@@ -3,6 +3,8 @@
 #include "LocalizationFixture.h"
 #include "engine/assets/AddressVariables.h"
 #include "engine/tasks/Wait.h"
+#include "engine/text/Font.h"
+#include "engine/text/FontLibrary.h"
 #include "framework/core/formatting/NumberFormatting.h"
 
 namespace FrameworkTests {
@@ -246,6 +248,44 @@ TEST_F(RemoteLanguageTest, AForcedChangeDownloadsWithoutAsking) {
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(module->Localize("ID_Hello"), "Hallo");
     EXPECT_EQ(persistence->Load<LocalizationDataRaw>()->languageCode, "de");
+}
+
+namespace {
+
+/// A phone that carries the given font files.
+class ListedFonts : public Engine::Object, public IDeviceFonts {
+public:
+    explicit ListedFonts(std::vector<std::string> files) : m_Files(std::move(files)) {}
+    std::vector<std::string> FontFiles() const override { return m_Files; }
+
+private:
+    std::vector<std::string> m_Files;
+};
+
+}  // namespace
+
+// Characters no game font has come from the phone's own fonts, whatever fonts the machine holds.
+TEST_F(LocalizationTest, TheSystemFontDrawsOnThePhonesFonts) {
+    const std::string han = Engine::FontLibrary::FindSystemFont("NotoSansCJK-Regular.ttc");
+    if (han.empty()) GTEST_SKIP() << "no font with Han characters is installed";
+    struct Case {
+        std::vector<std::string> phoneFonts;
+        size_t fallbacks;
+        size_t notOnThePhone;
+    };
+    for (const Case& phone : {Case{{han}, 1, 0}, Case{{}, 0, 1}}) {
+        lines.clear();
+        auto module = MakeModule(New<ListedFonts>(phone.phoneFonts));
+        auto systemFont = Engine::Font::Load((ProjectContent() / "fonts" / "Play-Regular.ttf").string());
+        module->SetSystemFont(systemFont);
+        module->Init(*manager);
+        ASSERT_TRUE(module->waitForSystemFont.IsDone());
+        module->RequestSystemText("\xE4\xB8\xAD");  // a Han character
+        ASSERT_EQ(systemFont->fallbacks().size(), phone.fallbacks);
+        if (phone.fallbacks) EXPECT_EQ(systemFont->fallbacks()[0]->path(), han);
+        EXPECT_EQ(CountLines("Font NotoSansCJK-Regular.ttc not found in system fonts."), phone.notOnThePhone);
+        RunUntil([&] { return module->waitForInit.IsDone(); });
+    }
 }
 
 }  // namespace FrameworkTests

@@ -35,6 +35,8 @@ void GiftCodeDialog::FirstInitialize() {
     m_InputField->SetCharacterLimit(m_GuiManager->maxCodeLenght());
     m_InputField->SetText("", false);
     m_InputField->onValueChanged.Add(this, &GiftCodeDialog::OnValueChanged);
+    m_InputField->onSelect.Add(this, &GiftCodeDialog::OnSelect);
+    m_InputField->onDeselect.Add(this, &GiftCodeDialog::OnDeselect);
     m_SubmitButton->onClick.Add(this, &GiftCodeDialog::OnSubmit);
     m_CloseButton->onClick.Add(this, &GiftCodeDialog::OnClose);
 }
@@ -51,11 +53,27 @@ void GiftCodeDialog::DisconnectEvents() { m_GuiManager->UpdateLook.Remove(this, 
 void GiftCodeDialog::Refresh() {
     const bool claiming = m_GuiManager->isClaiming();
     m_InputField->SetInteractable(!claiming);
-    if (m_PlaceholderText) m_PlaceholderText->SetText(localization->Localize("ID_YourCode"));
+    UpdatePlaceholder();
     if (m_Loading) m_Loading->SetActive(claiming);
     const std::string status = claiming ? std::string() : m_GuiManager->IsCodeOk(m_InputField->text());
     m_StatusText->SetText(status);
     m_SubmitButton->SetInteractable(!claiming && status.empty() && !m_InputField->text().empty());
+}
+
+void GiftCodeDialog::UpdatePlaceholder() {
+    // The hint gives way to the caret as well as to the code.
+    const bool hidden = m_IsFocused || !m_InputField->text().empty();
+    if (m_PlaceholderText) m_PlaceholderText->SetText(hidden ? std::string() : localization->Localize("ID_YourCode"));
+}
+
+void GiftCodeDialog::OnSelect() {
+    m_IsFocused = true;
+    UpdatePlaceholder();
+}
+
+void GiftCodeDialog::OnDeselect() {
+    m_IsFocused = false;
+    UpdatePlaceholder();
 }
 
 void GiftCodeDialog::OnValueChanged(const std::string& text) {
@@ -78,7 +96,11 @@ void GiftCodeDialog::OnDisable() {
 }
 
 void GiftCodeDialog::OnDestroy() {
-    if (m_InputField) m_InputField->onValueChanged.RemoveAll(this);
+    if (m_InputField) {
+        m_InputField->onValueChanged.RemoveAll(this);
+        m_InputField->onSelect.RemoveAll(this);
+        m_InputField->onDeselect.RemoveAll(this);
+    }
     if (m_SubmitButton) m_SubmitButton->onClick.RemoveAll(this);
     if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
     GUIDialog::OnDestroy();

@@ -25,6 +25,9 @@ protected:
 
 private:
     void Refresh();
+    void UpdatePlaceholder();
+    void OnSelect();
+    void OnDeselect();
     void OnValueChanged(const std::string& text);
     void OnSubmit();
     void OnClose();
@@ -36,6 +39,7 @@ private:
     Engine::Ref<Engine::GameObject> m_Loading;
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<GiftCodeGuiManager> m_GuiManager;
+    bool m_IsFocused = false;
 };
 
 }  // namespace Kelvo

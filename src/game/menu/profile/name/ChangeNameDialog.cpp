@@ -80,14 +80,15 @@ void ChangeNameDialog::FirstInitialize() {
     if (m_ChangeButton) m_ChangeButton->onClick.Add(this, &ChangeNameDialog::OnChangeClicked);
     if (m_InputField) {
         m_InputField->onValueChanged.Add(this, &ChangeNameDialog::OnValueChanged);
-        m_InputField->onEndEdit.Add(this, &ChangeNameDialog::OnEndEdit);
+        m_InputField->onSelect.Add(this, &ChangeNameDialog::OnSelect);
+        m_InputField->onDeselect.Add(this, &ChangeNameDialog::OnDeselect);
     }
 }
 
 void ChangeNameDialog::Initialize() {
     GUIDialog::Initialize();
     if (m_HintText) m_HintText->SetActive(m_DialogCache->showHintInChangeName());
-    if (m_PlaceholderText) m_PlaceholderText->SetText(localization->Localize("ID_InputPlayerNameHint"));
+    ShowPlaceholder();
     ShowCounter();
     if (m_NewNameInfoText) m_NewNameInfoText->SetText("");
     m_Verdict = {};
@@ -129,9 +130,27 @@ void ChangeNameDialog::OnValueChanged(const std::string& text) {
     Judge();
 }
 
-void ChangeNameDialog::OnEndEdit(const std::string& text) {
-    const std::string trimmed = TrimNameEnd(TrimNameStart(text));
-    if (trimmed != text && m_InputField) m_InputField->SetText(trimmed, false);
+void ChangeNameDialog::ShowPlaceholder() {
+    if (!m_PlaceholderText) return;
+    const bool empty = !m_InputField || m_InputField->text().empty();
+    m_PlaceholderText->SetText(empty && !m_Focused ? localization->Localize("ID_InputPlayerNameHint") : std::string());
+}
+
+void ChangeNameDialog::OnSelect() {
+    m_Focused = true;
+    ShowCounter();
+    ShowPlaceholder();
+}
+
+void ChangeNameDialog::OnDeselect() {
+    if (m_InputField) {
+        const std::string& text = m_InputField->text();
+        const std::string trimmed = TrimNameEnd(TrimNameStart(text));
+        if (trimmed != text) m_InputField->SetText(trimmed, false);
+    }
+    m_Focused = false;
+    ShowCounter();
+    ShowPlaceholder();
 }
 
 void ChangeNameDialog::Judge() {
@@ -141,11 +160,14 @@ void ChangeNameDialog::Judge() {
                                      : m_Verdict.look == NameVerdict::Look::Same ? KelvoColors::grayBlue()
                                                                                  : KelvoColors::red();
         m_NewNameInfoText->SetColor(colour);
-        m_NewNameInfoText->SetText(m_Verdict.issueValue.empty()
-                                       ? localization->Localize(m_Verdict.issueId)
-                                       : localization->LocalizeFormat(m_Verdict.issueId, {m_Verdict.issueValue}));
+        m_NewNameInfoText->SetText(VerdictText());
     }
     RefreshLook();
+}
+
+std::string ChangeNameDialog::VerdictText() const {
+    return m_Verdict.issueValue.empty() ? localization->Localize(m_Verdict.issueId)
+                                        : localization->LocalizeFormat(m_Verdict.issueId, {m_Verdict.issueValue});
 }
 
 void ChangeNameDialog::RefreshLook() {
@@ -168,8 +190,8 @@ void ChangeNameDialog::OnChangeClicked() {
     }
     if (m_ConfirmDialog)
         m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
-            localization->Localize("ID_InvalidName"), localization->Localize(m_Verdict.issueId), [](bool) {},
-            localization->Localize("ID_Ok"), true));
+            localization->Localize("ID_InvalidName"), VerdictText(), [](bool) {}, localization->Localize("ID_Ok"),
+            true));
 }
 
 Engine::Task<> ChangeNameDialog::Send(std::string name) {
@@ -202,7 +224,8 @@ void ChangeNameDialog::OnDestroy() {
     if (m_ChangeButton) m_ChangeButton->onClick.RemoveAll(this);
     if (m_InputField) {
         m_InputField->onValueChanged.RemoveAll(this);
-        m_InputField->onEndEdit.RemoveAll(this);
+        m_InputField->onSelect.RemoveAll(this);
+        m_InputField->onDeselect.RemoveAll(this);
     }
     GUIDialog::OnDestroy();
 }

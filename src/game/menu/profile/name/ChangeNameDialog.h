@@ -50,10 +50,13 @@ protected:
 private:
     void ShowPrice();
     void ShowCounter();
+    void ShowPlaceholder();
+    std::string VerdictText() const;
     void Judge();
     void RefreshLook();
     void OnValueChanged(const std::string& text);
-    void OnEndEdit(const std::string& text);
+    void OnSelect();
+    void OnDeselect();
     void OnChangeClicked();
     void OnClose();
     void OnServerError(const Engine::Ref<Tarnwick::Core::ServerError>& error);
@@ -81,6 +84,7 @@ private:
     bool m_NameTaken = false;
     bool m_Success = false;
     bool m_Waiting = false;
+    bool m_Focused = false;
 };
 
 }  // namespace Kelvo

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
@@ -36,8 +37,14 @@ void ChangePortraitDialog::Describe(Engine::Type<ChangePortraitDialog>& type) {
         .Field("m_HeroPortraitText", &T::m_HeroPortraitText)
         .Field("m_FindLocationText", &T::m_FindLocationText)
         .Field("m_UnlockedText", &T::m_UnlockedText)
+        .Field("m_ScrollRect", &T::m_ScrollRect)
         .Field("m_ScrollRectTransform", &T::m_ScrollRectTransform)
-        .Field("m_PooledGrid", &T::m_PooledGrid)
+        .Field("m_UnlockedPart", &T::m_UnlockedPart)
+        .Field("m_UnlockedGridParent", &T::m_UnlockedGridParent)
+        .Field("m_UnlockedPooledGrid", &T::m_UnlockedPooledGrid)
+        .Field("m_LockedPart", &T::m_LockedPart)
+        .Field("m_LockedGridParent", &T::m_LockedGridParent)
+        .Field("m_LockedPooledGrid", &T::m_LockedPooledGrid)
         .Field("m_ActionButton", &T::m_ActionButton)
         .Field("m_ButtonTitle", &T::m_ButtonTitle)
         .Field("m_CloseButton", &T::m_CloseButton);
@@ -72,29 +79,51 @@ void ChangePortraitDialog::Initialize() {
 }
 
 void ChangePortraitDialog::Rebuild() {
-    HeroManager::HeroList shown, locked;
-    m_HeroManager->GetHeroes([](const Hero&) { return true; }, shown, locked, &HeroManager::SortPortraits);
-    m_Heroes = std::move(shown);
-    m_Heroes.insert(m_Heroes.end(), locked.begin(), locked.end());
+    m_UnlockedHeroes.clear();
+    m_LockedHeroes.clear();
+    m_HeroManager->GetHeroes([](const Hero&) { return true; }, m_UnlockedHeroes, m_LockedHeroes,
+                             &HeroManager::SortPortraits);
     const auto& portraits = m_PlayerManager->portraitsData();
     m_SelectedHero = {};
     Select(portraits ? portraits->selectedPortraitHero() : Engine::Ref<Hero>());
-    if (!m_PooledGrid) return;
-    m_PooledGrid->MakeEmpty();
-    // Before its first layout the list has no width yet: the grid keeps the count it was made with.
-    const float width = m_ScrollRectTransform ? m_ScrollRectTransform->rect().width : 0.f;
-    if (width >= kPortraitWidth) m_PooledGrid->SetMaxGroupedItems(PortraitsPerLine(width));
-    m_PooledGrid->Initialize(
-        static_cast<int>(m_Heroes.size()), [this](int index) { return RentRecord(index); },
-        [this](const Engine::Ref<Engine::GameObject>& item) { ReleaseRecord(item); });
+    BuildGrids();
 }
 
-Engine::Ref<Engine::GameObject> ChangePortraitDialog::RentRecord(int index) {
-    if (index < 0 || index >= static_cast<int>(m_Heroes.size()) || !m_Pool || !m_PooledGrid) return {};
-    auto record = m_Pool->Rent<PortraitRecordGui>(&m_PooledGrid->transform());
+void ChangePortraitDialog::BuildGrids() {
+    // Before its first layout the list has no width yet: the grids keep the count they were made with.
+    const float width = m_ScrollRectTransform ? m_ScrollRectTransform->rect().width : 0.f;
+    const int perLine = width >= kPortraitWidth ? PortraitsPerLine(width) : 0;
+    const float unlocked = FillList(m_UnlockedPart.get(), m_UnlockedPooledGrid.get(), m_UnlockedHeroes, perLine);
+    const float locked = FillList(m_LockedPart.get(), m_LockedPooledGrid.get(), m_LockedHeroes, perLine);
+    for (const auto& first : {m_UnlockedPart, m_UnlockedGridParent})
+        if (first) first->SetSizeDelta({first->sizeDelta().x, unlocked});
+    if (m_LockedPart) {
+        m_LockedPart->SetAnchoredPosition({m_LockedPart->anchoredPosition().x, -unlocked});
+        m_LockedPart->SetSizeDelta({m_LockedPart->sizeDelta().x, locked});
+    }
+    if (const auto content = m_ScrollRect ? m_ScrollRect->content() : Engine::Ref<Engine::RectTransform>())
+        content->SetSizeDelta({content->sizeDelta().x, unlocked + locked + kListsEnd});
+}
+
+float ChangePortraitDialog::FillList(Engine::RectTransform* part, Tarnwick::Core::GUIPooledGrid* grid,
+                                     const Heroes& heroes, int perLine) {
+    if (grid) grid->MakeEmpty();
+    if (part) part->gameObject().SetActive(!heroes.empty());
+    if (!grid || heroes.empty()) return 0;
+    if (perLine > 0) grid->SetMaxGroupedItems(perLine);
+    grid->Initialize(
+        static_cast<int>(heroes.size()), [this, grid, &heroes](int index) { return RentRecord(grid, heroes, index); },
+        [this](const Engine::Ref<Engine::GameObject>& item) { ReleaseRecord(item); });
+    return grid->rectTransform().rect().height + kListTitle;
+}
+
+Engine::Ref<Engine::GameObject> ChangePortraitDialog::RentRecord(Tarnwick::Core::GUIPooledGrid* grid,
+                                                                 const Heroes& heroes, int index) {
+    if (index < 0 || index >= static_cast<int>(heroes.size()) || !m_Pool) return {};
+    auto record = m_Pool->Rent<PortraitRecordGui>(&grid->transform());
     if (!record) return {};
     record->transform().SetLocalScale({1, 1, 1});
-    record->Initialize(m_Heroes[static_cast<size_t>(index)], [this](const Engine::Ref<Hero>& hero) { Select(hero); });
+    record->Initialize(heroes[static_cast<size_t>(index)], [this](const Engine::Ref<Hero>& hero) { Select(hero); });
     record->SetHighlight(m_SelectedHero ? m_SelectedHero->heroId() : std::string());
     return Engine::Ref<Engine::GameObject>(&record->gameObject());
 }
@@ -146,10 +175,11 @@ void ChangePortraitDialog::ShowAction() {
 }
 
 void ChangePortraitDialog::RefreshRecords() {
-    if (!m_PooledGrid) return;
     const std::string selected = m_SelectedHero ? m_SelectedHero->heroId() : std::string();
-    for (const auto& [index, record] : m_PooledGrid->GetActiveRecords<PortraitRecordGui>())
-        record->SetHighlight(selected);
+    for (const auto& grid : {m_UnlockedPooledGrid, m_LockedPooledGrid})
+        if (grid)
+            for (const auto& [index, record] : grid->GetActiveRecords<PortraitRecordGui>())
+                record->SetHighlight(selected);
 }
 
 void ChangePortraitDialog::ConnectEvents() {
@@ -192,7 +222,8 @@ void ChangePortraitDialog::OnClose() {
 void ChangePortraitDialog::OnDisable() {
     GUIDialog::OnDisable();
     m_SelectedHero = {};
-    if (m_PooledGrid) m_PooledGrid->MakeEmpty();
+    for (const auto& grid : {m_UnlockedPooledGrid, m_LockedPooledGrid})
+        if (grid) grid->MakeEmpty();
 }
 
 void ChangePortraitDialog::OnDestroy() {

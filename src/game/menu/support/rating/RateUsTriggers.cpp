@@ -96,8 +96,9 @@ void RateUsInappBoughtTrigger::OnPurchase(const Engine::Ref<AfterThankYouForPurc
     const auto& action = event->purchaseAction;
     if (!action || !action->isSuccess() || !action->isInApp()) return;
     const int32_t purchases = Purchases();
-    Engine::Log::Info("RateUsTrigger Type: {}\nPurchase number: {}\nConfig value for trigger: {}", action->inappId(),
-                      purchases, m_Threshold);
+    const IInApplicationPurchaseAction& bought = *action;
+    Engine::Log::Info("RateUsTrigger Type: {}\nPurchase number: {}\nConfig value for trigger: {}",
+                      Engine::Types::Of(typeid(bought)).name, purchases, m_Threshold);
     if (purchases == m_Threshold) Triggered();
 }
 
