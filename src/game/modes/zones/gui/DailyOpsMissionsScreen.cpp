@@ -52,6 +52,8 @@ void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type
         .Field("m_CloseButton", &S::m_CloseButton)
         .Field("m_InfoButton", &S::m_InfoButton)
         .Field("m_Title", &S::m_Title)
+        .Field("m_TopGlow", &S::m_TopGlow)
+        .Field("m_CategoryIcon", &S::m_CategoryIcon)
         .Field("m_WinsGroup", &S::m_WinsGroup)
         .Field("m_WinsText", &S::m_WinsText)
         .Field("m_TimeGroup", &S::m_TimeGroup)
@@ -156,7 +158,7 @@ void DailyOpsMissionsScreen::FillPage() {
     const int32_t index = m_Selection->indexCategories();
     if (index < 0 || index >= static_cast<int32_t>(categories.size())) m_Selection->SetCategory(0);
     const ElementType category = categories[static_cast<size_t>(std::max(0, m_Selection->indexCategories()))];
-    if (m_Title && localization) m_Title->SetText(localization->Localize(ElementTypeGui::GetCategoryTitle(category)));
+    SetCategory(category);
     for (size_t i = 0; i < m_Indicators.size(); ++i) {
         if (!m_Indicators[i]) continue;
         m_Indicators[i]->gameObject().SetActive(i < categories.size());
@@ -202,6 +204,17 @@ void DailyOpsMissionsScreen::FillPage() {
         if (!open) m_LockedCover->Initialize(category);
         m_LockedCover->Animate(!open);
     }
+}
+
+void DailyOpsMissionsScreen::SetCategory(ElementType type) {
+    if (m_TopGlow) {
+        // The glow keeps its own strength behind the title; only its colour follows the element.
+        Engine::Color colour = ElementTypeGui::GetColor(type);
+        colour.a = m_TopGlow->color().a;
+        m_TopGlow->SetColor(colour);
+    }
+    if (m_CategoryIcon) m_CategoryIcon->SetSprite(ElementTypeGui::GetIconSpriteName(type));
+    if (m_Title && localization) m_Title->SetText(localization->Localize(ElementTypeGui::GetCategoryTitle(type)));
 }
 
 void DailyOpsMissionsScreen::SetRemainingWins(ElementType type, bool open) {

@@ -75,6 +75,7 @@ private:
     void InitializeBottomCategory(ElementType type, const Engine::Ref<Engine::Text>& name,
                                   const Engine::Ref<Engine::Image>& icon);
     void SetResetButton(ElementType type);
+    void SetCategory(ElementType type);
     void SetRemainingWins(ElementType type, bool open);
     void PlayPendingAnimations();
     void Refresh() { FillPage(); }
@@ -97,6 +98,8 @@ private:
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::Image> m_TopGlow;
+    Engine::Ref<Engine::Image> m_CategoryIcon;
     Engine::Ref<Engine::GameObject> m_WinsGroup;
     Engine::Ref<Engine::Text> m_WinsText;
     Engine::Ref<Engine::GameObject> m_TimeGroup;
