@@ -61,6 +61,7 @@ void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type
         .Field("m_Page", &S::m_Page)
         .Field("m_Heading", &S::m_Heading)
         .Field("m_SwipeDetection", &S::m_SwipeDetection)
+        .Field("m_GraphicRayCaster", &S::m_GraphicRayCaster)
         .Field("m_ResetButton", &S::m_ResetButton)
         .Field("m_PreviousButton", &S::m_PreviousButton)
         .Field("m_PreviousName", &S::m_PreviousName)
@@ -122,6 +123,7 @@ void DailyOpsMissionsScreen::OnInfoClicked() {
 
 void DailyOpsMissionsScreen::Initialize() {
     GUIScreen::Initialize();
+    SetInteractAble(true);
     StopAnimations();
     StopSwipe(true);
     FillPage();
@@ -304,26 +306,64 @@ void DailyOpsMissionsScreen::PlayPendingAnimations() {
     if (!m_Selection || !m_Selection->isSomethingToAnimate()) return;
     const auto opened = m_Selection->dailyOpOpened();
     const auto earned = m_Selection->starsEarned();
+    if (!earned) {
+        if (opened) {
+            Engine::Log::Error("DailyOpsMissionsScreen No data for stars earned but daily op opened!!!");
+            Engine::Log::Error("{}", opened->ToString());
+        }
+        EndOfAnimation();
+        return;
+    }
+    SetInteractAble(false);
     float end = kAnimationsAt;
-    for (const auto& record : m_Records) {
-        if (!record || !record->gameObject().activeSelf() || !record->dailyOp()) continue;
-        const int32_t id = record->dailyOp()->dailyOpId();
-        if (earned && earned->dailyOpId == id)
-            end = std::max(end, record->AnimateStars(earned->beforeMissionStars, end));
+    const auto earnedRecord = ShownRecordOf(earned->dailyOpId);
+    if (!earnedRecord) {
+        Engine::Log::Error("DailyOpsMissionsScreen Did not find daily op {} in shown daily ops {}!!!",
+                           earned->ToString(), FirstShownOpName());
+        EndOfAnimation();
+        return;
     }
-    for (const auto& record : m_Records) {
-        if (!record || !record->gameObject().activeSelf() || !record->dailyOp()) continue;
-        if (opened && opened->newOpenedDailyOp &&
-            opened->newOpenedDailyOp->dailyOpId() == record->dailyOp()->dailyOpId())
-            end = std::max(end, record->AnimateUnlock(end));
+    end = std::max(end, earnedRecord->AnimateStars(earned->beforeMissionStars, end));
+    if (opened && opened->newOpenedDailyOp) {
+        const auto openedRecord = ShownRecordOf(opened->newOpenedDailyOp->dailyOpId());
+        if (!openedRecord) {
+            Engine::Log::Error("DailyOpsMissionsScreen Did not find opened daily op {} in shown daily ops {}!!!",
+                               earned->ToString(), FirstShownOpName());
+            EndOfAnimation();
+            return;
+        }
+        end = std::max(end, openedRecord->AnimateUnlock(end));
     }
-    m_TweenList.push_back(Engine::Tween::DelayedCall(
-        end,
-        [this] {
-            m_TweenList.clear();
-            if (m_Selection) m_Selection->DailyOpsMissionsScreenAnimationsFinished();
-        },
-        this));
+    m_TweenList.push_back(Engine::Tween::DelayedCall(end, [this] { EndOfAnimation(); }, this));
+}
+
+Engine::Ref<DailyOpGuiRecord> DailyOpsMissionsScreen::ShownRecordOf(int32_t dailyOpId) const {
+    for (const auto& record : m_Records)
+        if (record && record->gameObject().activeSelf() && record->dailyOp() &&
+            record->dailyOp()->dailyOpId() == dailyOpId)
+            return record;
+    return nullptr;
+}
+
+std::string DailyOpsMissionsScreen::FirstShownOpName() const {
+    for (const auto& record : m_Records)
+        if (record && record->gameObject().activeSelf() && record->dailyOp())
+            return std::string(record->dailyOp()->dailyOpName());
+    return "empty";
+}
+
+void DailyOpsMissionsScreen::EndOfAnimation() {
+    m_TweenList.clear();
+    SetInteractAble(true);
+    if (m_Selection) m_Selection->DailyOpsMissionsScreenAnimationsFinished();
+}
+
+void DailyOpsMissionsScreen::SetInteractAble(bool isActive) {
+    if (m_GraphicRayCaster) {
+        m_GraphicRayCaster->SetInteractable(isActive);
+        m_GraphicRayCaster->SetBlocksRaycasts(isActive);
+    }
+    if (m_SwipeDetection) m_SwipeDetection->SetEnabled(isActive);
 }
 
 void DailyOpsMissionsScreen::Update() {
