@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Transform.h"
+
 namespace Tarnwick::Core {
 using Engine::RectTransform;
 using Engine::Text;
@@ -11,6 +13,15 @@ namespace {
 void SetX(RectTransform& rect, float x) { rect.SetAnchoredPosition({x, rect.anchoredPosition().y}); }
 
 }  // namespace
+
+void GuiTools::PlaceInCentre(Engine::Component& element) {
+    element.transform().SetLocalScale({1, 1, 1});
+    if (auto rect = element.GetComponent<RectTransform>()) {
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetAnchoredPosition({0, 0});
+    }
+}
 
 float GuiTools::UsedWidth(Text& text) { return std::min(text.preferredWidth(), text.rectTransform().size().x); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,9 @@ public:
                                          float offset = 0);
     /// Centres a left-anchored text on its reference point by its used width.
     static void CenterTextAnchoredToLeft(Engine::Text& text);
+
+    /// Puts a rented element in the middle of its new parent at its own size.
+    static void PlaceInCentre(Engine::Component& element);
 
     /// The smaller of the width the label's text needs on one line and the label's own width.
     static float UsedWidth(Engine::Text& text);

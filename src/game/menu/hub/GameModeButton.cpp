@@ -24,33 +24,12 @@ KELVO_REGISTER(LockAbleGameModeButton);
 
 namespace {
 
-constexpr float kHighlightSeconds = 1;
-
 void Show(const Engine::Ref<Engine::Image>& image, bool shown) {
     if (image) image->gameObject().SetActive(shown);
 }
 
 void Colour(const Engine::Ref<Engine::Image>& image, const Engine::Color& colour) {
     if (image) image->SetColor(colour);
-}
-
-Engine::Tween Fade(Engine::Image* image, const Engine::AnimationCurve& curve) {
-    image->SetAlpha(0);
-    return Engine::Tween::To(
-               image, [image] { return image->alpha(); }, [image](float alpha) { image->SetAlpha(alpha); }, 1.0f,
-               kHighlightSeconds)
-        .SetEase(curve)
-        .SetLoops(-1);
-}
-
-Engine::Tween Grow(Engine::Image* image, float from, float to) {
-    Engine::Transform* scaled = &image->transform();
-    scaled->SetLocalScale({from, from, 1});
-    return Engine::Tween::To(
-               scaled, [scaled] { return scaled->localScale(); },
-               [scaled](Engine::Vector3 scale) { scaled->SetLocalScale(scale); }, Engine::Vector3{to, to, 1},
-               kHighlightSeconds)
-        .SetLoops(-1);
 }
 
 }  // namespace
@@ -110,25 +89,11 @@ void GameModeButton::SetHighlight(bool activeHighlight) {
 }
 
 void GameModeButton::StartHighlight() {
-    if (!m_HighlightInner || !m_HighlightMiddle || !m_HighlightOuter) return;
-    for (const auto& layer : {m_HighlightInner, m_HighlightMiddle, m_HighlightOuter}) Show(layer, true);
-    m_HighlightTweenList.push_back(Fade(m_HighlightInner.get(), m_HighlightInnerAlphaCurve));
-    m_HighlightTweenList.push_back(Grow(m_HighlightMiddle.get(), 0.983f, 1.063f));
-    m_HighlightTweenList.push_back(Fade(m_HighlightMiddle.get(), m_HighlightMiddleAlphaCurve));
-    m_HighlightTweenList.push_back(Grow(m_HighlightOuter.get(), 1, 1.1f));
-    m_HighlightTweenList.push_back(Fade(m_HighlightOuter.get(), m_HighlightOuterAlphaCurve));
+    m_Highlight.Start({m_HighlightInner, m_HighlightInnerAlphaCurve}, {m_HighlightMiddle, m_HighlightMiddleAlphaCurve},
+                      {m_HighlightOuter, m_HighlightOuterAlphaCurve});
 }
 
-void GameModeButton::StopHighlight() {
-    for (Engine::Tween& tween : m_HighlightTweenList)
-        if (tween.IsActive()) tween.Kill();
-    m_HighlightTweenList.clear();
-    // An unlit layer is also switched off, so that it costs no drawing.
-    for (const auto& layer : {m_HighlightInner, m_HighlightMiddle, m_HighlightOuter}) {
-        if (layer) layer->SetAlpha(0);
-        Show(layer, false);
-    }
-}
+void GameModeButton::StopHighlight() { m_Highlight.Stop(m_HighlightInner, m_HighlightMiddle, m_HighlightOuter); }
 
 void LockAbleGameModeButton::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                                        Engine::Ref<Tarnwick::Core::LocalizationModule> localization,

@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiMaterial.h"
 #include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/widgets/HighlightPulse.h"
 #include "game/model/parsing/ConfigEnums.h"
 
 namespace Tarnwick::Core {
@@ -48,7 +49,7 @@ public:
     /// Refreshes the look and texts; the hub calls it on each of its initialisations.
     virtual void Initialize() {}
     void Click() { OnButtonClicked(); }
-    bool highlighted() const { return !m_HighlightTweenList.empty(); }
+    bool highlighted() const { return m_Highlight.running(); }
     bool notificationShown() const;
 
 protected:
@@ -76,7 +77,7 @@ private:
     Engine::AnimationCurve m_HighlightMiddleAlphaCurve{{{0, 0, 0, 0}, {0.4f, 0.8f, 0, 0}, {1, 0, 0, 0}}};
     Engine::Ref<Engine::Image> m_HighlightOuter;
     Engine::AnimationCurve m_HighlightOuterAlphaCurve{{{0, 0, 0, 0}, {0.3f, 0.5f, 0, 0}, {1, 0, 0, 0}}};
-    std::vector<Engine::Tween> m_HighlightTweenList;
+    HighlightPulse m_Highlight;
     bool m_Connected = false;
     Engine::Ref<GuiNotificationManager> m_GuiNotificationManager;
     GuiNotificationManager::Types m_BadgeTypes;

@@ -114,7 +114,7 @@ void ConfirmStorePurchaseDialog::Initialize() {
     ShowSettings(m_Settings, m_Type);
     if (!m_RewardRecord && m_Pool && m_RewardRectTransform) {
         m_RewardRecord = m_Pool->Rent<BigCardReward>(&m_RewardRectTransform->transform());
-        if (m_RewardRecord) StoreItemGui::PlaceInCentre(*m_RewardRecord);
+        if (m_RewardRecord) Tarnwick::Core::GuiTools::PlaceInCentre(*m_RewardRecord);
     }
     if (m_RewardRecord && m_Reward) m_RewardRecord->Initialize(m_Reward, false);
     if (m_Question && m_Reward && m_Localization) {

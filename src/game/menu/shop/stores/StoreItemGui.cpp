@@ -17,6 +17,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/tools/GuiTools.h"
 #include "game/liveops/store/StoreItem.h"
 #include "game/menu/presets/PresetGui.h"
 #include "game/menu/shop/stores/ConfirmStorePurchaseDialog.h"
@@ -112,15 +113,6 @@ std::string StoreItemGui::GetLocalisedTitle(const GameReward& reward,
     return localization.Localize(RewardTypeGui::GetLocalizationName(reward.type()));
 }
 
-void StoreItemGui::PlaceInCentre(Engine::Component& card) {
-    card.transform().SetLocalScale({1, 1, 1});
-    if (auto rect = card.GetComponent<Engine::RectTransform>()) {
-        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect->SetPivot({0.5f, 0.5f});
-        rect->SetAnchoredPosition({0, 0});
-    }
-}
-
 void StoreItemGui::Initialize(Engine::Ref<StoreItem> storeItem, int32_t index) {
     m_StoreItem = std::move(storeItem);
     m_StoreIndex = index;
@@ -140,7 +132,7 @@ void StoreItemGui::Initialize(Engine::Ref<StoreItem> storeItem, int32_t index) {
 void StoreItemGui::ShowReward() {
     if (!m_RewardRecord && m_Pool && m_RewardCanvasGroup) {
         m_RewardRecord = m_Pool->Rent<RewardCardGui>(&m_RewardCanvasGroup->transform());
-        if (m_RewardRecord) PlaceInCentre(*m_RewardRecord);
+        if (m_RewardRecord) Tarnwick::Core::GuiTools::PlaceInCentre(*m_RewardRecord);
     }
     if (m_RewardRecord && m_StoreItem->reward) m_RewardRecord->Initialize(m_StoreItem->reward);
 }

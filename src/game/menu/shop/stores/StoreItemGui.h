@@ -67,8 +67,6 @@ public:
 
     /// The display title of a reward: a card's own name, nanobots by their experience, else the reward's kind.
     static std::string GetLocalisedTitle(const GameReward& reward, Tarnwick::Core::LocalizationModule& localization);
-    /// Puts a rented card in the middle of its new parent at its own size.
-    static void PlaceInCentre(Engine::Component& card);
 
 private:
     void OnDestroy() override;

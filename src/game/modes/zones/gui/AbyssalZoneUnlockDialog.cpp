@@ -20,15 +20,23 @@ void AbyssalZoneUnlockDialog::Describe(Engine::Type<AbyssalZoneUnlockDialog>& ty
     type.Name("Kelvo::AbyssalZoneUnlockDialog")
         .Base<Tarnwick::Core::GUIDialog>()
         .Field("m_BottomButton", &AbyssalZoneUnlockDialog::m_BottomButton)
-        .Field("m_CloseButton", &AbyssalZoneUnlockDialog::m_CloseButton);
+        .Field("m_CloseButton", &AbyssalZoneUnlockDialog::m_CloseButton)
+        .Field("m_ShowSound", &AbyssalZoneUnlockDialog::m_ShowSound);
 }
 
 void AbyssalZoneUnlockDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
                                         Engine::Ref<SelectAbyssalZoneManager> selection,
-                                        Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                        Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                        Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds) {
     m_DarkZoneManager = std::move(darkZoneManager);
     m_Selection = std::move(selection);
     if (menu.value) m_AbyssalZoneScreen = menu.value->Reference<AbyssalZoneScreen>();
+    m_Sounds = std::move(sounds.value);
+}
+
+void AbyssalZoneUnlockDialog::Show() {
+    GUIDialog::Show();
+    if (m_Sounds && m_ShowSound) m_Sounds->PlayMenuSound(m_ShowSound, false, 0);
 }
 
 void AbyssalZoneUnlockDialog::FirstInitialize() {

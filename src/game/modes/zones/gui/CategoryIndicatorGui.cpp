@@ -1,5 +1,6 @@
 #include "game/modes/zones/gui/CategoryIndicatorGui.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/model/presets/TypeGui.h"
@@ -26,7 +27,7 @@ void CategoryIndicatorGui::Initialize(ElementType category, bool selected, Selec
     }
     if (m_Icon) {
         m_Icon->SetSprite(ElementTypeGui::GetIconSpriteName(category));
-        m_Icon->SetAlpha(selected ? 1.0f : 0.55f);
+        m_Icon->gameObject().SetActive(selected);
     }
     SetActive(true);
     if (!m_Connected && m_Button) {

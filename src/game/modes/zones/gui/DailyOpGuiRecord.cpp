@@ -9,8 +9,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/model/cards/Card.h"
 #include "game/model/presets/TypeGui.h"
+#include "game/model/rewards/GameRewards.h"
 #include "game/modes/zones/daily-ops/DailyOpMission.h"
 
 namespace Kelvo {
@@ -32,6 +35,7 @@ void DailyOpGuiRecord::Describe(Engine::Type<DailyOpGuiRecord>& type) {
         .Field("m_AnimationBorder", &DailyOpGuiRecord::m_AnimationBorder)
         .Field("m_WeaponTypeHolder", &DailyOpGuiRecord::m_WeaponTypeHolder)
         .Field("m_WeaponTypeIcon", &DailyOpGuiRecord::m_WeaponTypeIcon)
+        .Field("m_SmallCard", &DailyOpGuiRecord::m_SmallCard)
         .Field("m_Stars", &DailyOpGuiRecord::m_Stars);
 }
 
@@ -50,12 +54,22 @@ void DailyOpGuiRecord::Initialize(Engine::Ref<DailyOpMission> dailyOp, Selected 
     if (!m_DailyOp) return;
     if (m_Number) m_Number->SetText(Tarnwick::Core::NumberFormatting::FormatRoman(m_DailyOp->dailyOpNumber()));
     if (m_Difficulty) m_Difficulty->SetText(m_DailyOp->dailyOpNumberDifficulty());
+    SetCard();
     if (m_Lock) {
         m_Lock->SetAlpha(1);
         m_Lock->transform().SetLocalEulerAngles({0, 0, 0});
     }
     SetUpState(shownLocked, shownStars);
     SetAnimation(isCurrent);
+}
+
+void DailyOpGuiRecord::SetCard() {
+    if (!m_SmallCard) return;
+    const auto reward = m_DailyOp->itemCardReward().As<GameRewardCard>();
+    const auto item = reward ? reward->card().As<ItemCard>() : nullptr;
+    // A rung without an item card shows none rather than the card of the category shown before.
+    m_SmallCard->gameObject().SetActive(static_cast<bool>(item));
+    if (item) m_SmallCard->Initialize(item.get());
 }
 
 void DailyOpGuiRecord::SetUpState(bool isLocked, int32_t stars) {

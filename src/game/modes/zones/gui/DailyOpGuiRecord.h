@@ -16,6 +16,7 @@ class Text;
 namespace Kelvo {
 
 class DailyOpMission;
+class ItemSmallCardSimplified;
 
 /// One operation on its category's page of the missions screen: its rung in Roman numerals and its difficulty,
 /// its stars, the leader's weapon class, a frame that tells locked, open and complete apart, and a padlock while
@@ -45,6 +46,7 @@ private:
     void OnDestroy() override;
     void OnClicked();
     void ShowStars(int32_t count);
+    void SetCard();
     void SetUpState(bool isLocked, int32_t stars);
     void SetAnimation(bool isCurrent);
     void StopGlow();
@@ -57,6 +59,7 @@ private:
     Engine::Ref<Engine::Image> m_AnimationBorder;
     Engine::Ref<Engine::GameObject> m_WeaponTypeHolder;
     Engine::Ref<Engine::Image> m_WeaponTypeIcon;
+    Engine::Ref<ItemSmallCardSimplified> m_SmallCard;
     std::vector<Engine::Ref<Engine::Image>> m_Stars;
 
     Engine::Ref<DailyOpMission> m_DailyOp;

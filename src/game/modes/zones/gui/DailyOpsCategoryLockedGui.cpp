@@ -6,9 +6,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/tools/GuiTools.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/wallet/Wallet.h"
@@ -19,6 +21,12 @@ namespace Kelvo {
 
 KELVO_REGISTER(DailyOpsCategoryLockedGui);
 
+namespace {
+
+constexpr float kPriceSpace = 15;
+
+}  // namespace
+
 void DailyOpsCategoryLockedGui::Describe(Engine::Type<DailyOpsCategoryLockedGui>& type) {
     using L = DailyOpsCategoryLockedGui;
     type.Name("Kelvo::DailyOpsCategoryLockedGui")
@@ -26,6 +34,7 @@ void DailyOpsCategoryLockedGui::Describe(Engine::Type<DailyOpsCategoryLockedGui>
         .Field("m_CanvasGroup", &DailyOpsCategoryLockedGui::m_CanvasGroup)
         .Field("m_Description", &L::m_Description)
         .Field("m_Hint", &L::m_Hint)
+        .Field("m_CurrencyIcon", &L::m_CurrencyIcon)
         .Field("m_Price", &L::m_Price)
         .Field("m_ActivateButton", &L::m_ActivateButton);
 }
@@ -51,11 +60,19 @@ void DailyOpsCategoryLockedGui::Initialize(ElementType category) {
              m_Localization->Localize(DailyOpsGui::GetDayLocalizationName(static_cast<int32_t>(day)))}));
     if (m_Hint) m_Hint->SetText(m_Localization->Localize("ID_UnlockDailyOpsTillMidnight"));
     m_UnlockPrice = m_DailyOpsManager->CategoryUnlockCost(category);
-    if (m_Price) m_Price->SetText(Tarnwick::Core::NumberFormatting::Format(m_UnlockPrice));
+    ShowPrice();
     if (!m_Connected && m_ActivateButton) {
         m_ActivateButton->onClick.Add(this, &DailyOpsCategoryLockedGui::OnActivateClick);
         m_Connected = true;
     }
+}
+
+void DailyOpsCategoryLockedGui::ShowPrice() {
+    const std::string amount = Tarnwick::Core::NumberFormatting::Format(m_UnlockPrice);
+    if (m_CurrencyIcon && m_Price)
+        Tarnwick::Core::GuiTools::CenterIconAndAmount(*m_CurrencyIcon, *m_Price, amount, kPriceSpace);
+    else if (m_Price)
+        m_Price->SetText(amount);
 }
 
 void DailyOpsCategoryLockedGui::OnActivateClick() {

@@ -9,6 +9,7 @@
 namespace Engine {
 class Button;
 class CanvasGroup;
+class Image;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -42,12 +43,14 @@ public:
 
 private:
     void OnDestroy() override;
+    void ShowPrice();
     void OnActivateClick();
 
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     ZoneCoverFade m_Fade;
     Engine::Ref<Engine::Text> m_Description;
     Engine::Ref<Engine::Text> m_Hint;
+    Engine::Ref<Engine::Image> m_CurrencyIcon;
     Engine::Ref<Engine::Text> m_Price;
     Engine::Ref<Engine::Button> m_ActivateButton;
 

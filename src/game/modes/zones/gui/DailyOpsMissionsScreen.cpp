@@ -52,6 +52,8 @@ void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type
         .Field("m_CloseButton", &S::m_CloseButton)
         .Field("m_InfoButton", &S::m_InfoButton)
         .Field("m_Title", &S::m_Title)
+        .Field("m_TopGlow", &S::m_TopGlow)
+        .Field("m_CategoryIcon", &S::m_CategoryIcon)
         .Field("m_WinsGroup", &S::m_WinsGroup)
         .Field("m_WinsText", &S::m_WinsText)
         .Field("m_TimeGroup", &S::m_TimeGroup)
@@ -59,6 +61,7 @@ void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type
         .Field("m_Page", &S::m_Page)
         .Field("m_Heading", &S::m_Heading)
         .Field("m_SwipeDetection", &S::m_SwipeDetection)
+        .Field("m_GraphicRayCaster", &S::m_GraphicRayCaster)
         .Field("m_ResetButton", &S::m_ResetButton)
         .Field("m_PreviousButton", &S::m_PreviousButton)
         .Field("m_PreviousName", &S::m_PreviousName)
@@ -120,6 +123,7 @@ void DailyOpsMissionsScreen::OnInfoClicked() {
 
 void DailyOpsMissionsScreen::Initialize() {
     GUIScreen::Initialize();
+    SetInteractAble(true);
     StopAnimations();
     StopSwipe(true);
     FillPage();
@@ -156,7 +160,7 @@ void DailyOpsMissionsScreen::FillPage() {
     const int32_t index = m_Selection->indexCategories();
     if (index < 0 || index >= static_cast<int32_t>(categories.size())) m_Selection->SetCategory(0);
     const ElementType category = categories[static_cast<size_t>(std::max(0, m_Selection->indexCategories()))];
-    if (m_Title && localization) m_Title->SetText(localization->Localize(ElementTypeGui::GetCategoryTitle(category)));
+    SetCategory(category);
     for (size_t i = 0; i < m_Indicators.size(); ++i) {
         if (!m_Indicators[i]) continue;
         m_Indicators[i]->gameObject().SetActive(i < categories.size());
@@ -202,6 +206,17 @@ void DailyOpsMissionsScreen::FillPage() {
         if (!open) m_LockedCover->Initialize(category);
         m_LockedCover->Animate(!open);
     }
+}
+
+void DailyOpsMissionsScreen::SetCategory(ElementType type) {
+    if (m_TopGlow) {
+        // The glow keeps its own strength behind the title; only its colour follows the element.
+        Engine::Color colour = ElementTypeGui::GetColor(type);
+        colour.a = m_TopGlow->color().a;
+        m_TopGlow->SetColor(colour);
+    }
+    if (m_CategoryIcon) m_CategoryIcon->SetSprite(ElementTypeGui::GetIconSpriteName(type));
+    if (m_Title && localization) m_Title->SetText(localization->Localize(ElementTypeGui::GetCategoryTitle(type)));
 }
 
 void DailyOpsMissionsScreen::SetRemainingWins(ElementType type, bool open) {
@@ -291,26 +306,64 @@ void DailyOpsMissionsScreen::PlayPendingAnimations() {
     if (!m_Selection || !m_Selection->isSomethingToAnimate()) return;
     const auto opened = m_Selection->dailyOpOpened();
     const auto earned = m_Selection->starsEarned();
+    if (!earned) {
+        if (opened) {
+            Engine::Log::Error("DailyOpsMissionsScreen No data for stars earned but daily op opened!!!");
+            Engine::Log::Error("{}", opened->ToString());
+        }
+        EndOfAnimation();
+        return;
+    }
+    SetInteractAble(false);
     float end = kAnimationsAt;
-    for (const auto& record : m_Records) {
-        if (!record || !record->gameObject().activeSelf() || !record->dailyOp()) continue;
-        const int32_t id = record->dailyOp()->dailyOpId();
-        if (earned && earned->dailyOpId == id)
-            end = std::max(end, record->AnimateStars(earned->beforeMissionStars, end));
+    const auto earnedRecord = ShownRecordOf(earned->dailyOpId);
+    if (!earnedRecord) {
+        Engine::Log::Error("DailyOpsMissionsScreen Did not find daily op {} in shown daily ops {}!!!",
+                           earned->ToString(), FirstShownOpName());
+        EndOfAnimation();
+        return;
     }
-    for (const auto& record : m_Records) {
-        if (!record || !record->gameObject().activeSelf() || !record->dailyOp()) continue;
-        if (opened && opened->newOpenedDailyOp &&
-            opened->newOpenedDailyOp->dailyOpId() == record->dailyOp()->dailyOpId())
-            end = std::max(end, record->AnimateUnlock(end));
+    end = std::max(end, earnedRecord->AnimateStars(earned->beforeMissionStars, end));
+    if (opened && opened->newOpenedDailyOp) {
+        const auto openedRecord = ShownRecordOf(opened->newOpenedDailyOp->dailyOpId());
+        if (!openedRecord) {
+            Engine::Log::Error("DailyOpsMissionsScreen Did not find opened daily op {} in shown daily ops {}!!!",
+                               earned->ToString(), FirstShownOpName());
+            EndOfAnimation();
+            return;
+        }
+        end = std::max(end, openedRecord->AnimateUnlock(end));
     }
-    m_TweenList.push_back(Engine::Tween::DelayedCall(
-        end,
-        [this] {
-            m_TweenList.clear();
-            if (m_Selection) m_Selection->DailyOpsMissionsScreenAnimationsFinished();
-        },
-        this));
+    m_TweenList.push_back(Engine::Tween::DelayedCall(end, [this] { EndOfAnimation(); }, this));
+}
+
+Engine::Ref<DailyOpGuiRecord> DailyOpsMissionsScreen::ShownRecordOf(int32_t dailyOpId) const {
+    for (const auto& record : m_Records)
+        if (record && record->gameObject().activeSelf() && record->dailyOp() &&
+            record->dailyOp()->dailyOpId() == dailyOpId)
+            return record;
+    return nullptr;
+}
+
+std::string DailyOpsMissionsScreen::FirstShownOpName() const {
+    for (const auto& record : m_Records)
+        if (record && record->gameObject().activeSelf() && record->dailyOp())
+            return std::string(record->dailyOp()->dailyOpName());
+    return "empty";
+}
+
+void DailyOpsMissionsScreen::EndOfAnimation() {
+    m_TweenList.clear();
+    SetInteractAble(true);
+    if (m_Selection) m_Selection->DailyOpsMissionsScreenAnimationsFinished();
+}
+
+void DailyOpsMissionsScreen::SetInteractAble(bool isActive) {
+    if (m_GraphicRayCaster) {
+        m_GraphicRayCaster->SetInteractable(isActive);
+        m_GraphicRayCaster->SetBlocksRaycasts(isActive);
+    }
+    if (m_SwipeDetection) m_SwipeDetection->SetEnabled(isActive);
 }
 
 void DailyOpsMissionsScreen::Update() {

@@ -75,6 +75,7 @@ private:
     void InitializeBottomCategory(ElementType type, const Engine::Ref<Engine::Text>& name,
                                   const Engine::Ref<Engine::Image>& icon);
     void SetResetButton(ElementType type);
+    void SetCategory(ElementType type);
     void SetRemainingWins(ElementType type, bool open);
     void PlayPendingAnimations();
     void Refresh() { FillPage(); }
@@ -86,6 +87,12 @@ private:
     void ChangeCategoryTo(int32_t newCategoryIndex, bool goingToLeft);
     void StopSwipe(bool alsoInitialize);
     void SetNavigationInteractable(bool interactable);
+    /// The whole screen takes touches and swipes, or none while the ladder shows what a win changed.
+    void SetInteractAble(bool isActive);
+    /// The name of the first rung shown, for the log of an animation that found no rung.
+    std::string FirstShownOpName() const;
+    Engine::Ref<DailyOpGuiRecord> ShownRecordOf(int32_t dailyOpId) const;
+    void EndOfAnimation();
     void OnDailyOpSelected(const Engine::Ref<DailyOpMission>& dailyOp);
     void OnResetClicked();
     /// The badge on the way back tells of news elsewhere in the menu; the daily ops' own badge is this screen.
@@ -97,6 +104,8 @@ private:
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::Image> m_TopGlow;
+    Engine::Ref<Engine::Image> m_CategoryIcon;
     Engine::Ref<Engine::GameObject> m_WinsGroup;
     Engine::Ref<Engine::Text> m_WinsText;
     Engine::Ref<Engine::GameObject> m_TimeGroup;
@@ -104,6 +113,7 @@ private:
     Engine::Ref<Engine::RectTransform> m_Page;
     Engine::Ref<Engine::CanvasGroup> m_Heading;
     Engine::Ref<Tarnwick::Core::GUISwipeDetection> m_SwipeDetection;
+    Engine::Ref<Engine::CanvasGroup> m_GraphicRayCaster;
     Engine::Ref<Engine::Button> m_ResetButton;
     Engine::Ref<Engine::Button> m_PreviousButton;
     Engine::Ref<Engine::Text> m_PreviousName;
