@@ -47,6 +47,7 @@
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/members/AlliancePlayersCache.h"
 #include "game/social/alliances/model/Alliance.h"
+#include "game/social/alliances/model/AllianceCountryGui.h"
 #include "game/social/alliances/model/AllianceEmblemGui.h"
 #include "game/social/alliances/model/AllianceLevel.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
@@ -82,6 +83,9 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_Name", &AllianceScreen::m_Name)
         .Field("m_Level", &AllianceScreen::m_Level)
         .Field("m_Emblem", &AllianceScreen::m_Emblem)
+        .Field("m_Banner", &AllianceScreen::m_Banner)
+        .Field("m_Flag", &AllianceScreen::m_Flag)
+        .Field("m_LevelProgress", &AllianceScreen::m_LevelProgress)
         .Field("m_Members", &AllianceScreen::m_Members)
         .Field("m_Power", &AllianceScreen::m_Power)
         .Field("m_Online", &AllianceScreen::m_Online)
@@ -163,6 +167,7 @@ void AllianceScreen::FirstInitialize() {
     m_LevelButton->onClick.Add(this, &AllianceScreen::OnLevel);
     if (m_DetailButton) m_DetailButton->onClick.Add(this, &AllianceScreen::OnDetail);
     if (m_Alliances) m_Alliances->AllianceUpdated.Add(this, &AllianceScreen::Refresh);
+    if (m_Alliances) m_Alliances->DebugLevelChanged.Add(this, &AllianceScreen::Refresh);
     if (m_PlayersCache) m_PlayersCache->MembersUpdated.Add(this, &AllianceScreen::ShowMembers);
     if (m_PlayersCache) m_PlayersCache->MembersUpdated.Add(this, &AllianceScreen::ShowOnline);
     // A rank changed on a card shows in the list at once.
@@ -199,8 +204,11 @@ void AllianceScreen::Refresh() {
     const Alliance& alliance = *m_Alliances->data()->alliance();
     m_Name->SetText(alliance.nameWithTag());
     if (m_Emblem) m_Emblem->SetSprite(AllianceEmblemGui::GetTexture(alliance.icon()));
+    if (m_Banner) m_Banner->SetSprite(AllianceEmblemGui::GetBanner(alliance.icon()));
+    if (m_Flag) m_Flag->SetSprite(AllianceCountryGui::GetTexture(alliance.country()));
     const auto level = alliance.currentLevel();
     m_Level->SetText(std::to_string(level ? level->number : 1));
+    if (m_LevelProgress) m_LevelProgress->SetFillAmount(alliance.currentLevelExperienceProgress());
     m_Members->SetText(std::to_string(alliance.memberCount()) + "/" + std::to_string(alliance.maxMembers()));
     m_Power->SetText(Tarnwick::Core::NumberFormatting::Format(alliance.alliancePower()));
     ShowChat();
@@ -385,7 +393,8 @@ void AllianceScreen::OnShopButton() {
     const auto dialog = m_StoreDialog ? m_StoreDialog->Value() : nullptr;
     if (!dialog || !m_DialogCache || !m_Store) return;
     m_DialogCache->SetStoreData(Engine::Ref<IStoreData>(m_Store.get()));
-    m_DialogCache->SetCanChangeStore(false);
+    // The alliance store opens among the other stores, so the player may look through them.
+    m_DialogCache->SetCanChangeStore(true);
     m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
@@ -413,6 +422,7 @@ void AllianceScreen::OnDestroy() {
         if (m_Chat) m_Chat->NewMessageInChannel.RemoveAll(this);
         if (m_Alliances) {
             m_Alliances->AllianceUpdated.RemoveAll(this);
+            m_Alliances->DebugLevelChanged.RemoveAll(this);
             m_Alliances->ManagementChange.RemoveAll(this);
         }
     }

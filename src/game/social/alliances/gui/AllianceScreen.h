@@ -111,6 +111,10 @@ private:
     Engine::Ref<Engine::Text> m_Name;
     Engine::Ref<Engine::Text> m_Level;
     Engine::Ref<Engine::Image> m_Emblem;
+    Engine::Ref<Engine::Image> m_Banner;
+    Engine::Ref<Engine::Image> m_Flag;
+    /// The experience reached within the current level.
+    Engine::Ref<Engine::Image> m_LevelProgress;
     Engine::Ref<Engine::Text> m_Members;
     Engine::Ref<Engine::Text> m_Power;
     Engine::Ref<Engine::Text> m_Online;

@@ -18,6 +18,7 @@
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/model/Alliance.h"
 #include "game/social/alliances/names/AllianceNameGuiManager.h"
+#include "game/start/profile/PreloadedNameCharactersManager.h"
 
 namespace Kelvo {
 
@@ -47,8 +48,10 @@ void AllianceSettingNameAndTagGui::Construct(
     Engine::Optional<Engine::Ref<Wallet>> wallet, Engine::Optional<Engine::Ref<AllianceManager>> alliances,
     Engine::Optional<Engine::Ref<AllianceNameGuiManager>> names,
     Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+    Engine::Optional<Engine::Ref<PreloadedNameCharactersManager>> characters) {
     m_Localization = std::move(localization.value);
+    m_Characters = std::move(characters.value);
     m_Wallet = std::move(wallet.value);
     m_Alliances = std::move(alliances.value);
     m_Names = std::move(names.value);
@@ -69,6 +72,7 @@ void AllianceSettingNameAndTagGui::Initialize() {
     const auto alliance = m_Alliances->data()->alliance();
     m_NameField->SetCharacterLimit(m_Alliances->Constant(AllianceManager::Ids::alianceNameMaxChar));
     m_TagField->SetCharacterLimit(m_Alliances->Constant(AllianceManager::Ids::alianceTagLength));
+    if (m_Characters) m_Characters->Preload({alliance->name(), alliance->tag()});
     m_NameField->SetText(alliance->name(), false);
     m_TagField->SetText(alliance->tag(), false);
     TellNames();
@@ -85,6 +89,8 @@ void AllianceSettingNameAndTagGui::ShowPlaceholders() {
 }
 
 void AllianceSettingNameAndTagGui::TellNames() {
+    // The system font must hold every character typed, also of scripts the game's fonts lack.
+    if (m_Characters) m_Characters->Preload({m_NameField->text(), m_TagField->text()});
     if (m_Names) m_Names->SetNameAndTag(m_NameField->text(), m_TagField->text());
 }
 

@@ -23,6 +23,7 @@ namespace Kelvo {
 class AllianceNameGuiManager;
 class FindCurrencyDialog;
 class InputErrorLookGui;
+class PreloadedNameCharactersManager;
 class Wallet;
 
 /// The settings tab's name and tag: both checked as they are typed, as on the create screen, and changed for the
@@ -34,7 +35,8 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
                    Engine::Optional<Engine::Ref<AllianceNameGuiManager>> names,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<PreloadedNameCharactersManager>> characters = {});
     void FirstInitialize();
     void Initialize();
     void UpdateButtonLook();
@@ -65,6 +67,7 @@ private:
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<PreloadedNameCharactersManager> m_Characters;
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
     Engine::Ref<AllianceNameGuiManager> m_Names;
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;

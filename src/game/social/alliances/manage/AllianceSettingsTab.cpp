@@ -39,6 +39,7 @@
 #include "game/social/alliances/model/AllianceCountryGui.h"
 #include "game/social/alliances/model/AllianceEmblemGui.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
+#include "game/start/profile/PreloadedNameCharactersManager.h"
 
 namespace Kelvo {
 
@@ -92,8 +93,10 @@ void AllianceSettingsTab::Describe(Engine::Type<AllianceSettingsTab>& type) {
 void AllianceSettingsTab::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
                                     Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members,
                                     Engine::Optional<Engine::Ref<Wallet>> wallet,
-                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                    Engine::Optional<Engine::Ref<PreloadedNameCharactersManager>> characters) {
     m_Alliances = std::move(alliances.value);
+    m_Characters = std::move(characters.value);
     m_Members = std::move(members.value);
     m_Wallet = std::move(wallet.value);
     if (!menu.value) return;
@@ -157,6 +160,7 @@ void AllianceSettingsTab::Initialize() {
         if (!m_Alliance) return;
         LoadCountry(m_Alliance->country());
         LoadEmblem(m_Alliance->icon());
+        PreloadCharacters(m_Alliance->recruitMessage());
         m_MessageField->SetText(m_Alliance->recruitMessage(), false);
     }
     m_AutoJoinField->SetCharacterLimit(kJoinLimit);
@@ -297,7 +301,12 @@ void AllianceSettingsTab::ConfirmRemovals(int count, std::function<void(bool)> a
                        std::move(answer));
 }
 
+void AllianceSettingsTab::PreloadCharacters(const std::string& text) const {
+    if (m_Characters) m_Characters->Preload({text});
+}
+
 void AllianceSettingsTab::OnMessageChanged(const std::string& text) {
+    PreloadCharacters(text);
     const std::string trimmed = AllianceCreateScreen::Trimmed(text, false);
     if (trimmed != text) return m_MessageField->SetText(trimmed);
     UpdateChangeMessageButtonLook(false);

@@ -37,6 +37,7 @@ class GameModesScreen;
 class InputErrorLookGui;
 class OnOffToggle;
 class OnOffToggleWithUpdate;
+class PreloadedNameCharactersManager;
 class Wallet;
 
 /// The manage screen's settings, for a deputy or the leader: the name and tag (for gold), the emblem and the
@@ -51,7 +52,8 @@ public:
     void Construct(Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
                    Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members,
                    Engine::Optional<Engine::Ref<Wallet>> wallet,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<PreloadedNameCharactersManager>> characters = {});
 
     /// A whole number raised to 0 at least; any other text gives the present power.
     static int32_t ClampJoinInput(const std::string& text, int32_t present);
@@ -85,6 +87,8 @@ private:
     void OnAutoKickToggleClick(bool on);
     int InactiveMembers(int32_t days) const;
     void ConfirmRemovals(int count, std::function<void(bool)> answer);
+    /// Asks the system font for the characters of a text the player may see typed.
+    void PreloadCharacters(const std::string& text) const;
     void OnMessageChanged(const std::string& text);
     void OnMessageLeft(const std::string& text);
     std::string GetErrorText(FailState state) const;
@@ -119,6 +123,7 @@ private:
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
     Engine::Ref<Alliances::AlliancePlayersCache> m_Members;
     Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<PreloadedNameCharactersManager> m_Characters;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_SearchScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceOKConfirmDialog>> m_ConfirmDialog;

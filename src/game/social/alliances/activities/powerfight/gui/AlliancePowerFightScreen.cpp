@@ -15,6 +15,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/heroes/cards/SmallCards.h"
@@ -39,6 +40,7 @@
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightRewardsDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightSubmissionRecord.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightAllianceLeaderBoardRecordGui.h"
+#include "game/social/alliances/activities/powerfight/gui/PowerFightGuiNotification.h"
 
 namespace Kelvo {
 
@@ -80,14 +82,17 @@ void AlliancePowerFightScreen::Describe(Engine::Type<AlliancePowerFightScreen>& 
         .Field("m_DayGrid", &S::m_DayGrid)
         .Field("m_SubmitBadge", &S::m_SubmitBadge)
         .Field("m_SubmitValue", &S::m_SubmitValue)
-        .Field("m_DayResetText", &S::m_DayResetText);
+        .Field("m_DayResetText", &S::m_DayResetText)
+        .Field("m_OtherBadges", &S::m_OtherBadges);
 }
 
 void AlliancePowerFightScreen::Construct(Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
                                          Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightCache>> cache,
                                          Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-                                         Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                         Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                         Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications) {
     m_Manager = std::move(manager.value);
+    m_Notifications = std::move(notifications.value);
     m_Cache = std::move(cache.value);
     m_RewardParsing = std::move(rewardParsing.value);
     const auto& guiMenu = menu.value;
@@ -131,6 +136,7 @@ void AlliancePowerFightScreen::Initialize() {
     m_SubmitButton->SetInteractable(canSubmit);
     m_SubmitBadge->SetActive(canSubmit);
     m_SubmitValue->SetText(NumberFormatting::Format(data.poolToSubmit()));
+    ShowOtherBadges();
     DrawBottomTimer(true);
     if (!m_WasLoading) OpenArrivalDialog();
 }
@@ -277,6 +283,12 @@ void AlliancePowerFightScreen::Submit() {
     Initialize();
 }
 
+void AlliancePowerFightScreen::ShowOtherBadges() {
+    if (m_OtherBadges)
+        m_OtherBadges->SetActive(m_Notifications &&
+                                 m_Notifications->HasOtherNotification({&typeid(PowerFightGuiNotification)}));
+}
+
 void AlliancePowerFightScreen::OnLoadingChanged(bool loading) {
     if (loading != m_WasLoading) Initialize();
 }
@@ -287,6 +299,9 @@ void AlliancePowerFightScreen::ConnectEvents() {
         m_Cache->DataUpdated.Add(this, &AlliancePowerFightScreen::DrawTopAlliances);
         m_Cache->StartRefreshing();
     }
+    if (m_Notifications)
+        m_Notifications->UpdateNotification.Add(this,
+                                                [this](const Engine::Ref<GuiNotification>&) { ShowOtherBadges(); });
     if (m_Manager)
         m_LoadingSubscription =
             m_Manager->isDataLoading().Subscribe([this](const bool& loading) { OnLoadingChanged(loading); });
@@ -297,6 +312,7 @@ void AlliancePowerFightScreen::DisconnectEvents() {
         m_Cache->DataUpdated.RemoveAll(this);
         m_Cache->StopRefreshing();
     }
+    if (m_Notifications) m_Notifications->UpdateNotification.RemoveAll(this);
     m_LoadingSubscription.Dispose();
     AllianceActivityScreen::DisconnectEvents();
 }

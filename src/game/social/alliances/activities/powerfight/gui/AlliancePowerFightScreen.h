@@ -24,6 +24,7 @@ class AlliancePowerFightResultDialog;
 class AlliancePowerFightRewardsDialog;
 class AlliancePowerFightSubmissionRecord;
 class GameRewardParsing;
+class GuiNotificationManager;
 class Hero;
 class HeroSmallCardSimplified;
 class PowerFightAllianceLeaderBoardRecordGui;
@@ -43,7 +44,8 @@ public:
     void Construct(Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
                    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightCache>> cache,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications = {});
 
     /// The key of the day-reset line: what the member can do before the day ends.
     static const char* DayResetKey(bool submittedToday, bool lastDay, int32_t pool);
@@ -67,6 +69,8 @@ private:
     void OpenArrivalDialog();
     void Submit();
     void OnLoadingChanged(bool loading);
+    /// The close button's dot: a badge of anything but the power fight is on.
+    void ShowOtherBadges();
 
     Engine::Ref<Engine::GameObject> m_LoadingPart;
     Engine::Ref<Engine::GameObject> m_PowerFightPart;
@@ -91,10 +95,12 @@ private:
     Engine::Ref<Engine::GameObject> m_SubmitBadge;
     Engine::Ref<Engine::Text> m_SubmitValue;
     Engine::Ref<Engine::Text> m_DayResetText;
+    Engine::Ref<Engine::GameObject> m_OtherBadges;
 
     Engine::Ref<Alliances::AlliancePowerFightManager> m_Manager;
     Engine::Ref<Alliances::AlliancePowerFightCache> m_Cache;
     Engine::Ref<GameRewardParsing> m_RewardParsing;
+    Engine::Ref<GuiNotificationManager> m_Notifications;
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightRewardsDialog>> m_RewardsDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightLeaderBoardsDialog>> m_LeaderboardDialog;
