@@ -73,7 +73,7 @@ class VipChatTest(unittest.TestCase):
             self.assertIsNone(game.poll(), "the game ended before its line reached Sam")
             heard += sam.frames(until=self.carries("Hello from the lounge"), timeout=1.0)
         # The names, levels and VIP levels are the server's, whatever the sender claims.
-        sam.say(CHANNEL, "Welcome, Vee", name="Admin", vl="99", l="999")
+        sam.say(CHANNEL, "Welcome, Vee", name="Admin", vl="99", l="999", i="Forged")
         output = game.communicate(timeout=900)[0]
         self.assertEqual(game.returncode, 0, output[-4000:])
 
@@ -88,6 +88,7 @@ class VipChatTest(unittest.TestCase):
         self.assertEqual(answer["name"], "Sam")
         self.assertNotEqual(answer["vl"], "99")
         self.assertNotEqual(answer["l"], "999")
+        self.assertEqual(answer["i"], "Gray", "the portrait is the one the server holds")
 
 
 if __name__ == "__main__":

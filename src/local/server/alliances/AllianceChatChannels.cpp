@@ -1,15 +1,19 @@
 #include <cmath>
 
+#include "engine/data/JsonSerializer.h"
 #include "engine/text/Unicode.h"
+#include "game/model/records/core/PortraitDataRaw.h"
 #include "game/model/tables/alliance/ChatConfig.h"
 #include "game/model/tables/heroes/VipOneTimeConfig.h"
 #include "local/server/alliances/AllianceMembership.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/VipLevel.h"
+#include "local/server/players/FirstHero.h"
+#include "local/server/players/PlayerSections.h"
 #include "local/server/socket/ChatHub.h"
 
 // Who hears and writes where: an alliance's channel belongs to its members, "vip" to players whose VIP level
-// grants the VIP chat. A post carries its author's name, level, VIP level and rank as the server holds them.
+// grants the VIP chat. A post carries its author's name, level, VIP level, rank and portrait as the server holds them.
 namespace Kelvo::Local {
 
 namespace {
@@ -50,6 +54,13 @@ int Limit(EndpointCall& call, bool vip) {
     return row ? static_cast<int>(std::trunc(row->value())) : (vip ? 150 : 200);
 }
 
+std::string PortraitOf(EndpointCall& call) {
+    PortraitDataRaw portrait;
+    if (const auto stored = PlayerSections::Read(call.database, call.playerId, "portraitData"))
+        Engine::JsonSerializer::ReadInto(*stored, portrait);
+    return portrait.selected.empty() ? std::string(kFirstHero) : portrait.selected;
+}
+
 void Stamp(EndpointCall& call, const std::string& channel, Engine::Json& data) {
     const bool vip = channel == kVipChannel;
     if (const Engine::Json* text = data.Find("text")) data["text"] = Cut(text->AsString(), Limit(call, vip));
@@ -57,6 +68,7 @@ void Stamp(EndpointCall& call, const std::string& channel, Engine::Json& data) {
     data["name"] = record.Find("playerName")->AsString();
     data["l"] = std::to_string(record.Find("playerLevel")->AsInt() + 1);
     data["vl"] = std::to_string(record.Find("playerVIPLevel")->AsInt());
+    data["i"] = PortraitOf(call);
     const auto alliance = AllianceOf(call);
     if (!vip) {
         data["r"] = std::to_string(record.Find("rank")->AsInt());
