@@ -81,8 +81,12 @@ class VipChatTest(unittest.TestCase):
         nia.say(CHANNEL, "Let me in")
         self.assertFalse(any(self.carries("Let me in")(frame) for frame in sam.frames(timeout=2.0)),
                          "a player below the chat's VIP level is not heard")
+        # The channel's limit counts characters, as the keyboard does, not the halves of an emoji.
+        sam.say(CHANNEL, "\U0001F44D" * 160)
+        sam.frames(until=self.carries("\U0001F44D"))
         lines = {line["text"]: line for line in self.lines()}
-        self.assertEqual(sorted(lines), ["Hello from the lounge", "Welcome, Vee"], "each VIP line stored once")
+        self.assertEqual(sorted(lines), ["Hello from the lounge", "Welcome, Vee", "\U0001F44D" * 150],
+                         "each VIP line stored once, the long one cut to the channel's 150 characters")
         self.assertEqual(lines["Hello from the lounge"]["name"], "Vee")
         answer = lines["Welcome, Vee"]
         self.assertEqual(answer["name"], "Sam")

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/data/JsonSerializer.h"
@@ -34,16 +35,11 @@ Verdict Decide(EndpointCall& call, const std::string& channel) {
     return AllianceOf(call) == channel ? Verdict::Allowed : Verdict::Refused;
 }
 
-/// The text cut to the channel's limit in UTF-16 units, as the client counts them; never inside a character.
+/// The text cut to the channel's limit in characters, as the client's keyboard counts them.
 std::string Cut(const std::string& text, int limit) {
     std::u32string decoded = Engine::Unicode::Decode(text);
-    int units = 0;
-    size_t kept = 0;
-    for (; kept < decoded.size(); ++kept) {
-        units += decoded[kept] > 0xFFFF ? 2 : 1;
-        if (units > limit) break;
-    }
-    decoded.resize(kept);
+    if (decoded.size() <= static_cast<size_t>(std::max(limit, 0))) return text;
+    decoded.resize(static_cast<size_t>(std::max(limit, 0)));
     return Engine::Unicode::Encode(decoded);
 }
 
