@@ -7,7 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/InlineSprites.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/scroll/GUIPooledTable.h"
 #include "game/social/chat/AllianceChatRecord.h"
@@ -42,7 +41,7 @@ void ChatMessageList::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Gui
 void ChatMessageList::Show(std::vector<Engine::Ref<KelvoChatMessage>> messages) {
     Clear();
     m_Messages = std::move(messages);
-    PreloadCharacters();
+    PreloadChatCharacters();
     if (!m_ChatPooledTable) return;
     m_ChatPooledTable->Initialize(
         static_cast<int>(m_Messages.size()), [this](int index) { return GetItem(index); },
@@ -55,7 +54,7 @@ void ChatMessageList::Show(std::vector<Engine::Ref<KelvoChatMessage>> messages) 
     ScrollToEnd();
 }
 
-void ChatMessageList::PreloadCharacters() {
+void ChatMessageList::PreloadChatCharacters() {
     if (!m_Localization) return;
     if (!m_Emoticons) {
         const auto sprites = Engine::InlineSprites::Named(m_EmoticonAsset);
@@ -98,7 +97,8 @@ float ChatMessageList::viewHeight() const {
 
 Engine::Ref<Engine::GameObject> ChatMessageList::GetItem(int index) {
     if (index < 0 || index >= static_cast<int>(m_Messages.size()) || !m_Pool || !m_ChatPooledTable) return {};
-    auto line = m_Pool->Rent<AllianceChatRecord>(&m_ChatPooledTable->transform());
+    Engine::Transform* parent = &m_ChatPooledTable->transform();
+    const auto line = m_Rent ? m_Rent(*m_Pool, parent) : m_Pool->Rent<AllianceChatRecord>(parent).As<ChatRecord>();
     if (!line) return {};
     const auto& message = m_Messages[static_cast<size_t>(index)];
     line->Initialize(message, m_Chat && m_Chat->IsOwnMessage(*message));
@@ -106,7 +106,7 @@ Engine::Ref<Engine::GameObject> ChatMessageList::GetItem(int index) {
 }
 
 void ChatMessageList::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    const auto line = item ? item->GetComponent<AllianceChatRecord>() : nullptr;
+    const auto line = item ? item->GetComponent<ChatRecord>() : nullptr;
     if (line && m_Pool) m_Pool->Return(line.As<Engine::Component>());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "framework/core/pools/GuiPool.h"
 
 namespace Engine {
 class GameObject;
@@ -13,14 +15,13 @@ class RectTransform;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIPooledTable;
-class GuiPool;
 class LocalizationModule;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
-class AllianceChatRecord;
 class Chat;
+class ChatRecord;
 class KelvoChatMessage;
 class PreloadedNameCharactersManager;
 
@@ -35,6 +36,13 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<PreloadedNameCharactersManager>> names);
 
+    /// The kind of line the list rents; the alliance chat's unless its window chooses another.
+    template <class Record>
+    void UseRecords() {
+        m_Rent = [](Tarnwick::Core::GuiPool& pool, Engine::Transform* parent) {
+            return pool.Rent<Record>(parent).template As<ChatRecord>();
+        };
+    }
     /// Shows the messages, oldest first, and scrolls to the last when they are more than the view holds.
     void Show(std::vector<Engine::Ref<KelvoChatMessage>> messages);
     /// Gives every line back to the pool.
@@ -48,7 +56,7 @@ private:
     Engine::Ref<Engine::GameObject> GetItem(int index);
     void FreeItem(const Engine::Ref<Engine::GameObject>& item);
     float viewHeight() const;
-    void PreloadCharacters();
+    void PreloadChatCharacters();
 
     /// The scrolled content; the table lays its lines out in it.
     Engine::Ref<Engine::RectTransform> m_ScrollContentRectTransform;
@@ -67,6 +75,7 @@ private:
     std::set<std::string> m_PreloadedTexts;
     /// The characters of the emoticons, read at the first show.
     std::optional<std::vector<std::string>> m_Emoticons;
+    std::function<Engine::Ref<ChatRecord>(Tarnwick::Core::GuiPool&, Engine::Transform*)> m_Rent;
 };
 
 }  // namespace Kelvo

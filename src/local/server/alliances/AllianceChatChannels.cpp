@@ -1,15 +1,20 @@
+#include <algorithm>
 #include <cmath>
 
+#include "engine/data/JsonSerializer.h"
 #include "engine/text/Unicode.h"
+#include "game/model/records/core/PortraitDataRaw.h"
 #include "game/model/tables/alliance/ChatConfig.h"
 #include "game/model/tables/heroes/VipOneTimeConfig.h"
 #include "local/server/alliances/AllianceMembership.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/VipLevel.h"
+#include "local/server/players/FirstHero.h"
+#include "local/server/players/PlayerSections.h"
 #include "local/server/socket/ChatHub.h"
 
 // Who hears and writes where: an alliance's channel belongs to its members, "vip" to players whose VIP level
-// grants the VIP chat. A post carries its author's name, level, VIP level and rank as the server holds them.
+// grants the VIP chat. A post carries its author's name, level, VIP level, rank and portrait as the server holds them.
 namespace Kelvo::Local {
 
 namespace {
@@ -30,16 +35,11 @@ Verdict Decide(EndpointCall& call, const std::string& channel) {
     return AllianceOf(call) == channel ? Verdict::Allowed : Verdict::Refused;
 }
 
-/// The text cut to the channel's limit in UTF-16 units, as the client counts them; never inside a character.
+/// The text cut to the channel's limit in characters, as the client's keyboard counts them.
 std::string Cut(const std::string& text, int limit) {
     std::u32string decoded = Engine::Unicode::Decode(text);
-    int units = 0;
-    size_t kept = 0;
-    for (; kept < decoded.size(); ++kept) {
-        units += decoded[kept] > 0xFFFF ? 2 : 1;
-        if (units > limit) break;
-    }
-    decoded.resize(kept);
+    if (decoded.size() <= static_cast<size_t>(std::max(limit, 0))) return text;
+    decoded.resize(static_cast<size_t>(std::max(limit, 0)));
     return Engine::Unicode::Encode(decoded);
 }
 
@@ -50,6 +50,13 @@ int Limit(EndpointCall& call, bool vip) {
     return row ? static_cast<int>(std::trunc(row->value())) : (vip ? 150 : 200);
 }
 
+std::string PortraitOf(EndpointCall& call) {
+    PortraitDataRaw portrait;
+    if (const auto stored = PlayerSections::Read(call.database, call.playerId, "portraitData"))
+        Engine::JsonSerializer::ReadInto(*stored, portrait);
+    return portrait.selected.empty() ? std::string(kFirstHero) : portrait.selected;
+}
+
 void Stamp(EndpointCall& call, const std::string& channel, Engine::Json& data) {
     const bool vip = channel == kVipChannel;
     if (const Engine::Json* text = data.Find("text")) data["text"] = Cut(text->AsString(), Limit(call, vip));
@@ -57,6 +64,7 @@ void Stamp(EndpointCall& call, const std::string& channel, Engine::Json& data) {
     data["name"] = record.Find("playerName")->AsString();
     data["l"] = std::to_string(record.Find("playerLevel")->AsInt() + 1);
     data["vl"] = std::to_string(record.Find("playerVIPLevel")->AsInt());
+    data["i"] = PortraitOf(call);
     const auto alliance = AllianceOf(call);
     if (!vip) {
         data["r"] = std::to_string(record.Find("rank")->AsInt());

@@ -139,7 +139,7 @@ void CrateInfoDialog::Initialize() {
     if (m_ListArea) {
         Engine::Vector2 offset = m_ListArea->offsetMin();
         // The groups end over the bonus panel and its heroes, or over the buttons alone.
-        offset.y = m_CrateData->hasBonusReward() ? 851.f : 21.f;
+        offset.y = m_CrateData->hasBonusReward() ? 810.f : 21.f;
         m_ListArea->SetOffsetMin(offset);
     }
     FillGroups();

@@ -11,6 +11,11 @@ Engine::Ref<DataPresets::AllianceRankPreset> AllianceRankGui::GetDefinition(Alli
     return LoadPreset<DataPresets::AllianceRankPreset>(kFolder, rank);
 }
 
+Engine::Color AllianceRankGui::GetChatColor(Alliances::AllianceRank rank) {
+    const auto look = GetDefinition(rank);
+    return look ? look->chatColor : Engine::Color{};
+}
+
 std::string AllianceRankGui::Title(Alliances::AllianceRank rank,
                                    const Tarnwick::Core::LocalizationModule& localization) {
     const auto look = GetDefinition(rank);

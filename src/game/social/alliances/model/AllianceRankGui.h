@@ -46,6 +46,8 @@ class AllianceRankGui {
 public:
     static constexpr const char* kFolder = "definitions/AllianceRanks/";
     static Engine::Ref<DataPresets::AllianceRankPreset> GetDefinition(Alliances::AllianceRank rank);
+    /// The colour of a chat author's name for the rank; white for a rank without a look.
+    static Engine::Color GetChatColor(Alliances::AllianceRank rank);
     /// The rank as a title in its colour; empty for a rank without a look.
     static std::string Title(Alliances::AllianceRank rank, const Tarnwick::Core::LocalizationModule& localization);
 };

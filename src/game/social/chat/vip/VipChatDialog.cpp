@@ -13,6 +13,7 @@
 #include "game/social/alliances/members/AlliancePlayersCache.h"
 #include "game/social/chat/Chat.h"
 #include "game/social/chat/ChatMessageList.h"
+#include "game/social/chat/vip/VipChatRecord.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PreloadedNameCharactersManager.h"
 
@@ -45,25 +46,24 @@ std::string VipChatDialog::Cut(const std::string& text, int32_t limit) {
 void VipChatDialog::FirstInitialize() {
     GUIDialog::FirstInitialize();
     if (m_Connected) return;
-    if (m_ChatButton) m_ChatButton->onClick.Add(this, &VipChatDialog::OnWrite);
-    if (m_CloseButton) m_CloseButton->onClick.Add(this, &VipChatDialog::OnClose);
+    if (m_ChatList) m_ChatList->UseRecords<VipChatRecord>();
+    if (m_ChatButton) m_ChatButton->onClick.Add(this, &VipChatDialog::OnChatClicked);
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &VipChatDialog::OnCloseClicked);
     m_Connected = true;
 }
 
 void VipChatDialog::Initialize() {
     GUIDialog::Initialize();
     m_Keyboard.Clear();
-    ShowWriteButton();
-    ShowLines();
+    if (m_Chat) SetChatState(m_Chat->connectionState().value());
+    InitializeChatContent();
 }
 
 void VipChatDialog::ConnectEvents() {
     if (!m_Chat) return;
-    m_Chat->NewMessageInChannel.Add(this, [this](const std::string& channel, const Engine::Ref<KelvoChatMessage>&) {
-        if (channel == Chat::VIP_CHANNEL_NAME) ShowLines();
-    });
+    m_Chat->NewMessageInChannel.Add(this, &VipChatDialog::OnNewMessageInChannel);
     m_StateSubscription =
-        m_Chat->connectionState().Subscribe([this](const Engine::WebSocketState&) { ShowWriteButton(); });
+        m_Chat->connectionState().Subscribe([this](const Engine::WebSocketState& state) { SetChatState(state); });
 }
 
 void VipChatDialog::DisconnectEvents() {
@@ -72,29 +72,37 @@ void VipChatDialog::DisconnectEvents() {
 }
 
 void VipChatDialog::Update() {
-    if (!m_Chat) return;
-    if (const auto line = m_Keyboard.Poll())
-        m_Chat->SendChatMessage(Chat::VIP_CHANNEL_NAME, Cut(*line, m_Chat->vipChatMessageMaxChar()), false);
+    if (const auto line = m_Keyboard.Poll()) SendChatMessage(*line);
 }
 
-void VipChatDialog::ShowWriteButton() {
+void VipChatDialog::SendChatMessage(const std::string& text) {
+    if (m_Chat) m_Chat->SendChatMessage(Chat::VIP_CHANNEL_NAME, Cut(text, m_Chat->vipChatMessageMaxChar()), false);
+}
+
+void VipChatDialog::SetChatState(Engine::WebSocketState state) {
     // A line is written only while the push channel is open and the channel's subscription stands.
-    if (m_ChatButton) m_ChatButton->gameObject().SetActive(m_Chat && m_Chat->isSubscribed(Chat::VIP_CHANNEL_NAME));
+    if (m_ChatButton)
+        m_ChatButton->gameObject().SetActive(m_Chat && state == Engine::WebSocketState::Open &&
+                                             m_Chat->isSubscribed(Chat::VIP_CHANNEL_NAME));
 }
 
-void VipChatDialog::ShowLines() {
+void VipChatDialog::OnNewMessageInChannel(const std::string& channel, const Engine::Ref<KelvoChatMessage>&) {
+    if (channel == Chat::VIP_CHANNEL_NAME) InitializeChatContent();
+}
+
+void VipChatDialog::InitializeChatContent() {
     if (!m_Chat || !m_ChatList || !gameObject().activeInHierarchy()) return;
-    ShowWriteButton();
+    SetChatState(m_Chat->connectionState().value());
     auto heard = m_Chat->GetMessages(Chat::VIP_CHANNEL_NAME);
     if (m_ChatEmpty) m_ChatEmpty->SetActive(heard.empty());
     m_ChatList->Show(std::move(heard));
 }
 
-void VipChatDialog::OnWrite() {
+void VipChatDialog::OnChatClicked() {
     if (m_Chat) m_Keyboard.Open(m_Chat->vipChatMessageMaxChar());
 }
 
-void VipChatDialog::OnClose() {
+void VipChatDialog::OnCloseClicked() {
     if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
 }
 

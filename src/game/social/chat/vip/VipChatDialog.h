@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/net/websocket/WebSocket.h"
 #include "engine/tasks/Disposable.h"
 #include "framework/gui/windows/GUIDialog.h"
 #include "game/social/chat/ChatKeyboard.h"
@@ -38,14 +39,16 @@ protected:
     void ConnectEvents() override;
     void DisconnectEvents() override;
     void Update() override;
-    void OnBack() override { OnClose(); }
+    void OnBack() override { OnCloseClicked(); }
     void OnDestroy() override;
 
 private:
-    void ShowLines();
-    void ShowWriteButton();
-    void OnWrite();
-    void OnClose();
+    void InitializeChatContent();
+    void SetChatState(Engine::WebSocketState state);
+    void OnNewMessageInChannel(const std::string& channel, const Engine::Ref<KelvoChatMessage>& message);
+    void SendChatMessage(const std::string& text);
+    void OnChatClicked();
+    void OnCloseClicked();
 
     Engine::Ref<ChatMessageList> m_ChatList;
     Engine::Ref<Engine::GameObject> m_ChatEmpty;

@@ -31,8 +31,8 @@ void VipChatExplainedDialog::Construct(Engine::Ref<VipManager> vip,
 void VipChatExplainedDialog::FirstInitialize() {
     GUIDialog::FirstInitialize();
     if (m_Connected) return;
-    if (m_GetVipPointsButton) m_GetVipPointsButton->onClick.Add(this, &VipChatExplainedDialog::OnGetVipPoints);
-    if (m_CloseButton) m_CloseButton->onClick.Add(this, &VipChatExplainedDialog::OnClose);
+    if (m_GetVipPointsButton) m_GetVipPointsButton->onClick.Add(this, &VipChatExplainedDialog::OnGetVipPointsClicked);
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &VipChatExplainedDialog::OnCloseClicked);
     m_Connected = true;
 }
 
@@ -44,14 +44,14 @@ void VipChatExplainedDialog::Initialize() {
                                      {Tarnwick::Core::NumberFormatting::Format(m_Vip->data()->chatVipLevel())}));
 }
 
-void VipChatExplainedDialog::OnGetVipPoints() {
+void VipChatExplainedDialog::OnGetVipPointsClicked() {
     const auto shop = m_ShopScreen ? m_ShopScreen->Value() : nullptr;
     if (!shop || !m_GuiModule) return;
     shop->ShowGoldShop(ShopAccessFrom::Rest);
     m_GuiModule->HideAllDialogs();
 }
 
-void VipChatExplainedDialog::OnClose() {
+void VipChatExplainedDialog::OnCloseClicked() {
     if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
 }
 

@@ -27,12 +27,12 @@ public:
 protected:
     void FirstInitialize() override;
     void Initialize() override;
-    void OnBack() override { OnClose(); }
+    void OnBack() override { OnCloseClicked(); }
     void OnDestroy() override;
 
 private:
-    void OnGetVipPoints();
-    void OnClose();
+    void OnGetVipPointsClicked();
+    void OnCloseClicked();
 
     Engine::Ref<Engine::Text> m_Description;
     Engine::Ref<Engine::Button> m_GetVipPointsButton;
