@@ -10,7 +10,8 @@ namespace {
 
 // From the first frame, so that the game reads the changed sheet as it starts.
 constexpr const char* kOpen =
-    "sheet GameModesUnlockConfig RaidsUnlockCampaignMission Value 1\nserver win 1 1\nwait GameModesScreen 30s\npass 2s\n"
+    "sheet GameModesUnlockConfig RaidsUnlockCampaignMission Value 1\nserver win 1 1\nwait GameModesScreen 30s\npass "
+    "2s\n"
     "tap \"RAIDS\"\nwait RaidScreen\npass 1s\n";
 constexpr const char* kClose = "sheet GameModesUnlockConfig RaidsUnlockCampaignMission Value 12\n";
 constexpr const char* kChoose = "tap \"SELECT\"\npass 1s\n";
