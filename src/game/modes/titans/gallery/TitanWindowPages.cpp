@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* kOpen =
     "server give wallet intels 100\nserver give heroes heroes.Vex.unlck 1\nserver give heroes heroes.Vex.tier 1\n"
-    "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 1\nserver win 1 1\nwait GameModesScreen 30s\npass 2s\n"
+    "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 1\nserver win 1 1\nwait GameModesScreen 30s\npass "
+    "2s\n"
     "tap \"ALLIANCE\"\nwait AllianceSearchScreen\npass 2s\ntap \"JOIN\"\nwait AllianceScreen\nwait "
     "AllianceJoinedDialog\n"
     "pass 1s\ntap AllianceJoinedDialog.m_CloseButton\npass 1s\n"

@@ -4,6 +4,7 @@
 #include "game/liveops/offers/kinds/HeroOffer.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/offers/OffersGuiManager.h"
+#include "game/modes/titans/gui/TitanHeroGui.h"
 #include "game/modes/titans/gui/TitanHeroSelectOverlayGUI.h"
 #include "game/modes/titans/gui/TitanLeaderboardDialog.h"
 #include "game/modes/titans/gui/TitanShareGui.h"
@@ -49,8 +50,8 @@ KELVO_REGISTER(TitanScreen);
 using Alliances::TitanState;
 
 namespace {
-/// The silhouette of an empty team slot.
-constexpr const char* kEmptyPortrait = "hero";
+/// When a hero put into a slot plays its arrival.
+constexpr float kArrivalDelay = 0.42f;
 }  // namespace
 using Tarnwick::Core::NumberFormatting;
 
@@ -80,11 +81,7 @@ void TitanScreen::Describe(Engine::Type<TitanScreen>& type) {
         .Field("m_CapBar", &S::m_CapBar)
         .Field("m_CapCount", &S::m_CapCount)
         .Field("m_CapHint", &S::m_CapHint)
-        .Field("m_SlotButtons", &S::m_SlotButtons)
-        .Field("m_HeroNames", &S::m_HeroNames)
-        .Field("m_HeroPowers", &S::m_HeroPowers)
-        .Field("m_HeroPortraits", &S::m_HeroPortraits)
-        .Field("m_StaminaGrids", &S::m_StaminaGrids)
+        .Field("m_Slots", &S::m_Slots)
         .Field("m_TeamPower", &S::m_TeamPower)
         .Field("m_AutoFillButton", &S::m_AutoFillButton)
         .Field("m_BestTeamPart", &S::m_BestTeamPart)
@@ -125,10 +122,10 @@ void TitanScreen::FirstInitialize() {
     if (m_LeaderboardButton) m_LeaderboardButton->onClick.Add(this, &TitanScreen::OnLeaderboardClicked);
     if (m_PlayButton) m_PlayButton->onClick.Add(this, &TitanScreen::OnPlayClicked);
     if (m_AutoFillButton) m_AutoFillButton->onClick.Add(this, [this] { AutoFillHeroes(); });
-    for (size_t i = 0; i < m_SlotButtons.size(); ++i)
-        if (m_SlotButtons[i]) m_SlotButtons[i]->onClick.Add(this, [this, i] { OpenOverlay(i); });
-    m_StaminaRows.resize(m_StaminaGrids.size());
-    for (size_t i = 0; i < m_StaminaGrids.size(); ++i) m_StaminaRows[i].Use(m_StaminaGrids[i], m_GuiPool);
+    for (const auto& slot : m_Slots)
+        if (slot)
+            slot->AddReferences(
+                [this](const Engine::Ref<MissionHeroGUI>& record) { OpenOverlayForSelectingHeroClick(record); });
     m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
     if (!m_HeroSelectOverlay) return;
     m_HeroSelectOverlay->FirstInitialize(
@@ -252,32 +249,30 @@ bool TitanScreen::isAllSlotsFilled() const {
     return std::all_of(m_Heroes.begin(), m_Heroes.end(), [](const auto& hero) { return static_cast<bool>(hero); });
 }
 
-void TitanScreen::ShowHeroes() {
-    const auto enemies = m_Mission ? m_Mission->enemyProbabilities() : std::vector<std::pair<float, ElementType>>{};
-    int32_t power = 0;
-    for (size_t i = 0; i < kTeamSize; ++i) {
+void TitanScreen::ShowHeroes(const Engine::Ref<Hero>& selectedHero) {
+    const bool showPassiveSkill = std::any_of(m_Heroes.begin(), m_Heroes.end(), [](const Engine::Ref<Hero>& hero) {
+        return hero && !hero->isPassiveSkillLocked();
+    });
+    int32_t power = 0, bonusPower = 0;
+    for (size_t i = 0; i < kTeamSize && i < m_Slots.size() && m_Mission; ++i) {
+        if (!m_Slots[i]) continue;
         const auto& hero = m_Heroes[i];
-        const int32_t heroPower = hero ? HeroManager::PowerAgainst(*hero, enemies) : 0;
-        power += heroPower;
-        const char* empty = i == 0 ? "ID_SelectALeader" : "ID_SelectAWingMan";
-        if (i < m_HeroNames.size() && m_HeroNames[i]) m_HeroNames[i]->SetText(hero ? hero->name() : Localize(empty));
-        if (i < m_HeroPowers.size() && m_HeroPowers[i])
-            m_HeroPowers[i]->SetText(hero ? NumberFormatting::Format(heroPower) : std::string());
-        if (i < m_StaminaRows.size())
-            m_StaminaRows[i].Show(hero ? hero->titanStamina() : 0, hero ? hero->maxTitanStamina() : 0);
-        ShowPortrait(i, hero.get());
+        m_Slots[i]->Initialize(hero, i == 0 ? m_Mission->leaderType() : m_Mission->wingMenType(),
+                               m_Mission->requiredTier(), m_Mission->element(), m_Mission->faction(),
+                               m_Mission->enemyProbabilities(), i == 0, kArrivalDelay, power, bonusPower, m_Heroes,
+                               selectedHero ? selectedHero : hero, showPassiveSkill, GameModesGui::GameMode::Titan,
+                               false);
     }
-    if (m_TeamPower) m_TeamPower->SetText(NumberFormatting::Format(power));
+    if (m_TeamPower) m_TeamPower->SetText(NumberFormatting::Format(power + bonusPower));
     const bool best = IsBestTeam(m_Heroes, AutoFillList());
     if (m_AutoFillButton) m_AutoFillButton->gameObject().SetActive(!best);
     if (m_BestTeamPart) m_BestTeamPart->SetActive(best);
 }
 
-void TitanScreen::ShowPortrait(size_t slot, const Hero* hero) {
-    const auto& portrait = slot < m_HeroPortraits.size() ? m_HeroPortraits[slot] : nullptr;
-    if (!portrait) return;
-    portrait->SetSprite(hero ? hero->cardSpriteName() : std::string(kEmptyPortrait));
-    portrait->SetColor(hero ? KelvoColors::white() : KelvoColors::azure());
+std::vector<int32_t> TitanScreen::staminaShown() const {
+    std::vector<int32_t> lit;
+    for (const auto& slot : m_Slots) lit.push_back(slot ? slot->staminaShown() : 0);
+    return lit;
 }
 
 bool TitanScreen::IsBestTeam(const std::vector<Engine::Ref<Hero>>& team,
@@ -309,9 +304,15 @@ void TitanScreen::OpenOverlay(size_t slot) {
         m_Heroes, GameModesGui::GameMode::Titan, m_HeroOffer.offer());
 }
 
+void TitanScreen::OpenOverlayForSelectingHeroClick(const Engine::Ref<MissionHeroGUI>& slot) {
+    const auto found =
+        std::find_if(m_Slots.begin(), m_Slots.end(), [&slot](const auto& own) { return own.get() == slot.get(); });
+    if (found != m_Slots.end()) OpenOverlay(static_cast<size_t>(found - m_Slots.begin()));
+}
+
 void TitanScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
     if (!m_Choice.Place(m_Heroes, hero, selected)) return;
-    ShowHeroes();
+    ShowHeroes(hero);
     UpdatePlayButton();
 }
 
@@ -392,15 +393,14 @@ void TitanScreen::OnBack() {
 
 void TitanScreen::OnDisable() {
     if (m_RewardGrid) m_RewardGrid->MakeEmpty();
-    for (auto& row : m_StaminaRows) row.Clear();
+    for (const auto& slot : m_Slots)
+        if (slot) slot->BeforeHide();
     GUIScreen::OnDisable();
 }
 
 void TitanScreen::OnDestroy() {
     if (std::exchange(m_Connected, false)) {
         for (const auto& button : {m_CloseButton, m_InfoButton, m_LeaderboardButton, m_PlayButton, m_AutoFillButton})
-            if (button) button->onClick.RemoveAll(this);
-        for (const auto& button : m_SlotButtons)
             if (button) button->onClick.RemoveAll(this);
         m_HeroOffer.Release();
     }

@@ -7,7 +7,6 @@
 #include "engine/ui/WidgetNames.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/modes/campaign/heroselect/TeamSlotChoice.h"
-#include "game/modes/titans/gui/TitanStaminaRow.h"
 #include "game/modes/zones/gui/ZoneHeroOffer.h"
 
 namespace Tarnwick::Core {
@@ -29,6 +28,8 @@ class OffersManager;
 }  // namespace Offers
 class ScreenCache;
 class DialogCache;
+class MissionHeroGUI;
+class TitanHeroGui;
 class TitanHeroSelectOverlayGUI;
 class TitanInfoDialog;
 class TitanLeaderboardDialog;
@@ -45,7 +46,7 @@ class TitansManager;
 class TitanScreen : public Tarnwick::Core::GUIScreen {
 public:
     /// The lit stamina pips of each hero slot.
-    std::vector<int32_t> staminaShown() const { return TitanStaminaRow::Lit(m_StaminaRows); }
+    std::vector<int32_t> staminaShown() const;
     static constexpr size_t kTeamSize = 3;
 
     static void Describe(Engine::Type<TitanScreen>& type);
@@ -83,11 +84,11 @@ private:
     void FillTeam();
     void UpdateHeroOffer();
     std::vector<Engine::Ref<Hero>> AutoFillHeroes();
-    void ShowHeroes();
-    /// The hero's card in its slot, or the silhouette of an empty one.
-    void ShowPortrait(size_t slot, const Hero* hero);
+    /// Draws the slots and the team's power; only the slot of `selectedHero` may play its arrival.
+    void ShowHeroes(const Engine::Ref<Hero>& selectedHero = {});
     void UpdatePlayButton();
     void OpenOverlay(size_t slot);
+    void OpenOverlayForSelectingHeroClick(const Engine::Ref<MissionHeroGUI>& slot);
     bool IsHeroOk(const Hero& hero) const;
     void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
     void OnHeroStatusChanged();
@@ -123,12 +124,8 @@ private:
     Engine::Ref<Engine::Image> m_CapBar;
     Engine::Ref<Engine::Text> m_CapCount;
     Engine::Ref<Engine::Text> m_CapHint;
-    std::vector<Engine::Ref<Engine::Button>> m_SlotButtons;
-    std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
-    std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
-    std::vector<Engine::Ref<Engine::Image>> m_HeroPortraits;
-    std::vector<Engine::Ref<Engine::RectTransform>> m_StaminaGrids;
-    std::vector<TitanStaminaRow> m_StaminaRows;
+    /// Leader, then the two wingmen.
+    std::vector<Engine::Ref<TitanHeroGui>> m_Slots;
     Engine::Ref<Engine::Text> m_TeamPower;
     Engine::Ref<Engine::Button> m_AutoFillButton;
     Engine::Ref<Engine::GameObject> m_BestTeamPart;
