@@ -50,7 +50,6 @@ public:
     void UpdateLook();
     void BeforeHide();
 
-    const Engine::Ref<Hero>& hero() const { return m_Hero; }
     const DarkZoneStaminaRow& stamina() const { return m_Stamina; }
     bool isTiredButtonShown() const;
 

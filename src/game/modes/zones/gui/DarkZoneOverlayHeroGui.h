@@ -10,13 +10,7 @@ class DarkZoneOverlayHeroGui : public MissionOverlayHeroGui {
 public:
     static void Describe(Engine::Type<DarkZoneOverlayHeroGui>& type);
 
-    void InitializeHero(const Engine::Ref<Hero>& heroToShow, SelectHero selectHero,
-                        const MissionHeroGUI::Enemies& enemies, bool ignoreUsedStatus) {
-        MissionOverlayHeroGui::InitializeHero(heroToShow, std::move(selectHero), enemies,
-                                              GameModesGui::GameMode::DarkZone, ignoreUsedStatus, false);
-    }
     void BeforeHide() override;
-    const DarkZoneStaminaRow& stamina() const { return m_Stamina; }
 
 protected:
     void ShowStamina(GameModesGui::GameMode gameMode) override;
