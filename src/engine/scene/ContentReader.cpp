@@ -12,6 +12,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Math.h"
 #include "engine/platform/WholeFile.h"
+#include "engine/scene/CloneAs.h"
 #include "engine/scene/ContentError.h"
 #include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/GameObject.h"
@@ -248,7 +249,7 @@ private:
             Fail(node, fmt::format("prefab '{}': {}", key, error.what()));
         }
         if (!prefab) Fail(node, fmt::format("no prefab '{}'", key));
-        Ref<GameObject> instance = Clone(*prefab);
+        Ref<GameObject> instance = CloneAs(*prefab, DerivedOverrides(node, *prefab));
         ApplyObjectAttributes(node, *instance);
         const std::string style = node.attribute("style").as_string();
         for (pugi::xml_node child : node.children()) {
@@ -261,6 +262,33 @@ private:
                 ReadComponentElement(child, *instance, style);
         }
         return instance;
+    }
+
+    /// An override in a class derived from a component of the prefab gives that component's place to the class,
+    /// with the prefab's fields: `<Set><GlowButton/></Set>` over a prefab's `Button`.
+    ClassesOf DerivedOverrides(pugi::xml_node node, const GameObject& prefab) {
+        ClassesOf classes;
+        auto take = [&](pugi::xml_node element, const GameObject& object) {
+            if (element.type() != pugi::node_element || IsObjectElement(element) ||
+                std::string_view(element.name()) == "Set")
+                return;
+            const TypeInfo& type = ComponentClass(element);
+            if (type.IsA(TypeOf<Transform>()) || object.GetComponent(type)) return;
+            for (const Ref<Component>& component : object.components())
+                if (&component->GetType() != &TypeOf<Component>() && type.IsA(component->GetType()))
+                    classes[component.get()] = &type;
+        };
+        for (pugi::xml_node child : node.children()) {
+            if (std::string_view(child.name()) != "Set") {
+                take(child, prefab);
+                continue;
+            }
+            const std::string path = child.attribute("path").as_string();
+            const Transform* target = path.empty() ? &prefab.transform() : prefab.transform().Find(path);
+            if (target)
+                for (pugi::xml_node element : child.children()) take(element, target->gameObject());
+        }
+        return classes;
     }
 
     /// `<Set path="Body/Head" active="false"><Health max="200"/></Set>` changes an object inside the instance;

@@ -1,4 +1,5 @@
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/CloneAs.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -46,6 +47,7 @@ void CopyDescribedFields(const Object& from, Object& to, After after) {
 /// fields, can point inner references at the copies.
 class TreeCopier {
 public:
+    explicit TreeCopier(const ClassesOf& classes = {}) : m_Classes(classes) {}
     Ref<GameObject> Copy(const GameObject& original) {
         Ref<GameObject> root = CopyObjects(original);
         for (auto& [from, to] : m_Components) CopyFields(*from, *to);
@@ -81,7 +83,8 @@ private:
     }
 
     void CopyComponent(const Component& original, GameObject& owner) {
-        const TypeInfo& type = original.GetType();
+        const auto derived = m_Classes.find(&original);
+        const TypeInfo& type = derived != m_Classes.end() ? *derived->second : original.GetType();
         if (!type.create) {
             Log::Error("#Scene# {} on {} cannot be copied: its class is not registered", type.name, owner.name());
             return;
@@ -126,10 +129,20 @@ private:
     std::unordered_map<const Object*, Ref<Object>> m_Map;
     std::unordered_set<const Object*> m_Followed;
     std::vector<std::pair<const Component*, Component*>> m_Components;
+    const ClassesOf& m_Classes;
 };
 }  // namespace
 
 Ref<GameObject> Clone(const GameObject& original) { return TreeCopier().Copy(original); }
+
+Ref<GameObject> CloneAs(const GameObject& original, const ClassesOf& classes) {
+    for (const auto& [component, type] : classes)
+        if (!type->create || !type->IsA(component->GetType())) {
+            Log::Error("#Scene# {} cannot take the place of a {}", type->name, component->GetType().name);
+            return Clone(original);
+        }
+    return TreeCopier(classes).Copy(original);
+}
 
 void Place(GameObject& copy, Transform* parent) {
     if (parent)

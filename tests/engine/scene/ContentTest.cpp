@@ -136,6 +136,15 @@ struct TestButton : Component {
 };
 KELVO_REGISTER(TestButton);
 
+/// A button that also glows, standing in for its base in a prefab's override.
+struct TestGlowButton : TestButton {
+    static void Describe(Type<TestGlowButton>& type) {
+        type.Name("SceneContentTest::TestGlowButton").Base<TestButton>().Field("glow", &TestGlowButton::glow);
+    }
+    float glow = 0;
+};
+KELVO_REGISTER(TestGlowButton);
+
 struct TestWindow : Component {
     static void Describe(Type<TestWindow>& type) {
         type.Name("SceneContentTest::TestWindow")
@@ -295,6 +304,24 @@ TEST_F(SceneContent, ADerivedTransformComesFromContentAndSurvivesCopying) {
     ASSERT_TRUE(copiedRect);
     EXPECT_EQ(copiedRect->width, 300);
     EXPECT_EQ(copy->transform().childCount(), 1u);
+}
+
+TEST_F(SceneContent, ADerivedComponentInAnOverrideTakesItsBasesPlaceWithItsFields) {
+    auto roots = ContentReader::ReadObjects("glowing.xml", R"(<Scene>
+        <Prefab ref="prefabs/labelled_button" name="Glowing"><Set><TestGlowButton glow="0.5"/></Set></Prefab>
+        <Prefab ref="prefabs/labelled_button" name="Twice"><TestGlowButton glow="1"/></Prefab>
+        <Object name="Added"><TestButton/><TestGlowButton/></Object>
+    </Scene>)");
+    ASSERT_EQ(roots.size(), 3u);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(roots[i]->name());
+        ASSERT_EQ(roots[i]->GetComponents<TestButton>().size(), 1u) << "the base gave its place";
+        auto glowing = roots[i]->GetComponent<TestGlowButton>();
+        ASSERT_TRUE(glowing);
+        EXPECT_EQ(glowing->label, "go") << "the prefab's fields came along";
+        EXPECT_FLOAT_EQ(glowing->glow, i == 0 ? 0.5f : 1.0f);
+    }
+    EXPECT_EQ(roots[2]->GetComponents<TestButton>().size(), 2u) << "an object's own components are only added";
 }
 
 TEST_F(SceneContent, DefinitionAssetsAreSharedAndGiveNoneForAMissingPathOrAnotherClass) {

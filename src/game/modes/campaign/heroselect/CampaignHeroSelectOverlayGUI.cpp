@@ -273,14 +273,23 @@ void CampaignHeroSelectOverlayGUI::FillSection(Section section) {
         [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
 }
 
+Engine::Ref<MissionOverlayHeroGui> CampaignHeroSelectOverlayGUI::RentRecord() {
+    return m_GuiPool->Rent<MissionOverlayHeroGui>(nullptr);
+}
+
+void CampaignHeroSelectOverlayGUI::RefillRecords() {
+    for (const Section section : {Event, Active})
+        for (const auto& record : m_Records[static_cast<size_t>(section)])
+            if (record) record->InitializeHero(record->hero(), {}, enemies(), m_GameMode, !ShowsUsedStatus(), false);
+}
+
 Engine::Ref<Engine::GameObject> CampaignHeroSelectOverlayGUI::GetItem(Section section, int index) {
     const auto& list = m_Lists[static_cast<size_t>(section)];
     if (index < 0 || index >= static_cast<int>(list.size())) return {};
-    Engine::Ref<MissionOverlayHeroGui> record = m_GuiPool->Rent<MissionOverlayHeroGui>(nullptr);
+    Engine::Ref<MissionOverlayHeroGui> record = RentRecord();
     if (!record) return {};
     record->InitializeHero(list[static_cast<size_t>(index)], {}, enemies(), m_GameMode, !ShowsUsedStatus(),
                            section == LowTier);
-    OnRecordShown(*record, list[static_cast<size_t>(index)]);
     m_Records[static_cast<size_t>(section)].push_back(record);
     return Engine::Ref<Engine::GameObject>(&record->gameObject());
 }
@@ -290,7 +299,6 @@ void CampaignHeroSelectOverlayGUI::FreeItem(const Engine::Ref<Engine::GameObject
     Engine::Ref<MissionOverlayHeroGui> record = item->GetComponent<MissionOverlayHeroGui>();
     if (!record) return;
     for (auto& records : m_Records) std::erase(records, record);
-    OnRecordHidden(*record);
     record->BeforeHide();
     m_GuiPool->Return(record.As<Engine::Component>());
 }

@@ -139,9 +139,10 @@ protected:
     /// A chosen hero held back only by the mode's stamina: `restore`, the dialog that gives it back, opens over the
     /// overlay, which stays open beneath.
     void OfferStamina(const Engine::Ref<Hero>& hero, const Engine::Ref<Tarnwick::Core::GUIDialog>& restore);
-    /// A record was filled with its hero (none for the empty record), or is about to go back to the pool.
-    virtual void OnRecordShown(MissionOverlayHeroGui& /*record*/, const Engine::Ref<Hero>& /*hero*/) {}
-    virtual void OnRecordHidden(MissionOverlayHeroGui& /*record*/) {}
+    /// A record from the pool: the mode's own record class, which shows what the mode needs of a hero.
+    virtual Engine::Ref<MissionOverlayHeroGui> RentRecord();
+    /// Every live record of the event and active sections shows its hero again in place.
+    void RefillRecords();
     const Engine::Ref<Tarnwick::Core::GuiPool>& guiPool() const { return m_GuiPool; }
     /// The lists and records are filled again once no dialog is moving.
     void Refresh() { UpdateGuiAfterDialogShowsUp().Forget(); }

@@ -287,7 +287,7 @@ void MissionOverlayHeroGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Cor
     m_Pool = std::move(pool.value);
 }
 
-void MissionOverlayHeroGui::ShowTitanStamina(GameModesGui::GameMode gameMode) {
+void MissionOverlayHeroGui::ShowStamina(GameModesGui::GameMode gameMode) {
     const bool shown = gameMode == GameModesGui::GameMode::Titan && m_Hero && !m_Hero->isLockedHero();
     m_Stamina.Use(m_StaminaGrid, m_Pool);
     if (shown)
@@ -336,7 +336,7 @@ void MissionOverlayHeroGui::InitializeHero(const Engine::Ref<Hero>& heroToShow, 
         SetText(m_HeroBonusPower, "");
         SetActive(m_EventBonusDamagePart, false);
     }
-    ShowTitanStamina(gameMode);
+    ShowStamina(gameMode);
     if (m_Button && !std::exchange(m_ClickConnected, true))
         m_Button->onClick.Add(this, &MissionOverlayHeroGui::OnButtonClicked);
 }

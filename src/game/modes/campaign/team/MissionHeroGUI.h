@@ -127,7 +127,7 @@ public:
                         bool isLowTier);
     /// Raises the button's click as a real click would, with its feedback.
     void PlayClicked();
-    void BeforeHide();
+    virtual void BeforeHide();
     void Unhook();
     const Engine::Ref<Hero>& hero() const { return m_Hero; }
     const Engine::Ref<Engine::RectTransform>& rectTransform() const { return m_RectTransform; }
@@ -135,6 +135,12 @@ public:
     static RaidStatus ShownStatus(RaidStatus status, bool ignoreUsedStatus) {
         return ignoreUsedStatus && status == RaidStatus::Used ? RaidStatus::None : status;
     }
+
+protected:
+    /// A mode's stamina on the record: for a titan fight, an unlocked hero's titan stamina as pips, and a hero
+    /// without any as scared.
+    virtual void ShowStamina(GameModesGui::GameMode gameMode);
+    const Engine::Ref<Tarnwick::Core::GuiPool>& pool() const { return m_Pool; }
 
 private:
     void OnDestroy() override { BeforeHide(); }
@@ -144,8 +150,6 @@ private:
     void SetHighlightAnimation(bool play);
     /// The running events' damage bonus of the overlay's mode, shown only when there is one.
     void ShowEventBonusDamage(float multiplier);
-    /// For a titan fight, an unlocked hero's titan stamina as pips, and a hero without any as scared.
-    void ShowTitanStamina(GameModesGui::GameMode gameMode);
 
     Engine::Ref<Engine::RectTransform> m_RectTransform;
     Engine::Ref<Engine::Button> m_Button;

@@ -23,13 +23,13 @@ void TitanStaminaGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Sou
 }
 
 void TitanStaminaGui::Initialize(bool activeTitanStamina) {
-    StopAnimation();
+    StopAnimations();
     m_Active = activeTitanStamina;
     m_Stamina->SetSprite(activeTitanStamina ? kActiveSprite : kEmptySprite);
 }
 
 void TitanStaminaGui::Animate(float delay, float duration) {
-    StopAnimation();
+    StopAnimations();
     m_Tweens.push_back(Engine::Tween::DelayedCall(delay, [this, duration] { Spend(duration); }, this));
 }
 
@@ -43,7 +43,7 @@ void TitanStaminaGui::Spend(float duration) {
     m_Tweens.push_back(Engine::UiTweens::Fade(*m_Animation, 0, duration * 10).SetUpdate(true));
 }
 
-void TitanStaminaGui::StopAnimation() {
+void TitanStaminaGui::StopAnimations() {
     for (auto& tween : m_Tweens) tween.Kill();
     m_Tweens.clear();
     if (m_Animation) m_Animation->gameObject().SetActive(false);

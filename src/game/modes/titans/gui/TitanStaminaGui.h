@@ -3,13 +3,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "framework/core/sound/SoundsManager.h"
 
 namespace Engine {
 class Image;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class SoundEntryBase;
-class SoundsManager;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
@@ -27,12 +27,12 @@ public:
     void Initialize(bool activeTitanStamina);
     /// After `delay` seconds of real time the point is spent, and the flash fades over ten times `duration`.
     void Animate(float delay, float duration);
-    void StopAnimation();
+    void StopAnimations();
     bool isActive() const { return m_Active; }
 
 private:
     void Spend(float duration);
-    void OnDestroy() override { StopAnimation(); }
+    void OnDestroy() override { StopAnimations(); }
 
     Engine::Ref<Engine::Image> m_Stamina;
     Engine::Ref<Engine::Image> m_Animation;

@@ -36,7 +36,6 @@
 #include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
 #include "game/modes/zones/gui/AbyssalZoneEndScreen.h"
 #include "game/modes/zones/gui/DarkZoneEndScreen.h"
-#include "game/modes/zones/gui/DarkZoneStaminaGui.h"
 
 namespace Kelvo {
 

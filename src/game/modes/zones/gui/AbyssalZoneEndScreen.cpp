@@ -20,7 +20,6 @@
 #include "game/modes/zones/gui/AbyssalZoneScreen.h"
 #include "game/modes/zones/gui/DarkZoneDialog.h"
 #include "game/modes/zones/gui/DarkZoneScreen.h"
-#include "game/modes/zones/gui/DarkZoneStaminaGui.h"
 
 namespace Kelvo {
 

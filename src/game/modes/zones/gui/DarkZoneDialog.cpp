@@ -38,7 +38,6 @@
 #include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
 #include "game/modes/zones/gui/DarkZoneEndScreen.h"
 #include "game/modes/zones/gui/DarkZoneHeroSelectOverlayGUI.h"
-#include "game/modes/zones/gui/DarkZoneStaminaGui.h"
 #include "game/modes/zones/gui/DarkZoneTiredDialog.h"
 #include "game/modes/zones/gui/ZoneLaunchChecks.h"
 #include "game/modes/zones/gui/ZoneNoticeDialogs.h"
@@ -59,7 +58,6 @@ void DarkZoneDialog::Describe(Engine::Type<DarkZoneDialog>& type) {
     using D = DarkZoneDialog;
     type.Name("Kelvo::DarkZoneDialog")
         .Base<ZoneMissionDialog>()
-        .Field("m_Stamina", &D::m_Stamina)
         .Field("m_HeroSelectOverlay", &D::m_HeroSelectOverlay)
         .Field("m_QuickWinButton", &D::m_QuickWinButton)
         .Field("m_QuickWinPrice", &D::m_QuickWinPrice)
@@ -139,9 +137,6 @@ std::vector<Engine::Ref<Hero>> DarkZoneDialog::AutoFillTeam(bool place) {
 void DarkZoneDialog::ShowTeam(const Engine::Ref<Hero>& selectedHero) {
     const auto shown =
         ZoneTeamSlots::Show(m_Heroes, m_Team, *m_Mission, GameModesGui::GameMode::DarkZone, selectedHero, m_Boosted);
-    const auto at = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : Engine::Ref<Hero>(); };
-    for (size_t slot = 0; slot < m_Stamina.size(); ++slot)
-        if (m_Stamina[slot]) m_Stamina[slot]->Initialize(at(slot));
     if (m_Requirements)
         m_Requirements->ShowTeam(shown, m_Team, m_AutofillHeroes,
                                  WeaponTypeGui::GetIconSpriteName(m_Mission->leaderType()), m_Mission->requiredPower(),

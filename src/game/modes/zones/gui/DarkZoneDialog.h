@@ -35,7 +35,6 @@ class DarkZoneMission;
 class DarkZoneQuickPlayEndScreen;
 class DarkZoneQuickWinLockedDialog;
 class DarkZoneTiredDialog;
-class DarkZoneStaminaGui;
 class GameReward;
 class Hero;
 class HeroManager;
@@ -103,7 +102,6 @@ private:
     void DisconnectEvents() override;
     void OnOffersChanged();
 
-    std::vector<Engine::Ref<DarkZoneStaminaGui>> m_Stamina;
     Engine::Ref<DarkZoneHeroSelectOverlayGUI> m_HeroSelectOverlay;
     Engine::Ref<Engine::Button> m_QuickWinButton;
     Engine::Ref<Engine::Text> m_QuickWinPrice;

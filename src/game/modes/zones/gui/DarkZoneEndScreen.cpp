@@ -16,8 +16,8 @@
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/modes/zones/dark-zone/SelectDarkZoneManager.h"
 #include "game/modes/zones/gui/DarkZoneDialog.h"
+#include "game/modes/zones/gui/DarkZoneEndScreenHero.h"
 #include "game/modes/zones/gui/DarkZoneScreen.h"
-#include "game/modes/zones/gui/DarkZoneStaminaGui.h"
 
 namespace Kelvo {
 
@@ -56,36 +56,29 @@ void DarkZoneEndScreen::Initialize() {
                m_DarkZoneManager->lastDarkZoneRewards(), {});
     // A won mission is finished, and a run across midnight ended on yesterday's ladder: neither is played again.
     if (m_ReplayButton) m_ReplayButton->gameObject().SetActive(!won && !m_DarkZoneManager->wasMidnight());
-    ShowTeam(true);
+    ShowTeam();
 }
 
-void DarkZoneEndScreen::ShowTeam(bool beforeSpend) {
+void DarkZoneEndScreen::ShowTeam() {
     const std::array<Engine::Ref<Hero>, 3> team = {m_Mission->leader(), m_Mission->wingMan1(), m_Mission->wingMan2()};
-    for (size_t i = 0; i < m_TeamStamina.size(); ++i) {
-        if (!m_TeamStamina[i]) continue;
-        // An empty slot shows neither a name nor marks.
-        const auto hero = i < team.size() ? team[i] : nullptr;
-        if (beforeSpend)
-            m_TeamStamina[i]->InitializeBeforeSpend(hero);
-        else
-            m_TeamStamina[i]->Initialize(hero);
-    }
+    for (size_t i = 0; i < m_HeroCards.size(); ++i)
+        if (m_HeroCards[i]) m_HeroCards[i]->InitializeHero(i < team.size() ? team[i] : nullptr, i == 0);
 }
 
 void DarkZoneEndScreen::Present() {
     ChallengesEndScreen::Present();
-    for (size_t i = 0; i < m_TeamStamina.size() && i < std::size(kHeroSlotAt); ++i)
-        if (m_TeamStamina[i]) m_TeamStamina[i]->AnimateSpend(kHeroSlotAt[i] * dur());
+    for (size_t i = 0; i < m_HeroCards.size() && i < std::size(kHeroSlotAt); ++i)
+        if (m_HeroCards[i]) m_HeroCards[i]->Animate(dur(), kHeroSlotAt[i] * dur());
 }
 
 void DarkZoneEndScreen::StopPresentation() {
     ChallengesEndScreen::StopPresentation();
-    for (const auto& stamina : m_TeamStamina)
-        if (stamina) stamina->StopAnimations();
+    OnHeroStatusChanged();
 }
 
 void DarkZoneEndScreen::OnHeroStatusChanged() {
-    if (m_Mission) ShowTeam(false);
+    for (const auto& card : m_HeroCards)
+        if (card) card->UpdateLook();
 }
 
 std::vector<Engine::Ref<EndGameReward>> DarkZoneEndScreen::RewardEntries(

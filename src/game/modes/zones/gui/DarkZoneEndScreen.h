@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/modes/campaign/endscreen/ChallengesEndScreen.h"
+#include "game/modes/zones/gui/DarkZoneEndScreenHero.h"
 // Complete, as the zones' end screens are injected wherever they are registered.
 #include "game/start/ads/AdvertisementManager.h"
 
@@ -19,7 +20,7 @@ class DarkZoneDialog;
 class DarkZoneManager;
 class DarkZoneMission;
 class DarkZoneScreen;
-class DarkZoneStaminaGui;
+
 class SelectDarkZoneManager;
 
 /// The result of a dark-zone mission: victory or defeat, the stage and mission, a star for each key of the stage
@@ -30,7 +31,7 @@ public:
     static void Describe(Engine::Type<DarkZoneEndScreen>& type) {
         type.Name("Kelvo::DarkZoneEndScreen")
             .Base<ChallengesEndScreen>()
-            .Field("m_TeamStamina", &DarkZoneEndScreen::m_TeamStamina);
+            .Field("m_HeroCards", &DarkZoneEndScreen::m_HeroCards);
     }
     void Construct(Engine::Ref<DarkZoneManager> darkZoneManager, Engine::Ref<SelectDarkZoneManager> selection,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
@@ -57,8 +58,8 @@ private:
     void OnContinueClicked() override;
     void OnReplayClicked() override;
     void ShowZone();
-    /// `beforeSpend` shows the stamina as the play found it, for the presentation to spend.
-    void ShowTeam(bool beforeSpend);
+    /// The team's cards show the stamina as the play found it, for the presentation to spend.
+    void ShowTeam();
     /// A motivated hero's stamina shows at once.
     void OnHeroStatusChanged();
     /// The ad paid: the grid shows the multiplied currency, without the offer.
@@ -68,8 +69,8 @@ private:
     void ConnectEvents() override;
     void DisconnectEvents() override;
 
-    /// The stamina each hero of the team has left after the mission.
-    std::vector<Engine::Ref<DarkZoneStaminaGui>> m_TeamStamina;
+    /// The team that played, leader first.
+    std::vector<Engine::Ref<DarkZoneEndScreenHero>> m_HeroCards;
 
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
     Engine::Ref<AdvertisementManager> m_Advertisements;

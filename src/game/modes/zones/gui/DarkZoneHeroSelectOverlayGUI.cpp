@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/ui/RectTransform.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/pools/GuiPool.h"
@@ -22,7 +21,7 @@
 #include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneManager.h"
-#include "game/modes/zones/gui/DarkZoneStaminaGui.h"
+#include "game/modes/zones/gui/DarkZoneOverlayHeroGui.h"
 #include "game/modes/zones/gui/DarkZoneTiredDialog.h"
 #include "game/modes/zones/gui/ZoneTeamSlots.h"
 
@@ -64,28 +63,9 @@ void DarkZoneHeroSelectOverlayGUI::OnRefused(const Engine::Ref<Hero>& hero) {
     OfferStamina(hero, m_TiredDialog ? m_TiredDialog->Value().As<Tarnwick::Core::GUIDialog>() : nullptr);
 }
 
-void DarkZoneHeroSelectOverlayGUI::OnRecordShown(MissionOverlayHeroGui& record, const Engine::Ref<Hero>& hero) {
-    OnRecordHidden(record);
-    if (!guiPool()) return;
-    auto stamina = guiPool()->Rent<DarkZoneStaminaGui>(&record.transform());
-    if (!stamina) return;
-    stamina->transform().SetLocalScale({1, 1, 1});
-    // Along the card's lower edge, above the power, wherever the pool kept it.
-    if (auto rect = stamina->gameObject().GetComponent<Engine::RectTransform>()) {
-        rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-        rect->SetPivot({0.5f, 0});
-        rect->SetAnchoredPosition({0, kStaminaRowY});
-    }
-    stamina->Initialize(hero);
-    m_RecordStamina.emplace_back(&record, stamina);
-}
-
-void DarkZoneHeroSelectOverlayGUI::OnRecordHidden(MissionOverlayHeroGui& record) {
-    const auto it = std::ranges::find(m_RecordStamina, &record, [](const auto& entry) { return entry.first; });
-    if (it == m_RecordStamina.end()) return;
-    const auto stamina = it->second;
-    m_RecordStamina.erase(it);
-    guiPool()->Return(stamina.As<Engine::Component>());
+Engine::Ref<MissionOverlayHeroGui> DarkZoneHeroSelectOverlayGUI::RentRecord() {
+    return guiPool() ? guiPool()->Rent<DarkZoneOverlayHeroGui>(nullptr).As<MissionOverlayHeroGui>()
+                     : Engine::Ref<MissionOverlayHeroGui>();
 }
 
 void DarkZoneHeroSelectOverlayGUI::OnDestroy() {

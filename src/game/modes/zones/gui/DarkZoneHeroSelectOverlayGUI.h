@@ -1,5 +1,4 @@
 #pragma once
-#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -8,16 +7,12 @@
 namespace Kelvo {
 
 class DarkZoneManager;
-class DarkZoneStaminaGui;
 class DarkZoneTiredDialog;
 
 /// The hero selection of the zones' mission dialogs: the three-hero modes' overlay, where a hero also needs
 /// dark-zone stamina to go. A tired hero leads to its motivation, and a motivated one can be chosen at once.
 class DarkZoneHeroSelectOverlayGUI : public MissionHeroSelectOverlayGUI {
 public:
-    /// Height of a record's stamina row above the record's lower edge.
-    static constexpr float kStaminaRowY = 50;
-
     static void Describe(Engine::Type<DarkZoneHeroSelectOverlayGUI>& type);
     void Construct(Engine::Ref<DarkZoneManager> darkZoneManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
@@ -31,18 +26,17 @@ public:
 protected:
     bool CanTake(const Hero& hero) const override;
     void OnRefused(const Engine::Ref<Hero>& hero) override;
-    /// Each record carries the hero's stamina row, rented with the record and given back with it.
-    void OnRecordShown(MissionOverlayHeroGui& record, const Engine::Ref<Hero>& hero) override;
-    void OnRecordHidden(MissionOverlayHeroGui& record) override;
+    /// The zones' records, which carry the hero's stamina.
+    Engine::Ref<MissionOverlayHeroGui> RentRecord() override;
 
 private:
     void OnDestroy() override;
-    void OnHeroStatusChanged() { Refresh(); }
+    /// A motivation lights the hero's record up again where it stands.
+    void OnHeroStatusChanged() { RefillRecords(); }
 
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneTiredDialog>> m_TiredDialog;
     bool m_StatusConnected = false;
-    std::vector<std::pair<const MissionOverlayHeroGui*, Engine::Ref<DarkZoneStaminaGui>>> m_RecordStamina;
 };
 
 }  // namespace Kelvo

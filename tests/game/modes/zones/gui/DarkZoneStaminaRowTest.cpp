@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/modes/zones/gui/DarkZoneStaminaGui.h"
+#include "game/modes/zones/gui/DarkZoneStaminaRow.h"
 
 namespace Kelvo {
 
-TEST(DarkZoneStaminaGuiTest, ShowsMarksUnlimitedOrTiredByTheHerosState) {
-    using Look = DarkZoneStaminaGui::Look;
+TEST(DarkZoneStaminaRowTest, ShowsMarksUnlimitedOrTiredByTheHerosState) {
+    using Look = DarkZoneStaminaRow::Look;
     struct Case {
         bool locked, unlimited;
         int32_t max, stamina;
@@ -20,12 +20,12 @@ TEST(DarkZoneStaminaGuiTest, ShowsMarksUnlimitedOrTiredByTheHerosState) {
         {false, false, 2, 5, {.marks = 2, .lit = 2}},                 // never more lit than marks
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DarkZoneStaminaGui::LookOf(c.locked, c.unlimited, c.max, c.stamina), c.look)
+        EXPECT_EQ(DarkZoneStaminaRow::LookOf(c.locked, c.unlimited, c.max, c.stamina), c.look)
             << c.locked << c.unlimited << c.max << c.stamina;
 }
 
-TEST(DarkZoneStaminaGuiTest, BeforeTheSpendThePlaysPointIsStillLitAndIsTheOneToEmpty) {
-    using Look = DarkZoneStaminaGui::Look;
+TEST(DarkZoneStaminaRowTest, BeforeTheSpendThePlaysPointIsStillLitAndIsTheOneToEmpty) {
+    using Look = DarkZoneStaminaRow::Look;
     struct Case {
         bool unlimited;
         int32_t max, stamina;
@@ -33,13 +33,13 @@ TEST(DarkZoneStaminaGuiTest, BeforeTheSpendThePlaysPointIsStillLitAndIsTheOneToE
         int32_t spent;
     };
     const Case cases[] = {
-        {false, 4, 2, {.marks = 4, .lit = 3}, 2},  // three points before the play, the third goes out
-        {false, 3, 0, {.marks = 3, .lit = 1}, 0},  // the last point: not yet tired
-        {false, 3, 3, {.marks = 3, .lit = 3}, 2},  // motivated since: the last mark stands for the spent one
-        {true, 3, 0, {.unlimited = true}, -1},     // unlimited stamina spends nothing
+        {false, 4, 2, {.marks = 4, .lit = 3}, 2},   // three points before the play, the third goes out
+        {false, 3, 0, {.marks = 3, .lit = 1}, 0},   // the last point: not yet tired
+        {false, 3, 3, {.marks = 3, .lit = 3}, -1},  // motivated since: every mark lit, none goes out
+        {true, 3, 0, {.unlimited = true}, -1},      // unlimited stamina spends nothing
     };
     for (const auto& c : cases) {
-        const auto [look, spent] = DarkZoneStaminaGui::LookBeforeSpend(false, c.unlimited, c.max, c.stamina);
+        const auto [look, spent] = DarkZoneStaminaRow::LookBeforeSpend(false, c.unlimited, c.max, c.stamina);
         EXPECT_EQ(look, c.look) << c.max << " " << c.stamina;
         EXPECT_EQ(spent, c.spent) << c.max << " " << c.stamina;
     }
