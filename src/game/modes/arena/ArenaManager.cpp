@@ -83,12 +83,6 @@ Engine::Task<> ArenaManager::GetNewArenaDay() {
     if (reply->arenaPlayerData) m_Data->Load(reply->arenaPlayerData);
 }
 
-int32_t ArenaManager::ResultCode(const Tarnwick::Core::ServerAction& action) {
-    // A request that got no reply has no code of the server's.
-    const auto reply = action.dataBaseResultObject();
-    return reply ? static_cast<int32_t>(reply->id) : -1;
-}
-
 int64_t ArenaManager::now() const {
     const auto time = m_Player ? m_Player->serverTime() : nullptr;
     return time ? static_cast<int64_t>(std::trunc(time->currentTimeStamp())) : 0;

@@ -17,7 +17,6 @@
 
 namespace Tarnwick::Core {
 class LocalizationModule;
-class ServerAction;
 class ServerModule;
 }  // namespace Tarnwick::Core
 
@@ -118,7 +117,6 @@ protected:
     void Feed(const GetKelvoDataResult& reply) override;
 
 private:
-    static int32_t ResultCode(const Tarnwick::Core::ServerAction& action);
     float Constant(ArenaConstants::Ids id, float fallback) const;
     FreeEntries freeEntryRule() const;
     int64_t now() const;

@@ -7,6 +7,8 @@
 #include "engine/tasks/Task.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/scenes/GameManager.h"
+#include "framework/server/actions/DatabaseResultObject.h"
+#include "framework/server/actions/ServerAction.h"
 #include "game/modes/arena/ArenaRank.h"
 #include "game/modes/arena/LeaderBoardLimit.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardPlayer.h"
@@ -89,6 +91,11 @@ protected:
     virtual std::string textTableName() const = 0;
     /// Takes the mode's definition and the player's record from a reply.
     virtual void Feed(const GetKelvoDataResult& reply) = 0;
+    /// The server's result code of a request's reply, for the log; -1 for a request that got no reply.
+    static int32_t ResultCode(const Tarnwick::Core::ServerAction& action) {
+        const auto reply = action.dataBaseResultObject();
+        return reply ? static_cast<int32_t>(reply->id) : -1;
+    }
     /// Tells the loading screen of a run: `MissionLoadingStartedEvent` once its map is here, and
     /// `MissionLoadingFailedEvent` when the server then refused it.
     template <class TEvent>

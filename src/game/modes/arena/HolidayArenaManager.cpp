@@ -134,7 +134,7 @@ Engine::Task<bool> HolidayArenaManager::PlayArena(Engine::Ref<HolidayArenaMissio
     auto action = Engine::New<CreateHolidayArenaGameAction>(*mission, *m_Data, m_Data->arenaId());
     const auto request = co_await m_ServerModule->LoadRequest(
         Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
-    Engine::Log::Info("ArenaManager Create Holiday Arena Game finished with result {}", request->isSuccess());
+    Engine::Log::Info("ArenaManager Create Holiday Arena Game finished with result {}", ResultCode(*action));
     if (!request->isSuccess()) {
         Announce<MissionLoadingFailedEvent>(mission.As<IMission>());
         co_return false;
@@ -184,7 +184,7 @@ Engine::Task<> HolidayArenaManager::SendGameEndToServerAsync(Engine::Ref<Holiday
         const auto request = co_await m_ServerModule->LoadRequest(
             Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
         const auto result = action->serverResult();
-        Engine::Log::Info("ArenaManager End Holiday Arena Game finished with result {}", request->isSuccess());
+        Engine::Log::Info("ArenaManager End Holiday Arena Game finished with result {}", ResultCode(*action));
         if (request->isSuccess() && result)
             m_RewardsClaimed = result->arenaMidnightPassed;
         else
