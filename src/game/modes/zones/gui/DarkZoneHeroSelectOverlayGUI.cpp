@@ -65,27 +65,12 @@ void DarkZoneHeroSelectOverlayGUI::OnRefused(const Engine::Ref<Hero>& hero) {
 }
 
 void DarkZoneHeroSelectOverlayGUI::OnRecordShown(MissionOverlayHeroGui& record, const Engine::Ref<Hero>& hero) {
-    OnRecordHidden(record);
     if (!guiPool()) return;
-    auto stamina = guiPool()->Rent<DarkZoneStaminaGui>(&record.transform());
-    if (!stamina) return;
-    stamina->transform().SetLocalScale({1, 1, 1});
-    // Along the card's lower edge, above the power, wherever the pool kept it.
-    if (auto rect = stamina->gameObject().GetComponent<Engine::RectTransform>()) {
-        rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-        rect->SetPivot({0.5f, 0});
-        rect->SetAnchoredPosition({0, kStaminaRowY});
-    }
-    stamina->Initialize(hero);
-    m_RecordStamina.emplace_back(&record, stamina);
+    if (const auto stamina = m_RecordStamina.Rent(*guiPool(), record, kStaminaRowY)) stamina->Initialize(hero);
 }
 
 void DarkZoneHeroSelectOverlayGUI::OnRecordHidden(MissionOverlayHeroGui& record) {
-    const auto it = std::ranges::find(m_RecordStamina, &record, [](const auto& entry) { return entry.first; });
-    if (it == m_RecordStamina.end()) return;
-    const auto stamina = it->second;
-    m_RecordStamina.erase(it);
-    guiPool()->Return(stamina.As<Engine::Component>());
+    if (guiPool()) m_RecordStamina.Return(*guiPool(), record);
 }
 
 void DarkZoneHeroSelectOverlayGUI::OnDestroy() {

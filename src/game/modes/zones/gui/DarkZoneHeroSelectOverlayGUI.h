@@ -4,11 +4,12 @@
 
 #include "engine/core/Ref.h"
 #include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
+#include "game/modes/campaign/heroselect/RecordParts.h"
+#include "game/modes/zones/gui/DarkZoneStaminaGui.h"
 
 namespace Kelvo {
 
 class DarkZoneManager;
-class DarkZoneStaminaGui;
 class DarkZoneTiredDialog;
 
 /// The hero selection of the zones' mission dialogs: the three-hero modes' overlay, where a hero also needs
@@ -42,7 +43,7 @@ private:
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
     Engine::Ref<Tarnwick::Core::GUIReference<DarkZoneTiredDialog>> m_TiredDialog;
     bool m_StatusConnected = false;
-    std::vector<std::pair<const MissionOverlayHeroGui*, Engine::Ref<DarkZoneStaminaGui>>> m_RecordStamina;
+    RecordParts<DarkZoneStaminaGui> m_RecordStamina;
 };
 
 }  // namespace Kelvo
