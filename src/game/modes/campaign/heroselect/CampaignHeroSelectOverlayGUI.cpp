@@ -290,6 +290,7 @@ Engine::Ref<Engine::GameObject> CampaignHeroSelectOverlayGUI::GetItem(Section se
     if (!record) return {};
     record->InitializeHero(list[static_cast<size_t>(index)], {}, enemies(), m_GameMode, !ShowsUsedStatus(),
                            section == LowTier);
+    OnRecordShown(*record, list[static_cast<size_t>(index)]);
     m_Records[static_cast<size_t>(section)].push_back(record);
     return Engine::Ref<Engine::GameObject>(&record->gameObject());
 }
@@ -299,6 +300,7 @@ void CampaignHeroSelectOverlayGUI::FreeItem(const Engine::Ref<Engine::GameObject
     Engine::Ref<MissionOverlayHeroGui> record = item->GetComponent<MissionOverlayHeroGui>();
     if (!record) return;
     for (auto& records : m_Records) std::erase(records, record);
+    OnRecordHidden(*record);
     record->BeforeHide();
     m_GuiPool->Return(record.As<Engine::Component>());
 }

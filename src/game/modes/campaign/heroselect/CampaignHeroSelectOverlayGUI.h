@@ -98,6 +98,14 @@ public:
         m_MayGo = std::move(mayGo);
         m_ExplainRefusal = std::move(explain);
     }
+    /// What a mode lays on each record beside the overlay's own: `shown` when a record was filled with its hero
+    /// (none for the empty record), `hidden` before it goes back to the pool.
+    using RecordShown = std::function<void(MissionOverlayHeroGui&, const Engine::Ref<Hero>&)>;
+    using RecordHidden = std::function<void(MissionOverlayHeroGui&)>;
+    void SetRecordParts(RecordShown shown, RecordHidden hidden) {
+        m_RecordShown = std::move(shown);
+        m_RecordHidden = std::move(hidden);
+    }
     /// Opens for a slot; a given hero offer shows its hero pack's tile above the lists.
     void Show(int slotIndex, HeroTest isHeroOk, HeroTest isLowTierHero, Engine::Ref<IMission> mission,
               std::vector<Engine::Ref<Hero>> equippedHeroes, GameModesGui::GameMode gameMode,
@@ -143,6 +151,13 @@ protected:
     virtual Engine::Ref<MissionOverlayHeroGui> RentRecord();
     /// Every live record of the event and active sections shows its hero again in place.
     void RefillRecords();
+    /// A record was filled with its hero (none for the empty record), or is about to go back to the pool.
+    virtual void OnRecordShown(MissionOverlayHeroGui& record, const Engine::Ref<Hero>& hero) {
+        if (m_RecordShown) m_RecordShown(record, hero);
+    }
+    virtual void OnRecordHidden(MissionOverlayHeroGui& record) {
+        if (m_RecordHidden) m_RecordHidden(record);
+    }
     const Engine::Ref<Tarnwick::Core::GuiPool>& guiPool() const { return m_GuiPool; }
     /// The lists and records are filled again once no dialog is moving.
     void Refresh() { UpdateGuiAfterDialogShowsUp().Forget(); }
@@ -154,6 +169,8 @@ protected:
     HeroTest m_IsHeroLowTier;
     HeroTest m_MayGo;
     std::function<void(const Engine::Ref<Hero>&)> m_ExplainRefusal;
+    RecordShown m_RecordShown;
+    RecordHidden m_RecordHidden;
     Engine::Ref<HeroManager> m_HeroManager;
 
 private:

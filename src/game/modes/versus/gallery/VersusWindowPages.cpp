@@ -49,6 +49,7 @@ const WindowPageRegistration g_VersusPages[] = {
      Page("tap MultiplayerScreen.m_LeaderboardButton\nwait MultiplayerLeaderBoardDialog\npass 3s\n"), kStart},
     {"window-versus-ranks", "windows-menu",
      Page("tap MultiplayerScreen.m_RanksButton\nwait MultiplayerRankDialog\npass 3s\n"), kStart},
+    {"window-versus-hero-select", "windows-menu", Page("tap \"Vex\"\nwait \"SELECT A WINGMAN\"\npass 2s\n"), kStart},
     {"window-versus-store", "windows-menu", Page("tap MultiplayerScreen.m_StoreButton\nwait StoreDialog\npass 1s\n"),
      kStart},
     {"window-versus-settings", "windows-mission",

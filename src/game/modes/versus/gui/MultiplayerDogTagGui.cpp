@@ -7,10 +7,12 @@
 #include "framework/core/pools/GuiPool.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/modes/zones/gui/DarkZoneStaminaGui.h"
 
 namespace Kelvo::PVP {
 
 KELVO_REGISTER(MultiplayerDogTagGui);
+KELVO_REGISTER(MultiplayerOverlayDogTags);
 
 void MultiplayerDogTagGui::Describe(Engine::Type<MultiplayerDogTagGui>& type) {
     type.Name("Kelvo::PVP::MultiplayerDogTagGui")
@@ -53,5 +55,30 @@ void MultiplayerDogTagRow::Resize(size_t count) {
         m_Pips.push_back(std::move(pip));
     }
 }
+
+void MultiplayerOverlayDogTags::Describe(Engine::Type<MultiplayerOverlayDogTags>& type) {
+    using S = MultiplayerOverlayDogTags;
+    type.Name("Kelvo::PVP::MultiplayerOverlayDogTags")
+        .Base<Engine::Component>()
+        .Field("m_Grid", &S::m_Grid)
+        .Field("m_UnlimitedDogTags", &S::m_UnlimitedDogTags)
+        .Field("m_HeroTiredPart", &S::m_HeroTiredPart);
+}
+
+void MultiplayerOverlayDogTags::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
+    m_Pool = std::move(pool.value);
+}
+
+void MultiplayerOverlayDogTags::Initialize(const Hero* hero) {
+    // Dog tags are a stamina like the zones': a locked hero has none to show, and one with none left is tired.
+    const auto look = hero ? DarkZoneStaminaGui::LookOf(hero->isLockedHero(), hero->hasUnlimitedDogTags(),
+                                                        hero->maxDogTags(), hero->dogTags())
+                           : DarkZoneStaminaGui::Look{};
+    m_Row.Bind(m_Pool, m_Grid, m_UnlimitedDogTags);
+    m_Row.Show(look.marks > 0 || look.unlimited ? hero : nullptr);
+    if (m_HeroTiredPart) m_HeroTiredPart->SetActive(look.tired);
+}
+
+bool MultiplayerOverlayDogTags::isTired() const { return m_HeroTiredPart && m_HeroTiredPart->activeSelf(); }
 
 }  // namespace Kelvo::PVP

@@ -41,6 +41,8 @@ public:
               Engine::Ref<Engine::GameObject> unlimited);
     void Show(const Hero* hero);
     const std::vector<Engine::Ref<MultiplayerDogTagGui>>& pips() const { return m_Pips; }
+    /// Gives every pip back to the pool.
+    void Release() { Resize(0); }
 
 private:
     void Resize(size_t count);
@@ -49,6 +51,26 @@ private:
     Engine::Ref<Engine::GameObject> m_Grid;
     Engine::Ref<Engine::GameObject> m_Unlimited;
     std::vector<Engine::Ref<MultiplayerDogTagGui>> m_Pips;
+};
+
+/// A hero's dog tags on a card of the versus hero selection: its pips, or the unlimited mark, and the tired mark
+/// across the card once no tag is left; a locked hero shows none of them.
+class MultiplayerOverlayDogTags : public Engine::Component {
+public:
+    static void Describe(Engine::Type<MultiplayerOverlayDogTags>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool);
+    void Initialize(const Hero* hero);
+    /// Gives the pips back to the pool, before the row goes back itself.
+    void Release() { m_Row.Release(); }
+    const MultiplayerDogTagRow& row() const { return m_Row; }
+    bool isTired() const;
+
+private:
+    Engine::Ref<Engine::GameObject> m_Grid;
+    Engine::Ref<Engine::GameObject> m_UnlimitedDogTags;
+    Engine::Ref<Engine::GameObject> m_HeroTiredPart;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    MultiplayerDogTagRow m_Row;
 };
 
 }  // namespace Kelvo::PVP

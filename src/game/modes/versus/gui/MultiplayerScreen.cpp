@@ -54,6 +54,8 @@ using Tarnwick::Core::NumberFormatting;
 
 namespace {
 constexpr size_t kTeamSize = 3;
+// Height of a selection card's dog-tag row above the card's lower edge.
+constexpr float kCardDogTagsY = 50;
 }  // namespace
 
 void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
@@ -144,6 +146,18 @@ void MultiplayerScreen::ShowResting(const Engine::Ref<Hero>& hero) {
     m_GuiModule->ShowDialog(resting);
 }
 
+void MultiplayerScreen::ShowCardDogTags(MissionOverlayHeroGui& card, const Engine::Ref<Hero>& hero) {
+    if (!m_GuiPool) return;
+    if (const auto tags = m_CardDogTags.Rent(*m_GuiPool, card, kCardDogTagsY)) tags->Initialize(hero.get());
+}
+
+void MultiplayerScreen::HideCardDogTags(MissionOverlayHeroGui& card) {
+    const auto tags = m_CardDogTags.Take(card);
+    if (!tags || !m_GuiPool) return;
+    tags->Release();
+    m_GuiPool->Return(tags.As<Engine::Component>());
+}
+
 void MultiplayerScreen::FirstInitialize() {
     GUIScreen::FirstInitialize();
     if (m_Connected) return;
@@ -168,6 +182,10 @@ void MultiplayerScreen::FirstInitialize() {
     if (m_HeroSelectOverlay)
         m_HeroSelectOverlay->SetRefusal([](const Hero& hero) { return PVP::PlayerVsPlayerManager::CanPlay(hero); },
                                         [this](const Engine::Ref<Hero>& hero) { ShowResting(hero); });
+    if (m_HeroSelectOverlay)
+        m_HeroSelectOverlay->SetRecordParts(
+            [this](MissionOverlayHeroGui& card, const Engine::Ref<Hero>& hero) { ShowCardDogTags(card, hero); },
+            [this](MissionOverlayHeroGui& card) { HideCardDogTags(card); });
     m_DogTagRows.resize(m_DogTagGrids.size());
     for (size_t i = 0; i < m_DogTagRows.size(); ++i)
         m_DogTagRows[i].Bind(m_GuiPool, m_DogTagGrids[i],

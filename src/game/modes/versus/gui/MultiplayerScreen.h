@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/menu/rewards/RewardDetails.h"
+#include "game/modes/campaign/heroselect/RecordParts.h"
 #include "game/modes/campaign/heroselect/TeamSlotChoice.h"
 #include "game/modes/versus/gui/MultiplayerDogTagGui.h"
 #include "game/modes/zones/gui/ZoneHeroOffer.h"
@@ -109,6 +110,9 @@ private:
     void FillHeroes();
     void OpenOverlay(size_t slot);
     void ShowResting(const Engine::Ref<Hero>& hero);
+    /// Each card of the hero selection shows its hero's dog tags, and whether it rests.
+    void ShowCardDogTags(MissionOverlayHeroGui& card, const Engine::Ref<Hero>& hero);
+    void HideCardDogTags(MissionOverlayHeroGui& card);
     void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
     std::vector<Engine::Ref<Hero>> AutoFillHeroes();
     /// A hero may take the slot being chosen: it can play, and a leader carries the day's weapon kind.
@@ -171,6 +175,7 @@ private:
     Engine::Ref<Engine::GameObject> m_HeroOfferPart;
     Engine::Ref<Engine::Button> m_HeroOfferButton;
     ZoneHeroOffer m_HeroOffer;
+    RecordParts<PVP::MultiplayerOverlayDogTags> m_CardDogTags;
 
     Engine::Ref<PVP::PlayerVsPlayerManager> m_Versus;
     Engine::Ref<HeroManager> m_HeroManager;

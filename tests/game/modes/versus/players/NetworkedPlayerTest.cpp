@@ -106,5 +106,18 @@ TEST_F(NetworkedPlayerTest, TheEarlierOfTwoWinClaimsStandsAndAClaimerCannotConfi
     EXPECT_FALSE(annSees->deathEvent().isConfirmed()) << "the host relays a verdict from the judge alone";
 }
 
+TEST_F(NetworkedPlayerTest, AClaimWithoutTheOpponentWaitsForAResyncWhichSendsItWithNoTime) {
+    annPlayers.local->SetOpponent({});
+    auto claim = annPlayers.local->RequestWin();
+    Ticked([] { return false; });
+    EXPECT_FALSE(claim.IsDone()) << "nothing was sent";
+    EXPECT_EQ(annPlayers.local->networkBehaviour()->missionCleared().localTime, 0) << "nothing was recorded";
+
+    annPlayers.local->SetOpponent(annPlayers.opponent);
+    annPlayers.local->ReSync();
+    ASSERT_TRUE(Ticked([&] { return claim.IsDone(); }));
+    EXPECT_TRUE(annPlayers.local->won()) << "a claim of time 0 is always confirmed";
+}
+
 }  // namespace
 }  // namespace Kelvo::PVP
