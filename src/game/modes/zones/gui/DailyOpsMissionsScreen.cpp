@@ -40,11 +40,6 @@ namespace Kelvo {
 
 KELVO_REGISTER(DailyOpsMissionsScreen);
 
-namespace {
-/// Where the presentation of what a run opened starts, after the screen's own show.
-constexpr float kAnimationsAt = 0.35f;
-}  // namespace
-
 void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type) {
     using S = DailyOpsMissionsScreen;
     type.Name("Kelvo::DailyOpsMissionsScreen")
@@ -62,6 +57,8 @@ void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type
         .Field("m_Heading", &S::m_Heading)
         .Field("m_SwipeDetection", &S::m_SwipeDetection)
         .Field("m_GraphicRayCaster", &S::m_GraphicRayCaster)
+        .Field("m_Dur", &S::m_Dur)
+        .Field("m_Delay", &S::m_Delay)
         .Field("m_ResetButton", &S::m_ResetButton)
         .Field("m_PreviousButton", &S::m_PreviousButton)
         .Field("m_PreviousName", &S::m_PreviousName)
@@ -315,7 +312,6 @@ void DailyOpsMissionsScreen::PlayPendingAnimations() {
         return;
     }
     SetInteractAble(false);
-    float end = kAnimationsAt;
     const auto earnedRecord = ShownRecordOf(earned->dailyOpId);
     if (!earnedRecord) {
         Engine::Log::Error("DailyOpsMissionsScreen Did not find daily op {} in shown daily ops {}!!!",
@@ -323,7 +319,10 @@ void DailyOpsMissionsScreen::PlayPendingAnimations() {
         EndOfAnimation();
         return;
     }
-    end = std::max(end, earnedRecord->AnimateStars(earned->beforeMissionStars, end));
+    const int32_t before = earned->beforeMissionStars, after = earned->afterMissionStars;
+    earnedRecord->AnimateMissionFinished(before, after, m_Delay, m_Dur);
+    // The stars six steps apart, and twenty more for the record to settle; a first win also ends its glow.
+    const float starsEnd = m_Delay + m_Dur * (static_cast<float>((after - before + (before == 0 ? 1 : 0)) * 6) + 20);
     if (opened && opened->newOpenedDailyOp) {
         const auto openedRecord = ShownRecordOf(opened->newOpenedDailyOp->dailyOpId());
         if (!openedRecord) {
@@ -332,9 +331,16 @@ void DailyOpsMissionsScreen::PlayPendingAnimations() {
             EndOfAnimation();
             return;
         }
-        end = std::max(end, openedRecord->AnimateUnlock(end));
+        openedRecord->AnimateUnlockMission(starsEnd, m_Dur);
+        // Seven turns of the padlock of four steps each, then sixteen for the burst.
+        EndAnimationAfter(m_Dur * 44 + starsEnd);
+        return;
     }
-    m_TweenList.push_back(Engine::Tween::DelayedCall(end, [this] { EndOfAnimation(); }, this));
+    EndAnimationAfter(starsEnd);
+}
+
+void DailyOpsMissionsScreen::EndAnimationAfter(float seconds) {
+    m_TweenList.push_back(Engine::Tween::DelayedCall(seconds, [this] { EndOfAnimation(); }, this));
 }
 
 Engine::Ref<DailyOpGuiRecord> DailyOpsMissionsScreen::ShownRecordOf(int32_t dailyOpId) const {
@@ -431,7 +437,7 @@ void DailyOpsMissionsScreen::StopAnimations() {
     for (size_t i = 0; i < m_TweenList.size(); ++i) m_TweenList[i].Kill(true);
     m_TweenList.clear();
     for (const auto& record : m_Records)
-        if (record) record->FinishAnimations();
+        if (record) record->StopAnimations();
 }
 
 void DailyOpsMissionsScreen::OnDisable() {

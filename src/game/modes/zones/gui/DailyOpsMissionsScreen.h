@@ -93,6 +93,7 @@ private:
     std::string FirstShownOpName() const;
     Engine::Ref<DailyOpGuiRecord> ShownRecordOf(int32_t dailyOpId) const;
     void EndOfAnimation();
+    void EndAnimationAfter(float seconds);
     void OnDailyOpSelected(const Engine::Ref<DailyOpMission>& dailyOp);
     void OnResetClicked();
     /// The badge on the way back tells of news elsewhere in the menu; the daily ops' own badge is this screen.
@@ -114,6 +115,9 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_Heading;
     Engine::Ref<Tarnwick::Core::GUISwipeDetection> m_SwipeDetection;
     Engine::Ref<Engine::CanvasGroup> m_GraphicRayCaster;
+    // The animation's step and its wait before the new stars, in seconds.
+    float m_Dur = 1.f / 60;
+    float m_Delay = 0.35f;
     Engine::Ref<Engine::Button> m_ResetButton;
     Engine::Ref<Engine::Button> m_PreviousButton;
     Engine::Ref<Engine::Text> m_PreviousName;
