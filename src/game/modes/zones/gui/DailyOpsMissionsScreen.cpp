@@ -23,7 +23,10 @@
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/model/presets/TypeGui.h"
+#include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/campaign/looks/WorldLooks.h"
 #include "game/modes/campaign/map/MapParts.h"
+#include "game/modes/campaign/map/background/CampaignTiledBackgroundGui.h"
 #include "game/modes/campaign/notices/LocationLockedDialog.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
@@ -57,6 +60,7 @@ void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type
         .Field("m_Heading", &S::m_Heading)
         .Field("m_SwipeDetection", &S::m_SwipeDetection)
         .Field("m_GraphicRayCaster", &S::m_GraphicRayCaster)
+        .Field("m_CampaignTiledBackgroundGui", &S::m_CampaignTiledBackgroundGui)
         .Field("m_Dur", &S::m_Dur)
         .Field("m_Delay", &S::m_Delay)
         .Field("m_ResetButton", &S::m_ResetButton)
@@ -77,8 +81,10 @@ void DailyOpsMissionsScreen::Construct(Engine::Optional<Engine::Ref<DailyOpsMana
                                        Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selection,
                                        Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                        Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                                       Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager) {
+                                       Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager,
+                                       Engine::Optional<Engine::Ref<CampaignManager>> campaignManager) {
     m_GuiNotificationManager = std::move(guiNotificationManager.value);
+    m_CampaignManager = std::move(campaignManager.value);
     m_DailyOpsManager = std::move(dailyOpsManager.value);
     m_Selection = std::move(selection.value);
     m_DialogCache = std::move(dialogCache.value);
@@ -93,6 +99,12 @@ void DailyOpsMissionsScreen::Construct(Engine::Optional<Engine::Ref<DailyOpsMana
 
 void DailyOpsMissionsScreen::ShowFor(ElementType /*category*/) {
     m_GuiModule->ShowScreen(Engine::Ref<Tarnwick::Core::GUIScreen>(this));
+}
+
+void DailyOpsMissionsScreen::Show() {
+    GUIScreen::Show();
+    const auto looks = m_CampaignManager ? m_CampaignManager->worldLooks() : nullptr;
+    if (m_CampaignTiledBackgroundGui && looks) m_CampaignTiledBackgroundGui->Initialize(looks->GetBackgroundSetting(1));
 }
 
 void DailyOpsMissionsScreen::FirstInitialize() {
