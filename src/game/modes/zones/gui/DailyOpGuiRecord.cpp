@@ -49,7 +49,7 @@ void DailyOpGuiRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::So
 
 void DailyOpGuiRecord::OnEnable() {
     if (!m_Connected && m_Button) {
-        m_Button->onClick.Add(this, &DailyOpGuiRecord::OnClicked);
+        m_Button->onClick.Add(this, &DailyOpGuiRecord::OnPlayMissionClicked);
         m_Connected = true;
     }
 }
@@ -69,12 +69,12 @@ MissionNodeAnimation::Parts DailyOpGuiRecord::NodeParts() const {
             m_StarSound};
 }
 
-void DailyOpGuiRecord::Initialize(Engine::Ref<DailyOpMission> dailyOp, Selected selected, int32_t shownStars,
+void DailyOpGuiRecord::Initialize(Engine::Ref<DailyOpMission> dailyOp, OpenDailyOp openDailyOp, int32_t shownStars,
                                   bool shownLocked, bool isCurrent) {
     m_Node.SetParts(NodeParts());
     StopAnimations();
     m_DailyOp = std::move(dailyOp);
-    m_Selected = std::move(selected);
+    m_OpenDailyOp = std::move(openDailyOp);
     if (!m_DailyOp) return;
     if (m_Number) m_Number->SetText(Tarnwick::Core::NumberFormatting::FormatRoman(m_DailyOp->dailyOpNumber()));
     if (m_Difficulty) m_Difficulty->SetText(m_DailyOp->dailyOpNumberDifficulty());
@@ -162,8 +162,8 @@ void DailyOpGuiRecord::OnDisable() {
     m_Node.StopPulse();
 }
 
-void DailyOpGuiRecord::OnClicked() {
-    if (m_Selected && m_DailyOp) m_Selected(m_DailyOp);
+void DailyOpGuiRecord::OnPlayMissionClicked() {
+    if (m_OpenDailyOp && m_DailyOp) m_OpenDailyOp(m_DailyOp);
 }
 
 void DailyOpGuiRecord::OnDestroy() {

@@ -25,12 +25,12 @@ class ItemSmallCardSimplified;
 /// stars pop in and the next rung shakes its padlock off, on the timeline of the campaign map's nodes.
 class DailyOpGuiRecord : public Engine::Component {
 public:
-    using Selected = std::function<void(const Engine::Ref<DailyOpMission>&)>;
+    using OpenDailyOp = std::function<void(const Engine::Ref<DailyOpMission>&)>;
     static void Describe(Engine::Type<DailyOpGuiRecord>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds);
 
     /// `shownStars` lets the missions screen hold back stars it is about to animate; `isCurrent` makes it pulse.
-    void Initialize(Engine::Ref<DailyOpMission> dailyOp, Selected selected, int32_t shownStars, bool shownLocked,
+    void Initialize(Engine::Ref<DailyOpMission> dailyOp, OpenDailyOp openDailyOp, int32_t shownStars, bool shownLocked,
                     bool isCurrent);
     /// After `delay` the stars from `before` to `after` pop in, `dur` seconds a step.
     void AnimateMissionFinished(int32_t before, int32_t after, float delay, float dur);
@@ -43,7 +43,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnClicked();
+    void OnPlayMissionClicked();
     void SetCard();
     void SetUpState(bool isLocked, int32_t stars);
     void SetBorderIcon(bool isLocked, bool isFullStars);
@@ -69,7 +69,7 @@ private:
     Tarnwick::Core::SoundsManager::Sound m_StarSound;
 
     Engine::Ref<DailyOpMission> m_DailyOp;
-    Selected m_Selected;
+    OpenDailyOp m_OpenDailyOp;
     MissionNodeAnimation m_Node;
     bool m_Connected = false;
 };

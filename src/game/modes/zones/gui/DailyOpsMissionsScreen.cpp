@@ -135,8 +135,8 @@ void DailyOpsMissionsScreen::Initialize() {
     SetInteractAble(true);
     StopAnimations();
     StopSwipe(true);
-    FillPage();
-    PlayPendingAnimations();
+    InitializeCategory();
+    AnimateNewDailyOpOpened();
     UpdateNotification(nullptr);
 }
 
@@ -150,7 +150,7 @@ void DailyOpsMissionsScreen::ConnectEvents() {
     if (m_GuiNotificationManager)
         m_GuiNotificationManager->UpdateNotification.Add(this, &DailyOpsMissionsScreen::UpdateNotification);
     if (!m_DailyOpsManager) return;
-    m_DailyOpsManager->CategoryUnlocked.Add(this, &DailyOpsMissionsScreen::RefreshCategory);
+    m_DailyOpsManager->CategoryUnlocked.Add(this, &DailyOpsMissionsScreen::OnCategoryUnlocked);
     m_DailyOpsManager->data()->ExtraWinsPurchased.Add(this, &DailyOpsMissionsScreen::Refresh);
     m_DailyOpsManager->DailyOpsCreated.Add(this, &DailyOpsMissionsScreen::Refresh);
 }
@@ -163,7 +163,7 @@ void DailyOpsMissionsScreen::DisconnectEvents() {
     m_DailyOpsManager->DailyOpsCreated.RemoveAll(this);
 }
 
-void DailyOpsMissionsScreen::FillPage() {
+void DailyOpsMissionsScreen::InitializeCategory() {
     if (!m_DailyOpsManager || !m_Selection) return;
     const auto& categories = SelectDailyOpsManager::categories;
     const int32_t index = m_Selection->indexCategories();
@@ -201,7 +201,7 @@ void DailyOpsMissionsScreen::FillPage() {
                                                 opened->newOpenedDailyOp->dailyOpId() == op->dailyOpId());
         const int32_t stars = earned && earned->dailyOpId == op->dailyOpId() ? earned->beforeMissionStars : op->stars();
         record->Initialize(
-            op, [this](const Engine::Ref<DailyOpMission>& chosen) { OnDailyOpSelected(chosen); }, stars, lockShown,
+            op, [this](const Engine::Ref<DailyOpMission>& chosen) { PlaySelectedDailyOp(chosen); }, stars, lockShown,
             open && !lockShown && stars == 0);
         if (auto rect = Engine::RectTransform::Of(record->gameObject())) {
             const auto index = static_cast<int32_t>(i);
@@ -300,18 +300,18 @@ void DailyOpsMissionsScreen::ChangeCategoryTo(int32_t newCategoryIndex, bool goi
         return MapParts::Fade(m_Heading, show ? 1.0f : 0.0f, DistrictSlide::kSeconds);
     };
     // Going to the previous category, the old page leaves to the right and the new one comes in from the left.
-    m_Slide.Start(goingToLeft, fade, [this] { FillPage(); });
+    m_Slide.Start(goingToLeft, fade, [this] { InitializeCategory(); });
 }
 
 void DailyOpsMissionsScreen::StopSwipe(bool alsoInitialize) {
     // Stopped in its first half, the slide never laid out the category it was going to.
-    if (m_Slide.Stop()) FillPage();
+    if (m_Slide.Stop()) InitializeCategory();
     if (!alsoInitialize) return;
     m_Slide.Home();
     MapParts::SetAlpha(m_Heading, 1.0f);
 }
 
-void DailyOpsMissionsScreen::PlayPendingAnimations() {
+void DailyOpsMissionsScreen::AnimateNewDailyOpOpened() {
     if (!m_Selection || !m_Selection->isSomethingToAnimate()) return;
     const auto opened = m_Selection->dailyOpOpened();
     const auto earned = m_Selection->starsEarned();
@@ -418,7 +418,7 @@ void DailyOpsMissionsScreen::OnCategorySelected(ElementType category) {
     ChangeCategoryTo(to, to < from);
 }
 
-void DailyOpsMissionsScreen::OnDailyOpSelected(const Engine::Ref<DailyOpMission>& dailyOp) {
+void DailyOpsMissionsScreen::PlaySelectedDailyOp(const Engine::Ref<DailyOpMission>& dailyOp) {
     if (isBusy() || animating() || isSwipeAnimating() || !m_Selection || !dailyOp) return;
     if (dailyOp->locked()) {
         const auto dialog = m_LocationLockedDialog ? m_LocationLockedDialog->Value() : nullptr;

@@ -75,16 +75,16 @@ private:
     void OnDestroy() override;
     void Update() override;
 
-    void FillPage();
+    void InitializeCategory();
     void SetBottomButtons();
     void InitializeBottomCategory(ElementType type, const Engine::Ref<Engine::Text>& name,
                                   const Engine::Ref<Engine::Image>& icon);
     void SetResetButton(ElementType type);
     void SetCategory(ElementType type);
     void SetRemainingWins(ElementType type, bool open);
-    void PlayPendingAnimations();
-    void Refresh() { FillPage(); }
-    void RefreshCategory(ElementType) { FillPage(); }
+    void AnimateNewDailyOpOpened();
+    void Refresh() { InitializeCategory(); }
+    void OnCategoryUnlocked(ElementType) { InitializeCategory(); }
     void OnCategorySelected(ElementType category);
     void OnPreviousDailyOpsCategoryClicked();
     void OnNextDailyOpsCategoryClicked();
@@ -99,7 +99,7 @@ private:
     Engine::Ref<DailyOpGuiRecord> ShownRecordOf(int32_t dailyOpId) const;
     void EndOfAnimation();
     void EndAnimationAfter(float seconds);
-    void OnDailyOpSelected(const Engine::Ref<DailyOpMission>& dailyOp);
+    void PlaySelectedDailyOp(const Engine::Ref<DailyOpMission>& dailyOp);
     void OnResetClicked();
     /// The badge on the way back tells of news elsewhere in the menu; the daily ops' own badge is this screen.
     void UpdateNotification(Engine::Ref<GuiNotification> changed);
