@@ -9,9 +9,11 @@ namespace Kelvo {
 
 namespace {
 
-// From the first frame, so that the game reads the changed sheet as it starts.
+// From the first frame, so that the game reads the changed sheet as it starts; the account wins the first mission
+// that the sheet names. The feature carousel heads the hub: the modes come into view with a scroll.
 constexpr const char* kOpen =
-    "sheet GameModesUnlockConfig DailyOpsUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"
+    "sheet GameModesUnlockConfig DailyOpsUnlockCampaignMission Value 1\nserver win 1 1\n"
+    "wait GameModesScreen 30s\npass 2s\ndrag 540,900 540,1500 1s\npass 1s\n"
     "tap \"DAILY OPS\"\nwait DailyOpsScreen\npass 1s\n";
 constexpr const char* kClose = "---\nsheet GameModesUnlockConfig DailyOpsUnlockCampaignMission Value 8\n";
 constexpr const char* kMissions = "tap \"KINETIC OPS\"\nwait DailyOpsMissionsScreen\npass 2s\n";

@@ -8,19 +8,20 @@ namespace Kelvo {
 
 namespace {
 
-// From the first frame, so that the game reads the changed sheet as it starts.
-constexpr const char* kDarkZoneOpen =
-    "sheet GameModesUnlockConfig DarkZoneUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"
+// From the first frame, so that the game reads the changed sheet as it starts; the account wins the first mission
+// that the sheet names. The feature carousel heads the hub: the modes come into view with a scroll.
+constexpr const char* kHubModes = "wait GameModesScreen 30s\npass 2s\ndrag 540,900 540,1500 1s\npass 1s\n";
+const std::string kDarkZoneOpen =
+    std::string("sheet GameModesUnlockConfig DarkZoneUnlockCampaignMission Value 1\nserver win 1 1\n") + kHubModes +
     "tap \"DARK ZONE\"\nwait DarkZoneScreen\npass 2s\n";
 constexpr const char* kDarkZoneClose = "---\nsheet GameModesUnlockConfig DarkZoneUnlockCampaignMission Value 16\n";
 constexpr const char* kDarkZoneDialog = "tap \"Mission 1\"\nwait DarkZoneDialog\npass 1s\n";
 // The abyssal zone of a ladder not won yet, its first stage under its cover: the first visit explains the zone, a
 // later one shows the screen alone. The dark zone leads there once the abyssal zone has been seen, as by a player
 // who went there from a won ladder before this one.
-constexpr const char* kAbyssalZone =
-    "server give darkZone abyssalSeen 1\nrestart\nwait GameModesScreen 30s\npass 2s\n"
-    "tap \"DARK ZONE\"\nwait DarkZoneScreen\npass 2s\n"
-    "tap DarkZoneScreen.m_AbyssalZoneButton\nwait AbyssalZoneScreen\npass 1s\n";
+const std::string kAbyssalZone = std::string("server give darkZone abyssalSeen 1\nrestart\n") + kHubModes +
+                                 "tap \"DARK ZONE\"\nwait DarkZoneScreen\npass 2s\n"
+                                 "tap DarkZoneScreen.m_AbyssalZoneButton\nwait AbyssalZoneScreen\npass 1s\n";
 constexpr const char* kAbyssalZoneInfo = "wait AbyssalZoneInfoDialog\npass 1s\n";
 
 std::string DarkZonePage(const std::string& steps) { return kDarkZoneOpen + steps + kDarkZoneClose; }

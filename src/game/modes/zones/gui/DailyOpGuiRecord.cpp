@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/presets/KelvoColors.h"
@@ -20,47 +19,77 @@ namespace Kelvo {
 
 KELVO_REGISTER(DailyOpGuiRecord);
 
-namespace {
-constexpr float kShakeSeconds = 0.6f, kLockFade = 0.25f, kStarPop = 0.3f, kStarStep = 0.2f, kGlowSeconds = 1.0f;
-}
-
 void DailyOpGuiRecord::Describe(Engine::Type<DailyOpGuiRecord>& type) {
+    using R = DailyOpGuiRecord;
     type.Name("Kelvo::DailyOpGuiRecord")
         .Base<Engine::Component>()
-        .Field("m_Button", &DailyOpGuiRecord::m_Button)
-        .Field("m_Number", &DailyOpGuiRecord::m_Number)
-        .Field("m_Difficulty", &DailyOpGuiRecord::m_Difficulty)
-        .Field("m_Lock", &DailyOpGuiRecord::m_Lock)
-        .Field("m_Border", &DailyOpGuiRecord::m_Border)
-        .Field("m_AnimationBorder", &DailyOpGuiRecord::m_AnimationBorder)
-        .Field("m_WeaponTypeHolder", &DailyOpGuiRecord::m_WeaponTypeHolder)
-        .Field("m_WeaponTypeIcon", &DailyOpGuiRecord::m_WeaponTypeIcon)
-        .Field("m_SmallCard", &DailyOpGuiRecord::m_SmallCard)
-        .Field("m_Stars", &DailyOpGuiRecord::m_Stars);
+        .Field("m_Button", &R::m_Button)
+        .Field("m_Number", &R::m_Number)
+        .Field("m_Difficulty", &R::m_Difficulty)
+        .Field("m_Lock", &R::m_Lock)
+        .Field("m_Border", &R::m_Border)
+        .Field("m_UnlockBorder", &R::m_UnlockBorder)
+        .Field("m_AnimationBorder", &R::m_AnimationBorder)
+        .Field("m_BorderAlphaCurve", &R::m_BorderAlphaCurve)
+        .Field("m_PurpleGlow", &R::m_PurpleGlow)
+        .Field("m_GlowAlphaCurve", &R::m_GlowAlphaCurve)
+        .Field("m_WeaponTypeHolder", &R::m_WeaponTypeHolder)
+        .Field("m_WeaponTypeIcon", &R::m_WeaponTypeIcon)
+        .Field("m_SmallCard", &R::m_SmallCard)
+        .Field("m_Stars", &R::m_Stars)
+        .Field("m_MissionGlowSound", &R::m_MissionGlowSound)
+        .Field("m_FinishedMission", &R::m_FinishedMission)
+        .Field("m_UnlockedMission", &R::m_UnlockedMission)
+        .Field("m_StarSound", &R::m_StarSound);
+}
+
+void DailyOpGuiRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds) {
+    m_Node.Use(*this, std::move(sounds.value));
 }
 
 void DailyOpGuiRecord::OnEnable() {
     if (!m_Connected && m_Button) {
-        m_Button->onClick.Add(this, &DailyOpGuiRecord::OnClicked);
+        m_Button->onClick.Add(this, &DailyOpGuiRecord::OnPlayMissionClicked);
         m_Connected = true;
     }
 }
 
-void DailyOpGuiRecord::Initialize(Engine::Ref<DailyOpMission> dailyOp, Selected selected, int32_t shownStars,
+MissionNodeAnimation::Parts DailyOpGuiRecord::NodeParts() const {
+    return {m_AnimationBorder,
+            m_PurpleGlow,
+            m_BorderAlphaCurve,
+            m_GlowAlphaCurve,
+            m_Border,
+            m_UnlockBorder,
+            m_Lock,
+            m_Stars,
+            m_MissionGlowSound,
+            m_FinishedMission,
+            m_UnlockedMission,
+            m_StarSound};
+}
+
+void DailyOpGuiRecord::Initialize(Engine::Ref<DailyOpMission> dailyOp, OpenDailyOp openDailyOp, int32_t shownStars,
                                   bool shownLocked, bool isCurrent) {
-    FinishAnimations();
+    m_Node.SetParts(NodeParts());
+    StopAnimations();
     m_DailyOp = std::move(dailyOp);
-    m_Selected = std::move(selected);
+    m_OpenDailyOp = std::move(openDailyOp);
     if (!m_DailyOp) return;
     if (m_Number) m_Number->SetText(Tarnwick::Core::NumberFormatting::FormatRoman(m_DailyOp->dailyOpNumber()));
     if (m_Difficulty) m_Difficulty->SetText(m_DailyOp->dailyOpNumberDifficulty());
     SetCard();
+    SetUpState(shownLocked, shownStars);
+    if (m_UnlockBorder) {
+        m_UnlockBorder->transform().SetLocalScale({0.5f, 0.5f, 1});
+        m_UnlockBorder->SetAlpha(0);
+    }
     if (m_Lock) {
         m_Lock->SetAlpha(1);
+        m_Lock->transform().SetLocalScale({1, 1, 1});
         m_Lock->transform().SetLocalEulerAngles({0, 0, 0});
     }
-    SetUpState(shownLocked, shownStars);
-    SetAnimation(isCurrent);
+    m_Node.Pulse(isCurrent);
 }
 
 void DailyOpGuiRecord::SetCard() {
@@ -78,93 +107,63 @@ void DailyOpGuiRecord::SetUpState(bool isLocked, int32_t stars) {
         m_Number->SetColor(isLocked   ? KelvoColors::grayBlue()
                            : complete ? KelvoColors::yellow()
                                       : KelvoColors::azure());
-    if (m_Border)
-        m_Border->SetSprite(isLocked   ? "kelvo-menu-mission-locked"
-                            : complete ? "kelvo-menu-mission-3stars"
-                                       : "kelvo-menu-mission");
+    SetBorderIcon(isLocked, complete);
     if (m_WeaponTypeHolder) m_WeaponTypeHolder->SetActive(!isLocked);
     if (m_WeaponTypeIcon && m_DailyOp)
         m_WeaponTypeIcon->SetSprite(WeaponTypeGui::GetIconSpriteName(m_DailyOp->leaderType()));
     if (m_Lock) m_Lock->gameObject().SetActive(isLocked);
-    ShowStars(stars);
+    for (size_t i = 0; i < m_Stars.size(); ++i)
+        if (m_Stars[i]) {
+            m_Stars[i]->gameObject().SetActive(static_cast<int32_t>(i) < stars);
+            m_Stars[i]->transform().SetLocalScale({1, 1, 1});
+            m_Stars[i]->SetAlpha(1);
+        }
 }
 
-void DailyOpGuiRecord::SetAnimation(bool isCurrent) {
-    StopGlow();
-    if (!isCurrent || !m_AnimationBorder) return;
-    // The rung to play next sends out a ring, once a second.
-    m_GlowTweens.push_back(
-        Engine::UiTweens::ScaleTo(m_AnimationBorder->transform(), {1.6f, 1.6f, 1}, kGlowSeconds).SetLoops(-1));
-    m_AnimationBorder->SetAlpha(0.9f);
-    m_GlowTweens.push_back(Engine::UiTweens::Fade(*m_AnimationBorder, 0, kGlowSeconds).SetLoops(-1));
+void DailyOpGuiRecord::SetBorderIcon(bool isLocked, bool isFullStars) {
+    if (m_Border)
+        m_Border->SetSprite(isLocked      ? "kelvo-menu-mission-locked"
+                            : isFullStars ? "kelvo-menu-mission-3stars"
+                                          : "kelvo-menu-mission");
 }
 
-void DailyOpGuiRecord::StopGlow() {
-    for (auto& tween : std::exchange(m_GlowTweens, {})) tween.Kill();
-    if (!m_AnimationBorder) return;
-    m_AnimationBorder->transform().SetLocalScale({1, 1, 1});
-    m_AnimationBorder->SetAlpha(0);
+void DailyOpGuiRecord::AnimateMissionFinished(int32_t before, int32_t after, float delay, float dur) {
+    m_Node.StopFinish();
+    SetUpState(false, before);
+    // A daily op finished for the first time glows as it did before the win.
+    m_Node.Pulse(before == 0);
+    m_Node.StartFinish(before, after, delay, dur, [this, after, dur](float stars) {
+        m_Node.AfterFinish(stars + 20 * dur, [this, after] {
+            m_Node.Pulse(false);
+            if (after < 3) return;
+            SetBorderIcon(false, true);
+            if (m_Number) m_Number->SetColor(KelvoColors::yellow());
+        });
+    });
 }
 
-void DailyOpGuiRecord::ShowStars(int32_t count) {
-    for (size_t i = 0; i < m_Stars.size(); ++i) {
-        if (!m_Stars[i]) continue;
-        m_Stars[i]->SetSprite(static_cast<int32_t>(i) < count ? "star" : "star_empty");
-        m_Stars[i]->transform().SetLocalScale({1, 1, 1});
-    }
+void DailyOpGuiRecord::AnimateUnlockMission(float delay, float dur) {
+    m_Node.StopUnlock();
+    SetUpState(true, 0);
+    m_Node.Pulse(false);
+    m_Node.StartUnlock(delay, dur, [this] {
+        SetUpState(false, 0);
+        m_Node.Pulse(true);
+    });
 }
 
-float DailyOpGuiRecord::AnimateUnlock(float delay) {
-    if (!m_Lock) return delay;
-    Engine::Image* lock = m_Lock.get();
-    m_TweenList.push_back(Engine::Tween::ShakeRotation(
-                              this, [lock] { return lock->transform().localRotation(); },
-                              [lock](Engine::Quaternion q) { lock->transform().SetLocalRotation(q); },
-                              Engine::Vector3(0, 0, 25), kShakeSeconds, 12, 0, true)
-                              .SetDelay(delay)
-                              .SetUpdate(true));
-    m_TweenList.push_back(Engine::UiTweens::Fade(*m_Lock, 0, kLockFade)
-                              .SetDelay(delay + kShakeSeconds)
-                              .SetUpdate(true)
-                              .OnComplete([this] {
-                                  SetUpState(false, m_DailyOp ? m_DailyOp->stars() : 0);
-                                  SetAnimation(true);
-                              }));
-    return delay + kShakeSeconds + kLockFade;
+void DailyOpGuiRecord::StopAnimations() {
+    m_Node.StopFinish();
+    m_Node.StopUnlock();
 }
 
-float DailyOpGuiRecord::AnimateStars(int32_t from, float delay) {
-    const int32_t to = m_DailyOp ? m_DailyOp->stars() : from;
-    for (int32_t i = from; i < to && i < static_cast<int32_t>(m_Stars.size()); ++i) {
-        Engine::Image* star = m_Stars[static_cast<size_t>(i)].get();
-        if (!star) continue;
-        m_TweenList.push_back(Engine::Tween::DelayedCall(delay, [star] { star->SetSprite("star"); }, this));
-        star->transform().SetLocalScale({0, 0, 0});
-        m_TweenList.push_back(Engine::UiTweens::ScaleTo(star->transform(), {1, 1, 1}, kStarPop)
-                                  .SetDelay(delay)
-                                  .SetEase(Engine::Ease::OutBack)
-                                  .SetUpdate(true));
-        delay += kStarStep;
-    }
-    const int32_t stars = to;
-    m_TweenList.push_back(Engine::Tween::DelayedCall(
-        delay + kStarPop,
-        [this, stars] {
-            SetUpState(false, stars);
-            SetAnimation(false);
-        },
-        this));
-    return delay + kStarPop;
+void DailyOpGuiRecord::OnDisable() {
+    StopAnimations();
+    m_Node.StopPulse();
 }
 
-void DailyOpGuiRecord::FinishAnimations() {
-    // Completing a tween may run its completion; the list is walked by index in case one adds more.
-    for (size_t i = 0; i < m_TweenList.size(); ++i) m_TweenList[i].Kill(true);
-    m_TweenList.clear();
-}
-
-void DailyOpGuiRecord::OnClicked() {
-    if (m_Selected && m_DailyOp) m_Selected(m_DailyOp);
+void DailyOpGuiRecord::OnPlayMissionClicked() {
+    if (m_OpenDailyOp && m_DailyOp) m_OpenDailyOp(m_DailyOp);
 }
 
 void DailyOpGuiRecord::OnDestroy() {

@@ -23,7 +23,10 @@
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/model/presets/TypeGui.h"
+#include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/campaign/looks/WorldLooks.h"
 #include "game/modes/campaign/map/MapParts.h"
+#include "game/modes/campaign/map/background/CampaignTiledBackgroundGui.h"
 #include "game/modes/campaign/notices/LocationLockedDialog.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
@@ -39,11 +42,6 @@
 namespace Kelvo {
 
 KELVO_REGISTER(DailyOpsMissionsScreen);
-
-namespace {
-/// Where the presentation of what a run opened starts, after the screen's own show.
-constexpr float kAnimationsAt = 0.35f;
-}  // namespace
 
 void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type) {
     using S = DailyOpsMissionsScreen;
@@ -62,6 +60,9 @@ void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type
         .Field("m_Heading", &S::m_Heading)
         .Field("m_SwipeDetection", &S::m_SwipeDetection)
         .Field("m_GraphicRayCaster", &S::m_GraphicRayCaster)
+        .Field("m_CampaignTiledBackgroundGui", &S::m_CampaignTiledBackgroundGui)
+        .Field("m_Dur", &S::m_Dur)
+        .Field("m_Delay", &S::m_Delay)
         .Field("m_ResetButton", &S::m_ResetButton)
         .Field("m_PreviousButton", &S::m_PreviousButton)
         .Field("m_PreviousName", &S::m_PreviousName)
@@ -80,8 +81,10 @@ void DailyOpsMissionsScreen::Construct(Engine::Optional<Engine::Ref<DailyOpsMana
                                        Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selection,
                                        Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                        Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                                       Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager) {
+                                       Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager,
+                                       Engine::Optional<Engine::Ref<CampaignManager>> campaignManager) {
     m_GuiNotificationManager = std::move(guiNotificationManager.value);
+    m_CampaignManager = std::move(campaignManager.value);
     m_DailyOpsManager = std::move(dailyOpsManager.value);
     m_Selection = std::move(selection.value);
     m_DialogCache = std::move(dialogCache.value);
@@ -96,6 +99,12 @@ void DailyOpsMissionsScreen::Construct(Engine::Optional<Engine::Ref<DailyOpsMana
 
 void DailyOpsMissionsScreen::ShowFor(ElementType /*category*/) {
     m_GuiModule->ShowScreen(Engine::Ref<Tarnwick::Core::GUIScreen>(this));
+}
+
+void DailyOpsMissionsScreen::Show() {
+    GUIScreen::Show();
+    const auto looks = m_CampaignManager ? m_CampaignManager->worldLooks() : nullptr;
+    if (m_CampaignTiledBackgroundGui && looks) m_CampaignTiledBackgroundGui->Initialize(looks->GetBackgroundSetting(1));
 }
 
 void DailyOpsMissionsScreen::FirstInitialize() {
@@ -126,8 +135,8 @@ void DailyOpsMissionsScreen::Initialize() {
     SetInteractAble(true);
     StopAnimations();
     StopSwipe(true);
-    FillPage();
-    PlayPendingAnimations();
+    InitializeCategory();
+    AnimateNewDailyOpOpened();
     UpdateNotification(nullptr);
 }
 
@@ -141,7 +150,7 @@ void DailyOpsMissionsScreen::ConnectEvents() {
     if (m_GuiNotificationManager)
         m_GuiNotificationManager->UpdateNotification.Add(this, &DailyOpsMissionsScreen::UpdateNotification);
     if (!m_DailyOpsManager) return;
-    m_DailyOpsManager->CategoryUnlocked.Add(this, &DailyOpsMissionsScreen::RefreshCategory);
+    m_DailyOpsManager->CategoryUnlocked.Add(this, &DailyOpsMissionsScreen::OnCategoryUnlocked);
     m_DailyOpsManager->data()->ExtraWinsPurchased.Add(this, &DailyOpsMissionsScreen::Refresh);
     m_DailyOpsManager->DailyOpsCreated.Add(this, &DailyOpsMissionsScreen::Refresh);
 }
@@ -154,7 +163,7 @@ void DailyOpsMissionsScreen::DisconnectEvents() {
     m_DailyOpsManager->DailyOpsCreated.RemoveAll(this);
 }
 
-void DailyOpsMissionsScreen::FillPage() {
+void DailyOpsMissionsScreen::InitializeCategory() {
     if (!m_DailyOpsManager || !m_Selection) return;
     const auto& categories = SelectDailyOpsManager::categories;
     const int32_t index = m_Selection->indexCategories();
@@ -192,7 +201,7 @@ void DailyOpsMissionsScreen::FillPage() {
                                                 opened->newOpenedDailyOp->dailyOpId() == op->dailyOpId());
         const int32_t stars = earned && earned->dailyOpId == op->dailyOpId() ? earned->beforeMissionStars : op->stars();
         record->Initialize(
-            op, [this](const Engine::Ref<DailyOpMission>& chosen) { OnDailyOpSelected(chosen); }, stars, lockShown,
+            op, [this](const Engine::Ref<DailyOpMission>& chosen) { PlaySelectedDailyOp(chosen); }, stars, lockShown,
             open && !lockShown && stars == 0);
         if (auto rect = Engine::RectTransform::Of(record->gameObject())) {
             const auto index = static_cast<int32_t>(i);
@@ -291,18 +300,18 @@ void DailyOpsMissionsScreen::ChangeCategoryTo(int32_t newCategoryIndex, bool goi
         return MapParts::Fade(m_Heading, show ? 1.0f : 0.0f, DistrictSlide::kSeconds);
     };
     // Going to the previous category, the old page leaves to the right and the new one comes in from the left.
-    m_Slide.Start(goingToLeft, fade, [this] { FillPage(); });
+    m_Slide.Start(goingToLeft, fade, [this] { InitializeCategory(); });
 }
 
 void DailyOpsMissionsScreen::StopSwipe(bool alsoInitialize) {
     // Stopped in its first half, the slide never laid out the category it was going to.
-    if (m_Slide.Stop()) FillPage();
+    if (m_Slide.Stop()) InitializeCategory();
     if (!alsoInitialize) return;
     m_Slide.Home();
     MapParts::SetAlpha(m_Heading, 1.0f);
 }
 
-void DailyOpsMissionsScreen::PlayPendingAnimations() {
+void DailyOpsMissionsScreen::AnimateNewDailyOpOpened() {
     if (!m_Selection || !m_Selection->isSomethingToAnimate()) return;
     const auto opened = m_Selection->dailyOpOpened();
     const auto earned = m_Selection->starsEarned();
@@ -315,7 +324,6 @@ void DailyOpsMissionsScreen::PlayPendingAnimations() {
         return;
     }
     SetInteractAble(false);
-    float end = kAnimationsAt;
     const auto earnedRecord = ShownRecordOf(earned->dailyOpId);
     if (!earnedRecord) {
         Engine::Log::Error("DailyOpsMissionsScreen Did not find daily op {} in shown daily ops {}!!!",
@@ -323,7 +331,10 @@ void DailyOpsMissionsScreen::PlayPendingAnimations() {
         EndOfAnimation();
         return;
     }
-    end = std::max(end, earnedRecord->AnimateStars(earned->beforeMissionStars, end));
+    const int32_t before = earned->beforeMissionStars, after = earned->afterMissionStars;
+    earnedRecord->AnimateMissionFinished(before, after, m_Delay, m_Dur);
+    // The stars six steps apart, and twenty more for the record to settle; a first win also ends its glow.
+    const float starsEnd = m_Delay + m_Dur * (static_cast<float>((after - before + (before == 0 ? 1 : 0)) * 6) + 20);
     if (opened && opened->newOpenedDailyOp) {
         const auto openedRecord = ShownRecordOf(opened->newOpenedDailyOp->dailyOpId());
         if (!openedRecord) {
@@ -332,9 +343,16 @@ void DailyOpsMissionsScreen::PlayPendingAnimations() {
             EndOfAnimation();
             return;
         }
-        end = std::max(end, openedRecord->AnimateUnlock(end));
+        openedRecord->AnimateUnlockMission(starsEnd, m_Dur);
+        // Seven turns of the padlock of four steps each, then sixteen for the burst.
+        EndAnimationAfter(m_Dur * 44 + starsEnd);
+        return;
     }
-    m_TweenList.push_back(Engine::Tween::DelayedCall(end, [this] { EndOfAnimation(); }, this));
+    EndAnimationAfter(starsEnd);
+}
+
+void DailyOpsMissionsScreen::EndAnimationAfter(float seconds) {
+    m_TweenList.push_back(Engine::Tween::DelayedCall(seconds, [this] { EndOfAnimation(); }, this));
 }
 
 Engine::Ref<DailyOpGuiRecord> DailyOpsMissionsScreen::ShownRecordOf(int32_t dailyOpId) const {
@@ -400,7 +418,7 @@ void DailyOpsMissionsScreen::OnCategorySelected(ElementType category) {
     ChangeCategoryTo(to, to < from);
 }
 
-void DailyOpsMissionsScreen::OnDailyOpSelected(const Engine::Ref<DailyOpMission>& dailyOp) {
+void DailyOpsMissionsScreen::PlaySelectedDailyOp(const Engine::Ref<DailyOpMission>& dailyOp) {
     if (isBusy() || animating() || isSwipeAnimating() || !m_Selection || !dailyOp) return;
     if (dailyOp->locked()) {
         const auto dialog = m_LocationLockedDialog ? m_LocationLockedDialog->Value() : nullptr;
@@ -431,7 +449,7 @@ void DailyOpsMissionsScreen::StopAnimations() {
     for (size_t i = 0; i < m_TweenList.size(); ++i) m_TweenList[i].Kill(true);
     m_TweenList.clear();
     for (const auto& record : m_Records)
-        if (record) record->FinishAnimations();
+        if (record) record->StopAnimations();
 }
 
 void DailyOpsMissionsScreen::OnDisable() {

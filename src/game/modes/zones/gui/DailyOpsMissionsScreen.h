@@ -35,6 +35,8 @@ class DailyOpPositionsGuiDefinition;
 class DailyOpsCategoryLockedGui;
 class DailyOpsManager;
 class DailyOpsResetDialog;
+class CampaignManager;
+class CampaignTiledBackgroundGui;
 class DailyOpsScreen;
 class DialogCache;
 class GuiNotification;
@@ -53,7 +55,8 @@ public:
                    Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selection,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                   Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager = {});
+                   Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager = {},
+                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager = {});
 
     /// Shows the screen on a category; the selection has been set.
     void ShowFor(ElementType category);
@@ -61,6 +64,8 @@ public:
     bool isSwipeAnimating() const { return m_Slide.isSliding(); }
 
 private:
+    /// The page lies on the ground of the campaign's first world.
+    void Show() override;
     void FirstInitialize() override;
     void Initialize() override;
     void ConnectEvents() override;
@@ -70,16 +75,16 @@ private:
     void OnDestroy() override;
     void Update() override;
 
-    void FillPage();
+    void InitializeCategory();
     void SetBottomButtons();
     void InitializeBottomCategory(ElementType type, const Engine::Ref<Engine::Text>& name,
                                   const Engine::Ref<Engine::Image>& icon);
     void SetResetButton(ElementType type);
     void SetCategory(ElementType type);
     void SetRemainingWins(ElementType type, bool open);
-    void PlayPendingAnimations();
-    void Refresh() { FillPage(); }
-    void RefreshCategory(ElementType) { FillPage(); }
+    void AnimateNewDailyOpOpened();
+    void Refresh() { InitializeCategory(); }
+    void OnCategoryUnlocked(ElementType) { InitializeCategory(); }
     void OnCategorySelected(ElementType category);
     void OnPreviousDailyOpsCategoryClicked();
     void OnNextDailyOpsCategoryClicked();
@@ -93,7 +98,8 @@ private:
     std::string FirstShownOpName() const;
     Engine::Ref<DailyOpGuiRecord> ShownRecordOf(int32_t dailyOpId) const;
     void EndOfAnimation();
-    void OnDailyOpSelected(const Engine::Ref<DailyOpMission>& dailyOp);
+    void EndAnimationAfter(float seconds);
+    void PlaySelectedDailyOp(const Engine::Ref<DailyOpMission>& dailyOp);
     void OnResetClicked();
     /// The badge on the way back tells of news elsewhere in the menu; the daily ops' own badge is this screen.
     void UpdateNotification(Engine::Ref<GuiNotification> changed);
@@ -114,6 +120,10 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_Heading;
     Engine::Ref<Tarnwick::Core::GUISwipeDetection> m_SwipeDetection;
     Engine::Ref<Engine::CanvasGroup> m_GraphicRayCaster;
+    Engine::Ref<CampaignTiledBackgroundGui> m_CampaignTiledBackgroundGui;
+    // The animation's step and its wait before the new stars, in seconds.
+    float m_Dur = 1.f / 60;
+    float m_Delay = 0.35f;
     Engine::Ref<Engine::Button> m_ResetButton;
     Engine::Ref<Engine::Button> m_PreviousButton;
     Engine::Ref<Engine::Text> m_PreviousName;
@@ -133,6 +143,7 @@ private:
     Engine::Ref<SelectDailyOpsManager> m_Selection;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<GuiNotificationManager> m_GuiNotificationManager;
+    Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsScreen>> m_DailyOpsScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpDialog>> m_DailyOpDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpInfoDialog>> m_InfoDialog;

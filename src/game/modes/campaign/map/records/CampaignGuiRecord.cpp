@@ -27,8 +27,6 @@ KELVO_REGISTER(CampaignGuiRecord);
 
 namespace {
 
-constexpr int kGlowSoundLayer = 30;
-
 template <class T>
 void Show(const Engine::Ref<T>& part, bool shown) {
     if (part) part->gameObject().SetActive(shown);
@@ -46,9 +44,6 @@ void SetY(const Engine::Ref<T>& part, float y) {
 void SetScale(const Engine::Ref<Engine::Component>& part, float scale) {
     if (part) part->transform().SetLocalScale({scale, scale, 1});
 }
-void SetAlpha(const Engine::Ref<Engine::Image>& image, float alpha) {
-    if (image) image->SetAlpha(alpha);
-}
 void KillAll(std::vector<Engine::Tween>& list) {
     for (auto& tween : std::exchange(list, {})) tween.Kill();
 }
@@ -58,13 +53,6 @@ Engine::Tween Fade(const Engine::Ref<Engine::Graphic>& graphic, float alpha, flo
     return Engine::Tween::To(
         graphic.get(), [graphic] { return graphic->alpha(); }, [graphic](float value) { graphic->SetAlpha(value); },
         alpha, seconds);
-}
-Engine::Tween Scale(const Engine::Ref<Engine::Component>& part, float scale, float seconds) {
-    if (!part) return {};
-    return Engine::Tween::To(
-        part.get(), [part] { return part->transform().localScale(); },
-        [part](Engine::Vector3 value) { part->transform().SetLocalScale(value); }, Engine::Vector3(scale, scale, 1),
-        seconds);
 }
 
 Engine::Ref<Hero> HeroOf(const Engine::Ref<GameReward>& reward) {
@@ -111,13 +99,14 @@ void CampaignGuiRecord::Describe(Engine::Type<CampaignGuiRecord>& type) {
 void CampaignGuiRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
-    m_SoundsManager = std::move(soundsManager.value);
+    m_Node.Use(*this, std::move(soundsManager.value));
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
     m_Localization = std::move(localization.value);
 }
 
 void CampaignGuiRecord::Initialize(Engine::Ref<CampaignMissionBase> mission, Engine::Ref<MissionLook> lookDefinition,
                                    Difficulty difficulty, PlayCampaign playCampaign, bool isCurrent, bool showUnlocks) {
+    m_Node.SetParts(NodeParts());
     m_ShowUnlocks = showUnlocks;
     m_IsInTutorial = false;
     m_Mission = std::move(mission);
@@ -215,31 +204,9 @@ void CampaignGuiRecord::SetUpMiddleIcon() {
     }
 }
 
-void CampaignGuiRecord::StopPulse() {
-    KillAll(m_TweenList);
-    m_SynchronizationTween = {};
-    SetAlpha(m_AnimationBorder, 0);
-}
+void CampaignGuiRecord::StopPulse() { m_Node.StopPulse(); }
 
-void CampaignGuiRecord::SetAnimation(bool isCurrent) {
-    StopPulse();
-    SetScale(m_AnimationBorder.As<Engine::Component>(), 1);
-    SetAlpha(m_AnimationBorder, 0);
-    SetAlpha(m_PurpleGlow, 0);
-    if (!isCurrent) return;
-    if (m_AnimationBorder) {
-        m_SynchronizationTween = Scale(m_AnimationBorder.As<Engine::Component>(), 2, 1)
-                                     .SetLoops(-1, Engine::LoopType::Restart)
-                                     .OnStepComplete([this] { PlaySound(m_MissionGlowSound, kGlowSoundLayer); });
-        m_TweenList.push_back(m_SynchronizationTween);
-        m_TweenList.push_back(
-            Fade(m_AnimationBorder, 1, 1).SetEase(m_BorderAlphaCurve).SetLoops(-1, Engine::LoopType::Restart));
-    }
-    if (m_PurpleGlow)
-        m_TweenList.push_back(
-            Fade(m_PurpleGlow, 1, 1).SetEase(m_GlowAlphaCurve).SetLoops(-1, Engine::LoopType::Restart));
-    PlaySound(m_MissionGlowSound, kGlowSoundLayer);
-}
+void CampaignGuiRecord::SetAnimation(bool isCurrent) { m_Node.Pulse(isCurrent); }
 
 void CampaignGuiRecord::TutorialStopPulsate() {
     m_IsInTutorial = true;
@@ -256,39 +223,19 @@ void CampaignGuiRecord::AnimateMode(Difficulty difficulty, bool instant, float d
         m_HardTweenList.push_back(Fade(m_HardGlow, alpha, dur));
 }
 
-void CampaignGuiRecord::Delay(std::vector<Engine::Tween>& list, float seconds, std::function<void()> action) {
-    list.push_back(Engine::Tween::DelayedCall(seconds, std::move(action), this));
-}
-
-Engine::Tween CampaignGuiRecord::PopIn(const Engine::Ref<Engine::Image>& image, float dur) {
-    if (!image) return {};
-    Show(image, true);
-    image->transform().SetLocalScale({4, 4, 1});
-    image->SetAlpha(0);
-    m_FinishMission.push_back(Scale(image.As<Engine::Component>(), 1, 20 * dur).SetEase(Engine::Ease::InSine));
-    return Fade(image, 1, 14 * dur);
-}
-
-void CampaignGuiRecord::StopFinish() { KillAll(m_FinishMission); }
-
 void CampaignGuiRecord::AnimateCampaignFinished(int beforeGameStars, int afterGameStars, float delay, float dur) {
-    StopFinish();
-    m_FinishDuration = dur;
     const int before = beforeGameStars;
     const int after = std::max(afterGameStars, beforeGameStars);
+    m_Node.StopFinish();
     SetUpState(false, before > 0, before);
     SetAnimation(before == 0);
-    Delay(m_FinishMission, delay, [this, before, after, dur] {
-        PlaySound(m_FinishedMission);
-        for (int i = before; i < after; ++i)
-            Delay(m_FinishMission, 6 * dur * static_cast<float>(i - before), [this, i] { AnimateStar(i); });
-        const float t = 6 * dur * static_cast<float>(after - before);
-        if (before == 0) Delay(m_FinishMission, t, [this, after] { AnimateCheck(after >= 3); });
-        Delay(m_FinishMission, t, [this] {
+    m_Node.StartFinish(before, after, delay, dur, [this, before, after, dur](float t) {
+        if (before == 0) m_Node.AfterFinish(t, [this, after] { AnimateCheck(after >= 3); });
+        m_Node.AfterFinish(t, [this] {
             StopPulse();
             SetUpUnlocks(true);
         });
-        Delay(m_FinishMission, t + 20 * dur, [this, before, after] {
+        m_Node.AfterFinish(t + 20 * dur, [this, before, after] {
             if (after < 3) return;
             if (m_Border) m_Border->SetSprite("kelvo-menu-mission-3stars");
             if (m_BossIcon) m_BossIcon->SetColor(KelvoColors::yellowBoss());
@@ -297,90 +244,30 @@ void CampaignGuiRecord::AnimateCampaignFinished(int beforeGameStars, int afterGa
     });
 }
 
-void CampaignGuiRecord::AnimateStar(int index) {
-    if (index < 0 || static_cast<size_t>(index) >= m_Stars.size()) return;
-    PlaySound(m_StarSound);
-    m_FinishMission.push_back(PopIn(m_Stars[static_cast<size_t>(index)], m_FinishDuration));
-}
-
 void CampaignGuiRecord::AnimateCheck(bool isFullStars) {
     if (!m_Completed) return;
     m_Completed->SetSprite(isFullStars ? "kelvo-menu-mission-completed-ico-gold" : "kelvo-menu-mission-completed-ico");
-    m_FinishMission.push_back(PopIn(m_Completed, m_FinishDuration));
-}
-
-void CampaignGuiRecord::StopUnlock() {
-    KillAll(m_UnlockMission);
-    m_ShakeAnimation.Kill();
-    if (m_Locked) m_Locked->transform().SetLocalEulerAngles({0, 0, 0});
-    SetAlpha(m_Border, 1);
-    SetScale(m_Border.As<Engine::Component>(), 1);
-    SetAlpha(m_UnlockBorder, 0);
+    m_Node.PopIn(m_Completed);
 }
 
 void CampaignGuiRecord::AnimateUnlockCampaign(float delay, float dur) {
-    StopUnlock();
-    m_Duration = dur;
+    m_Node.StopUnlock();
     SetUpState(true, false, 0);
     if (m_Difficulty == Difficulty::Hard && m_Mission && m_Mission->lockedHard()) {
         SetAnimation(true);
         return;
     }
     SetAnimation(false);
-    Delay(m_UnlockMission, delay, [this, dur] {
-        PlaySound(m_UnlockedMission);
-        m_ShakeCount = MAX_SHAKE_COUNT;
-        m_Duration = dur;
-        if (m_Locked) m_Locked->transform().SetLocalEulerAngles({0, 0, 0});
-        ShakeLock();
-    });
-}
-
-void CampaignGuiRecord::ShakeLock() {
-    const int count = m_ShakeCount;
-    // -12, +10, -8, +6, -4, +2 and back to 0 degrees: each swing the other way and smaller.
-    const float degrees = 2.f * static_cast<float>(count) * (count % 2 == 1 ? 1.f : -1.f);
-    if (!m_Locked) {
-        AfterShake();
-        return;
-    }
-    auto lock = m_Locked;
-    m_ShakeAnimation = Engine::Tween::To(
-        this, [lock] { return lock->transform().localEulerAngles().z; },
-        [lock](float z) { lock->transform().SetLocalEulerAngles({0, 0, z}); }, degrees, 4 * m_Duration);
-    if (count >= 1) {
-        m_ShakeCount = count - 1;
-        m_ShakeAnimation.OnComplete([this] { ShakeLock(); });
-    } else {
-        m_ShakeAnimation.OnComplete([this] { AfterShake(); });
-    }
-}
-
-void CampaignGuiRecord::AfterShake() {
-    const float dur = m_Duration;
-    m_UnlockMission.push_back(Fade(m_Locked, 0, 10 * dur));
-    m_UnlockMission.push_back(Scale(m_Locked.As<Engine::Component>(), 4, 10 * dur));
-    m_UnlockMission.push_back(Scale(m_Border.As<Engine::Component>(), 0.5f, 10 * dur).SetDelay(4 * dur));
-    m_UnlockMission.push_back(Fade(m_Border, 0, 10 * dur).SetDelay(4 * dur));
-    SetScale(m_UnlockBorder.As<Engine::Component>(), 0.5f);
-    SetAlpha(m_UnlockBorder, 0);
-    m_UnlockMission.push_back(Scale(m_UnlockBorder.As<Engine::Component>(), 1, 10 * dur).SetDelay(10 * dur));
-    auto done = [this] {
+    m_Node.StartUnlock(delay, dur, [this] {
         SetUpState(false, false, 0);
         SetAnimation(!m_IsInTutorial);
         m_IsInTutorial = false;
-        SetAlpha(m_Border, 1);
-        SetScale(m_Border.As<Engine::Component>(), 1);
-        SetAlpha(m_UnlockBorder, 0);
-    };
-    if (m_UnlockBorder)
-        m_UnlockMission.push_back(Fade(m_UnlockBorder, 1, 10 * dur).SetDelay(10 * dur).OnComplete(done));
-    else
-        Delay(m_UnlockMission, 20 * dur, done);
+    });
 }
 
-void CampaignGuiRecord::PlaySound(const Engine::Ref<Tarnwick::Core::SoundEntryBase>& sound, int layer) {
-    if (m_SoundsManager && sound) m_SoundsManager->PlayMenuSound(sound, false, layer);
+MissionNodeAnimation::Parts CampaignGuiRecord::NodeParts() const {
+    return {m_AnimationBorder, m_PurpleGlow, m_BorderAlphaCurve, m_GlowAlphaCurve,  m_Border,          m_UnlockBorder,
+            m_Locked,          m_Stars,      m_MissionGlowSound, m_FinishedMission, m_UnlockedMission, m_StarSound};
 }
 
 bool CampaignGuiRecord::showsLock() const { return Shown(m_Locked); }
@@ -394,8 +281,8 @@ int CampaignGuiRecord::shownStars() const {
 void CampaignGuiRecord::OnDisable() {
     StopPulse();
     KillAll(m_HardTweenList);
-    StopFinish();
-    StopUnlock();
+    m_Node.StopFinish();
+    m_Node.StopUnlock();
 }
 
 void CampaignGuiRecord::OnDestroy() {

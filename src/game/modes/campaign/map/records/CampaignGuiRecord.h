@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/modes/campaign/CampaignMissionBase.h"
+#include "game/modes/campaign/map/records/MissionNodeAnimation.h"
 
 namespace Engine {
 class Button;
@@ -33,8 +34,6 @@ class CampaignGuiRecord : public Engine::Component {
 public:
     using Difficulty = CampaignMissionBase::Difficulty;
     using PlayCampaign = std::function<void(Engine::Ref<CampaignMissionBase>)>;
-    static constexpr int MAX_SHAKE_COUNT = 6;
-
     static void Describe(Engine::Type<CampaignGuiRecord>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
@@ -50,14 +49,14 @@ public:
     const Engine::Ref<MissionLook>& missionLook() const { return m_Look; }
     const Engine::Ref<CampaignMissionBase>& mission() const { return m_Mission; }
     /// The running pulse, or none.
-    Engine::Tween synchronizationTween() const { return m_SynchronizationTween; }
+    Engine::Tween synchronizationTween() const { return m_Node.synchronizationTween(); }
     Engine::Ref<Engine::RectTransform> rectTransform;
 
     // Read by the tests and the screen's checks.
     bool showsLock() const;
     bool showsCheck() const;
     int shownStars() const;
-    bool pulsing() const { return m_SynchronizationTween.IsActive(); }
+    bool pulsing() const { return m_Node.synchronizationTween().IsActive(); }
 
 private:
     void OnDisable() override;
@@ -69,15 +68,8 @@ private:
     void SetUpMiddleIcon();
     void SetAnimation(bool isCurrent);
     void StopPulse();
-    void StopFinish();
-    void StopUnlock();
-    void AnimateStar(int index);
     void AnimateCheck(bool isFullStars);
-    void ShakeLock();
-    void AfterShake();
-    void PlaySound(const Engine::Ref<Tarnwick::Core::SoundEntryBase>& sound, int layer = 0);
-    void Delay(std::vector<Engine::Tween>& list, float seconds, std::function<void()> action);
-    Engine::Tween PopIn(const Engine::Ref<Engine::Image>& image, float dur);
+    MissionNodeAnimation::Parts NodeParts() const;
 
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::Image> m_Completed;
@@ -107,7 +99,6 @@ private:
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_UnlockedMission;
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_StarSound;
 
-    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
 
@@ -118,15 +109,8 @@ private:
     bool m_ClickConnected = false;
     bool m_IsInTutorial = false;
     bool m_ShowUnlocks = false;
-    std::vector<Engine::Tween> m_TweenList;
     std::vector<Engine::Tween> m_HardTweenList;
-    std::vector<Engine::Tween> m_FinishMission;
-    std::vector<Engine::Tween> m_UnlockMission;
-    Engine::Tween m_SynchronizationTween;
-    Engine::Tween m_ShakeAnimation;
-    int m_ShakeCount = 0;
-    float m_Duration = 0;
-    float m_FinishDuration = 1.f / 60;
+    MissionNodeAnimation m_Node;
 };
 
 }  // namespace Kelvo
