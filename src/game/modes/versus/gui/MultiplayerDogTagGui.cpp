@@ -7,7 +7,7 @@
 #include "framework/core/pools/GuiPool.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
-#include "game/modes/zones/gui/DarkZoneStaminaGui.h"
+#include "game/modes/zones/gui/DarkZoneStaminaRow.h"
 
 namespace Kelvo::PVP {
 
@@ -71,9 +71,9 @@ void MultiplayerOverlayDogTags::Construct(Engine::Optional<Engine::Ref<Tarnwick:
 
 void MultiplayerOverlayDogTags::Initialize(const Hero* hero) {
     // Dog tags are a stamina like the zones': a locked hero has none to show, and one with none left is tired.
-    const auto look = hero ? DarkZoneStaminaGui::LookOf(hero->isLockedHero(), hero->hasUnlimitedDogTags(),
+    const auto look = hero ? DarkZoneStaminaRow::LookOf(hero->isLockedHero(), hero->hasUnlimitedDogTags(),
                                                         hero->maxDogTags(), hero->dogTags())
-                           : DarkZoneStaminaGui::Look{};
+                           : DarkZoneStaminaRow::Look{};
     m_Row.Bind(m_Pool, m_Grid, m_UnlimitedDogTags);
     m_Row.Show(look.marks > 0 || look.unlimited ? hero : nullptr);
     if (m_HeroTiredPart) m_HeroTiredPart->SetActive(look.tired);
