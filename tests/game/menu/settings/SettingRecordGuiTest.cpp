@@ -4,13 +4,18 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ResourceIndex.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/core/scenes/Scene.h"
+#include "framework/core/scenes/SceneInstaller.h"
 #include "framework/gui/GuiFixture.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/settings/SettingButtonRecordGui.h"
 #include "game/menu/settings/SettingValueData.h"
 
 namespace KelvoTests {
@@ -160,6 +165,53 @@ TEST_F(SettingRecordGuiTest, AHeaderShowsOnlyItsCaptionAndAVolumeMovedToZeroLook
     EXPECT_EQ(handle->color(), KelvoColors::graySliderHandler());
     slider->SetValue(0.3f);
     EXPECT_FLOAT_EQ(handle->color().r, 1);
+}
+
+/// The menu's value buttons come from the scene's UI pool, one per value, and a locked choice takes no press.
+TEST_F(SettingRecordGuiTest, AChoiceRentsAValueButtonPerValueFromTheMenusPoolAndGivesThemBack) {
+    Engine::Ref<Engine::Scene> engineScene = Engine::SceneManager::Create("Settings Pool");
+    Engine::SceneManager::SetActive(*engineScene);
+    auto poolRoot = Engine::GameObject::Create("Scene Root");
+    poolRoot->SetActive(false);
+    auto scene = poolRoot->AddComponent<Tarnwick::Core::Scene>();
+    poolRoot->AddComponent<Tarnwick::Core::SceneInstaller>()->InstallBindings(*engineScene, *engineScene->container());
+    Engine::Ref<Engine::GameObject> buttonTemplate(new Engine::GameObject("Value"));
+    buttonTemplate->AddComponent<Engine::RectTransform>();
+    auto value = buttonTemplate->AddComponent<SettingButtonRecordGui>();
+    *static_cast<Engine::Ref<Engine::Button>*>(
+        Engine::TypeOf<SettingButtonRecordGui>().FindField("m_Button")->At(value.get())) =
+        buttonTemplate->AddComponent<Engine::Button>();
+    auto pool = poolRoot->AddComponent<Tarnwick::Core::GuiPool>();
+    pool->pools = {Engine::New<Tarnwick::Core::BasicGuiPool>(value.As<Engine::Component>())};
+    pool->Construct(scene);
+    row->Construct({localization->module}, {pool});
+    auto values = Part("Values");
+    Bind("m_ValuesPart", values);
+
+    int32_t chosen = 0;
+    const auto choice = [&](int32_t requiredVip) {
+        return Engine::New<SettingValueDataInt>(
+            nullptr, "ID_Quality", [&](int32_t index) { chosen = index; }, [&] { return chosen; },
+            std::vector<std::string>{"Low", "High"}, requiredVip);
+    };
+    row->Initialize(choice(-1));
+    ASSERT_EQ(row->valueButtons().size(), 2u);
+    EXPECT_TRUE(values->activeSelf());
+    EXPECT_FALSE(switchPart->activeSelf());
+    EXPECT_EQ(&row->valueButtons()[1]->transform().parent()->gameObject(), values.get());
+    row->valueButtons()[1]->OnButtonClicked();
+    EXPECT_EQ(chosen, 1);
+    // Shown again, the row keeps its buttons rather than renting a second set.
+    row->Initialize(choice(-1));
+    EXPECT_EQ(row->valueButtons().size(), 2u);
+
+    row->BeforeHide();
+    EXPECT_TRUE(row->valueButtons().empty());
+    row->Initialize(choice(3));
+    ASSERT_EQ(row->valueButtons().size(), 2u);
+    for (const auto& button : row->valueButtons())
+        EXPECT_FALSE(button->gameObject().GetComponent<Engine::Button>()->interactable());
+    row->BeforeHide();
 }
 
 }  // namespace KelvoTests
