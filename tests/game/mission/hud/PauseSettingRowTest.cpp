@@ -52,10 +52,10 @@ protected:
             nullptr, "ID_Quality", [this](int32_t value) { chosen = value; }, [this] { return chosen; }, std::move(ids),
             requiredVip);
     }
-    static float HighlightAlpha(const PauseSettingButtonRecordGui& button) {
+    static float HighlightAlpha(const SettingButtonView& button) {
         return button.transform().Find("Highlight")->gameObject().GetComponent<Engine::Image>()->alpha();
     }
-    static const Engine::Text& Title(const PauseSettingButtonRecordGui& button) {
+    static const Engine::Text& Title(const SettingButtonView& button) {
         return *button.transform().Find("Title")->gameObject().GetComponent<Engine::Text>();
     }
 
