@@ -2,8 +2,10 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Rounding.h"
 #include "engine/platform/Calendar.h"
 #include "framework/core/formatting/TimeTools.h"
+#include "framework/core/waits/AsyncTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
@@ -22,7 +24,9 @@
 #include "game/model/tables/arena/HolidayArenaConstants.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
+#include "game/start/events/MenuEvents.h"
 #include "game/start/events/MissionEndEvents.h"
+#include "game/start/server/data/DataActions.h"
 #include "game/start/server/inbox/InboxActions.h"
 #include "game/start/server/missions/ArenaGameActions.h"
 
@@ -53,12 +57,23 @@ void HolidayArenaManager::Construct(Engine::Ref<PlayerManager> playerManager,
     m_Localization = std::move(localization.value);
     ReadRanksFrom(m_Leaderboards, m_Localization);
     if (m_Player) m_Data->SetServerTime(m_Player->serverTime());
+    m_Data->DataLoaded.Add(this, &HolidayArenaManager::CheckForHolidayArenaStatusChange);
 }
 
 Engine::Task<> HolidayArenaManager::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &HolidayArenaManager::OnMissionEnded));
+    disposables().Add(
+        eventAggregator().Subscribe<MenuEntered>(this, [this](const Engine::Ref<MenuEntered>&) { m_InMenu = true; }));
+    disposables().Add(
+        eventAggregator().Subscribe<MenuLeft>(this, [this](const Engine::Ref<MenuLeft>&) { m_InMenu = false; }));
     if (m_Notifications) m_Notifications->RegisterScheduler(Engine::Weak<INotificationScheduler>(this));
     co_await ArenaModeManagerOf::InitAsync();
+}
+
+void HolidayArenaManager::Dispose() {
+    ArenaModeManagerOf::Dispose();
+    m_Data->DataLoaded.RemoveAll(this);
+    StopStateTimer();
 }
 
 std::vector<Engine::Ref<LocalNotification>> HolidayArenaManager::GetNotificationRequests() {
@@ -149,16 +164,73 @@ Engine::Task<bool> HolidayArenaManager::PlayArena(Engine::Ref<HolidayArenaMissio
     co_return true;
 }
 
-void HolidayArenaManager::CheckArenaState() {
-    if (!m_Data->hasDefinition() || m_Data->timeRemaining() >= 0 || m_EndNoticedFor == m_Data->arenaId()) return;
-    m_EndNoticedFor = m_Data->arenaId();
-    if (m_ServerModule && m_Inbox) {
-        auto action = Engine::New<GetHolidayArenaMessageAction>(m_Inbox);
-        m_ServerModule
-            ->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()))
-            .Forget();
+void HolidayArenaManager::CheckForHolidayArenaStatusChange() {
+    StopStateTimer();
+    if (!m_Data->hasDefinition()) return;
+    m_StateTimer.emplace();
+    StateTimerLoop(m_StateTimer->Token()).Forget();
+}
+
+void HolidayArenaManager::StopStateTimer() {
+    if (m_StateTimer) m_StateTimer->Cancel();
+    m_StateTimer.reset();
+}
+
+Engine::Task<> HolidayArenaManager::StateTimerLoop(Engine::CancellationToken token) {
+    while (!token.IsCancellationRequested()) {
+        const int64_t wait = m_Data->SecondsTillStateChange();
+        // A change a second away or less is left to the next load.
+        if (wait <= 1) co_return;
+        Engine::Log::Info("HolidayArenaData Next holiday arena state change in {:02}:{:02}:{:02}", wait / 3600,
+                          wait / 60 % 60, wait % 60);
+        // A quarter second past the change, so that the server's clock has surely passed it.
+        co_await Tarnwick::Core::AsyncTools::Wait(Engine::RoundToInt<int>(static_cast<float>(wait) * 1000.0f + 250.0f),
+                                                  true, token);
+        if (token.IsCancellationRequested()) co_return;
+        if (m_Data->isHolidayArenaDefinitionActive())
+            GetPlayerDataForHolidayArena(token).Forget();
+        else
+            NoticeEnd();
+        co_await Tarnwick::Core::AsyncTools::Wait(2000, true, token);
     }
+}
+
+Engine::Task<> HolidayArenaManager::GetPlayerDataForHolidayArena(Engine::CancellationToken token) {
+    if (!m_Data->hasPlayerData()) {
+        co_await Tarnwick::Core::AsyncTools::WaitUntil([this] { return m_InMenu; }, token);
+        if (token.IsCancellationRequested()) co_return;
+        // Its reply loads the record, which restarts the timer: the start is told all the same.
+        co_await GetHolidayArenaPlayerData();
+    }
+    ArenaEventStart.Raise();
+}
+
+Engine::Task<> HolidayArenaManager::GetHolidayArenaPlayerData() {
+    if (!m_ServerModule) co_return;
+    auto action = Engine::New<GetHolidayArenaDataAction>(m_Data);
+    co_await m_ServerModule->LoadRequest(
+        Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
+}
+
+void HolidayArenaManager::CheckArenaState() {
+    if (!m_Data->hasDefinition() || m_Data->timeRemaining() >= 0) return;
+    StopStateTimer();
+    NoticeEnd();
+}
+
+void HolidayArenaManager::NoticeEnd() {
+    // The hub asks at every showing once the season is over: one closing message a season.
+    if (m_EndNoticedFor == m_Data->arenaId()) return;
+    m_EndNoticedFor = m_Data->arenaId();
+    GetHolidayArenaEndMessage();
     ArenaEventEnd.Raise();
+}
+
+void HolidayArenaManager::GetHolidayArenaEndMessage() {
+    if (!m_ServerModule || !m_Inbox) return;
+    auto action = Engine::New<GetHolidayArenaMessageAction>(m_Inbox);
+    m_ServerModule->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()))
+        .Forget();
 }
 
 void HolidayArenaManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Type.h"
+#include "engine/tasks/Cancellation.h"
 #include "game/menu/notifications/INotificationScheduler.h"
 #include "game/model/data/competition/HolidayArenaData.h"
 #include "game/model/tables/arena/HolidayArenaStringConstants.h"
@@ -25,6 +27,8 @@ class GameReward;
 class GameRewardParsing;
 class Hero;
 class InboxManager;
+class MenuEntered;
+class MenuLeft;
 class MissionEndedEvent;
 class MissionManager;
 class NotificationManager;
@@ -32,10 +36,10 @@ class NotificationManager;
 
 namespace Kelvo::HolidayArena {
 
-/// The seasonal arena: owns the player's holiday arena data and feeds it from every player-data reply, starts a
-/// run of the player's bracket with allowed heroes once the server has taken its free entry, reports the run's
-/// end, asks for the season's closing message once the season is over, and reminds the player a day before the
-/// season ends.
+/// The seasonal arena: owns the player's holiday arena data and feeds it from every player-data reply, watches
+/// for the season's start and end within the day, starts a run of the player's bracket with allowed heroes once
+/// the server has taken its free entry, reports the run's end, asks for the season's closing message once the
+/// season is over, and reminds the player a day before the season ends.
 class HolidayArenaManager : public ArenaModeManagerOf<HolidayArenaData, HolidayArenaStringConstants>,
                             public INotificationScheduler {
 public:
@@ -53,6 +57,7 @@ public:
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
     Engine::Task<> InitAsync() override;
+    void Dispose() override;
     /// At the start of a season still to come, and one day before a season that lasts longer than that ends:
     /// notices that open the holiday arena.
     std::vector<Engine::Ref<LocalNotification>> GetNotificationRequests() override;
@@ -71,6 +76,10 @@ public:
     Engine::Task<bool> PlayArena(Engine::Ref<HolidayArenaMission> mission);
     /// Once the season is over: asks the server for its closing message, once, and tells the hub.
     void CheckArenaState();
+    /// Asks the server for the season's closing message, which goes to the inbox.
+    void GetHolidayArenaEndMessage();
+    /// Asks the server for the player's record of the season and loads it.
+    Engine::Task<> GetHolidayArenaPlayerData();
 
     ArenaGameStats& liveStats() { return m_LiveStats; }
     const ArenaGameStats& lastStats() const { return m_LastStats; }
@@ -82,6 +91,8 @@ public:
     /// Hands the server's rewards to the wallet and the run to the season's record, once.
     void ClaimLastRewardsLocal();
 
+    /// The season has begun and the player's record of it is here.
+    Engine::Event<> ArenaEventStart;
     /// After the season's end was noticed.
     Engine::Event<> ArenaEventEnd;
 
@@ -94,6 +105,13 @@ private:
     /// A notice of the season named by its theme, due that many seconds from now.
     Engine::Ref<LocalNotification> Notice(const char* headline, const char* description, int64_t secondsFromNow) const;
     FreeEntries freeEntryRule() const;
+    /// (Re)starts the wait for the season's next start or end; a change beyond midnight waits for the next load.
+    void CheckForHolidayArenaStatusChange();
+    void StopStateTimer();
+    Engine::Task<> StateTimerLoop(Engine::CancellationToken token);
+    /// At the season's start: the player's record, asked for once the menu is up when no reply brought it.
+    Engine::Task<> GetPlayerDataForHolidayArena(Engine::CancellationToken token);
+    void NoticeEnd();
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     Engine::Task<> SendGameEndToServerAsync(Engine::Ref<HolidayArenaMission> mission, bool won);
 
@@ -110,7 +128,10 @@ private:
         std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     Leaderboard m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<HolidayArenaLeaderBoardPlayer>>>();
     bool m_RewardsClaimed = true;
-    std::string m_EndNoticedFor;
+    /// The season whose end was told; none yet.
+    std::optional<std::string> m_EndNoticedFor;
+    std::optional<Engine::CancellationSource> m_StateTimer;
+    bool m_InMenu = false;
 };
 
 }  // namespace Kelvo::HolidayArena

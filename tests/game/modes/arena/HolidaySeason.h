@@ -12,17 +12,23 @@
 
 namespace Kelvo::HolidayArena {
 
-/// A holiday arena manager on a server clock of its own, for seasons of thirty days that end at `kEnd`.
-class HolidaySeasonTest : public ::testing::Test {
+/// A holiday arena manager on a server clock of its own, for seasons of thirty days that start and end at a
+/// midnight, `kEnd`.
+template <class Base = ::testing::Test>
+class HolidaySeasonOf : public Base {
 protected:
     static constexpr int64_t kEnd = 1'807'920'000;
+    static constexpr int64_t kSeason = 30 * 86400;
 
-    void SetUp() override { manager->data()->SetServerTime(serverTime); }
+    void SetUp() override {
+        Base::SetUp();
+        manager->data()->SetServerTime(serverTime);
+    }
     /// A Spring season with one bracket whose leader is of `heroClass`.
     void LoadSeason(const std::string& heroClass = "") {
         auto season = Engine::New<HolidayArenaDefinitionDataRaw>();
         season->theme = "Spring";
-        season->startTimestamp = kEnd - 30 * 86400;
+        season->startTimestamp = kEnd - kSeason;
         season->endTimestamp = kEnd;
         auto bracket = Engine::New<ArenaBracketDataRaw>();
         bracket->classId = heroClass;
@@ -38,5 +44,7 @@ protected:
     Engine::Ref<ServerTime> serverTime = Engine::New<ServerTime>();
     Engine::Ref<HolidayArenaManager> manager = Engine::New<HolidayArenaManager>();
 };
+
+using HolidaySeasonTest = HolidaySeasonOf<>;
 
 }  // namespace Kelvo::HolidayArena

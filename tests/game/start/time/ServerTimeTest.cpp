@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -76,6 +77,22 @@ TEST_F(ServerTimeTest, RangesAreHalfOpenAndNothingIsDueBeforeTheFirstLoad) {
     EXPECT_TRUE(clock->IsWithinRange(kTuesdayEvening, kTuesdayEvening + 10));
     EXPECT_FALSE(clock->IsWithinRange(kTuesdayEvening - 10, kTuesdayEvening));
     EXPECT_EQ(clock->AtStartOfDay(kTuesdayEvening).ToString(), "2023-11-14 00:00:00");
+}
+
+TEST(ServerTimeStateChange, ASeasonsTimerWaitsOnlyForAStartOrAnEndBeforeMidnight) {
+    struct Case {
+        const char* why;
+        int64_t tillStart, tillEnd, tillMidnight, wait;
+    };
+    for (const Case& c : {
+             Case{"starts after midnight", 5000, 90000, 3600, -1},
+             Case{"starts before midnight", 1200, 90000, 3600, 1200},
+             Case{"started, ends before midnight", -50, 600, 3600, 600},
+             Case{"started, ends after midnight", -50, 7200, 3600, -1},
+             Case{"ended", -5000, 0, 3600, -1},
+             Case{"starts at midnight exactly", 3600, 90000, 3600, 3600},
+         })
+        EXPECT_EQ(ServerTime::StateChangeWait(c.tillStart, c.tillEnd, c.tillMidnight), c.wait) << c.why;
 }
 
 TEST(DateTime, CountsCalendarDaysAndWeekdaysBeforeAndAfter1970) {

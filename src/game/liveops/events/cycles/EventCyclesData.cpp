@@ -83,12 +83,6 @@ void EventCyclesData::OnLoaded() {
     CheckSecondaryStartEnd();
 }
 
-int32_t EventCyclesData::GetWaitSeconds(int32_t secondsTillStart, int32_t secondsTillEnd, int32_t secondsTillMidnight) {
-    if (secondsTillStart > secondsTillMidnight) return -1;
-    if (secondsTillStart > 0) return secondsTillStart;
-    return secondsTillEnd < 1 || secondsTillEnd > secondsTillMidnight ? -1 : secondsTillEnd;
-}
-
 void EventCyclesData::StopSecondaryTimer() {
     if (m_StateChangeTokenSource) m_StateChangeTokenSource->Cancel();
     m_StateChangeTokenSource.reset();
@@ -105,8 +99,8 @@ Engine::Task<> EventCyclesData::SecondaryStateLoop(Engine::CancellationToken tok
     while (!token.IsCancellationRequested()) {
         const auto& time = m_PlayerManager ? m_PlayerManager->serverTime() : nullptr;
         const int32_t midnight = time ? time->timeTillMidnight() : 0;
-        const int32_t wait =
-            GetWaitSeconds(m_SecondaryCycle->timeTillStart(), m_SecondaryCycle->timeRemaining(), midnight);
+        const auto wait = static_cast<int32_t>(ServerTime::StateChangeWait(
+            m_SecondaryCycle->timeTillStart(), m_SecondaryCycle->timeRemaining(), midnight));
         // A change a second away or less is left to the next load.
         if (wait <= 1) co_return;
         Engine::Log::Info("EventCycleData Next secondary cycle state change in {:02}:{:02}:{:02}", wait / 3600,

@@ -66,8 +66,6 @@ public:
     void SetHeroBonusesFromPrimaryCycle();
     /// (Re)starts the wait for the seasonal cycle's next start or end.
     void CheckSecondaryStartEnd();
-    /// Seconds to wait for the seasonal cycle's next change today; -1 when none comes before midnight.
-    static int32_t GetWaitSeconds(int32_t secondsTillStart, int32_t secondsTillEnd, int32_t secondsTillMidnight);
     void Dispose() override;
 
 protected:

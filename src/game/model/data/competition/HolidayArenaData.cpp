@@ -30,6 +30,11 @@ bool HolidayArenaData::isHolidayArenaDefinitionActive() const {
     return time >= m_Definition->startTimestamp && time < m_Definition->endTimestamp;
 }
 
+int64_t HolidayArenaData::SecondsTillStateChange() const {
+    if (!m_ServerTime || !hasDefinition()) return -1;
+    return ServerTime::StateChangeWait(timeTillStart(), timeRemaining(), m_ServerTime->timeTillMidnight());
+}
+
 ArenaTheme HolidayArenaData::theme() const {
     if (!m_Definition) return ArenaTheme::Winter;
     const ArenaTheme parsed = ConfigParsing::GetArenaTheme(m_Definition->theme, true);

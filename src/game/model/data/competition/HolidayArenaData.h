@@ -70,6 +70,10 @@ public:
     /// Every wave is cleared, or the boss has been hit.
     bool isBoss() const { return raw().reachedWave - 1 >= maxWave() || bossDamaged() > 0; }
     int32_t guiReachedWave() const { return std::min(raw().reachedWave, maxWave()); }
+    /// Whole seconds to the season's start; 0 or less once it has begun.
+    int64_t timeTillStart() const { return m_Definition ? m_Definition->startTimestamp - now() : 0; }
+    /// Seconds to wait for the season's start or end when either comes before the next midnight; -1 otherwise.
+    int64_t SecondsTillStateChange() const;
     /// Whole seconds to the season's end; negative once it has passed.
     int64_t timeRemaining() const { return m_Definition ? m_Definition->endTimestamp - now() : -1; }
     /// The checkpoint rewards of the player's bracket at `wave` (5, 10, ...); the last ones beyond it.

@@ -19,6 +19,12 @@ int32_t ServerTime::timeTillMidnight() const {
     return static_cast<int32_t>(std::trunc(midnight().SecondsSince(currentTime())));
 }
 
+int64_t ServerTime::StateChangeWait(int64_t secondsTillStart, int64_t secondsTillEnd, int64_t secondsTillMidnight) {
+    if (secondsTillStart > secondsTillMidnight) return -1;
+    if (secondsTillStart > 0) return secondsTillStart;
+    return secondsTillEnd < 1 || secondsTillEnd > secondsTillMidnight ? -1 : secondsTillEnd;
+}
+
 bool ServerTime::shouldGetNewData() const {
     return raw().timestamp >= 1 && localCurrentTime().AddSeconds(1).Date() > downloadedDataLocalTime().Date();
 }

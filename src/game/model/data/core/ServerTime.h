@@ -42,6 +42,9 @@ public:
     }
     /// The weekday of a server timestamp, without the player's offset.
     static int32_t GetDayFromTimestamp(int64_t timestamp) { return GetServerDateTime(timestamp).DayOfWeek(); }
+    /// Seconds to wait for a timed season's next change today: its start while that lies ahead, else its end; -1
+    /// when neither comes before midnight or the season is over.
+    static int64_t StateChangeWait(int64_t secondsTillStart, int64_t secondsTillEnd, int64_t secondsTillMidnight);
     /// Half-open: the start counts, the end does not.
     bool IsWithinRange(int64_t startTimestamp, int64_t endTimestamp) const;
     /// The local day of a timestamp, at 00:00:00.

@@ -10,7 +10,7 @@ namespace Kelvo {
 namespace {
 
 constexpr const char* kOpenSeason =
-    "sheet GameModesUnlockConfig EventModeUnlockCampaignMission Value 1\nserver season Spring\n"
+    "sheet GameModesUnlockConfig EventModeUnlockCampaignMission Value 1\nserver win 1 1\nserver season Spring\n"
     "wait GameModesScreen 30s\nwait no LoadingOverlay 30s\npass 2s\n";
 constexpr const char* kToScreen = "tap \"Bloom Arena\"\nwait HolidayArenaScreen\npass 2s\n";
 constexpr const char* kCloseSeason =

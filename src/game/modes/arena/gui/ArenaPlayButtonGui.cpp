@@ -45,7 +45,7 @@ void ArenaPlayButtonGui::Construct(Engine::Optional<Engine::Ref<ArenaManager>> a
 void ArenaPlayButtonGui::Initialize(bool isBoss, int32_t startWave) {
     if (!m_ArenaManager || !m_Localization) return;
     const int32_t free = m_ArenaManager->freeEntries();
-    SetTop(isBoss, startWave);
+    if (m_HintIcon && m_Hint) WriteTop(*m_HintIcon, *m_Hint, *m_Localization, isBoss, startWave);
     UpdateButtonLabels(free > 0);
     if (free > 0)
         SetFreeTickets(free);
@@ -56,22 +56,23 @@ void ArenaPlayButtonGui::Initialize(bool isBoss, int32_t startWave) {
     UpdateBottom(m_ArenaManager->secondsTillFreeEntry(), !m_ArenaManager->areFreeEntriesFull(), true);
 }
 
-void ArenaPlayButtonGui::SetTop(bool isBoss, int32_t startWave) {
-    if (!m_Hint || !m_HintIcon) return;
+void ArenaPlayButtonGui::WriteTop(Engine::Image& icon, Engine::Text& hint,
+                                  const Tarnwick::Core::LocalizationModule& localization, bool isBoss,
+                                  int32_t startWave) {
     if (isBoss) {
-        m_HintIcon->gameObject().SetActive(true);
-        m_HintIcon->SetSprite("kelvo-menu-arena-boss-points-icon");
-        GuiTools::CenterAmountAndIcon(*m_HintIcon, *m_Hint, m_Localization->Localize("ID_FightTheBoss"), kGap);
+        icon.gameObject().SetActive(true);
+        icon.SetSprite("kelvo-menu-arena-boss-points-icon");
+        GuiTools::CenterAmountAndIcon(icon, hint, localization.Localize("ID_FightTheBoss"), kGap);
     } else if (startWave < 1) {
-        m_HintIcon->gameObject().SetActive(false);
-        m_Hint->SetText(m_Localization->Localize("ID_GetBucksForEachCompletedWave"));
-        GuiTools::CenterTextAnchoredToLeft(*m_Hint);
+        icon.gameObject().SetActive(false);
+        hint.SetText(localization.Localize("ID_GetBucksForEachCompletedWave"));
+        GuiTools::CenterTextAnchoredToLeft(hint);
     } else {
-        m_HintIcon->gameObject().SetActive(true);
-        m_HintIcon->SetSprite("kelvo-menu-arena-wave-icon-small");
+        icon.gameObject().SetActive(true);
+        icon.SetSprite("kelvo-menu-arena-wave-icon-small");
         GuiTools::CenterIconAndAmount(
-            *m_HintIcon, *m_Hint,
-            m_Localization->LocalizeFormat("ID_PlayFromWaveX", {NumberFormatting::Format(startWave + 1)}), kGap);
+            icon, hint, localization.LocalizeFormat("ID_PlayFromWaveX", {NumberFormatting::Format(startWave + 1)}),
+            kGap);
     }
 }
 

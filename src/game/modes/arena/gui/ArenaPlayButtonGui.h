@@ -31,10 +31,13 @@ public:
     void Initialize(bool isBoss, int32_t startWave);
     /// Whether a tap may start a run now.
     void SetLaunchable(bool launchable);
+    /// The line above a play button, for both arenas: the boss, the wave the run starts from, or the hint for a run
+    /// from the first wave.
+    static void WriteTop(Engine::Image& icon, Engine::Text& hint,
+                         const Tarnwick::Core::LocalizationModule& localization, bool isBoss, int32_t startWave);
 
 private:
     void Update() override;
-    void SetTop(bool isBoss, int32_t startWave);
     void UpdateButtonLabels(bool isFree);
     void SetFreeTickets(int32_t amount);
     void UpdateBottom(int64_t remainingSeconds, bool show, bool forced);

@@ -36,6 +36,15 @@ void ArenaRewardsDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::
     m_ArenaManager = std::move(arenaManager.value);
 }
 
+std::vector<ArenaCheckpointRewards> ArenaCheckpointRewards::Along(const ArenaBracketDataRaw& bracket,
+                                                                  int32_t wavesInCheckpoint, bool withBoss) {
+    std::vector<ArenaCheckpointRewards> checkpoints;
+    for (size_t i = 0; i < bracket.checkPointsRewards.size(); ++i)
+        checkpoints.push_back({static_cast<int32_t>(i + 1) * wavesInCheckpoint, bracket.checkPointsRewards[i]});
+    if (withBoss) checkpoints.push_back({-1, {}});
+    return checkpoints;
+}
+
 std::vector<ArenaRewardsDialog::ArenaBracketCheckpoints> ArenaRewardsDialog::BuildBrackets(const ArenaData& data) {
     std::vector<ArenaBracketCheckpoints> list;
     const auto& definition = data.definition();
@@ -47,13 +56,11 @@ std::vector<ArenaRewardsDialog::ArenaBracketCheckpoints> ArenaRewardsDialog::Bui
         ArenaBracketCheckpoints record;
         record.isCurrentBracket = index == first;
         record.unlockTeamLevel = LevelNumberLeaderBoards(definition->bracketLevels, static_cast<int32_t>(index), 1);
-        for (size_t i = 0; i < bracket->checkPointsRewards.size(); ++i)
-            record.checkpoints.push_back(
-                {static_cast<int32_t>(i + 1) * ArenaData::kCheckpointWaves, bracket->checkPointsRewards[i]});
+        // The boss waits past the last wave of the player's bracket and counts as a checkpoint of five waves more.
+        record.checkpoints =
+            ArenaCheckpointRewards::Along(*bracket, ArenaData::kCheckpointWaves, record.isCurrentBracket);
         int32_t waves = bracket->wavesCount;
         if (record.isCurrentBracket) {
-            // The boss waits past the last wave and counts as a checkpoint of five waves more.
-            record.checkpoints.push_back({-1, {}});
             waves += ArenaData::kCheckpointWaves;
             record.reachedWave = data.isBoss() ? waves : data.reachedWave();
         }

@@ -10,6 +10,7 @@
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/modes/arena/HolidayArenaManager.h"
+#include "game/modes/arena/gui/ArenaPlayButtonGui.h"
 
 namespace Kelvo {
 
@@ -36,15 +37,8 @@ void HolidayArenaPlayButtonGui::Construct(
 
 void HolidayArenaPlayButtonGui::Initialize(bool isBoss, int32_t startWave) {
     if (!m_Localization) return;
-    if (m_HintIcon) {
-        m_HintIcon->gameObject().SetActive(isBoss || startWave >= 1);
-        m_HintIcon->SetSprite(isBoss ? "kelvo-menu-arena-boss-points-icon" : "kelvo-menu-arena-wave-icon-small");
-    }
-    if (m_HintText)
-        m_HintText->SetText(isBoss ? m_Localization->Localize("ID_FightTheBoss")
-                            : startWave < 1
-                                ? m_Localization->Localize("ID_GetBucksForEachCompletedWave")
-                                : m_Localization->LocalizeFormat("ID_PlayFromWaveX", {std::to_string(startWave + 1)}));
+    if (m_HintIcon && m_HintText)
+        ArenaPlayButtonGui::WriteTop(*m_HintIcon, *m_HintText, *m_Localization, isBoss, startWave);
     ShowFreeEntries();
     ShowNextEntry(true);
 }

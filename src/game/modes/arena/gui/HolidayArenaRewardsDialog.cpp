@@ -2,22 +2,27 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
-#include "game/model/rewards/GameReward.h"
-#include "game/model/rewards/GameRewardParsing.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/menu/widgets/GuiScrollHelper.h"
 #include "game/modes/arena/HolidayArenaManager.h"
-#include "game/modes/arena/gui/HolidayArenaRankRecordGui.h"
+#include "game/modes/arena/gui/ArenaCheckpointRewardGuiRecord.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(HolidayArenaRewardsDialog);
 
-using Standing = HolidayArenaRankRecordGui::Standing;
+using HolidayArena::HolidayArenaData;
 
 void HolidayArenaRewardsDialog::Describe(Engine::Type<HolidayArenaRewardsDialog>& type) {
     using D = HolidayArenaRewardsDialog;
@@ -26,18 +31,18 @@ void HolidayArenaRewardsDialog::Describe(Engine::Type<HolidayArenaRewardsDialog>
         .Field("m_CloseButton", &D::m_CloseButton)
         .Field("m_ProgressText", &D::m_ProgressText)
         .Field("m_ProgressImage", &D::m_ProgressImage)
-        .Field("m_Records", &D::m_Records);
+        .Field("m_Grid", &D::m_Grid);
 }
 
-void HolidayArenaRewardsDialog::Construct(Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> manager,
-                                          Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing) {
+void HolidayArenaRewardsDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                                          Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> manager) {
+    m_Pool = std::move(pool.value);
     m_Manager = std::move(manager.value);
-    m_RewardParsing = std::move(rewardParsing.value);
 }
 
 float HolidayArenaRewardsDialog::Progress(int32_t reachedWave, int32_t maxWave, bool boss) {
     // The boss counts as five waves more.
-    const float total = static_cast<float>(maxWave + HolidayArena::HolidayArenaData::kCheckpointWaves);
+    const float total = static_cast<float>(maxWave + HolidayArenaData::kCheckpointWaves);
     return std::clamp((boss ? total : static_cast<float>(reachedWave)) / total, 0.0f, 1.0f);
 }
 
@@ -49,37 +54,59 @@ void HolidayArenaRewardsDialog::FirstInitialize() {
 
 void HolidayArenaRewardsDialog::Initialize() {
     GUIDialog::Initialize();
-    if (!m_Manager || !localization || m_Records.empty()) return;
+    if (m_Grid) m_Grid->MakeEmpty();
+    if (!m_Manager || !localization || !m_Grid) return;
     const auto& data = *m_Manager->data();
     const bool boss = data.isBoss();
-    if (m_ProgressImage) m_ProgressImage->SetFillAmount(Progress(data.reachedWave(), data.maxWave(), boss));
+    m_Progress = Progress(data.reachedWave(), data.maxWave(), boss);
+    m_MarkedWave = boss ? data.maxWave() + HolidayArenaData::kCheckpointWaves : data.reachedWave();
+    if (m_ProgressImage) m_ProgressImage->SetFillAmount(m_Progress);
     if (m_ProgressText)
         m_ProgressText->SetText(localization->LocalizeFormat(
             "ID_ReachedXY", {std::to_string(data.guiReachedWave()), std::to_string(data.maxWave())}));
     const auto bracket = data.currentBracket();
-    const size_t checkpoints = bracket ? bracket->checkPointsRewards.size() : 0;
-    const int32_t next = data.nextCheckpoint();
-    // The boss's row follows the last checkpoint shown.
-    const size_t bossRow = std::min(checkpoints, m_Records.size() - 1);
-    for (size_t i = 0; i < m_Records.size(); ++i) {
-        if (!m_Records[i]) continue;
-        if (i == bossRow) {
-            m_Records[i]->Initialize(localization->Localize("ID_FightTheBoss"), {},
-                                     boss ? Standing::Current : Standing::Below, "kelvo-menu-arena-boss-points-icon");
-        } else if (i < checkpoints) {
-            const auto wave = static_cast<int32_t>(i + 1) * HolidayArena::HolidayArenaData::kCheckpointWaves;
-            const Standing standing = boss || wave < next ? Standing::Above
-                                      : wave == next      ? Standing::Current
-                                                          : Standing::Below;
-            const auto rewards =
-                m_RewardParsing ? m_RewardParsing->ConvertToGameRewards(&bracket->checkPointsRewards[i], nullptr, false)
-                                : std::vector<Engine::Ref<GameReward>>();
-            m_Records[i]->Initialize(localization->LocalizeFormat("ID_WaveX", {std::to_string(wave)}), rewards,
-                                     standing, "kelvo-menu-arena-wave-icon-small");
-        } else {
-            m_Records[i]->Hide();
-        }
-    }
+    m_Checkpoints = bracket ? ArenaCheckpointRewards::Along(*bracket, HolidayArenaData::kCheckpointWaves, true)
+                            : std::vector<ArenaCheckpointRewards>();
+    m_Grid->SetRecordHeight(kCheckpointHeight);
+    m_Grid->Initialize(
+        static_cast<int>(m_Checkpoints.size()), [this](int index) { return GetItem(index); },
+        [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
+    m_ScrollPending = true;
+}
+
+void HolidayArenaRewardsDialog::Update() {
+    if (std::exchange(m_ScrollPending, false)) ScrollToPlayer();
+}
+
+void HolidayArenaRewardsDialog::ScrollToPlayer() {
+    if (!m_Grid) return;
+    auto& content = m_Grid->rectTransform();
+    const float height = kCheckpointHeight * static_cast<float>(m_Checkpoints.size());
+    const auto* parentTransform = content.gameObject().transform().parent();
+    const auto parent = parentTransform ? parentTransform->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
+    const float view = parent ? parent->size().y : 1920.0f;
+    content.SetAnchoredPosition(
+        {content.anchoredPosition().x, GuiScrollHelper::GetYSimple(height * m_Progress, height, view)});
+    m_Grid->ForceChangePosition();
+}
+
+Engine::Ref<Engine::GameObject> HolidayArenaRewardsDialog::GetItem(int index) {
+    if (index < 0 || index >= static_cast<int>(m_Checkpoints.size()) || !m_Pool || !m_Grid) return {};
+    auto record = m_Pool->Rent<ArenaCheckpointRewardGuiRecord>(&m_Grid->transform());
+    if (!record) return {};
+    record->Initialize(m_Checkpoints[static_cast<size_t>(index)], true, m_MarkedWave);
+    return Engine::Ref<Engine::GameObject>(&record->gameObject());
+}
+
+void HolidayArenaRewardsDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
+    auto record = item ? item->GetComponent<ArenaCheckpointRewardGuiRecord>() : nullptr;
+    if (record && m_Pool) m_Pool->Return(record.As<Engine::Component>());
+}
+
+void HolidayArenaRewardsDialog::OnDisable() {
+    if (m_Grid) m_Grid->MakeEmpty();
+    m_ScrollPending = false;
+    GUIDialog::OnDisable();
 }
 
 void HolidayArenaRewardsDialog::OnDestroy() {

@@ -130,20 +130,4 @@ TEST(EventCyclesDataTest, ThePurchaseAndShownRequestsPostTheSlotsPricesAndTheCyc
     EXPECT_EQ(EventCycleShownAction(false).postData.at("isPrimary"), "False");
 }
 
-TEST(EventCyclesDataTest, TheSeasonsTimerWaitsOnlyForAStartOrAnEndBeforeMidnight) {
-    struct Case {
-        const char* why;
-        int32_t tillStart, tillEnd, tillMidnight, wait;
-    };
-    for (const Case& c : {
-             Case{"starts after midnight", 5000, 90000, 3600, -1},
-             Case{"starts before midnight", 1200, 90000, 3600, 1200},
-             Case{"started, ends before midnight", -50, 600, 3600, 600},
-             Case{"started, ends after midnight", -50, 7200, 3600, -1},
-             Case{"ended", -5000, 0, 3600, -1},
-             Case{"starts at midnight exactly", 3600, 90000, 3600, 3600},
-         })
-        EXPECT_EQ(EventCyclesData::GetWaitSeconds(c.tillStart, c.tillEnd, c.tillMidnight), c.wait) << c.why;
-}
-
 }  // namespace EventCyclesDataTests
