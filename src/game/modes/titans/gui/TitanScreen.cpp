@@ -29,6 +29,7 @@
 #include "game/menu/presets/PresetGui.h"
 #include "game/menu/presets/ValuePresets.h"
 #include "game/menu/shell/ScreenCache.h"
+#include "game/menu/shop/preview/TitanCamera.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/heroes/HeroTeam.h"
@@ -64,6 +65,7 @@ void TitanScreen::Describe(Engine::Type<TitanScreen>& type) {
         .Field("m_LeaderboardButton", &S::m_LeaderboardButton)
         .Field("m_TitanName", &S::m_TitanName)
         .Field("m_TitanIcon", &S::m_TitanIcon)
+        .Field("m_BossImage", &S::m_BossImage)
         .Field("m_RarityGlow", &S::m_RarityGlow)
         .Field("m_RarityText", &S::m_RarityText)
         .Field("m_ElementImage", &S::m_ElementImage)
@@ -99,7 +101,9 @@ void TitanScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManage
                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                             Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                             Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
-                            Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
+                            Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+                            Engine::Optional<Engine::Ref<TitanCamera>> camera) {
+    m_Camera = std::move(camera.value);
     m_HeroOffer.Construct(std::move(offersManager.value), std::move(offersGuiManager.value), m_EventAggregator);
     m_TitansManager = std::move(titansManager.value);
     m_DialogCache = std::move(dialogCache.value);
@@ -127,6 +131,7 @@ void TitanScreen::FirstInitialize() {
             slot->AddReferences(
                 [this](const Engine::Ref<MissionHeroGUI>& record) { OpenOverlayForSelectingHeroClick(record); });
     m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
+    m_Boss.Use(m_Camera, m_BossImage, m_TitanIcon);
     if (!m_HeroSelectOverlay) return;
     m_HeroSelectOverlay->FirstInitialize(
         [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
@@ -155,6 +160,12 @@ void TitanScreen::Initialize() {
     UpdatePlayButton();
 }
 
+void TitanScreen::Show() {
+    m_Boss.Hide();
+    GUIScreen::Show();
+    if (m_Titan) m_Boss.Show(*m_Titan, ElementType::None);
+}
+
 void TitanScreen::UpdateHeroOffer() { m_HeroOffer.Update(m_Mission ? m_Mission.As<IMission>() : nullptr); }
 
 void TitanScreen::ShowTitan() {
@@ -162,7 +173,6 @@ void TitanScreen::ShowTitan() {
     const Engine::Color colour = rarity ? rarity->rarityColor : Engine::Color{};
     const auto preset = TitanGui::GetDefinition(m_Titan->titanType());
     if (m_TitanName) m_TitanName->SetText(preset ? Localize(preset->localizationId.c_str()) : std::string());
-    if (m_TitanIcon && preset) m_TitanIcon->SetSprite(preset->smallSpriteName);
     if (m_RarityGlow) m_RarityGlow->SetColor(colour.WithAlpha(m_RarityGlow->alpha()));
     if (m_RarityText) {
         m_RarityText->SetText(rarity ? Localize(rarity->localizationId.c_str()) : std::string());
@@ -393,6 +403,7 @@ void TitanScreen::OnBack() {
 
 void TitanScreen::OnDisable() {
     if (m_RewardGrid) m_RewardGrid->MakeEmpty();
+    m_Boss.Hide();
     for (const auto& slot : m_Slots)
         if (slot) slot->BeforeHide();
     GUIScreen::OnDisable();
