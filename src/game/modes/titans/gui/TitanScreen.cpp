@@ -43,6 +43,8 @@
 #include "game/modes/titans/TitansManager.h"
 #include "game/modes/titans/gui/TitanInfoDialog.h"
 #include "game/modes/titans/gui/TitansScreen.h"
+#include "game/start/events/HeroUpgradeEvents.h"
+#include "game/start/login/RelogEvent.h"
 
 namespace Kelvo {
 
@@ -155,7 +157,7 @@ void TitanScreen::Initialize() {
     UpdateTime(true);
     FillTeam();
     UpdateHeroOffer();
-    if (m_Mission) m_HeroOffer.TellAutoFill(m_Mission.As<IMission>(), m_Heroes);
+    TellAutoFill();
     ShowHeroes();
     UpdatePlayButton();
 }
@@ -164,6 +166,10 @@ void TitanScreen::Show() {
     m_Boss.Hide();
     GUIScreen::Show();
     if (m_Titan) m_Boss.Show(*m_Titan, ElementType::None);
+}
+
+void TitanScreen::TellAutoFill() {
+    if (m_Mission) m_HeroOffer.TellAutoFill(m_Mission.As<IMission>(), m_Heroes);
 }
 
 void TitanScreen::UpdateHeroOffer() { m_HeroOffer.Update(m_Mission ? m_Mission.As<IMission>() : nullptr); }
@@ -250,6 +256,7 @@ void TitanScreen::FillTeam() {
 
 std::vector<Engine::Ref<Hero>> TitanScreen::AutoFillHeroes() {
     FillTeam();
+    TellAutoFill();
     ShowHeroes();
     UpdatePlayButton();
     return m_Heroes;
@@ -328,6 +335,8 @@ void TitanScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
 
 void TitanScreen::ConnectEvents() {
     m_HeroOffer.Connect([this] { UpdateHeroOffer(); });
+    disposables().Add(m_EventAggregator->Subscribe<HeroUnlockedEvent>(this, &TitanScreen::OnHeroUnlocked));
+    disposables().Add(m_EventAggregator->Subscribe<RelogEvent>(this, &TitanScreen::OnRelog));
     if (!m_TitansManager) return;
     m_TitansManager->HeroStatusChanged.Add(this, &TitanScreen::OnHeroStatusChanged);
     m_TitansManager->DataChanged.Add(this, &TitanScreen::OnDataChanged);
@@ -343,6 +352,14 @@ void TitanScreen::DisconnectEvents() {
 void TitanScreen::OnHeroStatusChanged() {
     FillTeam();
     ShowHeroes();
+    UpdatePlayButton();
+}
+
+void TitanScreen::OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& /*unlocked*/) { AutoFillHeroes(); }
+
+void TitanScreen::OnRelog(const Engine::Ref<RelogEvent>& /*relog*/) {
+    if (!m_Titan) return;
+    m_Ticking = m_Titan->remainingFightTime() > 0;
     UpdatePlayButton();
 }
 

@@ -21,6 +21,8 @@ class GUIReference;
 namespace Kelvo {
 
 class GameReward;
+class HeroUnlockedEvent;
+class RelogEvent;
 class Hero;
 class HeroManager;
 class OffersGuiManager;
@@ -88,6 +90,8 @@ private:
     std::vector<Engine::Ref<Hero>> AutoFillList() const;
     void FillTeam();
     void UpdateHeroOffer();
+    /// Tells the offers which team the auto-fill chose.
+    void TellAutoFill();
     std::vector<Engine::Ref<Hero>> AutoFillHeroes();
     /// Draws the slots and the team's power; only the slot of `selectedHero` may play its arrival.
     void ShowHeroes(const Engine::Ref<Hero>& selectedHero = {});
@@ -97,6 +101,8 @@ private:
     bool IsHeroOk(const Hero& hero) const;
     void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
     void OnHeroStatusChanged();
+    void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
+    void OnRelog(const Engine::Ref<RelogEvent>& relog);
     void OnDataChanged();
     void OnPlayClicked();
     Engine::Task<> Play();
