@@ -2,9 +2,32 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/DefinitionAssets.h"
+#include "game/menu/presets/ValuePresets.h"
+#include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/ZombieType.h"
 #include "game/model/presets/LoadPreset.h"
 
 namespace Kelvo {
+
+namespace DataPresets {
+
+TitanPreset::~TitanPreset() = default;
+
+void TitanPreset::Describe(Engine::Type<TitanPreset>& type) {
+    type.Name("Kelvo::DataPresets::TitanPreset")
+        .Base<Engine::DataAsset>()
+        .Field("localizationId", &TitanPreset::localizationId)
+        .Field("descriptionLocalizationId", &TitanPreset::descriptionLocalizationId)
+        .Field("smallSpriteName", &TitanPreset::smallSpriteName)
+        .Field("zombieType", &TitanPreset::zombieType)
+        .Field("mechanicLocalizationId", &TitanPreset::mechanicLocalizationId)
+        .Field("mechanicDescriptionLocalizationId", &TitanPreset::mechanicDescriptionLocalizationId)
+        .Field("mechanicSpriteName", &TitanPreset::mechanicSpriteName)
+        .Field("killHintLocalizationId", &TitanPreset::killHintLocalizationId)
+        .Field("gameMechanicSpriteName", &TitanPreset::gameMechanicSpriteName);
+}
+
+}  // namespace DataPresets
 
 Engine::Ref<DataPresets::CrateTypePreset> CrateTypeGui::GetPreset(const std::string& type) {
     if (type.empty() || type.find('/') != std::string::npos || type.find('.') != std::string::npos) return {};

@@ -7,31 +7,24 @@
 #include "engine/core/Type.h"
 #include "engine/scene/DataAsset.h"
 
+namespace Kelvo {
+class ZombieType;
+}  // namespace Kelvo
+
 // The small presets that describe how a game value looks, one asset per value, found by the value's name.
 namespace Kelvo::DataPresets {
 
 /// The names, sprites and mechanic of an alliance titan.
 class TitanPreset : public Engine::DataAsset {
 public:
-    static void Describe(Engine::Type<TitanPreset>& type) {
-        type.Name("Kelvo::DataPresets::TitanPreset")
-            .Base<Engine::DataAsset>()
-            .Field("localizationId", &TitanPreset::localizationId)
-            .Field("descriptionLocalizationId", &TitanPreset::descriptionLocalizationId)
-            .Field("smallSpriteName", &TitanPreset::smallSpriteName)
-            .Field("zombieType", &TitanPreset::zombieType)
-            .Field("mechanicLocalizationId", &TitanPreset::mechanicLocalizationId)
-            .Field("mechanicDescriptionLocalizationId", &TitanPreset::mechanicDescriptionLocalizationId)
-            .Field("mechanicSpriteName", &TitanPreset::mechanicSpriteName)
-            .Field("killHintLocalizationId", &TitanPreset::killHintLocalizationId)
-            .Field("gameMechanicSpriteName", &TitanPreset::gameMechanicSpriteName);
-    }
+    static void Describe(Engine::Type<TitanPreset>& type);
+    ~TitanPreset() override;
 
     std::string localizationId;
     std::string descriptionLocalizationId;
     std::string smallSpriteName;
-    /// The enemy kind of the titan, by its number.
-    int32_t zombieType = 0;
+    /// The enemy kind of the titan's boss, which the titan camera shows.
+    Engine::Ref<ZombieType> zombieType;
     std::string mechanicLocalizationId;
     std::string mechanicDescriptionLocalizationId;
     std::string mechanicSpriteName;

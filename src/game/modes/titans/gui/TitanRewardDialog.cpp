@@ -19,6 +19,7 @@
 #include "game/menu/presets/PresetGui.h"
 #include "game/menu/presets/ValuePresets.h"
 #include "game/menu/rewards/RewardDialog.h"
+#include "game/menu/shop/preview/TitanCamera.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/RewardManagerGui.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
@@ -40,6 +41,7 @@ void TitanRewardDialog::Describe(Engine::Type<TitanRewardDialog>& type) {
         .Field("m_RarityText", &D::m_RarityText)
         .Field("m_TitanName", &D::m_TitanName)
         .Field("m_TitanIcon", &D::m_TitanIcon)
+        .Field("m_BossImage", &D::m_BossImage)
         .Field("m_Result", &D::m_Result)
         .Field("m_RewardGrid", &D::m_RewardGrid)
         .Field("m_NoRewards", &D::m_NoRewards)
@@ -56,8 +58,10 @@ void TitanRewardDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::G
                                   Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
                                   Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                  Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members) {
+                                  Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members,
+                                  Engine::Optional<Engine::Ref<TitanCamera>> camera) {
     m_Members = std::move(members.value);
+    m_Camera = std::move(camera.value);
     m_GuiPool = std::move(guiPool.value);
     m_DialogCache = std::move(dialogCache.value);
     m_TitansManager = std::move(titansManager.value);
@@ -67,6 +71,7 @@ void TitanRewardDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::G
 
 void TitanRewardDialog::FirstInitialize() {
     GUIDialog::FirstInitialize();
+    m_Boss.Use(m_Camera, m_BossImage, m_TitanIcon);
     if (std::exchange(m_Connected, true)) return;
     if (m_ClaimButton) m_ClaimButton->onClick.Add(this, &TitanRewardDialog::OnClaimClicked);
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &TitanRewardDialog::OnCloseClicked);
@@ -87,7 +92,6 @@ void TitanRewardDialog::Initialize() {
     }
     const auto preset = TitanGui::GetDefinition(m_Titan->titanType());
     if (m_TitanName) m_TitanName->SetText(preset ? localize(preset->localizationId) : std::string());
-    if (m_TitanIcon && preset) m_TitanIcon->SetSprite(preset->smallSpriteName);
     if (m_Result) m_Result->SetText(localize(m_Titan->hasWinRewards() ? "ID_TitanDefeated" : "ID_TitanEscaped"));
     m_Rewards = m_Titan->playerRewards();
     const bool any = !m_Rewards.empty();
@@ -166,7 +170,15 @@ void TitanRewardDialog::OnClaimClicked() {
 
 void TitanRewardDialog::OnCloseClicked() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
 
+void TitanRewardDialog::Show() {
+    m_Boss.Hide();
+    GUIDialog::Show();
+    // A titan without an element shows its boss in the electric skin.
+    if (m_Titan) m_Boss.Show(*m_Titan, ElementType::Electric);
+}
+
 void TitanRewardDialog::Hide() {
+    m_Boss.Hide();
     if (m_RewardGrid) m_RewardGrid->MakeEmpty();
     m_Board.Clear(m_GuiPool.get());
     if (m_PlayerRecord) m_PlayerRecord->BeforeHide();

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/WidgetNames.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/modes/titans/gui/TitanBossPicture.h"
 #include "game/modes/titans/gui/TitanLeaderBoardPlayerRecordGui.h"
 #include "game/social/alliances/gui/AllianceMembersBoardOf.h"
 
@@ -21,6 +22,7 @@ class DialogCache;
 class GameReward;
 class RewardDialog;
 class RewardManagerGui;
+class TitanCamera;
 namespace Alliances {
 class AlliancePlayersCache;
 class TitanData;
@@ -38,7 +40,10 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
                    Engine::Optional<Engine::Ref<RewardManagerGui>> rewardManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members = {});
+                   Engine::Optional<Engine::Ref<Alliances::AlliancePlayersCache>> members = {},
+                   Engine::Optional<Engine::Ref<TitanCamera>> camera = {});
+    void Show() override;
+    bool bossShown() const { return m_Boss.shown(); }
 
 private:
     void FirstInitialize() override;
@@ -58,6 +63,7 @@ private:
     Engine::Ref<Engine::Text> m_RarityText;
     Engine::Ref<Engine::Text> m_TitanName;
     Engine::Ref<Engine::Image> m_TitanIcon;
+    Engine::Ref<Engine::RawImage> m_BossImage;
     Engine::Ref<Engine::Text> m_Result;
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
     Engine::Ref<Engine::GameObject> m_NoRewards;
@@ -75,6 +81,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
     Engine::Ref<Alliances::TitanData> m_Titan;
     Engine::Ref<Alliances::AlliancePlayersCache> m_Members;
+    Engine::Ref<TitanCamera> m_Camera;
+    TitanBossPicture m_Boss;
     AllianceMembersBoardOf<TitanLeaderBoardPlayerRecordGui> m_Board;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
     /// The first fill after the dialog was made or hidden asks for the members afresh.

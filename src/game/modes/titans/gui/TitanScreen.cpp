@@ -29,6 +29,7 @@
 #include "game/menu/presets/PresetGui.h"
 #include "game/menu/presets/ValuePresets.h"
 #include "game/menu/shell/ScreenCache.h"
+#include "game/menu/shop/preview/TitanCamera.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/heroes/HeroTeam.h"
@@ -42,6 +43,8 @@
 #include "game/modes/titans/TitansManager.h"
 #include "game/modes/titans/gui/TitanInfoDialog.h"
 #include "game/modes/titans/gui/TitansScreen.h"
+#include "game/start/events/HeroUpgradeEvents.h"
+#include "game/start/login/RelogEvent.h"
 
 namespace Kelvo {
 
@@ -64,6 +67,7 @@ void TitanScreen::Describe(Engine::Type<TitanScreen>& type) {
         .Field("m_LeaderboardButton", &S::m_LeaderboardButton)
         .Field("m_TitanName", &S::m_TitanName)
         .Field("m_TitanIcon", &S::m_TitanIcon)
+        .Field("m_BossImage", &S::m_BossImage)
         .Field("m_RarityGlow", &S::m_RarityGlow)
         .Field("m_RarityText", &S::m_RarityText)
         .Field("m_ElementImage", &S::m_ElementImage)
@@ -99,7 +103,9 @@ void TitanScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManage
                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                             Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                             Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
-                            Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
+                            Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+                            Engine::Optional<Engine::Ref<TitanCamera>> camera) {
+    m_Camera = std::move(camera.value);
     m_HeroOffer.Construct(std::move(offersManager.value), std::move(offersGuiManager.value), m_EventAggregator);
     m_TitansManager = std::move(titansManager.value);
     m_DialogCache = std::move(dialogCache.value);
@@ -127,6 +133,7 @@ void TitanScreen::FirstInitialize() {
             slot->AddReferences(
                 [this](const Engine::Ref<MissionHeroGUI>& record) { OpenOverlayForSelectingHeroClick(record); });
     m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
+    m_Boss.Use(m_Camera, m_BossImage, m_TitanIcon);
     if (!m_HeroSelectOverlay) return;
     m_HeroSelectOverlay->FirstInitialize(
         [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
@@ -150,9 +157,19 @@ void TitanScreen::Initialize() {
     UpdateTime(true);
     FillTeam();
     UpdateHeroOffer();
-    if (m_Mission) m_HeroOffer.TellAutoFill(m_Mission.As<IMission>(), m_Heroes);
+    TellAutoFill();
     ShowHeroes();
     UpdatePlayButton();
+}
+
+void TitanScreen::Show() {
+    m_Boss.Hide();
+    GUIScreen::Show();
+    if (m_Titan) m_Boss.Show(*m_Titan, ElementType::None);
+}
+
+void TitanScreen::TellAutoFill() {
+    if (m_Mission) m_HeroOffer.TellAutoFill(m_Mission.As<IMission>(), m_Heroes);
 }
 
 void TitanScreen::UpdateHeroOffer() { m_HeroOffer.Update(m_Mission ? m_Mission.As<IMission>() : nullptr); }
@@ -162,7 +179,6 @@ void TitanScreen::ShowTitan() {
     const Engine::Color colour = rarity ? rarity->rarityColor : Engine::Color{};
     const auto preset = TitanGui::GetDefinition(m_Titan->titanType());
     if (m_TitanName) m_TitanName->SetText(preset ? Localize(preset->localizationId.c_str()) : std::string());
-    if (m_TitanIcon && preset) m_TitanIcon->SetSprite(preset->smallSpriteName);
     if (m_RarityGlow) m_RarityGlow->SetColor(colour.WithAlpha(m_RarityGlow->alpha()));
     if (m_RarityText) {
         m_RarityText->SetText(rarity ? Localize(rarity->localizationId.c_str()) : std::string());
@@ -240,6 +256,7 @@ void TitanScreen::FillTeam() {
 
 std::vector<Engine::Ref<Hero>> TitanScreen::AutoFillHeroes() {
     FillTeam();
+    TellAutoFill();
     ShowHeroes();
     UpdatePlayButton();
     return m_Heroes;
@@ -318,6 +335,8 @@ void TitanScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
 
 void TitanScreen::ConnectEvents() {
     m_HeroOffer.Connect([this] { UpdateHeroOffer(); });
+    disposables().Add(m_EventAggregator->Subscribe<HeroUnlockedEvent>(this, &TitanScreen::OnHeroUnlocked));
+    disposables().Add(m_EventAggregator->Subscribe<RelogEvent>(this, &TitanScreen::OnRelog));
     if (!m_TitansManager) return;
     m_TitansManager->HeroStatusChanged.Add(this, &TitanScreen::OnHeroStatusChanged);
     m_TitansManager->DataChanged.Add(this, &TitanScreen::OnDataChanged);
@@ -333,6 +352,14 @@ void TitanScreen::DisconnectEvents() {
 void TitanScreen::OnHeroStatusChanged() {
     FillTeam();
     ShowHeroes();
+    UpdatePlayButton();
+}
+
+void TitanScreen::OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& /*unlocked*/) { AutoFillHeroes(); }
+
+void TitanScreen::OnRelog(const Engine::Ref<RelogEvent>& /*relog*/) {
+    if (!m_Titan) return;
+    m_Ticking = m_Titan->remainingFightTime() > 0;
     UpdatePlayButton();
 }
 
@@ -393,6 +420,7 @@ void TitanScreen::OnBack() {
 
 void TitanScreen::OnDisable() {
     if (m_RewardGrid) m_RewardGrid->MakeEmpty();
+    m_Boss.Hide();
     for (const auto& slot : m_Slots)
         if (slot) slot->BeforeHide();
     GUIScreen::OnDisable();

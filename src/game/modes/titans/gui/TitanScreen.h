@@ -7,6 +7,7 @@
 #include "engine/ui/WidgetNames.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/modes/campaign/heroselect/TeamSlotChoice.h"
+#include "game/modes/titans/gui/TitanBossPicture.h"
 #include "game/modes/zones/gui/ZoneHeroOffer.h"
 
 namespace Tarnwick::Core {
@@ -20,6 +21,8 @@ class GUIReference;
 namespace Kelvo {
 
 class GameReward;
+class HeroUnlockedEvent;
+class RelogEvent;
 class Hero;
 class HeroManager;
 class OffersGuiManager;
@@ -29,6 +32,7 @@ class OffersManager;
 class ScreenCache;
 class DialogCache;
 class MissionHeroGUI;
+class TitanCamera;
 class TitanHeroGui;
 class TitanHeroSelectOverlayGUI;
 class TitanInfoDialog;
@@ -57,7 +61,10 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
                    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
-                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
+                   Engine::Optional<Engine::Ref<TitanCamera>> camera = {});
+    void Show() override;
+    bool bossShown() const { return m_Boss.shown(); }
 
     const std::vector<Engine::Ref<Hero>>& equippedHeroes() const { return m_Heroes; }
     bool isAllSlotsFilled() const;
@@ -83,6 +90,8 @@ private:
     std::vector<Engine::Ref<Hero>> AutoFillList() const;
     void FillTeam();
     void UpdateHeroOffer();
+    /// Tells the offers which team the auto-fill chose.
+    void TellAutoFill();
     std::vector<Engine::Ref<Hero>> AutoFillHeroes();
     /// Draws the slots and the team's power; only the slot of `selectedHero` may play its arrival.
     void ShowHeroes(const Engine::Ref<Hero>& selectedHero = {});
@@ -92,6 +101,8 @@ private:
     bool IsHeroOk(const Hero& hero) const;
     void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
     void OnHeroStatusChanged();
+    void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
+    void OnRelog(const Engine::Ref<RelogEvent>& relog);
     void OnDataChanged();
     void OnPlayClicked();
     Engine::Task<> Play();
@@ -107,6 +118,7 @@ private:
     Engine::Ref<Engine::Button> m_LeaderboardButton;
     Engine::Ref<Engine::Text> m_TitanName;
     Engine::Ref<Engine::Image> m_TitanIcon;
+    Engine::Ref<Engine::RawImage> m_BossImage;
     Engine::Ref<Engine::Image> m_RarityGlow;
     Engine::Ref<Engine::Text> m_RarityText;
     Engine::Ref<Engine::Image> m_ElementImage;
@@ -143,6 +155,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<TitanInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<TitanLeaderboardDialog>> m_LeaderboardDialog;
     Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<TitanCamera> m_Camera;
+    TitanBossPicture m_Boss;
 
     Engine::Ref<Alliances::TitanData> m_Titan;
     Engine::Ref<TitanMission> m_Mission;

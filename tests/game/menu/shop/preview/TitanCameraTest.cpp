@@ -5,10 +5,15 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Completion.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "game/menu/presets/PresetGui.h"
+#include "game/menu/presets/ValuePresets.h"
 #include "game/menu/shop/preview/TitanCamera.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSkin.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/modes/titans/gui/TitanBossPicture.h"
 
 namespace MenuTests {
 
@@ -124,6 +129,83 @@ TEST_F(TitanCameraTest, AHideBeforeTheSkinComesPlacesNothingAndTheNextShowLoadsA
     titan->Arrive();
     EXPECT_TRUE(camera->zombieInstance());
     camera->Hide();
+}
+
+TEST_F(TitanCameraTest, EveryTitanKindNamesTheBossItsCameraShows) {
+    using Alliances::TitanType;
+    for (const auto& [type, boss] :
+         std::vector<std::pair<TitanType, const char*>>{{TitanType::IronSkin, "TitanIronSkin"},
+                                                        {TitanType::InfestedDrone, "TitanInfestedDrone"},
+                                                        {TitanType::Monstrosities, "TitanMonstrosity"},
+                                                        {TitanType::Rocket, "TitanRocket"},
+                                                        {TitanType::VulnerableParts, "TitanArenaLike"}}) {
+        const auto preset = TitanGui::GetDefinition(type);
+        ASSERT_TRUE(preset) << boss;
+        ASSERT_TRUE(preset->zombieType) << boss;
+        EXPECT_EQ(preset->zombieType->name(), boss);
+        EXPECT_EQ(preset->zombieType->enemyCharacterType, ZombieType::EnemyCharacterType::Boss) << boss;
+    }
+}
+
+/// Two windows' pictures of the boss over one camera, each with the small picture that stands in for it.
+class TitanBossPictureTest : public TitanCameraTest {
+protected:
+    struct Window {
+        Engine::Ref<Engine::RawImage> boss;
+        Engine::Ref<Engine::Image> icon;
+        TitanBossPicture picture;
+    };
+    void Open(Window& window) {
+        window.boss = Make("Boss")->AddComponent<Engine::RawImage>();
+        window.icon = Make("Icon")->AddComponent<Engine::Image>();
+        window.picture.Use(camera, window.boss, window.icon);
+    }
+    static bool ShowsModel(const Window& window) {
+        return window.boss->gameObject().activeSelf() && !window.icon->gameObject().activeSelf();
+    }
+    DataPresets::TitanPreset Preset(Engine::Ref<ZombieType> kind) {
+        DataPresets::TitanPreset preset;
+        preset.smallSpriteName = "kelvo-menu-titan-rocket-small";
+        preset.zombieType = std::move(kind);
+        return preset;
+    }
+};
+
+TEST_F(TitanBossPictureTest, ARefusedWindowKeepsItsPictureAndItsHideLeavesTheShownTitanAlone) {
+    ignoredErrors.push_back("showing 2 different titan bosses");
+    Window screen, dialog, other;
+    Open(screen);
+    Open(dialog);
+    Open(other);
+    screen.picture.Show(Preset(titan), ElementType::Nuclear);
+    dialog.picture.Show(Preset(titan), ElementType::Nuclear);
+    EXPECT_TRUE(ShowsModel(screen));
+    EXPECT_EQ(dialog.boss->texture(), camera->texture());
+    EXPECT_EQ(camera->showInstances(), 2);
+
+    other.picture.Show(Preset(this->other), ElementType::Nuclear);
+    EXPECT_FALSE(ShowsModel(other)) << "a titan the camera refused keeps the small picture";
+    EXPECT_EQ(other.icon->sprite(), "kelvo-menu-titan-rocket-small");
+    other.picture.Hide();
+    EXPECT_EQ(camera->showInstances(), 2) << "a refused window lets go of nothing";
+
+    dialog.picture.Hide();
+    dialog.picture.Hide();
+    EXPECT_EQ(camera->showInstances(), 1) << "a window lets go once";
+    EXPECT_FALSE(ShowsModel(dialog));
+    EXPECT_FALSE(dialog.boss->texture());
+    screen.picture.Hide();
+    EXPECT_EQ(camera->showInstances(), 0);
+    EXPECT_FALSE(camera->zombieType());
+}
+
+TEST_F(TitanBossPictureTest, APresetWithoutABossShowsOnlyItsPicture) {
+    Window window;
+    Open(window);
+    window.picture.Show(Preset({}), ElementType::Nuclear);
+    EXPECT_FALSE(ShowsModel(window));
+    EXPECT_TRUE(window.icon->gameObject().activeSelf());
+    EXPECT_EQ(camera->showInstances(), 0);
 }
 
 }  // namespace MenuTests
