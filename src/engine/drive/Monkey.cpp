@@ -46,7 +46,7 @@ std::string UnbrokenNow() {
     return {};
 }
 
-std::vector<std::string>& Allowed() {
+std::vector<std::string>& AllowedPatterns() {
     static std::vector<std::string> patterns;
     return patterns;
 }
@@ -226,7 +226,9 @@ void Monkey::AddUnbroken(std::string name, std::function<bool()> holds) {
     Unbroken()[std::move(name)] = std::move(holds);
 }
 
-void Monkey::Allow(std::string pattern) { Allowed().push_back(std::move(pattern)); }
+void Monkey::Allow(std::string pattern) { AllowedPatterns().push_back(std::move(pattern)); }
+
+const std::vector<std::string>& Monkey::Allowed() { return AllowedPatterns(); }
 
 void Monkey::AddAccount(std::string name, std::string script) { Accounts()[std::move(name)] = std::move(script); }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -39,6 +40,8 @@ public:
     /// Allows the error lines that contain `pattern` for every run: lines that a player's own choice may bring
     /// (a sign-in he cancels, say), which a restless child makes sooner or later.
     static void Allow(std::string pattern);
+    /// The patterns allowed so far, in the order they were.
+    static const std::vector<std::string>& Allowed();
     /// Names an account a run may start from, made by a scenario script played on a new device's first screen.
     static void AddAccount(std::string name, std::string script);
     /// Plays on the session's started game, from a new device, or from the account of that name.

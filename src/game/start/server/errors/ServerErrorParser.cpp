@@ -1,5 +1,10 @@
 #include "game/start/server/errors/ServerErrorParser.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/drive/Monkey.h"
 #include "framework/server/module/ServerModule.h"
 #include "game/start/server/errors/InfoServerError.h"
 
@@ -7,9 +12,58 @@ namespace Kelvo {
 
 KELVO_REGISTER(ServerErrorParser);
 
-using Tarnwick::Core::DatabaseResult;
 using Tarnwick::Core::DatabaseResultObject;
 using Tarnwick::Core::ServerError;
+
+namespace {
+
+using MakeError = Engine::Ref<ServerError> (*)(const DatabaseResultObject& result);
+
+template <class Error>
+Engine::Ref<ServerError> Make(const DatabaseResultObject&) {
+    return Engine::New<Error>().template As<ServerError>();
+}
+
+Engine::Ref<ServerError> MakeAlreadyInAlliance(const DatabaseResultObject& result) {
+    return Engine::New<AlreadyInAllianceServerError>(result).As<ServerError>();
+}
+
+Engine::Ref<ServerError> MakeWrongGiftCode(const DatabaseResultObject& result) {
+    return Engine::New<GiftCode::WrongGiftCodeServerError>(false, result.id).As<ServerError>();
+}
+
+struct HandledCodes {
+    std::vector<int32_t> codes;
+    MakeError make;
+};
+
+const std::vector<HandledCodes> kHandled = {
+    {{4093}, Make<PlayerDoesntExists>},
+    {{4100, 4143, 4144}, MakeAlreadyInAlliance},
+    {{4103}, Make<KickedOutOfAllianceServerError>},
+    {{4104}, Make<AllianceRankNotHighEnoughServerError>},
+    {{4105, 4106, 4132}, Make<AllianceInputServerError>},
+    {{4110}, Make<AllianceIsFullServerError>},
+    {{4112, 4120}, Make<OtherPlayerNotInAllianceServerError>},
+    {{4114}, Make<AllianceJoinRequestLockedServerError>},
+    {{4122}, Make<AllianceTooManyOfficersServerError>},
+    {{4123}, Make<AllianceTooManyDeputiesServerError>},
+    {{4145}, Make<AlreadyInAllianceDuringAcceptRequestServerError>},
+    {{4203, 4205, 4206, 4207, 4208}, MakeWrongGiftCode},
+};
+
+// The framework logs every reply whose code it does not know before it asks this parser. The codes handled here
+// end in the game's own dialog, so a restless child who meets them (an alliance that took his application a moment
+// ago) has not found a fault; any other code's line still fails the run.
+const bool g_HandledCodesAllowed = [] {
+    for (const HandledCodes& handled : kHandled)
+        for (int32_t code : handled.codes)
+            for (const char* after : {",", "}"})
+                Engine::Monkey::Allow("Full response for developers = {\"id\":" + std::to_string(code) + after);
+    return true;
+}();
+
+}  // namespace
 
 Engine::Task<> ServerErrorParser::InitAsync() {
     m_ServerModule->SetServerErrorParser(this);
@@ -22,43 +76,10 @@ void ServerErrorParser::OnDestroy() {
 }
 
 Engine::Ref<ServerError> ServerErrorParser::ParseError(const Engine::Ref<DatabaseResultObject>& result) {
-    switch (static_cast<int32_t>(result->id)) {
-        case 4093:
-            return Engine::New<PlayerDoesntExists>().As<ServerError>();
-        case 4100:
-        case 4143:
-        case 4144:
-            return Engine::New<AlreadyInAllianceServerError>(*result).As<ServerError>();
-        case 4103:
-            return Engine::New<KickedOutOfAllianceServerError>().As<ServerError>();
-        case 4104:
-            return Engine::New<AllianceRankNotHighEnoughServerError>().As<ServerError>();
-        case 4105:
-        case 4106:
-        case 4132:
-            return Engine::New<AllianceInputServerError>().As<ServerError>();
-        case 4110:
-            return Engine::New<AllianceIsFullServerError>().As<ServerError>();
-        case 4112:
-        case 4120:
-            return Engine::New<OtherPlayerNotInAllianceServerError>().As<ServerError>();
-        case 4114:
-            return Engine::New<AllianceJoinRequestLockedServerError>().As<ServerError>();
-        case 4122:
-            return Engine::New<AllianceTooManyOfficersServerError>().As<ServerError>();
-        case 4123:
-            return Engine::New<AllianceTooManyDeputiesServerError>().As<ServerError>();
-        case 4145:
-            return Engine::New<AlreadyInAllianceDuringAcceptRequestServerError>().As<ServerError>();
-        case 4203:
-        case 4205:
-        case 4206:
-        case 4207:
-        case 4208:
-            return Engine::New<GiftCode::WrongGiftCodeServerError>(false, result->id).As<ServerError>();
-        default:
-            return {};
-    }
+    const auto code = static_cast<int32_t>(result->id);
+    for (const HandledCodes& handled : kHandled)
+        if (std::ranges::find(handled.codes, code) != handled.codes.end()) return handled.make(*result);
+    return {};
 }
 
 }  // namespace Kelvo

@@ -1,5 +1,7 @@
 #include <functional>
 
+#include "engine/drive/ErrorWatch.h"
+#include "engine/drive/Monkey.h"
 #include "engine/tasks/FrameDriver.h"
 #include "framework/server/ServerFixture.h"
 #include "game/start/server/errors/InfoServerError.h"
@@ -62,6 +64,20 @@ TEST_F(ErrorParsing, EachGameCodeGivesItsInformationErrorWithoutRetry) {
             EXPECT_EQ(error->error().empty(), !error.Is<AlreadyInAllianceServerError>()) << code;
         }
     EXPECT_EQ(Parse(4207).As<GiftCode::WrongGiftCodeServerError>()->errorId, static_cast<DatabaseResult>(4207));
+}
+
+TEST_F(ErrorParsing, AMonkeyPassesTheErrorLineOfACodeTheGameHandlesButNoOther) {
+    module->SetServerErrorParser(parser.get());
+    Engine::ErrorWatch watch;
+    for (const std::string& pattern : Engine::Monkey::Allowed()) watch.Allow(pattern);
+    for (const char* reply : {R"({"id":4100,"d":{"allianceName":"Dust Runners"},"bfs":{}})", R"({"id":4207})",
+                              R"({"id":4101,"d":{}})", R"({"id":41000})"})
+        New<ProbeAction>()->OnResponse(reply, *module);
+    const std::vector<std::string> unallowed = watch.TakeUnallowed();
+    ASSERT_EQ(unallowed.size(), 2u);
+    EXPECT_NE(unallowed[0].find("Client-Server error."), std::string::npos) << unallowed[0];
+    EXPECT_NE(unallowed[0].find(R"({"id":4101,)"), std::string::npos) << unallowed[0];
+    EXPECT_NE(unallowed[1].find(R"({"id":41000})"), std::string::npos) << unallowed[1];
 }
 
 TEST_F(ErrorParsing, OtherCodesAreLeftToTheFramework) {
