@@ -36,6 +36,8 @@ void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScree
         .Field("m_Title", &S::m_Title)
         .Field("m_PlayerName", &S::m_PlayerName)
         .Field("m_PlayerLevel", &S::m_PlayerLevel)
+        .Field("m_VipBackground", &S::m_VipBackground)
+        .Field("m_VipLevel", &S::m_VipLevel)
         .Field("m_ResultIcon", &S::m_ResultIcon)
         .Field("m_ResultLabel", &S::m_ResultLabel)
         .Field("m_ResultValue", &S::m_ResultValue)
@@ -79,6 +81,11 @@ void MultiplayerPlayerEndScreen::Initialize(bool isYou, bool isWin, const Engine
     if (m_PlayerLevel && m_Localization)
         m_PlayerLevel->SetText(
             m_Localization->LocalizeFormat("ID_LevelX", {std::to_string(data ? data->playerLevel : 1)}));
+    const int32_t vip = data ? data->vipLevel : 0;
+    if (m_VipBackground)
+        m_VipBackground->SetSprite(vip > 0 ? "kelvo-menu-player-profile-vip-level-ico"
+                                           : "kelvo-menu-vip-level-inactive-background");
+    if (m_VipLevel) m_VipLevel->SetText(std::to_string(vip));
     // The winner's line is its time; the loser's the zombies it still had to kill, at least one.
     if (m_ResultIcon) m_ResultIcon->SetSprite(isWin ? "kelvo-menu-versus-time" : "kelvo-menu-versus-zombie");
     if (m_ResultLabel) m_ResultLabel->SetText(Text(isWin ? "ID_FinishTime" : "ID_ZombiesLeft"));

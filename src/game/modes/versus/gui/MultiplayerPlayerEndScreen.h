@@ -71,6 +71,8 @@ private:
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Text> m_PlayerName;
     Engine::Ref<Engine::Text> m_PlayerLevel;
+    Engine::Ref<Engine::Image> m_VipBackground;
+    Engine::Ref<Engine::Text> m_VipLevel;
     Engine::Ref<Engine::Image> m_ResultIcon;
     Engine::Ref<Engine::Text> m_ResultLabel;
     Engine::Ref<Engine::Text> m_ResultValue;
