@@ -112,6 +112,8 @@ void MultiplayerEndScreen::OnContinueClicked() {
 
 void MultiplayerEndScreen::OnDisable() {
     EmptyRewardGrid();
+    for (const auto& side : {m_Left, m_Right})
+        if (side) side->BeforeHide();
     Claim();
     StopPresentation();
     MissionEndScreenBase::OnDisable();

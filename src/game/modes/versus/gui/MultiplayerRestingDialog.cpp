@@ -10,6 +10,7 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/textures/HeroBigTextureManager.h"
 #include "game/model/data/competition/PlayerVsPlayerData.h"
@@ -39,6 +40,15 @@ void MultiplayerRestingDialog::Construct(Engine::Optional<Engine::Ref<DialogCach
     m_DialogCache = std::move(dialogCache.value);
     m_HeroBigTextureManager = std::move(heroTextures.value);
     m_PlayerVsPlayerManager = std::move(versus.value);
+}
+
+void MultiplayerRestingDialog::ShowFor(const Engine::Ref<Hero>& hero,
+                                       Tarnwick::Core::GUIReference<MultiplayerRestingDialog>* dialog,
+                                       DialogCache* dialogCache, Tarnwick::Core::GUIModule* guiModule) {
+    const auto resting = dialog ? dialog->Value() : nullptr;
+    if (!resting || !dialogCache || !guiModule || !hero) return;
+    dialogCache->SetAttemptedUsedHero(hero);
+    guiModule->ShowDialog(resting);
 }
 
 void MultiplayerRestingDialog::FirstInitialize() {

@@ -15,9 +15,16 @@ class RawImage;
 class Text;
 }  // namespace Engine
 
+namespace Tarnwick::Core {
+class GUIModule;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
 namespace Kelvo {
 
 class DialogCache;
+class Hero;
 class HeroBigTextureManager;
 namespace PVP {
 class PlayerVsPlayerManager;
@@ -31,6 +38,9 @@ public:
     void Construct(Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroTextures,
                    Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versus);
+    /// Tells that `hero` rests: puts it in the dialog cache and shows the dialog.
+    static void ShowFor(const Engine::Ref<Hero>& hero, Tarnwick::Core::GUIReference<MultiplayerRestingDialog>* dialog,
+                        DialogCache* dialogCache, Tarnwick::Core::GUIModule* guiModule);
 
 private:
     void FirstInitialize() override;

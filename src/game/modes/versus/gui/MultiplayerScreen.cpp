@@ -140,10 +140,7 @@ void MultiplayerScreen::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlay
 }
 
 void MultiplayerScreen::ShowResting(const Engine::Ref<Hero>& hero) {
-    const auto resting = m_RestingDialog ? m_RestingDialog->Value() : nullptr;
-    if (!resting || !m_DialogCache) return;
-    m_DialogCache->SetAttemptedUsedHero(hero);
-    m_GuiModule->ShowDialog(resting);
+    MultiplayerRestingDialog::ShowFor(hero, m_RestingDialog.get(), m_DialogCache.get(), m_GuiModule.get());
 }
 
 void MultiplayerScreen::ShowCardDogTags(MissionOverlayHeroGui& card, const Engine::Ref<Hero>& hero) {

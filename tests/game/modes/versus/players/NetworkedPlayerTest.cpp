@@ -109,7 +109,8 @@ TEST_F(NetworkedPlayerTest, TheEarlierOfTwoWinClaimsStandsAndAClaimerCannotConfi
 TEST_F(NetworkedPlayerTest, AClaimWithoutTheOpponentWaitsForAResyncWhichSendsItWithNoTime) {
     annPlayers.local->SetOpponent({});
     auto claim = annPlayers.local->RequestWin();
-    Ticked([] { return false; });
+    int frames = 0;
+    Ticked([&] { return ++frames == 60; });
     EXPECT_FALSE(claim.IsDone()) << "nothing was sent";
     EXPECT_EQ(annPlayers.local->networkBehaviour()->missionCleared().localTime, 0) << "nothing was recorded";
 
