@@ -189,6 +189,23 @@ TEST(CampaignDialogRules, TheHeroSelectionTellsTapsFromHoldsAndDragsAndPlacesThe
     EXPECT_EQ(MissionHeroSelectOverlayGUI::EmptyRecordSection(false, false), -1);
 }
 
+TEST(CampaignDialogRules, AHeroThatMayNotGoIsExplainedByTheFirstReasonThatHolds) {
+    using Refusal = CampaignHeroSelectOverlayGUI::Refusal;
+    struct Case {
+        bool locked, onRaid, modeRefuses;
+        Refusal refusal;
+    };
+    const Case cases[] = {
+        {true, false, true, Refusal::Details},      // a locked hero shows what it takes to unlock it
+        {false, true, true, Refusal::OnRaid},       // a raid holds it, whether or not it also rests
+        {false, false, true, Refusal::ModeReason},  // only the mode's stamina holds it back
+        {false, false, false, Refusal::Details},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CampaignHeroSelectOverlayGUI::RefusalOf(c.locked, c.onRaid, c.modeRefuses), c.refusal)
+            << c.locked << c.onRaid << c.modeRefuses;
+}
+
 TEST(CampaignDialogRules, AnAutoFillWithoutALeaderMayLeadToAnOffer) {
     const auto hero = New<Hero>();
     EXPECT_TRUE(New<MenuHeroesAutofilledEvent>(nullptr, std::vector<Ref<Hero>>{})->canShowOffer());

@@ -521,13 +521,23 @@ Engine::Task<> CampaignHeroSelectOverlayGUI::OnSelectHeroClick(Engine::Ref<Hero>
     HideOverlay(true);
 }
 
+CampaignHeroSelectOverlayGUI::Refusal CampaignHeroSelectOverlayGUI::RefusalOf(bool locked, bool onRaid,
+                                                                              bool modeRefuses) {
+    if (locked) return Refusal::Details;
+    if (onRaid) return Refusal::OnRaid;
+    return modeRefuses ? Refusal::ModeReason : Refusal::Details;
+}
+
 void CampaignHeroSelectOverlayGUI::OnRefused(const Engine::Ref<Hero>& hero) {
-    if (!hero->isLockedHero() && m_MayGo && !m_MayGo(*hero) && m_ExplainRefusal)
-        m_ExplainRefusal(hero);
-    else if (!hero->isLockedHero() && hero->heroRaidStatus() == RaidStatus::OnRaid)
-        ExplainOnRaid(hero);
-    else
-        ShowDetails(hero);
+    const bool modeRefuses = m_MayGo && !m_MayGo(*hero) && m_ExplainRefusal;
+    switch (RefusalOf(hero->isLockedHero(), hero->heroRaidStatus() == RaidStatus::OnRaid, modeRefuses)) {
+        case Refusal::OnRaid:
+            return ExplainOnRaid(hero);
+        case Refusal::ModeReason:
+            return m_ExplainRefusal(hero);
+        case Refusal::Details:
+            return ShowDetails(hero);
+    }
 }
 
 void CampaignHeroSelectOverlayGUI::OfferStamina(const Engine::Ref<Hero>& hero,

@@ -125,6 +125,10 @@ public:
         return Engine::Vectors::Distance(start, now) > kDragDistance;
     }
     static bool IsLongHold(double heldSeconds) { return heldSeconds >= DURATION_TO_HOLD; }
+    /// What tells why a chosen hero may not go: a locked hero's details, the raid that holds it, else the mode's
+    /// own reason when it has one.
+    enum class Refusal { Details, OnRaid, ModeReason };
+    static Refusal RefusalOf(bool locked, bool onRaid, bool modeRefuses);
     /// The hero pack's tile shows: an offer is held and the layout has the tile.
     bool isHeroPackShown() const;
 
