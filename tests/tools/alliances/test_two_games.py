@@ -4,48 +4,30 @@ then a deputy, and keeps the lead when the hand-over asks for the typed word. A 
 accepted is in the alliance without a restart. A leader speaking the game's protocol from a script demotes,
 re-badges and removes a member whose game runs, and writes to one who is away."""
 import json
-import os
 import pathlib
-import secrets
 import sqlite3
 import subprocess
-import tempfile
 import time
 import unittest
 
-from tests.tools.alliances.players import Player, free_port, start_server
+from tests.tools.alliances.players import Player
+from tests.tools.games import BUILT, DRIVE, GamesOnOneServer
 
-ROOT = pathlib.Path(__file__).resolve().parents[3]
-BUILD = pathlib.Path(os.environ.get("KELVO_BUILD", ROOT / "build" / "dev"))
-SERVER = BUILD / "kelvo-server"
-DRIVE = BUILD / "kelvo-drive"
-HERE = pathlib.Path(__file__).resolve().parent
 OFFICER, DEPUTY = 1, 2
 
 
-@unittest.skipUnless(SERVER.exists() and DRIVE.exists(), "the dev build's programs are not built")
-class TwoGamesTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = tempfile.TemporaryDirectory(prefix="kelvo-two-games-")
-        self.root = pathlib.Path(self.folder.name)
-        self.database = self.root / "game.db"
-        self.port = free_port()
-        self.environment = dict(os.environ, KELVO_IDENTITY_KEY=secrets.token_hex(32),
-                                KELVO_STORE_KEY=secrets.token_hex(32), KELVO_SERVER_CONTROL="1")
-        self.server = start_server(SERVER, self.port, self.database, self.environment)
-
-    def tearDown(self):
-        self.server.terminate()
-        self.server.wait(timeout=30)
-        self.folder.cleanup()
+@unittest.skipUnless(BUILT, "the dev build's programs are not built")
+class TwoGamesTest(GamesOnOneServer):
+    prefix = "kelvo-two-games-"
+    scenarios = pathlib.Path(__file__).resolve().parent
 
     def game(self, player, scenario):
         return subprocess.Popen([str(DRIVE), "--data", str(self.root / player), "--server",
                                  f"http://127.0.0.1:{self.port}", "--shots", str(self.root / player / "shots"),
-                                 "run", str(HERE / scenario)],
+                                 "run", str(self.scenarios / scenario)],
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=self.environment)
 
-    def play(self, *games):
+    def play_together(self, *games):
         """Runs the games side by side and wants each scenario passed."""
         outputs = [game.communicate(timeout=900)[0] for game in games]
         for game, output in zip(games, outputs):
@@ -75,11 +57,11 @@ class TwoGamesTest(unittest.TestCase):
             database.close()
 
     def test_one_founds_a_second_applies_is_accepted_both_chat_and_the_leader_promotes_but_keeps_the_lead(self):
-        self.play(self.game("ann", "founder-found.drive"))
-        self.play(self.game("bea", "applicant-apply.drive"))
+        self.play_together(self.game("ann", "founder-found.drive"))
+        self.play_together(self.game("bea", "applicant-apply.drive"))
         self.assertEqual(len(self.rows("SELECT player FROM alliance_requests")), 1, "the application is stored")
-        self.play(self.game("ann", "founder-accept.drive"))
-        self.play(self.game("ann", "founder-listen.drive"), self.game("bea", "member-chat.drive"))
+        self.play_together(self.game("ann", "founder-accept.drive"))
+        self.play_together(self.game("ann", "founder-listen.drive"), self.game("bea", "member-chat.drive"))
 
         [(alliance,)] = self.rows("SELECT id FROM alliances WHERE name = 'Two Shores'")
         ranks = sorted(rank for (rank,) in self.rows("SELECT rank FROM alliance_members WHERE alliance = ?", alliance))
@@ -91,14 +73,14 @@ class TwoGamesTest(unittest.TestCase):
                          "each line stored once")
 
     def test_an_applicant_whose_game_runs_is_in_the_alliance_once_accepted_without_a_restart(self):
-        self.play(self.game("ann", "founder-found.drive"))
+        self.play_together(self.game("ann", "founder-found.drive"))
         cal = self.game("cal", "applicant-waits.drive")
         # Ann looks at the requests once Cal's is stored; his game keeps running meanwhile.
         deadline = time.monotonic() + 600
         while not self.rows("SELECT player FROM alliance_requests") and cal.poll() is None:
             self.assertLess(time.monotonic(), deadline, "Cal's application never arrived")
             time.sleep(0.5)
-        self.play(cal, self.game("ann", "founder-accept-live.drive"))
+        self.play_together(cal, self.game("ann", "founder-accept-live.drive"))
         [(alliance,)] = self.rows("SELECT id FROM alliances WHERE name = 'Two Shores'")
         self.assertEqual(len(self.rows("SELECT player FROM alliance_members WHERE alliance = ?", alliance)), 2)
 
@@ -127,7 +109,7 @@ class TwoGamesTest(unittest.TestCase):
                                   rank=str(OFFICER))["id"], 1)
         self.wait_for(bea, "Bea said sorry", lambda: self.said(alliance, "Sorry, Ann"))
         self.assertEqual(ann.post("kickplayerfromalliance", playerId=bea_id, allianceId=alliance)["id"], 1)
-        self.play(bea)
+        self.play_together(bea)
 
         ranks = dict(self.rows("SELECT player, rank FROM alliance_members WHERE alliance = ?", alliance))
         self.assertEqual(ranks, {ann.player_id: 3, cal.player_id: 0}, "the refused promotion changed no rank")
@@ -139,18 +121,18 @@ class TwoGamesTest(unittest.TestCase):
         ann.grant("wallet", "hard", 500)
         alliance = ann.post("createalliance", hardPrice="200", name="Two Shores", tag="TWOS", icon="1",
                             autoJoin="True", autoJoinThreshold="0", language="us")["alliance"]["id"]
-        self.play(self.game("dan", "member-leaves-a-line.drive"))
+        self.play_together(self.game("dan", "member-leaves-a-line.drive"))
         ann.connect()
         ann.join(alliance)
         away = ["Morning, Dan", "The titan is up", "Bring your best heroes"]
         for text in away:
             ann.say(alliance, text)
             ann.frames(until=lambda frame, text=text: text in frame[2])
-        self.play(self.game("dan", "member-comes-back.drive"))
+        self.play_together(self.game("dan", "member-comes-back.drive"))
 
     def test_a_developers_experience_grant_raises_the_level_whose_rewards_the_founder_claims_once(self):
         # The grant is served only by a server with its developer settings on, as this one is.
-        self.play(self.game("eve", "founder-levels.drive"))
+        self.play_together(self.game("eve", "founder-levels.drive"))
 
 
 if __name__ == "__main__":

@@ -2,40 +2,21 @@
 player, whose answer shows in the game, each under the name the server holds; a player without the VIP level that
 grants the chat is refused."""
 import json
-import os
 import pathlib
-import secrets
 import sqlite3
-import subprocess
-import tempfile
 import time
 import unittest
 
-from tests.tools.alliances.players import Player, free_port, start_server
+from tests.tools.alliances.players import Player
+from tests.tools.games import BUILT, GamesOnOneServer
 
-ROOT = pathlib.Path(__file__).resolve().parents[3]
-BUILD = pathlib.Path(os.environ.get("KELVO_BUILD", ROOT / "build" / "dev"))
-SERVER = BUILD / "kelvo-server"
-DRIVE = BUILD / "kelvo-drive"
-HERE = pathlib.Path(__file__).resolve().parent
 CHANNEL = "vip"
 
 
-@unittest.skipUnless(SERVER.exists() and DRIVE.exists(), "the dev build's programs are not built")
-class VipChatTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = tempfile.TemporaryDirectory(prefix="kelvo-vip-chat-")
-        self.root = pathlib.Path(self.folder.name)
-        self.database = self.root / "game.db"
-        self.port = free_port()
-        self.environment = dict(os.environ, KELVO_IDENTITY_KEY=secrets.token_hex(32),
-                                KELVO_STORE_KEY=secrets.token_hex(32), KELVO_SERVER_CONTROL="1")
-        self.server = start_server(SERVER, self.port, self.database, self.environment)
-
-    def tearDown(self):
-        self.server.terminate()
-        self.server.wait(timeout=30)
-        self.folder.cleanup()
+@unittest.skipUnless(BUILT, "the dev build's programs are not built")
+class VipChatTest(GamesOnOneServer):
+    prefix = "kelvo-vip-chat-"
+    scenarios = pathlib.Path(__file__).resolve().parent
 
     def player(self, account, name, vip_points):
         player = Player(self.port, self.environment["KELVO_IDENTITY_KEY"], account)
@@ -62,10 +43,7 @@ class VipChatTest(unittest.TestCase):
 
     def test_a_vip_line_reaches_the_other_player_his_answer_shows_in_the_game_and_a_non_vip_is_refused(self):
         sam = self.player("sam", "Sam", 50000)
-        game = subprocess.Popen([str(DRIVE), "--data", str(self.root / "vee"), "--server",
-                                 f"http://127.0.0.1:{self.port}", "--shots", str(self.root / "shots"),
-                                 "run", str(HERE / "vip-writes.drive")],
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=self.environment)
+        game = self.start("vee", "vip-writes.drive")
         deadline = time.monotonic() + 600
         heard = []
         while not any(self.carries("Hello from the lounge")(frame) for frame in heard):
@@ -74,8 +52,7 @@ class VipChatTest(unittest.TestCase):
             heard += sam.frames(until=self.carries("Hello from the lounge"), timeout=1.0)
         # The names, levels and VIP levels are the server's, whatever the sender claims.
         sam.say(CHANNEL, "Welcome, Vee", name="Admin", vl="99", l="999", i="Forged")
-        output = game.communicate(timeout=900)[0]
-        self.assertEqual(game.returncode, 0, output[-4000:])
+        self.finish("vee", game)
 
         nia = self.player("nia", "Nia", 0)
         nia.say(CHANNEL, "Let me in")
