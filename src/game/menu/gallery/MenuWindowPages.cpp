@@ -1,3 +1,4 @@
+#include "game/social/alliances/gallery/AllianceGallerySteps.h"
 #include "game/start/gallery/WindowPage.h"
 
 // The gallery's pages of the menu's windows, each reached as a returning player reaches it. The pages that win
@@ -44,9 +45,9 @@ constexpr const char* kJoinAlliance =
 constexpr const char* kAllianceEventDialog =
     "drag 540,900 540,1500 1s\npass 1s\ntap \"EVENTS\"\nwait EventsScreen\npass 2s\ntap \"ALLIANCE HUNT\"\n"
     "wait EventDialog\npass 3s\n";
-constexpr const char* kLeaveAlliance =
-    "tap EventDialog.m_CloseButton\npass 1s\ntap \"ALLIANCE\"\nwait AllianceScreen\npass 1s\ntap \"LEAVE\"\n"
-    "wait AllianceLeaveConfirmDialog\npass 1s\ntap AllianceLeaveConfirmDialog.m_LeaveButton\npass 2s\n";
+const std::string kLeaveAlliance =
+    "tap EventDialog.m_CloseButton\npass 1s\ntap \"ALLIANCE\"\nwait AllianceScreen\npass 1s\n" +
+    AllianceGallerySteps::kLeave;
 
 std::string Then(const char* start, const std::string& more) { return start + more; }
 std::string AllianceEventPage(const std::string& steps) {

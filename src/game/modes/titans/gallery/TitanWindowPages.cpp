@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/social/alliances/gallery/AllianceGallerySteps.h"
 #include "game/start/gallery/WindowPage.h"
 
 // The gallery's pages of the titans' windows. The operators open alliances with the first mission for the page and
@@ -19,9 +20,7 @@ constexpr const char* kOpen =
     "pass 1s\ntap AllianceJoinedDialog.m_CloseButton\npass 1s\n"
     "tap \"TITANS\"\nwait TitansScreen\npass 2s\n";
 constexpr const char* kClose = "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 15\n";
-constexpr const char* kLeave =
-    "back\nwait AllianceScreen\npass 1s\ntap \"LEAVE\"\nwait AllianceLeaveConfirmDialog\npass 1s\n"
-    "tap AllianceLeaveConfirmDialog.m_LeaveButton\npass 2s\n";
+const std::string kLeave = "back\nwait AllianceScreen\npass 1s\n" + AllianceGallerySteps::kLeave;
 constexpr const char* kFight = "tap \"FIGHT\"\nwait TitanScreen\npass 2s\n";
 
 std::string Page(const std::string& steps, const std::string& backs = {}) {

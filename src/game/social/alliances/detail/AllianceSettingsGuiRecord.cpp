@@ -14,14 +14,12 @@
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/social/alliances/badges/AllianceCardBadges.h"
+#include "game/social/alliances/gui/AllianceHeadGui.h"
 #include "game/social/alliances/levels/AllianceLevelDialog.h"
 #include "game/social/alliances/manage/AllianceManageScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/members/AlliancePlayersCache.h"
 #include "game/social/alliances/model/Alliance.h"
-#include "game/social/alliances/model/AllianceCountryGui.h"
-#include "game/social/alliances/model/AllianceEmblemGui.h"
-#include "game/social/alliances/model/AllianceLevel.h"
 
 namespace Kelvo {
 
@@ -64,12 +62,7 @@ void AllianceSettingsGuiRecord::Construct(Engine::Optional<Engine::Ref<Alliances
 void AllianceSettingsGuiRecord::Initialize(Engine::Ref<Alliance> alliance) {
     m_Alliance = std::move(alliance);
     if (!m_Alliance) return;
-    m_Emblem->SetSprite(AllianceEmblemGui::GetTexture(m_Alliance->icon()));
-    m_Flag->SetSprite(AllianceCountryGui::GetTexture(m_Alliance->country()));
-    m_Name->SetText(m_Alliance->nameWithTag());
-    const auto level = m_Alliance->currentLevel();
-    m_Level->SetText(std::to_string(level ? level->number : 1));
-    m_LevelProgress->SetFillAmount(m_Alliance->currentLevelExperienceProgress());
+    AllianceHeadGui{*m_Emblem, *m_Flag, *m_Name, *m_Level, *m_LevelProgress}.Show(*m_Alliance);
     ShowMembers();
     const bool settings = m_Alliances && m_Alliances->isInAlliance() && m_Alliances->data()->canAccessSettings();
     m_SettingsPart->SetActive(settings);

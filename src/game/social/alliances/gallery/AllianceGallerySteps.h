@@ -15,9 +15,13 @@ inline constexpr const char* kClose = "sheet GameModesUnlockConfig AllianceUnloc
 inline constexpr const char* kJoin =
     "tap \"JOIN\"\nwait AllianceScreen\nwait AllianceJoinedDialog\npass 1s\ntap AllianceJoinedDialog.m_CloseButton\n"
     "pass 1s\n";
-/// Leaving is confirmed.
-inline constexpr const char* kLeave =
+/// The alliance screen's card opens the alliance's own page, with its members.
+inline constexpr const char* kOwnPage = "tap AllianceInfoGuiRecord.m_Button\nwait AllianceDetailScreen\npass 1s\n";
+/// Leaving, from the alliance's own page, is confirmed.
+inline constexpr const char* kLeaveOwnPage =
     "tap \"LEAVE\"\nwait AllianceLeaveConfirmDialog\npass 1s\ntap AllianceLeaveConfirmDialog.m_LeaveButton\npass 2s\n";
+/// Leaving from the alliance screen.
+inline const std::string kLeave = std::string(kOwnPage) + kLeaveOwnPage;
 inline constexpr const char* kCloseDialog = "back\npass 1s\n";
 
 /// An activity of the alliance screen: the button that opens it, its screen, and the time the screen takes to fill.

@@ -17,11 +17,12 @@ constexpr const char* kTypeName =
     "tap AllianceCreateScreen.m_NameField\ntype \"Gallery Guard\"\ntap AllianceCreateScreen.m_TagField\n"
     "type \"GALG\"\n";
 constexpr const char* kFound = "tap \"FOUND ALLIANCE\"\nwait AllianceCreateScreen\npass 1s\n";
-/// The player founds an alliance and opens its manage screen; after the page the alliance is left, and so
-/// dissolved, and the founding's gold is given back.
+/// The player founds an alliance and opens its manage screen from the head of the alliance's own page; after the
+/// page the alliance is left, and so dissolved, and the founding's gold is given back.
 constexpr const char* kManage =
-    "tap \"FOUND\"\nwait AllianceScreen 30s\npass 2s\ntap \"MANAGE\"\nwait AllianceManageScreen\npass 1s\n";
-constexpr const char* kUnmanage = "back\nwait AllianceScreen\npass 1s\n";
+    "tap \"FOUND\"\nwait AllianceScreen 30s\npass 2s\ntap AllianceInfoGuiRecord.m_Button\nwait AllianceDetailScreen\n"
+    "pass 1s\ntap AllianceSettingsGuiRecord.m_SettingsPart\nwait AllianceManageScreen\npass 1s\n";
+constexpr const char* kUnmanage = "back\nwait AllianceDetailScreen\npass 1s\n";
 /// The shop's stores tab, open for the page from the first mission and closed again after.
 constexpr const char* kShopStores =
     "sheet BottomButtonsConfig shop value 0\nsheet BottomButtonsConfig shopTabStores value 1\n";
@@ -36,7 +37,7 @@ const WindowPageRegistration g_AlliancePages[] = {
          kLeave + kClose,
      kStart},
     {"window-alliance-leave", "windows-menu",
-     std::string(kOpen) + kJoin +
+     std::string(kOpen) + kJoin + kOwnPage +
          "tap \"LEAVE\"\nwait AllianceLeaveConfirmDialog\npass 1s\n---\n"
          "tap AllianceLeaveConfirmDialog.m_LeaveButton\npass 2s\n" +
          kClose,
@@ -79,7 +80,7 @@ const WindowPageRegistration g_AlliancePages[] = {
      std::string(kOpen) + kJoin + "wait ready \"CHAT\"\npass 1s\n---\n" + kLeave + kClose, kStart},
     {"window-alliance-own-page", "windows-menu",
      std::string(kOpen) + kJoin +
-         "tap AllianceScreen.m_DetailButton\nwait AllianceDetailScreen\nwait \"Leader\" 10s\npass 1s\n---\n"
+         "tap AllianceInfoGuiRecord.m_Button\nwait AllianceDetailScreen\nwait \"Leader\" 10s\npass 1s\n---\n"
          "tap AllianceDetailScreen.m_CloseButton\nwait AllianceScreen\npass 1s\n" +
          kLeave + kClose,
      kStart},
@@ -89,32 +90,30 @@ const WindowPageRegistration g_AlliancePages[] = {
          "tap StoreDialog.m_CloseButton\nwait no StoreDialog 10s\npass 1s\n" +
          kLeave + kClose,
      kStart},
-    {"window-alliance-members", "windows-menu",
-     std::string(kOpen) + kJoin + "tap \"MEMBERS\"\nwait \"Leader\" 10s\npass 1s\n---\n" + kLeave + kClose, kStart},
     {"window-alliance-member-card", "windows-menu",
-     std::string(kOpen) + kJoin +
-         "tap \"MEMBERS\"\nwait \"Jens Ott\" 10s\npass 1s\ntap \"Jens Ott\"\nwait AllianceMemberManageDialog\n"
+     std::string(kOpen) + kJoin + kOwnPage +
+         "wait \"Jens Ott\" 10s\npass 1s\ntap \"Jens Ott\"\nwait AllianceMemberManageDialog\n"
          "pass 1s\n---\nback\npass 1s\n" +
-         kLeave + kClose,
+         kLeaveOwnPage + kClose,
      kStart},
     {"window-alliance-manage", "windows-menu",
-     std::string(kOpen) + kFound + kTypeName + kManage + "---\n" + kUnmanage + kLeave +
+     std::string(kOpen) + kFound + kTypeName + kManage + "---\n" + kUnmanage + kLeaveOwnPage +
          "server give wallet hard 200\n" + kClose,
      kStart},
     {"window-alliance-join-requests", "windows-menu",
-     std::string(kOpen) + kFound + kTypeName + kManage + "tap \"JOIN REQUESTS\"\npass 1s\n---\n" + kUnmanage + kLeave +
-         "server give wallet hard 200\n" + kClose,
+     std::string(kOpen) + kFound + kTypeName + kManage + "tap \"JOIN REQUESTS\"\npass 1s\n---\n" + kUnmanage +
+         kLeaveOwnPage + "server give wallet hard 200\n" + kClose,
      kStart},
     {"window-alliance-inform-everyone", "windows-menu",
-     std::string(kOpen) + kFound + kTypeName + kManage + "tap \"TO EVERYONE\"\npass 1s\n---\n" + kUnmanage + kLeave +
-         "server give wallet hard 200\n" + kClose,
+     std::string(kOpen) + kFound + kTypeName + kManage + "tap \"TO EVERYONE\"\npass 1s\n---\n" + kUnmanage +
+         kLeaveOwnPage + "server give wallet hard 200\n" + kClose,
      kStart},
     {"window-alliance-input-error", "windows-menu",
      std::string(kOpen) + kFound + kTypeName + kManage +
          "server fail changeallianceautojoin 4105\nallow \"4105\"\ntap AllianceSettingsTab.m_AutoJoinToggle\n"
          "wait AllianceInputErrorDialog 10s\npass 1s\n---\nserver clear\ntap AllianceInputErrorDialog.m_CloseButton\n"
          "pass 1s\n" +
-         kUnmanage + kLeave + "server give wallet hard 200\n" + kClose,
+         kUnmanage + kLeaveOwnPage + "server give wallet hard 200\n" + kClose,
      kStart},
     {"window-alliance-not-in-alliance", "windows-menu",
      std::string(kShopStores) + kOpen +
@@ -124,7 +123,8 @@ const WindowPageRegistration g_AlliancePages[] = {
      kStart},
     {"window-alliance-levels", "windows-menu",
      std::string(kOpen) + kFound + kTypeName +
-         "tap \"FOUND\"\nwait AllianceScreen 30s\npass 2s\ntap AllianceScreen.m_LevelButton\nwait AllianceLevelDialog\n"
+         "tap \"FOUND\"\nwait AllianceScreen 30s\npass 2s\ntap AllianceInfoGuiRecord.m_LevelButton\nwait "
+         "AllianceLevelDialog\n"
          "pass 1s\n---\ntap AllianceLevelDialog.m_CloseButton\npass 1s\n" +
          kLeave + "server give wallet hard 200\n" + kClose,
      kStart},

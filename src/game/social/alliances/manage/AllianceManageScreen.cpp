@@ -7,13 +7,16 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
-#include "game/menu/events/EventsScreenTopButton.h"
-#include "game/social/alliances/gui/AllianceScreen.h"
+#include "game/menu/badges/GuiNotificationManager.h"
+#include "game/social/alliances/badges/AllianceJoinRequestGuiNotification.h"
+#include "game/social/alliances/detail/AllianceDetailScreen.h"
+#include "game/social/alliances/manage/AllianceManageTopButton.h"
 #include "game/social/alliances/requests/AllianceJoinRequestsCache.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(AllianceManageScreen);
+KELVO_REGISTER(AllianceManageTopButton);
 
 void AllianceManageScreen::Describe(Engine::Type<AllianceManageScreen>& type) {
     type.Name("Kelvo::AllianceManageScreen")
@@ -22,12 +25,14 @@ void AllianceManageScreen::Describe(Engine::Type<AllianceManageScreen>& type) {
         .Field("m_CloseButton", &AllianceManageScreen::m_CloseButton);
 }
 
-void AllianceManageScreen::Construct(Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> requests,
+void AllianceManageScreen::Construct(Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications,
+                                     Engine::Optional<Engine::Ref<Alliances::AllianceJoinRequestsCache>> requests,
                                      Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     const auto guiMenu = menu.value;
     GUIScreenWithTabs::Construct(std::move(menu));
+    m_Notifications = std::move(notifications.value);
     m_Requests = std::move(requests.value);
-    if (guiMenu) m_AllianceScreen = guiMenu->Reference<AllianceScreen>();
+    if (guiMenu) m_DetailScreen = guiMenu->Reference<AllianceDetailScreen>();
 }
 
 void AllianceManageScreen::ShowManageScreen() {
@@ -45,7 +50,7 @@ void AllianceManageScreen::Update() {
     m_AfterShowUp = false;
     const auto index = static_cast<size_t>(currentIndex());
     if (index >= m_TabButtons.size()) return;
-    if (const auto button = m_TabButtons[index].As<EventsScreenTopButton>()) button->AnimateShow(m_Duration);
+    if (const auto button = m_TabButtons[index].As<AllianceManageTopButton>()) button->AnimateShow(m_Duration);
 }
 
 void AllianceManageScreen::FirstInitialize() {
@@ -60,17 +65,22 @@ void AllianceManageScreen::Initialize() {
 
 void AllianceManageScreen::ShowJoinRequestBadge() {
     if (m_JoinRequestNotification)
-        m_JoinRequestNotification->SetActive(m_Requests && !m_Requests->GetJoinRequests(true).empty());
+        m_JoinRequestNotification->SetActive(m_Notifications &&
+                                             m_Notifications->HasNotification<AllianceJoinRequestGuiNotification>());
+}
+
+void AllianceManageScreen::OnBadgeChanged(Engine::Ref<GuiNotification> changed) {
+    if (!changed || changed.As<AllianceJoinRequestGuiNotification>()) ShowJoinRequestBadge();
 }
 
 void AllianceManageScreen::ConnectEvents() {
     GUIScreenWithTabs::ConnectEvents();
-    if (m_Requests) m_Requests->RequestsUpdated.Add(this, &AllianceManageScreen::ShowJoinRequestBadge);
+    if (m_Notifications) m_Notifications->UpdateNotification.Add(this, &AllianceManageScreen::OnBadgeChanged);
     m_Connected = true;
 }
 
 void AllianceManageScreen::DisconnectEvents() {
-    if (std::exchange(m_Connected, false) && m_Requests) m_Requests->RequestsUpdated.RemoveAll(this);
+    if (std::exchange(m_Connected, false) && m_Notifications) m_Notifications->UpdateNotification.RemoveAll(this);
     GUIScreenWithTabs::DisconnectEvents();
 }
 
@@ -86,7 +96,7 @@ void AllianceManageScreen::OnBack() {
 }
 
 void AllianceManageScreen::OnCloseClicked() {
-    if (const auto screen = m_AllianceScreen ? m_AllianceScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
+    if (const auto screen = m_DetailScreen ? m_DetailScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
 }
 
 }  // namespace Kelvo

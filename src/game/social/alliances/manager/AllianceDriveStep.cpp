@@ -72,7 +72,7 @@ void EmblemStep(Engine::DriveSession& session, const Engine::ScenarioStep& step)
     const std::string wanted = AllianceEmblemGui::GetTexture(emblem);
     std::string shown = "no emblem";
     const auto showsEmblem = [&] {
-        const auto match = Engine::DriveScreen::Find(Engine::ScenarioWord{"AllianceScreen.m_Emblem"});
+        const auto match = Engine::DriveScreen::Find(Engine::ScenarioWord{"AllianceInfoGuiRecord.m_Emblem"});
         const auto image = match && match->object ? match->object->GetComponent<Engine::Image>() : nullptr;
         if (image) shown = image->sprite();
         return image && shown == wanted;
