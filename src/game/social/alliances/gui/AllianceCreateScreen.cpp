@@ -105,8 +105,8 @@ void AllianceCreateScreen::Initialize() {
     GUIScreen::Initialize();
     m_HeroPictures->Show();
     if (m_Alliances) {
-        m_NameField->SetCharacterLimit(m_Alliances->Constant(AllianceManager::Ids::alianceNameMaxChar));
-        m_TagField->SetCharacterLimit(m_Alliances->Constant(AllianceManager::Ids::alianceTagLength));
+        m_NameField->SetCharacterLimit(m_Alliances->allianceNameMaxChar());
+        m_TagField->SetCharacterLimit(m_Alliances->allianceTagLength());
     }
     m_NameField->SetText("", false);
     m_TagField->SetText("", false);

@@ -106,7 +106,7 @@ void AllianceScreen::FirstInitialize() {
     if (m_Alliances) m_Alliances->AllianceUpdated.Add(this, &AllianceScreen::Refresh);
     if (m_Chat)
         m_Chat->NewMessageInChannel.Add(
-            this, [this](const std::string&, const Engine::Ref<KelvoChatMessage>&) { ShowChat(); });
+            this, [this](const std::string&, const Engine::Ref<KelvoChatMessage>&) { InitializeChat(); });
     m_Connected = true;
 }
 
@@ -131,14 +131,14 @@ void AllianceScreen::Update() {
 void AllianceScreen::Refresh() {
     if (!gameObject().activeInHierarchy() || !m_Alliances || !m_Alliances->isInAlliance()) return;
     m_AllianceRecord->Initialize(m_Alliances->data()->alliance());
-    ShowChat();
+    InitializeChat();
 }
 
 std::string AllianceScreen::channel() const {
     return m_Alliances && m_Alliances->isInAlliance() ? m_Alliances->data()->alliance()->id() : std::string();
 }
 
-void AllianceScreen::ShowChat() {
+void AllianceScreen::InitializeChat() {
     if (!gameObject().activeInHierarchy() || !m_Chat) return;
     auto heard = m_Chat->GetMessages(channel());
     m_ChatEmpty->gameObject().SetActive(heard.empty());

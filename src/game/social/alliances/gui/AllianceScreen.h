@@ -59,7 +59,7 @@ private:
     void Refresh();
     void OnClose();
     void ShowSearch();
-    void ShowChat();
+    void InitializeChat();
     /// Places the chat panel collapsed or expanded at once, as a show and a hide leave it.
     void SetChatExpand();
     void OnChatExpandClicked();

@@ -145,7 +145,7 @@ void AllianceSearchScreen::Initialize() {
     m_Searching = false;
     const int hard = m_Alliances ? m_Alliances->createHardCost() : 0;
     m_FoundPrice->SetText(std::to_string(hard));
-    if (m_Alliances) m_NameField->SetCharacterLimit(m_Alliances->Constant(AllianceManager::Ids::alianceNameMaxChar));
+    if (m_Alliances) m_NameField->SetCharacterLimit(m_Alliances->allianceNameMaxChar());
     m_NameField->SetText("", false);
     m_JoinType = JoinType::Now;
     StepJoinType(0);

@@ -70,8 +70,8 @@ void AllianceSettingNameAndTagGui::FirstInitialize() {
 void AllianceSettingNameAndTagGui::Initialize() {
     if (!m_Alliances || !m_Alliances->isInAlliance()) return;
     const auto alliance = m_Alliances->data()->alliance();
-    m_NameField->SetCharacterLimit(m_Alliances->Constant(AllianceManager::Ids::alianceNameMaxChar));
-    m_TagField->SetCharacterLimit(m_Alliances->Constant(AllianceManager::Ids::alianceTagLength));
+    m_NameField->SetCharacterLimit(m_Alliances->allianceNameMaxChar());
+    m_TagField->SetCharacterLimit(m_Alliances->allianceTagLength());
     if (m_Characters) m_Characters->Preload({alliance->name(), alliance->tag()});
     m_NameField->SetText(alliance->name(), false);
     m_TagField->SetText(alliance->tag(), false);

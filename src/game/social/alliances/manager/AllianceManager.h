@@ -83,6 +83,9 @@ public:
     int32_t createHardCost() const { return Constant(Ids::createGoldCost); }
     int32_t createSoftCost() const { return Constant(Ids::createBucksCost); }
     int32_t reloadTime() const { return Constant(Ids::reloadDataTime); }
+    int32_t allianceNameMinChar() const { return Constant(Ids::alianceNameMinChar); }
+    int32_t allianceNameMaxChar() const { return Constant(Ids::alianceNameMaxChar); }
+    int32_t allianceTagLength() const { return Constant(Ids::alianceTagLength); }
     int32_t maxJoinRequestPerDay() const { return Constant(Ids::joinRequestDailyLimit); }
     /// The first rename is free.
     int32_t changeNameHardCost() const;

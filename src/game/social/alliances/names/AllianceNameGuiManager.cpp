@@ -17,7 +17,6 @@ KELVO_REGISTER(AllianceNameGuiManager);
 
 namespace {
 
-using Ids = Alliances::AllianceManager::Ids;
 using FailState = AllianceNameGuiManager::FailState;
 
 /// A text's length as the input fields count it, in UTF-16 units.
@@ -88,13 +87,11 @@ AllianceNameGuiManager::FailState AllianceNameGuiManager::TagFailState(const std
 }
 
 AllianceNameGuiManager::FailState AllianceNameGuiManager::GetNameFailState() const {
-    return NameFailState(m_CurrentName, m_Alliances->Constant(Ids::alianceNameMinChar),
-                         HasNotAllowedCharacters(m_CurrentName));
+    return NameFailState(m_CurrentName, m_Alliances->allianceNameMinChar(), HasNotAllowedCharacters(m_CurrentName));
 }
 
 AllianceNameGuiManager::FailState AllianceNameGuiManager::GetTagFailState() const {
-    return TagFailState(m_CurrentTag, m_Alliances->Constant(Ids::alianceTagLength),
-                        HasNotAllowedCharacters(m_CurrentTag));
+    return TagFailState(m_CurrentTag, m_Alliances->allianceTagLength(), HasNotAllowedCharacters(m_CurrentTag));
 }
 
 AllianceNameGuiManager::State AllianceNameGuiManager::currentNameState() const {
@@ -116,7 +113,7 @@ std::string AllianceNameGuiManager::nameErrorText() const {
         case State::Fail:
             return m_Localization->LocalizeFormat(
                 NameFailText(GetNameFailState()),
-                {Tarnwick::Core::NumberFormatting::Format(m_Alliances->Constant(Ids::alianceNameMinChar))});
+                {Tarnwick::Core::NumberFormatting::Format(m_Alliances->allianceNameMinChar())});
         default:
             return {};
     }
@@ -126,8 +123,8 @@ std::string AllianceNameGuiManager::tagErrorText() const {
     if (!m_Localization || currentTagState() != State::Fail) return {};
     const char* id = TagFailText(GetTagFailState());
     if (!id) return {};
-    return m_Localization->LocalizeFormat(
-        id, {Tarnwick::Core::NumberFormatting::Format(m_Alliances->Constant(Ids::alianceTagLength))});
+    return m_Localization->LocalizeFormat(id,
+                                          {Tarnwick::Core::NumberFormatting::Format(m_Alliances->allianceTagLength())});
 }
 
 bool AllianceNameGuiManager::IsUsedName(const std::string& newName) const {
