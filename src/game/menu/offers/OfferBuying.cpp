@@ -57,6 +57,17 @@ void OfferBuying::ShowDiscount(const DiscountParts& parts, bool shown, float dis
             std::min(parts.previousPrice->preferredWidth(), parts.previousPrice->rectTransform().size().x));
 }
 
+void OfferBuying::CentrePreviousGoldPrice(Engine::Image& coin, Engine::Text& amount, Engine::Image* slash) {
+    constexpr float kSpace = 1;
+    // Where the group's centre stands from the anchor the coin and the amount share.
+    constexpr float kOffset = 164;
+    Tarnwick::Core::GuiTools::CenterIconAndAmount(coin, amount, amount.text(), kSpace, kOffset);
+    if (slash)
+        slash->rectTransform().SetSizeWithCurrentAnchors(
+            Engine::RectTransform::Axis::Horizontal,
+            coin.rectTransform().size().x + kSpace + Tarnwick::Core::GuiTools::UsedWidth(amount));
+}
+
 void OfferBuying::ShowVipLine(const VipParts& parts, int32_t vipPoints, const char* pointsTextId,
                               const Tarnwick::Core::LocalizationModule* localization) {
     if (parts.part) parts.part->SetActive(vipPoints > 0);

@@ -53,6 +53,9 @@ public:
     /// line no wider than its text.
     static void ShowDiscount(const DiscountParts& parts, bool shown, float discount, const std::string& previousPrice,
                              Tarnwick::Core::LocalizationModule* localization);
+    /// A pack sold for gold strikes through its earlier amount with the coin before it: the two centred as one group,
+    /// the line as wide as the group.
+    static void CentrePreviousGoldPrice(Engine::Image& coin, Engine::Text& amount, Engine::Image* slash);
     struct VipParts {
         Engine::Ref<Engine::GameObject> part;
         Engine::Ref<Engine::Text> get;

@@ -19,6 +19,12 @@ constexpr const char* kDistrict =
     "pass 2s\noffers open galleryDistrict\nwait OfferDistrictPackDialog 30s\npass 2s\n---\n"
     "server offer galleryDistrict districtPackN_1_3 0\ntap OfferDistrictPackDialog.m_CloseButton\npass 1s\n";
 
+// The same district's pack sold for gold, its old gold price struck through.
+constexpr const char* kDistrictGold =
+    "server offer galleryDistrictGold districtPackG_1_3 2\nwait GameModesScreen 60s\n"
+    "pass 2s\noffers open galleryDistrictGold\nwait OfferDistrictPackDialog 30s\npass 2s\n---\n"
+    "server offer galleryDistrictGold districtPackG_1_3 0\ntap OfferDistrictPackDialog.m_CloseButton\npass 1s\n";
+
 // The first-purchase bonus before any store purchase: its offer look, which leads to the shop's offers.
 constexpr const char* kFirstPurchase =
     "server offer galleryBonus firstPurchaseBonus 2\nwait GameModesScreen 60s\npass 2s\noffers open galleryBonus\n"
@@ -59,6 +65,7 @@ constexpr const char* kGrowthFund =
 const WindowPageRegistration g_OfferPages[] = {
     {"window-offer-pack", "windows-menu", kDealt, WindowPage::From::Start},
     {"window-offer-district-pack", "windows-menu", kDistrict, WindowPage::From::Start},
+    {"window-offer-district-pack-gold", "windows-menu", kDistrictGold, WindowPage::From::Start},
     {"window-offer-first-purchase", "windows-menu", kFirstPurchase, WindowPage::From::Start},
     {"window-offer-starter-pack", "windows-menu", kStarterPack, WindowPage::From::Start},
     {"window-offer-event-token-pack", "windows-menu", kEventToken, WindowPage::From::Start},

@@ -62,6 +62,8 @@ void OfferPackDialog::Describe(Engine::Type<OfferPackDialog>& type) {
         .Field("m_OffText", &D::m_OffText)
         .Field("m_OffPreviousPrice", &D::m_OffPreviousPrice)
         .Field("m_OffPreviousPriceSlash", &D::m_OffPreviousPriceSlash)
+        .Field("m_OffPreviousGoldIcon", &D::m_OffPreviousGoldIcon)
+        .Field("m_OffPreviousGoldPrice", &D::m_OffPreviousGoldPrice)
         .Field("m_ShowUpSound", &D::m_ShowUpSound);
 }
 
@@ -153,13 +155,25 @@ void OfferPackDialog::InitializeButton() {
     if (!m_Offer) return;
     OfferBuying::ShowPrice({m_OfferPrice, m_OfferGoldIcon, m_OfferGoldPrice, m_LoadingPrice}, *m_Offer,
                            localization.get());
+    InitializeDiscount();
+}
+
+void OfferPackDialog::InitializeDiscount() {
     // A value look shows its sticker rather than a discount.
     const bool discounted = m_Offer->hasDiscount() && !m_Offer->isValueLook();
+    const bool gold = !m_Offer->isInApP() && m_OffPreviousGoldPrice;
+    if (m_OffPreviousPrice) m_OffPreviousPrice->gameObject().SetActive(!gold);
+    if (m_OffPreviousGoldPrice) m_OffPreviousGoldPrice->gameObject().SetActive(gold);
+    if (m_OffPreviousGoldIcon) m_OffPreviousGoldIcon->gameObject().SetActive(gold);
     OfferBuying::ShowDiscount(
-        {m_OffPart, m_OffText, m_OffPreviousPrice, m_OffPreviousPriceSlash}, discounted, m_Offer->discount(),
+        {m_OffPart, m_OffText, gold ? m_OffPreviousGoldPrice : m_OffPreviousPrice, m_OffPreviousPriceSlash}, discounted,
+        m_Offer->discount(),
         m_Offer->isInApP() ? m_Offer->previousFormattedPrice()
                            : Tarnwick::Core::NumberFormatting::Format(m_Offer->previousHardPrice()),
         localization.get());
+    if (gold && discounted && m_OffPreviousGoldIcon)
+        OfferBuying::CentrePreviousGoldPrice(*m_OffPreviousGoldIcon, *m_OffPreviousGoldPrice,
+                                             m_OffPreviousPriceSlash.get());
 }
 
 void OfferPackDialog::UpdateTime(int32_t remainingSeconds, bool forced) {

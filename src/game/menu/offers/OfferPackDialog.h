@@ -60,6 +60,7 @@ protected:
     /// The price on the buy button and the discount against the earlier price; run again when the store's prices
     /// arrive.
     void InitializeButton();
+    void InitializeDiscount();
     /// The offer's big picture, or its loading sign while it downloads; none without a picture.
     virtual void ShowPicture();
     /// Whether the big picture is on screen rather than on its way.
@@ -96,6 +97,8 @@ private:
     Engine::Ref<Engine::Text> m_OffText;
     Engine::Ref<Engine::Text> m_OffPreviousPrice;
     Engine::Ref<Engine::Image> m_OffPreviousPriceSlash;
+    Engine::Ref<Engine::Image> m_OffPreviousGoldIcon;
+    Engine::Ref<Engine::Text> m_OffPreviousGoldPrice;
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_ShowUpSound;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;

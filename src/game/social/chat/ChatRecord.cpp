@@ -12,6 +12,7 @@
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "game/menu/heroes/cards/HeroPortraitView.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/profile/other/OtherPlayerProfileRequestData.h"
 #include "game/menu/profile/other/PlayerProfileDialog.h"
@@ -44,7 +45,7 @@ void ChatRecord::Describe(Engine::Type<ChatRecord>& type) {
         .Field("m_PlayerIconButton", &ChatRecord::m_PlayerIconButton)
         .Field("m_VipBackground", &ChatRecord::m_VipBackground)
         .Field("m_VipLevel", &ChatRecord::m_VipLevel)
-        .Field("m_HeroImage", &ChatRecord::m_HeroImage)
+        .Field("m_HeroPortrait", &ChatRecord::m_HeroPortrait)
         .Field("m_PlayerLevel", &ChatRecord::m_PlayerLevel)
         .Field("m_PlayerNameButton", &ChatRecord::m_PlayerNameButton)
         .Field("m_PlayerName", &ChatRecord::m_PlayerName)
@@ -116,8 +117,7 @@ void ChatRecord::InitializeChatMessage(const KelvoChatMessage& message, bool isC
 void ChatRecord::InitializePlayerLook(int32_t vipLevel, const std::string& heroIcon, int32_t playerLevel) {
     m_VipBackground->SetSprite(vipLevel > 0 ? JoinRequestGuiRecord::kVipActive : JoinRequestGuiRecord::kVipInactive);
     m_VipLevel->SetText(NumberFormatting::Format(vipLevel));
-    if (const auto hero = m_Heroes ? m_Heroes->GetPortraitHero(heroIcon) : nullptr)
-        m_HeroImage->SetSprite(hero->cardSpriteName());
+    if (m_Heroes) m_HeroPortrait->Show(m_Heroes->GetPortraitHero(heroIcon).get());
     m_PlayerLevel->SetText(NumberFormatting::Format(playerLevel));
 }
 

@@ -18,6 +18,7 @@ class LocalizationModule;
 namespace Kelvo {
 
 class HeroManager;
+class HeroPortraitView;
 class KelvoChatMessage;
 class PlayerManager;
 
@@ -57,7 +58,7 @@ protected:
     Engine::Ref<Engine::Button> m_PlayerIconButton;
     Engine::Ref<Engine::Image> m_VipBackground;
     Engine::Ref<Engine::Text> m_VipLevel;
-    Engine::Ref<Engine::Image> m_HeroImage;
+    Engine::Ref<HeroPortraitView> m_HeroPortrait;
     Engine::Ref<Engine::Text> m_PlayerLevel;
     Engine::Ref<Engine::Button> m_PlayerNameButton;
     Engine::Ref<Engine::Text> m_PlayerName;

@@ -98,6 +98,7 @@ Engine::Ref<Offers::OfferDataRaw> ServerOffers::FromRow(const OfferConfigRow& ro
     offer->duration = row.duration();
     offer->delay = row.delay();
     offer->hardPrice = row.goldPrice();
+    offer->previousGoldPrice = row.previousGoldPrice();
     offer->storeId = row.storeId();
     offer->storeId2 = row.storeId2();
     offer->previousStoreId = row.previousStoreId();

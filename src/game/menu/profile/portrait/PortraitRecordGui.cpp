@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/menu/heroes/cards/HeroPortraitView.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/model/data/core/PortraitsData.h"
 #include "game/model/heroes/Hero.h"
@@ -48,7 +49,7 @@ void PortraitRecordGui::Initialize(Engine::Ref<Hero> hero, SelectPortrait select
     if (!m_Hero) return;
     const float alpha = m_Hero->isPortraitLocked() ? 0.5f : 1.f;
     if (m_HeroCutout) {
-        m_HeroCutout->SetSprite(m_Hero->cardSpriteName());
+        m_HeroCutout->Show(m_Hero.get());
         m_HeroCutout->SetAlpha(alpha);
     }
     if (m_Background) m_Background->SetAlpha(alpha);

@@ -16,6 +16,7 @@ class Text;
 namespace Kelvo {
 
 class Hero;
+class HeroPortraitView;
 class HeroUnlockManager;
 class PlayerManager;
 
@@ -47,7 +48,7 @@ private:
     Engine::Ref<Engine::Image> m_Background;
     Engine::Ref<Engine::Image> m_UnlockHighlight;
     Engine::Ref<Engine::GameObject> m_Highlight;
-    Engine::Ref<Engine::Image> m_HeroCutout;
+    Engine::Ref<HeroPortraitView> m_HeroCutout;
     Engine::Ref<Engine::Text> m_NameText;
 
     Engine::Ref<PlayerManager> m_PlayerManager;

@@ -39,7 +39,8 @@ public:
             .Float("delay", &OfferConfigRow::m_Delay)
             .Text("triggers", &OfferConfigRow::m_Triggers)
             .Bool("vipInRewards", &OfferConfigRow::m_Vipinrewards)
-            .Int("minTeamLevel", &OfferConfigRow::m_Minteamlevel);
+            .Int("minTeamLevel", &OfferConfigRow::m_Minteamlevel)
+            .Int("previousGoldPrice", &OfferConfigRow::m_Previousgoldprice);
     }
     void Deserialize(const Tarnwick::Core::ConfigurationRowData& data) {
         Tarnwick::Core::ConfigurationColumns<OfferConfigRow>::Of().Deserialize(*this, data);
@@ -69,6 +70,7 @@ public:
     const std::string& triggers() const { return Tarnwick::Core::TextOf(m_Triggers); }
     bool vipInRewards() const { return m_Vipinrewards; }
     int32_t minTeamLevel() const { return m_Minteamlevel; }
+    int32_t previousGoldPrice() const { return m_Previousgoldprice; }
 
 private:
     std::optional<std::string> m_Id;
@@ -97,6 +99,7 @@ private:
     std::optional<std::string> m_Triggers;
     bool m_Vipinrewards = false;
     int32_t m_Minteamlevel = 0;
+    int32_t m_Previousgoldprice = 0;
 };
 
 /// The row ids of `OfferConfig`, in index order.

@@ -27,7 +27,8 @@ void VipChatDialog::Describe(Engine::Type<VipChatDialog>& type) {
         .Field("m_ChatList", &VipChatDialog::m_ChatList)
         .Field("m_ChatEmpty", &VipChatDialog::m_ChatEmpty)
         .Field("m_ChatButton", &VipChatDialog::m_ChatButton)
-        .Field("m_CloseButton", &VipChatDialog::m_CloseButton);
+        .Field("m_CloseButton", &VipChatDialog::m_CloseButton)
+        .Field("m_ChatCloseButton", &VipChatDialog::m_ChatCloseButton);
 }
 
 void VipChatDialog::Construct(Engine::Optional<Engine::Ref<Chat>> chat,
@@ -48,7 +49,8 @@ void VipChatDialog::FirstInitialize() {
     if (m_Connected) return;
     if (m_ChatList) m_ChatList->UseRecords<VipChatRecord>();
     if (m_ChatButton) m_ChatButton->onClick.Add(this, &VipChatDialog::OnChatClicked);
-    if (m_CloseButton) m_CloseButton->onClick.Add(this, &VipChatDialog::OnCloseClicked);
+    for (const auto& close : {m_CloseButton, m_ChatCloseButton})
+        if (close) close->onClick.Add(this, &VipChatDialog::OnCloseClicked);
     m_Connected = true;
 }
 
@@ -109,7 +111,8 @@ void VipChatDialog::OnCloseClicked() {
 void VipChatDialog::OnDestroy() {
     if (m_Connected) {
         if (m_ChatButton) m_ChatButton->onClick.RemoveAll(this);
-        if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+        for (const auto& close : {m_CloseButton, m_ChatCloseButton})
+            if (close) close->onClick.RemoveAll(this);
     }
     DisconnectEvents();
     GUIDialog::OnDestroy();

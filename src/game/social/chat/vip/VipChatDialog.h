@@ -54,6 +54,8 @@ private:
     Engine::Ref<Engine::GameObject> m_ChatEmpty;
     Engine::Ref<Engine::Button> m_ChatButton;
     Engine::Ref<Engine::Button> m_CloseButton;
+    /// The chat area's own close, beside the write button.
+    Engine::Ref<Engine::Button> m_ChatCloseButton;
     Engine::Ref<Chat> m_Chat;
     ChatKeyboard m_Keyboard;
     Engine::Disposable m_StateSubscription;
