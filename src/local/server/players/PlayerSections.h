@@ -51,13 +51,15 @@ struct ComputedSection {
 };
 
 /// Registers a stored section that the server amends as it sends it, such as counts that start again each day:
-/// the record goes back to the database only when `amend` changed it.
+/// the record goes back to the database only when `amend` changed it. An amend that changes nothing the second time
+/// may be `rereadable`: a reply then carries the record as a later section's amend stored it.
 template <class Record>
 struct AmendedSection {
     using Amend = bool (*)(EndpointCall& call, Record& record);
-    AmendedSection(std::string key, PlayerSections::Make starting, Amend amend) {
+    AmendedSection(std::string key, PlayerSections::Make starting, Amend amend, bool rereadable = false) {
         ServerEndpoints::AddSection(
-            key, [key, starting = std::move(starting), amend](EndpointCall& call, Engine::Json& playerData) {
+            key,
+            [key, starting = std::move(starting), amend](EndpointCall& call, Engine::Json& playerData) {
                 Engine::Json stored = PlayerSections::ReadOrStart(call, key, starting);
                 Record record;
                 Engine::JsonSerializer::ReadInto(stored, record);
@@ -66,7 +68,8 @@ struct AmendedSection {
                     PlayerSections::Write(call.database, call.playerId, key, stored);
                 }
                 playerData[key] = std::move(stored);
-            });
+            },
+            rereadable);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "local/server/GameServer.h"
 #include "local/server/accounts/IdentityToken.h"
+#include "local/server/players/PlayerSections.h"
 
 namespace PlayerSectionTests {
 using namespace Kelvo::Local;
@@ -51,8 +52,10 @@ TEST_F(PlayerSectionsTest, TheReplyFillsEveryRecordUnderItsWireKeys) {
 
     EXPECT_EQ(data->wallet->soft, 1000);
     EXPECT_EQ(data->energy->amount, data->energy->max);
-    ASSERT_TRUE(data->heroes->heroes.contains("Gray"));
-    EXPECT_TRUE(data->heroes->heroes.at("Gray")->isUnlocked());
+    for (const char* starting : {"Gray", "Nolan"}) {
+        ASSERT_TRUE(data->heroes->heroes.contains(starting)) << starting;
+        EXPECT_EQ(data->heroes->heroes.at(starting)->unlockTime, data->time->install) << starting;
+    }
     EXPECT_EQ(data->portraitData->selected, "Gray");
     EXPECT_TRUE(data->dailyTasks->mainTask);
     EXPECT_EQ(data->time->utcOffset, 3600);
@@ -81,6 +84,27 @@ TEST_F(PlayerSectionsTest, SectionsAreKeptPerPlayerAcrossRestartsWhileTheClockMo
     EXPECT_GE(again->time->timestamp, first->time->timestamp + 90000);
     EXPECT_EQ(again->time->install, first->time->install);
     EXPECT_EQ(again->analyticsData->previousGetPlayerDataTime, first->analyticsData->latestGetPlayerDataTime);
+}
+
+TEST_F(PlayerSectionsTest, AStartingHeroSavedWithoutAnUnlockTimeIsStampedWithTheRegistration) {
+    const std::string token = SignIn("eve");
+    auto [json, first] = PlayerData(token);
+    server->AddSeconds(90000);
+    {
+        // An account kept from before the starting heroes had unlock times: Gray levelled, Nolan never stored.
+        GameDatabase database(file);
+        PlayerSections::Write(database, first->playerId, "heroes", Json::Parse(R"({"heroes":{"Gray":{"level":4}}})"));
+    }
+    const auto heroes = PlayerData(token).second->heroes->heroes;
+    for (const char* starting : {"Gray", "Nolan"})
+        EXPECT_EQ(heroes.at(starting)->unlockTime, first->time->install) << starting;
+    EXPECT_EQ(heroes.at("Gray")->levelIndex, 4) << "the rest of the record stays";
+    EXPECT_FALSE(heroes.contains("Frost"));
+    GameDatabase database(file);
+    const auto stored = PlayerSections::Read(database, first->playerId, "heroes");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Find("heroes")->Find("Nolan")->Find("unlck")->AsInt(), first->time->install)
+        << "the stamp is stored";
 }
 
 TEST_F(PlayerSectionsTest, AnOffsetThatIsNoTimeZoneCountsAsNone) {

@@ -19,7 +19,8 @@ using Kelvo::DatabasePlayerData;
 using Kelvo::RaidRaw;
 using Kelvo::RaidStatus;
 
-// A new player owns Gray alone, so every raid dealt has one slot that Gray fits.
+// A new player owns the two starting heroes, so every raid dealt has a slot for one or both of them; the tests send
+// Gray alone, so the fixture opens each raid's one slot to anyone.
 class RaidEndpointsTest : public LocalServerFixture {
 protected:
     void SetUp() override {
@@ -30,6 +31,15 @@ protected:
         PlayerData();  // stores the starting sections; the raids are dealt at the next read
         data = PlayerData();
         ASSERT_FALSE(data->raidsData->raids.empty());
+        for (const auto& raid : data->raidsData->raids) ASSERT_LE(raid->heroSlots.size(), 2u) << raid->raidId;
+        OpenOneSlot();
+    }
+    void OpenOneSlot() {
+        for (const auto& raid : data->raidsData->raids) {
+            raid->heroSlots.resize(1);
+            raid->heroSlots.front()->slotType = "any";
+        }
+        Store("raidsData", *data->raidsData);
     }
     Engine::Ref<DatabasePlayerData> PlayerData() {
         Json reply = Post("getplayerdata", {{"token", token}});
@@ -74,9 +84,8 @@ protected:
 TEST_F(RaidEndpointsTest, ARaidStartsOnTheServersClockWithFreeHeroesThatFitItsSlots) {
     const RaidRaw raid = *data->raidsData->raids.front();
     EXPECT_EQ(data->raidsData->raids.size(), 4u) << "three and one for the first of the levels";
-    EXPECT_EQ(raid.heroSlots.size(), 1u);
     EXPECT_GT(raid.requiredPower, 0);
-    Start(raid, R"(["Nolan"])", "b1");
+    Start(raid, R"(["Frost"])", "b1");
     EXPECT_EQ(Stored(raid.raidId).finishTime, 0) << "a hero the player does not own";
     Start(raid, R"(["Gray","Gray"])", "b2");
     EXPECT_EQ(Stored(raid.raidId).finishTime, 0) << "more heroes than slots";
@@ -298,6 +307,7 @@ TEST_F(RaidEndpointsTest, RefreshesCostTheListsPricesWithinTheVipAllowanceAndThe
     data = PlayerData();
     EXPECT_EQ(data->wallet->hard, 70);
     EXPECT_EQ(data->raidsData->resetsPurchased, 2);
+    OpenOneSlot();
 
     const RaidRaw raid = *data->raidsData->raids.front();
     MakeGrayStrong();

@@ -21,7 +21,8 @@ using Engine::Json;
 using Kelvo::DarkZoneDataRaw;
 using Kelvo::DatabasePlayerData;
 
-/// A new player in the dark zone that the server dealt, playing with the one hero every new player has.
+/// A new player in the dark zone that the server dealt, playing with Gray, the starting hero of the first stage's
+/// class.
 class DarkZoneEndpointsTest : public LocalServerFixture {
 protected:
     void SetUp() override {
@@ -115,7 +116,7 @@ TEST_F(DarkZoneEndpointsTest, TheFirstLadderIsDealtFromTheTablesWithItsTutorialS
 
 TEST_F(DarkZoneEndpointsTest, APlaySpendsStaminaOnceEndsOnceAndFinishesTheMissionWithItsDealtRewards) {
     EXPECT_EQ(Create(0, 1), 4000) << "the second mission is locked";
-    EXPECT_EQ(Create(0, 0, R"(["Nolan"])"), 4000) << "a hero the player lacks";
+    EXPECT_EQ(Create(0, 0, R"(["Frost"])"), 4000) << "a hero the player lacks";
     EXPECT_EQ(Create(0, 0, R"(["Gray","Gray"])"), 4000);
     EXPECT_EQ(End(0, 0).Find("id")->AsInt(), 4000) << "nothing was started";
 
@@ -364,7 +365,9 @@ TEST_F(DarkZoneEndpointsTest, AnAbyssalStagesQuickWinIsOpenWhileTheZonesAreLocke
     for (size_t i = 0; i < 10; ++i)
         for (auto& mission : zone->stages[i]->missions) mission->endTime = 1;
     zone->stages[10]->abyssalBought = true;
+    // Dealt for Gray's class and asking no power, whichever class the ladder chose: only the zone's lock is tried.
     zone->stages[10]->leaderWeaponType = "Sniper";
+    zone->stages[10]->teamMaxPower = 0;
     Store("darkZone", Engine::JsonSerializer::Write(*zone));
     const auto quickWin = [&](const std::string& stage) {
         const auto& dealt = zone->stages[std::stoul(stage)]->missions[0]->rewards;

@@ -43,6 +43,8 @@ public:
 
     void FirstInitialize();
     void Initialize();
+    /// Whether the last fill found a running secondary cycle.
+    bool hasCycle() const { return static_cast<bool>(m_SecondaryCycle); }
     void BeforeHide();
     void OnDetailsClicked();
     void OnTextureReadyToShow(std::string textureId);

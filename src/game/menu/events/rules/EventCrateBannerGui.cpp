@@ -63,26 +63,25 @@ void EventCrateBannerGui::Initialize() {
     const auto& data = m_EventCycleManager ? m_EventCycleManager->data() : nullptr;
     m_Cycle = data ? data->primaryCycle() : nullptr;
     if (!m_Cycle) return;
-    ShowFaction(*m_Cycle, m_Localization.get(), m_GetHeroesText.get(), m_ButtonFactionImage.get());
+    ShowFaction(*m_Cycle, m_Localization.get(), m_GetHeroesText.get(), m_ButtonFactionImage.get(),
+                m_CrateFactionImage.get(), m_LeftParticle.get());
     UpdateTime(m_Cycle->timeRemaining(), true);
-    // The pictures keep the banner's sizes.
-    const auto preset = FactionGui::GetDefinition(m_Cycle->faction());
-    if (!preset) return;
-    if (m_CrateFactionImage) m_CrateFactionImage->SetSprite(preset->cardBackgroundSpriteName);
-    // The sparks take the faction's colour.
-    if (const auto material = preset->factionMaterial.Load<Engine::UiMaterial>(); material && m_LeftParticle)
-        m_LeftParticle->SetMaterial(material->Copy());
 }
 
 void EventCrateBannerGui::ShowFaction(const PrimaryEventCycle& cycle,
                                       const Tarnwick::Core::LocalizationModule* localization,
-                                      Engine::Text* getHeroesText, Engine::Image* factionIcon) {
+                                      Engine::Text* getHeroesText, Engine::Image* factionIcon,
+                                      Engine::Image* crateImage, Engine::UiParticles* sparks) {
     const auto preset = FactionGui::GetDefinition(cycle.faction());
     if (!preset) return;
     if (getHeroesText && localization)
         getHeroesText->SetText(
             localization->LocalizeFormat("ID_GetXHeroes", {localization->Localize(preset->localizationId)}));
+    // The pictures keep the sizes of the window they are in.
     if (factionIcon) factionIcon->SetSprite(preset->iconSpriteName);
+    if (crateImage) crateImage->SetSprite(preset->cardBackgroundSpriteName);
+    if (const auto material = preset->factionMaterial.Load<Engine::UiMaterial>(); material && sparks)
+        sparks->SetMaterial(material->Copy());
 }
 
 void EventCrateBannerGui::UpdateTime(int32_t seconds, bool forced) {

@@ -43,9 +43,11 @@ public:
     void UpdateTime(int32_t seconds, bool forced);
     /// The crate of the cycle's faction; a faction without a crate opens nothing.
     void OnDetailsClicked();
-    /// The heroes the month's crate gives, and its faction's icon, wherever the crate is offered.
+    /// The heroes the month's crate gives, its faction's icon, the faction's card behind the crate and the sparks in
+    /// the faction's colour, wherever the crate is offered; a missing part is left out.
     static void ShowFaction(const PrimaryEventCycle& cycle, const Tarnwick::Core::LocalizationModule* localization,
-                            Engine::Text* getHeroesText, Engine::Image* factionIcon);
+                            Engine::Text* getHeroesText, Engine::Image* factionIcon, Engine::Image* crateImage,
+                            Engine::UiParticles* sparks);
 
 private:
     void Update() override;

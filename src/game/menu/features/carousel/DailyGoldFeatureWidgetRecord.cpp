@@ -11,6 +11,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/liveops/dailygold/DailyGoldOffer.h"
+#include "game/liveops/store/KelvoIAPManager.h"
 #include "game/menu/features/section/FeatureDataKinds.h"
 #include "game/menu/offers/dailygold/DailyGoldInfoDialog.h"
 #include "game/model/data/store/DailyGoldData.h"
@@ -53,7 +54,9 @@ void DailyGoldFeatureWidgetRecord::Construct(
     Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
     Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+    Engine::Optional<Engine::Ref<KelvoIAPManager>> kelvoIapManager) {
+    m_KelvoIapManager = std::move(kelvoIapManager.value);
     m_DailyGoldManager = std::move(dailyGoldManager.value);
     m_GuiModule = std::move(guiModule.value);
     m_Localization = std::move(localization.value);
@@ -63,6 +66,20 @@ void DailyGoldFeatureWidgetRecord::Construct(
 void DailyGoldFeatureWidgetRecord::Initialize(Engine::Ref<FeatureData> data) {
     FeatureWidgetRecord::Initialize(data);
     if (const auto gold = data.As<DailyGoldFeatureData>()) ApplyState(gold->state());
+    ConnectPrices(true);
+}
+
+void DailyGoldFeatureWidgetRecord::ConnectPrices(bool connect) {
+    if (!m_KelvoIapManager || connect == m_ConnectedEventsDailyGold) return;
+    m_ConnectedEventsDailyGold = connect;
+    if (connect)
+        m_KelvoIapManager->PricesUpdated.Add(this, &DailyGoldFeatureWidgetRecord::OnPricesUpdated);
+    else
+        m_KelvoIapManager->PricesUpdated.Remove(this, &DailyGoldFeatureWidgetRecord::OnPricesUpdated);
+}
+
+void DailyGoldFeatureWidgetRecord::OnPricesUpdated(bool) {
+    if (m_State == State::Details) WriteOffer();
 }
 
 void DailyGoldFeatureWidgetRecord::ApplyState(State state) {
@@ -126,7 +143,10 @@ void DailyGoldFeatureWidgetRecord::FinishTweens() {
 void DailyGoldFeatureWidgetRecord::BeforeReturnToPool() {
     FeatureWidgetRecord::BeforeReturnToPool();
     FinishTweens();
+    ConnectPrices(false);
 }
+
+void DailyGoldFeatureWidgetRecord::OnDestroy() { ConnectPrices(false); }
 
 void DailyGoldFeatureWidgetRecord::Update() {
     m_AnimationTime += Engine::Time::deltaTime();
@@ -135,7 +155,6 @@ void DailyGoldFeatureWidgetRecord::Update() {
         FinishTweens();
         Slide();
     }
-    if (m_State == State::Details) return WriteOffer();
     const auto& data = m_DailyGoldManager ? m_DailyGoldManager->data() : nullptr;
     if (m_State == State::Missed && data)
         m_ShownTime.Write(m_ExpireTimeText.get(), m_Localization.get(), data->secondsTillMidnight(), false,

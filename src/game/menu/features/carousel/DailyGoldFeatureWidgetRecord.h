@@ -11,6 +11,7 @@
 namespace Kelvo {
 
 class DailyGoldInfoDialog;
+class KelvoIAPManager;
 
 /// Daily gold on the hub's carousel: before the plan is bought its offer, which opens the plan's dialog; then the
 /// day's gold to claim; and yesterday's missed gold, won back with an ad before midnight. A player offered two plans
@@ -22,7 +23,8 @@ public:
     void Construct(Engine::Optional<Engine::Ref<DailyGoldManager>> dailyGoldManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<KelvoIAPManager>> kelvoIapManager);
 
     static constexpr float kSlideEvery = 2.0f;
     static constexpr float kSlideSeconds = 0.6f;
@@ -42,6 +44,9 @@ private:
     void ResetSlide();
     void Slide();
     void FinishTweens();
+    void OnPricesUpdated(bool);
+    void ConnectPrices(bool connect);
+    void OnDestroy() override;
 
     Engine::Ref<Engine::GameObject> m_DetailsPart;
     Engine::Ref<Engine::Text> m_OfferText;
@@ -56,6 +61,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyGoldInfoDialog>> m_DailyGoldInfoDialog;
+    Engine::Ref<KelvoIAPManager> m_KelvoIapManager;
+    bool m_ConnectedEventsDailyGold = false;
     State m_State = State::Details;
     CountdownText m_ShownTime;
     std::vector<Engine::Tween> m_TweenList;

@@ -3,6 +3,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParticles.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -23,8 +24,10 @@ void EventCrateFeatureWidgetRecord::Describe(Engine::Type<EventCrateFeatureWidge
     using R = EventCrateFeatureWidgetRecord;
     type.Name("Kelvo::EventCrateFeatureWidgetRecord")
         .Base<FeatureWidgetRecord>()
+        .Field("m_LeftParticle", &R::m_LeftParticle)
         .Field("m_GetCrateHeroes", &R::m_GetCrateHeroes)
         .Field("m_EndTime", &R::m_EndTime)
+        .Field("m_CrateFactionImage", &R::m_CrateFactionImage)
         .Field("m_ButtonFactionImage", &R::m_ButtonFactionImage);
 }
 
@@ -48,7 +51,7 @@ void EventCrateFeatureWidgetRecord::Initialize(Engine::Ref<FeatureData> data) {
     m_Cycle = cycles ? cycles->primaryCycle() : nullptr;
     if (m_Cycle) {
         EventCrateBannerGui::ShowFaction(*m_Cycle, m_Localization.get(), m_GetCrateHeroes.get(),
-                                         m_ButtonFactionImage.get());
+                                         m_ButtonFactionImage.get(), m_CrateFactionImage.get(), m_LeftParticle.get());
         m_ShownTime.Write(m_EndTime.get(), m_Localization.get(), m_Cycle->timeRemaining(), true,
                           "ID_EventCrateExpiresInX");
     }

@@ -2,6 +2,10 @@
 #include "game/menu/chrome/CountdownText.h"
 #include "game/menu/features/carousel/FeatureWidgetRecord.h"
 
+namespace Engine {
+class UiParticles;
+}
+
 namespace Kelvo {
 
 class CrateInfoDialog;
@@ -10,7 +14,8 @@ class DialogCache;
 class EventCycleManager;
 class PrimaryEventCycle;
 
-/// The faction month's crate: the heroes of the month's faction and the time left; a press opens the crate.
+/// The faction month's crate before the faction's card, with the month's heroes and the time left; a press opens
+/// the crate.
 class EventCrateFeatureWidgetRecord : public FeatureWidgetRecord {
 public:
     static void Describe(Engine::Type<EventCrateFeatureWidgetRecord>& type);
@@ -29,8 +34,10 @@ protected:
 private:
     void Update() override;
 
+    Engine::Ref<Engine::UiParticles> m_LeftParticle;
     Engine::Ref<Engine::Text> m_GetCrateHeroes;
     Engine::Ref<Engine::Text> m_EndTime;
+    Engine::Ref<Engine::Image> m_CrateFactionImage;
     Engine::Ref<Engine::Image> m_ButtonFactionImage;
     Engine::Ref<CratesManager> m_CratesManager;
     Engine::Ref<EventCycleManager> m_EventCycleManager;

@@ -1,5 +1,6 @@
 #include "game/menu/features/carousel/SecondaryEventCycleFeatureWidgetRecord.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,8 +24,16 @@ void SecondaryEventCycleFeatureWidgetRecord::Describe(Engine::Type<SecondaryEven
 }
 
 void SecondaryEventCycleFeatureWidgetRecord::Initialize(Engine::Ref<FeatureData> data) {
-    if (m_Banner) m_Banner->Initialize();
+    if (!data) return Engine::Log::Error("2nd Cycle Feature - null FeatureData");
     FeatureWidgetRecord::Initialize(std::move(data));
+    if (!m_Banner) return;
+    // A theme without a look stops the fill; the card keeps what it showed.
+    try {
+        m_Banner->Initialize();
+        if (!m_Banner->hasCycle()) Engine::Log::Error("2nd Cycle Feature - null secondary cycle");
+    } catch (const std::exception& error) {
+        Engine::Log::Error("2nd Cycle Feature - {}", error.what());
+    }
 }
 
 void SecondaryEventCycleFeatureWidgetRecord::BeforeReturnToPool() {

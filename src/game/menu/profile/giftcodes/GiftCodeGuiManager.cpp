@@ -12,7 +12,7 @@
 #include "game/menu/profile/giftcodes/GiftCodeDialog.h"
 #include "game/menu/profile/giftcodes/GiftCodeManager.h"
 #include "game/menu/rewards/RewardDialog.h"
-#include "game/menu/shell/WaitingOverlay.h"
+#include "game/menu/shell/LoadingOverlay.h"
 #include "game/model/rewards/RewardManagerGui.h"
 #include "game/model/tables/client/GiftCodeConfig.h"
 
@@ -49,7 +49,7 @@ void GiftCodeGuiManager::Construct(Engine::Ref<Tarnwick::Core::LocalizationModul
     m_Configurations = std::move(configurations);
     m_GuiModule = std::move(guiModule);
     if (!menu.value) return;
-    m_Overlay = menu.value->Reference<WaitingOverlay>();
+    m_Overlay = menu.value->Reference<LoadingOverlay>();
     m_Dialog = menu.value->Reference<GiftCodeDialog>();
     m_RewardDialog = menu.value->Reference<RewardDialog>();
 }
@@ -96,10 +96,10 @@ bool GiftCodeGuiManager::ShowDialog() {
 }
 
 void GiftCodeGuiManager::ShowOverlay(bool shown) {
-    const auto overlay = m_Overlay ? m_Overlay->Value() : Engine::Ref<WaitingOverlay>();
+    const auto overlay = m_Overlay ? m_Overlay->Value() : Engine::Ref<LoadingOverlay>();
     if (!overlay) return;
     if (shown)
-        m_GuiModule->ShowOverlay(overlay.As<Tarnwick::Core::GUIOverlay>());
+        overlay->ShowOverlay("ID_Claiming", true);
     else
         m_GuiModule->HideOverlay(overlay.As<Tarnwick::Core::GUIOverlay>());
 }

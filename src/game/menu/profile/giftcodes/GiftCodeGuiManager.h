@@ -20,7 +20,7 @@ class GiftCodeConfig;
 class GiftCodeDialog;
 class RewardDialog;
 class RewardManagerGui;
-class WaitingOverlay;
+class LoadingOverlay;
 namespace GiftCode {
 class GiftCodeManager;
 }
@@ -63,7 +63,7 @@ private:
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<GiftCodeConfig> m_Config;
-    Engine::Ref<Tarnwick::Core::GUIReference<WaitingOverlay>> m_Overlay;
+    Engine::Ref<Tarnwick::Core::GUIReference<LoadingOverlay>> m_Overlay;
     Engine::Ref<Tarnwick::Core::GUIReference<GiftCodeDialog>> m_Dialog;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
 };

@@ -148,8 +148,9 @@ void ChangePortraitDialog::ShowInfo() {
     const bool locked = hero.isPortraitLocked();
     int64_t unlocked = hero.unlockedTimeStamp();
     if (!locked && unlocked == 0) {
-        // The starting heroes come with the account and carry no unlock time; the install date stands for it.
-        Engine::Log::Warning("Hero {} is unlocked but his unlock timestamp is 0", hero.name());
+        // The server stamps every unlocked hero, the starting ones with the registration; the install date is the
+        // nearest stand-in for a record that lacks it.
+        Engine::Log::Error("Hero {} is unlocked but his unlock timestamp is 0", hero.name());
         const auto& time = m_PlayerManager->serverTime();
         unlocked = time ? time->installTimeStamp() : 0;
     }
