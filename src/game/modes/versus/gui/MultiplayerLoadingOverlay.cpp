@@ -155,6 +155,8 @@ void MultiplayerLoadingOverlay::OnBack() {
 }
 
 void MultiplayerLoadingOverlay::OnDisable() {
+    if (m_Myself) m_Myself->BeforeHide();
+    if (m_Opponent) m_Opponent->BeforeHide();
     StopEmblem();
     GUIOverlay::OnDisable();
 }
