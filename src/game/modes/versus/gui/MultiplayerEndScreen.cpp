@@ -35,9 +35,7 @@ void MultiplayerEndScreen::Describe(Engine::Type<MultiplayerEndScreen>& type) {
     type.Name("Kelvo::MultiplayerEndScreen")
         .Base<MissionEndScreenBase>()
         .Field("m_Left", &S::m_Left)
-        .Field("m_Right", &S::m_Right)
-        .Field("m_TrophyPart", &S::m_TrophyPart)
-        .Field("m_TrophyText", &S::m_TrophyText);
+        .Field("m_Right", &S::m_Right);
 }
 
 void MultiplayerEndScreen::Construct(Engine::Optional<Engine::Ref<PlayerVsPlayerManager>> versus,
@@ -68,12 +66,12 @@ void MultiplayerEndScreen::Initialize() {
     if (const auto& tokens = m_Versus->endMissionTokens()) m_Rewards.push_back(tokens);
     FillRewardGrid(m_Rewards);
     const auto& data = *m_Versus->data();
-    // A ranked match shows the trophies it moved; an unranked one moves none.
-    if (m_TrophyPart) m_TrophyPart->SetActive(m_Versus->lastMatchWasRanked());
-    if (m_TrophyText) {
-        const int32_t trophies = results.win ? data.victoryTrophies() : data.defeatTrophies();
-        m_TrophyText->SetText((trophies >= 0 ? "+" : "") + std::to_string(trophies));
-    }
+    // A ranked match shows the trophies it moved on the local side; an unranked one moves none.
+    if (m_Left)
+        m_Left->SetRankedTrophies(m_Versus->lastMatchWasRanked()
+                                      ? std::optional(results.win ? data.victoryTrophies() : data.defeatTrophies())
+                                      : std::nullopt);
+    if (m_Right) m_Right->SetRankedTrophies(std::nullopt);
     HideForPresentation();
     m_ReadyForStart = true;
 }

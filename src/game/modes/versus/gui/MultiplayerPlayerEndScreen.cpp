@@ -39,7 +39,9 @@ void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScree
         .Field("m_BigHeroCanvasGroup", &S::m_BigHeroCanvasGroup)
         .Field("m_WinSunburst", &S::m_WinSunburst)
         .Field("m_LoseGlow", &S::m_LoseGlow)
-        .Field("m_Heroes", &S::m_Heroes);
+        .Field("m_Heroes", &S::m_Heroes)
+        .Field("m_RankedRewardParent", &S::m_RankedRewardParent)
+        .Field("m_TrophyRewardText", &S::m_TrophyRewardText);
 }
 
 void MultiplayerPlayerEndScreen::Construct(
@@ -106,6 +108,12 @@ void MultiplayerPlayerEndScreen::ShowHeroes(const PlayerLobbyData* data, bool is
             m_Heroes[i]->InitializeHero(found, entry ? entry->heroTier : 0, entry ? entry->heroAscension : 0,
                                         entry ? entry->heroPower : 0, isYou, i == 0);
     }
+}
+
+void MultiplayerPlayerEndScreen::SetRankedTrophies(std::optional<int32_t> trophies) {
+    if (m_RankedRewardParent) m_RankedRewardParent->SetActive(trophies.has_value());
+    if (m_TrophyRewardText && trophies)
+        m_TrophyRewardText->SetText((*trophies >= 0 ? "+" : "") + std::to_string(*trophies));
 }
 
 void MultiplayerPlayerEndScreen::BeforeHide() {

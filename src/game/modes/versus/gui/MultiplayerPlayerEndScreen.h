@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager);
 
     void Initialize(bool isYou, bool isWin, const Engine::Ref<INetworkedPlayer>& player, int32_t seconds);
+    /// The trophies a ranked match moved, on the local side; none for an unranked match or the opponent's side.
+    void SetRankedTrophies(std::optional<int32_t> trophies);
     const Engine::Ref<Engine::CanvasGroup>& canvasGroup() const { return m_CanvasGroup; }
     /// Gives the hero cards' dog tags back to the pool.
     void BeforeHide();
@@ -67,6 +70,8 @@ private:
     Engine::Ref<Sunburst> m_WinSunburst;
     Engine::Ref<Engine::GameObject> m_LoseGlow;
     std::vector<Engine::Ref<MultiplayerHeroEndScreen>> m_Heroes;
+    Engine::Ref<Engine::GameObject> m_RankedRewardParent;
+    Engine::Ref<Engine::Text> m_TrophyRewardText;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<HeroManager> m_HeroManager;
