@@ -26,8 +26,8 @@ using PVP::PlayerVsPlayerManager;
 KELVO_REGISTER(MultiplayerEndScreen);
 
 namespace {
-// Time units at which the opponent's side follows the local one.
-constexpr float kLocalAt = 20, kOpponentAt = 75, kSideFade = 20;
+// Frames at which the local side enters, and after which the opponent's follows.
+constexpr float kLocalAt = 20, kOpponentAfter = 55;
 }  // namespace
 
 void MultiplayerEndScreen::Describe(Engine::Type<MultiplayerEndScreen>& type) {
@@ -79,13 +79,13 @@ void MultiplayerEndScreen::Initialize() {
 void MultiplayerEndScreen::HideForPresentation() {
     MissionEndScreenBase::HideForPresentation();
     for (const auto& side : {m_Left, m_Right})
-        if (side && side->canvasGroup()) side->canvasGroup()->SetAlpha(0);
+        if (side) side->HideEverything();
     HideRewardTiles();
 }
 
 void MultiplayerEndScreen::Present() {
-    if (m_Left) FadeIn(m_Left->canvasGroup(), kLocalAt, kSideFade);
-    if (m_Right) FadeIn(m_Right->canvasGroup(), kOpponentAt, kSideFade);
+    if (m_Left) m_Left->StartAnimations(kLocalAt);
+    if (m_Right) m_Right->StartAnimations(kLocalAt + kOpponentAfter);
     FadeIn(m_RewardsCanvasGroup, kRewardsAt, kRewardsFade);
     const int tiles = AnimateRewardTiles();
     After(RewardsEnd(tiles, m_Dur), [this] { Claim(); });
@@ -94,7 +94,7 @@ void MultiplayerEndScreen::Present() {
 void MultiplayerEndScreen::StopPresentation() {
     MissionEndScreenBase::StopPresentation();
     for (const auto& side : {m_Left, m_Right})
-        if (side && side->canvasGroup()) side->canvasGroup()->SetAlpha(1);
+        if (side) side->StopAnimations();
     ResetRewardTiles();
 }
 

@@ -6,7 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/widgets/Sunburst.h"
@@ -20,6 +22,13 @@
 namespace Kelvo::PVP {
 
 KELVO_REGISTER(MultiplayerPlayerEndScreen);
+
+namespace {
+/// The sequence counts in frames of a sixtieth of a second.
+constexpr float kFrame = 1.0f / 60;
+/// The runner-up's hero stands dimmed over its glow.
+constexpr float kRunnerUpHeroAlpha = 0.5f, kLoseGlowAlpha = 0.5f;
+}  // namespace
 
 void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScreen>& type) {
     using S = MultiplayerPlayerEndScreen;
@@ -35,10 +44,13 @@ void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScree
         .Field("m_ResultIcon", &S::m_ResultIcon)
         .Field("m_ResultLabel", &S::m_ResultLabel)
         .Field("m_ResultValue", &S::m_ResultValue)
+        .Field("m_PlayerNamePart", &S::m_PlayerNamePart)
         .Field("m_BigHeroIcon", &S::m_BigHeroIcon)
         .Field("m_BigHeroCanvasGroup", &S::m_BigHeroCanvasGroup)
         .Field("m_WinSunburst", &S::m_WinSunburst)
+        .Field("m_WinSunburstCanvasGroup", &S::m_WinSunburstCanvasGroup)
         .Field("m_LoseGlow", &S::m_LoseGlow)
+        .Field("m_RewardCanvasGroup", &S::m_RewardCanvasGroup)
         .Field("m_Heroes", &S::m_Heroes)
         .Field("m_RankedRewardParent", &S::m_RankedRewardParent)
         .Field("m_TrophyRewardText", &S::m_TrophyRewardText);
@@ -86,15 +98,15 @@ void MultiplayerPlayerEndScreen::Initialize(bool isYou, bool isWin, const Engine
 }
 
 void MultiplayerPlayerEndScreen::SetWinLose(bool isWin) {
+    m_IsWin = isWin;
     if (m_Title) m_Title->SetText(Text(isWin ? "ID_Winner" : "ID_RunnerUp"));
     if (m_Title) m_Title->SetColor(isWin ? KelvoColors::azure() : KelvoColors::versusDefeatFont());
     if (m_Background) m_Background->SetColor(isWin ? KelvoColors::versusWinBg() : KelvoColors::versusDefeatBg());
-    if (m_BigHeroCanvasGroup) m_BigHeroCanvasGroup->SetAlpha(isWin ? 1 : 0.5f);
     if (m_WinSunburst) {
         m_WinSunburst->gameObject().SetActive(isWin);
         m_WinSunburst->SetColor(KelvoColors::azure());
     }
-    if (m_LoseGlow) m_LoseGlow->SetActive(!isWin);
+    if (m_LoseGlow) m_LoseGlow->gameObject().SetActive(!isWin);
 }
 
 void MultiplayerPlayerEndScreen::ShowHeroes(const PlayerLobbyData* data, bool isYou) {
@@ -117,8 +129,142 @@ void MultiplayerPlayerEndScreen::SetRankedTrophies(std::optional<int32_t> trophi
 }
 
 void MultiplayerPlayerEndScreen::BeforeHide() {
+    StopAnimations();
     for (const auto& card : m_Heroes)
         if (card) card->BeforeHide();
+}
+
+void MultiplayerPlayerEndScreen::HideEverything() {
+    StopAnimations();
+    if (m_RestPositions.empty())
+        for (Engine::Graphic* part : MovingParts())
+            if (part) m_RestPositions.emplace_back(&part->rectTransform(), part->rectTransform().anchoredPosition());
+    ShowParts(false);
+}
+
+void MultiplayerPlayerEndScreen::StopAnimations() {
+    for (auto& tween : m_IntroTweens) tween.Kill();
+    m_IntroTweens.clear();
+    ShowParts(true);
+}
+
+void MultiplayerPlayerEndScreen::ShowParts(bool shown) {
+    const auto alpha = [shown](float final) { return shown ? final : 0.0f; };
+    for (const auto& group : {m_CanvasGroup, m_PlayerNamePart, m_WinSunburstCanvasGroup, m_RewardCanvasGroup})
+        if (group) group->SetAlpha(alpha(1));
+    if (m_BigHeroCanvasGroup) m_BigHeroCanvasGroup->SetAlpha(alpha(m_IsWin ? 1 : kRunnerUpHeroAlpha));
+    if (m_LoseGlow) m_LoseGlow->SetAlpha(alpha(kLoseGlowAlpha));
+    for (const auto& graphic : std::initializer_list<Engine::Graphic*>{m_Title.get(), m_ResultIcon.get(),
+                                                                       m_ResultLabel.get(), m_ResultValue.get()})
+        if (graphic) graphic->SetAlpha(alpha(1));
+    for (const auto& card : m_Heroes)
+        if (card && card->canvasGroup()) card->canvasGroup()->SetAlpha(alpha(1));
+    for (const auto& [rect, rest] : m_RestPositions)
+        if (rect) rect->SetAnchoredPosition(rest);
+    for (Engine::Transform* part : ScalingParts()) part->SetLocalScale({1, 1, 1});
+}
+
+std::vector<Engine::Graphic*> MultiplayerPlayerEndScreen::MovingParts() const {
+    return {m_BigHeroIcon.get(), m_ResultLabel.get(), m_ResultIcon.get(), m_ResultValue.get()};
+}
+
+std::vector<Engine::Transform*> MultiplayerPlayerEndScreen::ScalingParts() const {
+    std::vector<Engine::Transform*> parts;
+    if (m_Title) parts.push_back(&m_Title->transform());
+    for (const auto& group : {m_PlayerNamePart, m_RewardCanvasGroup})
+        if (group) parts.push_back(&group->transform());
+    for (const auto& card : m_Heroes)
+        if (card) parts.push_back(&card->transform());
+    return parts;
+}
+
+void MultiplayerPlayerEndScreen::StartAnimations(float delay) {
+    StopAnimations();
+    ShowParts(false);
+    StartTopAnimations(delay);
+    StartBigHeroImageAnimations(delay);
+    StartResultAnimations(delay);
+    StartCardAnimations(delay);
+}
+
+void MultiplayerPlayerEndScreen::StartTopAnimations(float d) {
+    Fade(m_CanvasGroup, 1, 12, d);
+    if (m_Title) {
+        ScaleFrom(m_Title->transform(), 0, 22, d + 13);
+        Fade(m_Title.As<Engine::Graphic>(), 1, 12, d + 13);
+    }
+    if (m_PlayerNamePart) {
+        ScaleFrom(m_PlayerNamePart->transform(), 3, 21, d + 10.5f);
+        Fade(m_PlayerNamePart, 1, 2.1f, d + 10.5f);
+    }
+}
+
+void MultiplayerPlayerEndScreen::StartBigHeroImageAnimations(float d) {
+    if (m_BigHeroIcon) MoveFrom(*m_BigHeroIcon, {0, -50}, 14, d + 26);
+    Fade(m_BigHeroCanvasGroup, m_IsWin ? 1 : kRunnerUpHeroAlpha, 12, d + 26);
+    if (m_IsWin)
+        Fade(m_WinSunburstCanvasGroup, 1, 12, d + 26);
+    else
+        Fade(m_LoseGlow, kLoseGlowAlpha, 12, d + 26);
+}
+
+void MultiplayerPlayerEndScreen::StartResultAnimations(float d) {
+    if (m_ResultLabel) MoveFrom(*m_ResultLabel, {-50, 0}, 22, d + 31);
+    Fade(m_ResultLabel.As<Engine::Graphic>(), 1, 12, d + 31);
+    if (m_ResultIcon) MoveFrom(*m_ResultIcon, {0, 25}, 27, d + 34);
+    Fade(m_ResultIcon.As<Engine::Graphic>(), 1, 12, d + 34);
+    if (m_ResultValue) MoveFrom(*m_ResultValue, {0, 25}, 27, d + 39);
+    Fade(m_ResultValue.As<Engine::Graphic>(), 1, 12, d + 39);
+    if (m_RewardCanvasGroup) {
+        ScaleFrom(m_RewardCanvasGroup->transform(), 3, 10, d + 55);
+        Fade(m_RewardCanvasGroup, 1, 12, d + 55);
+    }
+}
+
+void MultiplayerPlayerEndScreen::StartCardAnimations(float d) {
+    for (size_t i = 0; i < m_Heroes.size(); ++i) {
+        const auto& card = m_Heroes[i];
+        if (!card || !card->canvasGroup()) continue;
+        const float at = d + 45 + 8 * static_cast<float>(i);
+        Fade(card->canvasGroup(), 1, 17, at);
+        ScaleFrom(card->transform(), 0.9f, 34, at);
+    }
+}
+
+void MultiplayerPlayerEndScreen::Fade(const Engine::Ref<Engine::CanvasGroup>& group, float alpha, float frames,
+                                      float at) {
+    if (group)
+        m_IntroTweens.push_back(
+            Engine::UiTweens::Fade(*group, alpha, frames * kFrame).SetDelay(at * kFrame).SetUpdate(true));
+}
+
+void MultiplayerPlayerEndScreen::Fade(const Engine::Ref<Engine::Graphic>& graphic, float alpha, float frames,
+                                      float at) {
+    if (graphic)
+        m_IntroTweens.push_back(
+            Engine::UiTweens::Fade(*graphic, alpha, frames * kFrame).SetDelay(at * kFrame).SetUpdate(true));
+}
+
+void MultiplayerPlayerEndScreen::MoveFrom(Engine::Graphic& part, Engine::Vector2 offset, float frames, float at) {
+    Engine::RectTransform& rect = part.rectTransform();
+    const Engine::Vector2 rest = rect.anchoredPosition();
+    rect.SetAnchoredPosition(rest + offset);
+    Engine::Ref<Engine::RectTransform> moved(&rect);
+    m_IntroTweens.push_back(Engine::Tween::To(
+                                this, [moved] { return moved->anchoredPosition(); },
+                                [moved](Engine::Vector2 value) { moved->SetAnchoredPosition(value); }, rest,
+                                frames * kFrame)
+                                .SetEase(Engine::Ease::OutCubic)
+                                .SetDelay(at * kFrame)
+                                .SetUpdate(true));
+}
+
+void MultiplayerPlayerEndScreen::ScaleFrom(Engine::Transform& part, float scale, float frames, float at) {
+    part.SetLocalScale({scale, scale, 1});
+    m_IntroTweens.push_back(Engine::UiTweens::ScaleTo(part, {1, 1, 1}, frames * kFrame)
+                                .SetEase(Engine::Ease::OutBack)
+                                .SetDelay(at * kFrame)
+                                .SetUpdate(true));
 }
 
 }  // namespace Kelvo::PVP

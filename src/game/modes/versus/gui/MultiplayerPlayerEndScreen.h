@@ -2,15 +2,21 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 class CanvasGroup;
 class GameObject;
+class Graphic;
 class Image;
+class RectTransform;
+class Transform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
@@ -40,9 +46,15 @@ public:
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager);
 
     void Initialize(bool isYou, bool isWin, const Engine::Ref<INetworkedPlayer>& player, int32_t seconds);
+    /// The look before the sequence: every part of the panel transparent, each where its entrance starts from.
+    void HideEverything();
+    /// Plays the panel's entrance, `delay` frames (of 1/60 s) after it is called; the opponent's side follows the
+    /// local one.
+    void StartAnimations(float delay);
+    /// Ends the entrance at once, every part in its place.
+    void StopAnimations();
     /// The trophies a ranked match moved, on the local side; none for an unranked match or the opponent's side.
     void SetRankedTrophies(std::optional<int32_t> trophies);
-    const Engine::Ref<Engine::CanvasGroup>& canvasGroup() const { return m_CanvasGroup; }
     /// Gives the hero cards' dog tags back to the pool.
     void BeforeHide();
 
@@ -52,6 +64,19 @@ public:
 private:
     std::string Text(const char* id) const;
     void SetWinLose(bool isWin);
+    /// Each part at its final alpha (or transparent), at rest and at full size.
+    void ShowParts(bool shown);
+    void StartTopAnimations(float d);
+    void StartBigHeroImageAnimations(float d);
+    void StartResultAnimations(float d);
+    void StartCardAnimations(float d);
+    void Fade(const Engine::Ref<Engine::CanvasGroup>& group, float alpha, float frames, float at);
+    void Fade(const Engine::Ref<Engine::Graphic>& graphic, float alpha, float frames, float at);
+    /// Moves a part from its rest shifted by `offset` back to its rest.
+    void MoveFrom(Engine::Graphic& part, Engine::Vector2 offset, float frames, float at);
+    void ScaleFrom(Engine::Transform& part, float scale, float frames, float at);
+    std::vector<Engine::Graphic*> MovingParts() const;
+    std::vector<Engine::Transform*> ScalingParts() const;
     /// The portrait hero large, and each card with the hero the player published; dog tags on the local side only.
     void ShowHeroes(const PlayerLobbyData* data, bool isYou);
 
@@ -65,13 +90,20 @@ private:
     Engine::Ref<Engine::Image> m_ResultIcon;
     Engine::Ref<Engine::Text> m_ResultLabel;
     Engine::Ref<Engine::Text> m_ResultValue;
+    Engine::Ref<Engine::CanvasGroup> m_PlayerNamePart;
     Engine::Ref<Engine::Image> m_BigHeroIcon;
     Engine::Ref<Engine::CanvasGroup> m_BigHeroCanvasGroup;
     Engine::Ref<Sunburst> m_WinSunburst;
-    Engine::Ref<Engine::GameObject> m_LoseGlow;
+    Engine::Ref<Engine::CanvasGroup> m_WinSunburstCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_LoseGlow;
+    Engine::Ref<Engine::CanvasGroup> m_RewardCanvasGroup;
     std::vector<Engine::Ref<MultiplayerHeroEndScreen>> m_Heroes;
     Engine::Ref<Engine::GameObject> m_RankedRewardParent;
     Engine::Ref<Engine::Text> m_TrophyRewardText;
+    std::vector<Engine::Tween> m_IntroTweens;
+    /// Where the moving parts rest, taken the first time they are hidden.
+    std::vector<std::pair<Engine::Ref<Engine::RectTransform>, Engine::Vector2>> m_RestPositions;
+    bool m_IsWin = false;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<HeroManager> m_HeroManager;
