@@ -83,6 +83,10 @@ void MultiplayerHeroEndScreen::OnRestingClicked() {
     MultiplayerRestingDialog::ShowFor(m_Hero, m_MultiplayerRestingDialog.get(), m_DialogCache.get(), m_GuiModule.get());
 }
 
+void MultiplayerHeroEndScreen::AnimateSpentDogTag(float delay) {
+    if (m_DogTags) m_DogTags->AnimateLastSpent(delay);
+}
+
 void MultiplayerHeroEndScreen::BeforeHide() {
     if (m_DogTags) m_DogTags->Release();
     if (m_Button && std::exchange(m_ConnectedEvents, false)) m_Button->onClick.RemoveAll(this);

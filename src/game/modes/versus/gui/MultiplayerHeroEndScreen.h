@@ -41,6 +41,8 @@ public:
     /// No hero leaves the card empty.
     void InitializeHero(const Engine::Ref<Hero>& hero, int32_t tier, int32_t ascension, int32_t power, bool showDogTags,
                         bool isLeader);
+    /// The tag the match spent empties again after `delay` seconds, on a card that shows dog tags.
+    void AnimateSpentDogTag(float delay);
     /// Gives the pips back to the pool and lets go of the resting button.
     void BeforeHide();
     const Engine::Ref<Engine::CanvasGroup>& canvasGroup() const { return m_CanvasGroup; }

@@ -76,6 +76,7 @@ std::string MultiplayerPlayerEndScreen::Countdown(int32_t seconds) {
 void MultiplayerPlayerEndScreen::Initialize(bool isYou, bool isWin, const Engine::Ref<INetworkedPlayer>& player,
                                             int32_t seconds) {
     const auto data = player ? player->data() : Engine::Ref<PlayerLobbyData>();
+    m_IsYou = isYou;
     SetWinLose(isWin);
     std::string name = data ? data->name : std::string();
     if (isYou) name += "  (" + Text("ID_You") + ")";
@@ -228,6 +229,8 @@ void MultiplayerPlayerEndScreen::StartCardAnimations(float d) {
         const float at = d + 45 + 8 * static_cast<float>(i);
         Fade(card->canvasGroup(), 1, 17, at);
         ScaleFrom(card->transform(), 0.9f, 34, at);
+        // Each match spends one tag of each hero: it empties once the card stands.
+        if (m_IsYou) card->AnimateSpentDogTag((at + 34) * kFrame);
     }
 }
 

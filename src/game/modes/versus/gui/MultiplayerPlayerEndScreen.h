@@ -104,6 +104,7 @@ private:
     /// Where the moving parts rest, taken the first time they are hidden.
     std::vector<std::pair<Engine::Ref<Engine::RectTransform>, Engine::Vector2>> m_RestPositions;
     bool m_IsWin = false;
+    bool m_IsYou = false;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<HeroManager> m_HeroManager;
