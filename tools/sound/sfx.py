@@ -1137,3 +1137,15 @@ def versus_countdown(rng):
 
 
 EFFECTS += [(versus_countdown, 0.75)]
+
+
+def versus_dogtag_used(rng):
+    """A hero's dog tag is spent: a light metal tag clinks and its chain rattles off."""
+    clink = mix.shape(filters.bandpass(synth.white(0.12, rng), 4200, 3.0), synth.decay(0.12, 0.03, 0.001))
+    ring = mix.shape(synth.sine(2637, 0.35), synth.decay(0.35, 0.09, 0.001))
+    chain = mix.shape(filters.bandpass(synth.white(0.2, rng), 6000, 1.5), synth.decay(0.2, 0.06, 0.001))
+    out = mix.add_at(mix.gain(clink, 0.7), ring, mix.at(0.005), 0.3)
+    return mix.add_at(out, chain, mix.at(0.06), 0.25)
+
+
+EFFECTS += [(versus_dogtag_used, 0.6)]

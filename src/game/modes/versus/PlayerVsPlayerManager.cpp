@@ -234,6 +234,8 @@ void PlayerVsPlayerManager::SearchForOpponent(bool restart) {
     const auto local = LocalLobbyData();
     m_RoomManager->StartSearch(local);
     if (m_LobbyManager) m_LobbyManager->SetLocalData(local);
+    const auto row = missionRow();
+    m_Scenario = row ? PlayerVsPlayerMission::RandomScenarioOf(*row, Engine::Random::Shared()) : std::string();
     Engine::Log::Info("#PVP# Searching for an opponent{}", restart ? " again" : "");
     if (isFirstMatch()) {
         Engine::Log::Info("#PVP# FTUE PvP play versus bot with fast search");
@@ -310,7 +312,7 @@ Engine::Task<> PlayerVsPlayerManager::SearchPerson(Engine::CancellationToken tok
     const auto mission = missionRow();
     const auto midnight = m_Data->midnight();
     PersonSearch::Terms terms{teamPower(), row ? row->ID() : 0, DayOfYear(midnight), mission ? mission->missionId() : 0,
-                              mission ? mission->sceneName() : std::string()};
+                              m_Scenario};
     try {
         co_await Engine::New<PersonSearch>(m_LobbyManager, m_Dravik)->Run(std::move(terms), token);
     } catch (const Engine::TaskCanceled&) {
@@ -360,7 +362,7 @@ Engine::Ref<PlayerVsPlayerMission> PlayerVsPlayerManager::CreateMission() const 
     mission->SetEnemyProbabilities(m_Data->enemyProbabilities());
     mission->SetLeaderType(m_Data->leaderType());
     // A guest plays the mood its host named.
-    if (isGuest()) mission->SetScenario(m_LobbyManager->currentLobbyValue("scenario"));
+    mission->SetScenario(isGuest() ? m_LobbyManager->currentLobbyValue("scenario") : m_Scenario);
     return mission;
 }
 

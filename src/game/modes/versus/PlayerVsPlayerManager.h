@@ -183,6 +183,8 @@ private:
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     std::vector<Engine::Ref<Hero>> m_SelectedHeroes;
     std::vector<Engine::Ref<Hero>> m_PreviousHeroes;
+    /// The mood of the search's match, drawn as it starts: a bot's match plays it, and a host names it to its guest.
+    std::string m_Scenario;
     MissionResults m_LastResults;
     Engine::Ref<GameReward> m_EndTokens;
     std::vector<Engine::Ref<GameReward>> m_UnclaimedRewards;

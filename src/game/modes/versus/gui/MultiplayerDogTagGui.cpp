@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/pools/GuiPool.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -17,11 +18,38 @@ KELVO_REGISTER(MultiplayerOverlayDogTags);
 void MultiplayerDogTagGui::Describe(Engine::Type<MultiplayerDogTagGui>& type) {
     type.Name("Kelvo::PVP::MultiplayerDogTagGui")
         .Base<Engine::Component>()
-        .Field("m_DogTag", &MultiplayerDogTagGui::m_DogTag);
+        .Field("m_DogTag", &MultiplayerDogTagGui::m_DogTag)
+        .Field("m_AnimationDogTag", &MultiplayerDogTagGui::m_AnimationDogTag)
+        .Field("m_DogTagUsedSound", &MultiplayerDogTagGui::m_DogTagUsedSound);
+}
+
+void MultiplayerDogTagGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager) {
+    m_SoundsManager = std::move(soundsManager.value);
 }
 
 void MultiplayerDogTagGui::Initialize(bool activeDogTag) {
+    StopAnimations();
     if (m_DogTag) m_DogTag->SetSprite(activeDogTag ? kFilledSprite : kEmptySprite);
+}
+
+void MultiplayerDogTagGui::StopAnimations() {
+    for (auto& tween : m_TweenList) tween.Kill();
+    m_TweenList.clear();
+    if (m_AnimationDogTag) m_AnimationDogTag->SetAlpha(0);
+}
+
+void MultiplayerDogTagGui::Animate(float delay, float dur) {
+    m_TweenList.push_back(Engine::Tween::DelayedCall(delay, [this, dur] { Spend(dur); }, this, true));
+}
+
+void MultiplayerDogTagGui::Spend(float dur) {
+    if (m_AnimationDogTag) {
+        m_AnimationDogTag->SetSprite(kFilledSprite);
+        m_AnimationDogTag->SetAlpha(1);
+        m_TweenList.push_back(Engine::UiTweens::Fade(*m_AnimationDogTag, 0, 10 * dur).SetUpdate(true));
+    }
+    if (m_DogTag) m_DogTag->SetSprite(kEmptySprite);
+    if (m_SoundsManager && m_DogTagUsedSound) m_SoundsManager->PlayMenuSound(m_DogTagUsedSound);
 }
 
 bool MultiplayerDogTagGui::isFilled() const { return m_DogTag && m_DogTag->sprite() == kFilledSprite; }
@@ -40,6 +68,15 @@ void MultiplayerDogTagRow::Show(const Hero* hero) {
     Resize(static_cast<size_t>(count));
     const int32_t left = hero ? hero->dogTags() : 0;
     for (size_t pip = 0; pip < m_Pips.size(); ++pip) m_Pips[pip]->Initialize(static_cast<int32_t>(pip) < left);
+    m_ShownLeft = left;
+}
+
+void MultiplayerDogTagRow::AnimateLastSpent(float delay) {
+    constexpr float kDur = 0.05f;
+    if (m_ShownLeft < 0 || m_ShownLeft >= static_cast<int32_t>(m_Pips.size())) return;
+    const auto& pip = m_Pips[static_cast<size_t>(m_ShownLeft)];
+    pip->Initialize(true);
+    pip->Animate(delay, kDur);
 }
 
 void MultiplayerDogTagRow::Resize(size_t count) {

@@ -26,8 +26,8 @@ using PVP::PlayerVsPlayerManager;
 KELVO_REGISTER(MultiplayerEndScreen);
 
 namespace {
-// Time units at which the opponent's side follows the local one.
-constexpr float kLocalAt = 20, kOpponentAt = 75, kSideFade = 20;
+// Frames at which the local side enters, and after which the opponent's follows.
+constexpr float kLocalAt = 20, kOpponentAfter = 55;
 }  // namespace
 
 void MultiplayerEndScreen::Describe(Engine::Type<MultiplayerEndScreen>& type) {
@@ -35,9 +35,7 @@ void MultiplayerEndScreen::Describe(Engine::Type<MultiplayerEndScreen>& type) {
     type.Name("Kelvo::MultiplayerEndScreen")
         .Base<MissionEndScreenBase>()
         .Field("m_Left", &S::m_Left)
-        .Field("m_Right", &S::m_Right)
-        .Field("m_TrophyPart", &S::m_TrophyPart)
-        .Field("m_TrophyText", &S::m_TrophyText);
+        .Field("m_Right", &S::m_Right);
 }
 
 void MultiplayerEndScreen::Construct(Engine::Optional<Engine::Ref<PlayerVsPlayerManager>> versus,
@@ -68,12 +66,12 @@ void MultiplayerEndScreen::Initialize() {
     if (const auto& tokens = m_Versus->endMissionTokens()) m_Rewards.push_back(tokens);
     FillRewardGrid(m_Rewards);
     const auto& data = *m_Versus->data();
-    // A ranked match shows the trophies it moved; an unranked one moves none.
-    if (m_TrophyPart) m_TrophyPart->SetActive(m_Versus->lastMatchWasRanked());
-    if (m_TrophyText) {
-        const int32_t trophies = results.win ? data.victoryTrophies() : data.defeatTrophies();
-        m_TrophyText->SetText((trophies >= 0 ? "+" : "") + std::to_string(trophies));
-    }
+    // A ranked match shows the trophies it moved on the local side; an unranked one moves none.
+    if (m_Left)
+        m_Left->SetRankedTrophies(m_Versus->lastMatchWasRanked()
+                                      ? std::optional(results.win ? data.victoryTrophies() : data.defeatTrophies())
+                                      : std::nullopt);
+    if (m_Right) m_Right->SetRankedTrophies(std::nullopt);
     HideForPresentation();
     m_ReadyForStart = true;
 }
@@ -81,13 +79,13 @@ void MultiplayerEndScreen::Initialize() {
 void MultiplayerEndScreen::HideForPresentation() {
     MissionEndScreenBase::HideForPresentation();
     for (const auto& side : {m_Left, m_Right})
-        if (side && side->canvasGroup()) side->canvasGroup()->SetAlpha(0);
+        if (side) side->HideEverything();
     HideRewardTiles();
 }
 
 void MultiplayerEndScreen::Present() {
-    if (m_Left) FadeIn(m_Left->canvasGroup(), kLocalAt, kSideFade);
-    if (m_Right) FadeIn(m_Right->canvasGroup(), kOpponentAt, kSideFade);
+    if (m_Left) m_Left->StartAnimations(kLocalAt);
+    if (m_Right) m_Right->StartAnimations(kLocalAt + kOpponentAfter);
     FadeIn(m_RewardsCanvasGroup, kRewardsAt, kRewardsFade);
     const int tiles = AnimateRewardTiles();
     After(RewardsEnd(tiles, m_Dur), [this] { Claim(); });
@@ -96,7 +94,7 @@ void MultiplayerEndScreen::Present() {
 void MultiplayerEndScreen::StopPresentation() {
     MissionEndScreenBase::StopPresentation();
     for (const auto& side : {m_Left, m_Right})
-        if (side && side->canvasGroup()) side->canvasGroup()->SetAlpha(1);
+        if (side) side->StopAnimations();
     ResetRewardTiles();
 }
 

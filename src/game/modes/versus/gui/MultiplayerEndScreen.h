@@ -48,8 +48,6 @@ private:
 
     Engine::Ref<PVP::MultiplayerPlayerEndScreen> m_Left;
     Engine::Ref<PVP::MultiplayerPlayerEndScreen> m_Right;
-    Engine::Ref<Engine::GameObject> m_TrophyPart;
-    Engine::Ref<Engine::Text> m_TrophyText;
 
     Engine::Ref<PVP::PlayerVsPlayerManager> m_Versus;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerScreen>> m_MultiplayerScreen;

@@ -37,6 +37,8 @@ void MultiplayerLoadingOverlay::Describe(Engine::Type<MultiplayerLoadingOverlay>
         .Field("m_LoadingPart", &S::m_LoadingPart)
         .Field("m_LoadingProgress", &S::m_LoadingProgress)
         .Field("m_WideGlow", &S::m_WideGlow)
+        .Field("m_NarrowGlow", &S::m_NarrowGlow)
+        .Field("m_VersusBackground", &S::m_VersusBackground)
         .Field("m_VersusIcon", &S::m_VersusIcon);
 }
 
@@ -101,6 +103,16 @@ void MultiplayerLoadingOverlay::StartEmblem() {
         m_TweenList.push_back(
             Engine::UiTweens::Fade(*m_WideGlow, m_GlowAlpha * 0.33f, 50 * kFrame).SetLoops(-1, Engine::LoopType::Yoyo));
     }
+    if (m_NarrowGlow) {
+        if (m_NarrowGlowAlpha < 0) m_NarrowGlowAlpha = m_NarrowGlow->color().a;
+        m_TweenList.push_back(
+            Engine::UiTweens::Fade(*m_NarrowGlow, 0, 50 * kFrame).SetLoops(-1, Engine::LoopType::Yoyo));
+    }
+    if (m_VersusBackground)
+        m_TweenList.push_back(
+            Engine::UiTweens::ScaleTo(m_VersusBackground->transform(), {1.05f, 1.05f, 1}, 52.5f * kFrame)
+                .SetDelay(42.5f * kFrame)
+                .SetLoops(-1, Engine::LoopType::Yoyo));
     if (m_VersusIcon)
         m_TweenList.push_back(Engine::UiTweens::ScaleTo(m_VersusIcon->transform(), {1.13f, 1.13f, 1}, 50 * kFrame)
                                   .SetDelay(2.5f * kFrame)
@@ -111,7 +123,9 @@ void MultiplayerLoadingOverlay::StopEmblem() {
     for (auto& tween : m_TweenList) tween.Kill();
     m_TweenList.clear();
     if (m_WideGlow && m_GlowAlpha >= 0) m_WideGlow->SetAlpha(m_GlowAlpha);
-    if (m_VersusIcon) m_VersusIcon->transform().SetLocalScale({1, 1, 1});
+    if (m_NarrowGlow && m_NarrowGlowAlpha >= 0) m_NarrowGlow->SetAlpha(m_NarrowGlowAlpha);
+    for (const auto& image : {m_VersusBackground, m_VersusIcon})
+        if (image) image->transform().SetLocalScale({1, 1, 1});
 }
 
 void MultiplayerLoadingOverlay::Update() {
@@ -155,6 +169,8 @@ void MultiplayerLoadingOverlay::OnBack() {
 }
 
 void MultiplayerLoadingOverlay::OnDisable() {
+    if (m_Myself) m_Myself->BeforeHide();
+    if (m_Opponent) m_Opponent->BeforeHide();
     StopEmblem();
     GUIOverlay::OnDisable();
 }

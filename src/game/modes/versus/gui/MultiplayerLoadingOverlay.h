@@ -73,10 +73,13 @@ private:
     Engine::Ref<Engine::GameObject> m_LoadingPart;
     Engine::Ref<Engine::Text> m_LoadingProgress;
     Engine::Ref<Engine::Image> m_WideGlow;
+    Engine::Ref<Engine::Image> m_NarrowGlow;
+    Engine::Ref<Engine::Image> m_VersusBackground;
     Engine::Ref<Engine::Image> m_VersusIcon;
     std::vector<Engine::Tween> m_TweenList;
     /// The glow's alpha as the layout gives it; negative until first read.
     float m_GlowAlpha = -1;
+    float m_NarrowGlowAlpha = -1;
 
     Engine::Ref<PVP::PlayerVsPlayerManager> m_Versus;
     Engine::Ref<PVP::PlayerVsPlayerRoomManager> m_RoomManager;

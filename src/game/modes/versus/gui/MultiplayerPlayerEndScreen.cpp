@@ -4,28 +4,31 @@
 #include <utility>
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/core/pools/GuiPool.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/gui/localization/LocalizationModule.h"
-#include "framework/gui/module/GUIModule.h"
-#include "framework/gui/references/GUIMenu.h"
-#include "framework/gui/references/GUIReference.h"
-#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/widgets/Sunburst.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/versus/gui/HeroPortrait.h"
-#include "game/modes/versus/gui/MultiplayerDogTagGui.h"
-#include "game/modes/versus/gui/MultiplayerRestingDialog.h"
+#include "game/modes/versus/gui/MultiplayerHeroEndScreen.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
 #include "game/modes/versus/players/INetworkedPlayer.h"
 
 namespace Kelvo::PVP {
 
 KELVO_REGISTER(MultiplayerPlayerEndScreen);
+
+namespace {
+/// The sequence counts in frames of a sixtieth of a second.
+constexpr float kFrame = 1.0f / 60;
+/// The runner-up's hero stands dimmed over its glow.
+constexpr float kRunnerUpHeroAlpha = 0.5f, kLoseGlowAlpha = 0.5f;
+}  // namespace
 
 void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScreen>& type) {
     using S = MultiplayerPlayerEndScreen;
@@ -41,22 +44,23 @@ void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScree
         .Field("m_ResultIcon", &S::m_ResultIcon)
         .Field("m_ResultLabel", &S::m_ResultLabel)
         .Field("m_ResultValue", &S::m_ResultValue)
+        .Field("m_PlayerNamePart", &S::m_PlayerNamePart)
+        .Field("m_BigHeroIcon", &S::m_BigHeroIcon)
+        .Field("m_BigHeroCanvasGroup", &S::m_BigHeroCanvasGroup)
+        .Field("m_WinSunburst", &S::m_WinSunburst)
+        .Field("m_WinSunburstCanvasGroup", &S::m_WinSunburstCanvasGroup)
+        .Field("m_LoseGlow", &S::m_LoseGlow)
+        .Field("m_RewardCanvasGroup", &S::m_RewardCanvasGroup)
         .Field("m_Heroes", &S::m_Heroes)
-        .Field("m_HeroImages", &S::m_HeroImages)
-        .Field("m_HeroDogTags", &S::m_HeroDogTags)
-        .Field("m_RestingButtons", &S::m_RestingButtons);
+        .Field("m_RankedRewardParent", &S::m_RankedRewardParent)
+        .Field("m_TrophyRewardText", &S::m_TrophyRewardText);
 }
 
 void MultiplayerPlayerEndScreen::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-    Engine::Optional<Engine::Ref<HeroManager>> heroManager, Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
     m_Localization = std::move(localization.value);
     m_HeroManager = std::move(heroManager.value);
-    m_DialogCache = std::move(dialogCache.value);
-    m_GuiModule = std::move(guiModule.value);
-    if (menu.value) m_RestingDialog = menu.value->Reference<MultiplayerRestingDialog>();
 }
 
 std::string MultiplayerPlayerEndScreen::Text(const char* id) const {
@@ -72,9 +76,8 @@ std::string MultiplayerPlayerEndScreen::Countdown(int32_t seconds) {
 void MultiplayerPlayerEndScreen::Initialize(bool isYou, bool isWin, const Engine::Ref<INetworkedPlayer>& player,
                                             int32_t seconds) {
     const auto data = player ? player->data() : Engine::Ref<PlayerLobbyData>();
-    if (m_Title) m_Title->SetText(Text(isWin ? "ID_Winner" : "ID_RunnerUp"));
-    if (m_Title) m_Title->SetColor(isWin ? KelvoColors::azure() : KelvoColors::versusDefeatFont());
-    if (m_Background) m_Background->SetColor(isWin ? KelvoColors::versusWinBg() : KelvoColors::versusDefeatBg());
+    m_IsYou = isYou;
+    SetWinLose(isWin);
     std::string name = data ? data->name : std::string();
     if (isYou) name += "  (" + Text("ID_You") + ")";
     if (m_PlayerName) m_PlayerName->SetText(name);
@@ -92,59 +95,179 @@ void MultiplayerPlayerEndScreen::Initialize(bool isYou, bool isWin, const Engine
     if (m_ResultValue)
         m_ResultValue->SetText(isWin ? Countdown(seconds)
                                      : std::to_string(std::max(1, player ? player->remainingKills() : 1)));
-    ShowHeroes(data);
-    ShowDogTags(isYou);
+    ShowHeroes(data.get(), isYou);
 }
 
-void MultiplayerPlayerEndScreen::ShowHeroes(const Engine::Ref<PlayerLobbyData>& data) {
-    std::string heroes;
-    m_ShownHeroes.clear();
+void MultiplayerPlayerEndScreen::SetWinLose(bool isWin) {
+    m_IsWin = isWin;
+    if (m_Title) m_Title->SetText(Text(isWin ? "ID_Winner" : "ID_RunnerUp"));
+    if (m_Title) m_Title->SetColor(isWin ? KelvoColors::azure() : KelvoColors::versusDefeatFont());
+    if (m_Background) m_Background->SetColor(isWin ? KelvoColors::versusWinBg() : KelvoColors::versusDefeatBg());
+    if (m_WinSunburst) {
+        m_WinSunburst->gameObject().SetActive(isWin);
+        m_WinSunburst->SetColor(KelvoColors::azure());
+    }
+    if (m_LoseGlow) m_LoseGlow->gameObject().SetActive(!isWin);
+}
+
+void MultiplayerPlayerEndScreen::ShowHeroes(const PlayerLobbyData* data, bool isYou) {
+    const auto portrait = m_HeroManager && data ? m_HeroManager->GetPortraitHero(data->heroId) : nullptr;
+    if (m_BigHeroIcon) HeroPortrait::Show(*m_BigHeroIcon, portrait.get(), "3FFFFC");
     const size_t count = data ? data->heroes.size() : 0;
-    for (size_t i = 0; i < std::max(count, m_HeroImages.size()); ++i) {
+    for (size_t i = 0; i < std::max(count, m_Heroes.size()); ++i) {
         const auto entry = i < count ? data->heroes[i] : Engine::Ref<PlayerHeroLobbyData>();
         const auto found = entry && m_HeroManager ? m_HeroManager->GetHero(entry->heroId) : Engine::Ref<Hero>();
-        if (i < m_HeroImages.size() && m_HeroImages[i]) HeroPortrait::Show(*m_HeroImages[i], found.get(), "3FFFFC");
-        m_ShownHeroes.push_back(found);
-        if (found) heroes += (heroes.empty() ? "" : "\n") + found->name() + "   " + std::to_string(entry->heroPower);
+        if (i < m_Heroes.size() && m_Heroes[i])
+            m_Heroes[i]->InitializeHero(found, entry ? entry->heroTier : 0, entry ? entry->heroAscension : 0,
+                                        entry ? entry->heroPower : 0, isYou, i == 0);
     }
-    if (m_Heroes) m_Heroes->SetText(heroes);
 }
 
-void MultiplayerPlayerEndScreen::ShowDogTags(bool isYou) {
-    ConnectRestingButtons();
-    for (size_t i = 0; i < m_HeroDogTags.size(); ++i) {
-        const Hero* hero = isYou && i < m_ShownHeroes.size() ? m_ShownHeroes[i].get() : nullptr;
-        if (m_HeroDogTags[i]) m_HeroDogTags[i]->Initialize(hero);
-    }
-    for (size_t i = 0; i < m_RestingButtons.size(); ++i)
-        if (m_RestingButtons[i]) m_RestingButtons[i]->gameObject().SetActive(isRestingButtonShown(i));
-}
-
-bool MultiplayerPlayerEndScreen::isRestingButtonShown(size_t i) const {
-    // Only the local player's own tired heroes: the opponent's cards show no dog tags.
-    return i < m_HeroDogTags.size() && m_HeroDogTags[i] && m_HeroDogTags[i]->isTired();
-}
-
-void MultiplayerPlayerEndScreen::ConnectRestingButtons() {
-    if (std::exchange(m_Connected, true)) return;
-    for (size_t i = 0; i < m_RestingButtons.size(); ++i)
-        if (m_RestingButtons[i])
-            m_RestingButtons[i]->onClick.Add(this, [this, i] {
-                if (i < m_ShownHeroes.size())
-                    MultiplayerRestingDialog::ShowFor(m_ShownHeroes[i], m_RestingDialog.get(), m_DialogCache.get(),
-                                                      m_GuiModule.get());
-            });
-}
-
-void MultiplayerPlayerEndScreen::OnDestroy() {
-    if (!std::exchange(m_Connected, false)) return;
-    for (const auto& button : m_RestingButtons)
-        if (button) button->onClick.RemoveAll(this);
+void MultiplayerPlayerEndScreen::SetRankedTrophies(std::optional<int32_t> trophies) {
+    if (m_RankedRewardParent) m_RankedRewardParent->SetActive(trophies.has_value());
+    if (m_TrophyRewardText && trophies)
+        m_TrophyRewardText->SetText((*trophies >= 0 ? "+" : "") + std::to_string(*trophies));
 }
 
 void MultiplayerPlayerEndScreen::BeforeHide() {
-    for (const auto& tags : m_HeroDogTags)
-        if (tags) tags->Release();
+    StopAnimations();
+    for (const auto& card : m_Heroes)
+        if (card) card->BeforeHide();
+}
+
+void MultiplayerPlayerEndScreen::HideEverything() {
+    StopAnimations();
+    if (m_RestPositions.empty())
+        for (Engine::Graphic* part : MovingParts())
+            if (part) m_RestPositions.emplace_back(&part->rectTransform(), part->rectTransform().anchoredPosition());
+    ShowParts(false);
+}
+
+void MultiplayerPlayerEndScreen::StopAnimations() {
+    for (auto& tween : m_IntroTweens) tween.Kill();
+    m_IntroTweens.clear();
+    ShowParts(true);
+}
+
+void MultiplayerPlayerEndScreen::ShowParts(bool shown) {
+    const auto alpha = [shown](float final) { return shown ? final : 0.0f; };
+    for (const auto& group : {m_CanvasGroup, m_PlayerNamePart, m_WinSunburstCanvasGroup, m_RewardCanvasGroup})
+        if (group) group->SetAlpha(alpha(1));
+    if (m_BigHeroCanvasGroup) m_BigHeroCanvasGroup->SetAlpha(alpha(m_IsWin ? 1 : kRunnerUpHeroAlpha));
+    if (m_LoseGlow) m_LoseGlow->SetAlpha(alpha(kLoseGlowAlpha));
+    for (const auto& graphic : std::initializer_list<Engine::Graphic*>{m_Title.get(), m_ResultIcon.get(),
+                                                                       m_ResultLabel.get(), m_ResultValue.get()})
+        if (graphic) graphic->SetAlpha(alpha(1));
+    for (const auto& card : m_Heroes)
+        if (card && card->canvasGroup()) card->canvasGroup()->SetAlpha(alpha(1));
+    for (const auto& [rect, rest] : m_RestPositions)
+        if (rect) rect->SetAnchoredPosition(rest);
+    for (Engine::Transform* part : ScalingParts()) part->SetLocalScale({1, 1, 1});
+}
+
+std::vector<Engine::Graphic*> MultiplayerPlayerEndScreen::MovingParts() const {
+    return {m_BigHeroIcon.get(), m_ResultLabel.get(), m_ResultIcon.get(), m_ResultValue.get()};
+}
+
+std::vector<Engine::Transform*> MultiplayerPlayerEndScreen::ScalingParts() const {
+    std::vector<Engine::Transform*> parts;
+    if (m_Title) parts.push_back(&m_Title->transform());
+    for (const auto& group : {m_PlayerNamePart, m_RewardCanvasGroup})
+        if (group) parts.push_back(&group->transform());
+    for (const auto& card : m_Heroes)
+        if (card) parts.push_back(&card->transform());
+    return parts;
+}
+
+void MultiplayerPlayerEndScreen::StartAnimations(float delay) {
+    StopAnimations();
+    ShowParts(false);
+    StartTopAnimations(delay);
+    StartBigHeroImageAnimations(delay);
+    StartResultAnimations(delay);
+    StartCardAnimations(delay);
+}
+
+void MultiplayerPlayerEndScreen::StartTopAnimations(float d) {
+    Fade(m_CanvasGroup, 1, 12, d);
+    if (m_Title) {
+        ScaleFrom(m_Title->transform(), 0, 22, d + 13);
+        Fade(m_Title.As<Engine::Graphic>(), 1, 12, d + 13);
+    }
+    if (m_PlayerNamePart) {
+        ScaleFrom(m_PlayerNamePart->transform(), 3, 21, d + 10.5f);
+        Fade(m_PlayerNamePart, 1, 2.1f, d + 10.5f);
+    }
+}
+
+void MultiplayerPlayerEndScreen::StartBigHeroImageAnimations(float d) {
+    if (m_BigHeroIcon) MoveFrom(*m_BigHeroIcon, {0, -50}, 14, d + 26);
+    Fade(m_BigHeroCanvasGroup, m_IsWin ? 1 : kRunnerUpHeroAlpha, 12, d + 26);
+    if (m_IsWin)
+        Fade(m_WinSunburstCanvasGroup, 1, 12, d + 26);
+    else
+        Fade(m_LoseGlow, kLoseGlowAlpha, 12, d + 26);
+}
+
+void MultiplayerPlayerEndScreen::StartResultAnimations(float d) {
+    if (m_ResultLabel) MoveFrom(*m_ResultLabel, {-50, 0}, 22, d + 31);
+    Fade(m_ResultLabel.As<Engine::Graphic>(), 1, 12, d + 31);
+    if (m_ResultIcon) MoveFrom(*m_ResultIcon, {0, 25}, 27, d + 34);
+    Fade(m_ResultIcon.As<Engine::Graphic>(), 1, 12, d + 34);
+    if (m_ResultValue) MoveFrom(*m_ResultValue, {0, 25}, 27, d + 39);
+    Fade(m_ResultValue.As<Engine::Graphic>(), 1, 12, d + 39);
+    if (m_RewardCanvasGroup) {
+        ScaleFrom(m_RewardCanvasGroup->transform(), 3, 10, d + 55);
+        Fade(m_RewardCanvasGroup, 1, 12, d + 55);
+    }
+}
+
+void MultiplayerPlayerEndScreen::StartCardAnimations(float d) {
+    for (size_t i = 0; i < m_Heroes.size(); ++i) {
+        const auto& card = m_Heroes[i];
+        if (!card || !card->canvasGroup()) continue;
+        const float at = d + 45 + 8 * static_cast<float>(i);
+        Fade(card->canvasGroup(), 1, 17, at);
+        ScaleFrom(card->transform(), 0.9f, 34, at);
+        // Each match spends one tag of each hero: it empties once the card stands.
+        if (m_IsYou) card->AnimateSpentDogTag((at + 34) * kFrame);
+    }
+}
+
+void MultiplayerPlayerEndScreen::Fade(const Engine::Ref<Engine::CanvasGroup>& group, float alpha, float frames,
+                                      float at) {
+    if (group)
+        m_IntroTweens.push_back(
+            Engine::UiTweens::Fade(*group, alpha, frames * kFrame).SetDelay(at * kFrame).SetUpdate(true));
+}
+
+void MultiplayerPlayerEndScreen::Fade(const Engine::Ref<Engine::Graphic>& graphic, float alpha, float frames,
+                                      float at) {
+    if (graphic)
+        m_IntroTweens.push_back(
+            Engine::UiTweens::Fade(*graphic, alpha, frames * kFrame).SetDelay(at * kFrame).SetUpdate(true));
+}
+
+void MultiplayerPlayerEndScreen::MoveFrom(Engine::Graphic& part, Engine::Vector2 offset, float frames, float at) {
+    Engine::RectTransform& rect = part.rectTransform();
+    const Engine::Vector2 rest = rect.anchoredPosition();
+    rect.SetAnchoredPosition(rest + offset);
+    Engine::Ref<Engine::RectTransform> moved(&rect);
+    m_IntroTweens.push_back(Engine::Tween::To(
+                                this, [moved] { return moved->anchoredPosition(); },
+                                [moved](Engine::Vector2 value) { moved->SetAnchoredPosition(value); }, rest,
+                                frames * kFrame)
+                                .SetEase(Engine::Ease::OutCubic)
+                                .SetDelay(at * kFrame)
+                                .SetUpdate(true));
+}
+
+void MultiplayerPlayerEndScreen::ScaleFrom(Engine::Transform& part, float scale, float frames, float at) {
+    part.SetLocalScale({scale, scale, 1});
+    m_IntroTweens.push_back(Engine::UiTweens::ScaleTo(part, {1, 1, 1}, frames * kFrame)
+                                .SetEase(Engine::Ease::OutBack)
+                                .SetDelay(at * kFrame)
+                                .SetUpdate(true));
 }
 
 }  // namespace Kelvo::PVP

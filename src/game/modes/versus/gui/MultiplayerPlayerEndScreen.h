@@ -1,70 +1,84 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
-class Button;
 class CanvasGroup;
+class GameObject;
+class Graphic;
 class Image;
+class RectTransform;
+class Transform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
-class GUIMenu;
-class GUIModule;
 class LocalizationModule;
-template <class T>
-class GUIReference;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
-class DialogCache;
 class Hero;
 class HeroManager;
-class MultiplayerRestingDialog;
+class MultiplayerHeroEndScreen;
+class Sunburst;
 }  // namespace Kelvo
 
 namespace Kelvo::PVP {
 
 class INetworkedPlayer;
-class MultiplayerOverlayDogTags;
 class PlayerLobbyData;
 
-/// One side of the versus end screen: winner or runner-up, the player's name and level, the winner's time or
-/// the zombies the loser had left, and the three heroes the player brought. On the local side each hero also shows
-/// its dog tags, and a hero with none left leads to the dialog that tells it rests.
+/// One side of the versus end screen: winner or runner-up, the player's name and level, a large picture of the
+/// player's portrait hero (in a sunburst for the winner, dimmed for the runner-up), the winner's time or the zombies
+/// the loser had left, and the three heroes the player brought. On the local side each hero also shows its dog
+/// tags, and a hero with none left leads to the dialog that tells it rests.
 class MultiplayerPlayerEndScreen : public Engine::Component {
 public:
     static void Describe(Engine::Type<MultiplayerPlayerEndScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager);
 
     void Initialize(bool isYou, bool isWin, const Engine::Ref<INetworkedPlayer>& player, int32_t seconds);
-    const Engine::Ref<Engine::CanvasGroup>& canvasGroup() const { return m_CanvasGroup; }
-    /// The roster hero of each card, none where the player brought none or it is not in this game's roster.
-    const std::vector<Engine::Ref<Hero>>& heroes() const { return m_ShownHeroes; }
-    /// Hero card `i` leads to the resting dialog.
-    bool isRestingButtonShown(size_t i) const;
-    /// Gives the dog tags back to the pool.
+    /// The look before the sequence: every part of the panel transparent, each where its entrance starts from.
+    void HideEverything();
+    /// Plays the panel's entrance, `delay` frames (of 1/60 s) after it is called; the opponent's side follows the
+    /// local one.
+    void StartAnimations(float delay);
+    /// Ends the entrance at once, every part in its place.
+    void StopAnimations();
+    /// The trophies a ranked match moved, on the local side; none for an unranked match or the opponent's side.
+    void SetRankedTrophies(std::optional<int32_t> trophies);
+    /// Gives the hero cards' dog tags back to the pool.
     void BeforeHide();
 
     /// The minutes and seconds of a time, two digits each.
     static std::string Countdown(int32_t seconds);
 
 private:
-    void OnDestroy() override;
     std::string Text(const char* id) const;
-    /// The team's portraits, and its names with their power.
-    void ShowHeroes(const Engine::Ref<PlayerLobbyData>& data);
-    /// The local side's dog tags and resting buttons; the opponent's side shows neither.
-    void ShowDogTags(bool isYou);
-    void ConnectRestingButtons();
+    void SetWinLose(bool isWin);
+    /// Each part at its final alpha (or transparent), at rest and at full size.
+    void ShowParts(bool shown);
+    void StartTopAnimations(float d);
+    void StartBigHeroImageAnimations(float d);
+    void StartResultAnimations(float d);
+    void StartCardAnimations(float d);
+    void Fade(const Engine::Ref<Engine::CanvasGroup>& group, float alpha, float frames, float at);
+    void Fade(const Engine::Ref<Engine::Graphic>& graphic, float alpha, float frames, float at);
+    /// Moves a part from its rest shifted by `offset` back to its rest.
+    void MoveFrom(Engine::Graphic& part, Engine::Vector2 offset, float frames, float at);
+    void ScaleFrom(Engine::Transform& part, float scale, float frames, float at);
+    std::vector<Engine::Graphic*> MovingParts() const;
+    std::vector<Engine::Transform*> ScalingParts() const;
+    /// The portrait hero large, and each card with the hero the player published; dog tags on the local side only.
+    void ShowHeroes(const PlayerLobbyData* data, bool isYou);
 
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     Engine::Ref<Engine::Image> m_Background;
@@ -76,18 +90,24 @@ private:
     Engine::Ref<Engine::Image> m_ResultIcon;
     Engine::Ref<Engine::Text> m_ResultLabel;
     Engine::Ref<Engine::Text> m_ResultValue;
-    Engine::Ref<Engine::Text> m_Heroes;
-    std::vector<Engine::Ref<Engine::Image>> m_HeroImages;
-    std::vector<Engine::Ref<MultiplayerOverlayDogTags>> m_HeroDogTags;
-    std::vector<Engine::Ref<Engine::Button>> m_RestingButtons;
+    Engine::Ref<Engine::CanvasGroup> m_PlayerNamePart;
+    Engine::Ref<Engine::Image> m_BigHeroIcon;
+    Engine::Ref<Engine::CanvasGroup> m_BigHeroCanvasGroup;
+    Engine::Ref<Sunburst> m_WinSunburst;
+    Engine::Ref<Engine::CanvasGroup> m_WinSunburstCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_LoseGlow;
+    Engine::Ref<Engine::CanvasGroup> m_RewardCanvasGroup;
+    std::vector<Engine::Ref<MultiplayerHeroEndScreen>> m_Heroes;
+    Engine::Ref<Engine::GameObject> m_RankedRewardParent;
+    Engine::Ref<Engine::Text> m_TrophyRewardText;
+    std::vector<Engine::Tween> m_IntroTweens;
+    /// Where the moving parts rest, taken the first time they are hidden.
+    std::vector<std::pair<Engine::Ref<Engine::RectTransform>, Engine::Vector2>> m_RestPositions;
+    bool m_IsWin = false;
+    bool m_IsYou = false;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<HeroManager> m_HeroManager;
-    Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
-    Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerRestingDialog>> m_RestingDialog;
-    std::vector<Engine::Ref<Hero>> m_ShownHeroes;
-    bool m_Connected = false;
 };
 
 }  // namespace Kelvo::PVP

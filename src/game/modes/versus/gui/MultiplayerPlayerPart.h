@@ -1,27 +1,33 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class LocalizationModule;
 }
 namespace Kelvo {
+class Hero;
 class HeroManager;
-}
+class MultiplayerHeroInfoPart;
+class MultiplayerHeroPart;
+}  // namespace Kelvo
 
 namespace Kelvo::PVP {
 
 class INetworkedPlayer;
 
-/// One player's card on the search overlay: a searching look while nobody is there, else the player's name,
-/// level and three heroes with their power.
+/// One player's card on the search overlay: while nobody is there, a searching mark circling over three dark hero
+/// silhouettes; else the player's VIP badge, portrait, name, level and three heroes with their class and stars.
 class MultiplayerPlayerPart : public Engine::Component {
 public:
     static void Describe(Engine::Type<MultiplayerPlayerPart>& type);
@@ -30,20 +36,35 @@ public:
 
     /// The searching look for no player.
     void Initialize(const Engine::Ref<INetworkedPlayer>& player);
+    /// Stops the searching animations.
+    void BeforeHide();
 
 private:
+    void InitializePlayer(const INetworkedPlayer& player);
+    void InitializeSearching();
+    void StartSearchingAnimations();
+    void StopSearchingAnimations();
+
     Engine::Ref<Engine::GameObject> m_SearchingPart;
     Engine::Ref<Engine::GameObject> m_PlayerPart;
-    Engine::Ref<Engine::Text> m_PlayerName;
+    Engine::Ref<Engine::RectTransform> m_SearchingIconParent;
+    Engine::Ref<Engine::RectTransform> m_SearchingIconRectTransform;
+    Engine::Ref<Engine::Text> m_SearchingText;
+    std::vector<Engine::Ref<Engine::Image>> m_BlackHeroes;
+    Engine::Ref<Engine::RectTransform> m_IconPart;
+    Engine::Ref<Engine::Image> m_VipBackground;
+    Engine::Ref<Engine::Text> m_VipLevel;
     Engine::Ref<Engine::Text> m_PlayerLevel;
-    std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
-    std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
-    std::vector<Engine::Ref<Engine::Image>> m_HeroImages;
-    /// The outline's tint where a hero is missing.
-    std::string m_EmptyTint = "3FFFFC";
+    Engine::Ref<Engine::Text> m_PlayerName;
+    Engine::Ref<Engine::Image> m_PlayerIcon;
+    std::vector<Engine::Ref<MultiplayerHeroPart>> m_Heroes;
+    std::vector<Engine::Ref<MultiplayerHeroInfoPart>> m_HeroesInfo;
+    /// The hero whose picture, darkened, stands for the heroes still unknown.
+    std::string m_BlackHeroId;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<HeroManager> m_HeroManager;
+    std::vector<Engine::Tween> m_SearchingTween;
 };
 
 }  // namespace Kelvo::PVP

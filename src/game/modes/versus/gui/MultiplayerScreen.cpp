@@ -35,6 +35,7 @@
 #include "game/modes/missions/IMission.h"
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
+#include "game/modes/versus/gui/MultiplayerHeroGui.h"
 #include "game/modes/versus/gui/MultiplayerInfoDialog.h"
 #include "game/modes/versus/gui/MultiplayerLeaderBoardDialog.h"
 #include "game/modes/versus/gui/MultiplayerLoadingOverlay.h"
@@ -74,17 +75,11 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
         .Field("m_MapName", &S::m_MapName)
         .Field("m_ElementNames", &S::m_ElementNames)
         .Field("m_LeaderRequirement", &S::m_LeaderRequirement)
-        .Field("m_HeroNames", &S::m_HeroNames)
-        .Field("m_HeroImages", &S::m_HeroImages)
-        .Field("m_HeroPowers", &S::m_HeroPowers)
-        .Field("m_HeroPowerRows", &S::m_HeroPowerRows)
         .Field("m_AutoFillButton", &S::m_AutoFillButton)
         .Field("m_BestTeamPart", &S::m_BestTeamPart)
         .Field("m_VictoryTokenButton", &S::m_VictoryTokenButton)
         .Field("m_DefeatTokenButton", &S::m_DefeatTokenButton)
         .Field("m_TokenTimeBackground", &S::m_TokenTimeBackground)
-        .Field("m_DogTagGrids", &S::m_DogTagGrids)
-        .Field("m_UnlimitedDogTags", &S::m_UnlimitedDogTags)
         .Field("m_TeamPower", &S::m_TeamPower)
         .Field("m_VictoryRectTransform", &S::m_VictoryRectTransform)
         .Field("m_RankedVictoryRectTransform", &S::m_RankedVictoryRectTransform)
@@ -102,7 +97,7 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
         .Field("m_WarningPlayPart", &S::m_WarningPlayPart)
         .Field("m_PlayButton", &S::m_PlayButton)
         .Field("m_PlayButtonBackground", &S::m_PlayButtonBackground)
-        .Field("m_SlotButtons", &S::m_SlotButtons)
+        .Field("m_HeroSlots", &S::m_HeroSlots)
         .Field("m_HeroSelectOverlay", &S::m_HeroSelectOverlay)
         .Field("m_HeroOfferPart", &S::m_HeroOfferPart)
         .Field("m_HeroOfferButton", &S::m_HeroOfferButton);
@@ -169,8 +164,9 @@ void MultiplayerScreen::FirstInitialize() {
     for (const auto* button : {&m_VictoryTokenButton, &m_DefeatTokenButton})
         if (*button) (*button)->onClick.Add(this, &MultiplayerScreen::OnRewardClicked);
     m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
-    for (size_t i = 0; i < m_SlotButtons.size(); ++i)
-        if (m_SlotButtons[i]) m_SlotButtons[i]->onClick.Add(this, [this, i] { OpenOverlay(i); });
+    for (size_t i = 0; i < m_HeroSlots.size(); ++i)
+        if (m_HeroSlots[i])
+            m_HeroSlots[i]->AddReferences([this, i](const Engine::Ref<MissionHeroGUI>&) { OpenOverlay(i); });
     if (m_HeroSelectOverlay)
         m_HeroSelectOverlay->FirstInitialize(
             [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
@@ -183,10 +179,6 @@ void MultiplayerScreen::FirstInitialize() {
         m_HeroSelectOverlay->SetRecordParts(
             [this](MissionOverlayHeroGui& card, const Engine::Ref<Hero>& hero) { ShowCardDogTags(card, hero); },
             [this](MissionOverlayHeroGui& card) { HideCardDogTags(card); });
-    m_DogTagRows.resize(m_DogTagGrids.size());
-    for (size_t i = 0; i < m_DogTagRows.size(); ++i)
-        m_DogTagRows[i].Bind(m_GuiPool, m_DogTagGrids[i],
-                             i < m_UnlimitedDogTags.size() ? m_UnlimitedDogTags[i] : Engine::Ref<Engine::GameObject>());
     m_Connected = true;
 }
 
@@ -355,18 +347,16 @@ void MultiplayerScreen::ShowHeroes() {
 }
 
 int32_t MultiplayerScreen::ShowSlot(size_t i) {
-    const auto& hero = m_Heroes[i];
-    const int32_t power = hero ? HeroManager::PowerAgainst(*hero, m_Versus->data()->enemyProbabilities()) : 0;
-    // An empty slot invites a tap on it, and has no power to show.
-    const char* empty = i == 0 ? "ID_SelectALeader" : "ID_SelectAWingMan";
-    if (i < m_HeroNames.size() && m_HeroNames[i])
-        m_HeroNames[i]->SetText(hero ? hero->name() : localization ? localization->Localize(empty) : empty);
-    if (i < m_HeroImages.size() && m_HeroImages[i]) PVP::HeroPortrait::Show(*m_HeroImages[i], hero.get(), "3FFFFC");
-    if (i < m_HeroPowers.size() && m_HeroPowers[i])
-        m_HeroPowers[i]->SetText(hero ? NumberFormatting::Format(power) : std::string());
-    if (i < m_HeroPowerRows.size() && m_HeroPowerRows[i]) m_HeroPowerRows[i]->SetActive(static_cast<bool>(hero));
-    if (i < m_DogTagRows.size()) m_DogTagRows[i].Show(hero.get());
-    return power;
+    if (i >= m_HeroSlots.size() || !m_HeroSlots[i]) return 0;
+    const auto& data = *m_Versus->data();
+    const bool showPassiveSkill = std::any_of(m_Heroes.begin(), m_Heroes.end(), [](const Engine::Ref<Hero>& hero) {
+        return hero && !hero->isPassiveSkillLocked();
+    });
+    int32_t power = 0, bonus = 0;
+    m_HeroSlots[i]->Initialize(m_Heroes[i], i == 0 ? data.leaderType() : WeaponType::All, 0, ElementType::None,
+                               Faction::None, data.enemyProbabilities(), i == 0, 0, power, bonus, m_Heroes, nullptr,
+                               showPassiveSkill, GameModesGui::GameMode::Multiplayer, false);
+    return power + bonus;
 }
 
 void MultiplayerScreen::ShowBestTeamMark() {
@@ -487,8 +477,6 @@ void MultiplayerScreen::OnDestroy() {
         if (m_RankModeButton) m_RankModeButton->onClick.RemoveAll(this);
         for (const auto* button : {&m_AutoFillButton, &m_VictoryTokenButton, &m_DefeatTokenButton})
             if (*button) (*button)->onClick.RemoveAll(this);
-        for (const auto& button : m_SlotButtons)
-            if (button) button->onClick.RemoveAll(this);
         m_HeroOffer.Release();
     }
     GUIScreen::OnDestroy();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/data/JsonSerializer.h"
 
 #include "game/model/tables/versus/PlayerVsPlayerBracketsConfig.h"
@@ -39,6 +40,13 @@ std::vector<std::string> PlayerVsPlayerMission::ScenariosOf(const PlayerVsPlayer
                            error.what());
     }
     return scenarios;
+}
+
+std::string PlayerVsPlayerMission::RandomScenarioOf(const PlayerVsPlayerMissionsConfigRow& row,
+                                                    Engine::Random& random) {
+    const auto scenarios = ScenariosOf(row);
+    if (scenarios.empty()) return {};
+    return scenarios[static_cast<size_t>(random.Range(0, static_cast<int>(scenarios.size())))];
 }
 
 std::string PlayerVsPlayerMission::MapOf(const std::string& sceneName) {

@@ -9,6 +9,10 @@
 #include "game/modes/missions/NeutralMission.h"
 #include "game/modes/versus/IPlayerVsPlayerMission.h"
 
+namespace Engine {
+class Random;
+}
+
 namespace Kelvo {
 
 class PlayerVsPlayerBracketsConfigRow;
@@ -30,6 +34,8 @@ public:
     static std::string MapOf(const std::string& sceneName);
     /// The moods the row offers, each as its lighting scene "map-Mood", in the row's order.
     static std::vector<std::string> ScenariosOf(const PlayerVsPlayerMissionsConfigRow& row);
+    /// One of the row's moods, each as likely, drawn once a match; none when the row names none.
+    static std::string RandomScenarioOf(const PlayerVsPlayerMissionsConfigRow& row, Engine::Random& random);
 
     int32_t missionId() const { return m_MissionId; }
     std::string levelName() const override { return m_LevelName; }

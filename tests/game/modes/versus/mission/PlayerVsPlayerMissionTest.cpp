@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/core/Random.h"
 #include "game/model/tables/versus/PlayerVsPlayerMissionsConfig.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 
@@ -47,6 +50,17 @@ TEST(PlayerVsPlayerMissionTest, TheMapsAssetsAreItsMoods) {
     EXPECT_EQ(plain.scenarioName(), "");
     // Kinds one of the two has not met are swapped, as neither meets an introduction in a match.
     EXPECT_TRUE(moods.swapUnIntroducedEnemies());
+}
+
+// Each match draws one of the row's moods, every one of them in turn; a row without moods gives the map's own look.
+TEST(PlayerVsPlayerMissionTest, EachMatchDrawsOneOfTheRowsMoods) {
+    Engine::Random random(7);
+    std::set<std::string> drawn;
+    for (int match = 0; match < 60; ++match)
+        drawn.insert(PlayerVsPlayerMission::RandomScenarioOf(Row("w3Pines-Dusk"), random));
+    EXPECT_EQ(drawn, (std::set<std::string>{"w3Pines-Dusk", "w3Pines-Day", "w3Pines-Night"}));
+    EXPECT_EQ(PlayerVsPlayerMission::RandomScenarioOf(Row("w3Pines", ""), random), "");
+    EXPECT_EQ(PlayerVsPlayerMission::RandomScenarioOf(Row("w3Pines", "[]"), random), "");
 }
 
 }  // namespace
