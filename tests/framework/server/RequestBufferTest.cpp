@@ -119,6 +119,7 @@ TEST_F(ServerTest, RepliesConfirmDropOrKeepTheBatchesTheyCarried) {
         size_t keptAfter;
         std::string line;
     };
+    // A batch that a reply accounts for, taken or refused, tells its commands they are finished; one kept is not.
     const std::vector<Case> cases{
         {"all confirmed",
          [](const auto& ids) {
@@ -139,10 +140,13 @@ TEST_F(ServerTest, RepliesConfirmDropOrKeepTheBatchesTheyCarried) {
     };
     for (const Case& c : cases) {
         buffer->ClearSavedBuffers();
-        module->BufferAction(New<ProbeCommand>("x"));
-        buffer->SaveAndClearCurrentBuffer();
-        module->BufferAction(New<ProbeCommand>("y"));
-        buffer->SaveAndClearCurrentBuffer();
+        int finished = 0;
+        for (const char* value : {"x", "y"}) {
+            auto command = New<ProbeCommand>(value);
+            command->finished.Add(this, [&finished] { ++finished; });
+            module->BufferAction(command);
+            buffer->SaveAndClearCurrentBuffer();
+        }
         std::vector<std::string> ids{buffer->savedBuffers()[0]->id, buffer->savedBuffers()[1]->id};
         lines.clear();
         auto action = New<ProbeAction>();
@@ -150,6 +154,7 @@ TEST_F(ServerTest, RepliesConfirmDropOrKeepTheBatchesTheyCarried) {
         action->OnResponse(c.reply(ids), *module);
         action->CheckSentBuffers(*buffer);
         EXPECT_EQ(buffer->savedBuffers().size(), c.keptAfter) << c.name;
+        EXPECT_EQ(finished, c.keptAfter == 0 ? 2 : 0) << c.name;
         if (!c.line.empty()) EXPECT_EQ(CountLines(c.line), 1u) << c.name;
     }
 }

@@ -27,6 +27,9 @@ class AllianceTasksTwoGamesTest(GamesOnOneServer):
         self.play("ann", "founder-sees.drive")
         self.assertEqual(self.total(), 10, "each claim's five stars are counted once")
 
+    def test_a_claim_on_one_device_raises_the_total_the_other_sees(self):
+        self.play_in_turn(self.scenarios / "in-turn")
+
 
 if __name__ == "__main__":
     unittest.main()

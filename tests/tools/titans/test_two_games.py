@@ -1,6 +1,7 @@
 """Two real games against one kelvo-server: Ann founds an alliance and finds its normal titan, each of Ann and Bea
 breaks two of its hearts in a fight of her own, and each sees the hearts the other broke; each then submits her pool
-to the power fight, and Ann finds the alliance on the group's board with both submissions."""
+to the power fight, and Ann finds the alliance on the group's board with both submissions. In turn, two devices of
+one alliance find its titan, fight it, break its last hearts and are paid their shares."""
 import pathlib
 import sqlite3
 import unittest
@@ -33,6 +34,9 @@ class TitanTwoGamesTest(GamesOnOneServer):
         self.play("ann", "founder-sees.drive")
         self.assertEqual(self.given(), [2, 2], "each fight's hearts are counted once, for its own member")
         self.assertEqual(self.submitted(), [500, 700], "each member's pool is submitted once, the server's own")
+
+    def test_two_devices_find_fight_fell_and_are_paid_for_one_titan_in_turn(self):
+        self.play_in_turn(self.scenarios / "in-turn")
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
@@ -44,6 +45,10 @@ public:
     static void Describe(Engine::Type<ServerCommand>& type) {
         type.Name("Tarnwick::Core::ServerCommand").Base<ServerActionData>();
     }
+    /// Raised once a reply has accounted for the batch that carried the command, whether the server took it or
+    /// refused it. A batch stored by an earlier run comes back without its listeners, so this hears only the
+    /// commands of this run.
+    Engine::Event<> finished;
 };
 
 /// A command whose result class is named, as the game's commands name the envelope.

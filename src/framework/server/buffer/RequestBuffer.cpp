@@ -61,10 +61,17 @@ void RequestBuffer::ClearSavedBuffers() {
 }
 
 void RequestBuffer::RemoveSavedBuffers(const std::vector<std::string>& ids) {
+    std::vector<Engine::Ref<ServerActionsBuffer>> finished;
     std::erase_if(m_Data->buffers, [&](const Engine::Ref<ServerActionsBuffer>& batch) {
-        return std::find(ids.begin(), ids.end(), batch->id) != ids.end();
+        const bool accounted = std::find(ids.begin(), ids.end(), batch->id) != ids.end();
+        if (accounted) finished.push_back(batch);
+        return accounted;
     });
     SaveData();
+    // Told after the store, so that a listener that buffers a new command finds these batches gone.
+    for (const Engine::Ref<ServerActionsBuffer>& batch : finished)
+        for (const Engine::Ref<ServerCommand>& command : batch->serverActions)
+            if (command) command->finished.Raise();
 }
 
 void RequestBuffer::Announce(const Engine::Ref<Engine::Object>& event) {

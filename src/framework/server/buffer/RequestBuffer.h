@@ -67,7 +67,8 @@ public:
     void SaveCurrentBuffer();
     void SaveAndClearCurrentBuffer();
     void ClearSavedBuffers();
-    /// Drops the saved batches with these ids only; a batch saved after they left stays.
+    /// Drops the saved batches with these ids only, and tells their commands they are finished; a batch saved
+    /// after they left stays.
     void RemoveSavedBuffers(const std::vector<std::string>& ids);
 
     const std::vector<Engine::Ref<ServerActionsBuffer>>& savedBuffers() const { return m_Data->buffers; }

@@ -224,10 +224,15 @@ bool TitanData::ClaimReward(bool claimClientInstant) {
     if (claimClientInstant)
         for (const auto& reward : playerRewards())
             if (reward) reward->ClaimRewardLocally();
-    m_PlayerData->titanReward = nullptr;
-    m_PlayerData->titanFailedReward = nullptr;
+    ForgetPendingRewards();
     if (const auto manager = m_TitansManager.Lock()) manager->ClaimReward(m_Index);
     return true;
+}
+
+void TitanData::ForgetPendingRewards() {
+    if (!m_PlayerData) return;
+    m_PlayerData->titanReward = nullptr;
+    m_PlayerData->titanFailedReward = nullptr;
 }
 
 void TitanData::SaveSpawnedTitanSeen() {

@@ -100,6 +100,8 @@ public:
     /// grants them on the device too, for callers that show no reward dialog. False, doing nothing, when no reward
     /// is pending.
     bool ClaimReward(bool claimClientInstant);
+    /// Drops the pending win and failed rewards from the player's record as it stands.
+    void ForgetPendingRewards();
     void SaveSpawnedTitanSeen();
 
 private:

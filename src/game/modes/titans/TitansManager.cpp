@@ -248,7 +248,12 @@ void TitansManager::KeepHeartsCounted(const Engine::Ref<TitanData>& titan, int32
 }
 
 void TitansManager::ClaimReward(int32_t index) {
-    m_ServerModule->BufferAction(Engine::New<ClaimTitanRewardCommand>(index));
+    auto command = Engine::New<ClaimTitanRewardCommand>(index);
+    // A reply that left before the claim did brings the rewards back; once the claim is through they go again.
+    command->finished.Add(this, [this, index] {
+        if (const auto titan = m_Data ? m_Data->GetTitan(index) : nullptr) titan->ForgetPendingRewards();
+    });
+    m_ServerModule->BufferAction(command);
 }
 
 void TitansManager::SaveSeenSpawnedNotification(int32_t index) {

@@ -5,6 +5,7 @@
 #include "engine/data/JsonSerializer.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/tables/alliance/TitanRewardSets.h"
+#include "game/model/tables/heroes/CardConfig.h"
 #include "game/model/titans/TitanShares.h"
 #include "local/server/GameServer.h"
 #include "local/server/alliances/AllianceMembership.h"
@@ -92,7 +93,20 @@ std::vector<Engine::Ref<DatabaseReward>> TitanBook::BaseRewards(int rarity) {
     const auto row = PlayerRecords::Find<TitanRewardSetsRow>(m_Call, "TitanRewardSets", titan->definition->rewardsId,
                                                              &TitanRewardSetsRow::id);
     if (!row || row->reward().empty()) return {};
-    return Engine::JsonSerializer::FromText<std::vector<Engine::Ref<DatabaseReward>>>(row->reward());
+    auto rewards = Engine::JsonSerializer::FromText<std::vector<Engine::Ref<DatabaseReward>>>(row->reward());
+    if (!titan->element.empty()) GiveElement(rewards, titan->element);
+    return rewards;
+}
+
+void TitanBook::GiveElement(std::vector<Engine::Ref<DatabaseReward>>& rewards, const std::string& element) {
+    // An elemental card of the table is a template: the titan pays the card of its own element, the one its
+    // members saw among its rewards while it was out.
+    for (const Engine::Ref<DatabaseReward>& reward : rewards) {
+        if (!reward || reward->type != RewardType::Card) continue;
+        const auto card =
+            PlayerRecords::Find<CardConfigRow>(m_Call, "CardConfig", reward->param, &CardConfigRow::cardId);
+        if (card && card->IsElementalCard()) reward->param += element;
+    }
 }
 
 Alliances::TitanDataRaw* TitanBook::Titan(int rarity) {

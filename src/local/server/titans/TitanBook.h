@@ -72,11 +72,12 @@ public:
     /// Takes up to the hearts the titan has left from a member's fight begun while it was out, also when the fight
     /// ran past the titan's time; gives the hearts counted. The last heart finishes the titan.
     int32_t BreakHearts(int rarity, const std::string& playerId, int32_t hearts);
-    /// The titan's base rewards, from the server's table.
+    /// The titan's base rewards, from the server's table, its elemental cards of the titan's element.
     std::vector<Engine::Ref<DatabaseReward>> BaseRewards(int rarity);
     void Save();
 
 private:
+    void GiveElement(std::vector<Engine::Ref<DatabaseReward>>& rewards, const std::string& element);
     TitanBook(EndpointCall& call, std::string allianceId, Engine::Json alliance);
     void Advance(int rarity, Alliances::TitanDataRaw& titan);
     void Reopen(int rarity, Alliances::TitanDataRaw& titan, int64_t opened);

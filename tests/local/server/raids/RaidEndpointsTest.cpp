@@ -321,4 +321,21 @@ TEST_F(RaidEndpointsTest, RefreshesCostTheListsPricesWithinTheVipAllowanceAndThe
     for (const auto& dealtToday : data->raidsData->raids) EXPECT_NE(dealtToday->raidId, raid.raidId);
 }
 
+// The list's third price is reached only with a VIP allowance of three refreshes a day.
+TEST_F(RaidEndpointsTest, AThirdRefreshCostsTheListsThirdPrice) {
+    SetWallet(100, 0);
+    Kelvo::VipDataRaw vip;
+    vip.points = 53000;  // VIP 15: three refreshes a day
+    Store("vipData", vip);
+    const auto refresh = [this](const std::string& cost) {
+        return Post("refreshraids", {{"token", token}, {"cost", cost}}).Find("id")->AsInt();
+    };
+    EXPECT_EQ(refresh("10"), 1);
+    EXPECT_EQ(refresh("20"), 1);
+    EXPECT_NE(refresh("20"), 1) << "not the third price";
+    EXPECT_EQ(refresh("40"), 1);
+    EXPECT_NE(refresh("40"), 1) << "the allowance is spent";
+    EXPECT_EQ(PlayerData()->wallet->hard, 30);
+}
+
 }  // namespace RaidEndpointTests

@@ -225,6 +225,37 @@ TEST_F(TitanEndpointsTest, AnUnclaimedShareIsKeptWhenTheNextTitanOfItsRarityFall
     EXPECT_EQ(Wallet("soft"), soft + 2 * 540) << "both titans' shares are paid";
 }
 
+// The table's elemental card is a template: the fight and the kill pay the card of the titan's element, a card of
+// no template as it stands.
+TEST_F(TitanEndpointsTest, ATitansElementalCardsAreOfItsElement) {
+    server->Operate([](GameDatabase& database) {
+        SheetStore(database).EditCell(
+            "TitanRewardSets", "id1", "reward",
+            R"([{"type": 4, "amount": 20, "param": "IronCapsule"}, {"type": 4, "amount": 20, "param": "IronPlatingToxic"}])");
+    });
+    Found();
+    Spawn();
+    const std::string element = Titan(0)->element;
+    ASSERT_FALSE(element.empty());
+    const auto params = [](const std::vector<Engine::Ref<Kelvo::DatabaseReward>>& rewards) {
+        std::vector<std::string> all;
+        for (const auto& reward : rewards) all.push_back(reward->param);
+        return all;
+    };
+    const std::vector<std::string> expected{"IronCapsule" + element, "IronPlatingToxic"};
+    ASSERT_EQ(Create(), 1);
+    const Json fight = End("99");
+    ASSERT_EQ(Code(fight), 1) << fight.Dump();
+    EXPECT_EQ(
+        params(Engine::JsonSerializer::Read<std::vector<Engine::Ref<Kelvo::DatabaseReward>>>(*fight.Find("rewards"))),
+        expected)
+        << "the fight's own pay";
+    ASSERT_EQ(Create(), 1);
+    ASSERT_EQ(Code(End("99")), 1);
+    ASSERT_TRUE(Own(0)->titanReward);
+    EXPECT_EQ(params(Own(0)->titanReward->playerRewards), expected) << "the killer's share";
+}
+
 TEST_F(TitanEndpointsTest, AScaredHeroFightsAgainForTheTablesStimulationPacksAndOnlyThen) {
     Found();
     Spawn();

@@ -2,6 +2,7 @@
 
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/HeroOffer.h"
+#include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/offers/OffersGuiManager.h"
 #include "game/modes/titans/gui/TitanHeroGui.h"
@@ -25,6 +26,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
+#include "framework/gui/tools/GuiTools.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/presets/PresetGui.h"
 #include "game/menu/presets/ValuePresets.h"
@@ -55,6 +57,10 @@ using Alliances::TitanState;
 namespace {
 /// When a hero put into a slot plays its arrival.
 constexpr float kArrivalDelay = 0.42f;
+/// The rarity's colour on the bars and the rarity strip.
+constexpr float kBarAlpha = 0.8f;
+/// Between an icon and the count or time beside it.
+constexpr float kIconSpace = 15;
 }  // namespace
 using Tarnwick::Core::NumberFormatting;
 
@@ -69,15 +75,21 @@ void TitanScreen::Describe(Engine::Type<TitanScreen>& type) {
         .Field("m_TitanIcon", &S::m_TitanIcon)
         .Field("m_BossImage", &S::m_BossImage)
         .Field("m_RarityGlow", &S::m_RarityGlow)
+        .Field("m_RarityImage", &S::m_RarityImage)
         .Field("m_RarityText", &S::m_RarityText)
+        .Field("m_ElementGlow", &S::m_ElementGlow)
         .Field("m_ElementImage", &S::m_ElementImage)
         .Field("m_ElementName", &S::m_ElementName)
+        .Field("m_MechanicGlow", &S::m_MechanicGlow)
+        .Field("m_MechanicBorder", &S::m_MechanicBorder)
         .Field("m_MechanicImage", &S::m_MechanicImage)
         .Field("m_MechanicName", &S::m_MechanicName)
         .Field("m_HintText", &S::m_HintText)
         .Field("m_ResetTimePart", &S::m_ResetTimePart)
+        .Field("m_TimeIcon", &S::m_TimeIcon)
         .Field("m_TimeText", &S::m_TimeText)
         .Field("m_HeartsBar", &S::m_HeartsBar)
+        .Field("m_HeartsIcon", &S::m_HeartsIcon)
         .Field("m_HeartsCount", &S::m_HeartsCount)
         .Field("m_RewardsTitle", &S::m_RewardsTitle)
         .Field("m_RewardGrid", &S::m_RewardGrid)
@@ -93,7 +105,8 @@ void TitanScreen::Describe(Engine::Type<TitanScreen>& type) {
         .Field("m_WarningPart", &S::m_WarningPart)
         .Field("m_HeroOfferPart", &S::m_HeroOfferPart)
         .Field("m_HeroOfferButton", &S::m_HeroOfferButton)
-        .Field("m_HeroSelectOverlay", &S::m_HeroSelectOverlay);
+        .Field("m_HeroSelectOverlay", &S::m_HeroSelectOverlay)
+        .Field("m_MenuNotification", &S::m_MenuNotification);
 }
 
 void TitanScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
@@ -104,8 +117,10 @@ void TitanScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManage
                             Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                             Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
                             Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
-                            Engine::Optional<Engine::Ref<TitanCamera>> camera) {
+                            Engine::Optional<Engine::Ref<TitanCamera>> camera,
+                            Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications) {
     m_Camera = std::move(camera.value);
+    m_Notifications = std::move(notifications.value);
     m_HeroOffer.Construct(std::move(offersManager.value), std::move(offersGuiManager.value), m_EventAggregator);
     m_TitansManager = std::move(titansManager.value);
     m_DialogCache = std::move(dialogCache.value);
@@ -150,16 +165,21 @@ void TitanScreen::Initialize() {
     m_Ticking = m_Titan->state() == TitanState::Spawned;
     m_Starting = false;
     ShowTitan();
-    ShowHearts();
-    ShowRewards();
-    ShowCap();
+    InitializeProgress();
+    InitializeRewards();
+    InitializeCapProgress();
     if (m_ResetTimePart) m_ResetTimePart->SetActive(m_Ticking);
     UpdateTime(true);
     FillTeam();
     UpdateHeroOffer();
     TellAutoFill();
-    ShowHeroes();
+    InitializeHeroes();
     UpdatePlayButton();
+    UpdateNotification();
+}
+
+void TitanScreen::UpdateNotification(Engine::Ref<GuiNotification> /*changed*/) {
+    if (m_MenuNotification) m_MenuNotification->SetActive(m_Notifications && m_Notifications->HasNotification(nullptr));
 }
 
 void TitanScreen::Show() {
@@ -179,43 +199,68 @@ void TitanScreen::ShowTitan() {
     const Engine::Color colour = rarity ? rarity->rarityColor : Engine::Color{};
     const auto preset = TitanGui::GetDefinition(m_Titan->titanType());
     if (m_TitanName) m_TitanName->SetText(preset ? Localize(preset->localizationId.c_str()) : std::string());
-    if (m_RarityGlow) m_RarityGlow->SetColor(colour.WithAlpha(m_RarityGlow->alpha()));
-    if (m_RarityText) {
-        m_RarityText->SetText(rarity ? Localize(rarity->localizationId.c_str()) : std::string());
-        m_RarityText->SetColor(colour);
-    }
+    ShowRarity(colour);
+    ShowElement();
+    ShowMechanic(colour);
+    if (m_HintText && preset) m_HintText->SetText(Localize(preset->killHintLocalizationId.c_str()));
+    if (m_RewardsTitle) m_RewardsTitle->SetColor(colour);
+    if (m_HeartsBar) m_HeartsBar->SetColor(colour.WithAlpha(kBarAlpha));
+    if (m_CapBar) m_CapBar->SetColor(colour.WithAlpha(kBarAlpha));
+}
+
+void TitanScreen::ShowRarity(Engine::Color colour) {
+    const auto rarity = TitanRarityGui::GetDefinition(m_Titan->rarity());
+    if (m_RarityGlow) m_RarityGlow->SetColor(colour);
+    if (m_RarityImage) m_RarityImage->SetColor(colour.WithAlpha(kBarAlpha));
+    if (!m_RarityText) return;
+    m_RarityText->SetText(rarity ? Localize(rarity->localizationId.c_str()) : std::string());
+    m_RarityText->SetColor(colour);
+}
+
+void TitanScreen::ShowElement() {
     ElementType element = m_Titan->element();
     if (element == ElementType::None) {
         Engine::Log::Error("Should not happen - titan should always have element set");
         element = ElementType::Nuclear;
     }
     const auto look = ElementTypeGui::GetDefinition(element);
-    if (m_ElementImage && look) m_ElementImage->SetSprite(look->iconSpriteName);
-    if (m_ElementName && look) {
-        m_ElementName->SetText(Localize(look->localizationId.c_str()));
-        m_ElementName->SetColor(look->elementColor);
+    if (!look) return;
+    if (m_ElementGlow) m_ElementGlow->SetColor(look->elementColor.WithAlpha(m_ElementGlow->alpha()));
+    if (m_ElementImage) {
+        m_ElementImage->SetSprite(look->iconSpriteName);
+        m_ElementImage->SetNativeSize();
     }
-    if (m_MechanicImage && preset) m_MechanicImage->SetSprite(preset->mechanicSpriteName);
-    if (m_MechanicName && preset) {
-        m_MechanicName->SetText(Localize(preset->mechanicLocalizationId.c_str()));
-        m_MechanicName->SetColor(colour);
-    }
-    if (m_HintText && preset) m_HintText->SetText(Localize(preset->killHintLocalizationId.c_str()));
-    if (m_RewardsTitle) m_RewardsTitle->SetColor(colour);
-    if (m_HeartsBar) m_HeartsBar->SetColor(colour.WithAlpha(0.8f));
-    if (m_CapBar) m_CapBar->SetColor(colour.WithAlpha(0.8f));
+    if (!m_ElementName) return;
+    m_ElementName->SetText(Localize(look->localizationId.c_str()));
+    m_ElementName->SetColor(look->elementColor);
 }
 
-void TitanScreen::ShowHearts() {
+void TitanScreen::ShowMechanic(Engine::Color colour) {
+    if (m_MechanicGlow) m_MechanicGlow->SetColor(colour.WithAlpha(m_MechanicGlow->alpha()));
+    if (m_MechanicBorder) m_MechanicBorder->SetColor(colour);
+    const auto preset = TitanGui::GetDefinition(m_Titan->titanType());
+    if (!preset) return;
+    if (m_MechanicImage) {
+        m_MechanicImage->SetSprite(preset->mechanicSpriteName);
+        m_MechanicImage->SetNativeSize();
+    }
+    if (!m_MechanicName) return;
+    m_MechanicName->SetText(Localize(preset->mechanicLocalizationId.c_str()));
+    m_MechanicName->SetColor(colour);
+}
+
+void TitanScreen::InitializeProgress() {
     if (m_HeartsBar) m_HeartsBar->SetFillAmount(m_Titan->guiProgress());
-    if (m_HeartsCount) m_HeartsCount->SetText(NumberFormatting::Format(std::max(m_Titan->guiHearts(), 0)));
+    const std::string hearts = NumberFormatting::Format(std::max(m_Titan->guiHearts(), 0));
+    if (m_HeartsCount && m_HeartsIcon)
+        Tarnwick::Core::GuiTools::CenterIconAndAmount(*m_HeartsIcon, *m_HeartsCount, hearts, kIconSpace);
 }
 
-void TitanScreen::ShowRewards() {
+void TitanScreen::InitializeRewards() {
     TitanShareGui::ShowRewards(*m_Titan, m_RewardGrid.get(), m_RewardsError.get(), m_GuiPool, m_Rewards);
 }
 
-void TitanScreen::ShowCap() {
+void TitanScreen::InitializeCapProgress() {
     TitanShareGui::ShowCap(*m_Titan, m_CapBar.get(), m_CapCount.get(), m_CapHint.get(), localization.get());
 }
 
@@ -235,9 +280,11 @@ void TitanScreen::UpdateTime(bool forced) {
     const int step = seconds / std::max(Tarnwick::Core::TimeTools::GetRelevantSeconds(seconds), 1);
     if (!forced && step == m_LastTimeStep) return;
     m_LastTimeStep = step;
-    if (m_TimeText && localization)
-        m_TimeText->SetText(
-            localization->LocalizeFormat("ID_EscapesInX", {NumberFormatting::FormatTime(seconds, *localization)}));
+    if (m_TimeText && m_TimeIcon && localization)
+        Tarnwick::Core::GuiTools::CenterIconAndAmount(
+            *m_TimeIcon, *m_TimeText,
+            localization->LocalizeFormat("ID_EscapesInX", {NumberFormatting::FormatTime(seconds, *localization)}),
+            kIconSpace);
 }
 
 std::vector<Engine::Ref<Hero>> TitanScreen::AutoFillList() const {
@@ -257,7 +304,7 @@ void TitanScreen::FillTeam() {
 std::vector<Engine::Ref<Hero>> TitanScreen::AutoFillHeroes() {
     FillTeam();
     TellAutoFill();
-    ShowHeroes();
+    InitializeHeroes();
     UpdatePlayButton();
     return m_Heroes;
 }
@@ -266,7 +313,7 @@ bool TitanScreen::isAllSlotsFilled() const {
     return std::all_of(m_Heroes.begin(), m_Heroes.end(), [](const auto& hero) { return static_cast<bool>(hero); });
 }
 
-void TitanScreen::ShowHeroes(const Engine::Ref<Hero>& selectedHero) {
+void TitanScreen::InitializeHeroes(const Engine::Ref<Hero>& selectedHero) {
     const bool showPassiveSkill = std::any_of(m_Heroes.begin(), m_Heroes.end(), [](const Engine::Ref<Hero>& hero) {
         return hero && !hero->isPassiveSkillLocked();
     });
@@ -329,12 +376,13 @@ void TitanScreen::OpenOverlayForSelectingHeroClick(const Engine::Ref<MissionHero
 
 void TitanScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
     if (!m_Choice.Place(m_Heroes, hero, selected)) return;
-    ShowHeroes(hero);
+    InitializeHeroes(hero);
     UpdatePlayButton();
 }
 
 void TitanScreen::ConnectEvents() {
     m_HeroOffer.Connect([this] { UpdateHeroOffer(); });
+    if (m_Notifications) m_Notifications->UpdateNotification.Add(this, &TitanScreen::UpdateNotification);
     disposables().Add(m_EventAggregator->Subscribe<HeroUnlockedEvent>(this, &TitanScreen::OnHeroUnlocked));
     disposables().Add(m_EventAggregator->Subscribe<RelogEvent>(this, &TitanScreen::OnRelog));
     if (!m_TitansManager) return;
@@ -344,6 +392,7 @@ void TitanScreen::ConnectEvents() {
 
 void TitanScreen::DisconnectEvents() {
     m_HeroOffer.Disconnect();
+    if (m_Notifications) m_Notifications->UpdateNotification.RemoveAll(this);
     if (!m_TitansManager) return;
     m_TitansManager->HeroStatusChanged.RemoveAll(this);
     m_TitansManager->DataChanged.RemoveAll(this);
@@ -351,7 +400,7 @@ void TitanScreen::DisconnectEvents() {
 
 void TitanScreen::OnHeroStatusChanged() {
     FillTeam();
-    ShowHeroes();
+    InitializeHeroes();
     UpdatePlayButton();
 }
 
@@ -366,9 +415,9 @@ void TitanScreen::OnRelog(const Engine::Ref<RelogEvent>& /*relog*/) {
 void TitanScreen::OnDataChanged() {
     if (!m_Titan) return;
     m_Ticking = m_Ticking && m_Titan->state() == TitanState::Spawned;
-    ShowHearts();
-    ShowRewards();
-    ShowCap();
+    InitializeProgress();
+    InitializeRewards();
+    InitializeCapProgress();
     if (!m_Ticking && m_ResetTimePart) m_ResetTimePart->SetActive(false);
     UpdatePlayButton();
 }

@@ -21,6 +21,8 @@ class GUIReference;
 namespace Kelvo {
 
 class GameReward;
+class GuiNotification;
+class GuiNotificationManager;
 class HeroUnlockedEvent;
 class RelogEvent;
 class Hero;
@@ -62,7 +64,8 @@ public:
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
                    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
                    Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
-                   Engine::Optional<Engine::Ref<TitanCamera>> camera = {});
+                   Engine::Optional<Engine::Ref<TitanCamera>> camera = {},
+                   Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications = {});
     void Show() override;
     bool bossShown() const { return m_Boss.shown(); }
 
@@ -83,9 +86,13 @@ private:
     void DisconnectEvents() override;
 
     void ShowTitan();
-    void ShowHearts();
-    void ShowRewards();
-    void ShowCap();
+    void ShowRarity(Engine::Color colour);
+    void ShowElement();
+    void ShowMechanic(Engine::Color colour);
+    void UpdateNotification(Engine::Ref<GuiNotification> changed = {});
+    void InitializeProgress();
+    void InitializeRewards();
+    void InitializeCapProgress();
     void UpdateTime(bool forced);
     std::vector<Engine::Ref<Hero>> AutoFillList() const;
     void FillTeam();
@@ -94,7 +101,7 @@ private:
     void TellAutoFill();
     std::vector<Engine::Ref<Hero>> AutoFillHeroes();
     /// Draws the slots and the team's power; only the slot of `selectedHero` may play its arrival.
-    void ShowHeroes(const Engine::Ref<Hero>& selectedHero = {});
+    void InitializeHeroes(const Engine::Ref<Hero>& selectedHero = {});
     void UpdatePlayButton();
     void OpenOverlay(size_t slot);
     void OpenOverlayForSelectingHeroClick(const Engine::Ref<MissionHeroGUI>& slot);
@@ -120,15 +127,21 @@ private:
     Engine::Ref<Engine::Image> m_TitanIcon;
     Engine::Ref<Engine::RawImage> m_BossImage;
     Engine::Ref<Engine::Image> m_RarityGlow;
+    Engine::Ref<Engine::Image> m_RarityImage;
     Engine::Ref<Engine::Text> m_RarityText;
+    Engine::Ref<Engine::Image> m_ElementGlow;
     Engine::Ref<Engine::Image> m_ElementImage;
     Engine::Ref<Engine::Text> m_ElementName;
+    Engine::Ref<Engine::Image> m_MechanicGlow;
+    Engine::Ref<Engine::Image> m_MechanicBorder;
     Engine::Ref<Engine::Image> m_MechanicImage;
     Engine::Ref<Engine::Text> m_MechanicName;
     Engine::Ref<Engine::Text> m_HintText;
     Engine::Ref<Engine::GameObject> m_ResetTimePart;
+    Engine::Ref<Engine::Image> m_TimeIcon;
     Engine::Ref<Engine::Text> m_TimeText;
     Engine::Ref<Engine::Image> m_HeartsBar;
+    Engine::Ref<Engine::Image> m_HeartsIcon;
     Engine::Ref<Engine::Text> m_HeartsCount;
     Engine::Ref<Engine::Text> m_RewardsTitle;
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
@@ -146,6 +159,7 @@ private:
     Engine::Ref<Engine::GameObject> m_HeroOfferPart;
     Engine::Ref<Engine::Button> m_HeroOfferButton;
     Engine::Ref<TitanHeroSelectOverlayGUI> m_HeroSelectOverlay;
+    Engine::Ref<Engine::GameObject> m_MenuNotification;
 
     Engine::Ref<Alliances::TitansManager> m_TitansManager;
     Engine::Ref<HeroManager> m_HeroManager;
@@ -156,6 +170,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<TitanLeaderboardDialog>> m_LeaderboardDialog;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<TitanCamera> m_Camera;
+    Engine::Ref<GuiNotificationManager> m_Notifications;
     TitanBossPicture m_Boss;
 
     Engine::Ref<Alliances::TitanData> m_Titan;
