@@ -13,6 +13,7 @@ namespace Kelvo {
 
 class AdvertisementManager;
 class ArenaAutoLaunchOverlayGui;
+class ArenaLeaderBoardClientCache;
 class ArenaManager;
 class ArenaPlayButtonGui;
 class ArenaScreen;
@@ -25,7 +26,8 @@ class SettingsManager;
 /// replayed with the buff of a watched mission-buff ad, for no entry. Above the lowest bracket an
 /// auto-launch switch starts the next run by itself after a countdown, when the run was won and an entry is held.
 /// A run past the last wave counts the day's total boss damage up from what it was before the run.
-class ArenaEndScreen : public ArenaEndScreenOf<ArenaManager, ArenaScreen, ArenaPlayButtonGui> {
+class ArenaEndScreen
+    : public ArenaEndScreenOf<ArenaManager, ArenaScreen, ArenaPlayButtonGui, ArenaLeaderBoardClientCache> {
 public:
     static void Describe(Engine::Type<ArenaEndScreen>& type);
     void ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,

@@ -31,15 +31,17 @@ namespace {
 constexpr float kWaveStep = 8, kWavesAt = 30, kWavesFade = 20;
 }  // namespace
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Construct(
-    Engine::Optional<Engine::Ref<TManager>> manager, Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Construct(
+    Engine::Optional<Engine::Ref<TManager>> manager, Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+    Engine::Optional<Engine::Ref<TLeaderBoards>> leaderBoards) {
     m_Manager = std::move(manager.value);
+    m_LeaderBoards = std::move(leaderBoards.value);
     if (menu.value) m_ModeScreen = menu.value->template Reference<TScreen>();
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::FirstInitialize() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::FirstInitialize() {
     MissionEndScreenBase::FirstInitialize();
     if (m_Connected) return;
     if (m_ContinueButton) m_ContinueButton->onClick.Add(this, &ArenaEndScreenOf::OnContinueClicked);
@@ -48,8 +50,8 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::FirstInitialize() {
     m_Connected = true;
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Initialize() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Initialize() {
     MissionEndScreenBase::Initialize();
     m_ReadyForStart = false;
     if (!m_Manager) return;
@@ -84,23 +86,23 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Initialize() {
     m_ReadyForStart = true;
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-const char* ArenaEndScreenOf<TManager, TScreen, TPlayButton>::VerdictId(int32_t wavesGained) {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+const char* ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::VerdictId(int32_t wavesGained) {
     if (wavesGained < 1) return "ID_AtLeastYouTried";
     if (wavesGained < 3) return "ID_WellDone";
     if (wavesGained < 5) return "ID_UpgradeHeroesToReachNextCheckPoint";
     return "ID_NewCheckPointReached";
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::ShowWave(int32_t wave) {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::ShowWave(int32_t wave) {
     if (m_WavesText)
         m_WavesText->SetText(localization ? localization->LocalizeFormat("ID_WaveX", {std::to_string(wave)})
                                           : std::to_string(wave));
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::ShowNeighbourhood() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::ShowNeighbourhood() {
     const auto& rows = *m_Manager->lastLeaderboard();
     int64_t position = 0;
     for (const auto& row : rows)
@@ -113,15 +115,15 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::ShowNeighbourhood() {
                                               m_Manager->data()->runningBrackets());
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::HideForPresentation() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::HideForPresentation() {
     MissionEndScreenBase::HideForPresentation();
     if (m_WavesCanvasGroup) m_WavesCanvasGroup->SetAlpha(0);
     HideRewardTiles();
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Present() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Present() {
     const float d = m_Dur;
     FadeIn(m_WavesCanvasGroup, kWavesAt, kWavesFade);
     const int32_t from = m_Manager ? m_Manager->lastStartWave() : 0;
@@ -145,8 +147,8 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Present() {
     });
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::StopPresentation() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::StopPresentation() {
     MissionEndScreenBase::StopPresentation();
     if (m_WavesCanvasGroup) m_WavesCanvasGroup->SetAlpha(1);
     if (m_Manager) ShowWave(m_Manager->lastStats().waveReached);
@@ -155,13 +157,13 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::StopPresentation() {
     ResetRewardTiles();
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Claim() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Claim() {
     if (m_Manager) m_Manager->ClaimLastRewardsLocal();
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::ShowBottom() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::ShowBottom() {
     if (!m_Manager || !m_PlayButtonGui) return;
     const bool shown = m_Claimed && replayAvailable();
     m_PlayButtonGui->gameObject().SetActive(shown);
@@ -171,14 +173,14 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::ShowBottom() {
     m_PlayButtonGui->SetLaunchable(!m_Replaying);
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::OnPlayClicked() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::OnPlayClicked() {
     if (!m_Manager || m_Replaying || !replayAvailable() || !MayReplay()) return;
     Replay().Forget();
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-Engine::Task<> ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Replay() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+Engine::Task<> ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Replay() {
     Claim();
     m_Replaying = true;
     ShowBottom();
@@ -189,22 +191,25 @@ Engine::Task<> ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Replay() {
     if (!started) ShowBottom();
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::OnContinueClicked() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::OnContinueClicked() {
     Claim();
+    // The run moved the player on the board: the boards are asked for afresh.
+    if (m_LeaderBoards) m_LeaderBoards->ClearCache();
+    if (ReturnToCardSearch()) return;
     if (const auto screen = m_ModeScreen ? m_ModeScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::OnDisable() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::OnDisable() {
     EmptyRewardGrid();
     Claim();
     StopPresentation();
     MissionEndScreenBase::OnDisable();
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::OnDestroy() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::OnDestroy() {
     if (m_Connected) {
         if (m_ContinueButton) m_ContinueButton->onClick.RemoveAll(this);
         if (m_PlayButtonGui && m_PlayButtonGui->button()) m_PlayButtonGui->button()->onClick.RemoveAll(this);
@@ -212,7 +217,8 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::OnDestroy() {
     MissionEndScreenBase::OnDestroy();
 }
 
-template class ArenaEndScreenOf<ArenaManager, ArenaScreen, ArenaPlayButtonGui>;
-template class ArenaEndScreenOf<HolidayArena::HolidayArenaManager, HolidayArenaScreen, HolidayArenaPlayButtonGui>;
+template class ArenaEndScreenOf<ArenaManager, ArenaScreen, ArenaPlayButtonGui, ArenaLeaderBoardClientCache>;
+template class ArenaEndScreenOf<HolidayArena::HolidayArenaManager, HolidayArenaScreen, HolidayArenaPlayButtonGui,
+                                HolidayArenaLeaderBoardClientCache>;
 
 }  // namespace Kelvo

@@ -23,7 +23,7 @@ class GameReward;
 /// the server's rewards, which are handed over once; continue goes back to the mode's screen. Once the rewards are
 /// handed over, the play button replays with the same team while the run's arena still runs; until the server has
 /// answered a replay, it takes no second tap.
-template <class TManager, class TScreen, class TPlayButton>
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
 class ArenaEndScreenOf : public MissionEndScreenBase {
 public:
     template <class D>
@@ -39,7 +39,8 @@ public:
             .Injection(&ArenaEndScreenOf::Construct);
     }
     void Construct(Engine::Optional<Engine::Ref<TManager>> manager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<TLeaderBoards>> leaderBoards);
 
     /// The verdict on a run short of the boss by the waves it gained: none, a few, most of a checkpoint, or one.
     static const char* VerdictId(int32_t wavesGained);
@@ -65,6 +66,7 @@ protected:
     virtual void ShowBottom();
 
     Engine::Ref<TManager> m_Manager;
+    Engine::Ref<TLeaderBoards> m_LeaderBoards;
     Engine::Ref<Tarnwick::Core::GUIReference<TScreen>> m_ModeScreen;
     Engine::Ref<TPlayButton> m_PlayButtonGui;
     bool m_Claimed = false;

@@ -3,6 +3,7 @@
 
 namespace Kelvo {
 
+class HolidayArenaLeaderBoardClientCache;
 class HolidayArenaPlayButtonGui;
 class HolidayArenaScreen;
 namespace HolidayArena {
@@ -11,8 +12,8 @@ class HolidayArenaManager;
 
 /// The end of a holiday arena run, with a replay of the same team while the season runs and a free attempt is
 /// left.
-class HolidayArenaEndScreen
-    : public ArenaEndScreenOf<HolidayArena::HolidayArenaManager, HolidayArenaScreen, HolidayArenaPlayButtonGui> {
+class HolidayArenaEndScreen : public ArenaEndScreenOf<HolidayArena::HolidayArenaManager, HolidayArenaScreen,
+                                                      HolidayArenaPlayButtonGui, HolidayArenaLeaderBoardClientCache> {
 public:
     static void Describe(Engine::Type<HolidayArenaEndScreen>& type);
 
