@@ -83,7 +83,7 @@ void ArenaEndScreen::OnWatchAdForBuffReplayClicked() {
     const auto dialog = m_BuffDialog ? m_BuffDialog->Value() : nullptr;
     if (!dialog || !m_Manager || m_Replaying) return;
     dialog->ShowDialog([this](int answer) { OnBuffChosen(answer); },
-                       m_Manager->CreateMission(m_Manager->lastTeam()).As<IMission>());
+                       m_Manager->CreateMission(snapshot().team()).As<IMission>());
 }
 
 void ArenaEndScreen::OnBuffChosen(int answer) {
@@ -96,7 +96,7 @@ Engine::Task<> ArenaEndScreen::AdReplay(BuffType buff) {
     Claim();
     m_Replaying = true;
     ShowBottom();
-    const bool started = co_await m_Manager->AdPlayArena(m_Manager->CreateMission(m_Manager->lastTeam()), buff);
+    const bool started = co_await m_Manager->AdPlayArena(m_Manager->CreateMission(snapshot().team()), buff);
     m_Replaying = false;
     m_ReplayRefused = !started;
     // A refused or failed start spent nothing: the buttons come back.
@@ -118,7 +118,7 @@ void ArenaEndScreen::Initialize() {
     ArenaEndScreenOf::Initialize();
     const bool boss = reachedTheBoss();
     if (m_TotalDamagePart) m_TotalDamagePart->SetActive(boss);
-    if (boss) ShowTotalDamage(m_Manager->lastStartBossDamage());
+    if (boss) ShowTotalDamage(snapshot().bossDamaged);
 }
 
 void ArenaEndScreen::ShowTotalDamage(int64_t damage) {
@@ -128,7 +128,7 @@ void ArenaEndScreen::ShowTotalDamage(int64_t damage) {
 void ArenaEndScreen::Present() {
     ArenaEndScreenOf::Present();
     if (!reachedTheBoss()) return;
-    const int64_t from = m_Manager->lastStartBossDamage();
+    const int64_t from = snapshot().bossDamaged;
     const int64_t to = m_Manager->lastTotalBossDamage();
     for (int step = 1; step <= kDamageSteps; ++step) {
         const int64_t value = from + (to - from) * step / kDamageSteps;
@@ -174,6 +174,8 @@ void ArenaEndScreen::OnAutoLaunchClicked() {
     // Switching on starts the countdown at once when it is allowed; switching off hides it.
     ApplyAutoLaunch(true, true);
 }
+
+const ArenaDataSnapshot& ArenaEndScreen::snapshot() const { return m_Manager->arenaDataSnapshot(); }
 
 std::string ArenaEndScreen::ModeTitle() const { return localization ? localization->Localize("ID_Arena") : "ARENA"; }
 

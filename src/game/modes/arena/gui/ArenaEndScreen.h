@@ -57,6 +57,7 @@ private:
     void ShowAutoLaunchSwitch();
     void ApplyAutoLaunch(bool canStartCounting, bool ignoreLastRun);
     bool autoLaunchEnabled() const;
+    const ArenaDataSnapshot& snapshot() const override;
     std::string ModeTitle() const override;
     bool replayAvailable() const override;
     bool MayReplay() override;

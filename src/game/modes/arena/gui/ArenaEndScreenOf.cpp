@@ -68,15 +68,15 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Initialize
         if (GameRewardParsing::IsEndScreenReward(reward)) m_Rewards.push_back(reward);
     GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
     FillRewardGrid(m_Rewards);
-    ShowWave(m_Manager->lastStartWave());
+    ShowWave(snapshot().startWave);
     if (m_TopText) {
         // Past the last wave the boss's damage speaks for the run.
         const bool boss = stats.bossDamage > 0 || stats.waveReached > m_Manager->data()->maxWave();
         m_TopText->gameObject().SetActive(!boss && localization);
         if (!boss && localization)
-            m_TopText->SetText(localization->Localize(VerdictId(stats.waveReached - m_Manager->lastStartWave())));
+            m_TopText->SetText(localization->Localize(VerdictId(stats.waveReached - snapshot().startWave)));
     }
-    if (m_ArenaEndWaveProgressGui) m_ArenaEndWaveProgressGui->Initialize(m_Manager->lastStartWave());
+    if (m_ArenaEndWaveProgressGui) m_ArenaEndWaveProgressGui->Initialize(snapshot().startWave);
     ShowNeighbourhood();
     m_Claimed = false;
     m_ReplayRefused = false;
@@ -126,7 +126,7 @@ template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
 void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Present() {
     const float d = m_Dur;
     FadeIn(m_WavesCanvasGroup, kWavesAt, kWavesFade);
-    const int32_t from = m_Manager ? m_Manager->lastStartWave() : 0;
+    const int32_t from = m_Manager ? snapshot().startWave : 0;
     const int32_t to = m_Manager ? m_Manager->lastStats().waveReached : 0;
     const float barEnd =
         m_ArenaEndWaveProgressGui ? m_ArenaEndWaveProgressGui->Animate(to, d, kWavesAt * d) : kWavesAt * d;
@@ -184,7 +184,7 @@ Engine::Task<> ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::
     Claim();
     m_Replaying = true;
     ShowBottom();
-    const bool started = co_await m_Manager->PlayArena(m_Manager->CreateMission(m_Manager->lastTeam()));
+    const bool started = co_await m_Manager->PlayArena(m_Manager->CreateMission(snapshot().team()));
     m_Replaying = false;
     // A refused or failed start spent nothing: the button comes back, and no countdown asks again by itself.
     m_ReplayRefused = !started;

@@ -14,6 +14,7 @@ class GUIReference;
 
 namespace Kelvo {
 
+class ArenaDataSnapshot;
 class ArenaEndWaveProgressGui;
 class ArenaLeaderBoardPlayerRecordGui;
 class GameReward;
@@ -56,6 +57,8 @@ protected:
     void OnBack() override { OnContinueClicked(); }
     void OnContinueClicked();
     void Claim();
+    /// The mode's state and team as they were when the run ended.
+    virtual const ArenaDataSnapshot& snapshot() const = 0;
     /// The mode's name over the results.
     virtual std::string ModeTitle() const = 0;
     /// The run's arena still runs, so that a replay can start.

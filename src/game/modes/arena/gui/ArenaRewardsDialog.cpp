@@ -62,7 +62,7 @@ std::vector<ArenaRewardsDialog::ArenaBracketCheckpoints> ArenaRewardsDialog::Bui
         int32_t waves = bracket->wavesCount;
         if (record.isCurrentBracket) {
             waves += ArenaData::kCheckpointWaves;
-            record.reachedWave = data.isBoss() ? waves : data.reachedWave();
+            record.reachedWave = data.isBoss() ? waves : data.reachedWaveNumber();
         }
         record.progress =
             waves > 0 ? std::clamp(static_cast<float>(record.reachedWave) / static_cast<float>(waves), 0.0f, 1.0f) : 0;

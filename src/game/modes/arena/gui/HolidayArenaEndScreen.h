@@ -20,6 +20,7 @@ public:
 private:
     void Update() override;
     void ShowBottom() override;
+    const ArenaDataSnapshot& snapshot() const override;
     std::string ModeTitle() const override;
     bool replayAvailable() const override;
     bool MayReplay() override;
