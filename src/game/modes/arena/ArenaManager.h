@@ -90,10 +90,6 @@ public:
     /// plays the same team.
     const ArenaDataSnapshot& arenaDataSnapshot() const { return m_Snapshot; }
     bool lastWon() const { return m_LastWon; }
-    /// The boss damage of the day with the last run.
-    int64_t lastTotalBossDamage() const {
-        return m_Snapshot.bossDamaged + static_cast<int64_t>(std::floor(m_LastStats.bossDamage));
-    }
     /// The last run was the first to hit the day's boss.
     bool lastRunFirstHitTheBoss() const { return !m_Snapshot.isBoss && m_LastStats.bossDamage > 0; }
     /// The last run took the last free entry.

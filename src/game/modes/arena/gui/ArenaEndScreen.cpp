@@ -38,8 +38,6 @@ void ArenaEndScreen::Describe(Engine::Type<ArenaEndScreen>& type) {
     using S = ArenaEndScreen;
     type.Field("m_WatchAdForBuffReplayButton", &S::m_WatchAdForBuffReplayButton)
         .Field("m_ArenaChangedPart", &S::m_ArenaChangedPart)
-        .Field("m_TotalDamagePart", &S::m_TotalDamagePart)
-        .Field("m_TotalDamageText", &S::m_TotalDamageText)
         .Field("m_AutoLaunchPart", &S::m_AutoLaunchPart)
         .Field("m_AutoLaunchButton", &S::m_AutoLaunchButton)
         .Field("m_OnText", &S::m_OnText)
@@ -101,45 +99,6 @@ Engine::Task<> ArenaEndScreen::AdReplay(BuffType buff) {
     m_ReplayRefused = !started;
     // A refused or failed start spent nothing: the buttons come back.
     if (!started) ShowBottom();
-}
-
-namespace {
-// Steps of the boss damage's count-up, and when it starts and ends in the presentation's time unit.
-constexpr int kDamageSteps = 30;
-constexpr float kDamageAt = 40, kDamageLength = 60;
-}  // namespace
-
-bool ArenaEndScreen::reachedTheBoss() const {
-    return m_Manager &&
-           (m_Manager->lastStats().bossDamage > 0 || m_Manager->lastStats().waveReached > m_Manager->data()->maxWave());
-}
-
-void ArenaEndScreen::Initialize() {
-    ArenaEndScreenOf::Initialize();
-    const bool boss = reachedTheBoss();
-    if (m_TotalDamagePart) m_TotalDamagePart->SetActive(boss);
-    if (boss) ShowTotalDamage(snapshot().bossDamaged);
-}
-
-void ArenaEndScreen::ShowTotalDamage(int64_t damage) {
-    if (m_TotalDamageText) m_TotalDamageText->SetText(Tarnwick::Core::NumberFormatting::Format(damage));
-}
-
-void ArenaEndScreen::Present() {
-    ArenaEndScreenOf::Present();
-    if (!reachedTheBoss()) return;
-    const int64_t from = snapshot().bossDamaged;
-    const int64_t to = m_Manager->lastTotalBossDamage();
-    for (int step = 1; step <= kDamageSteps; ++step) {
-        const int64_t value = from + (to - from) * step / kDamageSteps;
-        After((kDamageAt + kDamageLength * static_cast<float>(step) / kDamageSteps) * dur(),
-              [this, value] { ShowTotalDamage(value); });
-    }
-}
-
-void ArenaEndScreen::StopPresentation() {
-    ArenaEndScreenOf::StopPresentation();
-    if (reachedTheBoss()) ShowTotalDamage(m_Manager->lastTotalBossDamage());
 }
 
 void ArenaEndScreen::OnDestroy() {

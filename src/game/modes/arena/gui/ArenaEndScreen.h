@@ -45,13 +45,7 @@ public:
 
 private:
     void FirstInitialize() override;
-    void Initialize() override;
-    void Present() override;
-    void StopPresentation() override;
     void OnDestroy() override;
-    void ShowTotalDamage(int64_t damage);
-    /// The run got past the bracket's last wave.
-    bool reachedTheBoss() const;
     void ShowBottom() override;
     void OnAutoLaunchClicked();
     void ShowAutoLaunchSwitch();
@@ -67,8 +61,6 @@ private:
 
     Engine::Ref<Engine::Button> m_WatchAdForBuffReplayButton;
     Engine::Ref<Engine::GameObject> m_ArenaChangedPart;
-    Engine::Ref<Engine::GameObject> m_TotalDamagePart;
-    Engine::Ref<Engine::Text> m_TotalDamageText;
     Engine::Ref<Engine::GameObject> m_AutoLaunchPart;
     Engine::Ref<Engine::Button> m_AutoLaunchButton;
     Engine::Ref<Engine::Text> m_OnText;

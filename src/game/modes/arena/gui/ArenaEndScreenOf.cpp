@@ -1,12 +1,15 @@
 #include "game/modes/arena/gui/ArenaEndScreenOf.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "engine/core/Rounding.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -29,6 +32,9 @@ namespace Kelvo {
 namespace {
 // Time units between two waves of the count-up, and when it starts.
 constexpr float kWaveStep = 8, kWavesAt = 30, kWavesFade = 20;
+// Steps of the boss damage's count-up, and how long it takes in the presentation's time unit.
+constexpr int kDamageSteps = 30;
+constexpr float kDamageLength = 80;
 }  // namespace
 
 template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
@@ -59,24 +65,36 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Initialize
     const auto format = [this](const char* id, int32_t value) {
         return localization ? localization->LocalizeFormat(id, {std::to_string(value)}) : std::to_string(value);
     };
-    // A run has no victory: it ends where the player fell, so the title names the mode.
-    ShowHeader(format("ID_BracketX", m_Manager->bracketIndex() + 1), format("ID_ReachedWaveX", stats.waveReached), true,
-               false);
+    // A run has no victory: it ends where the player fell, so the title names the mode. A run in the boss stage
+    // is told by its damage to the boss.
+    const bool bossStage = snapshot().isBoss;
+    ShowHeader(format("ID_BracketX", m_Manager->bracketIndex() + 1),
+               bossStage ? (localization ? localization->Localize("ID_BossDamage") : std::string())
+                         : format("ID_ReachedWaveX", stats.waveReached),
+               true, false);
     if (m_WinVsLoseText) m_WinVsLoseText->SetText(ModeTitle());
     m_Rewards.clear();
     for (const auto& reward : m_Manager->lastRewards())
         if (GameRewardParsing::IsEndScreenReward(reward)) m_Rewards.push_back(reward);
     GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
     FillRewardGrid(m_Rewards);
-    ShowWave(snapshot().startWave);
+    if (bossStage)
+        ShowDamage(0);
+    else
+        ShowWave(snapshot().startWave);
     if (m_TopText) {
         // Past the last wave the boss's damage speaks for the run.
-        const bool boss = stats.bossDamage > 0 || stats.waveReached > m_Manager->data()->maxWave();
+        const bool boss = reachedTheBoss();
         m_TopText->gameObject().SetActive(!boss && localization);
         if (!boss && localization)
             m_TopText->SetText(localization->Localize(VerdictId(stats.waveReached - snapshot().startWave)));
     }
-    if (m_ArenaEndWaveProgressGui) m_ArenaEndWaveProgressGui->Initialize(snapshot().startWave);
+    if (m_TotalDamagePart) m_TotalDamagePart->SetActive(reachedTheBoss());
+    if (reachedTheBoss()) ShowDamage(0);
+    if (m_ArenaEndWaveProgressGui) {
+        m_ArenaEndWaveProgressGui->gameObject().SetActive(!bossStage);
+        m_ArenaEndWaveProgressGui->Initialize(snapshot().startWave);
+    }
     ShowNeighbourhood();
     m_Claimed = false;
     m_ReplayRefused = false;
@@ -99,6 +117,50 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::ShowWave(i
     if (m_WavesText)
         m_WavesText->SetText(localization ? localization->LocalizeFormat("ID_WaveX", {std::to_string(wave)})
                                           : std::to_string(wave));
+}
+
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+bool ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::reachedTheBoss() const {
+    if (!m_Manager) return false;
+    const auto& stats = m_Manager->lastStats();
+    return snapshot().isBoss || stats.bossDamage > 0 || stats.waveReached > snapshot().maxWave;
+}
+
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+int32_t ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::runBossDamage() const {
+    const double damage = m_Manager ? m_Manager->lastStats().bossDamage : 0;
+    return std::isfinite(damage) ? Engine::RoundToInt<int32_t>(static_cast<float>(damage)) : 0;
+}
+
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::ShowDamage(int64_t run) {
+    // In the boss stage the progress is the run's own damage; the total adds it to the damage before the run.
+    if (m_WavesText && snapshot().isBoss) m_WavesText->SetText(Tarnwick::Core::NumberFormatting::Format(run));
+    if (m_TotalDamageText)
+        m_TotalDamageText->SetText(Tarnwick::Core::NumberFormatting::Format(snapshot().bossDamaged + run));
+}
+
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::PresentBossDamage() {
+    const int64_t to = runBossDamage();
+    for (int step = 1; step <= kDamageSteps; ++step) {
+        const int64_t value = to * step / kDamageSteps;
+        After((kWavesAt + kDamageLength * static_cast<float>(step) / kDamageSteps) * m_Dur,
+              [this, value] { ShowDamage(value); });
+    }
+}
+
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::PresentWaves() {
+    const float d = m_Dur;
+    const int32_t from = snapshot().startWave;
+    const int32_t to = m_Manager->lastStats().waveReached;
+    const float barEnd =
+        m_ArenaEndWaveProgressGui ? m_ArenaEndWaveProgressGui->Animate(to, d, kWavesAt * d) : kWavesAt * d;
+    // The count follows the bar when it takes longer than the plain count-up.
+    const float step = std::max(kWaveStep * d, (barEnd - kWavesAt * d) / static_cast<float>(std::max(1, to - from)));
+    for (int32_t wave = from + 1; wave <= to; ++wave)
+        After(kWavesAt * d + step * static_cast<float>(wave - from), [this, wave] { ShowWave(wave); });
 }
 
 template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
@@ -126,14 +188,8 @@ template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
 void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Present() {
     const float d = m_Dur;
     FadeIn(m_WavesCanvasGroup, kWavesAt, kWavesFade);
-    const int32_t from = m_Manager ? snapshot().startWave : 0;
-    const int32_t to = m_Manager ? m_Manager->lastStats().waveReached : 0;
-    const float barEnd =
-        m_ArenaEndWaveProgressGui ? m_ArenaEndWaveProgressGui->Animate(to, d, kWavesAt * d) : kWavesAt * d;
-    // The count follows the bar when it takes longer than the plain count-up.
-    const float step = std::max(kWaveStep * d, (barEnd - kWavesAt * d) / static_cast<float>(std::max(1, to - from)));
-    for (int32_t wave = from + 1; wave <= to; ++wave)
-        After(kWavesAt * d + step * static_cast<float>(wave - from), [this, wave] { ShowWave(wave); });
+    if (m_Manager && reachedTheBoss()) PresentBossDamage();
+    if (m_Manager && !snapshot().isBoss) PresentWaves();
     FadeIn(m_RewardsCanvasGroup, kRewardsAt, kRewardsFade);
     const int tiles = AnimateRewardTiles();
     After(RewardsEnd(tiles, d), [this] {
@@ -151,7 +207,8 @@ template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
 void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::StopPresentation() {
     MissionEndScreenBase::StopPresentation();
     if (m_WavesCanvasGroup) m_WavesCanvasGroup->SetAlpha(1);
-    if (m_Manager) ShowWave(m_Manager->lastStats().waveReached);
+    if (m_Manager && reachedTheBoss()) ShowDamage(runBossDamage());
+    if (m_Manager && !snapshot().isBoss) ShowWave(m_Manager->lastStats().waveReached);
     if (m_Manager && m_ArenaEndWaveProgressGui)
         m_ArenaEndWaveProgressGui->SetEndState(m_Manager->lastStats().waveReached);
     ResetRewardTiles();

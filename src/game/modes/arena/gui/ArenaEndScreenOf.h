@@ -35,6 +35,8 @@ public:
             .Field("m_TopText", &ArenaEndScreenOf::m_TopText)
             .Field("m_ArenaEndWaveProgressGui", &ArenaEndScreenOf::m_ArenaEndWaveProgressGui)
             .Field("m_PositionText", &ArenaEndScreenOf::m_PositionText)
+            .Field("m_TotalDamagePart", &ArenaEndScreenOf::m_TotalDamagePart)
+            .Field("m_TotalDamageText", &ArenaEndScreenOf::m_TotalDamageText)
             .Field("m_Records", &ArenaEndScreenOf::m_Records)
             .Field("m_PlayButtonGui", &ArenaEndScreenOf::m_PlayButtonGui)
             .Injection(&ArenaEndScreenOf::Construct);
@@ -79,9 +81,16 @@ protected:
 
     /// The play button's tap: a replay when one may start.
     void OnPlayClicked();
+    /// The run got past the bracket's last wave, or hit the boss.
+    bool reachedTheBoss() const;
 
 private:
     void ShowWave(int32_t wave);
+    /// The boss damage of the run, in whole points as counted up, halves to even.
+    int32_t runBossDamage() const;
+    void ShowDamage(int64_t run);
+    void PresentBossDamage();
+    void PresentWaves();
     void ShowNeighbourhood();
     Engine::Task<> Replay();
 
@@ -90,6 +99,8 @@ private:
     Engine::Ref<Engine::Text> m_TopText;
     Engine::Ref<ArenaEndWaveProgressGui> m_ArenaEndWaveProgressGui;
     Engine::Ref<Engine::Text> m_PositionText;
+    Engine::Ref<Engine::GameObject> m_TotalDamagePart;
+    Engine::Ref<Engine::Text> m_TotalDamageText;
     std::vector<Engine::Ref<ArenaLeaderBoardPlayerRecordGui>> m_Records;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
     bool m_Connected = false;
