@@ -36,15 +36,6 @@ void ArenaRewardsDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::
     m_ArenaManager = std::move(arenaManager.value);
 }
 
-std::vector<ArenaCheckpointRewards> ArenaCheckpointRewards::Along(const ArenaBracketDataRaw& bracket,
-                                                                  int32_t wavesInCheckpoint, bool withBoss) {
-    std::vector<ArenaCheckpointRewards> checkpoints;
-    for (size_t i = 0; i < bracket.checkPointsRewards.size(); ++i)
-        checkpoints.push_back({static_cast<int32_t>(i + 1) * wavesInCheckpoint, bracket.checkPointsRewards[i]});
-    if (withBoss) checkpoints.push_back({-1, {}});
-    return checkpoints;
-}
-
 std::vector<ArenaRewardsDialog::ArenaBracketCheckpoints> ArenaRewardsDialog::BuildBrackets(const ArenaData& data) {
     std::vector<ArenaBracketCheckpoints> list;
     const auto& definition = data.definition();
