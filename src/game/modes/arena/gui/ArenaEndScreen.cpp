@@ -24,6 +24,7 @@
 #include "game/modes/arena/gui/ArenaScreen.h"
 #include "game/modes/arena/gui/waves/ArenaEndWaveProgressGui.h"
 #include "game/modes/missions/IMission.h"
+#include "game/social/alliances/manage/OnOffToggle.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
@@ -39,9 +40,7 @@ void ArenaEndScreen::Describe(Engine::Type<ArenaEndScreen>& type) {
     type.Field("m_WatchAdForBuffReplayButton", &S::m_WatchAdForBuffReplayButton)
         .Field("m_ArenaChangedPart", &S::m_ArenaChangedPart)
         .Field("m_AutoLaunchPart", &S::m_AutoLaunchPart)
-        .Field("m_AutoLaunchButton", &S::m_AutoLaunchButton)
-        .Field("m_OnText", &S::m_OnText)
-        .Field("m_OffText", &S::m_OffText)
+        .Field("m_AutoLaunchSwitch", &S::m_AutoLaunchSwitch)
         .Field("m_ArenaAutoLaunchOverlayGui", &S::m_ArenaAutoLaunchOverlayGui)
         .Injection(&S::ConstructDialogs);
 }
@@ -72,7 +71,6 @@ void ArenaEndScreen::FirstInitialize() {
     if (m_ArenaAutoLaunchOverlayGui) m_ArenaAutoLaunchOverlayGui->FirstInitialize([this] { OnPlayClicked(); });
     if (m_SwitchConnected) return;
     m_SwitchConnected = true;
-    if (m_AutoLaunchButton) m_AutoLaunchButton->onClick.Add(this, &ArenaEndScreen::OnAutoLaunchClicked);
     if (m_WatchAdForBuffReplayButton)
         m_WatchAdForBuffReplayButton->onClick.Add(this, &ArenaEndScreen::OnWatchAdForBuffReplayClicked);
 }
@@ -103,18 +101,11 @@ Engine::Task<> ArenaEndScreen::AdReplay(BuffType buff) {
 
 void ArenaEndScreen::OnDestroy() {
     if (std::exchange(m_SwitchConnected, false))
-        for (const auto* button : {&m_AutoLaunchButton, &m_WatchAdForBuffReplayButton})
-            if (*button) (*button)->onClick.RemoveAll(this);
+        if (m_WatchAdForBuffReplayButton) m_WatchAdForBuffReplayButton->onClick.RemoveAll(this);
     ArenaEndScreenOf::OnDestroy();
 }
 
 bool ArenaEndScreen::autoLaunchEnabled() const { return m_Settings && m_Settings->data()->arenaAutoLaunch(); }
-
-void ArenaEndScreen::ShowAutoLaunchSwitch() {
-    const bool on = autoLaunchEnabled();
-    if (m_OnText) m_OnText->gameObject().SetActive(on);
-    if (m_OffText) m_OffText->gameObject().SetActive(!on);
-}
 
 void ArenaEndScreen::ApplyAutoLaunch(bool canStartCounting, bool ignoreLastRun) {
     if (!m_ArenaAutoLaunchOverlayGui || !m_Manager) return;
@@ -126,10 +117,9 @@ void ArenaEndScreen::ApplyAutoLaunch(bool canStartCounting, bool ignoreLastRun) 
     if (allowed && canStartCounting && autoLaunchEnabled()) m_ArenaAutoLaunchOverlayGui->StartCountDown();
 }
 
-void ArenaEndScreen::OnAutoLaunchClicked() {
+void ArenaEndScreen::OnAutoLaunchSwitched(bool on) {
     if (!m_Settings) return;
-    m_Settings->data()->SetArenaAutoLaunch(!autoLaunchEnabled());
-    ShowAutoLaunchSwitch();
+    m_Settings->data()->SetArenaAutoLaunch(on);
     // Switching on starts the countdown at once when it is allowed; switching off hides it.
     ApplyAutoLaunch(true, true);
 }
@@ -165,7 +155,9 @@ void ArenaEndScreen::ShowBottom() {
     // The lowest bracket has no auto-launch.
     const bool switchShown = m_Claimed && m_Manager && !changed && m_Manager->bracketIndex() != 0;
     if (m_AutoLaunchPart) m_AutoLaunchPart->SetActive(switchShown);
-    if (switchShown) ShowAutoLaunchSwitch();
+    if (switchShown && m_AutoLaunchSwitch)
+        m_AutoLaunchSwitch->Initialize([this] { return autoLaunchEnabled(); },
+                                       [this](bool on) { OnAutoLaunchSwitched(on); });
     // After a refused start the countdown waits for the player: counting again would ask again, and again.
     if (!m_Replaying) ApplyAutoLaunch(!m_ReplayRefused, false);
 }

@@ -19,6 +19,7 @@ class ArenaPlayButtonGui;
 class ArenaScreen;
 class FindCurrencyDialog;
 class MissionBuffAdDialog;
+class OnOffToggle;
 class SettingsManager;
 
 /// The end of a run of the day's arena, with a replay of the same team while the run's arena still runs; a run that
@@ -47,8 +48,7 @@ private:
     void FirstInitialize() override;
     void OnDestroy() override;
     void ShowBottom() override;
-    void OnAutoLaunchClicked();
-    void ShowAutoLaunchSwitch();
+    void OnAutoLaunchSwitched(bool on);
     void ApplyAutoLaunch(bool canStartCounting, bool ignoreLastRun);
     bool autoLaunchEnabled() const;
     const ArenaDataSnapshot& snapshot() const override;
@@ -62,9 +62,7 @@ private:
     Engine::Ref<Engine::Button> m_WatchAdForBuffReplayButton;
     Engine::Ref<Engine::GameObject> m_ArenaChangedPart;
     Engine::Ref<Engine::GameObject> m_AutoLaunchPart;
-    Engine::Ref<Engine::Button> m_AutoLaunchButton;
-    Engine::Ref<Engine::Text> m_OnText;
-    Engine::Ref<Engine::Text> m_OffText;
+    Engine::Ref<OnOffToggle> m_AutoLaunchSwitch;
     Engine::Ref<ArenaAutoLaunchOverlayGui> m_ArenaAutoLaunchOverlayGui;
     Engine::Ref<SettingsManager> m_Settings;
     bool m_SwitchConnected = false;
