@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Rounding.h"
 #include "engine/scene/GameObject.h"
@@ -61,40 +64,12 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Initialize
     MissionEndScreenBase::Initialize();
     m_ReadyForStart = false;
     if (!m_Manager) return;
-    const auto& stats = m_Manager->lastStats();
-    const auto format = [this](const char* id, int32_t value) {
-        return localization ? localization->LocalizeFormat(id, {std::to_string(value)}) : std::to_string(value);
-    };
-    // A run has no victory: it ends where the player fell, so the title names the mode. A run in the boss stage
-    // is told by its damage to the boss.
-    const bool bossStage = snapshot().isBoss;
-    ShowHeader(format("ID_BracketX", m_Manager->bracketIndex() + 1),
-               bossStage ? (localization ? localization->Localize("ID_BossDamage") : std::string())
-                         : format("ID_ReachedWaveX", stats.waveReached),
-               true, false);
-    if (m_WinVsLoseText) m_WinVsLoseText->SetText(ModeTitle());
+    ShowTop();
     m_Rewards.clear();
     for (const auto& reward : m_Manager->lastRewards())
         if (GameRewardParsing::IsEndScreenReward(reward)) m_Rewards.push_back(reward);
     GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
     FillRewardGrid(m_Rewards);
-    if (bossStage)
-        ShowDamage(0);
-    else
-        ShowWave(snapshot().startWave);
-    if (m_TopText) {
-        // Past the last wave the boss's damage speaks for the run.
-        const bool boss = reachedTheBoss();
-        m_TopText->gameObject().SetActive(!boss && localization);
-        if (!boss && localization)
-            m_TopText->SetText(localization->Localize(VerdictId(stats.waveReached - snapshot().startWave)));
-    }
-    if (m_TotalDamagePart) m_TotalDamagePart->SetActive(reachedTheBoss());
-    if (reachedTheBoss()) ShowDamage(0);
-    if (m_ArenaEndWaveProgressGui) {
-        m_ArenaEndWaveProgressGui->gameObject().SetActive(!bossStage);
-        m_ArenaEndWaveProgressGui->Initialize(snapshot().startWave);
-    }
     ShowNeighbourhood();
     m_Claimed = false;
     m_ReplayRefused = false;
@@ -117,6 +92,50 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::ShowWave(i
     if (m_WavesText)
         m_WavesText->SetText(localization ? localization->LocalizeFormat("ID_WaveX", {std::to_string(wave)})
                                           : std::to_string(wave));
+}
+
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::ShowTop() {
+    const auto format = [this](const char* id, std::initializer_list<int32_t> values) {
+        // The arguments view the texts, which must outlive them.
+        std::vector<std::string> texts;
+        for (const int32_t value : values) texts.push_back(std::to_string(value));
+        const std::vector<Tarnwick::Core::FormatArg> arguments(texts.begin(), texts.end());
+        return localization ? localization->LocalizeFormat(id, std::span<const Tarnwick::Core::FormatArg>(arguments))
+                            : std::string();
+    };
+    // A run has no victory: it ends where the player fell, so the title names the mode. A run in the boss stage
+    // is told by its damage to the boss, any other by the wave reached of the bracket's last.
+    const bool bossStage = snapshot().isBoss;
+    ShowHeader(format("ID_BracketX", {m_Manager->bracketIndex() + 1}),
+               bossStage ? (localization ? localization->Localize("ID_BossDamage") : std::string())
+                         : format("ID_ReachedXY", {reachedWave(), snapshot().maxWave}),
+               true, false);
+    if (m_WinVsLoseText) m_WinVsLoseText->SetText(ModeTitle());
+    if (m_ProgressNewBest) m_ProgressNewBest->SetActive(!bossStage && snapshot().guiReachedWave < reachedWave());
+    if (bossStage)
+        ShowDamage(0);
+    else
+        ShowWave(snapshot().startWave);
+    if (m_TopText) {
+        // Past the last wave the boss's damage speaks for the run.
+        const bool boss = reachedTheBoss();
+        m_TopText->gameObject().SetActive(!boss && localization);
+        if (!boss && localization)
+            m_TopText->SetText(localization->Localize(VerdictId(reachedWave() - snapshot().startWave)));
+    }
+    if (m_TotalDamagePart) m_TotalDamagePart->SetActive(reachedTheBoss());
+    if (reachedTheBoss()) ShowDamage(0);
+    if (m_ArenaEndWaveProgressGui) {
+        m_ArenaEndWaveProgressGui->gameObject().SetActive(!bossStage);
+        m_ArenaEndWaveProgressGui->Initialize(snapshot().startWave);
+    }
+}
+
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+int32_t ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::reachedWave() const {
+    const int32_t reached = m_Manager->lastStats().waveReached;
+    return snapshot().maxWave > 0 ? std::min(reached, snapshot().maxWave) : reached;
 }
 
 template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
@@ -154,7 +173,7 @@ template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
 void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::PresentWaves() {
     const float d = m_Dur;
     const int32_t from = snapshot().startWave;
-    const int32_t to = m_Manager->lastStats().waveReached;
+    const int32_t to = reachedWave();
     const float barEnd =
         m_ArenaEndWaveProgressGui ? m_ArenaEndWaveProgressGui->Animate(to, d, kWavesAt * d) : kWavesAt * d;
     // The count follows the bar when it takes longer than the plain count-up.
@@ -208,9 +227,8 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::StopPresen
     MissionEndScreenBase::StopPresentation();
     if (m_WavesCanvasGroup) m_WavesCanvasGroup->SetAlpha(1);
     if (m_Manager && reachedTheBoss()) ShowDamage(runBossDamage());
-    if (m_Manager && !snapshot().isBoss) ShowWave(m_Manager->lastStats().waveReached);
-    if (m_Manager && m_ArenaEndWaveProgressGui)
-        m_ArenaEndWaveProgressGui->SetEndState(m_Manager->lastStats().waveReached);
+    if (m_Manager && !snapshot().isBoss) ShowWave(reachedWave());
+    if (m_Manager && m_ArenaEndWaveProgressGui) m_ArenaEndWaveProgressGui->SetEndState(reachedWave());
     ResetRewardTiles();
 }
 

@@ -35,6 +35,7 @@ public:
             .Field("m_TopText", &ArenaEndScreenOf::m_TopText)
             .Field("m_ArenaEndWaveProgressGui", &ArenaEndScreenOf::m_ArenaEndWaveProgressGui)
             .Field("m_PositionText", &ArenaEndScreenOf::m_PositionText)
+            .Field("m_ProgressNewBest", &ArenaEndScreenOf::m_ProgressNewBest)
             .Field("m_TotalDamagePart", &ArenaEndScreenOf::m_TotalDamagePart)
             .Field("m_TotalDamageText", &ArenaEndScreenOf::m_TotalDamageText)
             .Field("m_Records", &ArenaEndScreenOf::m_Records)
@@ -85,7 +86,11 @@ protected:
     bool reachedTheBoss() const;
 
 private:
+    /// The header, the progress and the wave bar of the run.
+    void ShowTop();
     void ShowWave(int32_t wave);
+    /// The wave the run reached, of the bracket's last at most.
+    int32_t reachedWave() const;
     /// The boss damage of the run, in whole points as counted up, halves to even.
     int32_t runBossDamage() const;
     void ShowDamage(int64_t run);
@@ -99,6 +104,7 @@ private:
     Engine::Ref<Engine::Text> m_TopText;
     Engine::Ref<ArenaEndWaveProgressGui> m_ArenaEndWaveProgressGui;
     Engine::Ref<Engine::Text> m_PositionText;
+    Engine::Ref<Engine::GameObject> m_ProgressNewBest;
     Engine::Ref<Engine::GameObject> m_TotalDamagePart;
     Engine::Ref<Engine::Text> m_TotalDamageText;
     std::vector<Engine::Ref<ArenaLeaderBoardPlayerRecordGui>> m_Records;
