@@ -77,11 +77,11 @@ std::string ArenaGameModeButton::UnlockedText() const {
             {Tarnwick::Core::NumberFormatting::FormatTime(
                 static_cast<int32_t>(std::min<int64_t>(m_Manager->secondsTillNextArena(), INT32_MAX)),
                 *m_Localization)});
-    if (data.reachedWave() <= 0) return m_Localization->Localize("ID_PlayArenaNow");
+    if (data.reachedWaveNumber() <= 0) return m_Localization->Localize("ID_PlayArenaNow");
     const std::string best = m_Localization->Localize("ID_YourBest") + ": ";
     if (data.isBoss())
         return best + Tarnwick::Core::NumberFormatting::Format(static_cast<int64_t>(std::floor(data.raw().bossDamage)));
-    return best + m_Localization->LocalizeFormat("ID_WaveX", {std::to_string(data.reachedWave())});
+    return best + m_Localization->LocalizeFormat("ID_WaveX", {std::to_string(data.reachedWaveNumber())});
 }
 
 void DailyOpsGameModeButton::SetLook(bool locked) {

@@ -112,16 +112,13 @@ bool ArenaManager::FilterHeroForArena(const Hero& hero, bool allowLocked) const 
            (faction == Faction::None || hero.faction() == faction);
 }
 
-int32_t ArenaManager::freeEntries() const { return m_Data->FreeEntriesHeld(freeEntryRule(), now()); }
+int32_t ArenaManager::freeEntries() const { return m_Data->freeEntriesAmount(); }
 
-int64_t ArenaManager::secondsTillFreeEntry() const { return m_Data->SecondsTillFreeEntry(freeEntryRule(), now()); }
+int64_t ArenaManager::secondsTillFreeEntry() const { return m_Data->timeTillNextFreeEntry(); }
 
-bool ArenaManager::areFreeEntriesFull() const { return freeEntries() >= freeEntryRule().cap(); }
+bool ArenaManager::areFreeEntriesFull() const { return freeEntries() >= m_Data->freeEntryRule().cap(); }
 
-int32_t ArenaManager::entryPrice() const {
-    const auto& definition = m_Data->definition();
-    return definition ? definition->entryPrice : 0;
-}
+int32_t ArenaManager::entryPrice() const { return m_Data->ticketPrice(); }
 
 Engine::Ref<WalletData> ArenaManager::walletData() const { return m_Wallet ? m_Wallet->data() : nullptr; }
 
@@ -140,18 +137,16 @@ int64_t ArenaManager::secondsTillNextArena() const {
 }
 
 Engine::Ref<ArenaMission> ArenaManager::CreateMission(const std::vector<Engine::Ref<Hero>>& team) const {
-    const auto bracket = m_Data->currentBracket();
-    if (!bracket) return {};
+    if (!m_Data->currentBracket()) return {};
     auto mission = Engine::New<ArenaMission>();
-    mission->SetArena(bracket->levelName, bracket->levelNumber, m_Data->startWave(), bracket->wavesCount);
-    mission->SetRule(m_Data->element(), m_Data->faction(), m_Data->weaponType());
+    mission->ReadArena(*m_Data);
     const auto at = [&team](size_t i) { return i < team.size() ? team[i] : Engine::Ref<Hero>(); };
     mission->SetSquad(at(0), at(1), at(2));
     return mission;
 }
 
 void ArenaManager::SpendEntry() {
-    if (m_Data->SpendFreeEntry(freeEntryRule(), now())) return;
+    if (m_Data->SpendFreeEntry()) return;
     if (const auto wallet = walletData())
         wallet->SpendCurrency(CurrencyType::ArenaTicket, entryPrice(), TransactionTag::None);
 }
@@ -183,14 +178,10 @@ Engine::Task<bool> ArenaManager::StartRun(Engine::Ref<ArenaMission> mission, boo
     }
     // The server has taken the entry; the device follows before the menus go. An ad's run costs none.
     m_LastWasFree = isFree;
-    m_LastStartedAtBoss = m_Data->isBoss();
-    m_LastStartBossDamage = static_cast<int64_t>(std::floor(m_Data->raw().bossDamage));
     if (!ad) SpendEntry();
     mission->adBuff(buff);
     m_LiveStats = {};
-    m_LastStartWave = mission->reachedWave();
-    m_LiveStats.waveReached = m_LastStartWave;
-    m_LastTeam = {mission->leader(), mission->wingMan1(), mission->wingMan2()};
+    m_LiveStats.waveReached = mission->reachedWave();
     m_LastArenaId = m_Data->arenaId();
     m_MissionManager->StartMission(mission.As<IMission>());
     co_return true;
@@ -209,6 +200,7 @@ void ArenaManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
 
 Engine::Task<> ArenaManager::SendGameEndToServerAsync(Engine::Ref<ArenaMission> mission, bool won) {
     m_LastStats = m_LiveStats;
+    m_Snapshot = ArenaDataSnapshot::Of(*m_Data, *mission);
     m_LastWon = won;
     m_LastRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<ArenaLeaderBoardPlayer>>>();

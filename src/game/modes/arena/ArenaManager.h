@@ -9,6 +9,7 @@
 #include "game/model/data/competition/ArenaData.h"
 #include "game/model/tables/arena/ArenaConstants.h"
 #include "game/model/tables/arena/ArenaStringConstants.h"
+#include "game/modes/arena/ArenaDataSnapshot.h"
 #include "game/modes/arena/ArenaGameStats.h"
 #include "game/modes/arena/ArenaMission.h"
 #include "game/modes/arena/ArenaModeManager.h"
@@ -85,17 +86,12 @@ public:
     ArenaGameStats& liveStats() { return m_LiveStats; }
     /// What the last run's end brought: the waves, the server's rewards and the player's neighbourhood.
     const ArenaGameStats& lastStats() const { return m_LastStats; }
-    int32_t lastStartWave() const { return m_LastStartWave; }
-    /// The team of the last run, which a replay plays again.
-    const std::vector<Engine::Ref<Hero>>& lastTeam() const { return m_LastTeam; }
+    /// The arena's state and the team as they were when the last run ended, before the server answered; a replay
+    /// plays the same team.
+    const ArenaDataSnapshot& arenaDataSnapshot() const { return m_Snapshot; }
     bool lastWon() const { return m_LastWon; }
-    /// The boss damage of the day before the last run, and with it.
-    int64_t lastStartBossDamage() const { return m_LastStartBossDamage; }
-    int64_t lastTotalBossDamage() const {
-        return m_LastStartBossDamage + static_cast<int64_t>(std::floor(m_LastStats.bossDamage));
-    }
     /// The last run was the first to hit the day's boss.
-    bool lastRunFirstHitTheBoss() const { return !m_LastStartedAtBoss && m_LastStats.bossDamage > 0; }
+    bool lastRunFirstHitTheBoss() const { return !m_Snapshot.isBoss && m_LastStats.bossDamage > 0; }
     /// The last run took the last free entry.
     bool lastRunSpentTheLastFreeEntry() const { return m_LastWasFree && freeEntries() == 0; }
     /// The arena of the last run has ended since it started, or none runs now: its replay would play another day's
@@ -115,10 +111,10 @@ protected:
     int32_t dataOrder() const override { return PlayerManager::kDefaultOrder; }
     std::string textTableName() const override { return "ArenaStringConstants"; }
     void Feed(const GetKelvoDataResult& reply) override;
+    FreeEntries freeEntryRule() const override;
 
 private:
     float Constant(ArenaConstants::Ids id, float fallback) const;
-    FreeEntries freeEntryRule() const;
     int64_t now() const;
     void SpendEntry();
     /// Sends the create request of a run, free, for tickets or for an ad's buff, and starts it on the server's yes.
@@ -131,13 +127,11 @@ private:
     Engine::Ref<ArenaLeaderBoardClientCache> m_Leaderboards;
     ArenaGameStats m_LiveStats;
     ArenaGameStats m_LastStats;
-    int32_t m_LastStartWave = 0;
-    std::vector<Engine::Ref<Hero>> m_LastTeam;
+    ArenaDataSnapshot m_Snapshot;
+    /// The arena the last run was started in.
     std::string m_LastArenaId;
     bool m_LastWon = false;
     bool m_LastWasFree = false;
-    bool m_LastStartedAtBoss = false;
-    int64_t m_LastStartBossDamage = 0;
     std::shared_ptr<std::vector<Engine::Ref<GameReward>>> m_LastRewards =
         std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     Leaderboard m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<ArenaLeaderBoardPlayer>>>();

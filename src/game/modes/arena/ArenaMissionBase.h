@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/model/data/competition/IArenaData.h"
 #include "game/model/records/core/Enums.h"
 #include "game/modes/arena/IArenaMission.h"
 #include "game/modes/missions/NeutralMission.h"
@@ -33,6 +34,11 @@ public:
         int32_t maxWave = 0;
     };
 
+    /// The map, the hero rule, the wave the run starts from and the boss's wave of the player's bracket.
+    void ReadArena(const IArenaData& data) {
+        SetArena(data.levelName(), data.levelMissionNumber(), data.startWave(), data.maxWave());
+        SetRule(data.element(), data.faction(), data.weaponType());
+    }
     /// The map, its description's number, the wave the run starts from and the boss's wave.
     void SetArena(std::string levelName, int32_t levelNumber, int32_t startWave, int32_t maxWave) {
         m_LevelName = std::move(levelName);

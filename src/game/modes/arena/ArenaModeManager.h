@@ -9,6 +9,7 @@
 #include "framework/core/scenes/GameManager.h"
 #include "framework/server/actions/DatabaseResultObject.h"
 #include "framework/server/actions/ServerAction.h"
+#include "game/model/data/competition/FreeEntries.h"
 #include "game/modes/arena/ArenaRank.h"
 #include "game/modes/arena/LeaderBoardLimit.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardPlayer.h"
@@ -52,6 +53,7 @@ public:
         // The server may change the tables with any reply.
         m_Data->SetMaxLeaderBoardPlayers(
             LeaderBoardLimit<TTextTable>(*m_Tables, textTableName(), m_Data->maxLeaderBoardPlayers()));
+        m_Data->SetFreeEntryRule(freeEntryRule());
         Feed(*reply);
     }
 
@@ -91,6 +93,8 @@ protected:
     virtual std::string textTableName() const = 0;
     /// Takes the mode's definition and the player's record from a reply.
     virtual void Feed(const GetKelvoDataResult& reply) = 0;
+    /// How the mode's free entries refill, as its tables say.
+    virtual FreeEntries freeEntryRule() const = 0;
     /// The server's result code of a request's reply, for the log; -1 for a request that got no reply.
     static int32_t ResultCode(const Tarnwick::Core::ServerAction& action) {
         const auto reply = action.dataBaseResultObject();

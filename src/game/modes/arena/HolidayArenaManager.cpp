@@ -130,13 +130,10 @@ bool HolidayArenaManager::FilterHeroForThisMode(const Hero& hero, bool allowLock
 }
 
 Engine::Ref<HolidayArenaMission> HolidayArenaManager::CreateMission(const std::vector<Engine::Ref<Hero>>& team) const {
-    const auto bracket = m_Data->currentBracket();
-    if (!bracket || !m_Data->isHolidayArenaActive()) return {};
+    if (!m_Data->currentBracket() || !m_Data->isHolidayArenaActive()) return {};
     auto mission = Engine::New<HolidayArenaMission>();
-    mission->SetArena(bracket->levelName, bracket->levelNumber, m_Data->startWave(), m_Data->maxWave());
+    mission->ReadArena(*m_Data);
     mission->SetBracket(m_Data->bracketIndex());
-    // The bracket's class leads; the wingmen may be of any class.
-    mission->SetRule(ElementType::None, Faction::None, ConfigParsing::GetHeroType(bracket->classId, false));
     const auto at = [&team](size_t i) { return i < team.size() ? team[i] : Engine::Ref<Hero>(); };
     mission->SetSquad(at(0), at(1), at(2));
     return mission;
@@ -155,11 +152,9 @@ Engine::Task<bool> HolidayArenaManager::PlayArena(Engine::Ref<HolidayArenaMissio
         co_return false;
     }
     // The server has taken the entry; the device follows before the menus go.
-    m_Data->SpendFreeEntry(freeEntryRule());
+    m_Data->SpendFreeEntry();
     m_LiveStats = {};
-    m_LastStartWave = mission->reachedWave();
-    m_LiveStats.waveReached = m_LastStartWave;
-    m_LastTeam = {mission->leader(), mission->wingMan1(), mission->wingMan2()};
+    m_LiveStats.waveReached = mission->reachedWave();
     m_MissionManager->StartMission(mission.As<IMission>());
     co_return true;
 }
@@ -246,6 +241,7 @@ void HolidayArenaManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& e
 
 Engine::Task<> HolidayArenaManager::SendGameEndToServerAsync(Engine::Ref<HolidayArenaMission> mission, bool won) {
     m_LastStats = m_LiveStats;
+    m_Snapshot = ArenaDataSnapshot::Of(*m_Data, *mission);
     m_LastRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<HolidayArenaLeaderBoardPlayer>>>();
     m_RewardsClaimed = true;

@@ -11,6 +11,7 @@
 #include "game/menu/notifications/INotificationScheduler.h"
 #include "game/model/data/competition/HolidayArenaData.h"
 #include "game/model/tables/arena/HolidayArenaStringConstants.h"
+#include "game/modes/arena/ArenaDataSnapshot.h"
 #include "game/modes/arena/ArenaGameStats.h"
 #include "game/modes/arena/ArenaModeManager.h"
 #include "game/modes/arena/HolidayArenaMission.h"
@@ -67,9 +68,9 @@ public:
     /// A run of the player's bracket with this team; none while no season runs.
     Engine::Ref<HolidayArenaMission> CreateMission(const std::vector<Engine::Ref<Hero>>& team) const;
     int32_t bracketIndex() const override { return m_Data->bracketIndex(); }
-    int32_t freeEntries() const { return m_Data->FreeEntriesHeld(freeEntryRule()); }
-    int64_t secondsTillFreeEntry() const { return m_Data->SecondsTillFreeEntry(freeEntryRule()); }
-    bool areFreeEntriesFull() const { return freeEntries() >= freeEntryRule().cap(); }
+    int32_t freeEntries() const { return m_Data->freeEntriesAmount(); }
+    int64_t secondsTillFreeEntry() const { return m_Data->timeTillNextFreeEntry(); }
+    bool areFreeEntriesFull() const { return freeEntries() >= m_Data->freeEntryRule().cap(); }
 
     /// Starts a run once the server has taken its free entry; false, spending nothing, when it refused or the
     /// map could not be had.
@@ -83,11 +84,11 @@ public:
 
     ArenaGameStats& liveStats() { return m_LiveStats; }
     const ArenaGameStats& lastStats() const { return m_LastStats; }
-    int32_t lastStartWave() const { return m_LastStartWave; }
     const std::vector<Engine::Ref<GameReward>>& lastRewards() const { return *m_LastRewards; }
     const Leaderboard& lastLeaderboard() const { return m_LastLeaderboard; }
-    /// The team that played the last run, for its replay.
-    const std::vector<Engine::Ref<Hero>>& lastTeam() const { return m_LastTeam; }
+    /// The season's state and the team as they were when the last run ended, before the server answered; a
+    /// replay plays the same team.
+    const ArenaDataSnapshot& holidayArenaDataSnapshot() const { return m_Snapshot; }
     /// Hands the server's rewards to the wallet and the run to the season's record, once.
     void ClaimLastRewardsLocal();
 
@@ -100,11 +101,11 @@ protected:
     int32_t dataOrder() const override { return PlayerManager::kDefaultOrder + 1; }
     std::string textTableName() const override { return "HolidayArenaStringConstants"; }
     void Feed(const GetKelvoDataResult& reply) override;
+    FreeEntries freeEntryRule() const override;
 
 private:
     /// A notice of the season named by its theme, due that many seconds from now.
     Engine::Ref<LocalNotification> Notice(const char* headline, const char* description, int64_t secondsFromNow) const;
-    FreeEntries freeEntryRule() const;
     /// (Re)starts the wait for the season's next start or end; a change beyond midnight waits for the next load.
     void CheckForHolidayArenaStatusChange();
     void StopStateTimer();
@@ -122,8 +123,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     ArenaGameStats m_LiveStats;
     ArenaGameStats m_LastStats;
-    int32_t m_LastStartWave = 0;
-    std::vector<Engine::Ref<Hero>> m_LastTeam;
+    ArenaDataSnapshot m_Snapshot;
     std::shared_ptr<std::vector<Engine::Ref<GameReward>>> m_LastRewards =
         std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     Leaderboard m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<HolidayArenaLeaderBoardPlayer>>>();

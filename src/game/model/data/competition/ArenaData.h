@@ -12,6 +12,7 @@
 #include "game/model/data/competition/ArenaRunRecord.h"
 #include "game/model/data/competition/ArenaSnapshot.h"
 #include "game/model/data/competition/FreeEntries.h"
+#include "game/model/data/competition/IArenaData.h"
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/ArenaPlayerDataRaw.h"
@@ -22,14 +23,23 @@ namespace Kelvo {
 
 /// The data model of the player's arena state with the arena store.
 class ArenaData : public Tarnwick::Core::DataAccessObject<ArenaData, ArenaPlayerDataRaw>,
-                  public IBackgroundUpdatableData {
+                  public IBackgroundUpdatableData,
+                  public IArenaData {
 public:
     static void Describe(Engine::Type<ArenaData>& type) { type.Name("Kelvo::ArenaData"); }
 
     /// The boss's wave in the player's bracket; 0 while no arena runs.
-    int32_t maxWave() const {
+    int32_t maxWave() const override {
         const auto bracket = currentBracket();
         return bracket ? bracket->wavesCount : 0;
+    }
+    std::string levelName() const override {
+        const auto bracket = currentBracket();
+        return bracket ? bracket->levelName : std::string();
+    }
+    int32_t levelMissionNumber() const override {
+        const auto bracket = currentBracket();
+        return bracket ? bracket->levelNumber : 0;
     }
     /// An arena runs: its definition is held and no next arena is announced.
     bool isArena() const { return m_Definition && m_NextArenaTimeStamp < 1; }
@@ -50,15 +60,15 @@ public:
         return isArena() ? &m_Definition->brackets : nullptr;
     }
     /// The best wave of the day.
-    int32_t reachedWave() const { return raw().reachedWave; }
-    /// The best wave as shown: a run past the last wave shows that wave.
-    int32_t guiReachedWave() const { return std::min(reachedWave(), maxWave()); }
+    int32_t reachedWaveNumber() const override { return raw().reachedWave; }
+    int32_t guiReachedWave() const override { return std::min(reachedWaveNumber(), maxWave()); }
+    int32_t attempts() const override { return raw().attempts; }
     /// The day's damage dealt to the boss, in whole points.
-    int64_t bossDamaged() const {
+    int64_t bossDamaged() const override {
         return std::isfinite(raw().bossDamage) ? static_cast<int64_t>(std::floor(raw().bossDamage)) : 0;
     }
     /// The wave a run starts from: the last checkpoint reached, a multiple of five.
-    int32_t startWave() const { return raw().reachedWave / kCheckpointWaves * kCheckpointWaves; }
+    int32_t startWave() const override { return raw().reachedWave / kCheckpointWaves * kCheckpointWaves; }
     /// The checkpoint the next run can reach.
     int32_t nextCheckpoint() const { return startWave() + kCheckpointWaves; }
     /// The checkpoint rewards of the player's bracket at `wave` (5, 10, ...); the last ones beyond it.
@@ -66,21 +76,21 @@ public:
         return CheckpointRewardsAt(currentBracket().get(), wave, kCheckpointWaves);
     }
     /// Every wave of the bracket is cleared, or the boss has been hit: a run fights the boss.
-    bool isBoss() const {
+    bool isBoss() const override {
         const int32_t waves = maxWave();
         return waves > 0 && (raw().reachedWave - 1 >= waves || bossDamaged() > 0);
     }
     /// The heroes the player's bracket asks for; `None` where it asks nothing.
     /// Read as the tables' texts are ("Toxic", "Agents", "Sniper"); anything else asks nothing.
-    ElementType element() const {
+    ElementType element() const override {
         const auto bracket = currentBracket();
         return bracket ? ConfigParsing::GetDamageType(bracket->elementId, false) : ElementType::None;
     }
-    Faction faction() const {
+    Faction faction() const override {
         const auto bracket = currentBracket();
         return bracket ? ConfigParsing::GetFaction(bracket->factionId, false) : Faction::None;
     }
-    WeaponType weaponType() const {
+    WeaponType weaponType() const override {
         const auto bracket = currentBracket();
         return bracket ? ConfigParsing::GetHeroType(bracket->classId, false) : WeaponType::None;
     }
@@ -88,9 +98,7 @@ public:
     /// Raises no `DataLoaded`: that is for what a reply brought, and would drop the neighbourhood the run's end
     /// reply just stored.
     void UpdateLocalData(const ArenaRunFigures& run) { ApplyRunToRecord(rawData(), run, maxWave()); }
-    ArenaSnapshot GetSnapshot() const {
-        return SnapshotOf(raw(), m_NextArenaTimeStamp, maxWave(), startWave(), bossDamaged());
-    }
+    ArenaSnapshot GetSnapshot() const { return ArenaSnapshot::Of(*this); }
 
     /// The player's bracket, whose leaderboard holds the player's row, held to the brackets the day's team levels
     /// make (one more than the levels).
@@ -99,7 +107,7 @@ public:
         return std::clamp(raw().leaderBoardIndex, 0, levels);
     }
     /// The running arena's id; empty while none runs.
-    const std::string& arenaId() const { return m_Definition ? m_Definition->arenaId : kNoArena; }
+    const std::string& arenaId() const override { return m_Definition ? m_Definition->arenaId : kNoArena; }
     /// Rows a bracket's leaderboard shows, the player's pinned row aside.
     int32_t maxLeaderBoardPlayers() const { return m_MaxLeaderBoardPlayers; }
     void SetMaxLeaderBoardPlayers(int32_t count) { m_MaxLeaderBoardPlayers = count; }
@@ -118,13 +126,11 @@ public:
     void SetNextArenaTimeStamp(int64_t timeStamp) {
         if (timeStamp >= 0) m_NextArenaTimeStamp = timeStamp;
     }
-    int64_t nextArenaTimeStamp() const { return m_NextArenaTimeStamp; }
+    int64_t nextArenaTimeStamp() const override { return m_NextArenaTimeStamp; }
     /// The server's clock, in seconds.
     void SetClock(std::function<int64_t()> now) { m_Now = std::move(now); }
     /// The running arena has reached its midnight, or the next one has begun.
-    bool shouldGetNewData() const override {
-        return ShouldGetNewData(m_Definition.get(), m_NextArenaTimeStamp, m_Now ? m_Now() : 0);
-    }
+    bool shouldGetNewData() const override { return ShouldGetNewData(m_Definition.get(), m_NextArenaTimeStamp, now()); }
     /// Between two arenas without a known start there is nothing to ask for: the player data brings the next one.
     static bool ShouldGetNewData(const ArenaDataRaw* running, int64_t nextArenaTimeStamp, int64_t now) {
         if (running) return now >= running->midnight;
@@ -134,20 +140,16 @@ public:
     /// After the player's record or the arena's definition was loaded.
     Engine::Event<> DataLoaded;
 
-    /// The free entries held now under `rule`.
-    int32_t FreeEntriesHeld(const FreeEntries& rule, int64_t now) const {
-        return raw().freeEntries ? rule.Amount(*raw().freeEntries, now) : 0;
-    }
-    /// Seconds to the next free entry under `rule`; 0 with none due.
-    int64_t SecondsTillFreeEntry(const FreeEntries& rule, int64_t now) const {
-        return raw().freeEntries && !rule.IsFull(*raw().freeEntries, now)
-                   ? rule.SecondsTillNext(*raw().freeEntries, now)
-                   : 0;
-    }
+    /// How free entries refill, as the tables say.
+    void SetFreeEntryRule(FreeEntries rule) { m_FreeEntryRule = rule; }
+    const FreeEntries& freeEntryRule() const { return m_FreeEntryRule; }
+    int32_t freeEntriesAmount() const override { return FreeEntriesHeld(raw().freeEntries, m_FreeEntryRule, now()); }
+    Engine::Ref<TimeRechargingCurrency> freeEntries() const override { return raw().freeEntries; }
+    /// Seconds to the next free entry; 0 with none due.
+    int64_t timeTillNextFreeEntry() const { return SecondsTillFreeEntry(raw().freeEntries, m_FreeEntryRule, now()); }
     /// Spends a free entry the server has taken too; false, changing nothing, when none is held.
-    bool SpendFreeEntry(const FreeEntries& rule, int64_t now) {
-        return raw().freeEntries && rule.Spend(*rawData().freeEntries, now);
-    }
+    bool SpendFreeEntry() { return raw().freeEntries && m_FreeEntryRule.Spend(*rawData().freeEntries, now()); }
+    int32_t ticketPrice() const override { return m_Definition ? m_Definition->entryPrice : 0; }
 
     /// A restock of the store asked for, counted at once as the server counts it; an ad's counts among the ads too.
     void CountStoreRestock(bool byAd) {
@@ -165,11 +167,14 @@ protected:
     }
 
 private:
+    int64_t now() const { return m_Now ? m_Now() : 0; }
+
     inline static const std::string kNoArena;
     Engine::Ref<ArenaDataRaw> m_Definition;
     int64_t m_NextArenaTimeStamp = 0;
     std::function<int64_t()> m_Now;
     int32_t m_MaxLeaderBoardPlayers = 50;
+    FreeEntries m_FreeEntryRule = FreeEntries::FromTable(30, 3);
 };
 
 }  // namespace Kelvo

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Rounding.h"
 
 #include "game/model/records/competition/TimeRechargingCurrency.h"
@@ -58,5 +59,16 @@ private:
     int64_t m_Period;
     int32_t m_Cap;
 };
+
+/// The free entries an arena kind's record holds now under `rule`; none without the record.
+inline int32_t FreeEntriesHeld(const Engine::Ref<TimeRechargingCurrency>& record, const FreeEntries& rule,
+                               int64_t now) {
+    return record ? rule.Amount(*record, now) : 0;
+}
+/// Seconds to the record's next free entry under `rule`; 0 with none due.
+inline int64_t SecondsTillFreeEntry(const Engine::Ref<TimeRechargingCurrency>& record, const FreeEntries& rule,
+                                    int64_t now) {
+    return record && !rule.IsFull(*record, now) ? rule.SecondsTillNext(*record, now) : 0;
+}
 
 }  // namespace Kelvo

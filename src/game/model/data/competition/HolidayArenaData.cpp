@@ -64,6 +64,21 @@ int32_t HolidayArenaData::maxWave() const {
     return bracket ? bracket->wavesCount : 0;
 }
 
+std::string HolidayArenaData::levelName() const {
+    const auto bracket = currentBracket();
+    return bracket ? bracket->levelName : std::string();
+}
+
+int32_t HolidayArenaData::levelMissionNumber() const {
+    const auto bracket = currentBracket();
+    return bracket ? bracket->levelNumber : 0;
+}
+
+WeaponType HolidayArenaData::weaponType() const {
+    const auto bracket = currentBracket();
+    return bracket ? ConfigParsing::GetHeroType(bracket->classId, false) : WeaponType::None;
+}
+
 int64_t HolidayArenaData::bossDamaged() const {
     return std::isfinite(raw().bossDamage) ? static_cast<int64_t>(std::floor(raw().bossDamage)) : 0;
 }
@@ -72,18 +87,8 @@ std::vector<Engine::Ref<DatabaseReward>> HolidayArenaData::GetCheckpointRewards(
     return CheckpointRewardsAt(currentBracket().get(), wave, kCheckpointWaves);
 }
 
-int32_t HolidayArenaData::FreeEntriesHeld(const FreeEntries& rule) const {
-    return raw().freeEntries ? rule.Amount(*raw().freeEntries, now()) : 0;
-}
-
-int64_t HolidayArenaData::SecondsTillFreeEntry(const FreeEntries& rule) const {
-    const int64_t time = now();
-    return raw().freeEntries && !rule.IsFull(*raw().freeEntries, time) ? rule.SecondsTillNext(*raw().freeEntries, time)
-                                                                       : 0;
-}
-
-bool HolidayArenaData::SpendFreeEntry(const FreeEntries& rule) {
-    return raw().freeEntries && rule.Spend(*rawData().freeEntries, now());
+bool HolidayArenaData::SpendFreeEntry() {
+    return raw().freeEntries && m_FreeEntryRule.Spend(*rawData().freeEntries, now());
 }
 
 void HolidayArenaData::UpdateLocalData(const ArenaRunFigures& run) {

@@ -2,15 +2,15 @@
 
 #include "game/start/gallery/WindowPage.h"
 
-// The gallery's pages of the arena's windows. The operators open the mode with the first mission for the page and
-// close it again after, so that the account stays as it was made; the end screen's page plays a short run.
+// The gallery's pages of the arena's windows. The operators open the mode with the first mission, which the account
+// is given, for the page and close it again after; the end screen's page plays a short run.
 namespace Kelvo {
 
 namespace {
 
 constexpr const char* kOpen =
-    "sheet GameModesUnlockConfig ArenaModeUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"
-    "tap \"ARENA\"\nwait ArenaScreen\npass 2s\n";
+    "sheet GameModesUnlockConfig ArenaModeUnlockCampaignMission Value 1\nserver win 1 1\nwait GameModesScreen 30s\n"
+    "wait no LoadingOverlay 30s\npass 2s\ntap \"ARENA\"\nwait ArenaScreen\npass 2s\n";
 constexpr const char* kClose = "---\nsheet GameModesUnlockConfig ArenaModeUnlockCampaignMission Value 20\n";
 
 std::string Page(const std::string& steps) { return kOpen + steps + kClose; }

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/modes/arena/ArenaManager.h"
@@ -19,6 +20,10 @@ namespace Kelvo {
 KELVO_REGISTER(ArenaAutoLaunchOverlayGui);
 
 using Tarnwick::Core::NumberFormatting;
+
+namespace {
+constexpr float kFadeSeconds = 0.2f;
+}  // namespace
 
 void ArenaAutoLaunchOverlayGui::Describe(Engine::Type<ArenaAutoLaunchOverlayGui>& type) {
     using O = ArenaAutoLaunchOverlayGui;
@@ -68,6 +73,7 @@ void ArenaAutoLaunchOverlayGui::SetShown(bool shown) {
 }
 
 void ArenaAutoLaunchOverlayGui::Initialize(bool isAutoLaunchEnabled, bool canAutoLaunchBeShown) {
+    m_TweenList.KillAll();
     m_Enabled = isAutoLaunchEnabled && canAutoLaunchBeShown;
     SetShown(m_Enabled);
     ShowCost();
@@ -117,11 +123,15 @@ void ArenaAutoLaunchOverlayGui::SetSeconds(int32_t seconds, bool forced) {
 void ArenaAutoLaunchOverlayGui::OnCancelClicked() {
     if (!m_Enabled) return;
     m_Enabled = false;
-    SetShown(false);
+    if (!m_CanvasGroup) return;
+    m_CanvasGroup->SetInteractable(false);
+    m_CanvasGroup->SetBlocksRaycasts(false);
+    m_TweenList.Keep(Engine::UiTweens::Fade(*m_CanvasGroup, 0, kFadeSeconds));
 }
 
 void ArenaAutoLaunchOverlayGui::OnDisable() {
     // A hidden screen starts no run.
+    m_TweenList.KillAll();
     m_Enabled = false;
     if (m_CanvasGroup) {
         m_CanvasGroup->SetInteractable(false);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/RealTimeTweens.h"
 #include "framework/core/sound/SoundsManager.h"
 
 namespace Engine {
@@ -75,6 +76,8 @@ private:
     float m_LaunchSeconds = 5;
     int32_t m_ShownSeconds = -1;
     bool m_Connected = false;
+    /// The cancel's fade, which a new start or a hide stops.
+    Engine::RealTimeTweens m_TweenList;
 };
 
 }  // namespace Kelvo

@@ -69,7 +69,7 @@ void ArenaBracketCheckpointsGuiRecord::Initialize(const ArenaRewardsDialog::Aren
     EmptyCheckpoints();
     if (!m_Pool || !m_CheckpointsRect) return;
     // The day's best wave marks the checkpoints passed in the player's own bracket only.
-    const int32_t reached = m_ArenaManager ? m_ArenaManager->data()->reachedWave() : 0;
+    const int32_t reached = m_ArenaManager ? m_ArenaManager->data()->reachedWaveNumber() : 0;
     for (size_t i = 0; i < data.checkpoints.size(); ++i) {
         auto record = m_Pool->Rent<ArenaCheckpointRewardGuiRecord>(&m_CheckpointsRect->transform());
         if (!record) continue;

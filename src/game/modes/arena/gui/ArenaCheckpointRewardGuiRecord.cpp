@@ -10,9 +10,9 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/tools/GuiTools.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/model/data/competition/ArenaCheckpointRewards.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
-#include "game/modes/arena/gui/ArenaRewardsDialog.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 
 namespace Kelvo {
@@ -42,16 +42,16 @@ void ArenaCheckpointRewardGuiRecord::Construct(
 
 std::string ArenaCheckpointRewardGuiRecord::StateIcon(const ArenaCheckpointRewards& checkpoint, int32_t reachedWave) {
     if (checkpoint.isBoss()) return "kelvo-menu-arena-wave-progress-boss";
-    if (reachedWave < checkpoint.waveNumber) return "kelvo-menu-arena-wave-progress-future";
-    return checkpoint.rewards.empty() ? "kelvo-menu-arena-wave-progress-finished"
-                                      : "kelvo-menu-arena-wave-progress-current";
+    if (!checkpoint.isFinished(reachedWave)) return "kelvo-menu-arena-wave-progress-future";
+    return checkpoint.hasRewards() ? "kelvo-menu-arena-wave-progress-current"
+                                   : "kelvo-menu-arena-wave-progress-finished";
 }
 
 void ArenaCheckpointRewardGuiRecord::Initialize(const ArenaCheckpointRewards& checkpoint, bool isCurrentBracket,
                                                 int32_t reachedWave) {
     const bool boss = checkpoint.isBoss();
-    const bool hasRewards = !checkpoint.rewards.empty();
-    const bool finished = boss ? isCurrentBracket : reachedWave >= checkpoint.waveNumber;
+    const bool hasRewards = checkpoint.hasRewards();
+    const bool finished = boss ? isCurrentBracket : checkpoint.isFinished(reachedWave);
     if (m_Background)
         m_Background->SetColor(hasRewards || boss ? KelvoColors::yellowArena()
                                                   : KelvoColors::greenArena().WithAlpha(0.5f));

@@ -24,6 +24,7 @@
 #include "game/modes/arena/gui/ArenaScreen.h"
 #include "game/modes/arena/gui/waves/ArenaEndWaveProgressGui.h"
 #include "game/modes/missions/IMission.h"
+#include "game/social/alliances/manage/OnOffToggle.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
@@ -38,12 +39,8 @@ void ArenaEndScreen::Describe(Engine::Type<ArenaEndScreen>& type) {
     using S = ArenaEndScreen;
     type.Field("m_WatchAdForBuffReplayButton", &S::m_WatchAdForBuffReplayButton)
         .Field("m_ArenaChangedPart", &S::m_ArenaChangedPart)
-        .Field("m_TotalDamagePart", &S::m_TotalDamagePart)
-        .Field("m_TotalDamageText", &S::m_TotalDamageText)
         .Field("m_AutoLaunchPart", &S::m_AutoLaunchPart)
-        .Field("m_AutoLaunchButton", &S::m_AutoLaunchButton)
-        .Field("m_OnText", &S::m_OnText)
-        .Field("m_OffText", &S::m_OffText)
+        .Field("m_AutoLaunchSwitch", &S::m_AutoLaunchSwitch)
         .Field("m_ArenaAutoLaunchOverlayGui", &S::m_ArenaAutoLaunchOverlayGui)
         .Injection(&S::ConstructDialogs);
 }
@@ -74,7 +71,6 @@ void ArenaEndScreen::FirstInitialize() {
     if (m_ArenaAutoLaunchOverlayGui) m_ArenaAutoLaunchOverlayGui->FirstInitialize([this] { OnPlayClicked(); });
     if (m_SwitchConnected) return;
     m_SwitchConnected = true;
-    if (m_AutoLaunchButton) m_AutoLaunchButton->onClick.Add(this, &ArenaEndScreen::OnAutoLaunchClicked);
     if (m_WatchAdForBuffReplayButton)
         m_WatchAdForBuffReplayButton->onClick.Add(this, &ArenaEndScreen::OnWatchAdForBuffReplayClicked);
 }
@@ -83,7 +79,7 @@ void ArenaEndScreen::OnWatchAdForBuffReplayClicked() {
     const auto dialog = m_BuffDialog ? m_BuffDialog->Value() : nullptr;
     if (!dialog || !m_Manager || m_Replaying) return;
     dialog->ShowDialog([this](int answer) { OnBuffChosen(answer); },
-                       m_Manager->CreateMission(m_Manager->lastTeam()).As<IMission>());
+                       m_Manager->CreateMission(snapshot().team()).As<IMission>());
 }
 
 void ArenaEndScreen::OnBuffChosen(int answer) {
@@ -96,66 +92,20 @@ Engine::Task<> ArenaEndScreen::AdReplay(BuffType buff) {
     Claim();
     m_Replaying = true;
     ShowBottom();
-    const bool started = co_await m_Manager->AdPlayArena(m_Manager->CreateMission(m_Manager->lastTeam()), buff);
+    const bool started = co_await m_Manager->AdPlayArena(m_Manager->CreateMission(snapshot().team()), buff);
     m_Replaying = false;
     m_ReplayRefused = !started;
     // A refused or failed start spent nothing: the buttons come back.
     if (!started) ShowBottom();
 }
 
-namespace {
-// Steps of the boss damage's count-up, and when it starts and ends in the presentation's time unit.
-constexpr int kDamageSteps = 30;
-constexpr float kDamageAt = 40, kDamageLength = 60;
-}  // namespace
-
-bool ArenaEndScreen::reachedTheBoss() const {
-    return m_Manager &&
-           (m_Manager->lastStats().bossDamage > 0 || m_Manager->lastStats().waveReached > m_Manager->data()->maxWave());
-}
-
-void ArenaEndScreen::Initialize() {
-    ArenaEndScreenOf::Initialize();
-    const bool boss = reachedTheBoss();
-    if (m_TotalDamagePart) m_TotalDamagePart->SetActive(boss);
-    if (boss) ShowTotalDamage(m_Manager->lastStartBossDamage());
-}
-
-void ArenaEndScreen::ShowTotalDamage(int64_t damage) {
-    if (m_TotalDamageText) m_TotalDamageText->SetText(Tarnwick::Core::NumberFormatting::Format(damage));
-}
-
-void ArenaEndScreen::Present() {
-    ArenaEndScreenOf::Present();
-    if (!reachedTheBoss()) return;
-    const int64_t from = m_Manager->lastStartBossDamage();
-    const int64_t to = m_Manager->lastTotalBossDamage();
-    for (int step = 1; step <= kDamageSteps; ++step) {
-        const int64_t value = from + (to - from) * step / kDamageSteps;
-        After((kDamageAt + kDamageLength * static_cast<float>(step) / kDamageSteps) * dur(),
-              [this, value] { ShowTotalDamage(value); });
-    }
-}
-
-void ArenaEndScreen::StopPresentation() {
-    ArenaEndScreenOf::StopPresentation();
-    if (reachedTheBoss()) ShowTotalDamage(m_Manager->lastTotalBossDamage());
-}
-
 void ArenaEndScreen::OnDestroy() {
     if (std::exchange(m_SwitchConnected, false))
-        for (const auto* button : {&m_AutoLaunchButton, &m_WatchAdForBuffReplayButton})
-            if (*button) (*button)->onClick.RemoveAll(this);
+        if (m_WatchAdForBuffReplayButton) m_WatchAdForBuffReplayButton->onClick.RemoveAll(this);
     ArenaEndScreenOf::OnDestroy();
 }
 
 bool ArenaEndScreen::autoLaunchEnabled() const { return m_Settings && m_Settings->data()->arenaAutoLaunch(); }
-
-void ArenaEndScreen::ShowAutoLaunchSwitch() {
-    const bool on = autoLaunchEnabled();
-    if (m_OnText) m_OnText->gameObject().SetActive(on);
-    if (m_OffText) m_OffText->gameObject().SetActive(!on);
-}
 
 void ArenaEndScreen::ApplyAutoLaunch(bool canStartCounting, bool ignoreLastRun) {
     if (!m_ArenaAutoLaunchOverlayGui || !m_Manager) return;
@@ -167,13 +117,14 @@ void ArenaEndScreen::ApplyAutoLaunch(bool canStartCounting, bool ignoreLastRun) 
     if (allowed && canStartCounting && autoLaunchEnabled()) m_ArenaAutoLaunchOverlayGui->StartCountDown();
 }
 
-void ArenaEndScreen::OnAutoLaunchClicked() {
+void ArenaEndScreen::OnAutoLaunchSwitched(bool on) {
     if (!m_Settings) return;
-    m_Settings->data()->SetArenaAutoLaunch(!autoLaunchEnabled());
-    ShowAutoLaunchSwitch();
+    m_Settings->data()->SetArenaAutoLaunch(on);
     // Switching on starts the countdown at once when it is allowed; switching off hides it.
     ApplyAutoLaunch(true, true);
 }
+
+const ArenaDataSnapshot& ArenaEndScreen::snapshot() const { return m_Manager->arenaDataSnapshot(); }
 
 std::string ArenaEndScreen::ModeTitle() const { return localization ? localization->Localize("ID_Arena") : "ARENA"; }
 
@@ -204,7 +155,9 @@ void ArenaEndScreen::ShowBottom() {
     // The lowest bracket has no auto-launch.
     const bool switchShown = m_Claimed && m_Manager && !changed && m_Manager->bracketIndex() != 0;
     if (m_AutoLaunchPart) m_AutoLaunchPart->SetActive(switchShown);
-    if (switchShown) ShowAutoLaunchSwitch();
+    if (switchShown && m_AutoLaunchSwitch)
+        m_AutoLaunchSwitch->Initialize([this] { return autoLaunchEnabled(); },
+                                       [this](bool on) { OnAutoLaunchSwitched(on); });
     // After a refused start the countdown waits for the player: counting again would ask again, and again.
     if (!m_Replaying) ApplyAutoLaunch(!m_ReplayRefused, false);
 }

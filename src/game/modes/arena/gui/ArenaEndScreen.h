@@ -13,11 +13,13 @@ namespace Kelvo {
 
 class AdvertisementManager;
 class ArenaAutoLaunchOverlayGui;
+class ArenaLeaderBoardClientCache;
 class ArenaManager;
 class ArenaPlayButtonGui;
 class ArenaScreen;
 class FindCurrencyDialog;
 class MissionBuffAdDialog;
+class OnOffToggle;
 class SettingsManager;
 
 /// The end of a run of the day's arena, with a replay of the same team while the run's arena still runs; a run that
@@ -25,7 +27,8 @@ class SettingsManager;
 /// replayed with the buff of a watched mission-buff ad, for no entry. Above the lowest bracket an
 /// auto-launch switch starts the next run by itself after a countdown, when the run was won and an entry is held.
 /// A run past the last wave counts the day's total boss damage up from what it was before the run.
-class ArenaEndScreen : public ArenaEndScreenOf<ArenaManager, ArenaScreen, ArenaPlayButtonGui> {
+class ArenaEndScreen
+    : public ArenaEndScreenOf<ArenaManager, ArenaScreen, ArenaPlayButtonGui, ArenaLeaderBoardClientCache> {
 public:
     static void Describe(Engine::Type<ArenaEndScreen>& type);
     void ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
@@ -43,18 +46,12 @@ public:
 
 private:
     void FirstInitialize() override;
-    void Initialize() override;
-    void Present() override;
-    void StopPresentation() override;
     void OnDestroy() override;
-    void ShowTotalDamage(int64_t damage);
-    /// The run got past the bracket's last wave.
-    bool reachedTheBoss() const;
     void ShowBottom() override;
-    void OnAutoLaunchClicked();
-    void ShowAutoLaunchSwitch();
+    void OnAutoLaunchSwitched(bool on);
     void ApplyAutoLaunch(bool canStartCounting, bool ignoreLastRun);
     bool autoLaunchEnabled() const;
+    const ArenaDataSnapshot& snapshot() const override;
     std::string ModeTitle() const override;
     bool replayAvailable() const override;
     bool MayReplay() override;
@@ -64,12 +61,8 @@ private:
 
     Engine::Ref<Engine::Button> m_WatchAdForBuffReplayButton;
     Engine::Ref<Engine::GameObject> m_ArenaChangedPart;
-    Engine::Ref<Engine::GameObject> m_TotalDamagePart;
-    Engine::Ref<Engine::Text> m_TotalDamageText;
     Engine::Ref<Engine::GameObject> m_AutoLaunchPart;
-    Engine::Ref<Engine::Button> m_AutoLaunchButton;
-    Engine::Ref<Engine::Text> m_OnText;
-    Engine::Ref<Engine::Text> m_OffText;
+    Engine::Ref<OnOffToggle> m_AutoLaunchSwitch;
     Engine::Ref<ArenaAutoLaunchOverlayGui> m_ArenaAutoLaunchOverlayGui;
     Engine::Ref<SettingsManager> m_Settings;
     bool m_SwitchConnected = false;

@@ -1,12 +1,18 @@
 #include "game/modes/arena/gui/ArenaEndScreenOf.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "engine/core/Rounding.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -29,17 +35,22 @@ namespace Kelvo {
 namespace {
 // Time units between two waves of the count-up, and when it starts.
 constexpr float kWaveStep = 8, kWavesAt = 30, kWavesFade = 20;
+// Steps of the boss damage's count-up, and how long it takes in the presentation's time unit.
+constexpr int kDamageSteps = 30;
+constexpr float kDamageLength = 80;
 }  // namespace
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Construct(
-    Engine::Optional<Engine::Ref<TManager>> manager, Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Construct(
+    Engine::Optional<Engine::Ref<TManager>> manager, Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+    Engine::Optional<Engine::Ref<TLeaderBoards>> leaderBoards) {
     m_Manager = std::move(manager.value);
+    m_LeaderBoards = std::move(leaderBoards.value);
     if (menu.value) m_ModeScreen = menu.value->template Reference<TScreen>();
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::FirstInitialize() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::FirstInitialize() {
     MissionEndScreenBase::FirstInitialize();
     if (m_Connected) return;
     if (m_ContinueButton) m_ContinueButton->onClick.Add(this, &ArenaEndScreenOf::OnContinueClicked);
@@ -48,33 +59,17 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::FirstInitialize() {
     m_Connected = true;
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Initialize() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Initialize() {
     MissionEndScreenBase::Initialize();
     m_ReadyForStart = false;
     if (!m_Manager) return;
-    const auto& stats = m_Manager->lastStats();
-    const auto format = [this](const char* id, int32_t value) {
-        return localization ? localization->LocalizeFormat(id, {std::to_string(value)}) : std::to_string(value);
-    };
-    // A run has no victory: it ends where the player fell, so the title names the mode.
-    ShowHeader(format("ID_BracketX", m_Manager->bracketIndex() + 1), format("ID_ReachedWaveX", stats.waveReached), true,
-               false);
-    if (m_WinVsLoseText) m_WinVsLoseText->SetText(ModeTitle());
+    ShowTop();
     m_Rewards.clear();
     for (const auto& reward : m_Manager->lastRewards())
         if (GameRewardParsing::IsEndScreenReward(reward)) m_Rewards.push_back(reward);
     GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
     FillRewardGrid(m_Rewards);
-    ShowWave(m_Manager->lastStartWave());
-    if (m_TopText) {
-        // Past the last wave the boss's damage speaks for the run.
-        const bool boss = stats.bossDamage > 0 || stats.waveReached > m_Manager->data()->maxWave();
-        m_TopText->gameObject().SetActive(!boss && localization);
-        if (!boss && localization)
-            m_TopText->SetText(localization->Localize(VerdictId(stats.waveReached - m_Manager->lastStartWave())));
-    }
-    if (m_ArenaEndWaveProgressGui) m_ArenaEndWaveProgressGui->Initialize(m_Manager->lastStartWave());
     ShowNeighbourhood();
     m_Claimed = false;
     m_ReplayRefused = false;
@@ -84,23 +79,111 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Initialize() {
     m_ReadyForStart = true;
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-const char* ArenaEndScreenOf<TManager, TScreen, TPlayButton>::VerdictId(int32_t wavesGained) {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+const char* ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::VerdictId(int32_t wavesGained) {
     if (wavesGained < 1) return "ID_AtLeastYouTried";
     if (wavesGained < 3) return "ID_WellDone";
     if (wavesGained < 5) return "ID_UpgradeHeroesToReachNextCheckPoint";
     return "ID_NewCheckPointReached";
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::ShowWave(int32_t wave) {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::ShowWave(int32_t wave) {
     if (m_WavesText)
         m_WavesText->SetText(localization ? localization->LocalizeFormat("ID_WaveX", {std::to_string(wave)})
                                           : std::to_string(wave));
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::ShowNeighbourhood() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::ShowTop() {
+    const auto format = [this](const char* id, std::initializer_list<int32_t> values) {
+        // The arguments view the texts, which must outlive them.
+        std::vector<std::string> texts;
+        for (const int32_t value : values) texts.push_back(std::to_string(value));
+        const std::vector<Tarnwick::Core::FormatArg> arguments(texts.begin(), texts.end());
+        return localization ? localization->LocalizeFormat(id, std::span<const Tarnwick::Core::FormatArg>(arguments))
+                            : std::string();
+    };
+    // A run has no victory: it ends where the player fell, so the title names the mode. A run in the boss stage
+    // is told by its damage to the boss, any other by the wave reached of the bracket's last.
+    const bool bossStage = snapshot().isBoss;
+    ShowHeader(format("ID_BracketX", {m_Manager->bracketIndex() + 1}),
+               bossStage ? (localization ? localization->Localize("ID_BossDamage") : std::string())
+                         : format("ID_ReachedXY", {reachedWave(), snapshot().maxWave}),
+               true, false);
+    if (m_WinVsLoseText) m_WinVsLoseText->SetText(ModeTitle());
+    if (m_ProgressNewBest) m_ProgressNewBest->SetActive(!bossStage && snapshot().guiReachedWave < reachedWave());
+    if (bossStage)
+        ShowDamage(0);
+    else
+        ShowWave(snapshot().startWave);
+    if (m_TopText) {
+        // Past the last wave the boss's damage speaks for the run.
+        const bool boss = reachedTheBoss();
+        m_TopText->gameObject().SetActive(!boss && localization);
+        if (!boss && localization)
+            m_TopText->SetText(localization->Localize(VerdictId(reachedWave() - snapshot().startWave)));
+    }
+    if (m_TotalDamagePart) m_TotalDamagePart->SetActive(reachedTheBoss());
+    if (reachedTheBoss()) ShowDamage(0);
+    if (m_ArenaEndWaveProgressGui) {
+        m_ArenaEndWaveProgressGui->gameObject().SetActive(!bossStage);
+        m_ArenaEndWaveProgressGui->Initialize(snapshot().startWave);
+    }
+}
+
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+int32_t ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::reachedWave() const {
+    const int32_t reached = m_Manager->lastStats().waveReached;
+    return snapshot().maxWave > 0 ? std::min(reached, snapshot().maxWave) : reached;
+}
+
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+bool ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::reachedTheBoss() const {
+    if (!m_Manager) return false;
+    const auto& stats = m_Manager->lastStats();
+    return snapshot().isBoss || stats.bossDamage > 0 || stats.waveReached > snapshot().maxWave;
+}
+
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+int32_t ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::runBossDamage() const {
+    const double damage = m_Manager ? m_Manager->lastStats().bossDamage : 0;
+    return std::isfinite(damage) ? Engine::RoundToInt<int32_t>(static_cast<float>(damage)) : 0;
+}
+
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::ShowDamage(int64_t run) {
+    // In the boss stage the progress is the run's own damage; the total adds it to the damage before the run.
+    if (m_WavesText && snapshot().isBoss) m_WavesText->SetText(Tarnwick::Core::NumberFormatting::Format(run));
+    if (m_TotalDamageText)
+        m_TotalDamageText->SetText(Tarnwick::Core::NumberFormatting::Format(snapshot().bossDamaged + run));
+}
+
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::PresentBossDamage() {
+    const int64_t to = runBossDamage();
+    for (int step = 1; step <= kDamageSteps; ++step) {
+        const int64_t value = to * step / kDamageSteps;
+        After((kWavesAt + kDamageLength * static_cast<float>(step) / kDamageSteps) * m_Dur,
+              [this, value] { ShowDamage(value); });
+    }
+}
+
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::PresentWaves() {
+    const float d = m_Dur;
+    const int32_t from = snapshot().startWave;
+    const int32_t to = reachedWave();
+    const float barEnd =
+        m_ArenaEndWaveProgressGui ? m_ArenaEndWaveProgressGui->Animate(to, d, kWavesAt * d) : kWavesAt * d;
+    // The count follows the bar when it takes longer than the plain count-up.
+    const float step = std::max(kWaveStep * d, (barEnd - kWavesAt * d) / static_cast<float>(std::max(1, to - from)));
+    for (int32_t wave = from + 1; wave <= to; ++wave)
+        After(kWavesAt * d + step * static_cast<float>(wave - from), [this, wave] { ShowWave(wave); });
+}
+
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::ShowNeighbourhood() {
     const auto& rows = *m_Manager->lastLeaderboard();
     int64_t position = 0;
     for (const auto& row : rows)
@@ -113,25 +196,19 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::ShowNeighbourhood() {
                                               m_Manager->data()->runningBrackets());
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::HideForPresentation() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::HideForPresentation() {
     MissionEndScreenBase::HideForPresentation();
     if (m_WavesCanvasGroup) m_WavesCanvasGroup->SetAlpha(0);
     HideRewardTiles();
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Present() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Present() {
     const float d = m_Dur;
     FadeIn(m_WavesCanvasGroup, kWavesAt, kWavesFade);
-    const int32_t from = m_Manager ? m_Manager->lastStartWave() : 0;
-    const int32_t to = m_Manager ? m_Manager->lastStats().waveReached : 0;
-    const float barEnd =
-        m_ArenaEndWaveProgressGui ? m_ArenaEndWaveProgressGui->Animate(to, d, kWavesAt * d) : kWavesAt * d;
-    // The count follows the bar when it takes longer than the plain count-up.
-    const float step = std::max(kWaveStep * d, (barEnd - kWavesAt * d) / static_cast<float>(std::max(1, to - from)));
-    for (int32_t wave = from + 1; wave <= to; ++wave)
-        After(kWavesAt * d + step * static_cast<float>(wave - from), [this, wave] { ShowWave(wave); });
+    if (m_Manager && reachedTheBoss()) PresentBossDamage();
+    if (m_Manager && !snapshot().isBoss) PresentWaves();
     FadeIn(m_RewardsCanvasGroup, kRewardsAt, kRewardsFade);
     const int tiles = AnimateRewardTiles();
     After(RewardsEnd(tiles, d), [this] {
@@ -145,23 +222,23 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Present() {
     });
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::StopPresentation() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::StopPresentation() {
     MissionEndScreenBase::StopPresentation();
     if (m_WavesCanvasGroup) m_WavesCanvasGroup->SetAlpha(1);
-    if (m_Manager) ShowWave(m_Manager->lastStats().waveReached);
-    if (m_Manager && m_ArenaEndWaveProgressGui)
-        m_ArenaEndWaveProgressGui->SetEndState(m_Manager->lastStats().waveReached);
+    if (m_Manager && reachedTheBoss()) ShowDamage(runBossDamage());
+    if (m_Manager && !snapshot().isBoss) ShowWave(reachedWave());
+    if (m_Manager && m_ArenaEndWaveProgressGui) m_ArenaEndWaveProgressGui->SetEndState(reachedWave());
     ResetRewardTiles();
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Claim() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Claim() {
     if (m_Manager) m_Manager->ClaimLastRewardsLocal();
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::ShowBottom() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::ShowBottom() {
     if (!m_Manager || !m_PlayButtonGui) return;
     const bool shown = m_Claimed && replayAvailable();
     m_PlayButtonGui->gameObject().SetActive(shown);
@@ -171,40 +248,43 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::ShowBottom() {
     m_PlayButtonGui->SetLaunchable(!m_Replaying);
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::OnPlayClicked() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::OnPlayClicked() {
     if (!m_Manager || m_Replaying || !replayAvailable() || !MayReplay()) return;
     Replay().Forget();
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-Engine::Task<> ArenaEndScreenOf<TManager, TScreen, TPlayButton>::Replay() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+Engine::Task<> ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Replay() {
     Claim();
     m_Replaying = true;
     ShowBottom();
-    const bool started = co_await m_Manager->PlayArena(m_Manager->CreateMission(m_Manager->lastTeam()));
+    const bool started = co_await m_Manager->PlayArena(m_Manager->CreateMission(snapshot().team()));
     m_Replaying = false;
     // A refused or failed start spent nothing: the button comes back, and no countdown asks again by itself.
     m_ReplayRefused = !started;
     if (!started) ShowBottom();
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::OnContinueClicked() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::OnContinueClicked() {
     Claim();
+    // The run moved the player on the board: the boards are asked for afresh.
+    if (m_LeaderBoards) m_LeaderBoards->ClearCache();
+    if (ReturnToCardSearch()) return;
     if (const auto screen = m_ModeScreen ? m_ModeScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::OnDisable() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::OnDisable() {
     EmptyRewardGrid();
     Claim();
     StopPresentation();
     MissionEndScreenBase::OnDisable();
 }
 
-template <class TManager, class TScreen, class TPlayButton>
-void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::OnDestroy() {
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::OnDestroy() {
     if (m_Connected) {
         if (m_ContinueButton) m_ContinueButton->onClick.RemoveAll(this);
         if (m_PlayButtonGui && m_PlayButtonGui->button()) m_PlayButtonGui->button()->onClick.RemoveAll(this);
@@ -212,7 +292,8 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton>::OnDestroy() {
     MissionEndScreenBase::OnDestroy();
 }
 
-template class ArenaEndScreenOf<ArenaManager, ArenaScreen, ArenaPlayButtonGui>;
-template class ArenaEndScreenOf<HolidayArena::HolidayArenaManager, HolidayArenaScreen, HolidayArenaPlayButtonGui>;
+template class ArenaEndScreenOf<ArenaManager, ArenaScreen, ArenaPlayButtonGui, ArenaLeaderBoardClientCache>;
+template class ArenaEndScreenOf<HolidayArena::HolidayArenaManager, HolidayArenaScreen, HolidayArenaPlayButtonGui,
+                                HolidayArenaLeaderBoardClientCache>;
 
 }  // namespace Kelvo

@@ -14,6 +14,7 @@ class GUIReference;
 
 namespace Kelvo {
 
+class ArenaDataSnapshot;
 class ArenaEndWaveProgressGui;
 class ArenaLeaderBoardPlayerRecordGui;
 class GameReward;
@@ -23,7 +24,7 @@ class GameReward;
 /// the server's rewards, which are handed over once; continue goes back to the mode's screen. Once the rewards are
 /// handed over, the play button replays with the same team while the run's arena still runs; until the server has
 /// answered a replay, it takes no second tap.
-template <class TManager, class TScreen, class TPlayButton>
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
 class ArenaEndScreenOf : public MissionEndScreenBase {
 public:
     template <class D>
@@ -34,12 +35,16 @@ public:
             .Field("m_TopText", &ArenaEndScreenOf::m_TopText)
             .Field("m_ArenaEndWaveProgressGui", &ArenaEndScreenOf::m_ArenaEndWaveProgressGui)
             .Field("m_PositionText", &ArenaEndScreenOf::m_PositionText)
+            .Field("m_ProgressNewBest", &ArenaEndScreenOf::m_ProgressNewBest)
+            .Field("m_TotalDamagePart", &ArenaEndScreenOf::m_TotalDamagePart)
+            .Field("m_TotalDamageText", &ArenaEndScreenOf::m_TotalDamageText)
             .Field("m_Records", &ArenaEndScreenOf::m_Records)
             .Field("m_PlayButtonGui", &ArenaEndScreenOf::m_PlayButtonGui)
             .Injection(&ArenaEndScreenOf::Construct);
     }
     void Construct(Engine::Optional<Engine::Ref<TManager>> manager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<TLeaderBoards>> leaderBoards);
 
     /// The verdict on a run short of the boss by the waves it gained: none, a few, most of a checkpoint, or one.
     static const char* VerdictId(int32_t wavesGained);
@@ -55,6 +60,8 @@ protected:
     void OnBack() override { OnContinueClicked(); }
     void OnContinueClicked();
     void Claim();
+    /// The mode's state and team as they were when the run ended.
+    virtual const ArenaDataSnapshot& snapshot() const = 0;
     /// The mode's name over the results.
     virtual std::string ModeTitle() const = 0;
     /// The run's arena still runs, so that a replay can start.
@@ -65,6 +72,7 @@ protected:
     virtual void ShowBottom();
 
     Engine::Ref<TManager> m_Manager;
+    Engine::Ref<TLeaderBoards> m_LeaderBoards;
     Engine::Ref<Tarnwick::Core::GUIReference<TScreen>> m_ModeScreen;
     Engine::Ref<TPlayButton> m_PlayButtonGui;
     bool m_Claimed = false;
@@ -74,9 +82,20 @@ protected:
 
     /// The play button's tap: a replay when one may start.
     void OnPlayClicked();
+    /// The run got past the bracket's last wave, or hit the boss.
+    bool reachedTheBoss() const;
 
 private:
+    /// The header, the progress and the wave bar of the run.
+    void ShowTop();
     void ShowWave(int32_t wave);
+    /// The wave the run reached, of the bracket's last at most.
+    int32_t reachedWave() const;
+    /// The boss damage of the run, in whole points as counted up, halves to even.
+    int32_t runBossDamage() const;
+    void ShowDamage(int64_t run);
+    void PresentBossDamage();
+    void PresentWaves();
     void ShowNeighbourhood();
     Engine::Task<> Replay();
 
@@ -85,6 +104,9 @@ private:
     Engine::Ref<Engine::Text> m_TopText;
     Engine::Ref<ArenaEndWaveProgressGui> m_ArenaEndWaveProgressGui;
     Engine::Ref<Engine::Text> m_PositionText;
+    Engine::Ref<Engine::GameObject> m_ProgressNewBest;
+    Engine::Ref<Engine::GameObject> m_TotalDamagePart;
+    Engine::Ref<Engine::Text> m_TotalDamageText;
     std::vector<Engine::Ref<ArenaLeaderBoardPlayerRecordGui>> m_Records;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
     bool m_Connected = false;

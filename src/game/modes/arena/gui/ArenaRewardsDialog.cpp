@@ -36,15 +36,6 @@ void ArenaRewardsDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::
     m_ArenaManager = std::move(arenaManager.value);
 }
 
-std::vector<ArenaCheckpointRewards> ArenaCheckpointRewards::Along(const ArenaBracketDataRaw& bracket,
-                                                                  int32_t wavesInCheckpoint, bool withBoss) {
-    std::vector<ArenaCheckpointRewards> checkpoints;
-    for (size_t i = 0; i < bracket.checkPointsRewards.size(); ++i)
-        checkpoints.push_back({static_cast<int32_t>(i + 1) * wavesInCheckpoint, bracket.checkPointsRewards[i]});
-    if (withBoss) checkpoints.push_back({-1, {}});
-    return checkpoints;
-}
-
 std::vector<ArenaRewardsDialog::ArenaBracketCheckpoints> ArenaRewardsDialog::BuildBrackets(const ArenaData& data) {
     std::vector<ArenaBracketCheckpoints> list;
     const auto& definition = data.definition();
@@ -62,7 +53,7 @@ std::vector<ArenaRewardsDialog::ArenaBracketCheckpoints> ArenaRewardsDialog::Bui
         int32_t waves = bracket->wavesCount;
         if (record.isCurrentBracket) {
             waves += ArenaData::kCheckpointWaves;
-            record.reachedWave = data.isBoss() ? waves : data.reachedWave();
+            record.reachedWave = data.isBoss() ? waves : data.reachedWaveNumber();
         }
         record.progress =
             waves > 0 ? std::clamp(static_cast<float>(record.reachedWave) / static_cast<float>(waves), 0.0f, 1.0f) : 0;

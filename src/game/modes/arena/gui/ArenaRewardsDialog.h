@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/model/data/competition/ArenaCheckpointRewards.h"
 
 namespace Engine {
 class Button;
@@ -19,19 +20,6 @@ namespace Kelvo {
 
 class ArenaData;
 class ArenaManager;
-class ArenaBracketDataRaw;
-class DatabaseReward;
-
-/// A checkpoint as the rewards dialogs show it: its wave, or -1 for the boss past the last wave, and what it pays.
-struct ArenaCheckpointRewards {
-    int32_t waveNumber = 0;
-    std::vector<Engine::Ref<DatabaseReward>> rewards;
-    bool isBoss() const { return waveNumber < 0; }
-
-    /// A bracket's checkpoints in wave order, one every `wavesInCheckpoint` waves, then the boss when asked.
-    static std::vector<ArenaCheckpointRewards> Along(const ArenaBracketDataRaw& bracket, int32_t wavesInCheckpoint,
-                                                     bool withBoss);
-};
 
 /// The checkpoint rewards of the player's bracket, with the player's progress up to the boss, and of the higher
 /// brackets with the team level that opens each; it scrolls to the player's checkpoint.

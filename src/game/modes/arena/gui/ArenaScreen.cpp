@@ -1,4 +1,6 @@
 #include "game/modes/arena/gui/ArenaScreen.h"
+#include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/badges/LaterGuiNotifications.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -48,12 +50,15 @@ void ArenaScreen::Describe(Engine::Type<ArenaScreen>& type) {
         .Field("m_StartWaveText", &S::m_StartWaveText)
         .Field("m_BracketText", &S::m_BracketText)
         .Field("m_StoreButton", &S::m_StoreButton)
+        .Field("m_MenuNotification", &S::m_MenuNotification)
         .Injection(&S::ConstructDialogs);
 }
 
 void ArenaScreen::ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                   Engine::Optional<Engine::Ref<ArenaStore>> store) {
+                                   Engine::Optional<Engine::Ref<ArenaStore>> store,
+                                   Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications) {
     m_Store = std::move(store.value);
+    m_Notifications = std::move(notifications.value);
     if (!menu.value) return;
     m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
 }
@@ -81,8 +86,8 @@ void ArenaScreen::Initialize() {
     ShowProgress(data);
     if (m_StartWaveText) m_StartWaveText->SetText(Format("ID_PlayFromWaveX", std::to_string(data.startWave() + 1)));
     if (m_BracketText) m_BracketText->SetText(Format("ID_BracketX", std::to_string(data.leaderBoardIndex() + 1)));
-    m_ShownSeconds = -1;
-    ShowCountdown();
+    ShowCountdown(true);
+    UpdateNotification(nullptr);
     ShowRewards();
     ShowPlayButton();
     ShowLeaderboard();
@@ -151,19 +156,33 @@ bool ArenaScreen::MayPlay() {
                                                m_Manager->entryPrice());
 }
 
-void ArenaScreen::ShowCountdown() {
-    // A running arena counts down to its reset; between arenas the screen counts down to the next one.
+void ArenaScreen::ShowCountdown(bool forced) {
+    // A running arena counts down to its reset; between arenas the screen counts down to the next one. The line is
+    // written again only when the time it shows changes.
     const bool running = m_Manager->data()->isArena();
     const int64_t seconds = running ? m_Manager->secondsTillMidnight() : m_Manager->secondsTillNextArena();
-    if (seconds == m_ShownSeconds || !m_TimerText || !localization) return;
-    m_ShownSeconds = seconds;
-    const std::string time =
-        NumberFormatting::FormatTime(static_cast<int>(std::min<int64_t>(seconds, INT32_MAX)), *localization);
-    m_TimerText->SetText(localization->LocalizeFormat(running ? "ID_ArenaResetInX" : "ID_NextArenaInYellowX", {time}));
+    m_Countdown.Write(m_TimerText.get(), localization.get(), CountdownText::Clamp(seconds), forced,
+                      running ? "ID_ArenaResetInX" : "ID_NextArenaInYellowX");
+}
+
+void ArenaScreen::ConnectEvents() {
+    ArenaScreenOf::ConnectEvents();
+    if (m_Notifications) m_Notifications->UpdateNotification.Add(this, &ArenaScreen::UpdateNotification);
+}
+
+void ArenaScreen::DisconnectEvents() {
+    if (m_Notifications) m_Notifications->UpdateNotification.RemoveAll(this);
+    ArenaScreenOf::DisconnectEvents();
+}
+
+void ArenaScreen::UpdateNotification(Engine::Ref<GuiNotification> /*changed*/) {
+    if (m_MenuNotification)
+        m_MenuNotification->SetActive(m_Notifications &&
+                                      m_Notifications->HasOtherNotification({&typeid(ArenaGuiNotification)}));
 }
 
 void ArenaScreen::Update() {
-    if (m_Manager) ShowCountdown();
+    if (m_Manager) ShowCountdown(false);
 }
 
 void ArenaScreen::OnStoreClicked() {

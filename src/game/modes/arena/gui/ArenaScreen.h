@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/menu/chrome/CountdownText.h"
 #include "game/modes/arena/gui/ArenaScreenKinds.h"
 #include "game/modes/arena/gui/ArenaScreenOf.h"
 
@@ -12,6 +13,8 @@ class ArenaStore;
 class ArenaPlayButtonGui;
 class ArenaRequirementGui;
 class FindCurrencyDialog;
+class GuiNotification;
+class GuiNotificationManager;
 
 /// The day's arena: the time left of the day, the player's best wave (or boss damage) and the wave the next run starts
 /// from, the team filled in with the heroes the arena asks for, the bracket's leaderboard with the player's row pinned
@@ -21,13 +24,18 @@ class ArenaScreen : public ArenaScreenOf<ArenaScreenKind> {
 public:
     static void Describe(Engine::Type<ArenaScreen>& type);
     void ConstructDialogs(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                          Engine::Optional<Engine::Ref<ArenaStore>> store);
+                          Engine::Optional<Engine::Ref<ArenaStore>> store,
+                          Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications);
 
 private:
     void FirstInitialize() override;
     void OnDestroy() override;
     void Initialize() override;
     void Update() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
+    /// The back button's badge: something elsewhere in the menu waits for the player.
+    void UpdateNotification(Engine::Ref<GuiNotification> changed);
     const Engine::Ref<Engine::Button>& PlayButton() const override;
     bool MayPlay() override;
     void ShowPlayButton() override;
@@ -38,7 +46,7 @@ private:
     /// Whether the team meets the day's requirements, as the requirement panel shows it.
     void EvaluateRequirements();
     void OnStoreClicked();
-    void ShowCountdown();
+    void ShowCountdown(bool forced);
     /// The day's best: the wave reached, or the boss damage once the boss is met.
     void ShowProgress(const ArenaData& data);
     std::string Format(const char* id, const std::string& value) const;
@@ -52,9 +60,11 @@ private:
     Engine::Ref<Engine::Text> m_BracketText;
     Engine::Ref<Engine::Button> m_StoreButton;
     Engine::Ref<ArenaStore> m_Store;
+    Engine::Ref<Engine::GameObject> m_MenuNotification;
+    Engine::Ref<GuiNotificationManager> m_Notifications;
 
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
-    int64_t m_ShownSeconds = -1;
+    CountdownText m_Countdown;
     bool m_Requirements = true;
 };
 

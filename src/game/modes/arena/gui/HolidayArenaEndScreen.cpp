@@ -27,6 +27,8 @@ void HolidayArenaEndScreen::Describe(Engine::Type<HolidayArenaEndScreen>& type) 
     DescribeFields(type);
 }
 
+const ArenaDataSnapshot& HolidayArenaEndScreen::snapshot() const { return m_Manager->holidayArenaDataSnapshot(); }
+
 std::string HolidayArenaEndScreen::ModeTitle() const {
     const auto preset = m_Manager ? ArenaThemeGui::GetDefinition(m_Manager->data()->theme()) : nullptr;
     return localization && preset ? localization->Localize(preset->localizationId) : std::string();

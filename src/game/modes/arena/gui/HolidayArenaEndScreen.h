@@ -3,6 +3,7 @@
 
 namespace Kelvo {
 
+class HolidayArenaLeaderBoardClientCache;
 class HolidayArenaPlayButtonGui;
 class HolidayArenaScreen;
 namespace HolidayArena {
@@ -11,14 +12,15 @@ class HolidayArenaManager;
 
 /// The end of a holiday arena run, with a replay of the same team while the season runs and a free attempt is
 /// left.
-class HolidayArenaEndScreen
-    : public ArenaEndScreenOf<HolidayArena::HolidayArenaManager, HolidayArenaScreen, HolidayArenaPlayButtonGui> {
+class HolidayArenaEndScreen : public ArenaEndScreenOf<HolidayArena::HolidayArenaManager, HolidayArenaScreen,
+                                                      HolidayArenaPlayButtonGui, HolidayArenaLeaderBoardClientCache> {
 public:
     static void Describe(Engine::Type<HolidayArenaEndScreen>& type);
 
 private:
     void Update() override;
     void ShowBottom() override;
+    const ArenaDataSnapshot& snapshot() const override;
     std::string ModeTitle() const override;
     bool replayAvailable() const override;
     bool MayReplay() override;

@@ -58,8 +58,8 @@ void HolidayArenaRewardsDialog::Initialize() {
     if (!m_Manager || !localization || !m_Grid) return;
     const auto& data = *m_Manager->data();
     const bool boss = data.isBoss();
-    m_Progress = Progress(data.reachedWave(), data.maxWave(), boss);
-    m_MarkedWave = boss ? data.maxWave() + HolidayArenaData::kCheckpointWaves : data.reachedWave();
+    m_Progress = Progress(data.reachedWaveNumber(), data.maxWave(), boss);
+    m_MarkedWave = boss ? data.maxWave() + HolidayArenaData::kCheckpointWaves : data.reachedWaveNumber();
     if (m_ProgressImage) m_ProgressImage->SetFillAmount(m_Progress);
     if (m_ProgressText)
         m_ProgressText->SetText(localization->LocalizeFormat(

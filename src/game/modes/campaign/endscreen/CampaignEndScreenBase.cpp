@@ -1,8 +1,5 @@
 #include "game/modes/campaign/endscreen/CampaignEndScreenBase.h"
 
-#include "game/menu/shortcuts/SearchForManager.h"
-#include "game/menu/shortcuts/ShortcutLocationManager.h"
-
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -32,22 +29,11 @@ void CampaignEndScreenBase::Describe(Engine::Type<CampaignEndScreenBase>& type) 
 void CampaignEndScreenBase::Construct(Engine::Ref<CampaignManager> campaignManager,
                                       Engine::Ref<DialogCache> dialogCache,
                                       Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
-                                      Engine::Optional<Engine::Ref<Menu>> menu,
-                                      Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager,
-                                      Engine::Optional<Engine::Ref<SearchForManager>> searchForManager) {
+                                      Engine::Optional<Engine::Ref<Menu>> menu) {
     m_CampaignManager = std::move(campaignManager);
     m_DialogCache = std::move(dialogCache);
     m_AdvertisementManager = std::move(advertisementManager.value);
     m_Menu = std::move(menu.value);
-    m_ShortcutLocationManager = std::move(shortcutLocationManager.value);
-    m_SearchForManager = std::move(searchForManager.value);
-}
-
-bool CampaignEndScreenBase::ReturnToCardSearch() {
-    if (!m_ShortcutLocationManager || !m_SearchForManager || !m_ShortcutLocationManager->isSearchingForSomething())
-        return false;
-    m_SearchForManager->OpenSearchingScreen();
-    return true;
 }
 
 void CampaignEndScreenBase::FirstInitialize() {

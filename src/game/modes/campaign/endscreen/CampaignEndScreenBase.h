@@ -11,8 +11,6 @@ class CampaignManager;
 class CampaignMission;
 class DialogCache;
 class Menu;
-class SearchForManager;
-class ShortcutLocationManager;
 
 /// What the campaign's end screens add to the mission end screen: the mission just played and its difficulty,
 /// the reward grid filled with the screen's own tiles, the day's Hard plays left under the button bar (kept
@@ -24,9 +22,7 @@ public:
     static void Describe(Engine::Type<CampaignEndScreenBase>& type);
     void Construct(Engine::Ref<CampaignManager> campaignManager, Engine::Ref<DialogCache> dialogCache,
                    Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
-                   Engine::Optional<Engine::Ref<Menu>> menu,
-                   Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager,
-                   Engine::Optional<Engine::Ref<SearchForManager>> searchForManager);
+                   Engine::Optional<Engine::Ref<Menu>> menu);
 
     void OnResetClicked();
 
@@ -46,8 +42,6 @@ protected:
     virtual void InitializeBottomBar() = 0;
     virtual void OnAdStateUpdate() { InitializeBottomBar(); }
     bool eventsConnected() const { return m_EventsConnected; }
-    /// A running card search takes the player back to where it began instead; true when it did.
-    bool ReturnToCardSearch();
 
     Engine::Ref<Engine::Button> m_ResetButton;
     Engine::Ref<Engine::Text> m_HardCampaignLimit;
@@ -56,8 +50,6 @@ protected:
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<AdvertisementManager> m_AdvertisementManager;
     Engine::Ref<Menu> m_Menu;
-    Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
-    Engine::Ref<SearchForManager> m_SearchForManager;
     Engine::Ref<CampaignMission> m_CurrentCampaign;
     Difficulty m_Difficulty = Difficulty::Normal;
 

@@ -26,18 +26,6 @@ void ChallengesEndScreen::Describe(Engine::Type<ChallengesEndScreen>& type) {
         .Field("m_ReplayButton", &ChallengesEndScreen::m_ReplayButton);
 }
 
-void ChallengesEndScreen::Construct(Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcuts,
-                                    Engine::Optional<Engine::Ref<SearchForManager>> search) {
-    m_Shortcuts = std::move(shortcuts.value);
-    m_Search = std::move(search.value);
-}
-
-bool ChallengesEndScreen::ReturnToCardSearch() {
-    if (!m_Shortcuts || !m_Search || !m_Shortcuts->isSearchingForSomething()) return false;
-    m_Search->OpenSearchingScreen();
-    return true;
-}
-
 void ChallengesEndScreen::FirstInitialize() {
     MissionEndScreenBase::FirstInitialize();
     if (!m_ButtonsConnected) {

@@ -5,9 +5,6 @@
 #include "engine/core/Ref.h"
 #include "game/modes/campaign/endscreen/MissionEndScreenBase.h"
 #include "game/modes/campaign/records/ChallengeTable.h"
-// Complete, as the end screens are injected wherever they are registered.
-#include "game/menu/shortcuts/SearchForManager.h"
-#include "game/menu/shortcuts/ShortcutLocationManager.h"
 
 namespace Tarnwick::Core {
 class GUITable;
@@ -25,8 +22,6 @@ class GameReward;
 class ChallengesEndScreen : public MissionEndScreenBase {
 public:
     static void Describe(Engine::Type<ChallengesEndScreen>& type);
-    void Construct(Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcuts = {},
-                   Engine::Optional<Engine::Ref<SearchForManager>> search = {});
 
     bool animating() const { return m_Animating; }
     bool animatingRewards() const { return m_AnimatingRewards; }
@@ -53,8 +48,6 @@ protected:
     virtual void WatchAd(const Engine::Ref<EndGameReward>& /*entry*/) {}
     /// Lays the grid out again for `rewards`, at rest, as after an ad multiplied one of them.
     void ShowRewards(const std::vector<Engine::Ref<GameReward>>& rewards);
-    /// A card search that led here goes back to where it began; true when it did.
-    bool ReturnToCardSearch();
     /// Credits the shown rewards, once; nothing when there is no result.
     virtual void Claim() = 0;
     virtual void OnContinueClicked() = 0;
@@ -65,8 +58,6 @@ protected:
     Engine::Ref<Engine::Button> m_ReplayButton;
 
 private:
-    Engine::Ref<ShortcutLocationManager> m_Shortcuts;
-    Engine::Ref<SearchForManager> m_Search;
     ChallengeTable m_Challenges;
     std::vector<Engine::Ref<Challenge>> m_ShownChallenges;
     std::vector<Engine::Ref<GameReward>> m_Rewards;

@@ -70,10 +70,21 @@ void MissionEndScreenBase::Describe(Engine::Type<MissionEndScreenBase>& type) {
 
 void MissionEndScreenBase::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                                      Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                                     Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager) {
+                                     Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager,
+                                     Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager,
+                                     Engine::Optional<Engine::Ref<SearchForManager>> searchForManager) {
     m_GuiPool = std::move(guiPool.value);
     m_SoundsManager = std::move(soundsManager.value);
     m_EndScreensGuiManager = std::move(endScreensGuiManager.value);
+    m_ShortcutLocationManager = std::move(shortcutLocationManager.value);
+    m_SearchForManager = std::move(searchForManager.value);
+}
+
+bool MissionEndScreenBase::ReturnToCardSearch() {
+    if (!m_ShortcutLocationManager || !m_SearchForManager || !m_ShortcutLocationManager->isSearchingForSomething())
+        return false;
+    m_SearchForManager->OpenSearchingScreen();
+    return true;
 }
 
 std::vector<Engine::Ref<Engine::CanvasGroup>> MissionEndScreenBase::groups() const {

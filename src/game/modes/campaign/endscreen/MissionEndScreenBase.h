@@ -7,6 +7,9 @@
 #include "engine/tween/Tween.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/windows/GUIScreen.h"
+// Complete, as the end screens are injected wherever they are registered.
+#include "game/menu/shortcuts/SearchForManager.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
 
 namespace Engine {
 class Button;
@@ -38,7 +41,9 @@ public:
     static void Describe(Engine::Type<MissionEndScreenBase>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                   Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager);
+                   Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager,
+                   Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager = {},
+                   Engine::Optional<Engine::Ref<SearchForManager>> searchForManager = {});
 
     /// Initialised and waiting for its presentation.
     bool waitingForAnimation() const { return m_ReadyForStart; }
@@ -75,6 +80,8 @@ protected:
     /// The presentation itself; the base has started the rings, the header, the stars and the button bar.
     virtual void Present() = 0;
 
+    /// A card search that led here goes back to where it began; true when it did.
+    bool ReturnToCardSearch();
     void ShowHeader(const std::string& worldName, const std::string& missionName, bool won, bool hard);
     /// Alpha 0 for every group, the stars and their flashes; the reward group takes no touches.
     virtual void HideForPresentation();
@@ -146,6 +153,8 @@ protected:
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<EndScreensGuiManager> m_EndScreensGuiManager;
+    Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
+    Engine::Ref<SearchForManager> m_SearchForManager;
     std::vector<Engine::Tween> m_TweenList;
     bool m_ReadyForStart = false;
     bool m_WinAnimation = false;

@@ -44,11 +44,11 @@ TEST(ArenaDataTest, ARunKeepsTheBestWaveAddsItsTimesAndBossDamageAndRaisesNoLoad
     Engine::Object owner;
     data.DataLoaded.Add(&owner, [&loads] { ++loads; });
     data.UpdateLocalData({3, 500, 20000, 4000});
-    EXPECT_EQ(data.reachedWave(), 7) << "a shorter run";
+    EXPECT_EQ(data.reachedWaveNumber(), 7) << "a shorter run";
     EXPECT_EQ(data.raw().bossDamage, 0) << "damage before the boss counts for nothing";
     EXPECT_EQ(data.raw().timeToReachMaxCheckPoint, 20000);
     data.UpdateLocalData({40, 1234.9, 10000, 0});
-    EXPECT_EQ(data.reachedWave(), data.maxWave() + 1) << "at most the boss stage";
+    EXPECT_EQ(data.reachedWaveNumber(), data.maxWave() + 1) << "at most the boss stage";
     EXPECT_EQ(data.raw().timeToFinishLastWave, 30001) << "the record time counts a last wave of at least 1 ms";
     EXPECT_EQ(data.raw().bossDamage, 1234);
     EXPECT_TRUE(data.isBoss()) << "the next run fights the boss";
@@ -106,19 +106,24 @@ TEST(ArenaDataTest, ADefinitionWithTheNextArenasStartAnnouncedRunsNoArena) {
 
 TEST(ArenaDataTest, AFreeEntryIsSpentOnlyWhileOneIsHeld) {
     constexpr int64_t kNow = 1767225600;
-    const FreeEntries rule(1800, 3);
+    int64_t now = kNow;
     auto record = Record(0, 0);
     record->freeEntries = Engine::New<TimeRechargingCurrency>();
     record->freeEntries->amount = 1;
     record->freeEntries->next = kNow + 600;
     ArenaData data;
+    data.SetFreeEntryRule(FreeEntries(1800, 3));
+    data.SetClock([&now] { return now; });
     data.Load(record);
-    EXPECT_EQ(data.FreeEntriesHeld(rule, kNow), 1);
-    EXPECT_TRUE(data.SpendFreeEntry(rule, kNow));
-    EXPECT_EQ(data.FreeEntriesHeld(rule, kNow), 0);
-    EXPECT_EQ(data.SecondsTillFreeEntry(rule, kNow), 600);
-    EXPECT_FALSE(data.SpendFreeEntry(rule, kNow));
-    EXPECT_EQ(data.FreeEntriesHeld(rule, kNow + 600), 1);
+    EXPECT_EQ(data.freeEntriesAmount(), 1);
+    EXPECT_TRUE(data.isFree());
+    EXPECT_TRUE(data.SpendFreeEntry());
+    EXPECT_EQ(data.freeEntriesAmount(), 0);
+    EXPECT_FALSE(data.isFree()) << "the next run costs tickets";
+    EXPECT_EQ(data.timeTillNextFreeEntry(), 600);
+    EXPECT_FALSE(data.SpendFreeEntry());
+    now = kNow + 600;
+    EXPECT_EQ(data.freeEntriesAmount(), 1);
 }
 
 TEST(ArenaDataTest, ARunFightsTheBossOncePastTheLastWaveOrOnceTheBossIsHit) {

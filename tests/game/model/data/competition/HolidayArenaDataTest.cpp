@@ -104,10 +104,10 @@ TEST_F(HolidayArenaDataTest, ARunKeepsTheBestOfTheSeasonAndAddsBossDamageOnlyPas
     data->LoadDefinition(Season(1, 10));
     Load(7);
     data->UpdateLocalData({5, 900, 30000, 8000});
-    EXPECT_EQ(data->reachedWave(), 7) << "a shorter run";
+    EXPECT_EQ(data->reachedWaveNumber(), 7) << "a shorter run";
     EXPECT_EQ(data->bossDamaged(), 0) << "damage before the boss counts for nothing";
     data->UpdateLocalData({40, 1234.9, 60000, 9000});
-    EXPECT_EQ(data->reachedWave(), 11) << "at most the boss stage";
+    EXPECT_EQ(data->reachedWaveNumber(), 11) << "at most the boss stage";
     EXPECT_EQ(data->bossDamaged(), 1234);
     EXPECT_EQ(data->raw().timeToReachMaxCheckPoint, 90000);
 }
