@@ -240,7 +240,11 @@ void ZoneStagesScreen::ShowNeighbour(const Engine::Ref<Engine::Button>& button, 
     const bool clickable = index >= 0 && index < static_cast<int32_t>(stages.size());
     // A locked neighbour can still be visited: its name is only dimmed and marked.
     const bool locked = clickable && m_ZoneSelection->IsStageLocked(index);
-    if (button) button->SetInteractable(clickable);
+    // Without a neighbour there is no button, rather than a blank plate.
+    if (button) {
+        button->gameObject().SetActive(clickable);
+        button->SetInteractable(clickable);
+    }
     if (text) {
         text->SetText(clickable && localization
                           ? localization->LocalizeFormat(
