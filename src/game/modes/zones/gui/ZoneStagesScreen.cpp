@@ -210,7 +210,8 @@ void ZoneStagesScreen::ShowPage() {
 
 void ZoneStagesScreen::ResizeTop() {
     if (!m_Title) return;
-    const float half = m_Title->preferredWidth() * 0.5f + kTitleFrameGap;
+    // Without a title the two halves of the frame meet as one line, not around an empty gap.
+    const float half = m_Title->text().empty() ? 0.0f : m_Title->preferredWidth() * 0.5f + kTitleFrameGap;
     if (m_LeftTitleFrame) m_LeftTitleFrame->SetOffsetMax({-half, m_LeftTitleFrame->offsetMax().y});
     if (m_RightTitleFrame) m_RightTitleFrame->SetOffsetMin({half, m_RightTitleFrame->offsetMin().y});
 }
