@@ -49,9 +49,8 @@ void SpinSectorGui::FaceUp(float wheelAngle) {
     // The amount runs out along the radius; on the wheel's left half that reads upside down, so it turns half round
     // there. The small margin keeps the label under the pointer, straight up, from flickering between the two.
     constexpr float kMargin = 5;
-    const float middle = std::fmod(std::fmod(wheelAngle + FULL_CIRCLE_DEGREES - m_MiddleAngle, FULL_CIRCLE_DEGREES) +
-                                       FULL_CIRCLE_DEGREES,
-                                   FULL_CIRCLE_DEGREES);
+    float middle = std::fmod(wheelAngle - m_MiddleAngle, FULL_CIRCLE_DEGREES);
+    if (middle < 0) middle += FULL_CIRCLE_DEGREES;
     const bool leftHalf = middle > kMargin && middle < FULL_CIRCLE_DEGREES / 2 + kMargin;
     m_Text->transform().SetLocalEulerAngles({0, 0, leftHalf ? 270.0f : 90.0f});
 }
