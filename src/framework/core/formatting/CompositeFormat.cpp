@@ -278,17 +278,63 @@ int ReadIndex(std::string_view text, std::string_view whole) {
     return value;
 }
 
+// A count that comes already written as a text may be wrapped in rich-text tags ("<color=#3FFFFC>1</color>").
+std::string WithoutTags(std::string_view text) {
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '<') {
+            plain += text[i];
+            continue;
+        }
+        const size_t close = text.find('>', i);
+        if (close == std::string_view::npos) return plain + std::string(text.substr(i));
+        i = close;
+    }
+    return plain;
+}
+
+// English and German use the singular for one and the plural for every other count, fractions included. A name
+// in a count's place takes the plural.
+bool TakesSingular(const FormatArg& value) {
+    return std::visit(
+        [](auto v) {
+            if constexpr (std::is_same_v<decltype(v), std::string_view>) {
+                const std::string plain = WithoutTags(v);
+                return plain == "1" || plain == "-1";
+            } else {
+                return v == 1 || v == -1;
+            }
+        },
+        value.value());
+}
+
+const FormatArg& Argument(int index, std::span<const FormatArg> args, std::string_view whole) {
+    if (index < 0 || index >= static_cast<int>(args.size()))
+        throw FormatError("the format \"" + std::string(whole) + "\" asks for argument " + std::to_string(index) +
+                          " of " + std::to_string(args.size()));
+    return args[static_cast<size_t>(index)];
+}
+
+// A plural hole, "{0|hero|heroes}", writes the form of a noun that agrees with argument 0, not the number itself:
+// "Unlock {0} {0|hero|heroes}".
+std::string ChooseForm(std::string_view hole, std::span<const FormatArg> args, std::string_view whole) {
+    const size_t first = hole.find('|');
+    const size_t second = hole.find('|', first + 1);
+    if (second == std::string_view::npos || hole.find('|', second + 1) != std::string_view::npos)
+        throw FormatError("a plural hole takes a singular and a plural form in \"" + std::string(whole) + "\"");
+    const FormatArg& count = Argument(ReadIndex(hole.substr(0, first), whole), args, whole);
+    return std::string(TakesSingular(count) ? hole.substr(first + 1, second - first - 1) : hole.substr(second + 1));
+}
+
 std::string FillHole(std::string_view hole, std::span<const FormatArg> args, std::string_view whole) {
+    if (hole.find('|') != std::string_view::npos) return ChooseForm(hole, args, whole);
     const size_t colon = hole.find(':');
     const std::string_view head = hole.substr(0, colon);
     const std::string_view format = colon == std::string_view::npos ? std::string_view() : hole.substr(colon + 1);
     const size_t comma = head.find(',');
     const int index = ReadIndex(head.substr(0, comma), whole);
     const int alignment = comma == std::string_view::npos ? 0 : ReadIndex(head.substr(comma + 1), whole);
-    if (index < 0 || index >= static_cast<int>(args.size()))
-        throw FormatError("the format \"" + std::string(whole) + "\" asks for argument " + std::to_string(index) +
-                          " of " + std::to_string(args.size()));
-    return Aligned(CompositeFormat::FormatValue(args[static_cast<size_t>(index)], format), alignment);
+    return Aligned(CompositeFormat::FormatValue(Argument(index, args, whole), format), alignment);
 }
 
 }  // namespace

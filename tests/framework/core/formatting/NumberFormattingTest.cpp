@@ -62,8 +62,28 @@ TEST(CompositeFormat, FillsHolesWithAlignmentAndEscapedBraces) {
     EXPECT_EQ(CompositeFormat::Format("{0,6:#,##0}", {1000}), " 1" + nb + "000")
         << "alignment counts the no-break space as one character";
     EXPECT_EQ(CompositeFormat::Format("{0,7:#,##0}", {1000}), "  1" + nb + "000");
-    for (const char* bad : {"{0", "{1}", "}", "{x}", "{0:D2}", "{0:X2}", "{0:E}"})
+    for (const char* bad : {"{0", "{1}", "}", "{x}", "{0:D2}", "{0:X2}", "{0:E}", "{0|hero}", "{0|a|b|c}", "{1|a|b}"})
         EXPECT_THROW(CompositeFormat::Format(bad, {1.5f}), FormatError) << bad;
+}
+
+TEST(CompositeFormat, ChoosesTheNounFormThatAgreesWithItsCount) {
+    const struct {
+        FormatArg count;
+        const char* expected;
+    } cases[] = {{1, "Unlock 1 hero"},
+                 {0, "Unlock 0 heroes"},
+                 {2, "Unlock 2 heroes"},
+                 {-1, "Unlock -1 hero"},
+                 {1.0f, "Unlock 1 hero"},
+                 {1.5, "Unlock 1.5 heroes"},
+                 {int64_t{11}, "Unlock 11 heroes"},
+                 {"1", "Unlock 1 hero"},
+                 {"Kinetic", "Unlock Kinetic heroes"},
+                 {"<b>1</b>", "Unlock <b>1</b> hero"},
+                 {"<b>12</b>", "Unlock <b>12</b> heroes"}};
+    for (const auto& c : cases) EXPECT_EQ(CompositeFormat::Format("Unlock {0} {0|hero|heroes}", {c.count}), c.expected);
+    EXPECT_EQ(CompositeFormat::Format("{1} {1|Held|Helden} in {0} {0|Fraktion|Fraktionen}", {1, 3}),
+              "3 Helden in 1 Fraktion");
 }
 
 TEST(NumberFormatting, WritesNumbersSuffixesAndPercentages) {

@@ -31,15 +31,16 @@ void DealButtonGui::Describe(Engine::Type<DealButtonGui>& type) {
 }
 
 DealButtonGui::Look DealButtonGui::LookOf(bool isSelected) {
-    if (isSelected) return {1, 1, 24, 1.5f, -18, 1.12f};
-    return {0, 0.6f, -10, 1, -32, 1};
+    // A store not shown keeps a dim plate, so that it still reads as a button beside the chosen one.
+    if (isSelected) return {1, 1, 1, 24, 1.5f, -18, 1.12f};
+    return {0, 0.45f, 0.75f, -10, 1, -32, 1};
 }
 
 void DealButtonGui::Initialize(bool isSelected) {
     KillTweens();
     const Look look = LookOf(isSelected);
     if (m_Button) m_Button->SetInteractable(!isSelected);
-    if (m_Background) m_Background->SetAlpha(look.alpha);
+    if (m_Background) m_Background->SetAlpha(look.backgroundAlpha);
     if (m_Glow) m_Glow->SetAlpha(look.alpha);
     if (m_CanvasGroup) m_CanvasGroup->SetAlpha(look.alpha);
     if (m_Icon) {
@@ -59,7 +60,7 @@ void DealButtonGui::Animate(bool isSelected) {
     const Look look = LookOf(isSelected);
     if (m_Button) m_Button->SetInteractable(!isSelected);
     const auto keep = [this](Engine::Tween tween) { m_TweenList.push_back(std::move(tween.SetUpdate(true))); };
-    if (m_Background) keep(Engine::UiTweens::Fade(*m_Background, look.alpha, m_Duration));
+    if (m_Background) keep(Engine::UiTweens::Fade(*m_Background, look.backgroundAlpha, m_Duration));
     if (m_Glow) keep(Engine::UiTweens::Fade(*m_Glow, look.alpha, m_Duration));
     if (m_CanvasGroup) keep(Engine::UiTweens::Fade(*m_CanvasGroup, look.alpha, m_Duration));
     if (m_Icon) {

@@ -30,7 +30,7 @@ public:
 
 private:
     struct Look {
-        float alpha, dimmedAlpha, iconY, iconScale, textY, textScale;
+        float alpha, backgroundAlpha, dimmedAlpha, iconY, iconScale, textY, textScale;
     };
     static Look LookOf(bool isSelected);
     void OnDisable() override;

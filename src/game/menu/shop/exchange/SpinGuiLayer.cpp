@@ -72,6 +72,7 @@ void SpinGuiLayer::Initialize() {
 void SpinGuiLayer::SetAngle(float angle) {
     m_CurrentAngle = angle;
     if (m_Middle) m_Middle->transform().SetLocalEulerAngles({0, 0, angle});
+    for (const auto& sector : m_Sectors) sector->FaceUp(angle);
 }
 
 std::vector<SectorArrow> SpinGuiLayer::GetLimits() const {

@@ -1,6 +1,7 @@
 #include "game/menu/shop/exchange/SpinSectorGui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -41,6 +42,17 @@ void SpinSectorGui::Initialize(const SpinSector& sector, float previousPercent, 
     m_StartAngle = FULL_CIRCLE_DEGREES - start;
     m_MiddleAngle = FULL_CIRCLE_DEGREES - (start + width / 2);
     m_EndAngle = FULL_CIRCLE_DEGREES - (start + width);
+}
+
+void SpinSectorGui::FaceUp(float wheelAngle) {
+    if (!m_Text) return;
+    // The amount runs out along the radius; on the wheel's left half that reads upside down, so it turns half round
+    // there. The small margin keeps the label under the pointer, straight up, from flickering between the two.
+    constexpr float kMargin = 5;
+    float middle = std::fmod(wheelAngle - m_MiddleAngle, FULL_CIRCLE_DEGREES);
+    if (middle < 0) middle += FULL_CIRCLE_DEGREES;
+    const bool leftHalf = middle > kMargin && middle < FULL_CIRCLE_DEGREES / 2 + kMargin;
+    m_Text->transform().SetLocalEulerAngles({0, 0, leftHalf ? 270.0f : 90.0f});
 }
 
 }  // namespace Kelvo

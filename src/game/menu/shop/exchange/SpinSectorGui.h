@@ -24,6 +24,9 @@ public:
     /// `previousPercent`: the shares of the sectors before it; `commonNumber`: its number on the wheel, from 1.
     void Initialize(const SpinSector& sector, float previousPercent, int commonNumber);
 
+    /// Turns the amount so that it never reads upside down while the wheel stands at `wheelAngle`.
+    void FaceUp(float wheelAngle);
+
     float starSectorAngle() const { return m_StartAngle; }
     float middleSectorAngle() const { return m_MiddleAngle; }
     float endSectorAngle() const { return m_EndAngle; }

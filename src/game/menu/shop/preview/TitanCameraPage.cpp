@@ -1,5 +1,5 @@
-// The gallery's page of the titan camera: a titan drawn into its own texture and shown by a raw image over a panel,
-// as the titan screens and dialogs show it.
+// The gallery's page of the titan camera, among the enemies: a titan drawn into its own texture and shown by a raw
+// image over a panel, as the titan screens and dialogs show it.
 #include "engine/app/Application.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/Gallery.h"
@@ -34,7 +34,7 @@ Engine::WindowImage TitanOnItsTurntable(Engine::Application& app) {
     return shot;
 }
 
-const Engine::GalleryRegistration g_TitanCamera("titan-camera", "windows-menu", TitanOnItsTurntable);
+const Engine::GalleryRegistration g_TitanCamera("titan-camera", "enemies", TitanOnItsTurntable);
 
 }  // namespace
 

@@ -255,7 +255,8 @@ void StoreDialog::InitializeButtons() {
     const size_t count = m_Data.size();
     const bool many = count > 1;
     if (m_SwipeDetection) m_SwipeDetection->SetEnabled(many);
-    if (m_LeftButton) m_LeftButton->gameObject().SetActive(many);
+    // Two stores are each other's only neighbour: one button leads there, not two with the same name.
+    if (m_LeftButton) m_LeftButton->gameObject().SetActive(count > 2);
     if (m_RightButton) m_RightButton->gameObject().SetActive(many);
     if (count == 0) return;
     const size_t index = static_cast<size_t>(m_DataIndex);

@@ -143,7 +143,11 @@ template <class TManager, class TCache>
 void ArenaLeaderBoardDialogOf<TManager, TCache>::SetPageButton(const Engine::Ref<Engine::Button>& button,
                                                                const Engine::Ref<Engine::Text>& text, int32_t index) {
     const bool shown = m_Players && index >= 0 && index < bracketCount() && localization;
-    if (button) button->SetInteractable(shown);
+    // Without a page there is no button, rather than a blank plate.
+    if (button) {
+        button->gameObject().SetActive(shown);
+        button->SetInteractable(shown);
+    }
     if (text)
         text->SetText(shown ? LevelsText(bracketLevels(), index, *localization, "ID_PlayerLevelsXYButton",
                                          "ID_PlayerLevelsXButton")

@@ -129,9 +129,15 @@ void RewardCardGui::Initialize(const Engine::Ref<GameReward>& reward,
         // At the picture's own size, unless the layout gives it a box to keep its aspect in.
         if (m_ItemLook && !m_ItemLook->preserveAspect()) m_ItemLook->SetNativeSize();
     }
-    if (m_Amount) m_Amount->SetText(reward->rewardRange());
+    if (m_Amount) m_Amount->SetText(AmountText(*reward));
     if (m_Button && !std::exchange(m_ButtonInitialized, true))
         m_Button->onClick.Add(this, &RewardCardGui::OnButtonClicked);
+}
+
+// A range that starts at nothing is a chance of the reward: "up to 2" reads better than "0 - 2".
+std::string RewardCardGui::AmountText(const GameReward& reward) const {
+    if (reward.minNumberForGui() != 0 || reward.maxNumberForGui() <= 0 || !m_Localization) return reward.rewardRange();
+    return m_Localization->LocalizeFormat("ID_UpToX", {Format::Format(reward.maxNumberForGui())});
 }
 
 void RewardCardGui::ShowParts(const GameReward& reward, bool isCard) {

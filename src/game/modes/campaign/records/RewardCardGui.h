@@ -55,6 +55,7 @@ private:
     void OnDestroy() override { BeforeHide(); }
     void OnButtonClicked();
     void ShowParts(const GameReward& reward, bool isCard);
+    std::string AmountText(const GameReward& reward) const;
     void DrawCard(const GameReward& reward);
     void DrawPicture(const std::string& sprite);
     void DrawNanobotTexts(const GameRewardNanoBot& nanobot);

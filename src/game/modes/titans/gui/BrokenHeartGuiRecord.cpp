@@ -23,7 +23,6 @@ void BrokenHeartGuiRecord::Describe(Engine::Type<BrokenHeartGuiRecord>& type) {
     using R = BrokenHeartGuiRecord;
     type.Name("Kelvo::BrokenHeartGuiRecord")
         .Base<Engine::Component>()
-        .Field("m_RectTransform", &R::m_RectTransform)
         .Field("m_CanvasGroup", &R::m_CanvasGroup)
         .Field("m_Left", &R::m_Left)
         .Field("m_Right", &R::m_Right)
@@ -33,7 +32,7 @@ void BrokenHeartGuiRecord::Describe(Engine::Type<BrokenHeartGuiRecord>& type) {
 
 void BrokenHeartGuiRecord::Animate(int32_t heartsNumber, float delay, float animationTime, float frameTime) {
     StopAnimations();
-    if (!m_RectTransform || !m_CanvasGroup || !m_Left || !m_Right || !m_Glow || !m_Count) return;
+    if (!m_CanvasGroup || !m_Left || !m_Right || !m_Glow || !m_Count) return;
     m_CanvasGroup->SetAlpha(0);
     transform().SetLocalScale({kRecordScale, kRecordScale, 1});
     m_Count->transform().SetLocalScale({0, 0, 1});
@@ -49,9 +48,6 @@ void BrokenHeartGuiRecord::Pop(float frameTime) {
     m_CanvasGroup->SetAlpha(1);
     m_Tweens.push_back(
         Engine::UiTweens::ScaleTo(transform(), {1, 1, 1}, pop).SetEase(Engine::Ease::OutBack).SetUpdate(true));
-    m_Tweens.push_back(Engine::UiTweens::AnchoredY(*m_RectTransform, m_RectTransform->anchoredPosition().y + kRise, pop)
-                           .SetEase(Engine::Ease::OutCubic)
-                           .SetUpdate(true));
 }
 
 void BrokenHeartGuiRecord::Split(float duration) {

@@ -9,12 +9,12 @@
 
 namespace Kelvo {
 
-/// The burst of one heart broken on the titan end screen: the heart pops up above the hearts counter, splits into
-/// two halves that fly apart and fade, a glow flares and shrinks, and the count of hearts broken so far grows in.
+/// The burst of one heart broken on the titan end screen: the heart pops over the heart beside the hearts counter,
+/// splits into two halves that fly apart and fade, a glow flares and shrinks, and the count of hearts broken so far
+/// grows in where it stood, inside the titan's panel.
 class BrokenHeartGuiRecord : public Engine::Component {
 public:
-    /// How far the heart rises over its pop, and how far each half flies.
-    static constexpr float kRise = 300;
+    /// How far each half flies.
     static constexpr float kSplit = 250;
 
     static void Describe(Engine::Type<BrokenHeartGuiRecord>& type);
@@ -28,7 +28,6 @@ private:
     void Pop(float frameTime);
     void Split(float duration);
 
-    Engine::Ref<Engine::RectTransform> m_RectTransform;
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     Engine::Ref<Engine::Image> m_Left;
     Engine::Ref<Engine::Image> m_Right;

@@ -210,7 +210,8 @@ void ZoneStagesScreen::ShowPage() {
 
 void ZoneStagesScreen::ResizeTop() {
     if (!m_Title) return;
-    const float half = m_Title->preferredWidth() * 0.5f + kTitleFrameGap;
+    // Without a title the two halves of the frame meet as one line, not around an empty gap.
+    const float half = m_Title->text().empty() ? 0.0f : m_Title->preferredWidth() * 0.5f + kTitleFrameGap;
     if (m_LeftTitleFrame) m_LeftTitleFrame->SetOffsetMax({-half, m_LeftTitleFrame->offsetMax().y});
     if (m_RightTitleFrame) m_RightTitleFrame->SetOffsetMin({half, m_RightTitleFrame->offsetMin().y});
 }
@@ -240,7 +241,11 @@ void ZoneStagesScreen::ShowNeighbour(const Engine::Ref<Engine::Button>& button, 
     const bool clickable = index >= 0 && index < static_cast<int32_t>(stages.size());
     // A locked neighbour can still be visited: its name is only dimmed and marked.
     const bool locked = clickable && m_ZoneSelection->IsStageLocked(index);
-    if (button) button->SetInteractable(clickable);
+    // Without a neighbour there is no button, rather than a blank plate.
+    if (button) {
+        button->gameObject().SetActive(clickable);
+        button->SetInteractable(clickable);
+    }
     if (text) {
         text->SetText(clickable && localization
                           ? localization->LocalizeFormat(
