@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "engine/inject/Container.h"
 #include "engine/scene/GameObject.h"
@@ -78,10 +79,12 @@ protected:
 };
 
 TEST_F(OfflineCampaignTest, TheCampaignHoldsTheOfflineTableWithOneBucksRewardEachAndOnlyTheFirstMissionOpen) {
-    ASSERT_EQ(manager->missions().size(), 6u);
+    // The first world, district by district.
+    ASSERT_EQ(manager->missions().size(), 42u);
     ASSERT_EQ(manager->worlds().size(), 1u);
-    ASSERT_EQ(manager->districts().size(), 1u);
-    EXPECT_EQ(manager->districts().front()->campaigns.size(), 6u);
+    std::vector<size_t> sizes;
+    for (const auto& district : manager->districts()) sizes.push_back(district->campaigns.size());
+    EXPECT_EQ(sizes, (std::vector<size_t>{6, 8, 8, 10, 10}));
     for (const auto& mission : manager->missions()) {
         ASSERT_EQ(mission->rewards().size(), 1u) << mission->missionId();
         const auto& reward = mission->rewards().front();
@@ -199,11 +202,12 @@ TEST_F(OfflineCampaignTest, TheTutorialsAreRememberedWhenTheyEndAndOnlyFromFalse
 }
 
 TEST_F(OfflineCampaignTest, EveryMissionFinishedMakesTheLastTheDefaultAndNoneTheActualOne) {
-    for (int id = 1; id <= 6; ++id) Play(id, true, {1, 0, 0});
+    const int last = static_cast<int>(manager->missions().size());
+    for (int id = 1; id <= last; ++id) Play(id, true, {1, 0, 0});
     EXPECT_FALSE(manager->actualOfflineMission());
     EXPECT_TRUE(manager->IsActualOfflineMission(-1));
     manager->SetDefaultOfflineMission();
-    EXPECT_EQ(manager->currentOfflineMission(), Mission(6));
+    EXPECT_EQ(manager->currentOfflineMission(), Mission(last));
     // A chosen mission stays chosen.
     manager->SelectOfflineMission(Mission(2), false);
     manager->SetDefaultOfflineMission();
