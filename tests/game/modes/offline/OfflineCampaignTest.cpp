@@ -99,6 +99,22 @@ TEST_F(OfflineCampaignTest, TheCampaignHoldsTheOfflineTableWithOneBucksRewardEac
     EXPECT_EQ(manager->currentOfflineMission(), Mission(1));
 }
 
+TEST_F(OfflineCampaignTest, TheDialogsArrowsAndTheMapsDistrictsCrossDistrictsAndStopAtTheWorldsEnds) {
+    const struct {
+        int id, previous, next;
+    } cases[] = {{1, 0, 2}, {6, 5, 7}, {7, 6, 8}, {14, 13, 15}, {42, 41, 0}};
+    const auto idOf = [](const Ref<CampaignMissionOffline>& mission) { return mission ? mission->missionId() : 0; };
+    for (const auto& c : cases) {
+        EXPECT_EQ(idOf(manager->GetPreviousOfflineMissionInCurrentWorld(Mission(c.id))), c.previous) << c.id;
+        EXPECT_EQ(idOf(manager->GetNextOfflineMissionInCurrentWorld(Mission(c.id))), c.next) << c.id;
+    }
+    const auto& districts = manager->districts();
+    EXPECT_FALSE(manager->GetAroundDistrict(districts.front(), -1));
+    EXPECT_EQ(manager->GetAroundDistrict(districts.front(), 1), districts[1]);
+    EXPECT_EQ(manager->GetAroundDistrict(districts.back(), -1), districts[districts.size() - 2]);
+    EXPECT_FALSE(manager->GetAroundDistrict(districts.back(), 1));
+}
+
 TEST_F(OfflineCampaignTest, AMissionWithoutItsContentEndsTheCampaignThere) {
     Mission(4)->isDownloaded = false;
     manager->CreateWorlds();
