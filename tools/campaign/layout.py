@@ -181,3 +181,8 @@ def scene_name(mission):
 
 
 MISSION_COUNT = sum(sum(sizes) for sizes in DISTRICTS.values())
+
+# The offline campaign, played when the server cannot be reached, is the first world: its five districts on the
+# device, each opened by finishing the one before.
+OFFLINE_WORLD = 1
+OFFLINE_MISSION_COUNT = sum(DISTRICTS[OFFLINE_WORLD])

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the campaign's sheets into content/tables/Configurations: the 192 missions of "MissionsConfig", the six
-missions of the offline campaign in "MissionsConfigOffline" and the 20 district star crates of "DistrictCratesConfig". The reward sets the missions name come from the roster's
+"""Writes the campaign's sheets into content/tables/Configurations: the 192 missions of "MissionsConfig", the 42
+missions of the offline campaign (the first world) in "MissionsConfigOffline" and the 20 district star crates of "DistrictCratesConfig". The reward sets the missions name come from the roster's
 recipe, which reads the campaign's shape from layout.py.
 
     python3 tools/campaign/make_missions.py            # after editing the campaign's shape or curves
@@ -19,7 +19,7 @@ sys.path.insert(0, str(HERE))
 sys.path.insert(0, str(HERE.parent / "roster"))
 
 from curves import decimal, geometric, nice, rising  # noqa: E402
-from layout import DISTRICTS, ELEMENTS, MISSION_COUNT, missions, scene_name  # noqa: E402
+from layout import DISTRICTS, ELEMENTS, MISSION_COUNT, OFFLINE_WORLD, missions, scene_name  # noqa: E402
 from outputs import main as outputs_main  # noqa: E402
 from progress import player_levels, team_power  # noqa: E402
 from room import fits, room  # noqa: E402
@@ -136,8 +136,7 @@ def row(planned):
 
 
 def offline_row(planned):
-    """The offline campaign: the six missions of world 1's first district, at no energy, led by the one offline
-    hero, a sniper."""
+    """A mission of the offline campaign, at no energy, led by the one offline hero, a sniper."""
     index = planned.mission_id
     cells = row(planned)
     cells[HEADER.index("heroType")] = "Sniper"
@@ -174,7 +173,8 @@ def csv_text(header, rows):
 
 def outputs():
     return {SHEETS / "MissionsConfig.csv": csv_text(HEADER, [row(mission) for mission in missions()]),
-            SHEETS / "MissionsConfigOffline.csv": csv_text(HEADER, [offline_row(mission) for mission in missions()[:6]]),
+            SHEETS / "MissionsConfigOffline.csv": csv_text(HEADER, [offline_row(mission) for mission in missions()
+                                                                    if mission.world == OFFLINE_WORLD]),
             SHEETS / "DistrictCratesConfig.csv": csv_text(*crates_sheet())}
 
 

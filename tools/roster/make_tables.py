@@ -24,7 +24,7 @@ from roster import ABILITIES, ELEMENTS, GRADES, HEROES, TWO_VALUE_MECHANICS  # n
 from outputs import main as outputs_main  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent / "campaign"))
-from layout import MISSION_COUNT  # noqa: E402
+from layout import MISSION_COUNT, OFFLINE_MISSION_COUNT  # noqa: E402
 from progress import item_grade, player_levels, player_xp  # noqa: E402
 
 ROOT = HERE.parent.parent
@@ -304,7 +304,7 @@ def reward_sets():
             for stage in range(1, 6):
                 sets[f"DO{letter}{stage}{'FW' if first else ''}"] = daily_op_reward(element, stage, first)
     sets["rewardEmpty"] = dict(EMPTY_REWARD)
-    for stage in range(1, 7):
+    for stage in range(1, OFFLINE_MISSION_COUNT + 1):
         sets[f"rewardOffline{stage}"] = offline_reward(stage)
     return sets
 

@@ -28,6 +28,9 @@ namespace {
 
 using Engine::DriveFailure;
 
+/// The message kind whose opening presents a new hero instead of the message's text.
+constexpr const char* kNewHeroMessageType = "2";
+
 int64_t Number(const std::string& text, std::string_view what) {
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -96,10 +99,15 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
         return {"offer", fields};
     }
     if (what == "message") {
-        // "server message TITLE [REWARDS] [important] [text "TEXT"] [from "SENDER"]", as
-        // `server message "Supplies" Hard:50`.
+        // "server message TITLE [REWARDS] [important] [text "TEXT"] [from "SENDER"] [hero HERO]", as
+        // `server message "Supplies" Hard:50`; with a hero it is the new-hero message that presents that hero.
         Engine::HttpFields fields = {{"title", word(1)}};
         for (size_t i = 2; i < step.words.size(); ++i) {
+            if (word(i) == "hero" && i + 1 < step.words.size()) {
+                fields.push_back({"type", kNewHeroMessageType});
+                fields.push_back({"data", word(++i)});
+                continue;
+            }
             if ((word(i) == "text" || word(i) == "from") && i + 1 < step.words.size()) {
                 fields.push_back({word(i) == "text" ? "text" : "sender", word(i + 1)});
                 ++i;

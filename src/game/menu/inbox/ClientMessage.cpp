@@ -52,9 +52,9 @@ void ClientMessage::ClaimRewards() {
 void ClientMessage::SetSeen() { m_Record->read = true; }
 void ClientMessage::SetClaimed(int64_t timestamp) { m_Record->claimed = timestamp; }
 
-void NewHeroClientMessage::Initialize(Engine::Ref<DatabaseMessage> record, ClientMessageServices services) {
-    ClientMessage::Initialize(std::move(record), std::move(services));
-    if (m_Services.heroManager) m_NewHero = m_Services.heroManager->GetHero(databaseMessage().heroId);
+const Engine::Ref<Hero>& NewHeroClientMessage::newHero() const {
+    if (!m_NewHero && m_Services.heroManager) m_NewHero = m_Services.heroManager->GetHero(databaseMessage().heroId);
+    return m_NewHero;
 }
 
 bool NewHeroClientMessage::isVisible() const {

@@ -110,13 +110,13 @@ public:
     static void Describe(Engine::Type<NewHeroClientMessage>& type) {
         type.Name("Kelvo::NewHeroClientMessage").Base<ClientMessage>();
     }
-    void Initialize(Engine::Ref<DatabaseMessage> record, ClientMessageServices services) override;
     bool isVisible() const override;
-    /// Null when the roster lacks the hero.
-    const Engine::Ref<Hero>& newHero() const { return m_NewHero; }
+    /// The roster's hero of the message, looked up at the first ask, since the inbox loads before the roster is
+    /// built; null when the roster lacks the hero.
+    const Engine::Ref<Hero>& newHero() const;
 
 private:
-    Engine::Ref<Hero> m_NewHero;
+    mutable Engine::Ref<Hero> m_NewHero;
 };
 
 }  // namespace Kelvo

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "engine/inject/Container.h"
 #include "engine/scene/GameObject.h"
@@ -78,10 +79,12 @@ protected:
 };
 
 TEST_F(OfflineCampaignTest, TheCampaignHoldsTheOfflineTableWithOneBucksRewardEachAndOnlyTheFirstMissionOpen) {
-    ASSERT_EQ(manager->missions().size(), 6u);
+    // The first world, district by district.
+    ASSERT_EQ(manager->missions().size(), 42u);
     ASSERT_EQ(manager->worlds().size(), 1u);
-    ASSERT_EQ(manager->districts().size(), 1u);
-    EXPECT_EQ(manager->districts().front()->campaigns.size(), 6u);
+    std::vector<size_t> sizes;
+    for (const auto& district : manager->districts()) sizes.push_back(district->campaigns.size());
+    EXPECT_EQ(sizes, (std::vector<size_t>{6, 8, 8, 10, 10}));
     for (const auto& mission : manager->missions()) {
         ASSERT_EQ(mission->rewards().size(), 1u) << mission->missionId();
         const auto& reward = mission->rewards().front();
@@ -94,6 +97,22 @@ TEST_F(OfflineCampaignTest, TheCampaignHoldsTheOfflineTableWithOneBucksRewardEac
     EXPECT_TRUE(manager->IsActualOfflineMission(1));
     manager->SetDefaultOfflineMission();
     EXPECT_EQ(manager->currentOfflineMission(), Mission(1));
+}
+
+TEST_F(OfflineCampaignTest, TheDialogsArrowsAndTheMapsDistrictsCrossDistrictsAndStopAtTheWorldsEnds) {
+    const struct {
+        int id, previous, next;
+    } cases[] = {{1, 0, 2}, {6, 5, 7}, {7, 6, 8}, {14, 13, 15}, {42, 41, 0}};
+    const auto idOf = [](const Ref<CampaignMissionOffline>& mission) { return mission ? mission->missionId() : 0; };
+    for (const auto& c : cases) {
+        EXPECT_EQ(idOf(manager->GetPreviousOfflineMissionInCurrentWorld(Mission(c.id))), c.previous) << c.id;
+        EXPECT_EQ(idOf(manager->GetNextOfflineMissionInCurrentWorld(Mission(c.id))), c.next) << c.id;
+    }
+    const auto& districts = manager->districts();
+    EXPECT_FALSE(manager->GetAroundDistrict(districts.front(), -1));
+    EXPECT_EQ(manager->GetAroundDistrict(districts.front(), 1), districts[1]);
+    EXPECT_EQ(manager->GetAroundDistrict(districts.back(), -1), districts[districts.size() - 2]);
+    EXPECT_FALSE(manager->GetAroundDistrict(districts.back(), 1));
 }
 
 TEST_F(OfflineCampaignTest, AMissionWithoutItsContentEndsTheCampaignThere) {
@@ -199,11 +218,12 @@ TEST_F(OfflineCampaignTest, TheTutorialsAreRememberedWhenTheyEndAndOnlyFromFalse
 }
 
 TEST_F(OfflineCampaignTest, EveryMissionFinishedMakesTheLastTheDefaultAndNoneTheActualOne) {
-    for (int id = 1; id <= 6; ++id) Play(id, true, {1, 0, 0});
+    const int last = static_cast<int>(manager->missions().size());
+    for (int id = 1; id <= last; ++id) Play(id, true, {1, 0, 0});
     EXPECT_FALSE(manager->actualOfflineMission());
     EXPECT_TRUE(manager->IsActualOfflineMission(-1));
     manager->SetDefaultOfflineMission();
-    EXPECT_EQ(manager->currentOfflineMission(), Mission(6));
+    EXPECT_EQ(manager->currentOfflineMission(), Mission(last));
     // A chosen mission stays chosen.
     manager->SelectOfflineMission(Mission(2), false);
     manager->SetDefaultOfflineMission();

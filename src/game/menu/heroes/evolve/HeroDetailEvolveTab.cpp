@@ -25,6 +25,7 @@
 #include "game/menu/heroes/evolve/HeroEvolveStarGUIRecord.h"
 #include "game/menu/rewards/RewardDialog.h"
 #include "game/menu/shortcuts/FindHeroCardDialog.h"
+#include "game/menu/widgets/sales/SaleGui.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardDefinition.h"
 #include "game/model/cards/CardInventory.h"
@@ -84,6 +85,7 @@ void HeroDetailEvolveTab::Describe(Engine::Type<HeroDetailEvolveTab>& type) {
         .Field("m_EvolveButton", &T::m_EvolveButton)
         .Field("m_EvolveCurrencyIcon", &T::m_EvolveCurrencyIcon)
         .Field("m_EvolvePrice", &T::m_EvolvePrice)
+        .Field("m_SaleGui", &T::m_SaleGui)
         .Field("m_InfoButton", &T::m_InfoButton);
 }
 
@@ -151,6 +153,7 @@ void HeroDetailEvolveTab::SetActions(float modifier) {
     SetActive(m_ConvertButtonPart, false);
     SetActive(m_FindButtonPart, m_State == State::NotEnoughCards);
     SetActive(m_EvolveButtonPart, buy);
+    SaleGui::ShowWithEndTime(m_SaleGui.get(), m_Sale.get(), buy);
     if (buy) {
         if (m_EvolveButton) m_EvolveButton->SetInteractable(true);
         // The price shown is the price charged: a discount is rounded up.

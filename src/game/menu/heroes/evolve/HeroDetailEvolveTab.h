@@ -32,6 +32,7 @@ class HeroEvolutionExplainedDialog;
 class HeroEvolveDialog;
 class RewardDialog;
 class RewardManagerGui;
+class SaleGui;
 
 /// Tab 0 of the hero detail dialog: the tier stars, the cards toward the next tier, what the next tier adds, and
 /// one action by the hero's state: find cards, evolve for soft currency, or at the top tier turn spare cards into
@@ -83,6 +84,7 @@ private:
     Engine::Ref<Engine::Button> m_EvolveButton;
     Engine::Ref<Engine::Image> m_EvolveCurrencyIcon;
     Engine::Ref<Engine::Text> m_EvolvePrice;
+    Engine::Ref<SaleGui> m_SaleGui;
     Engine::Ref<Engine::Button> m_InfoButton;
 
     Engine::Ref<AscensionManager> m_AscensionManager;

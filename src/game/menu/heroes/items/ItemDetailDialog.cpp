@@ -32,6 +32,7 @@
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/shortcuts/FindItemCardDialog.h"
 #include "game/menu/widgets/UpgradeArrowBounce.h"
+#include "game/menu/widgets/sales/SaleGui.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/cards/CardsGui.h"
@@ -99,6 +100,7 @@ void ItemDetailDialog::Describe(Engine::Type<ItemDetailDialog>& type) {
         .Field("m_UpgradeButton", &ItemDetailDialog::m_UpgradeButton)
         .Field("m_UpgradeCurrencyIcon", &ItemDetailDialog::m_UpgradeCurrencyIcon)
         .Field("m_UpgradePrice", &ItemDetailDialog::m_UpgradePrice)
+        .Field("m_SaleGui", &ItemDetailDialog::m_SaleGui)
         .Field("m_CloseButton", &ItemDetailDialog::m_CloseButton)
         .Field("m_Flashes", &ItemDetailDialog::m_Flashes)
         .Field("m_Dur", &ItemDetailDialog::m_Dur);
@@ -284,6 +286,7 @@ void ItemDetailDialog::InitializeButtons(const IItem& shown, int state) {
     SetActive(m_MaxButtonPart, itemState == ItemState::Max);
     SetActive(m_FindButtonPart, itemState == ItemState::NotEnoughCards);
     SetActive(m_UpgradeButtonPart, upgradePart);
+    SaleGui::ShowWithEndTime(m_SaleGui.get(), m_Sale.get(), upgradePart);
     if (!upgradePart) return;
     if (m_UpgradeButton) m_UpgradeButton->SetInteractable(true);
     // The price shown is the one charged, rounded up as the wallet is.

@@ -42,6 +42,7 @@ class ItemSmallCardSimplified;
 class ItemStatRecordGui;
 class InsufficientHeroLevelDialog;
 class ItemUpgradeDialog;
+class SaleGui;
 class Wallet;
 class WalletData;
 
@@ -140,6 +141,7 @@ private:
     Engine::Ref<Engine::Button> m_UpgradeButton;
     Engine::Ref<Engine::Image> m_UpgradeCurrencyIcon;
     Engine::Ref<Engine::Text> m_UpgradePrice;
+    Engine::Ref<SaleGui> m_SaleGui;
     Engine::Ref<Engine::Button> m_CloseButton;
     std::vector<Engine::Ref<Engine::Image>> m_Flashes;
     float m_Dur = 0.5f;

@@ -207,11 +207,7 @@ void HeroSkillUpgradeGui::InitializePrice(const PassiveSkill& skill) {
     if (m_UpgradeButton) m_UpgradeButton->gameObject().SetActive(m_SkillPointsInfoActive);
     if (m_SkillPointPrice) m_SkillPointPrice->SetText(Format::Format(skill.skillPointPrice()));
     if (m_SoftPrice) m_SoftPrice->SetText(Format::Format(m_PurchasePrice));
-    const bool saleShown = m_Sale && !m_IsPassiveSkillLocked;
-    if (m_SaleGui) {
-        m_SaleGui->gameObject().SetActive(saleShown);
-        if (saleShown) m_SaleGui->Initialize(*m_Sale, true);
-    }
+    SaleGui::ShowWithEndTime(m_SaleGui.get(), m_Sale.get(), !m_IsPassiveSkillLocked);
 }
 
 void HeroSkillUpgradeGui::UpdateTime(bool forced) {

@@ -30,6 +30,12 @@ void SaleGui::FindController() {
     m_Sweep.FindController(*this);
 }
 
+void SaleGui::ShowWithEndTime(SaleGui* badge, const Sales::Sale* sale, bool shown) {
+    if (!badge) return;
+    badge->gameObject().SetActive(shown && sale);
+    if (shown && sale) badge->Initialize(*sale, true);
+}
+
 void SaleGui::Initialize(const Sales::Sale& data, bool showEndTime) {
     m_EndTimeStamp = showEndTime ? data.endTimestamp() : 0;
     if (m_SaleIcon) {

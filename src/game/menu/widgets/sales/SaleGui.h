@@ -47,6 +47,8 @@ public:
                    Engine::Optional<Engine::Ref<PlayerManager>> playerManager);
     /// Shows a sale; the time left only with `showEndTime` and an end time.
     void Initialize(const Sales::Sale& data, bool showEndTime);
+    /// Shows the badge, with the sale's end time, exactly when `shown` and a sale is given; none may be placed.
+    static void ShowWithEndTime(SaleGui* badge, const Sales::Sale* sale, bool shown = true);
     int64_t endTimeStamp() const { return m_EndTimeStamp; }
 
 private:

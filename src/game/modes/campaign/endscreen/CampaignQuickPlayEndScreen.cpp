@@ -165,11 +165,7 @@ void CampaignQuickPlayEndScreen::OnQuickPlayClicked(int32_t wins, bool thirdButt
     m_CampaignManager->ClaimLastCampaignRewardsLocal();
     const bool hard = m_Difficulty == Difficulty::Hard;
     if (thirdButton && m_VipManager && m_VipManager->data()->IsCampaignQuickPlayThirdButtonLocked(hard)) {
-        if (m_OutOfVipLevel && m_OutOfVipLevel->ShowQuickPlayButtonLocked(hard)) return;
-        // Without the VIP dialogs, a notice names the level.
-        if (m_Windows)
-            m_Windows->Notice("ID_QuickWin", "ID_IncreaseVipLevelForQuickWinButton",
-                              {m_VipManager->data()->VipLockedLevelForButton(hard)});
+        if (m_OutOfVipLevel) m_OutOfVipLevel->ShowQuickPlayButtonLocked(hard);
         return;
     }
     if (hard && m_CurrentCampaign->hasHardLimit() && m_CurrentCampaign->remainingHardCampaigns() - wins < 0) {

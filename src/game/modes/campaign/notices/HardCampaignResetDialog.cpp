@@ -8,7 +8,6 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/liveops/sales/SalesManager.h"
-#include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/shop/OutOfVipLevelGuiManager.h"
@@ -92,16 +91,10 @@ void HardCampaignResetDialog::Initialize() {
 void HardCampaignResetDialog::OnResetClicked() {
     if (!m_Campaign || !m_CampaignManager || !localization) return;
     if (!m_CampaignManager->CanResetHardCampaign(*m_Campaign)) {
-        if (m_OutOfVipLevel && m_OutOfVipLevel->ShowOutOf(Engine::TypeOf<VipGuiBonusHardMissionReset>(),
-                                                          VipGuiBonus::CAMPAIGN_HARD_RESETS_NUMBER))
-            return;
-        // Without the VIP dialogs, a notice names the level that raises the limit.
-        const int next = m_VipManager && m_VipManager->data()
-                             ? m_VipManager->data()->NextLevelIncrease(Engine::TypeOf<VipGuiBonusHardMissionReset>())
-                             : -1;
-        SayMissing(localization->Localize("ID_ResetLimitReached"),
-                   next > 0 ? localization->LocalizeFormat("ID_ResetLimitReachedVipX", {next})
-                            : localization->Localize("ID_ResetLimitReachedNoVip"));
+        // The day's resets are spent: the dialog names the VIP level that raises the limit, or says none does.
+        if (m_OutOfVipLevel)
+            m_OutOfVipLevel->ShowOutOf(Engine::TypeOf<VipGuiBonusHardMissionReset>(),
+                                       VipGuiBonus::CAMPAIGN_HARD_RESETS_NUMBER);
         return;
     }
     const auto findCurrency = m_Menu ? m_Menu->Reference<FindCurrencyDialog>()->Value() : nullptr;
@@ -112,13 +105,6 @@ void HardCampaignResetDialog::OnResetClicked() {
         m_Campaign->missionId(), m_PurchasePrice,
         m_Sale && m_PurchasePrice > 0 ? std::optional(m_Sale->saleId()) : std::nullopt);
     OnCloseClicked();
-}
-
-void HardCampaignResetDialog::SayMissing(const std::string& title, const std::string& text) {
-    if (!m_Menu || !localization) return;
-    if (auto dialog = m_Menu->Reference<ConfirmDialog>()->Value())
-        dialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
-            title, text, [](bool) {}, localization->Localize("ID_OK"), false));
 }
 
 void HardCampaignResetDialog::Update() {

@@ -50,8 +50,6 @@ protected:
     void Update() override;
 
 private:
-    void SayMissing(const std::string& title, const std::string& text);
-
     Engine::Ref<Engine::Text> m_BuysRemaining;
     Engine::Ref<Engine::Button> m_ResetButton;
     Engine::Ref<Engine::GameObject> m_VipPart;

@@ -219,11 +219,7 @@ void CampaignQuickPlayGui::OnQuickPlay(int index) {
     const bool hard = m_Difficulty == Difficulty::Hard;
     if (TutorialQuickPlay(wins, hard)) return;
     if (index == 2 && m_VipManager->data()->IsCampaignQuickPlayThirdButtonLocked(hard)) {
-        if (m_OutOfVipLevel && m_OutOfVipLevel->ShowQuickPlayButtonLocked(hard)) return;
-        // Without the VIP dialogs, a notice names the level.
-        if (m_Windows)
-            m_Windows->Notice("ID_QuickWin", "ID_IncreaseVipLevelForQuickWinButton",
-                              {m_VipManager->data()->VipLockedLevelForButton(hard)});
+        if (m_OutOfVipLevel) m_OutOfVipLevel->ShowQuickPlayButtonLocked(hard);
         return;
     }
     if (hard && m_Campaign->hasHardLimit() && m_Campaign->remainingHardCampaigns() - wins < 0) {
