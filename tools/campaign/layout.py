@@ -25,8 +25,8 @@ STORM_NIGHT = ("", "Storm", "Night")
 # something alive on the way; beat a boss; hold out through an arena's waves until its boss leaves.
 ROUTE, AMBUSH, DEFEND, BOSS, ARENA = "route", "ambush", "defend", "boss", "arena"
 # Hold out until the clock runs out; kill a count of enemies; kill a count before the clock runs out; hold out
-# until the helicopter that comes as the clock runs out has pulled the player up.
-SURVIVE, KILLS, ELIMINATE, RESCUE = "survive", "kills", "eliminate", "rescue"
+# until the helicopter that comes as the clock runs out has pulled the player up; kill a count from a post.
+SURVIVE, KILLS, ELIMINATE, RESCUE, STAND = "survive", "kills", "eliminate", "rescue", "stand"
 # The goals that close a district: a boss, or a set piece (a defence, the arena).
 FINALE_GOALS = {BOSS, DEFEND, ARENA}
 
@@ -39,6 +39,8 @@ CITY = {
     "killCount": MapMission("street02", 3, KILLS, {"walker"}, DAY_ONLY),
     "eliminate": MapMission("street02", 4, ELIMINATE, {"walker"}, DAY_ONLY),
     "rescue": MapMission("street02", 6, RESCUE, {"walker", "runner"}, DAY_ONLY),
+    "post": MapMission("street01", 3, STAND, {"walker"}, CITY_NIGHT),
+    "helicopter": MapMission("street01", 4, KILLS, {"walker"}, CITY_NIGHT),
     "runners": MapMission("street01", 2, ROUTE, {"walker", "runner", "brute"}, CITY_NIGHT),
     "rockThrowers": MapMission("streetHazards", 2, ROUTE, {"walker", "rockThrower"}, CITY_NIGHT),
     "gasBags": MapMission("streetHazards", 3, ROUTE, {"walker", "runner", "gasBag"}, CITY_NIGHT),
@@ -108,8 +110,8 @@ WORLD_MAPS = {1: CITY, 2: dict(CITY, **HARBOUR), 3: dict(CITY, **WOODS), 4: dict
 PLAN = {
     (1, 1): ("walkers", ["walkersBack", "barricade"], "rockBoss"),
     (1, 2): ("runners", ["walkers", "walkersBack", "barricade"], "shadowBoss"),
-    (1, 3): ("gasBags", ["runners", "walkersBack", "barricade"], "defendCar"),
-    (1, 4): ("armoured", ["gasBags", "runners", "barricade", "walkers"], "arena"),
+    (1, 3): ("gasBags", ["runners", "post", "barricade"], "defendCar"),
+    (1, 4): ("armoured", ["gasBags", "runners", "barricade", "helicopter"], "arena"),
     (1, 5): ("molotovThrowers", ["armoured", "gasBags", "runners", "rescue"], "riotBoss"),
     (2, 1): ("rockThrowers", ["docks", "armoured", "molotovThrowers", "killCount"], "convoy"),
     (2, 2): ("spitters", ["yard", "rockThrowers", "rail", "molotovThrowers"], "stunBoss"),

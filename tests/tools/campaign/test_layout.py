@@ -125,7 +125,8 @@ class LayoutTest(unittest.TestCase):
         modes = {ROUTE: "StreetRouteMode", layout.AMBUSH: "StreetAmbushMode", DEFEND: "StreetDefend(Zone)?Mode",
                  BOSS: "(StreetAmbushMode|StreetBossAmbushMode|JetPackerBossMode|StreetBossKillMode)", layout.ARENA: "ArenaMode",
                  layout.SURVIVE: "StreetTimedMode", layout.KILLS: "StreetKillCountMode",
-                 layout.ELIMINATE: "StreetEliminateMode", layout.RESCUE: "StreetRescueMode"}
+                 layout.ELIMINATE: "StreetEliminateMode", layout.RESCUE: "StreetRescueMode",
+                 layout.STAND: "StreetStandMode"}
         for world, maps in layout.WORLD_MAPS.items():
             for part, played in maps.items():
                 with self.subTest(world=world, part=part):

@@ -112,6 +112,7 @@
 //   mission autoplay is on|off        auto-play is playing the running mission, or is not
 //   mission wingmen target other      the player holds a press on the enemy in view until each wingman picks
 //                                     anew: none picks that enemy while he sees another
+//   mission wingmen shown             each wingman shows his hero's figure at his place, on the ground under it
 //   mission challenges TEXT...        the running mission's challenges read these texts, in order
 //   mission headshots N|all           the player kills N (or all) living enemies, each with a shot of its weapon
 //                                     in the head
@@ -1261,6 +1262,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 3 && step.Word(0).text == "wingmen" && step.Word(1).text == "target" &&
         step.Word(2).text == "other")
         return WingmenDriveSteps::CheckTargetsLeft(session);
+    if (step.words.size() == 2 && step.Word(0).text == "wingmen" && step.Word(1).text == "shown")
+        return WingmenDriveSteps::CheckFigures();
     if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
     if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
     if (step.words.size() == 2 && step.Word(0).text == "kill") return Kill(step.Word(1).text);
@@ -1343,7 +1346,8 @@ const Engine::DriveStepRegistration g_Step{
     "campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | mission team health [left] N | "
     "mission player fires N | "
-    "mission ability | mission autoplay [is on|off] | mission wingmen target other | mission shoot "
+    "mission ability | mission autoplay [is on|off] | mission wingmen target other | mission wingmen shown | "
+    "mission shoot "
     "NAME|barrel|held|flying|molotov | "
     "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N|acts | "
     "mission barrels N | mission fired NAME | mission in view NAME | mission vehicle stops | mission zone blinks | "

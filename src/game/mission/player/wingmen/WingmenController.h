@@ -73,6 +73,8 @@ public:
     float wingmenAccuracy() const { return m_WingmenAccuracy; }
     float retargetDelay() const { return m_RetargetDelay; }
     float reloadCheckTimer() const { return m_ReloadCheckTimer; }
+    /// The hero's figure that stands at the wingman's place; none before the weapon is loaded.
+    const Engine::Ref<Engine::GameObject>& figure() const { return m_Figure; }
 
     /// One frame of shooting; the frame hook calls it.
     void Step(float dt);

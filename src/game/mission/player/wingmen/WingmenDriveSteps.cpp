@@ -1,6 +1,7 @@
 #include "game/mission/player/wingmen/WingmenDriveSteps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/drive/DriveSteps.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/world/rendering/ModelRenderer.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/enemies/IGameEntity.h"
@@ -102,7 +104,29 @@ private:
     Engine::Vector2 m_At;
 };
 
+/// What is wrong with the figure the wingman shows; empty when it is his hero's, built and standing under him.
+std::string FigureFault(const Watched& watched) {
+    const auto& figure = watched.wingman->figure();
+    if (!figure || !figure->activeInHierarchy()) return watched.name() + " shows no figure";
+    const auto renderer = figure->GetComponent<Engine::ModelRenderer>();
+    const std::string wanted = "art/models/hero_" + watched.name();
+    if (!renderer || !renderer->model() || renderer->modelPath() != wanted)
+        return fmt::format("{} shows {}, not {}", watched.name(), renderer ? renderer->modelPath() : "nothing", wanted);
+    const float drop = watched.wingman->transform().position().y - figure->transform().position().y;
+    if (std::abs(drop + watched.wingman->figureOffset.y) > 1e-3f)
+        return fmt::format("{}'s figure stands {:.2f} m under his place", watched.name(), drop);
+    return "";
+}
+
 }  // namespace
+
+void WingmenDriveSteps::CheckFigures() {
+    const auto player = Engine::DriveSteps::FromLoadedScenes<PlayerController>();
+    if (!player) throw DriveFailure("mission wingmen shown: no mission is running");
+    for (const Watched& watched : Wingmen(*player))
+        if (const std::string fault = FigureFault(watched); !fault.empty())
+            throw DriveFailure("mission wingmen shown: " + fault);
+}
 
 void WingmenDriveSteps::CheckTargetsLeft(Engine::DriveSession& session) {
     const auto player = Engine::DriveSteps::FromLoadedScenes<PlayerController>();

@@ -13,6 +13,8 @@ struct WingmenDriveSteps {
     /// wingman has picked a new target (10 game seconds at most); fails when one picks the player's enemy while
     /// he sees another awake one he may shoot.
     static void CheckTargetsLeft(Engine::DriveSession& session);
+    /// Each wingman of the running mission shows his hero's figure at his place, standing on the ground under it.
+    static void CheckFigures();
 };
 
 }  // namespace Kelvo
