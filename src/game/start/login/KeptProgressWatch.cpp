@@ -35,8 +35,8 @@
 
 // What a restart must keep of the player's progress, for the monkey's and the scenarios' checks: the wallet, the cards,
 // the heroes, the nanobots, the player's level, the campaign's and the daily operations' records, as the device
-// holds them once the end screen (the tutorial's too, or a crate's reveal, or the exchange wheel) has added what it
-// presents. Energy and skill points are left out: they refill with time.
+// holds them once the end screen (the tutorial's too, or the level-up dialog, a crate's reveal, or the exchange wheel)
+// has added what it presents. Energy and skill points are left out: they refill with time.
 namespace Kelvo {
 
 namespace {
@@ -120,6 +120,8 @@ std::string KeptProgress() {
     const auto campaign = DriveSteps::FromLoadedScenes<CampaignManager>();
     if (!wallet || !cards || !heroes || !nanobots || !player || !campaign) return {};
     ClaimPresentedRewards(*campaign);
+    // The level-up dialog adds the level's rewards, which the server paid as the level was reached, as its tiles drop.
+    player->data()->ClaimLocallyLevelUpRewards();
     // A daily operation's end screen adds what the server paid the same way.
     if (const auto dailyOps = DriveSteps::FromLoadedScenes<DailyOpsManager>()) dailyOps->ClaimLastDailyOpRewardsLocal();
     const auto darkZone = DriveSteps::FromLoadedScenes<DarkZoneManager>();
