@@ -108,6 +108,8 @@ public:
     static void Describe(Engine::Type<ZombieTypesConfiguration>& type);
     /// The folder where the authoring tools keep the kinds.
     static constexpr const char* m_ConfigPath = "Assets/Resources_moved/Game/ZombieTypes";
+    /// The catalogue's asset in the content.
+    static constexpr const char* kPath = "definitions/enemies/ZombieTypes";
 
     /// The kind of exactly that name, letter case included; none otherwise.
     Engine::Ref<ZombieType> GetZombieType(std::string_view zombieId) const;

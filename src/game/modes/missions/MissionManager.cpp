@@ -32,12 +32,14 @@ void MissionManager::Construct(Engine::Ref<Tarnwick::Core::SceneLoader> sceneLoa
                                Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
                                Engine::Optional<Engine::Ref<AssetsPreDownloadManager>> assetsPreDownloadManager,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                               Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager) {
+                               Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations) {
     m_OfflineManager = std::move(offlineManager.value);
     m_AssetsLoader = std::move(assetsLoader.value);
     m_AssetsPreDownloadManager = std::move(assetsPreDownloadManager.value);
     m_Localization = std::move(localization.value);
     m_IAPManager = std::move(iapManager.value);
+    m_Configurations = std::move(configurations.value);
     m_MetaData = Engine::DefinitionAssets::Load<MissionsMetaData>(MissionsMetaData::kPath);
     m_SceneLoader = std::move(sceneLoader);
     m_PlayerManager = std::move(playerManager);
@@ -189,6 +191,13 @@ Engine::Ref<MissionMetaData> MissionManager::GetMetaData(const IMission& mission
                        object ? object->GetType().name : std::string("IMission"), mission.levelName(),
                        mission.levelMissionNumber());
     return MissionMetaData::CreateFake();
+}
+
+std::vector<std::string> MissionManager::SubstitutedMissionKeys(const IMission& mission) const {
+    if (!m_Substitutes.hasTable() && m_Configurations) m_Substitutes.Load(*m_Configurations);
+    const auto metaData = GetMetaData(mission);
+    return metaData->MissionKeys(mission.levelName(), mission.scenarioName(),
+                                 m_Substitutes.GetPossibleSubstitutions(metaData->alienTypes()));
 }
 
 std::vector<std::string> MissionManager::GetWingMenInMission(const IMission& mission) {

@@ -4,10 +4,12 @@
 
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
+#include "game/mission/enemies/spawning/ZombieSubstitutes.h"
 #include "game/modes/missions/IMission.h"
 
 namespace Tarnwick::Core {
 class AssetsLoader;
+class ConfigurationsModule;
 class LocalizationModule;
 class SceneLoader;
 class SoundsManager;
@@ -44,7 +46,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader = {},
                    Engine::Optional<Engine::Ref<AssetsPreDownloadManager>> assetsPreDownloadManager = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization = {},
-                   Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager = {});
+                   Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations = {});
 
     /// Starts a fully prepared mission: heroes assigned, the server told, the content present. Refused, with a
     /// logged error, while another mission runs.
@@ -61,6 +64,10 @@ public:
     /// The entry of the mission's map and number, never none: a mission without one gets a fresh placeholder that
     /// says so, and each such query logs again.
     Engine::Ref<MissionMetaData> GetMetaData(const IMission& mission) const;
+    /// The keys of a mission that swaps enemy kinds the player has not met: its map and scenario, the content of
+    /// every kind that may stand in for one of its kinds, then the rest of its entry's. The swap happens in the
+    /// mission, where no download can wait.
+    std::vector<std::string> SubstitutedMissionKeys(const IMission& mission) const;
 
     /// The mission being played, or the last one; it stays set after the end for the end screens.
     /// Chooses the mission a game scene loaded by other means plays (the driver's straight start of a map).
@@ -88,6 +95,9 @@ private:
     Engine::Ref<AssetsPreDownloadManager> m_AssetsPreDownloadManager;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<KelvoIAPManager> m_IAPManager;
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
+    /// Read on first use, once the tables are loaded.
+    mutable ZombieSubstitutes m_Substitutes;
     Engine::Ref<MissionsMetaData> m_MetaData;
     Engine::Ref<IMission> m_SelectedMission;
     bool m_IsInMission = false;

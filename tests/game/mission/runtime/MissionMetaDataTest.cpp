@@ -98,5 +98,25 @@ TEST_F(MissionMetaDataTest, ADescriptionGivesItsNumberTargetAndEachEnemyKindOnce
     EXPECT_EQ(untargeted->targetType(), MissionTargetType::Player);
 }
 
+TEST_F(MissionMetaDataTest, AMissionLoadsItsMapThenTheStandInsContentThenItsOwnKinds) {
+    const auto kindWithSkin = [](const char* key) {
+        auto kind = New<ZombieType>();
+        *static_cast<std::vector<Engine::AssetReference>*>(
+            Engine::TypeOf<ZombieType>().FindField("skins")->At(kind.get())) = {{key}, {""}};
+        return kind;
+    };
+    auto description = Make("Mission 1");
+    auto setting = description->AddComponent<MissionSetting>();
+    setting->AddZombieType(kindWithSkin("enemies/brute"));
+    auto entry = New<MissionMetaData>();
+    entry->Extract(*setting);
+
+    EXPECT_EQ(entry->MissionKeys("street01", ""), (std::vector<std::string>{"street01", "enemies/brute"}));
+    // A stand-in's content comes before the map's kinds; a kind without content, or none, adds nothing.
+    EXPECT_EQ(
+        entry->MissionKeys("street01", "street01-Night", {kindWithSkin("enemies/runner"), New<ZombieType>(), nullptr}),
+        (std::vector<std::string>{"street01", "street01-Night", "enemies/runner", "enemies/brute"}));
+}
+
 }  // namespace
 }  // namespace MissionTests

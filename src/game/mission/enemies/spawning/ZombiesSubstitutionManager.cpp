@@ -17,35 +17,18 @@ KELVO_REGISTER(ZombiesSubstitutionManager);
 void ZombiesSubstitutionManager::Construct(Ref<Tarnwick::Core::ConfigurationsModule> configurations,
                                            Ref<ZombieTypesConfiguration> zombieTypes) {
     m_ConfigurationsModule = std::move(configurations);
-    m_ZombieTypesConfiguration = std::move(zombieTypes);
+    m_Substitutes.SetKinds(std::move(zombieTypes));
 }
 
 Engine::Task<> ZombiesSubstitutionManager::InitAsync() {
-    m_SubstitutesConfig = m_ConfigurationsModule->GetConfig<ArenaSubstitutes>("ArenaSubstitutes");
-    if (!m_SubstitutesConfig) throw std::runtime_error("ZombiesSubstitutionManager: no ArenaSubstitutes table");
+    m_Substitutes.SetTable(m_ConfigurationsModule->GetConfig<ArenaSubstitutes>("ArenaSubstitutes"));
+    if (!m_Substitutes.hasTable()) throw std::runtime_error("ZombiesSubstitutionManager: no ArenaSubstitutes table");
     return GameManager::InitAsync();
-}
-
-Ref<ArenaSubstitutesRow> ZombiesSubstitutionManager::GetSubstitution(std::string_view zombieId) const {
-    return m_SubstitutesConfig ? m_SubstitutesConfig->GetRow(zombieId) : nullptr;
-}
-
-Ref<ZombieType> ZombiesSubstitutionManager::GetZombieType(std::string_view id) const {
-    return m_ZombieTypesConfiguration ? m_ZombieTypesConfiguration->GetZombieType(id) : nullptr;
-}
-
-Ref<ZombieType> ZombiesSubstitutionManager::SubstituteOf(std::string_view zombieId, int32_t& count) const {
-    count = DefaultSubstituteZombieCount;
-    if (auto row = GetSubstitution(zombieId)) {
-        count = row->substituteCount();
-        if (auto kind = GetZombieType(row->substituteId())) return kind;
-    }
-    return GetZombieType(DefaultSubstituteZombie);
 }
 
 GroupStats ZombiesSubstitutionManager::GetReplacement(const GroupStats& group) const {
     int32_t count = 1;
-    auto kind = SubstituteOf(group.zombieType ? group.zombieType->name() : std::string_view(), count);
+    auto kind = m_Substitutes.SubstituteOf(group.zombieType ? group.zombieType->name() : std::string_view(), count);
     return GroupStats{kind, group.spawnAmount * count};
 }
 
@@ -76,18 +59,6 @@ Ref<SpawnGroup> ZombiesSubstitutionManager::GetIntroducedGroup(const EnemyInGame
         copy->groups.push_back(swap ? GetIntroducedReplacement(introductions, row) : row);
     }
     return copy;
-}
-
-std::vector<Ref<ZombieType>> ZombiesSubstitutionManager::GetPossibleSubstitutions(
-    const std::vector<Ref<ZombieType>>& alienTypes) const {
-    std::vector<Ref<ZombieType>> substitutes;
-    for (const auto& kind : alienTypes) {
-        int32_t count = 1;
-        auto substitute = SubstituteOf(kind ? kind->name() : std::string_view(), count);
-        if (substitute && std::find(substitutes.begin(), substitutes.end(), substitute) == substitutes.end())
-            substitutes.push_back(substitute);
-    }
-    return substitutes;
 }
 
 }  // namespace Kelvo

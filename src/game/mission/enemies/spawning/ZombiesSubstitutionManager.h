@@ -4,6 +4,7 @@
 
 #include "framework/core/scenes/GameManager.h"
 #include "game/mission/enemies/spawning/SpawnGroup.h"
+#include "game/mission/enemies/spawning/ZombieSubstitutes.h"
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
@@ -20,8 +21,7 @@ class ZombieTypesConfiguration;
 /// missions that must not send them.
 class ZombiesSubstitutionManager : public Tarnwick::Core::GameManager {
 public:
-    static constexpr std::string_view DefaultSubstituteZombie = "ZombieRunner_r";
-    static constexpr int32_t DefaultSubstituteZombieCount = 1;
+    static constexpr std::string_view DefaultSubstituteZombie = ZombieSubstitutes::DefaultSubstituteZombie;
 
     static void Describe(Engine::Type<ZombiesSubstitutionManager>& type) {
         type.Name("Kelvo::ZombiesSubstitutionManager").Base<Tarnwick::Core::GameManager>();
@@ -30,8 +30,10 @@ public:
                    Engine::Ref<ZombieTypesConfiguration> zombieTypes);
     Engine::Task<> InitAsync() override;
 
-    Engine::Ref<ArenaSubstitutesRow> GetSubstitution(std::string_view zombieId) const;
-    Engine::Ref<ZombieType> GetZombieType(std::string_view id) const;
+    Engine::Ref<ArenaSubstitutesRow> GetSubstitution(std::string_view zombieId) const {
+        return m_Substitutes.GetSubstitution(zombieId);
+    }
+    Engine::Ref<ZombieType> GetZombieType(std::string_view id) const { return m_Substitutes.GetZombieType(id); }
     /// A new row of the kind's substitute, its amount multiplied by the table's count.
     GroupStats GetReplacement(const GroupStats& group) const;
     /// Replaces the row along the chain of substitutes until a kind needs no introduction.
@@ -42,17 +44,16 @@ public:
                                                const SpawnGroup& group) const;
     /// The substitutes of every kind, once each, in order of first appearance: their assets load with the mission.
     std::vector<Engine::Ref<ZombieType>> GetPossibleSubstitutions(
-        const std::vector<Engine::Ref<ZombieType>>& alienTypes) const;
+        const std::vector<Engine::Ref<ZombieType>>& alienTypes) const {
+        return m_Substitutes.GetPossibleSubstitutions(alienTypes);
+    }
 
     /// For a manager made outside a scene.
-    void SetTable(Engine::Ref<ArenaSubstitutes> table) { m_SubstitutesConfig = std::move(table); }
+    void SetTable(Engine::Ref<ArenaSubstitutes> table) { m_Substitutes.SetTable(std::move(table)); }
 
 private:
-    Engine::Ref<ZombieType> SubstituteOf(std::string_view zombieId, int32_t& count) const;
-
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
-    Engine::Ref<ZombieTypesConfiguration> m_ZombieTypesConfiguration;
-    Engine::Ref<ArenaSubstitutes> m_SubstitutesConfig;
+    ZombieSubstitutes m_Substitutes;
 };
 
 }  // namespace Kelvo

@@ -88,11 +88,17 @@ std::vector<Engine::AssetReference> MissionMetaData::CollectAssets() const {
     return assets;
 }
 
-std::vector<std::string> MissionMetaData::MissionKeys(const std::string& level, const std::string& scenario) const {
+std::vector<std::string> MissionMetaData::MissionKeys(const std::string& level, const std::string& scenario,
+                                                      const std::vector<Engine::Ref<ZombieType>>& standIns) const {
     std::vector<std::string> keys{level};
     if (!scenario.empty()) keys.push_back(scenario);
-    for (const Engine::AssetReference& asset : CollectAssets())
-        if (asset.IsValidKey()) keys.push_back(asset.key);
+    const auto append = [&keys](const std::vector<Engine::AssetReference>& assets) {
+        for (const Engine::AssetReference& asset : assets)
+            if (asset.IsValidKey()) keys.push_back(asset.key);
+    };
+    for (const auto& kind : standIns)
+        if (kind) append(kind->CollectAssets());
+    append(CollectAssets());
     return keys;
 }
 

@@ -35,9 +35,10 @@ public:
     void Extract(const MissionSetting& setting);
     /// The keys to preload: the enemy kinds' content, the player asset's stage model, then the additional assets.
     std::vector<Engine::AssetReference> CollectAssets() const override;
-    /// The keys a mission of this entry loads: its level, its scenario when it has one, then the valid keys of
-    /// the entry's assets.
-    std::vector<std::string> MissionKeys(const std::string& level, const std::string& scenario) const;
+    /// The keys a mission of this entry loads: its level, its scenario when it has one, the valid keys of the
+    /// stand-in kinds' content, then those of the entry's assets.
+    std::vector<std::string> MissionKeys(const std::string& level, const std::string& scenario,
+                                         const std::vector<Engine::Ref<ZombieType>>& standIns = {}) const;
     /// The entry of a mission that has none: a blank mode with a red description that says so.
     static Engine::Ref<MissionMetaData> CreateFake();
 

@@ -314,6 +314,7 @@ void MissionOverlayHeroGui::InitializeHero(const Engine::Ref<Hero>& heroToShow, 
         SetStatus(heroToShow->heroRaidStatus(), ignoreUsedStatus);
         SetActive(m_TierPart, true);
         SetText(m_TierNumber, NumberFormatting::Format(heroToShow->tier()));
+        PlaceTier(*heroToShow);
         SetActive(m_AscensionPart, heroToShow->ascensionBoughtIndex() > 0);
         SetText(m_AscensionNumber, NumberFormatting::Format(heroToShow->ascensionBoughtIndex()));
         SetActive(m_UnlimitedRaid, gameMode == GameModesGui::GameMode::Raid && heroToShow->hasUnlimitedRaids());

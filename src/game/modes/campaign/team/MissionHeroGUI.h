@@ -140,7 +140,10 @@ protected:
     /// A mode's stamina on the record: for a titan fight, an unlocked hero's titan stamina as pips, and a hero
     /// without any as scared.
     virtual void ShowStamina(GameModesGui::GameMode gameMode);
+    /// Where the tier of a shown hero sits; the campaign's stays where the layout puts it.
+    virtual void PlaceTier(const Hero& /*hero*/) {}
     const Engine::Ref<Tarnwick::Core::GuiPool>& pool() const { return m_Pool; }
+    const Engine::Ref<Engine::GameObject>& tierPart() const { return m_TierPart; }
 
 private:
     void OnDestroy() override { BeforeHide(); }

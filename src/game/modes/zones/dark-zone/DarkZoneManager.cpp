@@ -81,6 +81,7 @@ Engine::Task<> DarkZoneManager::InitAsync() {
     auto services = Engine::New<DarkZoneMissionServices>();
     services->data = m_Data;
     services->campaignManager = m_CampaignManager;
+    services->missionManager = m_MissionManager;
     services->rewardParsing = m_RewardParsing;
     services->localization = m_Localization;
     services->configurations = m_Configurations;

@@ -15,6 +15,7 @@
 #include "game/model/zones/DarkZoneRules.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/missions/MissionManager.h"
 #include "game/modes/zones/dark-zone/DarkZoneData.h"
 #include "game/modes/zones/dark-zone/DarkZoneStageBase.h"
 
@@ -172,7 +173,10 @@ std::string DarkZoneMission::missionDebugName() const {
 
 std::vector<std::string> DarkZoneMission::CollectAssets() const {
     const auto campaign = campaignMission();
-    return campaign ? campaign->CollectAssets() : std::vector<std::string>{};
+    if (!campaign) return {};
+    if (const auto missions = m_Services ? m_Services->missionManager.Lock() : nullptr)
+        return missions->SubstitutedMissionKeys(*this);
+    return campaign->CollectAssets();
 }
 
 std::string DarkZoneMission::levelName() const {

@@ -30,6 +30,8 @@ class DarkZoneMissionServices : public Engine::Object {
 public:
     Engine::Weak<DarkZoneData> data;
     Engine::Weak<CampaignManager> campaignManager;
+    /// Lists the content of the enemy kinds that may stand in for those the player has not met.
+    Engine::Weak<MissionManager> missionManager;
     Engine::Ref<GameRewardParsing> rewardParsing;
     Engine::Ref<Tarnwick::Core::LocalizationModule> localization;
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations;

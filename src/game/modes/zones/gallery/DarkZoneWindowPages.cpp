@@ -40,6 +40,9 @@ const WindowPageRegistration g_DarkZonePages[] = {
                   "tap DarkZoneDialog.m_QuickWinLockedButton\nwait DarkZoneQuickWinLockedDialog\npass 1s\n"),
      kFromStart},
     {"window-dark-zone-dialog", "windows-menu", DarkZonePage(kDarkZoneDialog), kFromStart},
+    // The hero selection of the leader's slot: stamina on every record, a locked hero's tier below its unlock banner.
+    {"window-dark-zone-heroes", "windows-menu", DarkZonePage(std::string(kDarkZoneDialog) + "tap \"Gray\"\npass 2s\n"),
+     kFromStart},
     {"window-abyssal-zone-info", "windows-menu", DarkZonePage(std::string(kAbyssalZone) + kAbyssalZoneInfo),
      kFromStart},
     {"window-abyssal-zone", "windows-menu", DarkZonePage(kAbyssalZone), kFromStart},

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
@@ -72,6 +73,7 @@ void DailyOpDialog::Describe(Engine::Type<DailyOpDialog>& type) {
     type.Name("Kelvo::DailyOpDialog")
         .Base<ZoneMissionDialog>()
         .Field("m_Number", &D::m_Number)
+        .Field("m_OpTypeImage", &D::m_OpTypeImage)
         .Field("m_QuickPlayGui", &D::m_QuickPlayGui)
         .Field("m_WinsText", &D::m_WinsText)
         .Field("m_Table", &D::m_Table)
@@ -128,6 +130,7 @@ void DailyOpDialog::Initialize() {
     }
     m_DailyOp->RegenerateChallenges();
     SetText(m_Number, NumberFormatting::FormatRoman(m_DailyOp->dailyOpNumber()));
+    ShowOpType();
     SetText(m_Name, m_DailyOp->dailyOpNameDifficulty());
     SetText(m_Description, m_DailyOp->missionDescription());
     MissionDialogParts::ShowBoosted(m_Boosted, *m_DailyOp);
@@ -137,6 +140,12 @@ void DailyOpDialog::Initialize() {
     m_Challenges.Show(m_DailyOp->missionChallenges());
     SetRewards();
     SetButtons();
+}
+
+void DailyOpDialog::ShowOpType() {
+    if (!m_OpTypeImage) return;
+    m_OpTypeImage->SetSprite(m_DailyOp->iconName());
+    m_OpTypeImage->SetNativeSize();
 }
 
 void DailyOpDialog::SetTeam() {

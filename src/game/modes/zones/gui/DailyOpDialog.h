@@ -92,8 +92,11 @@ private:
     void DisconnectEvents() override;
     void OnPreviousClicked();
     void OnNextClicked();
+    /// The kind of mission the op plays, by its mission's icon.
+    void ShowOpType();
 
     Engine::Ref<Engine::Text> m_Number;
+    Engine::Ref<Engine::Image> m_OpTypeImage;
     Engine::Ref<Engine::Text> m_WinsText;
     Engine::Ref<MissionHeroSelectOverlayGUI> m_HeroSelectOverlay;
     Engine::Ref<Tarnwick::Core::GUITable> m_Table;

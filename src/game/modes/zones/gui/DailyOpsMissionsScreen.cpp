@@ -51,6 +51,11 @@ void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type
         .Field("m_InfoButton", &S::m_InfoButton)
         .Field("m_Title", &S::m_Title)
         .Field("m_TopGlow", &S::m_TopGlow)
+        .Field("m_TopCenter", &S::m_TopCenter)
+        .Field("m_TopLeft", &S::m_TopLeft)
+        .Field("m_TopRight", &S::m_TopRight)
+        .Field("m_TopPadding", &S::m_TopPadding)
+        .Field("m_TopGap", &S::m_TopGap)
         .Field("m_CategoryIcon", &S::m_CategoryIcon)
         .Field("m_WinsGroup", &S::m_WinsGroup)
         .Field("m_WinsText", &S::m_WinsText)
@@ -226,6 +231,23 @@ void DailyOpsMissionsScreen::SetCategory(ElementType type) {
     }
     if (m_CategoryIcon) m_CategoryIcon->SetSprite(ElementTypeGui::GetIconSpriteName(type));
     if (m_Title && localization) m_Title->SetText(localization->Localize(ElementTypeGui::GetCategoryTitle(type)));
+    ResizeTop();
+}
+
+void DailyOpsMissionsScreen::SetRemainingTimeText(const std::string& text) {
+    m_TimeText->SetText(text);
+    ResizeTop();
+}
+
+void DailyOpsMissionsScreen::ResizeTop() {
+    if (!m_TopCenter) return;
+    const float name = m_Title ? m_Title->preferredWidth() : 0.0f;
+    const float time = m_TimeText ? m_TimeText->preferredWidth() : 0.0f;
+    const float width = std::max(name, time) + m_TopPadding;
+    m_TopCenter->SetSizeDelta({width, m_TopCenter->sizeDelta().y});
+    const float wing = width * 0.5f + m_TopGap;
+    if (m_TopLeft) m_TopLeft->SetOffsetMax({-wing, m_TopLeft->offsetMax().y});
+    if (m_TopRight) m_TopRight->SetOffsetMin({wing, m_TopRight->offsetMin().y});
 }
 
 void DailyOpsMissionsScreen::SetRemainingWins(ElementType type, bool open) {
@@ -396,11 +418,11 @@ void DailyOpsMissionsScreen::Update() {
     const ElementType category = categories[static_cast<size_t>(index)];
     const auto state = DailyOpsGui::GetCategoryState(*m_DailyOpsManager, category);
     if (state == DailyOpsGui::DailyOpState::Locked || !localization) {
-        m_TimeText->SetText(std::string());
+        SetRemainingTimeText(std::string());
         return;
     }
     const char* id = DailyOpsGui::MissionsCountdownId(state, m_DailyOpsManager->IsCategoryActiveTomorrow(category));
-    m_TimeText->SetText(
+    SetRemainingTimeText(
         localization->LocalizeFormat(id, {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *localization)}));
 }
 

@@ -81,6 +81,9 @@ private:
                                   const Engine::Ref<Engine::Image>& icon);
     void SetResetButton(ElementType type);
     void SetCategory(ElementType type);
+    void SetRemainingTimeText(const std::string& text);
+    /// The plate of the top bar fits the wider of the name and the countdown; the lines beside it keep their gap.
+    void ResizeTop();
     void SetRemainingWins(ElementType type, bool open);
     void AnimateNewDailyOpOpened();
     void Refresh() { InitializeCategory(); }
@@ -111,6 +114,12 @@ private:
     Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Image> m_TopGlow;
+    Engine::Ref<Engine::RectTransform> m_TopCenter;
+    Engine::Ref<Engine::RectTransform> m_TopLeft;
+    Engine::Ref<Engine::RectTransform> m_TopRight;
+    // The plate's room beside its texts, and the gap between the plate and each line.
+    float m_TopPadding = 97;
+    float m_TopGap = 64;
     Engine::Ref<Engine::Image> m_CategoryIcon;
     Engine::Ref<Engine::GameObject> m_WinsGroup;
     Engine::Ref<Engine::Text> m_WinsText;

@@ -13,6 +13,7 @@
 #include "game/model/heroes/HeroesFixture.h"
 #include "game/modes/zones/gui/DarkZoneEndScreenHero.h"
 #include "game/modes/zones/gui/DarkZoneHeroGui.h"
+#include "game/modes/zones/gui/DarkZoneOverlayHeroGui.h"
 
 namespace HeroesTests {
 
@@ -73,6 +74,17 @@ protected:
         Set(*card, "m_HeroTiredPart", Part<Engine::CanvasGroup>(*root, "Tired"));
         return card;
     }
+    Ref<Kelvo::DarkZoneOverlayHeroGui> Record() {
+        auto root = Engine::GameObject::Create("Record");
+        root->AddComponent<Engine::RectTransform>();
+        auto record = root->AddComponent<Kelvo::DarkZoneOverlayHeroGui>();
+        record->Construct({}, {pool});
+        Set(*record, "m_TierPart", Ref<Engine::GameObject>(&Part<Engine::RectTransform>(*root, "Tier")->gameObject()));
+        Set(*record, "m_Grid", Part<Engine::RectTransform>(*root, "Grid"));
+        Set(*record, "m_TierY", -48.0f);
+        Set(*record, "m_LockedTierY", -58.0f);
+        return record;
+    }
     static float GridWidth(DarkZoneHeroGui& slot) {
         return static_cast<Ref<Engine::RectTransform>*>(
                    Engine::TypeOf<DarkZoneHeroGui>().FindField("m_Grid")->At(&slot))
@@ -116,6 +128,28 @@ TEST_F(DarkZoneHeroCardsTest, ASlotShowsAMarkForEachPointItsHeroCanHoldLitForThe
     }
     slot->BeforeHide();
     EXPECT_EQ(slot->stamina().marks().size(), 0u) << "every mark went back to the pool";
+}
+
+TEST_F(DarkZoneHeroCardsTest, ALockedHerosTierSitsLowerOnTheSelectionRecordThanAnUnlockedOnes) {
+    LoadRoster(R"({"Nolan":{}})");
+    auto record = Record();
+    const auto tierY = [&] {
+        return Engine::RectTransform::Of(record->transform().Find("Tier")->gameObject())->anchoredPosition().y;
+    };
+    struct Case {
+        const char* id;
+        bool locked;
+        float y;
+    };
+    // The record is reused down the list: each hero moves the tier back where his lock puts it.
+    for (const auto& [id, locked, y] :
+         {Case{"Kara", true, -58.0f}, Case{"Nolan", false, -48.0f}, Case{"Vex", true, -58.0f}}) {
+        const auto hero = HeroOf(id);
+        ASSERT_EQ(hero->isLockedHero(), locked) << id;
+        record->InitializeHero(hero, nullptr, {}, Kelvo::GameModesGui::GameMode::DarkZone, true, false);
+        EXPECT_FLOAT_EQ(tierY(), y) << id;
+    }
+    record->BeforeHide();
 }
 
 TEST_F(DarkZoneHeroCardsTest, TheEndScreenSpendsTheLastPointAtTheRevealAndAMotivationLightsTheMarksAgain) {
