@@ -56,7 +56,7 @@ Engine::Ref<Tarnwick::Core::GUIDialog> ShownOfferDialog() {
     if (!module) return {};
     for (const auto& weak : module->visibleDialogs) {
         auto shown = weak.Lock();
-        if (shown.As<OfferPackDialog>() || shown.As<OfferFactionMonthPackDialog>()) return shown;
+        if (ShownOffer(shown)) return shown;
     }
     return {};
 }
