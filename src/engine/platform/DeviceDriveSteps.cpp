@@ -15,6 +15,8 @@
 //                         right or top), as a phone reports it before the game starts
 //   language de AT        the phone's language and country from now on; the country may be left out, as a phone
 //                         that knows none reports it empty
+//   zone 3                the phone lives that many whole hours east of UTC (-12 to 14) from now on, as its
+//                         requests and the game's local day tell
 //   tilt 0.2,-0.9,-0.3    the gyroscope reports that gravity (in g), and the accelerometer the same; `tilt none`
 //                         takes the sensors away again, as on a desktop
 //   focus lost|back       the game loses the screen to another application, or has it back
@@ -60,6 +62,17 @@ void LanguageStep(DriveSession&, const ScenarioStep& step) {
     Device::Override(std::move(facts));
 }
 
+void ZoneStep(DriveSession&, const ScenarioStep& step) {
+    const std::string& text = step.Word(0).text;
+    char* end = nullptr;
+    const long hours = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || hours < -12 || hours > 14 || step.words.size() > 1)
+        throw DriveFailure("zone takes the phone's whole hours east of UTC, from -12 to 14");
+    DeviceFacts facts = Device::facts();
+    facts.utcOffsetMinutes = static_cast<int>(hours) * 60;
+    Device::Override(std::move(facts));
+}
+
 float ParseComponent(const std::string& text) {
     char* end = nullptr;
     const float value = std::strtof(text.c_str(), &end);
@@ -95,6 +108,7 @@ void AppStep(DriveSession&, const ScenarioStep& step) {
 const DriveStepRegistration g_Steps[] = {{"opened", "opened URL", OpenedStep},
                                          {"inset", "inset left|bottom|right|top PIXELS", InsetStep},
                                          {"language", "language LANGUAGE [COUNTRY]", LanguageStep},
+                                         {"zone", "zone HOURS", ZoneStep},
                                          {"tilt", "tilt X,Y,Z | tilt none", TiltStep},
                                          {"focus", "focus lost|back", FocusStep},
                                          {"app", "app pause|resume", AppStep}};

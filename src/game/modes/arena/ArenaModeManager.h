@@ -1,7 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
@@ -10,6 +12,7 @@
 #include "framework/server/actions/DatabaseResultObject.h"
 #include "framework/server/actions/ServerAction.h"
 #include "game/model/data/competition/FreeEntries.h"
+#include "game/modes/arena/ArenaBracket.h"
 #include "game/modes/arena/ArenaRank.h"
 #include "game/modes/arena/LeaderBoardLimit.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardPlayer.h"
@@ -60,12 +63,35 @@ public:
     const Engine::Ref<TData>& data() const { return m_Data; }
     /// The player's bracket, whose leaderboard holds the player's row.
     virtual int32_t bracketIndex() const = 0;
+    /// The running mode's brackets, the fallback one for a day sent without any; built afresh whenever the data's
+    /// brackets change, none while the mode does not run.
+    const ArenaBracket::List& brackets() const {
+        auto raws = runningRawBrackets();
+        if (raws != m_BracketsBuiltFrom) {
+            m_Brackets = ArenaBracket::Of(m_RankContext, raws);
+            m_BracketsBuiltFrom = std::move(raws);
+        }
+        return m_Brackets;
+    }
+    /// The player's bracket, held to the brackets there are; none while the mode does not run.
+    Engine::Ref<ArenaBracket> currentBracket() const {
+        const auto& all = brackets();
+        if (all.empty()) return {};
+        return all[static_cast<size_t>(std::clamp(bracketIndex(), 0, static_cast<int32_t>(all.size()) - 1))];
+    }
     /// The ranks of the player's bracket, best first; none while the mode does not run.
-    const ArenaRank::Ranks& ranks() const { return m_Ranks.Of(m_Data->currentBracket()); }
+    const ArenaRank::Ranks& ranks() const {
+        static const ArenaRank::Ranks kNone;
+        const auto bracket = currentBracket();
+        return bracket ? bracket->ranks() : kNone;
+    }
     /// The rank a leaderboard row holds on its bracket's board; none for a bracket the mode does not run and for a
     /// place no rank holds.
     Engine::Ref<ArenaRank> GetArenaRank(const ArenaLeaderBoardPlayer& row) const {
-        return m_Ranks.RankOf(m_Data->runningBrackets(), row.bracketIndex(), row.position());
+        const auto& all = brackets();
+        const int32_t index = row.bracketIndex();
+        if (index < 0 || static_cast<size_t>(index) >= all.size()) return {};
+        return all[static_cast<size_t>(index)]->RankAt(row.position());
     }
 
 protected:
@@ -87,7 +113,9 @@ protected:
             const auto manager = self.Lock();
             return manager ? manager->bracketIndex() : -1;
         };
-        m_Ranks.SetContext({std::move(read), std::move(localization), m_RewardParsing});
+        m_RankContext = {std::move(read), std::move(localization), m_RewardParsing};
+        m_BracketsBuiltFrom.clear();
+        m_Brackets.clear();
     }
     virtual int32_t dataOrder() const = 0;
     virtual std::string textTableName() const = 0;
@@ -117,7 +145,20 @@ protected:
     Engine::Ref<GameRewardParsing> m_RewardParsing;
 
 private:
-    mutable ArenaRankTable m_Ranks;
+    using RawBrackets = std::vector<Engine::Ref<ArenaBracketDataRaw>>;
+    /// The data's brackets while the mode runs; a running day sent without any has the one fallback bracket.
+    RawBrackets runningRawBrackets() const {
+        const auto* running = m_Data->runningBrackets();
+        if (!running) return {};
+        if (!running->empty()) return *running;
+        if (!m_FallbackBracket) m_FallbackBracket = m_Data->currentBracket();
+        return m_FallbackBracket ? RawBrackets{m_FallbackBracket} : RawBrackets{};
+    }
+
+    ArenaRank::Context m_RankContext;
+    mutable RawBrackets m_BracketsBuiltFrom;
+    mutable ArenaBracket::List m_Brackets;
+    mutable Engine::Ref<ArenaBracketDataRaw> m_FallbackBracket;
 };
 
 }  // namespace Kelvo

@@ -13,11 +13,6 @@
 
 namespace Kelvo {
 
-namespace {
-// A day's brackets and a season's: more built ones than that are brackets no longer held.
-constexpr size_t kMaxBuiltBrackets = 32;
-}  // namespace
-
 ArenaRank::ArenaRank(Context context, int32_t rankIndex, Engine::Ref<RankRaw> data,
                      Engine::Ref<ArenaRankVisualDefinition> visualDefinition, const RankDefinition* previous)
     : m_Context(std::move(context)),
@@ -67,28 +62,6 @@ bool ArenaRank::IsInRank(int32_t position, int64_t count) const {
 
 std::string ArenaRank::GetRankName() const {
     return m_Definition && m_Context.localization ? m_Definition->GetRankName(*m_Context.localization) : std::string();
-}
-
-void ArenaRankTable::SetContext(ArenaRank::Context context) {
-    m_Context = std::move(context);
-    m_Built.clear();
-}
-
-const ArenaRank::Ranks& ArenaRankTable::Of(const Engine::Ref<ArenaBracketDataRaw>& bracket) {
-    static const ArenaRank::Ranks kNone;
-    if (!bracket) return kNone;
-    const auto built =
-        std::find_if(m_Built.begin(), m_Built.end(), [&](const Built& b) { return b.bracket == bracket; });
-    if (built != m_Built.end()) return built->ranks;
-    if (m_Built.size() >= kMaxBuiltBrackets) m_Built.clear();
-    m_Built.push_back({bracket, ArenaRank::OfBracket(m_Context, bracket.get())});
-    return m_Built.back().ranks;
-}
-
-Engine::Ref<ArenaRank> ArenaRankTable::RankOf(const Brackets* brackets, int32_t bracketIndex, int32_t position) {
-    if (!brackets || bracketIndex < 0 || static_cast<size_t>(bracketIndex) >= brackets->size()) return {};
-    const int64_t count = m_Context.boards && m_Context.boards->count ? m_Context.boards->count(bracketIndex) : 0;
-    return ArenaRank::FirstHolding(Of((*brackets)[static_cast<size_t>(bracketIndex)]), count, position);
 }
 
 }  // namespace Kelvo

@@ -72,27 +72,6 @@ private:
     Engine::Ref<ArenaRankVisualDefinition> m_VisualDefinition;
 };
 
-/// The ranks of a mode's brackets, built once for each bracket the mode's data holds.
-class ArenaRankTable {
-public:
-    using Brackets = std::vector<Engine::Ref<ArenaBracketDataRaw>>;
-
-    void SetContext(ArenaRank::Context context);
-    /// The ranks of `bracket`; none without one.
-    const ArenaRank::Ranks& Of(const Engine::Ref<ArenaBracketDataRaw>& bracket);
-    /// The rank a row at `position` holds on its bracket's board; none for a bracket outside `brackets` (or none
-    /// between two arenas) and for a place no rank holds.
-    Engine::Ref<ArenaRank> RankOf(const Brackets* brackets, int32_t bracketIndex, int32_t position);
-
-private:
-    struct Built {
-        Engine::Ref<ArenaBracketDataRaw> bracket;
-        ArenaRank::Ranks ranks;
-    };
-    ArenaRank::Context m_Context;
-    std::vector<Built> m_Built;
-};
-
 namespace HolidayArena {
 using HolidayArenaRank = ArenaRank;
 }

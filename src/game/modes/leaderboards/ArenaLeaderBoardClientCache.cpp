@@ -265,13 +265,15 @@ Engine::Ref<typename Board::Record> ArenaLeaderBoardClientCacheOf<Board>::MakeRe
 template <class Board>
 Engine::Ref<typename Board::Record> ArenaLeaderBoardClientCacheOf<Board>::CreateCurrentPlayer(
     int64_t updateTime) const {
-    Raw raw;
-    FillCurrentPlayerRow(raw, *this->m_PlayerManager, *m_PlayerDetailManager, updateTime);
+    const auto& player = *this->m_PlayerManager;
+    const auto look = CurrentPlayerLook(player, m_PlayerDetailManager.get());
     const auto& arena = m_ArenaManager->data()->raw();
-    raw.wave = arena.reachedWave;
-    raw.bossDamage = static_cast<int64_t>(arena.bossDamage);
-    raw.finishSeconds = arena.timeToFinishLastWave;
-    return MakeRecord(raw, OwnBracketIndex(*m_ArenaManager->data()));
+    if constexpr (std::is_same_v<Board, HolidayArenaBoard>)
+        return MakeRecord(player.data()->CreateHolidayArenaLeaderBoardCurrentPlayer(look, arena, updateTime),
+                          OwnBracketIndex(*m_ArenaManager->data()));
+    else
+        return MakeRecord(player.data()->CreateArenaLeaderBoardCurrentPlayer(look, arena, updateTime),
+                          OwnBracketIndex(*m_ArenaManager->data()));
 }
 
 template class ArenaLeaderBoardClientCacheOf<RegularArenaBoard>;

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/data/core/PlayerDetailData.h"
@@ -9,18 +8,16 @@
 
 namespace Kelvo {
 
-/// Fills the player's own leaderboard row from the player's current look: the selected portrait, the name, the
-/// VIP level and the level. The score is the board's to fill.
-template <class Raw>
-void FillCurrentPlayerRow(Raw& raw, const PlayerManager& playerManager, const PlayerDetailManager& detailManager,
-                          int64_t updateTime) {
-    const auto& player = playerManager.data()->raw();
-    raw.icon = playerManager.portraitsData()->selectedPortraitId();
-    raw.name = detailManager.data()->playerName();
-    raw.playerId = player.playerId;
-    raw.vipLevel = player.vipData ? player.vipData->level : 0;
-    raw.playerLevel = detailManager.data()->levelIndex();
-    raw.updateTime = updateTime;
+/// The player's current look on the leaderboards: the selected portrait, the name and the level; an empty one
+/// before the profile is known.
+inline PlayerData::LeaderBoardLook CurrentPlayerLook(const PlayerManager& playerManager,
+                                                     const PlayerDetailManager* detailManager) {
+    PlayerData::LeaderBoardLook look;
+    if (!detailManager || !detailManager->data()) return look;
+    look.icon = playerManager.portraitsData()->selectedPortraitId();
+    look.name = detailManager->data()->playerName();
+    look.playerLevel = detailManager->data()->levelIndex();
+    return look;
 }
 
 }  // namespace Kelvo

@@ -84,12 +84,8 @@ int32_t LeaderBoardClientCache::PointsIn(const std::string& eventId) const {
 
 Engine::Ref<EventLeaderBoardPlayer> LeaderBoardClientCache::CreateCurrentPlayer(const std::string& eventId,
                                                                                 int64_t updateTime) const {
-    LeaderboardItemDataRaw raw;
-    if (m_PlayerDetailManager && m_PlayerDetailManager->data())
-        FillCurrentPlayerRow(raw, *m_PlayerManager, *m_PlayerDetailManager, updateTime);
-    raw.playerId = playerId();
-    raw.updateTime = updateTime;
-    raw.score = PointsIn(eventId);
+    const auto raw = m_PlayerManager->data()->CreateEventLeaderBoardCurrentPlayer(
+        CurrentPlayerLook(*m_PlayerManager, m_PlayerDetailManager.get()), PointsIn(eventId), updateTime);
     auto hero = m_HeroManager ? m_HeroManager->GetPortraitHero(raw.icon) : Engine::Ref<Hero>();
     return Engine::New<EventLeaderBoardPlayer>(std::move(hero), raw.playerId, raw);
 }

@@ -44,13 +44,9 @@ const std::string& MultiplayerSoloLeaderBoardClientCache::playerId() const {
 
 Engine::Ref<MultiplayerLeaderBoardPlayer> MultiplayerSoloLeaderBoardClientCache::CurrentPlayerAt(
     int64_t updateTime) const {
-    LeaderboardItemDataRaw raw;
-    if (m_PlayerDetailManager && m_PlayerDetailManager->data())
-        FillCurrentPlayerRow(raw, *m_PlayerManager, *m_PlayerDetailManager, updateTime);
-    raw.playerId = playerId();
-    raw.updateTime = updateTime;
     const auto versus = m_PlayerVsPlayerManager ? m_PlayerVsPlayerManager->data() : nullptr;
-    raw.score = versus ? versus->trophies() : 0;
+    const auto raw = m_PlayerManager->data()->CreateMultiplayerLeaderBoardCurrentPlayer(
+        CurrentPlayerLook(*m_PlayerManager, m_PlayerDetailManager.get()), versus ? versus->trophies() : 0, updateTime);
     auto hero = m_HeroManager ? m_HeroManager->GetPortraitHero(raw.icon) : Engine::Ref<Hero>();
     auto row = Engine::New<MultiplayerLeaderBoardPlayer>(std::move(hero), raw.playerId, raw);
     row->isCurrentItem = true;

@@ -8,6 +8,7 @@
 #include "game/model/ranks/RankDefinition.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/RankRaw.h"
+#include "game/modes/arena/ArenaBracket.h"
 
 namespace Kelvo {
 namespace {
@@ -62,20 +63,30 @@ TEST(ArenaRankTest, NoRankIsThePlayersWhileThePlayersBoardIsNotCached) {
     for (const auto& rank : ArenaRank::OfBracket(context, Bracket().get())) EXPECT_FALSE(rank->isCurrent());
 }
 
-TEST(ArenaRankTest, ARowIsRankedOnItsOwnBracketsBoardAndNotOutsideTheArenasBrackets) {
+TEST(ArenaRankTest, ARowIsRankedOnItsOwnBracketsBoard) {
     auto other = Engine::New<ArenaBracketDataRaw>();
     other->ranks = {Rank(3, 0, 0), Rank(0, 0, 100)};
-    const ArenaRankTable::Brackets brackets = {Bracket(), other, Bracket()};
-    ArenaRankTable table;
-    table.SetContext(Boards(0));
-    EXPECT_EQ(IndexOf(table.RankOf(&brackets, 0, 3)), 1);
-    EXPECT_EQ(IndexOf(table.RankOf(&brackets, 1, 3)), 0) << "the row's own bracket's ranks";
-    EXPECT_EQ(IndexOf(table.RankOf(&brackets, 2, 1)), 0) << "an uncached board keeps its top places";
-    EXPECT_EQ(IndexOf(table.RankOf(&brackets, 2, 50)), 3) << "and puts every other place below";
-    EXPECT_EQ(table.RankOf(&brackets, 3, 1), nullptr) << "a bracket past the arena's";
-    EXPECT_EQ(table.RankOf(&brackets, -1, 1), nullptr);
-    EXPECT_EQ(table.RankOf(nullptr, 0, 1), nullptr) << "between arenas";
-    EXPECT_EQ(&table.Of(brackets[1]), &table.Of(brackets[1])) << "a bracket's ranks are built once";
+    const auto brackets = ArenaBracket::Of(Boards(0), {Bracket(), other, Bracket()});
+    ASSERT_EQ(brackets.size(), 3u);
+    EXPECT_EQ(IndexOf(brackets[0]->RankAt(3)), 1);
+    EXPECT_EQ(IndexOf(brackets[1]->RankAt(3)), 0) << "the row's own bracket's ranks";
+    EXPECT_EQ(IndexOf(brackets[2]->RankAt(1)), 0) << "an uncached board keeps its top places";
+    EXPECT_EQ(IndexOf(brackets[2]->RankAt(50)), 3) << "and puts every other place below";
+}
+
+TEST(ArenaRankTest, ABracketReadsItsHeroesAndCheckpointsFromItsDefinition) {
+    auto raw = Bracket();
+    raw->elementId = "Toxic";
+    raw->factionId = "Agents";
+    raw->classId = "nonsense";
+    raw->checkPointsRewards = {{}, {}};
+    const ArenaBracket bracket(Boards(0), 0, raw);
+    EXPECT_EQ(bracket.element(), ElementType::Toxic);
+    EXPECT_EQ(bracket.faction(), Faction::Agents);
+    EXPECT_EQ(bracket.weaponType(), WeaponType::None);
+    std::vector<int32_t> waves;
+    for (const auto& checkpoint : bracket.checkPointRewards()) waves.push_back(checkpoint.waveNumber);
+    EXPECT_EQ(waves, (std::vector<int32_t>{0, 5, 10})) << "the start of the arena, then every five waves";
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "game/modes/arena/gui/ArenaScreen.h"
-#include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 
 #include <algorithm>
@@ -87,7 +86,6 @@ void ArenaScreen::Initialize() {
     if (m_StartWaveText) m_StartWaveText->SetText(Format("ID_PlayFromWaveX", std::to_string(data.startWave() + 1)));
     if (m_BracketText) m_BracketText->SetText(Format("ID_BracketX", std::to_string(data.leaderBoardIndex() + 1)));
     ShowCountdown(true);
-    UpdateNotification(nullptr);
     ShowRewards();
     ShowPlayButton();
     ShowLeaderboard();
@@ -167,18 +165,13 @@ void ArenaScreen::ShowCountdown(bool forced) {
 
 void ArenaScreen::ConnectEvents() {
     ArenaScreenOf::ConnectEvents();
-    if (m_Notifications) m_Notifications->UpdateNotification.Add(this, &ArenaScreen::UpdateNotification);
+    m_BackBadge.Set(m_MenuNotification, m_Notifications);
+    m_BackBadge.Connect();
 }
 
 void ArenaScreen::DisconnectEvents() {
-    if (m_Notifications) m_Notifications->UpdateNotification.RemoveAll(this);
+    m_BackBadge.Disconnect();
     ArenaScreenOf::DisconnectEvents();
-}
-
-void ArenaScreen::UpdateNotification(Engine::Ref<GuiNotification> /*changed*/) {
-    if (m_MenuNotification)
-        m_MenuNotification->SetActive(m_Notifications &&
-                                      m_Notifications->HasOtherNotification({&typeid(ArenaGuiNotification)}));
 }
 
 void ArenaScreen::Update() {

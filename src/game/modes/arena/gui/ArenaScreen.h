@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "game/menu/badges/BackButtonBadge.h"
+#include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/CountdownText.h"
 #include "game/modes/arena/gui/ArenaScreenKinds.h"
 #include "game/modes/arena/gui/ArenaScreenOf.h"
@@ -13,8 +15,6 @@ class ArenaStore;
 class ArenaPlayButtonGui;
 class ArenaRequirementGui;
 class FindCurrencyDialog;
-class GuiNotification;
-class GuiNotificationManager;
 
 /// The day's arena: the time left of the day, the player's best wave (or boss damage) and the wave the next run starts
 /// from, the team filled in with the heroes the arena asks for, the bracket's leaderboard with the player's row pinned
@@ -34,8 +34,6 @@ private:
     void Update() override;
     void ConnectEvents() override;
     void DisconnectEvents() override;
-    /// The back button's badge: something elsewhere in the menu waits for the player.
-    void UpdateNotification(Engine::Ref<GuiNotification> changed);
     const Engine::Ref<Engine::Button>& PlayButton() const override;
     bool MayPlay() override;
     void ShowPlayButton() override;
@@ -62,6 +60,7 @@ private:
     Engine::Ref<ArenaStore> m_Store;
     Engine::Ref<Engine::GameObject> m_MenuNotification;
     Engine::Ref<GuiNotificationManager> m_Notifications;
+    BackButtonBadge m_BackBadge{typeid(ArenaGuiNotification)};
 
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     CountdownText m_Countdown;

@@ -116,7 +116,6 @@ void RaidScreen::Initialize() {
     m_Data = data->GetDataForGui(!m_FirstRaids, !m_FirstRaids);
     m_Sale = m_Sales ? m_Sales->GetSale(Sales::SaleBonusType::ResettingDiscount) : nullptr;
     FillTable();
-    UpdateNotification(nullptr);
     // The first visit after the unlock explains the mode.
     const auto unlockRecord = m_Unlocks ? m_Unlocks->data() : nullptr;
     if (unlockRecord && unlockRecord->IsScreenUnlockNotification(GameModesGui::GameMode::Raid)) {
@@ -234,14 +233,9 @@ void RaidScreen::Update() {
     if (m_Sale && !m_Sale->isActive()) Initialize();
 }
 
-void RaidScreen::UpdateNotification(Engine::Ref<GuiNotification> /*changed*/) {
-    if (m_NewsBadge)
-        m_NewsBadge->SetActive(m_Notifications &&
-                               m_Notifications->HasOtherNotification({&typeid(RaidGuiNotification)}));
-}
-
 void RaidScreen::ConnectEvents() {
-    if (m_Notifications) m_Notifications->UpdateNotification.Add(this, &RaidScreen::UpdateNotification);
+    m_BackBadge.Set(m_NewsBadge, m_Notifications);
+    m_BackBadge.Connect();
     if (m_Ads) m_Ads->AdStateUpdate.Add(this, &RaidScreen::UpdateShownRecords);
     if (!m_RaidManager) return;
     m_RaidManager->data()->DataLoaded.Add(this, &RaidScreen::Initialize);
@@ -251,7 +245,7 @@ void RaidScreen::ConnectEvents() {
 
 void RaidScreen::DisconnectEvents() {
     m_Subscriptions.Clear();
-    if (m_Notifications) m_Notifications->UpdateNotification.RemoveAll(this);
+    m_BackBadge.Disconnect();
     if (m_Ads) m_Ads->AdStateUpdate.RemoveAll(this);
     if (!m_RaidManager) return;
     m_RaidManager->data()->DataLoaded.RemoveAll(this);

@@ -6,6 +6,8 @@
 #include "engine/tasks/DisposableBag.h"
 #include "engine/tasks/Task.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/menu/badges/BackButtonBadge.h"
+#include "game/menu/badges/RaidGuiNotification.h"
 #include "game/modes/raids/RaidScreenData.h"
 #include "game/modes/raids/gui/RaidRecordGui.h"
 
@@ -33,7 +35,6 @@ class AdvertisementManager;
 class FinishRaidAction;
 class GameModesScreen;
 class GameModesUnlockManager;
-class GuiNotification;
 class GuiNotificationManager;
 class Hero;
 class RaidHeroSelectOverlayGui;
@@ -88,7 +89,6 @@ private:
     Engine::Vector2 GetItemSize(int index) const;
     RaidRecordGui::Actions RecordActions();
     void UpdateShownRecords();
-    void UpdateNotification(Engine::Ref<GuiNotification> changed);
     void UpdateTime(bool forced);
     void SetTime(int32_t seconds, bool showTime);
     void ShowOverlay(const Engine::Ref<RaidSlot>& slot, const Engine::Transform& widget);
@@ -120,6 +120,7 @@ private:
     Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
     Engine::Ref<SearchForManager> m_SearchForManager;
     Engine::Ref<GuiNotificationManager> m_Notifications;
+    BackButtonBadge m_BackBadge{typeid(RaidGuiNotification)};
     Engine::Ref<AdvertisementManager> m_Ads;
     Engine::Ref<Sales::SalesManager> m_Sales;
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;

@@ -77,7 +77,6 @@ void TitansScreen::FirstInitialize() {
 
 void TitansScreen::Initialize() {
     GUIScreen::Initialize();
-    UpdateNotification(nullptr);
     if (!m_TitansManager) return;
     ShowRecords();
     // The first visit after the unlock explains the titans.
@@ -126,19 +125,14 @@ void TitansScreen::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
     if (m_GuiPool) m_GuiPool->Return(record.As<Engine::Component>());
 }
 
-void TitansScreen::UpdateNotification(Engine::Ref<GuiNotification> changed) {
-    // The titans' own badge is on the records.
-    if (changed.As<TitanGuiNotification>() || !m_NewsBadge) return;
-    m_NewsBadge->SetActive(m_Notifications && m_Notifications->HasOtherNotification({&typeid(TitanGuiNotification)}));
-}
-
 void TitansScreen::ConnectEvents() {
-    if (m_Notifications) m_Notifications->UpdateNotification.Add(this, &TitansScreen::UpdateNotification);
+    m_BackBadge.Set(m_NewsBadge, m_Notifications);
+    m_BackBadge.Connect();
     if (m_TitansManager) m_TitansManager->DataChanged.Add(this, &TitansScreen::UpdateRecords);
 }
 
 void TitansScreen::DisconnectEvents() {
-    if (m_Notifications) m_Notifications->UpdateNotification.RemoveAll(this);
+    m_BackBadge.Disconnect();
     if (m_TitansManager) m_TitansManager->DataChanged.RemoveAll(this);
 }
 

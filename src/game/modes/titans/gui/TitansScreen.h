@@ -3,6 +3,8 @@
 
 #include "engine/core/Ref.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/menu/badges/BackButtonBadge.h"
+#include "game/modes/titans/gui/TitanGuiNotification.h"
 #include "game/modes/titans/gui/TitanGuiRecord.h"
 
 namespace Engine {
@@ -23,7 +25,6 @@ class AllianceScreen;
 class DialogCache;
 class FindCurrencyDialog;
 class GameModesUnlockManager;
-class GuiNotification;
 class GuiNotificationManager;
 class RewardDialog;
 class RewardManagerGui;
@@ -62,7 +63,6 @@ private:
     TitanGuiRecord::Actions RecordActions();
     Engine::Ref<Engine::GameObject> GetItem(int index);
     void FreeItem(const Engine::Ref<Engine::GameObject>& item);
-    void UpdateNotification(Engine::Ref<GuiNotification> changed);
     void FreeRecords();
     void ConnectEvents() override;
     void DisconnectEvents() override;
@@ -78,6 +78,7 @@ private:
     Engine::Ref<Engine::GameObject> m_Empty;
     Engine::Ref<Engine::GameObject> m_NewsBadge;
     Engine::Ref<GuiNotificationManager> m_Notifications;
+    BackButtonBadge m_BackBadge{typeid(TitanGuiNotification)};
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<RewardManagerGui> m_RewardManager;
 

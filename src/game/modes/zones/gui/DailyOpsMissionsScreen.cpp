@@ -142,18 +142,11 @@ void DailyOpsMissionsScreen::Initialize() {
     StopSwipe(true);
     InitializeCategory();
     AnimateNewDailyOpOpened();
-    UpdateNotification(nullptr);
-}
-
-void DailyOpsMissionsScreen::UpdateNotification(Engine::Ref<GuiNotification> /*changed*/) {
-    if (destroyed() || !m_NewsBadge) return;
-    m_NewsBadge->SetActive(m_GuiNotificationManager &&
-                           m_GuiNotificationManager->HasOtherNotification({&typeid(DailyOpsGuiNotification)}));
 }
 
 void DailyOpsMissionsScreen::ConnectEvents() {
-    if (m_GuiNotificationManager)
-        m_GuiNotificationManager->UpdateNotification.Add(this, &DailyOpsMissionsScreen::UpdateNotification);
+    m_BackBadge.Set(m_NewsBadge, m_GuiNotificationManager);
+    m_BackBadge.Connect();
     if (!m_DailyOpsManager) return;
     m_DailyOpsManager->CategoryUnlocked.Add(this, &DailyOpsMissionsScreen::OnCategoryUnlocked);
     m_DailyOpsManager->data()->ExtraWinsPurchased.Add(this, &DailyOpsMissionsScreen::Refresh);
@@ -161,7 +154,7 @@ void DailyOpsMissionsScreen::ConnectEvents() {
 }
 
 void DailyOpsMissionsScreen::DisconnectEvents() {
-    if (m_GuiNotificationManager) m_GuiNotificationManager->UpdateNotification.RemoveAll(this);
+    m_BackBadge.Disconnect();
     if (!m_DailyOpsManager) return;
     m_DailyOpsManager->CategoryUnlocked.RemoveAll(this);
     m_DailyOpsManager->data()->ExtraWinsPurchased.RemoveAll(this);

@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/menu/badges/BackButtonBadge.h"
+#include "game/menu/badges/DailyOpsGuiNotification.h"
 #include "game/model/records/core/Enums.h"
 #include "game/modes/campaign/map/DistrictSlide.h"
 
@@ -39,7 +41,6 @@ class CampaignManager;
 class CampaignTiledBackgroundGui;
 class DailyOpsScreen;
 class DialogCache;
-class GuiNotification;
 class GuiNotificationManager;
 class LocationLockedDialog;
 class SelectDailyOpsManager;
@@ -104,8 +105,6 @@ private:
     void EndAnimationAfter(float seconds);
     void PlaySelectedDailyOp(const Engine::Ref<DailyOpMission>& dailyOp);
     void OnResetClicked();
-    /// The badge on the way back tells of news elsewhere in the menu; the daily ops' own badge is this screen.
-    void UpdateNotification(Engine::Ref<GuiNotification> changed);
     void OnCloseClicked();
     void OnInfoClicked();
     void StopAnimations();
@@ -152,6 +151,7 @@ private:
     Engine::Ref<SelectDailyOpsManager> m_Selection;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<GuiNotificationManager> m_GuiNotificationManager;
+    BackButtonBadge m_BackBadge{typeid(DailyOpsGuiNotification)};
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsScreen>> m_DailyOpsScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpDialog>> m_DailyOpDialog;

@@ -141,24 +141,18 @@ void ZoneStagesScreen::Initialize() {
     m_PendingMove = -1;
     ShowPage();
     PlayOpenedAnimation();
-    UpdateNotification(nullptr);
     m_IsCompleted = m_WasClaimed = m_DarkZoneManager->data()->isCompleted();
 }
 
 void ZoneStagesScreen::ConnectEvents() {
     GUIScreen::ConnectEvents();
-    if (m_Notifications) m_Notifications->UpdateNotification.Add(this, &ZoneStagesScreen::UpdateNotification);
+    m_BackBadge.Set(m_NewsBadge, m_Notifications);
+    m_BackBadge.Connect();
 }
 
 void ZoneStagesScreen::DisconnectEvents() {
-    if (m_Notifications) m_Notifications->UpdateNotification.RemoveAll(this);
+    m_BackBadge.Disconnect();
     GUIScreen::DisconnectEvents();
-}
-
-void ZoneStagesScreen::UpdateNotification(Engine::Ref<GuiNotification> /*changed*/) {
-    if (destroyed() || !m_NewsBadge) return;
-    m_NewsBadge->SetActive(m_Notifications &&
-                           m_Notifications->HasOtherNotification({&typeid(DarkZoneGuiNotification)}));
 }
 
 std::vector<Engine::Ref<DarkZoneStageBase>> ZoneStagesScreen::Stages() const {

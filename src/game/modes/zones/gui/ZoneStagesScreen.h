@@ -7,6 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/menu/badges/BackButtonBadge.h"
+#include "game/menu/badges/DarkZoneGuiNotification.h"
 #include "game/modes/campaign/map/DistrictSlide.h"
 
 namespace Engine {
@@ -32,7 +34,6 @@ class DarkZoneStageBase;
 class DarkZoneStageGui;
 class DialogCache;
 class GameModesScreen;
-class GuiNotification;
 class GuiNotificationManager;
 class SearchForManager;
 class ShortcutLocationManager;
@@ -129,8 +130,6 @@ private:
     void ResizeTop();
     void ShowCongratulationsWhenIdle();
     void ReleaseIndicators();
-    /// The close button's badge tells of something to collect elsewhere: the zones' own badge is not counted.
-    void UpdateNotification(Engine::Ref<GuiNotification> changed);
 
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::RectTransform> m_LeftTitleFrame;
@@ -158,6 +157,7 @@ private:
     Engine::Ref<ShortcutLocationManager> m_Shortcuts;
     Engine::Ref<SearchForManager> m_Search;
     Engine::Ref<GuiNotificationManager> m_Notifications;
+    BackButtonBadge m_BackBadge{typeid(DarkZoneGuiNotification)};
     std::vector<Engine::Ref<StageIndicatorGui>> m_StageIndicators;
     DistrictSlide m_Slide;
     std::vector<Engine::Tween> m_TweenList;
