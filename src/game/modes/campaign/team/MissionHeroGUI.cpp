@@ -276,25 +276,13 @@ void MissionOverlayHeroGui::Describe(Engine::Type<MissionOverlayHeroGui>& type) 
         .Field("m_TierNumber", &MissionOverlayHeroGui::m_TierNumber)
         .Field("m_AscensionPart", &MissionOverlayHeroGui::m_AscensionPart)
         .Field("m_AscensionNumber", &MissionOverlayHeroGui::m_AscensionNumber)
-        .Field("m_HeroUnlockedPart", &MissionOverlayHeroGui::m_HeroUnlockedPart)
-        .Field("m_StaminaGrid", &MissionOverlayHeroGui::m_StaminaGrid)
-        .Field("m_ScaredPart", &MissionOverlayHeroGui::m_ScaredPart);
+        .Field("m_HeroUnlockedPart", &MissionOverlayHeroGui::m_HeroUnlockedPart);
 }
 
 void MissionOverlayHeroGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                       Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
     m_Localization = std::move(localization.value);
     m_Pool = std::move(pool.value);
-}
-
-void MissionOverlayHeroGui::ShowStamina(GameModesGui::GameMode gameMode) {
-    const bool shown = gameMode == GameModesGui::GameMode::Titan && m_Hero && !m_Hero->isLockedHero();
-    m_Stamina.Use(m_StaminaGrid, m_Pool);
-    if (shown)
-        m_Stamina.Show(m_Hero->titanStamina(), m_Hero->maxTitanStamina());
-    else
-        m_Stamina.Clear();
-    SetActive(m_ScaredPart, shown && m_Hero->titanStamina() == 0);
 }
 
 void MissionOverlayHeroGui::InitializeHero(const Engine::Ref<Hero>& heroToShow, SelectHero selectHero,
@@ -391,7 +379,6 @@ void MissionOverlayHeroGui::Unhook() {
 }
 
 void MissionOverlayHeroGui::BeforeHide() {
-    m_Stamina.Clear();
     if (m_HighlightTween) m_HighlightTween.Kill();
     m_HighlightTween = {};
     Unhook();

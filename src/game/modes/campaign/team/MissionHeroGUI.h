@@ -7,7 +7,6 @@
 #include "engine/tween/Tween.h"
 #include "game/model/parsing/ConfigEnums.h"
 #include "game/model/records/core/Enums.h"
-#include "game/modes/titans/gui/TitanStaminaRow.h"
 
 namespace Engine {
 class Button;
@@ -137,9 +136,8 @@ public:
     }
 
 protected:
-    /// A mode's stamina on the record: for a titan fight, an unlocked hero's titan stamina as pips, and a hero
-    /// without any as scared.
-    virtual void ShowStamina(GameModesGui::GameMode gameMode);
+    /// A mode's stamina on the record, shown by the records of the modes that have one.
+    virtual void ShowStamina(GameModesGui::GameMode /*gameMode*/) {}
     /// Where the tier of a shown hero sits; the campaign's stays where the layout puts it.
     virtual void PlaceTier(const Hero& /*hero*/) {}
     const Engine::Ref<Tarnwick::Core::GuiPool>& pool() const { return m_Pool; }
@@ -179,9 +177,6 @@ private:
     Engine::Ref<Engine::GameObject> m_AscensionPart;
     Engine::Ref<Engine::Text> m_AscensionNumber;
     Engine::Ref<Engine::GameObject> m_HeroUnlockedPart;
-    Engine::Ref<Engine::RectTransform> m_StaminaGrid;
-    Engine::Ref<Engine::GameObject> m_ScaredPart;
-    TitanStaminaRow m_Stamina;
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;

@@ -15,6 +15,7 @@
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/titans/TitansManager.h"
 #include "game/modes/titans/gui/TitanHeroScaredDialog.h"
+#include "game/modes/titans/gui/TitanOverlayHeroGui.h"
 
 namespace Kelvo {
 
@@ -43,6 +44,11 @@ bool TitanHeroSelectOverlayGUI::CanTake(const Hero& hero) const {
 void TitanHeroSelectOverlayGUI::OnRefused(const Engine::Ref<Hero>& hero) {
     if (!MissionHeroSelectOverlayGUI::CanTake(*hero)) return MissionHeroSelectOverlayGUI::OnRefused(hero);
     OfferStamina(hero, m_ScaredDialog ? m_ScaredDialog->Value().As<Tarnwick::Core::GUIDialog>() : nullptr);
+}
+
+Engine::Ref<MissionOverlayHeroGui> TitanHeroSelectOverlayGUI::RentRecord() {
+    return guiPool() ? guiPool()->Rent<TitanOverlayHeroGui>(nullptr).As<MissionOverlayHeroGui>()
+                     : Engine::Ref<MissionOverlayHeroGui>();
 }
 
 void TitanHeroSelectOverlayGUI::OnDestroy() {

@@ -24,6 +24,7 @@ public:
 protected:
     bool CanTake(const Hero& hero) const override;
     void OnRefused(const Engine::Ref<Hero>& hero) override;
+    Engine::Ref<MissionOverlayHeroGui> RentRecord() override;
 
 private:
     void OnDestroy() override;
