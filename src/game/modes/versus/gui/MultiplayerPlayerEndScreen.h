@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -18,6 +19,7 @@ class Image;
 class RectTransform;
 class Transform;
 class Text;
+class UiParticles;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class LocalizationModule;
@@ -68,12 +70,26 @@ private:
     void ShowParts(bool shown);
     void StartTopAnimations(float d);
     void StartBigHeroImageAnimations(float d);
+    /// The winner's three hexagons swell out from the portrait one after the other.
+    void StartHexAnimations(float d);
+    /// The hexagons at rest: half seen and swollen on the winner's side once entered, unseen otherwise.
+    void ShowHexagons(bool entered);
+    /// The shown result line enters: the winner's time or the loser's zombies left, of either side.
     void StartResultAnimations(float d);
+    /// The local winner's time label lands with a spring; the other three lines slide in plainly.
+    void StartYouWinAnimations(float d) { StartResultLineAnimations(d, Engine::Ease::OutBack); }
+    void StartEnemyWinAnimations(float d) { StartResultLineAnimations(d, Engine::Ease::OutCubic); }
+    void StartYouLooseAnimations(float d) { StartResultLineAnimations(d, Engine::Ease::OutCubic); }
+    void StartEnemyLooseAnimations(float d) { StartResultLineAnimations(d, Engine::Ease::OutCubic); }
+    void StartResultLineAnimations(float d, Engine::Ease labelEase);
+    /// The local side's reward swells into place.
+    void StartRewardAnimations(float d);
     void StartCardAnimations(float d);
     void Fade(const Engine::Ref<Engine::CanvasGroup>& group, float alpha, float frames, float at);
     void Fade(const Engine::Ref<Engine::Graphic>& graphic, float alpha, float frames, float at);
     /// Moves a part from its rest shifted by `offset` back to its rest.
-    void MoveFrom(Engine::Graphic& part, Engine::Vector2 offset, float frames, float at);
+    void MoveFrom(Engine::Graphic& part, Engine::Vector2 offset, float frames, float at,
+                  Engine::Ease ease = Engine::Ease::OutCubic);
     void ScaleFrom(Engine::Transform& part, float scale, float frames, float at);
     std::vector<Engine::Graphic*> MovingParts() const;
     std::vector<Engine::Transform*> ScalingParts() const;
@@ -96,6 +112,11 @@ private:
     Engine::Ref<Sunburst> m_WinSunburst;
     Engine::Ref<Engine::CanvasGroup> m_WinSunburstCanvasGroup;
     Engine::Ref<Engine::CanvasGroup> m_LoseGlow;
+    Engine::Ref<Engine::UiParticles> m_WinParticleSystem;
+    Engine::Ref<Engine::UiParticles> m_WinExplosionParticleSystem;
+    Engine::Ref<Engine::Image> m_OuterHex;
+    Engine::Ref<Engine::Image> m_FilledHex;
+    Engine::Ref<Engine::Image> m_InnerHex;
     Engine::Ref<Engine::CanvasGroup> m_RewardCanvasGroup;
     std::vector<Engine::Ref<MultiplayerHeroEndScreen>> m_Heroes;
     Engine::Ref<Engine::GameObject> m_RankedRewardParent;
