@@ -12,6 +12,7 @@
 #include "engine/ui/UiParticles.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/tools/GuiTools.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/widgets/Sunburst.h"
 #include "game/model/heroes/Hero.h"
@@ -42,6 +43,8 @@ void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScree
         .Field("m_Background", &S::m_Background)
         .Field("m_Title", &S::m_Title)
         .Field("m_PlayerName", &S::m_PlayerName)
+        .Field("m_IconPart", &S::m_IconPart)
+        .Field("m_PlayerIcon", &S::m_PlayerIcon)
         .Field("m_PlayerLevel", &S::m_PlayerLevel)
         .Field("m_VipBackground", &S::m_VipBackground)
         .Field("m_VipLevel", &S::m_VipLevel)
@@ -89,7 +92,10 @@ void MultiplayerPlayerEndScreen::Initialize(bool isYou, bool isWin, const Engine
     SetWinLose(isWin);
     std::string name = data ? data->name : std::string();
     if (isYou) name += "  (" + Text("ID_You") + ")";
-    if (m_PlayerName) m_PlayerName->SetText(name);
+    if (m_PlayerName && m_IconPart)
+        Tarnwick::Core::GuiTools::CenterRectTransformAndAmount(*m_IconPart, *m_PlayerName, std::move(name));
+    else if (m_PlayerName)
+        m_PlayerName->SetText(name);
     if (m_PlayerLevel && m_Localization)
         m_PlayerLevel->SetText(
             m_Localization->LocalizeFormat("ID_LevelX", {std::to_string(data ? data->playerLevel : 1)}));
@@ -121,7 +127,8 @@ void MultiplayerPlayerEndScreen::SetWinLose(bool isWin) {
 
 void MultiplayerPlayerEndScreen::ShowHeroes(const PlayerLobbyData* data, bool isYou) {
     const auto portrait = m_HeroManager && data ? m_HeroManager->GetPortraitHero(data->heroId) : nullptr;
-    if (m_BigHeroIcon) HeroPortrait::Show(*m_BigHeroIcon, portrait.get(), "3FFFFC");
+    for (const auto& picture : {m_BigHeroIcon, m_PlayerIcon})
+        if (picture) HeroPortrait::Show(*picture, portrait.get(), "3FFFFC");
     const size_t count = data ? data->heroes.size() : 0;
     for (size_t i = 0; i < std::max(count, m_Heroes.size()); ++i) {
         const auto entry = i < count ? data->heroes[i] : Engine::Ref<PlayerHeroLobbyData>();

@@ -100,6 +100,8 @@ private:
     Engine::Ref<Engine::Image> m_Background;
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Text> m_PlayerName;
+    Engine::Ref<Engine::RectTransform> m_IconPart;
+    Engine::Ref<Engine::Image> m_PlayerIcon;
     Engine::Ref<Engine::Text> m_PlayerLevel;
     Engine::Ref<Engine::Image> m_VipBackground;
     Engine::Ref<Engine::Text> m_VipLevel;
