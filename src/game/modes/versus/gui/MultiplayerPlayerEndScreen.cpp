@@ -7,12 +7,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiParticles.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/tools/GuiTools.h"
+#include "game/menu/heroes/textures/HeroBigTextureManager.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/widgets/Sunburst.h"
 #include "game/model/heroes/Hero.h"
@@ -54,6 +56,7 @@ void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScree
         .Field("m_PlayerNamePart", &S::m_PlayerNamePart)
         .Field("m_BigHeroIcon", &S::m_BigHeroIcon)
         .Field("m_BigHeroCanvasGroup", &S::m_BigHeroCanvasGroup)
+        .Field("m_BigHeroLoading", &S::m_BigHeroLoading)
         .Field("m_WinSunburst", &S::m_WinSunburst)
         .Field("m_WinSunburstCanvasGroup", &S::m_WinSunburstCanvasGroup)
         .Field("m_LoseGlow", &S::m_LoseGlow)
@@ -70,9 +73,11 @@ void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScree
 
 void MultiplayerPlayerEndScreen::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-    Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
+    Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+    Engine::Optional<Engine::Ref<HeroBigTextureManager>> bigTextures) {
     m_Localization = std::move(localization.value);
     m_HeroManager = std::move(heroManager.value);
+    m_HeroBigTextureManager = std::move(bigTextures.value);
 }
 
 std::string MultiplayerPlayerEndScreen::Text(const char* id) const {
@@ -127,8 +132,8 @@ void MultiplayerPlayerEndScreen::SetWinLose(bool isWin) {
 
 void MultiplayerPlayerEndScreen::ShowHeroes(const PlayerLobbyData* data, bool isYou) {
     const auto portrait = m_HeroManager && data ? m_HeroManager->GetPortraitHero(data->heroId) : nullptr;
-    for (const auto& picture : {m_BigHeroIcon, m_PlayerIcon})
-        if (picture) HeroPortrait::Show(*picture, portrait.get(), "3FFFFC");
+    if (m_PlayerIcon) HeroPortrait::Show(*m_PlayerIcon, portrait.get(), "3FFFFC");
+    ShowBigHero(portrait);
     const size_t count = data ? data->heroes.size() : 0;
     for (size_t i = 0; i < std::max(count, m_Heroes.size()); ++i) {
         const auto entry = i < count ? data->heroes[i] : Engine::Ref<PlayerHeroLobbyData>();
@@ -139,6 +144,21 @@ void MultiplayerPlayerEndScreen::ShowHeroes(const PlayerLobbyData* data, bool is
     }
 }
 
+void MultiplayerPlayerEndScreen::ShowBigHero(const Engine::Ref<Hero>& portrait) {
+    UnloadBigHero();
+    if (!m_HeroBigTextureManager || !m_BigHeroIcon || !portrait) return;
+    m_BigHeroTextureCancellationToken.emplace();
+    m_HeroBigTextureManager->SetUpHeroTexture(portrait, m_BigHeroIcon, m_BigHeroLoading, m_BigLoadedTexture,
+                                              m_BigHeroTextureCancellationToken->Token());
+}
+
+void MultiplayerPlayerEndScreen::UnloadBigHero() {
+    if (m_BigHeroTextureCancellationToken) m_BigHeroTextureCancellationToken->Cancel();
+    m_BigHeroTextureCancellationToken.reset();
+    if (m_HeroBigTextureManager && m_BigHeroIcon)
+        m_HeroBigTextureManager->UnloadTexture(m_BigHeroIcon, m_BigHeroLoading, m_BigLoadedTexture);
+}
+
 void MultiplayerPlayerEndScreen::SetRankedTrophies(std::optional<int32_t> trophies) {
     if (m_RankedRewardParent) m_RankedRewardParent->SetActive(trophies.has_value());
     if (m_TrophyRewardText && trophies)
@@ -147,6 +167,7 @@ void MultiplayerPlayerEndScreen::SetRankedTrophies(std::optional<int32_t> trophi
 
 void MultiplayerPlayerEndScreen::BeforeHide() {
     StopAnimations();
+    UnloadBigHero();
     for (const auto& card : m_Heroes)
         if (card) card->BeforeHide();
 }

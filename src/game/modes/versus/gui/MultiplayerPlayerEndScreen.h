@@ -8,14 +8,17 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
 
 namespace Engine {
 class CanvasGroup;
 class GameObject;
 class Graphic;
 class Image;
+class RawImage;
 class RectTransform;
 class Transform;
 class Text;
@@ -27,6 +30,7 @@ class LocalizationModule;
 
 namespace Kelvo {
 class Hero;
+class HeroBigTextureManager;
 class HeroManager;
 class MultiplayerHeroEndScreen;
 class Sunburst;
@@ -45,7 +49,8 @@ class MultiplayerPlayerEndScreen : public Engine::Component {
 public:
     static void Describe(Engine::Type<MultiplayerPlayerEndScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<HeroManager>> heroManager);
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                   Engine::Optional<Engine::Ref<HeroBigTextureManager>> bigTextures = {});
 
     void Initialize(bool isYou, bool isWin, const Engine::Ref<INetworkedPlayer>& player, int32_t seconds);
     /// The look before the sequence: every part of the panel transparent, each where its entrance starts from.
@@ -95,6 +100,9 @@ private:
     std::vector<Engine::Transform*> ScalingParts() const;
     /// The portrait hero large, and each card with the hero the player published; dog tags on the local side only.
     void ShowHeroes(const PlayerLobbyData* data, bool isYou);
+    /// The portrait hero's big picture, loaded in the background over its placeholder.
+    void ShowBigHero(const Engine::Ref<Hero>& portrait);
+    void UnloadBigHero();
 
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     Engine::Ref<Engine::Image> m_Background;
@@ -109,7 +117,8 @@ private:
     Engine::Ref<Engine::Text> m_ResultLabel;
     Engine::Ref<Engine::Text> m_ResultValue;
     Engine::Ref<Engine::CanvasGroup> m_PlayerNamePart;
-    Engine::Ref<Engine::Image> m_BigHeroIcon;
+    Engine::Ref<Engine::RawImage> m_BigHeroIcon;
+    Engine::Ref<Engine::GameObject> m_BigHeroLoading;
     Engine::Ref<Engine::CanvasGroup> m_BigHeroCanvasGroup;
     Engine::Ref<Sunburst> m_WinSunburst;
     Engine::Ref<Engine::CanvasGroup> m_WinSunburstCanvasGroup;
@@ -131,6 +140,10 @@ private:
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<HeroBigTextureManager> m_HeroBigTextureManager;
+    Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_BigLoadedTexture =
+        Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
+    std::optional<Engine::CancellationSource> m_BigHeroTextureCancellationToken;
 };
 
 }  // namespace Kelvo::PVP
