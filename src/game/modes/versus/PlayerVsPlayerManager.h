@@ -72,6 +72,9 @@ public:
     struct DebugSettings {
         /// Set by the developer's mission launcher while its versus match runs.
         bool isRunningFromLauncher = false;
+        /// Unattended matches against bots, played to record their kill times: the end screen stays empty and
+        /// does not leave.
+        bool isRunningForPreRecording = false;
     };
 
     void Construct(Engine::Ref<Engine::Container> container, Engine::Ref<PlayerManager> playerManager,

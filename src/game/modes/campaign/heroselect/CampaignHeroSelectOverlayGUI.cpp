@@ -290,7 +290,6 @@ Engine::Ref<Engine::GameObject> CampaignHeroSelectOverlayGUI::GetItem(Section se
     if (!record) return {};
     record->InitializeHero(list[static_cast<size_t>(index)], {}, enemies(), m_GameMode, !ShowsUsedStatus(),
                            section == LowTier);
-    OnRecordShown(*record, list[static_cast<size_t>(index)]);
     m_Records[static_cast<size_t>(section)].push_back(record);
     return Engine::Ref<Engine::GameObject>(&record->gameObject());
 }
@@ -300,7 +299,6 @@ void CampaignHeroSelectOverlayGUI::FreeItem(const Engine::Ref<Engine::GameObject
     Engine::Ref<MissionOverlayHeroGui> record = item->GetComponent<MissionOverlayHeroGui>();
     if (!record) return;
     for (auto& records : m_Records) std::erase(records, record);
-    OnRecordHidden(*record);
     record->BeforeHide();
     m_GuiPool->Return(record.As<Engine::Component>());
 }
@@ -502,7 +500,7 @@ Engine::Ref<MissionOverlayHeroGui> CampaignHeroSelectOverlayGUI::PressedRecord(E
 
 bool CampaignHeroSelectOverlayGUI::CanTake(const Hero& hero) const {
     return !hero.isLockedHero() && !(m_IsHeroLowTier && m_IsHeroLowTier(hero)) &&
-           hero.heroRaidStatus() != RaidStatus::OnRaid && (!m_MayGo || m_MayGo(hero));
+           hero.heroRaidStatus() != RaidStatus::OnRaid && !ModeRefuses(hero);
 }
 
 Engine::Task<> CampaignHeroSelectOverlayGUI::OnSelectHeroClick(Engine::Ref<Hero> hero) {
@@ -529,12 +527,11 @@ CampaignHeroSelectOverlayGUI::Refusal CampaignHeroSelectOverlayGUI::RefusalOf(bo
 }
 
 void CampaignHeroSelectOverlayGUI::OnRefused(const Engine::Ref<Hero>& hero) {
-    const bool modeRefuses = m_MayGo && !m_MayGo(*hero) && m_ExplainRefusal;
-    switch (RefusalOf(hero->isLockedHero(), hero->heroRaidStatus() == RaidStatus::OnRaid, modeRefuses)) {
+    switch (RefusalOf(hero->isLockedHero(), hero->heroRaidStatus() == RaidStatus::OnRaid, ModeRefuses(*hero))) {
         case Refusal::OnRaid:
             return ExplainOnRaid(hero);
         case Refusal::ModeReason:
-            return m_ExplainRefusal(hero);
+            return ExplainModeRefusal(hero);
         case Refusal::Details:
             return ShowDetails(hero);
     }

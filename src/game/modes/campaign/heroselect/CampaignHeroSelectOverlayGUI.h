@@ -93,19 +93,6 @@ public:
                    Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
 
     void FirstInitialize(SelectHero selectHero, AutoFillHeroes autoFillHeroes);
-    /// A mode's own test of a chosen hero beside the overlay's, and what it tells of a hero that fails only it.
-    void SetRefusal(HeroTest mayGo, std::function<void(const Engine::Ref<Hero>&)> explain) {
-        m_MayGo = std::move(mayGo);
-        m_ExplainRefusal = std::move(explain);
-    }
-    /// What a mode lays on each record beside the overlay's own: `shown` when a record was filled with its hero
-    /// (none for the empty record), `hidden` before it goes back to the pool.
-    using RecordShown = std::function<void(MissionOverlayHeroGui&, const Engine::Ref<Hero>&)>;
-    using RecordHidden = std::function<void(MissionOverlayHeroGui&)>;
-    void SetRecordParts(RecordShown shown, RecordHidden hidden) {
-        m_RecordShown = std::move(shown);
-        m_RecordHidden = std::move(hidden);
-    }
     /// Opens for a slot; a given hero offer shows its hero pack's tile above the lists.
     void Show(int slotIndex, HeroTest isHeroOk, HeroTest isLowTierHero, Engine::Ref<IMission> mission,
               std::vector<Engine::Ref<Hero>> equippedHeroes, GameModesGui::GameMode gameMode,
@@ -144,8 +131,15 @@ protected:
     virtual bool ShowsUsedStatus() const { return false; }
     /// What a chosen hero leads to once an unlock was tried: true when it may go into the slot.
     virtual bool CanTake(const Hero& hero) const;
-    /// A chosen hero that may not go: on a raid it is explained, else its details show.
+    /// A chosen hero that may not go: on a raid it is explained, held back by the mode its reason is told, else
+    /// its details show.
     virtual void OnRefused(const Engine::Ref<Hero>& hero);
+    /// A mode's own test beside the overlay's: true when the mode holds an otherwise usable hero back.
+    virtual bool ModeRefuses(const Hero& /*hero*/) const { return false; }
+    /// Tells why the mode holds a hero back.
+    virtual void ExplainModeRefusal(const Engine::Ref<Hero>& hero) { ShowDetails(hero); }
+    /// The hero's full details, over the overlay.
+    void ShowDetails(const Engine::Ref<Hero>& hero);
     /// The hero-on-raid dialog for a hero away on a raid, or used on one today, where it can be motivated.
     void ExplainOnRaid(const Engine::Ref<Hero>& hero);
     /// A chosen hero held back only by the mode's stamina: `restore`, the dialog that gives it back, opens over the
@@ -155,13 +149,6 @@ protected:
     virtual Engine::Ref<MissionOverlayHeroGui> RentRecord();
     /// Every live record of the event and active sections shows its hero again in place.
     void RefillRecords();
-    /// A record was filled with its hero (none for the empty record), or is about to go back to the pool.
-    virtual void OnRecordShown(MissionOverlayHeroGui& record, const Engine::Ref<Hero>& hero) {
-        if (m_RecordShown) m_RecordShown(record, hero);
-    }
-    virtual void OnRecordHidden(MissionOverlayHeroGui& record) {
-        if (m_RecordHidden) m_RecordHidden(record);
-    }
     const Engine::Ref<Tarnwick::Core::GuiPool>& guiPool() const { return m_GuiPool; }
     /// The lists and records are filled again once no dialog is moving.
     void Refresh() { UpdateGuiAfterDialogShowsUp().Forget(); }
@@ -171,10 +158,6 @@ protected:
     std::array<std::vector<Engine::Ref<Hero>>, 4> m_Lists;
     HeroTest m_IsHeroOk;
     HeroTest m_IsHeroLowTier;
-    HeroTest m_MayGo;
-    std::function<void(const Engine::Ref<Hero>&)> m_ExplainRefusal;
-    RecordShown m_RecordShown;
-    RecordHidden m_RecordHidden;
     Engine::Ref<HeroManager> m_HeroManager;
 
 private:
@@ -194,7 +177,6 @@ private:
     bool TouchesAllowed() const;
     Engine::Task<> OnSelectHeroClick(Engine::Ref<Hero> hero);
     void OnHeroPreview(const Engine::Ref<Hero>& hero);
-    void ShowDetails(const Engine::Ref<Hero>& hero);
     void OnHeroStatusChanged() { UpdateGuiAfterDialogShowsUp().Forget(); }
     void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
     void OnCardInventoryChanged() { UpdateGuiAfterDialogShowsUp().Forget(); }

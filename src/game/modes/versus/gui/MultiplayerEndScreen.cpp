@@ -54,7 +54,7 @@ void MultiplayerEndScreen::FirstInitialize() {
 void MultiplayerEndScreen::Initialize() {
     MissionEndScreenBase::Initialize();
     m_ReadyForStart = false;
-    if (!m_Versus) return;
+    if (!m_Versus || isPreRecording()) return;
     const auto& results = m_Versus->lastMissionResults();
     const auto text = [this](const char* id) { return localization ? localization->Localize(id) : std::string(id); };
     const auto map = MultiplayerEnvironmentGui::GetDefinition(m_Versus->data()->environment());
@@ -98,11 +98,14 @@ void MultiplayerEndScreen::StopPresentation() {
     ResetRewardTiles();
 }
 
+bool MultiplayerEndScreen::isPreRecording() const { return m_Versus && m_Versus->debug().isRunningForPreRecording; }
+
 void MultiplayerEndScreen::Claim() {
-    if (m_Versus) m_Versus->ClaimRewardsLocal();
+    if (m_Versus && !isPreRecording()) m_Versus->ClaimRewardsLocal();
 }
 
 void MultiplayerEndScreen::OnContinueClicked() {
+    if (isPreRecording()) return;
     Claim();
     if (const auto screen = m_MultiplayerScreen ? m_MultiplayerScreen->Value() : nullptr)
         m_GuiModule->ShowScreen(screen);

@@ -45,6 +45,8 @@ private:
     void OnBack() override { OnContinueClicked(); }
     void OnContinueClicked();
     void Claim();
+    /// The developer's unattended recording runs: the screen is neither filled nor left.
+    bool isPreRecording() const;
 
     Engine::Ref<PVP::MultiplayerPlayerEndScreen> m_Left;
     Engine::Ref<PVP::MultiplayerPlayerEndScreen> m_Right;

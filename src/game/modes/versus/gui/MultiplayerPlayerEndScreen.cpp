@@ -1,15 +1,20 @@
 #include "game/modes/versus/gui/MultiplayerPlayerEndScreen.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParticles.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/tools/GuiTools.h"
+#include "game/menu/heroes/textures/HeroBigTextureManager.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/widgets/Sunburst.h"
 #include "game/model/heroes/Hero.h"
@@ -28,6 +33,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 /// The runner-up's hero stands dimmed over its glow.
 constexpr float kRunnerUpHeroAlpha = 0.5f, kLoseGlowAlpha = 0.5f;
+/// The winner's hexagons end half seen, three times their size.
+constexpr float kHexAlpha = 0.5f, kHexScale = 3;
 }  // namespace
 
 void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScreen>& type) {
@@ -38,6 +45,8 @@ void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScree
         .Field("m_Background", &S::m_Background)
         .Field("m_Title", &S::m_Title)
         .Field("m_PlayerName", &S::m_PlayerName)
+        .Field("m_IconPart", &S::m_IconPart)
+        .Field("m_PlayerIcon", &S::m_PlayerIcon)
         .Field("m_PlayerLevel", &S::m_PlayerLevel)
         .Field("m_VipBackground", &S::m_VipBackground)
         .Field("m_VipLevel", &S::m_VipLevel)
@@ -47,9 +56,15 @@ void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScree
         .Field("m_PlayerNamePart", &S::m_PlayerNamePart)
         .Field("m_BigHeroIcon", &S::m_BigHeroIcon)
         .Field("m_BigHeroCanvasGroup", &S::m_BigHeroCanvasGroup)
+        .Field("m_BigHeroLoading", &S::m_BigHeroLoading)
         .Field("m_WinSunburst", &S::m_WinSunburst)
         .Field("m_WinSunburstCanvasGroup", &S::m_WinSunburstCanvasGroup)
         .Field("m_LoseGlow", &S::m_LoseGlow)
+        .Field("m_WinParticleSystem", &S::m_WinParticleSystem)
+        .Field("m_WinExplosionParticleSystem", &S::m_WinExplosionParticleSystem)
+        .Field("m_OuterHex", &S::m_OuterHex)
+        .Field("m_FilledHex", &S::m_FilledHex)
+        .Field("m_InnerHex", &S::m_InnerHex)
         .Field("m_RewardCanvasGroup", &S::m_RewardCanvasGroup)
         .Field("m_Heroes", &S::m_Heroes)
         .Field("m_RankedRewardParent", &S::m_RankedRewardParent)
@@ -58,9 +73,11 @@ void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScree
 
 void MultiplayerPlayerEndScreen::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-    Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
+    Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+    Engine::Optional<Engine::Ref<HeroBigTextureManager>> bigTextures) {
     m_Localization = std::move(localization.value);
     m_HeroManager = std::move(heroManager.value);
+    m_HeroBigTextureManager = std::move(bigTextures.value);
 }
 
 std::string MultiplayerPlayerEndScreen::Text(const char* id) const {
@@ -80,7 +97,10 @@ void MultiplayerPlayerEndScreen::Initialize(bool isYou, bool isWin, const Engine
     SetWinLose(isWin);
     std::string name = data ? data->name : std::string();
     if (isYou) name += "  (" + Text("ID_You") + ")";
-    if (m_PlayerName) m_PlayerName->SetText(name);
+    if (m_PlayerName && m_IconPart)
+        Tarnwick::Core::GuiTools::CenterRectTransformAndAmount(*m_IconPart, *m_PlayerName, std::move(name));
+    else if (m_PlayerName)
+        m_PlayerName->SetText(name);
     if (m_PlayerLevel && m_Localization)
         m_PlayerLevel->SetText(
             m_Localization->LocalizeFormat("ID_LevelX", {std::to_string(data ? data->playerLevel : 1)}));
@@ -112,7 +132,8 @@ void MultiplayerPlayerEndScreen::SetWinLose(bool isWin) {
 
 void MultiplayerPlayerEndScreen::ShowHeroes(const PlayerLobbyData* data, bool isYou) {
     const auto portrait = m_HeroManager && data ? m_HeroManager->GetPortraitHero(data->heroId) : nullptr;
-    if (m_BigHeroIcon) HeroPortrait::Show(*m_BigHeroIcon, portrait.get(), "3FFFFC");
+    if (m_PlayerIcon) HeroPortrait::Show(*m_PlayerIcon, portrait.get(), "3FFFFC");
+    ShowBigHero(portrait);
     const size_t count = data ? data->heroes.size() : 0;
     for (size_t i = 0; i < std::max(count, m_Heroes.size()); ++i) {
         const auto entry = i < count ? data->heroes[i] : Engine::Ref<PlayerHeroLobbyData>();
@@ -123,6 +144,21 @@ void MultiplayerPlayerEndScreen::ShowHeroes(const PlayerLobbyData* data, bool is
     }
 }
 
+void MultiplayerPlayerEndScreen::ShowBigHero(const Engine::Ref<Hero>& portrait) {
+    UnloadBigHero();
+    if (!m_HeroBigTextureManager || !m_BigHeroIcon || !portrait) return;
+    m_BigHeroTextureCancellationToken.emplace();
+    m_HeroBigTextureManager->SetUpHeroTexture(portrait, m_BigHeroIcon, m_BigHeroLoading, m_BigLoadedTexture,
+                                              m_BigHeroTextureCancellationToken->Token());
+}
+
+void MultiplayerPlayerEndScreen::UnloadBigHero() {
+    if (m_BigHeroTextureCancellationToken) m_BigHeroTextureCancellationToken->Cancel();
+    m_BigHeroTextureCancellationToken.reset();
+    if (m_HeroBigTextureManager && m_BigHeroIcon)
+        m_HeroBigTextureManager->UnloadTexture(m_BigHeroIcon, m_BigHeroLoading, m_BigLoadedTexture);
+}
+
 void MultiplayerPlayerEndScreen::SetRankedTrophies(std::optional<int32_t> trophies) {
     if (m_RankedRewardParent) m_RankedRewardParent->SetActive(trophies.has_value());
     if (m_TrophyRewardText && trophies)
@@ -131,6 +167,7 @@ void MultiplayerPlayerEndScreen::SetRankedTrophies(std::optional<int32_t> trophi
 
 void MultiplayerPlayerEndScreen::BeforeHide() {
     StopAnimations();
+    UnloadBigHero();
     for (const auto& card : m_Heroes)
         if (card) card->BeforeHide();
 }
@@ -163,6 +200,20 @@ void MultiplayerPlayerEndScreen::ShowParts(bool shown) {
     for (const auto& [rect, rest] : m_RestPositions)
         if (rect) rect->SetAnchoredPosition(rest);
     for (Engine::Transform* part : ScalingParts()) part->SetLocalScale({1, 1, 1});
+    ShowHexagons(shown);
+    if (!shown)
+        for (const auto& particles : {m_WinParticleSystem, m_WinExplosionParticleSystem})
+            if (particles) particles->Stop(true);
+}
+
+void MultiplayerPlayerEndScreen::ShowHexagons(bool entered) {
+    const bool swollen = entered && m_IsWin;
+    for (const auto& hex : {m_OuterHex, m_FilledHex, m_InnerHex}) {
+        if (!hex) continue;
+        hex->SetAlpha(swollen ? kHexAlpha : 0);
+        const float scale = swollen ? kHexScale : 1;
+        hex->transform().SetLocalScale({scale, scale, 1});
+    }
 }
 
 std::vector<Engine::Graphic*> MultiplayerPlayerEndScreen::MovingParts() const {
@@ -184,6 +235,7 @@ void MultiplayerPlayerEndScreen::StartAnimations(float delay) {
     ShowParts(false);
     StartTopAnimations(delay);
     StartBigHeroImageAnimations(delay);
+    if (m_IsWin) StartHexAnimations(delay);
     StartResultAnimations(delay);
     StartCardAnimations(delay);
 }
@@ -207,19 +259,51 @@ void MultiplayerPlayerEndScreen::StartBigHeroImageAnimations(float d) {
         Fade(m_WinSunburstCanvasGroup, 1, 12, d + 26);
     else
         Fade(m_LoseGlow, kLoseGlowAlpha, 12, d + 26);
+    // The winner's portrait bursts out as it rises.
+    if (m_IsWin)
+        m_IntroTweens.push_back(Engine::Tween::DelayedCall((d + 26) * kFrame,
+                                                           [this] {
+                                                               for (const auto& particles :
+                                                                    {m_WinExplosionParticleSystem, m_WinParticleSystem})
+                                                                   if (particles) particles->Play();
+                                                           },
+                                                           this));
+}
+
+void MultiplayerPlayerEndScreen::StartHexAnimations(float d) {
+    const std::tuple<Engine::Image*, float, float> hexagons[] = {
+        {m_OuterHex.get(), 20, 29}, {m_FilledHex.get(), 31, 33}, {m_InnerHex.get(), 18, 37}};
+    for (const auto& [hex, frames, at] : hexagons) {
+        if (!hex) continue;
+        Fade(Engine::Ref<Engine::Graphic>(hex), kHexAlpha, frames, d + at);
+        m_IntroTweens.push_back(Engine::UiTweens::ScaleTo(hex->transform(), {kHexScale, kHexScale, 1}, frames * kFrame)
+                                    .SetEase(Engine::Ease::OutCubic)
+                                    .SetDelay((d + at) * kFrame)
+                                    .SetUpdate(true));
+    }
 }
 
 void MultiplayerPlayerEndScreen::StartResultAnimations(float d) {
-    if (m_ResultLabel) MoveFrom(*m_ResultLabel, {-50, 0}, 22, d + 31);
+    if (m_IsWin)
+        m_IsYou ? StartYouWinAnimations(d) : StartEnemyWinAnimations(d);
+    else
+        m_IsYou ? StartYouLooseAnimations(d) : StartEnemyLooseAnimations(d);
+    StartRewardAnimations(d);
+}
+
+void MultiplayerPlayerEndScreen::StartResultLineAnimations(float d, Engine::Ease labelEase) {
+    if (m_ResultLabel) MoveFrom(*m_ResultLabel, {-50, 0}, 22, d + 31, labelEase);
     Fade(m_ResultLabel.As<Engine::Graphic>(), 1, 12, d + 31);
     if (m_ResultIcon) MoveFrom(*m_ResultIcon, {0, 25}, 27, d + 34);
     Fade(m_ResultIcon.As<Engine::Graphic>(), 1, 12, d + 34);
     if (m_ResultValue) MoveFrom(*m_ResultValue, {0, 25}, 27, d + 39);
     Fade(m_ResultValue.As<Engine::Graphic>(), 1, 12, d + 39);
-    if (m_RewardCanvasGroup) {
-        ScaleFrom(m_RewardCanvasGroup->transform(), 3, 10, d + 55);
-        Fade(m_RewardCanvasGroup, 1, 12, d + 55);
-    }
+}
+
+void MultiplayerPlayerEndScreen::StartRewardAnimations(float d) {
+    if (!m_IsYou || !m_RewardCanvasGroup) return;
+    ScaleFrom(m_RewardCanvasGroup->transform(), 3, 10, d + 55);
+    Fade(m_RewardCanvasGroup, 1, 12, d + 55);
 }
 
 void MultiplayerPlayerEndScreen::StartCardAnimations(float d) {
@@ -248,7 +332,8 @@ void MultiplayerPlayerEndScreen::Fade(const Engine::Ref<Engine::Graphic>& graphi
             Engine::UiTweens::Fade(*graphic, alpha, frames * kFrame).SetDelay(at * kFrame).SetUpdate(true));
 }
 
-void MultiplayerPlayerEndScreen::MoveFrom(Engine::Graphic& part, Engine::Vector2 offset, float frames, float at) {
+void MultiplayerPlayerEndScreen::MoveFrom(Engine::Graphic& part, Engine::Vector2 offset, float frames, float at,
+                                          Engine::Ease ease) {
     Engine::RectTransform& rect = part.rectTransform();
     const Engine::Vector2 rest = rect.anchoredPosition();
     rect.SetAnchoredPosition(rest + offset);
@@ -257,7 +342,7 @@ void MultiplayerPlayerEndScreen::MoveFrom(Engine::Graphic& part, Engine::Vector2
                                 this, [moved] { return moved->anchoredPosition(); },
                                 [moved](Engine::Vector2 value) { moved->SetAnchoredPosition(value); }, rest,
                                 frames * kFrame)
-                                .SetEase(Engine::Ease::OutCubic)
+                                .SetEase(ease)
                                 .SetDelay(at * kFrame)
                                 .SetUpdate(true));
 }

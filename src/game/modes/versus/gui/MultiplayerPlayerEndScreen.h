@@ -8,16 +8,21 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
 
 namespace Engine {
 class CanvasGroup;
 class GameObject;
 class Graphic;
 class Image;
+class RawImage;
 class RectTransform;
 class Transform;
 class Text;
+class UiParticles;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class LocalizationModule;
@@ -25,6 +30,7 @@ class LocalizationModule;
 
 namespace Kelvo {
 class Hero;
+class HeroBigTextureManager;
 class HeroManager;
 class MultiplayerHeroEndScreen;
 class Sunburst;
@@ -43,7 +49,8 @@ class MultiplayerPlayerEndScreen : public Engine::Component {
 public:
     static void Describe(Engine::Type<MultiplayerPlayerEndScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<HeroManager>> heroManager);
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                   Engine::Optional<Engine::Ref<HeroBigTextureManager>> bigTextures = {});
 
     void Initialize(bool isYou, bool isWin, const Engine::Ref<INetworkedPlayer>& player, int32_t seconds);
     /// The look before the sequence: every part of the panel transparent, each where its entrance starts from.
@@ -68,22 +75,41 @@ private:
     void ShowParts(bool shown);
     void StartTopAnimations(float d);
     void StartBigHeroImageAnimations(float d);
+    /// The winner's three hexagons swell out from the portrait one after the other.
+    void StartHexAnimations(float d);
+    /// The hexagons at rest: half seen and swollen on the winner's side once entered, unseen otherwise.
+    void ShowHexagons(bool entered);
+    /// The shown result line enters: the winner's time or the loser's zombies left, of either side.
     void StartResultAnimations(float d);
+    /// The local winner's time label lands with a spring; the other three lines slide in plainly.
+    void StartYouWinAnimations(float d) { StartResultLineAnimations(d, Engine::Ease::OutBack); }
+    void StartEnemyWinAnimations(float d) { StartResultLineAnimations(d, Engine::Ease::OutCubic); }
+    void StartYouLooseAnimations(float d) { StartResultLineAnimations(d, Engine::Ease::OutCubic); }
+    void StartEnemyLooseAnimations(float d) { StartResultLineAnimations(d, Engine::Ease::OutCubic); }
+    void StartResultLineAnimations(float d, Engine::Ease labelEase);
+    /// The local side's reward swells into place.
+    void StartRewardAnimations(float d);
     void StartCardAnimations(float d);
     void Fade(const Engine::Ref<Engine::CanvasGroup>& group, float alpha, float frames, float at);
     void Fade(const Engine::Ref<Engine::Graphic>& graphic, float alpha, float frames, float at);
     /// Moves a part from its rest shifted by `offset` back to its rest.
-    void MoveFrom(Engine::Graphic& part, Engine::Vector2 offset, float frames, float at);
+    void MoveFrom(Engine::Graphic& part, Engine::Vector2 offset, float frames, float at,
+                  Engine::Ease ease = Engine::Ease::OutCubic);
     void ScaleFrom(Engine::Transform& part, float scale, float frames, float at);
     std::vector<Engine::Graphic*> MovingParts() const;
     std::vector<Engine::Transform*> ScalingParts() const;
     /// The portrait hero large, and each card with the hero the player published; dog tags on the local side only.
     void ShowHeroes(const PlayerLobbyData* data, bool isYou);
+    /// The portrait hero's big picture, loaded in the background over its placeholder.
+    void ShowBigHero(const Engine::Ref<Hero>& portrait);
+    void UnloadBigHero();
 
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     Engine::Ref<Engine::Image> m_Background;
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Text> m_PlayerName;
+    Engine::Ref<Engine::RectTransform> m_IconPart;
+    Engine::Ref<Engine::Image> m_PlayerIcon;
     Engine::Ref<Engine::Text> m_PlayerLevel;
     Engine::Ref<Engine::Image> m_VipBackground;
     Engine::Ref<Engine::Text> m_VipLevel;
@@ -91,11 +117,17 @@ private:
     Engine::Ref<Engine::Text> m_ResultLabel;
     Engine::Ref<Engine::Text> m_ResultValue;
     Engine::Ref<Engine::CanvasGroup> m_PlayerNamePart;
-    Engine::Ref<Engine::Image> m_BigHeroIcon;
+    Engine::Ref<Engine::RawImage> m_BigHeroIcon;
+    Engine::Ref<Engine::GameObject> m_BigHeroLoading;
     Engine::Ref<Engine::CanvasGroup> m_BigHeroCanvasGroup;
     Engine::Ref<Sunburst> m_WinSunburst;
     Engine::Ref<Engine::CanvasGroup> m_WinSunburstCanvasGroup;
     Engine::Ref<Engine::CanvasGroup> m_LoseGlow;
+    Engine::Ref<Engine::UiParticles> m_WinParticleSystem;
+    Engine::Ref<Engine::UiParticles> m_WinExplosionParticleSystem;
+    Engine::Ref<Engine::Image> m_OuterHex;
+    Engine::Ref<Engine::Image> m_FilledHex;
+    Engine::Ref<Engine::Image> m_InnerHex;
     Engine::Ref<Engine::CanvasGroup> m_RewardCanvasGroup;
     std::vector<Engine::Ref<MultiplayerHeroEndScreen>> m_Heroes;
     Engine::Ref<Engine::GameObject> m_RankedRewardParent;
@@ -108,6 +140,10 @@ private:
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<HeroBigTextureManager> m_HeroBigTextureManager;
+    Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_BigLoadedTexture =
+        Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
+    std::optional<Engine::CancellationSource> m_BigHeroTextureCancellationToken;
 };
 
 }  // namespace Kelvo::PVP

@@ -138,6 +138,10 @@ void MultiplayerPlayerPart::StopSearchingAnimations() {
     m_SearchingTween.clear();
 }
 
-void MultiplayerPlayerPart::BeforeHide() { StopSearchingAnimations(); }
+void MultiplayerPlayerPart::BeforeHide() {
+    StopSearchingAnimations();
+    for (const auto& hero : m_Heroes)
+        if (hero) hero->BeforeHide();
+}
 
 }  // namespace Kelvo::PVP

@@ -31,17 +31,16 @@
 #include "game/model/heroes/HeroTeam.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/rewards/GameReward.h"
-#include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
 #include "game/modes/missions/IMission.h"
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/versus/gui/MultiplayerHeroGui.h"
+#include "game/modes/versus/gui/MultiplayerHeroSelectOverlayGUI.h"
 #include "game/modes/versus/gui/MultiplayerInfoDialog.h"
 #include "game/modes/versus/gui/MultiplayerLeaderBoardDialog.h"
 #include "game/modes/versus/gui/MultiplayerLoadingOverlay.h"
 #include "game/modes/versus/gui/MultiplayerRankDialog.h"
 #include "game/modes/versus/gui/MultiplayerRequirementGui.h"
-#include "game/modes/versus/gui/MultiplayerRestingDialog.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/modes/versus/store/VersusStore.h"
 #include "game/start/settings/SettingsData.h"
@@ -56,7 +55,6 @@ using Tarnwick::Core::NumberFormatting;
 namespace {
 constexpr size_t kTeamSize = 3;
 // Height of a selection card's dog-tag row above the card's lower edge.
-constexpr float kCardDogTagsY = 50;
 }  // namespace
 
 void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
@@ -127,27 +125,10 @@ void MultiplayerScreen::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlay
     if (menu.value) {
         m_GameModesScreen = menu.value->Reference<GameModesScreen>();
         m_InfoDialog = menu.value->Reference<MultiplayerInfoDialog>();
-        m_RestingDialog = menu.value->Reference<MultiplayerRestingDialog>();
         m_LeaderboardDialog = menu.value->Reference<MultiplayerLeaderBoardDialog>();
         m_RankDialog = menu.value->Reference<MultiplayerRankDialog>();
         m_StoreDialog = menu.value->Reference<StoreDialog>();
     }
-}
-
-void MultiplayerScreen::ShowResting(const Engine::Ref<Hero>& hero) {
-    MultiplayerRestingDialog::ShowFor(hero, m_RestingDialog.get(), m_DialogCache.get(), m_GuiModule.get());
-}
-
-void MultiplayerScreen::ShowCardDogTags(MissionOverlayHeroGui& card, const Engine::Ref<Hero>& hero) {
-    if (!m_GuiPool) return;
-    if (const auto tags = m_CardDogTags.Rent(*m_GuiPool, card, kCardDogTagsY)) tags->Initialize(hero.get());
-}
-
-void MultiplayerScreen::HideCardDogTags(MissionOverlayHeroGui& card) {
-    const auto tags = m_CardDogTags.Take(card);
-    if (!tags || !m_GuiPool) return;
-    tags->Release();
-    m_GuiPool->Return(tags.As<Engine::Component>());
 }
 
 void MultiplayerScreen::FirstInitialize() {
@@ -171,14 +152,6 @@ void MultiplayerScreen::FirstInitialize() {
         m_HeroSelectOverlay->FirstInitialize(
             [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
             [this] { return AutoFillHeroes(); });
-    // A hero with no dog tag left rests: its dialog tells until when, over the open selection.
-    if (m_HeroSelectOverlay)
-        m_HeroSelectOverlay->SetRefusal([](const Hero& hero) { return PVP::PlayerVsPlayerManager::CanPlay(hero); },
-                                        [this](const Engine::Ref<Hero>& hero) { ShowResting(hero); });
-    if (m_HeroSelectOverlay)
-        m_HeroSelectOverlay->SetRecordParts(
-            [this](MissionOverlayHeroGui& card, const Engine::Ref<Hero>& hero) { ShowCardDogTags(card, hero); },
-            [this](MissionOverlayHeroGui& card) { HideCardDogTags(card); });
     m_Connected = true;
 }
 

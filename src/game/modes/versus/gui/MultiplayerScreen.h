@@ -6,7 +6,6 @@
 #include "engine/core/Ref.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/menu/rewards/RewardDetails.h"
-#include "game/modes/campaign/heroselect/RecordParts.h"
 #include "game/modes/campaign/heroselect/TeamSlotChoice.h"
 #include "game/modes/versus/gui/MultiplayerDogTagGui.h"
 #include "game/modes/zones/gui/ZoneHeroOffer.h"
@@ -36,7 +35,6 @@ class OffersManager;
 
 namespace Kelvo {
 
-class CampaignHeroSelectOverlayGUI;
 class GameModesScreen;
 class GameModesUnlockManager;
 class Hero;
@@ -45,8 +43,8 @@ class DialogCache;
 class MultiplayerInfoDialog;
 class MultiplayerLeaderBoardDialog;
 class MultiplayerRankDialog;
-class MultiplayerRestingDialog;
 class MultiplayerHeroGui;
+class MultiplayerHeroSelectOverlayGUI;
 class MultiplayerLoadingOverlay;
 class OffersGuiManager;
 class SettingsManager;
@@ -110,10 +108,7 @@ private:
     void UpdateHeroOffer();
     void FillHeroes();
     void OpenOverlay(size_t slot);
-    void ShowResting(const Engine::Ref<Hero>& hero);
     /// Each card of the hero selection shows its hero's dog tags, and whether it rests.
-    void ShowCardDogTags(MissionOverlayHeroGui& card, const Engine::Ref<Hero>& hero);
-    void HideCardDogTags(MissionOverlayHeroGui& card);
     void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
     std::vector<Engine::Ref<Hero>> AutoFillHeroes();
     /// A hero may take the slot being chosen: it can play, and a leader carries the day's weapon kind.
@@ -165,11 +160,10 @@ private:
     Engine::Ref<Engine::GameObject> m_WarningPlayPart;
     Engine::Ref<Engine::Button> m_PlayButton;
     Engine::Ref<Engine::Image> m_PlayButtonBackground;
-    Engine::Ref<CampaignHeroSelectOverlayGUI> m_HeroSelectOverlay;
+    Engine::Ref<MultiplayerHeroSelectOverlayGUI> m_HeroSelectOverlay;
     Engine::Ref<Engine::GameObject> m_HeroOfferPart;
     Engine::Ref<Engine::Button> m_HeroOfferButton;
     ZoneHeroOffer m_HeroOffer;
-    RecordParts<PVP::MultiplayerOverlayDogTags> m_CardDogTags;
 
     Engine::Ref<PVP::PlayerVsPlayerManager> m_Versus;
     Engine::Ref<HeroManager> m_HeroManager;
@@ -178,7 +172,6 @@ private:
     Engine::Ref<GameModesUnlockManager> m_Unlocks;
     Engine::Ref<MultiplayerLoadingOverlay> m_LoadingOverlay;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerInfoDialog>> m_InfoDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerRestingDialog>> m_RestingDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerLeaderBoardDialog>> m_LeaderboardDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerRankDialog>> m_RankDialog;
     Engine::Ref<DialogCache> m_DialogCache;
