@@ -32,6 +32,7 @@ EFFECTS = {
     "head_wail", "head_hit", "head_death", "spider_chitter", "spider_hit", "spider_death",
     "crate_fly_in", "crate_shake", "crate_open", "store_purchase", "store_restock", "vip_level_up",
     "offer_show_up", "hero_pack_start_up", "hero_pack_name", "hero_pack_price", "hero_pack_weapon", "versus_countdown",
+    "versus_dogtag_used",
 }
 
 
