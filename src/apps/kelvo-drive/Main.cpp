@@ -27,8 +27,11 @@ int main(int argc, char** argv) {
     double minutes = 5;
     int enemies = 200, kills = 0, frames = 300, drawn = 20, quality = -1;
     int from = Kelvo::CampaignRun::kFirstMission, to = Kelvo::CampaignRun::kLastMission, census = 0;
-    Engine::CommandLine line("Plays the game without a display, on a virtual clock.", options);
-    line.AddVerb("run", "Plays a scenario").Positional("file", file, "The scenario (.drive)");
+    Engine::CommandLine line("Plays the game without a display, on a virtual clock, or in a real window.", options);
+    bool window = false;
+    line.AddVerb("run", "Plays a scenario")
+        .Positional("file", file, "The scenario (.drive)")
+        .Flag("--window", window, "In a real window on the display, on the real clock, through its mouse and keys");
     line.AddVerb("check-content", "Loads all content and reports what is missing");
     line.AddVerb("extract-metadata", "Writes the maps' mission metadata under a content root")
         .Positional("folder", folder, "The content root");
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
     // The framework's services start at each boot, before the first scenes, as in the game.
     Engine::DriveVerbs verbs(
         options, argv[0], [](Engine::Application&) { Tarnwick::Core::ProjectContext::StartProgram(); }, calendar);
+    if (window) verbs.UseWindow();
     if (verb == "run") return verbs.Run(file);
     if (verb == "check-content") return verbs.CheckContent();
     if (verb == "extract-metadata") return verbs.RunTool([&folder] { return ExtractMetaData(folder); });

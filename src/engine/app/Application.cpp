@@ -25,6 +25,7 @@
 #include "engine/input/Screen.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/websocket/WebSocket.h"
+#include "engine/platform/Calendar.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Gl.h"
@@ -122,6 +123,11 @@ bool Application::Start(AppClock clock, Boot boot, std::shared_ptr<RunCalendar> 
         m_VirtualClock->AddSettler([] { return WebSocket::SettleAll(); });
         HttpClient::Shared().SendInTurn(true);
         HttpClient::Shared().DeliverAfterPolls(kVirtualReplyFrames);
+    } else if (calendar) {
+        // A driven game on the real clock keeps the dates of the run, which its server reads too.
+        m_Calendar = std::move(calendar);
+        m_Calendar->SetElapsed(Time::realtimeSinceStartup());
+        Calendar::UseForGame(m_Calendar);
     }
     JoinFrame();
     // Offscreen runs draw only the pictures asked for, and pay for the shaders of those when they come.
@@ -209,6 +215,7 @@ void Application::RunFrame(bool draw) {
     if (m_VirtualClock) {
         m_VirtualClock->RunFrame(draw);
     } else {
+        if (m_Calendar) m_Calendar->SetElapsed(Time::realtimeSinceStartup());
         m_Loop->RunFrame(draw);
     }
     FollowInput();
@@ -220,15 +227,17 @@ void Application::FollowInput() {
 }
 
 int Application::Run() {
-    while (!m_QuitRequested) {
-        const auto started = std::chrono::steady_clock::now();
-        RunFrame(true);
-        // On the real clock a frame lasts at least the target frame rate's share of a second.
-        const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kDefaultFrameRate;
-        if (!m_VirtualClock) std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / rate));
-    }
+    while (!m_QuitRequested) RunPacedFrame();
     Shutdown();
     return 0;
+}
+
+void Application::RunPacedFrame() {
+    const auto started = std::chrono::steady_clock::now();
+    RunFrame(true);
+    // On the real clock a frame lasts at least the target frame rate's share of a second.
+    const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kDefaultFrameRate;
+    if (!m_VirtualClock) std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / rate));
 }
 
 WindowImage Application::Picture() {
@@ -291,6 +300,8 @@ void Application::Shutdown() {
     }
     if (m_VirtualClock) IdRandom::Unseed();
     m_VirtualClock.reset();
+    if (m_Calendar) Calendar::UseForGame({});
+    m_Calendar.reset();
     m_Loop.reset();
     m_Window = {};
 }

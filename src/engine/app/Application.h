@@ -33,12 +33,15 @@ public:
     Application& operator=(const Application&) = delete;
 
     /// False, with an error line, when there is no window to draw into. On the virtual clock the game's dates are
-    /// those of `calendar` (a fresh one when none is given), and its ids are drawn from the seed.
+    /// those of `calendar` (a fresh one when none is given), and its ids are drawn from the seed; on the real clock,
+    /// those of `calendar` when one is given, else the device's.
     bool Start(AppClock clock, Boot boot, std::shared_ptr<RunCalendar> calendar = {});
     /// One frame; drawn only when asked (the game asks every frame, the driver only for pictures).
     void RunFrame(bool draw);
     /// Frames until something asks to quit; the game's loop. The exit code.
     int Run();
+    /// One drawn frame, lasting at least the target frame rate's share of a second on the real clock.
+    void RunPacedFrame();
     /// Draws a frame and reads it back.
     WindowImage Picture();
     /// Ends the running game and boots it again: cleanly, with its quit hooks, or as if the process died.
@@ -79,6 +82,8 @@ private:
     Ref<HttpDownloader> m_Downloader;
     std::unique_ptr<FrameLoop> m_Loop;
     std::unique_ptr<VirtualClock> m_VirtualClock;
+    /// The run's dates on the real clock, when the driver gave them.
+    std::shared_ptr<RunCalendar> m_Calendar;
     std::unique_ptr<UiFrame> m_Ui;
     int m_ClearStep = -1;
     int m_Restarts = 0;

@@ -31,6 +31,11 @@ CommandVerb& CommandVerb::OptionalPositional(const std::string& name, int& into,
     return *this;
 }
 
+CommandVerb& CommandVerb::Flag(const std::string& name, bool& into, const std::string& help) {
+    m_App->add_flag(name, into, help);
+    return *this;
+}
+
 CommandVerb& CommandVerb::Option(const std::string& name, int& into, const std::string& help) {
     m_App->add_option(name, into, help)->capture_default_str();
     return *this;

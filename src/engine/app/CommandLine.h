@@ -21,6 +21,8 @@ public:
     CommandVerb& Option(const std::string& name, int& into, const std::string& help);
     CommandVerb& Option(const std::string& name, double& into, const std::string& help);
     CommandVerb& Option(const std::string& name, std::string& into, const std::string& help);
+    /// An option without a value, true when given.
+    CommandVerb& Flag(const std::string& name, bool& into, const std::string& help);
 
 private:
     CLI::App* m_App;

@@ -31,7 +31,9 @@ DriveSession::DriveSession(Application& app) : m_App(app) {}
 void DriveSession::Frame(bool draw) {
     VirtualClock* clock = m_App.virtualClock();
     if (!clock) {
-        m_App.RunFrame(draw);
+        // A real window shows every frame, at the game's own pace.
+        if (m_FrameHook) m_FrameHook(false);
+        m_App.RunPacedFrame();
         return;
     }
     // Frames where the clock stands still do not count as game time; a reply that never comes ends the run.
@@ -53,17 +55,31 @@ double DriveSession::FrameSeconds() {
 }
 
 void DriveSession::Pass(double seconds) {
+    if (!m_App.virtualClock()) {
+        WaitUntil([this] { return m_App.quitRequested(); }, seconds);
+        return;
+    }
     const int frames = static_cast<int>(seconds / FrameSeconds() + 0.5);
     for (int i = 0; i < frames && !m_App.quitRequested(); ++i) Frame();
 }
 
 bool DriveSession::WaitUntil(const std::function<bool()>& done, double timeout) {
+    if (!m_App.virtualClock()) return WaitInRealTime(done, timeout);
     const int frames = static_cast<int>(timeout / FrameSeconds() + 0.5);
     for (int i = 0; i <= frames; ++i) {
         if (done()) return true;
         if (i < frames) Frame();
     }
     return false;
+}
+
+bool DriveSession::WaitInRealTime(const std::function<bool()>& done, double timeout) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        Frame();
+    }
+    return true;
 }
 
 std::string DriveSession::Shot(const std::string& name) {

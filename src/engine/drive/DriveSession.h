@@ -24,11 +24,12 @@ public:
     Application& app() { return m_App; }
     ErrorWatch& errors() { return m_Errors; }
 
-    /// Runs frames until `seconds` of game time have passed.
+    /// Runs frames until `seconds` of game time have passed; on the real clock, of real time.
     void Pass(double seconds);
     /// How long one frame lasts on the device: 1/60 s, or more on a device made slow.
     double FrameSeconds();
-    /// Runs frames until `done` reads true; false when `timeout` seconds of game time passed first.
+    /// Runs frames until `done` reads true; false when `timeout` seconds of game time (on the real clock, of real
+    /// time) passed first.
     bool WaitUntil(const std::function<bool()>& done, double timeout = kDefaultTimeout);
     /// One frame of game time, drawn only if asked.
     void Frame(bool draw = false);
@@ -45,6 +46,8 @@ public:
     std::optional<Vector2>& heldFinger() { return m_HeldFinger; }
 
 private:
+    bool WaitInRealTime(const std::function<bool()>& done, double timeout);
+
     Application& m_App;
     ErrorWatch m_Errors;
     std::function<void(bool inFlight)> m_FrameHook;

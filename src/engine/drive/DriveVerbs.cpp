@@ -21,6 +21,7 @@
 #include "engine/drive/KillRun.h"
 #include "engine/drive/Monkey.h"
 #include "engine/drive/UiDriveScreen.h"
+#include "engine/drive/WindowInput.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/ServerProcess.h"
 #include "engine/render/GraphicsQuality.h"
@@ -89,6 +90,11 @@ Application::Boot DriveVerbs::Booting(Application::Boot scenes) const {
     };
 }
 
+void DriveVerbs::UseWindow() {
+    m_Options.offscreen = false;
+    m_Clock = AppClock::Real;
+}
+
 int DriveVerbs::Run(const std::string& file) {
     std::string error;
     auto scenario = Scenario::Load(file, error);
@@ -116,7 +122,8 @@ int DriveVerbs::Play(const Scenario& scenario, const std::string& name, const st
     DriveSession session(app);
     Application::Boot boot = BootScene::Load;
     if (!scenario.boot.empty()) boot = [paths = scenario.boot](Application&) { BootScene::LoadScenes(paths); };
-    if (!app.Start(AppClock::Virtual, Booting(boot), m_Calendar)) return 1;
+    if (!app.Start(m_Clock, Booting(boot), m_Calendar)) return 1;
+    if (m_Clock == AppClock::Real) WindowInput::Install(app);
     const DriveOutcome outcome = DriveRunner::Run(session, scenario, name);
     return Report(outcome, scenario, file);
 }

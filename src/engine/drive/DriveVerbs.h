@@ -13,8 +13,8 @@ class Scenario;
 class ServerProcess;
 
 /// The driver's verbs, each a whole run from start-up to exit code, so that the program only parses and calls.
-/// Each starts the game offscreen on the virtual clock; without `--data`, in a fresh data folder that goes
-/// when the run ends.
+/// Each starts the game offscreen on the virtual clock (a scenario may play in a real window instead); without
+/// `--data`, in a fresh data folder that goes when the run ends.
 class DriveVerbs {
 public:
     /// `startUp` is the program's own start (its services), run before the first scenes at each boot. The game's
@@ -24,6 +24,9 @@ public:
 
     /// Plays a scenario; 0 when it went as its first line expects (passing, or failing for the reason given).
     int Run(const std::string& file);
+    /// Plays the following scenarios in a real window on the display, on the real clock, with the player's steps
+    /// sent as the display's own mouse and keyboard.
+    void UseWindow();
     /// Plays a scenario given as text, under a name for its reports and pictures.
     int RunText(const std::string& name, const std::string& text);
     /// Loads everything under the content roots; 0 when nothing is missing or wrong.
@@ -50,6 +53,7 @@ private:
     std::string m_Executable;
     Application::Boot m_StartUp;
     std::shared_ptr<RunCalendar> m_Calendar;
+    AppClock m_Clock = AppClock::Virtual;
 };
 
 }  // namespace Engine

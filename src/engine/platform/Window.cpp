@@ -103,6 +103,12 @@ float Window::Dpi() const {
     return dpi;
 }
 
+Vector2Int Window::Position() const {
+    Vector2Int position{0, 0};
+    SDL_GetWindowPosition(m_Window, &position.x, &position.y);
+    return position;
+}
+
 uint32_t Window::Id() const { return SDL_GetWindowID(m_Window); }
 
 void Window::SetVsync(bool on) {

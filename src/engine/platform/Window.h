@@ -38,6 +38,8 @@ public:
     /// Dots per inch of the display, 300 where the display does not say or says nonsense.
     float Dpi() const;
     uint32_t Id() const;
+    /// Where the window's top left corner is on the display, in pixels.
+    Vector2Int Position() const;
     SDL_Window* NativeHandle() const { return m_Window; }
 
     void SetVsync(bool on);

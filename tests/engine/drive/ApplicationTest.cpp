@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/drive/DriveFixture.h"
+#include "engine/drive/DriveSession.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Calendar.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -66,6 +70,26 @@ TEST_F(DriveTest, ACleanEndLosesFocusBeforeQuittingAndAKillSaysNothing) {
     EXPECT_EQ(g_Heard, (std::vector<std::string>{"focus lost", "quit", "destroyed"}));
     app.Shutdown();
     EXPECT_EQ(g_Heard.size(), 3u) << "a second shutdown does nothing";
+}
+
+// A scenario played in a real window waits real time, and its game keeps the run's dates, which the run's server
+// reads, until it shuts down.
+TEST_F(DriveTest, OnTheRealClockADrivenGameWaitsRealTimeAndKeepsTheRunsDates) {
+    InputSystem::Reset();
+    Application app(SmallOffscreen(shots), std::filesystem::canonical("/proc/self/exe").string());
+    auto calendar = std::make_shared<RunCalendar>();
+    ASSERT_TRUE(app.Start(AppClock::Real, [](Application&) {}, calendar));
+    DriveSession session(app);
+    const auto began = std::chrono::steady_clock::now();
+    session.Pass(0.3);
+    EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), 0.3);
+    EXPECT_FALSE(session.WaitUntil([] { return false; }, 0.1));
+    EXPECT_GE(Calendar::gameMilliseconds(), RunCalendar::kFirstDay + 300);
+    EXPECT_LT(Calendar::gameMilliseconds(), RunCalendar::kFirstDay + 60'000);
+    app.Shutdown();
+    EXPECT_NEAR(static_cast<double>(Calendar::gameMilliseconds()),
+                static_cast<double>(Calendar::System()->nowMilliseconds()), 1000)
+        << "back on the system's clock";
 }
 
 // A game killed with a finger on the glass boots with none: the first touch of the new game begins where it lands,
