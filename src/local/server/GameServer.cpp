@@ -474,7 +474,8 @@ FormReply GameServer::ReadContent(const std::string& path) const {
 
 FormReply GameServer::Route(const FormPost& post, const std::string& endpoint) {
     if (endpoint.starts_with(kLogUpload)) return StoreLog(endpoint.substr(kLogUpload.size()), post.body);
-    m_Control.Hear(endpoint);
+    const Engine::HttpFields form = Engine::UrlForm::Decode(post.body);
+    m_Control.Hear(endpoint, form);
     const ServerControl::Fault fault = m_Control.Take(endpoint);
     if (auto page = m_Control.maintenance()) {
         Engine::Json members = Engine::Json::Object();
@@ -482,7 +483,6 @@ FormReply GameServer::Route(const FormPost& post, const std::string& endpoint) {
         return Refusal(ResultCode::Maintenance, std::move(members));
     }
     if (fault.code) return Spoil(Refusal(*fault.code), fault);
-    const Engine::HttpFields form = Engine::UrlForm::Decode(post.body);
     if (!IsUtf8Form(form)) {
         Engine::Json members = Engine::Json::Object();
         members["error"] = "the form is not UTF-8";

@@ -20,8 +20,8 @@
 //   server season THEME | server season off
 //   server push CODE
 //   server ban | server unban | server maintenance URL | server maintenance off | server tutorial ID | server clear
-//   server heard ENDPOINT... (in that order since the last forget) | server heard once|no ENDPOINT...
-//   server heard nothing | server forget
+//   server heard ENDPOINT [FIELD=VALUE]... (in that order since the last forget, each posted with the fields named
+//   after it) | server heard once|no ENDPOINT [FIELD=VALUE]... | server heard nothing | server forget
 namespace Kelvo::Local {
 
 namespace {
@@ -120,7 +120,8 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     }
     if (what == "forget") return {"forget", {}};
     if (what == "heard") {
-        // "server heard A B", "server heard once A B" or "server heard no A B".
+        // "server heard A B", "server heard once A B" or "server heard no A B"; "A name=value" is A posted with
+        // that field.
         size_t first = 1;
         std::string how = "order";
         if (step.words.size() > 1 && (word(1) == "once" || word(1) == "no" || word(1) == "nothing"))
@@ -159,7 +160,7 @@ const Engine::DriveStepRegistration g_Step{
     "server fail ENDPOINT CODE | status ENDPOINT CODE | broken ENDPOINT | delay ENDPOINT 2s | lose-reply ENDPOINT | "
     "down | up | clock +1d | clock midnight -30s | push CODE | ban | unban | maintenance URL|off | give SECTION PATH "
     "AMOUNT | set SECTION PATH AMOUNT | tutorial ID | win FROM TO | offer ID ROW [HOURS] [event] | "
-    "heard [once|no] ENDPOINT... | heard nothing | forget | clear",
+    "heard [once|no] ENDPOINT [FIELD=VALUE]... | heard nothing | forget | clear",
     ServerStep};
 
 }  // namespace

@@ -118,18 +118,56 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-/// The newest endpoints heard, for a refusal that says what came instead.
-std::string Newest(const std::vector<std::string>& heard) {
+using HeardRequest = ServerControl::HeardRequest;
+
+/// The newest endpoints heard, for a refusal that says what came instead; their fields stay unsaid, as they may
+/// carry a player's secrets.
+std::string Newest(const std::vector<HeardRequest>& heard) {
     constexpr size_t kShown = 24;
     std::string listed;
     for (size_t i = heard.size() > kShown ? heard.size() - kShown : 0; i < heard.size(); ++i)
-        listed += (listed.empty() ? "" : " ") + heard[i];
+        listed += (listed.empty() ? "" : " ") + heard[i].endpoint;
     return listed.empty() ? "nothing" : listed;
 }
 
-/// Checks the endpoints heard since the last "forget": "order" wants the named ones in that order (others may come
-/// between), "once" each named one exactly once, "no" none of them, "nothing" no request at all.
-void CheckHeard(const std::vector<std::string>& heard, const std::vector<std::string>& wanted, const std::string& how) {
+/// A request that a check looks for: an endpoint and the fields it must have posted with those values.
+struct WantedRequest {
+    std::string endpoint;
+    Engine::HttpFields fields;
+
+    bool Matches(const HeardRequest& request) const {
+        return request.endpoint == endpoint && std::ranges::all_of(fields, [&](const auto& field) {
+                   return std::ranges::find(request.fields, field) != request.fields.end();
+               });
+    }
+    std::string Text() const {
+        std::string text = "\"" + endpoint + "\"";
+        for (const auto& [name, value] : fields) text += " " + name + "=" + value;
+        return text;
+    }
+};
+
+/// "getarenaleaderboard getLocalLeaderboard=True createarenagame" as requests: a word NAME=VALUE is a field of
+/// the endpoint before it.
+std::vector<WantedRequest> WantedRequests(const std::string& text) {
+    std::vector<WantedRequest> wanted;
+    for (const std::string& word : Words(text)) {
+        const size_t equals = word.find('=');
+        if (equals == std::string::npos) {
+            wanted.push_back({word, {}});
+            continue;
+        }
+        if (wanted.empty() || equals == 0) throw ControlError("a field NAME=VALUE follows the endpoint it was sent to");
+        wanted.back().fields.emplace_back(word.substr(0, equals), word.substr(equals + 1));
+    }
+    return wanted;
+}
+
+/// Checks the requests heard since the last "forget": "order" wants the named ones in that order (others may come
+/// between), "once" each named one exactly once, "no" none of them, "nothing" no request at all. A named request
+/// is its endpoint with the fields named after it, posted with those values.
+void CheckHeard(const std::vector<HeardRequest>& heard, const std::vector<WantedRequest>& wanted,
+                const std::string& how) {
     const std::string since = "; since the last forget the server heard " + Newest(heard);
     if (how == "nothing") {
         if (!heard.empty()) throw ControlError("a request came" + since);
@@ -138,16 +176,16 @@ void CheckHeard(const std::vector<std::string>& heard, const std::vector<std::st
     if (wanted.empty()) throw ControlError("name the endpoints to check");
     if (how == "order") {
         size_t next = 0;
-        for (const std::string& endpoint : heard)
-            if (next < wanted.size() && endpoint == wanted[next]) ++next;
-        if (next < wanted.size()) throw ControlError("\"" + wanted[next] + "\" was not heard in its place" + since);
+        for (const HeardRequest& request : heard)
+            if (next < wanted.size() && wanted[next].Matches(request)) ++next;
+        if (next < wanted.size()) throw ControlError(wanted[next].Text() + " was not heard in its place" + since);
         return;
     }
-    for (const std::string& endpoint : wanted) {
-        const auto count = std::count(heard.begin(), heard.end(), endpoint);
-        if (how == "no" && count > 0) throw ControlError("\"" + endpoint + "\" was heard" + since);
+    for (const WantedRequest& request : wanted) {
+        const auto count = std::ranges::count_if(heard, [&](const HeardRequest& one) { return request.Matches(one); });
+        if (how == "no" && count > 0) throw ControlError(request.Text() + " was heard" + since);
         if (how == "once" && count != 1)
-            throw ControlError(fmt::format("\"{}\" was heard {} times{}", endpoint, count, since));
+            throw ControlError(fmt::format("{} was heard {} times{}", request.Text(), count, since));
     }
     if (how != "no" && how != "once") throw ControlError("heard checks order, once, no or nothing");
 }
@@ -401,7 +439,8 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
          }},
         {"heard",
          [](GameServer& server, const ControlForm& form) {
-             CheckHeard(server.control().heard(), Words(form.Text("endpoints", "")), form.Text("how", "order"));
+             CheckHeard(server.control().heard(), WantedRequests(form.Text("endpoints", "")),
+                        form.Text("how", "order"));
              return Engine::Json::Object();
          }},
         {"forget",

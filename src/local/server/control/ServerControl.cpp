@@ -1,5 +1,7 @@
 #include "local/server/control/ServerControl.h"
 
+#include <utility>
+
 namespace Kelvo::Local {
 
 void ServerControl::ForceCode(const std::string& endpoint, int code) {
@@ -75,14 +77,14 @@ ServerControl::Fault ServerControl::Take(const std::string& endpoint, bool every
     return fault;
 }
 
-void ServerControl::Hear(const std::string& endpoint) {
+void ServerControl::Hear(const std::string& endpoint, Engine::HttpFields fields) {
     constexpr size_t kKept = 4096;
     std::lock_guard lock(m_Mutex);
     if (m_Heard.size() >= kKept) m_Heard.erase(m_Heard.begin(), m_Heard.begin() + kKept / 2);
-    m_Heard.push_back(endpoint);
+    m_Heard.push_back({endpoint, std::move(fields)});
 }
 
-std::vector<std::string> ServerControl::heard() const {
+std::vector<ServerControl::HeardRequest> ServerControl::heard() const {
     std::lock_guard lock(m_Mutex);
     return m_Heard;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/HttpRequest.h"
+
 namespace Kelvo::Local {
 
 /// What the outside world can make the local server do wrong, for tests, scenarios and developers: forced
@@ -47,10 +49,16 @@ public:
     /// set for "*".
     Fault Take(const std::string& endpoint, bool everyEndpoint = true);
 
-    /// Every game request that reached the server since the last `ForgetHeard`, by endpoint, oldest first (the
-    /// newest few thousand), so that a scenario can tell what the game sent.
-    void Hear(const std::string& endpoint);
-    std::vector<std::string> heard() const;
+    /// One game request as it reached the server: its endpoint and its form.
+    struct HeardRequest {
+        std::string endpoint;
+        Engine::HttpFields fields;
+    };
+
+    /// Every game request that reached the server since the last `ForgetHeard`, oldest first (the newest few
+    /// thousand), so that a scenario can tell what the game sent and with which fields. Kept in memory alone.
+    void Hear(const std::string& endpoint, Engine::HttpFields fields);
+    std::vector<HeardRequest> heard() const;
     void ForgetHeard();
 
 private:
@@ -60,7 +68,7 @@ private:
     std::map<std::string, Fault> m_Faults;
     std::set<std::string> m_Banned;
     std::string m_Maintenance;
-    std::vector<std::string> m_Heard;
+    std::vector<HeardRequest> m_Heard;
     std::atomic<bool> m_Down{false};
 };
 

@@ -201,8 +201,8 @@ TEST_F(ControlTest, AMarkOfWonMissionsWithTheirRewardsGrantsEachFirstWinOnce) {
 
 TEST_F(ControlTest, ItTellsWhichRequestsItHeardSinceTheLastForget) {
     // The fixture's sign-in, then two player-data requests; a control request is not heard itself.
-    PlayerData();
-    PlayerData();
+    Post("/0-1-0/getplayerdata", {{"token", token}, {"loadEvents", "0"}});
+    Post("/0-1-0/getplayerdata", {{"token", token}, {"loadEvents", "1"}});
     struct Case {
         std::string how, endpoints;
         int status;
@@ -217,12 +217,22 @@ TEST_F(ControlTest, ItTellsWhichRequestsItHeardSinceTheLastForget) {
         {"nothing", "", 400},
         {"order", "", 400},
         {"sometimes", "login", 400},
+        // A field named after an endpoint must have been posted to it with that value.
+        {"once", "getplayerdata loadEvents=1", 200},
+        {"order", "getplayerdata loadEvents=0 getplayerdata loadEvents=1", 200},
+        {"order", "getplayerdata loadEvents=1 getplayerdata loadEvents=0", 400},
+        {"no", "getplayerdata loadEvents=2", 200},
+        {"no", "registerorlogin loadEvents=1", 200},
+        {"once", "getplayerdata loadEvents", 400},
+        {"once", "loadEvents=1", 400},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Control("heard", {{"how", c.how}, {"endpoints", c.endpoints}}).status, c.status)
             << c.how << " " << c.endpoints;
     const Json refused = Json::Parse(Control("heard", {{"how", "once"}, {"endpoints", "getplayerdata"}}).body);
     EXPECT_NE(refused.Find("error")->AsString().find("heard 2 times"), std::string::npos);
+    const Json missed = Json::Parse(Control("heard", {{"endpoints", "getplayerdata token=wrong"}}).body);
+    EXPECT_EQ(missed.Find("error")->AsString().find(token), std::string::npos) << "a refusal shows no field heard";
 
     EXPECT_EQ(Control("forget").status, 200);
     EXPECT_EQ(Control("heard", {{"how", "nothing"}}).status, 200);
