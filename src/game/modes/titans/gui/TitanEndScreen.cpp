@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -147,9 +148,12 @@ void TitanEndScreen::Initialize() {
 
 void TitanEndScreen::ShowHeartsCount(int32_t hearts) {
     if (m_HeartsCount) m_HeartsCount->SetText(NumberFormatting::Format(hearts));
-    if (m_HeartsBar)
-        m_HeartsBar->SetFillAmount(m_MaxHearts > 0 ? std::clamp(static_cast<float>(hearts) / m_MaxHearts, 0.0f, 1.0f)
-                                                   : 0.0f);
+    if (m_HeartsBar) m_HeartsBar->SetFillAmount(HeartsFill(hearts));
+}
+
+float TitanEndScreen::HeartsFill(int32_t hearts) const {
+    return m_MaxHearts > 0 ? std::clamp(static_cast<float>(hearts) / static_cast<float>(m_MaxHearts), 0.0f, 1.0f)
+                           : 0.0f;
 }
 
 void TitanEndScreen::ShowHeroes() {
@@ -198,10 +202,13 @@ void TitanEndScreen::Present() {
     for (int i = 0; i < broken; ++i) {
         const int32_t left = m_StartHearts - 1 - i;
         BreakHeart(i);
-        After((kHeartBar + HeartDelay(i)) * m_Dur, [this, left] { ShowHeartsCount(left); });
-        After((kHeartCount + HeartDelay(i) + kBarMove) * m_Dur, [this, left] {
+        After((kHeartCount + HeartDelay(i)) * m_Dur, [this, left] {
             if (m_HeartsCount) m_HeartsCount->SetText(NumberFormatting::Format(left));
         });
+        if (m_HeartsBar)
+            Keep(Engine::UiTweens::FillTo(*m_HeartsBar, HeartsFill(left), kBarMove * m_Dur)
+                     .SetDelay((kHeartBar + HeartDelay(i)) * m_Dur)
+                     .SetUpdate(true));
     }
     FadeIn(m_RewardsCanvasGroup, kRewardsAt, kRewardsFade);
     const int tiles = AnimateRewardTiles();

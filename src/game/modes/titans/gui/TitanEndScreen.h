@@ -62,6 +62,8 @@ private:
     void DisconnectEvents() override;
 
     void ShowHeartsCount(int32_t hearts);
+    /// The share of the hearts bar that `hearts` fill.
+    float HeartsFill(int32_t hearts) const;
     /// The burst of heart `index` broken, over the hearts counter.
     void BreakHeart(int index);
     void ReturnBrokenHearts();
