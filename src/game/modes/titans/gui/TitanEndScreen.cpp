@@ -1,10 +1,9 @@
 #include "game/modes/titans/gui/TitanEndScreen.h"
 
 #include "game/modes/titans/gui/BrokenHeartGuiRecord.h"
-#include "game/modes/titans/gui/TitanStaminaGui.h"
+#include "game/modes/titans/gui/TitanEndScreenHero.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -23,7 +23,6 @@
 #include "game/menu/presets/ValuePresets.h"
 #include "game/menu/shell/ScreenCache.h"
 #include "game/model/heroes/Hero.h"
-#include "game/model/presets/TypeGui.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/modes/titans/TitanData.h"
@@ -31,7 +30,6 @@
 #include "game/modes/titans/TitanMission.h"
 #include "game/modes/titans/TitansData.h"
 #include "game/modes/titans/TitansManager.h"
-#include "game/modes/titans/gui/TitanHeroScaredDialog.h"
 #include "game/modes/titans/gui/TitanRewardDialog.h"
 #include "game/modes/titans/gui/TitanScreen.h"
 #include "game/modes/titans/gui/TitansScreen.h"
@@ -47,7 +45,7 @@ namespace {
 
 // Time units of the hearts' drop: 36 apart, the first two 31 apart, each count change 16 after its heart.
 constexpr float kHeartStep = 36, kHeartLead = 5, kHeartCount = 16, kHeartBar = 30, kBarMove = 7;
-constexpr float kHeroesAt = 40;
+constexpr float kHeroSpendAt = 70, kHeroSpendStep = 10;
 
 float HeartDelay(int i) { return std::max(kHeartStep * static_cast<float>(i) - kHeartLead, 0.0f); }
 
@@ -65,15 +63,9 @@ void TitanEndScreen::Describe(Engine::Type<TitanEndScreen>& type) {
         .Field("m_RarityText", &S::m_RarityText)
         .Field("m_TitanIcon", &S::m_TitanIcon)
         .Field("m_HeroesCanvasGroup", &S::m_HeroesCanvasGroup)
-        .Field("m_HeroNames", &S::m_HeroNames)
-        .Field("m_HeroCards", &S::m_HeroCards)
-        .Field("m_HeroPortraits", &S::m_HeroPortraits)
-        .Field("m_HeroClassIcons", &S::m_HeroClassIcons)
-        .Field("m_HeroPowerParts", &S::m_HeroPowerParts)
-        .Field("m_HeroPowers", &S::m_HeroPowers)
-        .Field("m_StaminaGrids", &S::m_StaminaGrids)
-        .Field("m_HeroTired", &S::m_HeroTired)
-        .Field("m_HeroButtons", &S::m_HeroButtons)
+        .Field("m_Leader", &S::m_Leader)
+        .Field("m_WingMan1", &S::m_WingMan1)
+        .Field("m_WingMan2", &S::m_WingMan2)
         .Field("m_ReplayButton", &S::m_ReplayButton);
 }
 
@@ -88,7 +80,12 @@ void TitanEndScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansMan
     m_TitanScreen = menu.value->Reference<TitanScreen>();
     m_TitansScreen = menu.value->Reference<TitansScreen>();
     m_RewardDialog = menu.value->Reference<TitanRewardDialog>();
-    m_ScaredDialog = menu.value->Reference<TitanHeroScaredDialog>();
+}
+
+std::vector<int32_t> TitanEndScreen::staminaShown() const {
+    std::vector<int32_t> shown;
+    for (const auto& record : heroRecords()) shown.push_back(record ? record->staminaShown() : 0);
+    return shown;
 }
 
 int32_t TitanEndScreen::StartHearts(int32_t actualHearts, int32_t contribution, int32_t statsStartHearts) {
@@ -98,23 +95,8 @@ int32_t TitanEndScreen::StartHearts(int32_t actualHearts, int32_t contribution, 
 void TitanEndScreen::FirstInitialize() {
     MissionEndScreenBase::FirstInitialize();
     if (std::exchange(m_Connected, true)) return;
-    m_StaminaRows.resize(m_StaminaGrids.size());
-    for (size_t i = 0; i < m_StaminaGrids.size(); ++i) m_StaminaRows[i].Use(m_StaminaGrids[i], m_GuiPool);
     if (m_ContinueButton) m_ContinueButton->onClick.Add(this, &TitanEndScreen::OnContinueClicked);
     if (m_ReplayButton) m_ReplayButton->onClick.Add(this, &TitanEndScreen::OnReplayClicked);
-    for (size_t i = 0; i < m_HeroButtons.size(); ++i)
-        if (m_HeroButtons[i]) m_HeroButtons[i]->onClick.Add(this, [this, i] { OnHeroClicked(i); });
-}
-
-void TitanEndScreen::OnHeroClicked(size_t slot) {
-    const auto mission = m_TitansManager ? m_TitansManager->lastMission() : nullptr;
-    if (!mission) return;
-    const Engine::Ref<Hero> heroes[] = {mission->leader(), mission->wingMan1(), mission->wingMan2()};
-    const auto& hero = slot < 3 ? heroes[slot] : nullptr;
-    if (!hero || hero->titanStamina() > 0 || !m_DialogCache) return;
-    m_DialogCache->SetAttemptedUsedHero(hero);
-    if (const auto dialog = m_ScaredDialog ? m_ScaredDialog->Value() : nullptr)
-        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 void TitanEndScreen::Initialize() {
@@ -158,7 +140,7 @@ void TitanEndScreen::Initialize() {
     GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
     FillRewardGrid(m_Rewards);
     m_Replaying = false;
-    ShowHeroes(true);
+    ShowHeroes();
     UpdateButtons();
     HideForPresentation();
     m_ReadyForStart = true;
@@ -166,51 +148,33 @@ void TitanEndScreen::Initialize() {
 
 void TitanEndScreen::ShowHeartsCount(int32_t hearts) {
     if (m_HeartsCount) m_HeartsCount->SetText(NumberFormatting::Format(hearts));
-    if (m_HeartsBar)
-        m_HeartsBar->SetFillAmount(m_MaxHearts > 0 ? std::clamp(static_cast<float>(hearts) / m_MaxHearts, 0.0f, 1.0f)
-                                                   : 0.0f);
+    if (m_HeartsBar) m_HeartsBar->SetFillAmount(HeartsFill(hearts));
 }
 
-void TitanEndScreen::ShowHeroes(bool beforeFight) {
+float TitanEndScreen::HeartsFill(int32_t hearts) const {
+    return m_MaxHearts > 0 ? std::clamp(static_cast<float>(hearts) / static_cast<float>(m_MaxHearts), 0.0f, 1.0f)
+                           : 0.0f;
+}
+
+void TitanEndScreen::ShowHeroes() {
     const auto mission = m_TitansManager->lastMission();
-    const std::vector<Engine::Ref<Hero>> heroes =
-        mission ? std::vector<Engine::Ref<Hero>>{mission->leader(), mission->wingMan1(), mission->wingMan2()}
-                : std::vector<Engine::Ref<Hero>>(3);
-    for (size_t i = 0; i < heroes.size(); ++i) {
-        const auto& hero = heroes[i];
-        // Before the sequence the row shows the stamina the hero went in with; the drop takes one away.
-        const int32_t maximum = hero ? hero->maxTitanStamina() : 0;
-        const int32_t stamina = hero ? std::min(hero->titanStamina() + (beforeFight ? 1 : 0), maximum) : 0;
-        ShowHeroCard(i, hero.get());
-        if (i < m_StaminaRows.size()) m_StaminaRows[i].Show(stamina, maximum);
-        if (i < m_HeroTired.size() && m_HeroTired[i])
-            m_HeroTired[i]->SetActive(hero && !beforeFight && maximum > 0 && hero->titanStamina() == 0);
+    const std::array<Engine::Ref<Hero>, 3> heroes =
+        mission ? std::array<Engine::Ref<Hero>, 3>{mission->leader(), mission->wingMan1(), mission->wingMan2()}
+                : std::array<Engine::Ref<Hero>, 3>{};
+    const auto records = heroRecords();
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (!records[i]) continue;
+        if (heroes[i])
+            records[i]->InitializeHero(heroes[i], i == 0);
+        else
+            records[i]->InitializeEmpty();
     }
 }
 
-void TitanEndScreen::ShowHeroCard(size_t slot, Hero* hero) {
-    const auto at = [slot](const auto& list) { return slot < list.size() ? list[slot] : nullptr; };
-    if (const auto name = at(m_HeroNames)) name->SetText(hero ? hero->name() : std::string());
-    if (const auto card = at(m_HeroCards)) card->SetActive(hero != nullptr);
-    if (const auto power = at(m_HeroPowerParts)) power->SetActive(hero != nullptr);
-    if (!hero) return;
-    if (const auto portrait = at(m_HeroPortraits)) portrait->SetSprite(hero->cardSpriteName());
-    if (const auto icon = at(m_HeroClassIcons)) icon->SetSprite(WeaponTypeGui::GetIconSpriteName(hero->classType()));
-    if (const auto power = at(m_HeroPowers)) power->SetText(NumberFormatting::Format(hero->totalPower()));
-}
-
-void TitanEndScreen::SpendStamina() {
-    const auto mission = m_TitansManager->lastMission();
-    if (!mission) return;
-    const Engine::Ref<Hero> heroes[] = {mission->leader(), mission->wingMan1(), mission->wingMan2()};
-    for (size_t i = 0; i < std::size(heroes) && i < m_StaminaRows.size(); ++i) {
-        const auto& hero = heroes[i];
-        if (!hero) continue;
-        // The pip of the point spent is the one after those the hero still holds.
-        const auto spent = static_cast<size_t>(std::max(hero->titanStamina(), 0));
-        if (spent < m_StaminaRows[i].size()) m_StaminaRows[i].pip(spent)->Animate(0, m_Dur);
-    }
-    After(10 * m_Dur, [this] { ShowHeroes(false); });
+void TitanEndScreen::OnStatusChanged() {
+    for (const auto& record : heroRecords())
+        if (record) record->UpdateLook();
+    UpdateButtons();
 }
 
 void TitanEndScreen::UpdateButtons() {
@@ -238,16 +202,21 @@ void TitanEndScreen::Present() {
     for (int i = 0; i < broken; ++i) {
         const int32_t left = m_StartHearts - 1 - i;
         BreakHeart(i);
-        After((kHeartBar + HeartDelay(i)) * m_Dur, [this, left] { ShowHeartsCount(left); });
-        After((kHeartCount + HeartDelay(i) + kBarMove) * m_Dur, [this, left] {
+        After((kHeartCount + HeartDelay(i)) * m_Dur, [this, left] {
             if (m_HeartsCount) m_HeartsCount->SetText(NumberFormatting::Format(left));
         });
+        if (m_HeartsBar)
+            Keep(Engine::UiTweens::FillTo(*m_HeartsBar, HeartsFill(left), kBarMove * m_Dur)
+                     .SetDelay((kHeartBar + HeartDelay(i)) * m_Dur)
+                     .SetUpdate(true));
     }
     FadeIn(m_RewardsCanvasGroup, kRewardsAt, kRewardsFade);
     const int tiles = AnimateRewardTiles();
     After(RewardsEnd(tiles, m_Dur), [this] { Claim(); });
     FadeIn(m_HeroesCanvasGroup, kHeroesAt, kHeroesFade);
-    After((kHeroesAt + kHeroesFade + 20) * m_Dur, [this] { SpendStamina(); });
+    const auto records = heroRecords();
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i]) records[i]->Animate(m_Dur, (kHeroSpendAt + kHeroSpendStep * static_cast<float>(i)) * m_Dur);
 }
 
 void TitanEndScreen::BreakHeart(int index) {
@@ -322,7 +291,8 @@ Engine::Task<> TitanEndScreen::Replay() {
 
 void TitanEndScreen::OnDisable() {
     EmptyRewardGrid();
-    for (auto& row : m_StaminaRows) row.Clear();
+    for (const auto& record : heroRecords())
+        if (record) record->BeforeHide();
     Claim();
     StopPresentation();
     MissionEndScreenBase::OnDisable();
@@ -332,8 +302,6 @@ void TitanEndScreen::OnDestroy() {
     if (std::exchange(m_Connected, false)) {
         if (m_ContinueButton) m_ContinueButton->onClick.RemoveAll(this);
         if (m_ReplayButton) m_ReplayButton->onClick.RemoveAll(this);
-        for (const auto& button : m_HeroButtons)
-            if (button) button->onClick.RemoveAll(this);
     }
     MissionEndScreenBase::OnDestroy();
 }

@@ -1,11 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "game/modes/campaign/endscreen/MissionEndScreenBase.h"
-#include "game/modes/titans/gui/TitanStaminaRow.h"
 
 namespace Tarnwick::Core {
 class GUIMenu;
@@ -20,7 +20,7 @@ class DialogCache;
 class GameReward;
 class Hero;
 class ScreenCache;
-class TitanHeroScaredDialog;
+class TitanEndScreenHero;
 class TitanRewardDialog;
 class TitanScreen;
 class TitansScreen;
@@ -35,7 +35,7 @@ class TitansManager;
 class TitanEndScreen : public MissionEndScreenBase {
 public:
     /// The lit stamina pips of each hero slot.
-    std::vector<int32_t> staminaShown() const { return TitanStaminaRow::Lit(m_StaminaRows); }
+    std::vector<int32_t> staminaShown() const;
     static void Describe(Engine::Type<TitanEndScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
                    Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
@@ -62,23 +62,18 @@ private:
     void DisconnectEvents() override;
 
     void ShowHeartsCount(int32_t hearts);
+    /// The share of the hearts bar that `hearts` fill.
+    float HeartsFill(int32_t hearts) const;
     /// The burst of heart `index` broken, over the hearts counter.
     void BreakHeart(int index);
     void ReturnBrokenHearts();
-    void ShowHeroes(bool beforeFight);
-    /// A hero's card, class and power in its slot; an empty slot shows none.
-    void ShowHeroCard(size_t slot, Hero* hero);
-    /// Each hero's point of stamina the fight took empties, and a hero left with none shows as scared.
-    void SpendStamina();
+    /// The leader's record and the two wingmen's, in the team's order.
+    std::array<Engine::Ref<TitanEndScreenHero>, 3> heroRecords() const { return {m_Leader, m_WingMan1, m_WingMan2}; }
+    void ShowHeroes();
     void UpdateButtons();
-    void OnStatusChanged() {
-        ShowHeroes(false);
-        UpdateButtons();
-    }
+    void OnStatusChanged();
     void OnContinueClicked();
     void OnReplayClicked();
-    /// A hero the fight left without titan stamina opens the scared dialog.
-    void OnHeroClicked(size_t slot);
     Engine::Task<> Replay();
     void Claim();
 
@@ -90,16 +85,9 @@ private:
     Engine::Ref<Engine::Text> m_RarityText;
     Engine::Ref<Engine::Image> m_TitanIcon;
     Engine::Ref<Engine::CanvasGroup> m_HeroesCanvasGroup;
-    std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
-    std::vector<Engine::Ref<Engine::GameObject>> m_HeroCards;
-    std::vector<Engine::Ref<Engine::Image>> m_HeroPortraits;
-    std::vector<Engine::Ref<Engine::Image>> m_HeroClassIcons;
-    std::vector<Engine::Ref<Engine::GameObject>> m_HeroPowerParts;
-    std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
-    std::vector<Engine::Ref<Engine::RectTransform>> m_StaminaGrids;
-    std::vector<TitanStaminaRow> m_StaminaRows;
-    std::vector<Engine::Ref<Engine::GameObject>> m_HeroTired;
-    std::vector<Engine::Ref<Engine::Button>> m_HeroButtons;
+    Engine::Ref<TitanEndScreenHero> m_Leader;
+    Engine::Ref<TitanEndScreenHero> m_WingMan1;
+    Engine::Ref<TitanEndScreenHero> m_WingMan2;
     Engine::Ref<Engine::Button> m_ReplayButton;
 
     Engine::Ref<Alliances::TitansManager> m_TitansManager;
@@ -108,7 +96,6 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<TitanScreen>> m_TitanScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitansScreen>> m_TitansScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<TitanRewardDialog>> m_RewardDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<TitanHeroScaredDialog>> m_ScaredDialog;
 
     Engine::Ref<Alliances::TitanData> m_Titan;
     std::vector<Engine::Ref<GameReward>> m_Rewards;

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+
+#include "game/modes/campaign/records/EndScreenHeroRecord.h"
+#include "game/modes/titans/gui/TitanStaminaRow.h"
+
+namespace Tarnwick::Core {
+class GUIMenu;
+class GUIModule;
+class GuiPool;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class TitanHeroScaredDialog;
+
+/// One hero of the titan end screen: the hero's card, class and power, and the titan stamina the hero went into the
+/// fight with; the sequence empties the pip the fight took, and a hero left with none fades into the scared look,
+/// whose tap opens the scared dialog.
+class TitanEndScreenHero : public EndScreenHeroRecord {
+public:
+    static void Describe(Engine::Type<TitanEndScreenHero>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+    void InitializeHero(const Engine::Ref<Hero>& hero, bool isLeader);
+    void InitializeEmpty();
+    /// The pip the fight took empties after `delay` seconds; a hero's last one brings the scared look in.
+    void Animate(float dur, float delay);
+    /// The hero's stamina as it stands now, after a refill or a spend elsewhere.
+    void UpdateLook();
+    void StopAnimation();
+    void BeforeHide();
+
+    int32_t staminaShown() const { return m_Stamina.lit(); }
+
+private:
+    void ShowStamina(int32_t stamina, int32_t maximum);
+    Engine::Ref<Tarnwick::Core::GUIDialog> heroDialog() const override;
+    void OnDestroy() override;
+
+    Engine::Ref<Tarnwick::Core::GUIReference<TitanHeroScaredDialog>> m_ScaredDialog;
+    TitanStaminaRow m_Stamina;
+};
+
+}  // namespace Kelvo
