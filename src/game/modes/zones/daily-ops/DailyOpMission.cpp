@@ -11,6 +11,7 @@
 #include "game/model/rewards/GameRewards.h"
 #include "game/model/tables/missions/RewardSets.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
+#include "game/modes/zones/gui/DailyOpsGui.h"
 
 namespace Kelvo {
 
@@ -60,13 +61,6 @@ std::string DailyOpMission::Translate(const std::string& id) const {
     return m_Localization ? m_Localization->Localize(id) : id;
 }
 
-std::string DailyOpMission::DifficultyId(int32_t number) {
-    static constexpr std::array<const char*, MAX_NUMBER> kIds = {
-        "ID_DifficultyEasy", "ID_DifficultyNormal", "ID_DifficultyHard", "ID_DifficultyBrutal", "ID_DifficultyInsane"};
-    // Beyond the ladder the hardest name holds.
-    return kIds[static_cast<size_t>(std::clamp(number, 1, MAX_NUMBER) - 1)];
-}
-
 std::string DailyOpMission::dailyOpName() const {
     const std::string roman = Tarnwick::Core::NumberFormatting::FormatRoman(dailyOpNumber());
     const std::string id = ElementTypeGui::GetCategoryMission(element());
@@ -76,13 +70,13 @@ std::string DailyOpMission::dailyOpName() const {
 std::string DailyOpMission::dailyOpNameDifficulty() const {
     const std::string roman = Tarnwick::Core::NumberFormatting::FormatRoman(dailyOpNumber());
     const std::string id = ElementTypeGui::GetCategoryMissionWithDifficulty(element());
-    const std::string difficulty = Translate(DifficultyId(dailyOpNumber()));
+    const std::string difficulty = Translate(DailyOpsGui::difficultyDailyOp(dailyOpNumber()));
     return m_Localization ? m_Localization->LocalizeFormat(id, {roman, difficulty}) : id + " " + roman;
 }
 
 std::string DailyOpMission::dailyOpNumberDifficulty() const {
     return Tarnwick::Core::NumberFormatting::FormatRoman(dailyOpNumber()) + " (" +
-           Translate(DifficultyId(dailyOpNumber())) + ")";
+           Translate(DailyOpsGui::difficultyDailyOp(dailyOpNumber())) + ")";
 }
 
 std::string DailyOpMission::missionDescription() const {

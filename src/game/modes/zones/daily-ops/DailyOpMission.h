@@ -58,9 +58,6 @@ public:
     /// Whether a reward of the mission is of the kind of `reward`.
     bool ContainsReward(const GameReward& reward) const;
 
-    /// The translation id of a ladder number's difficulty, Easy for 1 to Insane for 5.
-    static std::string DifficultyId(int32_t number);
-
 protected:
     const IMissionConfigRow& missionConfigRow() const override { return *m_Row; }
 

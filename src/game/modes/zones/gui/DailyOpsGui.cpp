@@ -8,6 +8,7 @@
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/presets/PresetGui.h"
 #include "game/model/data/progression/DailyOpsData.h"
+#include "game/modes/zones/daily-ops/DailyOpMission.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 
 namespace Kelvo {
@@ -60,6 +61,13 @@ std::string DailyOpsGui::RemainingWinsText(const Tarnwick::Core::LocalizationMod
                                 {left > 0 ? KelvoColors::azureString() : KelvoColors::redString(),
                                  Tarnwick::Core::NumberFormatting::Format(left),
                                  Tarnwick::Core::NumberFormatting::Format(DailyOpsData::MAX_WINS_IN_CATEGORY)});
+}
+
+std::string DailyOpsGui::difficultyDailyOp(int32_t number) {
+    static constexpr std::array<const char*, DailyOpMission::MAX_NUMBER> kIds = {
+        "ID_DifficultyEasy", "ID_DifficultyNormal", "ID_DifficultyHard", "ID_DifficultyBrutal", "ID_DifficultyInsane"};
+    // Beyond the ladder the hardest name holds.
+    return kIds[static_cast<size_t>(std::clamp(number, 1, DailyOpMission::MAX_NUMBER) - 1)];
 }
 
 }  // namespace Kelvo

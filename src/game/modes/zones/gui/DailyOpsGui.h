@@ -33,6 +33,8 @@ public:
                                      int32_t seconds);
     /// The wins a category has left today of its daily three, in red once none is left.
     static std::string RemainingWinsText(const Tarnwick::Core::LocalizationModule& texts, int32_t wins);
+    /// The translation id of a daily op's difficulty by its number in the category's ladder.
+    static std::string difficultyDailyOp(int32_t number);
 };
 
 }  // namespace Kelvo

@@ -77,8 +77,8 @@ void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type
         .Field("m_NextIcon", &S::m_NextIcon)
         .Field("m_NewsBadge", &S::m_NewsBadge)
         .Field("m_PositionsDefinition", &S::m_PositionsDefinition)
-        .Field("m_Indicators", &S::m_Indicators)
-        .Field("m_Records", &S::m_Records)
+        .Field("m_CategoryIndicators", &S::m_CategoryIndicators)
+        .Field("m_DailyOpRecords", &S::m_DailyOpRecords)
         .Field("m_LockedCover", &S::m_LockedCover);
 }
 
@@ -168,13 +168,7 @@ void DailyOpsMissionsScreen::InitializeCategory() {
     if (index < 0 || index >= static_cast<int32_t>(categories.size())) m_Selection->SetCategory(0);
     const ElementType category = categories[static_cast<size_t>(std::max(0, m_Selection->indexCategories()))];
     SetCategory(category);
-    for (size_t i = 0; i < m_Indicators.size(); ++i) {
-        if (!m_Indicators[i]) continue;
-        m_Indicators[i]->gameObject().SetActive(i < categories.size());
-        if (i < categories.size())
-            m_Indicators[i]->Initialize(categories[i], categories[i] == category,
-                                        [this](ElementType type) { OnCategorySelected(type); });
-    }
+    InitializeCategoryIndicators(category);
     const bool open = m_DailyOpsManager->IsCategoryActiveToday(category);
     if (m_TimeGroup)
         m_TimeGroup->SetActive(DailyOpsGui::GetCategoryState(*m_DailyOpsManager, category) !=
@@ -188,8 +182,8 @@ void DailyOpsMissionsScreen::InitializeCategory() {
     const auto opened = m_Selection->dailyOpOpened();
     const auto earned = m_Selection->starsEarned();
     const auto& ops = m_Selection->CategoryOps(category);
-    for (size_t i = 0; i < m_Records.size(); ++i) {
-        const auto& record = m_Records[i];
+    for (size_t i = 0; i < m_DailyOpRecords.size(); ++i) {
+        const auto& record = m_DailyOpRecords[i];
         if (!record) continue;
         record->gameObject().SetActive(i < ops.size());
         if (i >= ops.size()) continue;
@@ -275,10 +269,21 @@ void DailyOpsMissionsScreen::InitializeBottomCategory(ElementType type, const En
     if (icon) icon->SetSprite(ElementTypeGui::GetIconSpriteName(type));
 }
 
+void DailyOpsMissionsScreen::InitializeCategoryIndicators(ElementType selected) {
+    const auto& categories = SelectDailyOpsManager::categories;
+    for (size_t i = 0; i < m_CategoryIndicators.size(); ++i) {
+        if (!m_CategoryIndicators[i]) continue;
+        m_CategoryIndicators[i]->gameObject().SetActive(i < categories.size());
+        if (i < categories.size())
+            m_CategoryIndicators[i]->Initialize(categories[i], categories[i] == selected,
+                                                [this](ElementType type) { SelectCategory(type); });
+    }
+}
+
 void DailyOpsMissionsScreen::SetNavigationInteractable(bool interactable) {
     if (m_PreviousButton) m_PreviousButton->SetInteractable(interactable);
     if (m_NextButton) m_NextButton->SetInteractable(interactable);
-    for (const auto& indicator : m_Indicators)
+    for (const auto& indicator : m_CategoryIndicators)
         if (indicator) indicator->SetActive(interactable);
 }
 
@@ -371,7 +376,7 @@ void DailyOpsMissionsScreen::EndAnimationAfter(float seconds) {
 }
 
 Engine::Ref<DailyOpGuiRecord> DailyOpsMissionsScreen::ShownRecordOf(int32_t dailyOpId) const {
-    for (const auto& record : m_Records)
+    for (const auto& record : m_DailyOpRecords)
         if (record && record->gameObject().activeSelf() && record->dailyOp() &&
             record->dailyOp()->dailyOpId() == dailyOpId)
             return record;
@@ -379,7 +384,7 @@ Engine::Ref<DailyOpGuiRecord> DailyOpsMissionsScreen::ShownRecordOf(int32_t dail
 }
 
 std::string DailyOpsMissionsScreen::FirstShownOpName() const {
-    for (const auto& record : m_Records)
+    for (const auto& record : m_DailyOpRecords)
         if (record && record->gameObject().activeSelf() && record->dailyOp())
             return std::string(record->dailyOp()->dailyOpName());
     return "empty";
@@ -419,7 +424,7 @@ void DailyOpsMissionsScreen::Update() {
         localization->LocalizeFormat(id, {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *localization)}));
 }
 
-void DailyOpsMissionsScreen::OnCategorySelected(ElementType category) {
+void DailyOpsMissionsScreen::SelectCategory(ElementType category) {
     if (animating() || !m_Selection) return;
     const auto& categories = SelectDailyOpsManager::categories;
     const auto to =
@@ -463,7 +468,7 @@ void DailyOpsMissionsScreen::StopAnimations() {
     // A completed call may add to the list: walk it by index.
     for (size_t i = 0; i < m_TweenList.size(); ++i) m_TweenList[i].Kill(true);
     m_TweenList.clear();
-    for (const auto& record : m_Records)
+    for (const auto& record : m_DailyOpRecords)
         if (record) record->StopAnimations();
 }
 

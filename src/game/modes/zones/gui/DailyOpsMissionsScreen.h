@@ -89,12 +89,14 @@ private:
     void AnimateNewDailyOpOpened();
     void Refresh() { InitializeCategory(); }
     void OnCategoryUnlocked(ElementType) { InitializeCategory(); }
-    void OnCategorySelected(ElementType category);
+    void SelectCategory(ElementType category);
     void OnPreviousDailyOpsCategoryClicked();
     void OnNextDailyOpsCategoryClicked();
     void OnSwipe(Engine::Vector2 direction);
     void ChangeCategoryTo(int32_t newCategoryIndex, bool goingToLeft);
     void StopSwipe(bool alsoInitialize);
+    /// Each category of the row gets its tab, the selected one lit with its icon.
+    void InitializeCategoryIndicators(ElementType selected);
     void SetNavigationInteractable(bool interactable);
     /// The whole screen takes touches and swipes, or none while the ladder shows what a win changed.
     void SetInteractAble(bool isActive);
@@ -143,8 +145,8 @@ private:
     /// The asset that places each category's operations on the page; the default ladder stands in without it.
     std::string m_PositionsDefinition = "definitions/Menu/DailyOps/DailyOpPositions";
     Engine::Ref<DailyOpPositionsGuiDefinition> m_Positions;
-    std::vector<Engine::Ref<CategoryIndicatorGui>> m_Indicators;
-    std::vector<Engine::Ref<DailyOpGuiRecord>> m_Records;
+    std::vector<Engine::Ref<CategoryIndicatorGui>> m_CategoryIndicators;
+    std::vector<Engine::Ref<DailyOpGuiRecord>> m_DailyOpRecords;
     Engine::Ref<DailyOpsCategoryLockedGui> m_LockedCover;
 
     Engine::Ref<DailyOpsManager> m_DailyOpsManager;
