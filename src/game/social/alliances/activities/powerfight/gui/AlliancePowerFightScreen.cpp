@@ -36,11 +36,11 @@
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightLeaderBoardsDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightMissedSubmissionsDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightRelevantHeroesDialog.h"
-#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightResultDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightRewardsDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightSubmissionRecord.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightAllianceLeaderBoardRecordGui.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightGuiNotification.h"
+#include "game/social/alliances/activities/powerfight/gui/result/AlliancePowerFightResultDialog.h"
 
 namespace Kelvo {
 
