@@ -1,6 +1,7 @@
 #include "game/modes/raids/gui/RaidHeroSlotGui.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -28,7 +29,8 @@ void RaidHeroSlotGui::Describe(Engine::Type<RaidHeroSlotGui>& type) {
         .Field("m_HeroImage", &S::m_HeroImage)
         .Field("m_ClassIcon", &S::m_ClassIcon)
         .Field("m_PowerText", &S::m_PowerText)
-        .Field("m_PromptText", &S::m_PromptText);
+        .Field("m_PromptText", &S::m_PromptText)
+        .Field("m_Loading", &S::m_Loading);
 }
 
 namespace {
@@ -39,22 +41,43 @@ void Show(const Engine::Ref<Engine::Image>& image, bool on) {
 
 }  // namespace
 
-void RaidHeroSlotGui::Initialize(Engine::Ref<RaidSlot> slot, ShowHeroSelect showHeroSelect, bool highlight) {
-    m_Slot = std::move(slot);
+void RaidHeroSlotGui::Initialize(Engine::Ref<RaidSlot> slotData, ShowHeroSelect showHeroSelect, bool animateSlot) {
+    m_Slot = std::move(slotData);
     m_ShowHeroSelect = std::move(showHeroSelect);
-    RaidGui::SetHighlight(m_Highlight, m_HighlightBreath, highlight);
+    SetupRestrictions();
+    RaidGui::SetHighlight(m_Highlight, m_HighlightBreath, animateSlot);
     if (m_Button && !std::exchange(m_ClickConnected, true))
         m_Button->onClick.Add(this, &RaidHeroSlotGui::OnButtonClicked);
     SetButton(static_cast<bool>(m_ShowHeroSelect));
-    if (!m_Slot) return;
-    if (const auto& hero = m_Slot->selectedHero())
-        InitializeHero(*hero);
-    else
-        InitializeRestriction();
 }
 
 void RaidHeroSlotGui::SetButton(bool active) {
     if (m_Button) m_Button->SetInteractable(active && m_ShowHeroSelect);
+}
+
+void RaidHeroSlotGui::SetupRestrictions() {
+    StopRoutine(m_SetUp);
+    InitializeLoading();
+    if (m_Slot) m_SetUp = StartRoutine(SetUp());
+}
+
+Engine::Task<> RaidHeroSlotGui::SetUp() {
+    while (!m_Slot->isInitialized()) co_await Engine::Wait::NextFrame();
+    if (const auto& hero = m_Slot->selectedHero())
+        InitializeHero(*hero);
+    else
+        InitializeRestriction();
+    if (m_Loading) m_Loading->SetActive(false);
+}
+
+void RaidHeroSlotGui::InitializeLoading() {
+    if (m_EmptyPart) m_EmptyPart->SetActive(true);
+    if (m_Loading) m_Loading->SetActive(true);
+    Show(m_RestrictionImage, false);
+    Show(m_HeroImage, false);
+    Show(m_ClassIcon, false);
+    if (m_PowerText) m_PowerText->SetText(std::string());
+    if (m_PromptText) m_PromptText->SetText(std::string());
 }
 
 void RaidHeroSlotGui::InitializeHero(Hero& hero) {
@@ -73,6 +96,14 @@ void RaidHeroSlotGui::InitializeRestriction() {
     Show(m_ClassIcon, false);
     if (m_PowerText) m_PowerText->SetText(std::string());
     const RaidSlot& slot = *m_Slot;
+    RestrictionPart(slot);
+    if (!m_PromptText || !m_Localization) return;
+    const bool heroSlot = slot.type() == RaidSlot::RaidSlotType::Hero && slot.hero();
+    m_PromptText->SetText(heroSlot ? m_Localization->LocalizeFormat("ID_SelectHeroX", {slot.hero()->name()})
+                                   : m_Localization->Localize("ID_SelectHero"));
+}
+
+void RaidHeroSlotGui::RestrictionPart(const RaidSlot& slot) {
     std::string sprite;
     switch (slot.type()) {
         case RaidSlot::RaidSlotType::Faction:
@@ -92,16 +123,16 @@ void RaidHeroSlotGui::InitializeRestriction() {
     const bool heroSlot = slot.type() == RaidSlot::RaidSlotType::Hero && slot.hero();
     Show(m_HeroImage, heroSlot);
     if (heroSlot && m_HeroImage) m_HeroImage->SetSprite(slot.hero()->cardSpriteName());
-    if (!m_PromptText || !m_Localization) return;
-    m_PromptText->SetText(heroSlot ? m_Localization->LocalizeFormat("ID_SelectHeroX", {slot.hero()->name()})
-                                   : m_Localization->Localize("ID_SelectHero"));
 }
 
-void RaidHeroSlotGui::OnButtonClicked() {
+void RaidHeroSlotGui::ClickSlot() {
     if (m_ShowHeroSelect && m_Slot) m_ShowHeroSelect(m_Slot, transform());
 }
 
-void RaidHeroSlotGui::OnDisable() { RaidGui::SetHighlight(m_Highlight, m_HighlightBreath, false); }
+void RaidHeroSlotGui::OnDisable() {
+    RaidGui::SetHighlight(m_Highlight, m_HighlightBreath, false);
+    if (m_Loading) m_Loading->SetActive(false);
+}
 
 void RaidHeroSlotGui::BeforeHide() {
     if (m_Button && std::exchange(m_ClickConnected, false)) m_Button->onClick.RemoveAll(this);
