@@ -165,13 +165,8 @@ void TitanEndScreen::ShowHeroes() {
         mission ? std::array<Engine::Ref<Hero>, 3>{mission->leader(), mission->wingMan1(), mission->wingMan2()}
                 : std::array<Engine::Ref<Hero>, 3>{};
     const auto records = heroRecords();
-    for (size_t i = 0; i < records.size(); ++i) {
-        if (!records[i]) continue;
-        if (heroes[i])
-            records[i]->InitializeHero(heroes[i], i == 0);
-        else
-            records[i]->InitializeEmpty();
-    }
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i]) records[i]->InitializeHero(heroes[i], i == 0);
 }
 
 void TitanEndScreen::OnStatusChanged() {
