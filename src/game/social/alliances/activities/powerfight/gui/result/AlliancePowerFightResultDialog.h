@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include <cstdint>
 
 #include "engine/core/Ref.h"
 #include "game/social/alliances/gui/activities/AllianceActivityWindows.h"
@@ -7,9 +7,7 @@
 namespace Engine {
 class Button;
 class CanvasGroup;
-class GameObject;
 class Image;
-class RectTransform;
 class Text;
 }  // namespace Engine
 
