@@ -129,6 +129,11 @@ Engine::Task<> ArenaEndScreen::AdReplay(BuffType buff) {
     if (!started) InitializeBottom();
 }
 
+void ArenaEndScreen::OnDisable() {
+    ArenaEndScreenOf::OnDisable();
+    if (m_AutoLaunchSwitch) m_AutoLaunchSwitch->BeforeHide();
+}
+
 void ArenaEndScreen::OnDestroy() {
     if (std::exchange(m_SwitchConnected, false))
         if (m_WatchAdForBuffReplayButton) m_WatchAdForBuffReplayButton->onClick.RemoveAll(this);

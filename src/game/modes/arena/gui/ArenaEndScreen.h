@@ -51,6 +51,7 @@ private:
     void Update() override;
     void ConnectEvents() override;
     void DisconnectEvents() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void InitializeBottom() override;
     void OnButtonsShown() override { InitializeAutoLaunchOverlay(false, true, false); }

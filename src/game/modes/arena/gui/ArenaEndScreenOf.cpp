@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -70,6 +71,8 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Initialize
     MissionEndScreenBase::Initialize();
     m_ReadyForStart = false;
     if (!m_Manager) return;
+    // Every run ends where the player fell: the screen plays the result's fanfare, never a defeat's.
+    m_WinAnimation = true;
     InitializeTop(stats());
     InitializeMiddle(m_Manager->lastRewards());
     InitializeLeaderBoards();
@@ -117,6 +120,7 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Initialize
                m_IsBoss ? localize("ID_BossDamage") : format("ID_ReachedXY", {m_ReachedWave, before.maxWave}), true,
                false);
     if (m_WinVsLoseText) m_WinVsLoseText->SetText(ModeTitle());
+    if (m_ProgressIcon) m_ProgressIcon->gameObject().SetActive(!m_IsBoss);
     if (m_ProgressNewBest) m_ProgressNewBest->SetActive(!m_IsBoss && before.guiReachedWave < m_ReachedWave);
     if (m_TopText) m_TopText->SetText(localize(m_IsBoss ? "ID_TotalDamage" : VerdictId(m_ReachedWave - m_StartWave)));
     if (m_TotalBossDamagePart) m_TotalBossDamagePart->SetActive(m_IsBoss);

@@ -38,6 +38,7 @@ public:
             .Field("m_TopText", &ArenaEndScreenOf::m_TopText)
             .Field("m_ArenaEndWaveProgressGui", &ArenaEndScreenOf::m_ArenaEndWaveProgressGui)
             .Field("m_PositionText", &ArenaEndScreenOf::m_PositionText)
+            .Field("m_ProgressIcon", &ArenaEndScreenOf::m_ProgressIcon)
             .Field("m_ProgressNewBest", &ArenaEndScreenOf::m_ProgressNewBest)
             .Field("m_TotalBossDamagePart", &ArenaEndScreenOf::m_TotalBossDamagePart)
             .Field("m_TotalBossDamageIcon", &ArenaEndScreenOf::m_TotalBossDamageIcon)
@@ -131,6 +132,7 @@ private:
     Engine::Ref<Engine::Text> m_TopText;
     Engine::Ref<ArenaEndWaveProgressGui> m_ArenaEndWaveProgressGui;
     Engine::Ref<Engine::Text> m_PositionText;
+    Engine::Ref<Engine::Image> m_ProgressIcon;
     Engine::Ref<Engine::GameObject> m_ProgressNewBest;
     Engine::Ref<Engine::GameObject> m_TotalBossDamagePart;
     Engine::Ref<Engine::Image> m_TotalBossDamageIcon;
