@@ -140,7 +140,8 @@ Engine::Ref<HolidayArenaMission> HolidayArenaManager::CreateMission(const std::v
 }
 
 Engine::Task<bool> HolidayArenaManager::PlayArena(Engine::Ref<HolidayArenaMission> mission) {
-    if (!mission || !mission->leader() || !m_ServerModule || !m_MissionManager || freeEntries() < 1) co_return false;
+    if (!mission || !mission->leader() || !m_ServerModule || !m_MissionManager || !m_Data->hasFreeEntry())
+        co_return false;
     if (!co_await m_MissionManager->PreDownloadMissionAssets(mission.As<IMission>())) co_return false;
     m_SavedLeader = mission->leader();
     m_SavedWingMan1 = mission->wingMan1();

@@ -12,7 +12,6 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
-#include "game/model/data/competition/ArenaBracketLevels.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardDialog.h"
@@ -48,26 +47,19 @@ void ArenaLeaderBoardDialogOf<TManager, TCache>::Construct(Engine::Optional<Engi
 }
 
 template <class TManager, class TCache>
-std::string ArenaLeaderBoardDialogOf<TManager, TCache>::LevelsText(
-    const std::vector<int32_t>& bracketLevels, int32_t index, const Tarnwick::Core::LocalizationModule& localization,
-    const char* range, const char* open) {
-    const int32_t lowest = LevelNumberLeaderBoards(bracketLevels, index, 1);
-    const int32_t highest = HighestLevelOfBracket(bracketLevels, index);
-    if (highest < lowest) return localization.LocalizeFormat(open, {NumberFormatting::Format(lowest)});
-    return localization.LocalizeFormat(range, {NumberFormatting::Format(lowest), NumberFormatting::Format(highest)});
+std::string ArenaLeaderBoardDialogOf<TManager, TCache>::LevelsText(int32_t index, const char* range,
+                                                                   const char* open) const {
+    const auto& data = *m_Manager->data();
+    const int32_t lowest = data.GetLevelNumberLeaderBoards(index, 1);
+    const int32_t highest = data.GetLevelNumberLeaderBoards(index, 0);
+    if (highest < lowest) return localization->LocalizeFormat(open, {NumberFormatting::Format(lowest)});
+    return localization->LocalizeFormat(range, {NumberFormatting::Format(lowest), NumberFormatting::Format(highest)});
 }
 
 template <class TManager, class TCache>
 int32_t ArenaLeaderBoardDialogOf<TManager, TCache>::bracketCount() const {
     const auto& definition = m_Manager ? m_Manager->data()->definition() : nullptr;
     return definition ? static_cast<int32_t>(definition->brackets.size()) : 0;
-}
-
-template <class TManager, class TCache>
-const std::vector<int32_t>& ArenaLeaderBoardDialogOf<TManager, TCache>::bracketLevels() const {
-    static const std::vector<int32_t> none;
-    const auto& definition = m_Manager ? m_Manager->data()->definition() : nullptr;
-    return definition ? definition->bracketLevels : none;
 }
 
 template <class TManager, class TCache>
@@ -149,9 +141,7 @@ void ArenaLeaderBoardDialogOf<TManager, TCache>::SetPageButton(const Engine::Ref
         button->SetInteractable(shown);
     }
     if (text)
-        text->SetText(shown ? LevelsText(bracketLevels(), index, *localization, "ID_PlayerLevelsXYButton",
-                                         "ID_PlayerLevelsXButton")
-                            : std::string());
+        text->SetText(shown ? LevelsText(index, "ID_PlayerLevelsXYButton", "ID_PlayerLevelsXButton") : std::string());
 }
 
 template <class TManager, class TCache>
@@ -159,9 +149,9 @@ void ArenaLeaderBoardDialogOf<TManager, TCache>::SetLook(bool onlyUpdateRecords)
     const bool loading = !m_Players || modeDataLoading();
     const bool pinned = !loading && m_Manager && m_Index == m_Manager->bracketIndex() && m_BottomPlayer;
     if (m_Title)
-        m_Title->SetText(loading || !localization ? std::string()
-                                                  : LevelsText(bracketLevels(), m_Index, *localization,
-                                                               "ID_PlayerLevelsXY", "ID_PlayerLevelsX"));
+        m_Title->SetText(loading || !localization || !m_Manager
+                             ? std::string()
+                             : LevelsText(m_Index, "ID_PlayerLevelsXY", "ID_PlayerLevelsX"));
     if (m_LoadingImage) m_LoadingImage->SetActive(loading);
     if (m_ScrollRectTransform) m_ScrollRectTransform->SetOffsetMin({0, pinned ? kPinnedRowHeight : 0.0f});
     if (m_PlayerRecord) {

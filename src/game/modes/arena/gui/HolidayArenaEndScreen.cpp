@@ -42,7 +42,7 @@ std::string HolidayArenaEndScreen::ModeTitle() const {
 
 bool HolidayArenaEndScreen::replayAvailable() const { return m_Manager && m_Manager->data()->isHolidayArenaActive(); }
 
-bool HolidayArenaEndScreen::MayReplay() { return m_Manager->freeEntries() >= 1; }
+bool HolidayArenaEndScreen::MayReplay() { return m_Manager->data()->hasFreeEntry(); }
 
 void HolidayArenaEndScreen::InitializeBottom() {
     m_IsActiveArena = replayAvailable();
