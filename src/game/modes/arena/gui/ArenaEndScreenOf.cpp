@@ -225,6 +225,8 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Initialize
 template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
 void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::HideForPresentation() {
     MissionEndScreenBase::HideForPresentation();
+    // The rewards take no taps until they are handed over.
+    if (m_RewardsCanvasGroup) m_RewardsCanvasGroup->SetInteractable(false);
     if (m_WavesCanvasGroup) m_WavesCanvasGroup->SetAlpha(0);
     for (const auto& group : leaderBoardGroups())
         if (group) group->SetAlpha(0);

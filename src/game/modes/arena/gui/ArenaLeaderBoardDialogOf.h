@@ -27,7 +27,7 @@ class ArenaLeaderBoardPlayerRecordGui;
 /// brackets beside it by their players' levels, the player's own row pinned under the list on the own bracket.
 /// Every opening starts at the player's bracket; a bracket not cached fresh shows the loading look until its
 /// rows come.
-template <class TManager, class TCache>
+template <class TManager, class TCache, class TRecord>
 class ArenaLeaderBoardDialogOf : public Tarnwick::Core::GUIDialog {
 public:
     template <class D>
