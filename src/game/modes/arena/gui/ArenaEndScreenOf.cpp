@@ -90,6 +90,11 @@ const char* ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Ver
 }
 
 template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
+int32_t ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::BossDamageOf(double damage) {
+    return std::isfinite(damage) ? Engine::RoundToInt<int32_t>(static_cast<float>(damage)) : 0;
+}
+
+template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
 void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::ShowWave(int32_t wave) {
     if (m_WavesText)
         m_WavesText->SetText(localization ? localization->LocalizeFormat("ID_WaveX", {std::to_string(wave)})
@@ -103,8 +108,7 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Initialize
     m_StartWave = before.startWave;
     m_ReachedWave = before.maxWave > 0 ? std::min(stats.waveReached, before.maxWave) : stats.waveReached;
     m_StartTotalDamage = before.bossDamaged;
-    m_BossDamaged =
-        std::isfinite(stats.bossDamage) ? Engine::RoundToInt<int32_t>(static_cast<float>(stats.bossDamage)) : 0;
+    m_BossDamaged = BossDamageOf(stats.bossDamage);
     const auto format = [this](const char* id, std::initializer_list<int32_t> values) {
         // The arguments view the texts, which must outlive them.
         std::vector<std::string> texts;

@@ -57,6 +57,8 @@ public:
 
     /// The verdict on a run short of the boss by the waves it gained: none, a few, most of a checkpoint, or one.
     static const char* VerdictId(int32_t wavesGained);
+    /// A run's boss damage in whole points as the screen counts it: taken as a float, halves to even.
+    static int32_t BossDamageOf(double damage);
 
 protected:
     void FirstInitialize() override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,14 @@ TEST(ArenaEndScreenTest, TheVerdictFollowsTheWavesTheRunGained) {
                  {5, "ID_NewCheckPointReached"},
                  {12, "ID_NewCheckPointReached"}};
     for (const auto& c : cases) EXPECT_EQ(ArenaEndScreen::VerdictId(c.gained), c.id) << c.gained;
+}
+
+TEST(ArenaEndScreenTest, TheRunsBossDamageCountsInWholePointsHalvesToEven) {
+    const struct {
+        double damage;
+        int32_t shown;
+    } cases[] = {{1234.5, 1234}, {1235.5, 1236}, {5750.0, 5750}, {0.4, 0}, {std::nan(""), 0}};
+    for (const auto& c : cases) EXPECT_EQ(ArenaEndScreen::BossDamageOf(c.damage), c.shown) << c.damage;
 }
 
 }  // namespace
