@@ -315,8 +315,9 @@ void DailyOpDialog::DisconnectEvents() {
 }
 
 void DailyOpDialog::OnPreviousClicked() {
-    if (!m_Selection->GetDailyOp(m_DailyOp, -1)) return;
-    m_Selection->SetDialogPreviousIndex();
+    const auto previous = m_Selection->GetDailyOp(m_DailyOp, -1);
+    if (!previous) return;
+    m_Selection->SetNewDailyOp(previous);
     Initialize();
 }
 
@@ -332,7 +333,7 @@ void DailyOpDialog::OnNextClicked() {
         }
         return;
     }
-    m_Selection->SetDialogNextIndex();
+    m_Selection->SetNewDailyOp(next);
     Initialize();
 }
 
