@@ -6,6 +6,7 @@
 #include "engine/tasks/Task.h"
 #include "game/modes/campaign/records/ChallengeTable.h"
 #include "game/modes/zones/gui/ZoneMissionDialog.h"
+#include "game/modes/zones/gui/ZoneTeamSlots.h"
 
 namespace Engine {
 class Button;
@@ -71,7 +72,9 @@ private:
     void SetTeam();
     /// The slots show the team as it stands, `selectedHero`'s slot flashing when its element is an enemy's (every
     /// slot's without one), with the team's power against the op's.
-    void ShowTeam(const Engine::Ref<Hero>& selectedHero = nullptr);
+    /// The slots show the team, and the requirements what they add up to.
+    void InitializeHeroes(const Engine::Ref<Hero>& selectedHero = nullptr);
+    void InitializeRequirements(const ZoneTeamSlots::Shown& shown);
     std::vector<Engine::Ref<Hero>> AutoFillTeam();
     void OnAutoFillClicked();
     void OpenOverlay(int slotIndex);
@@ -83,8 +86,8 @@ private:
     /// The rungs below and above, by name; a locked one above is marked.
     void ShowNeighbours();
     void OnPlayClicked();
-    Engine::Task<> Play();
-    void OnQuickPlay(int32_t count);
+    Engine::Task<> LoadDailyOp();
+    void QuickPlayClick(int32_t numberOfQuickWins);
     void OnResetClicked();
     /// A bought reset gives the category its wins back while the dialog is open.
     void OnWinsBought() { Initialize(); }

@@ -5,6 +5,7 @@
 #include "engine/tasks/Task.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/modes/zones/gui/ZoneMissionDialog.h"
+#include "game/modes/zones/gui/ZoneTeamSlots.h"
 
 namespace Engine {
 class Button;
@@ -72,10 +73,12 @@ private:
     void Initialize() override;
     void OnDestroy() override;
 
-    void SetTeam();
+    void FirstFillHeroes();
     /// The slots show the team as it stands, `selectedHero`'s slot flashing when its element is an enemy's (every
     /// slot's without one), with the team's power against what the mission asks.
-    void ShowTeam(const Engine::Ref<Hero>& selectedHero = nullptr);
+    /// The slots show the team, and the requirements what they add up to.
+    void InitializeHeroes(const Engine::Ref<Hero>& selectedHero = nullptr);
+    void InitializeRequirements(const ZoneTeamSlots::Shown& shown);
     void OnAutoFillClicked();
     void OnUnlockedHero() override;
     /// The auto-filled team of the mission, placed into the slots unless `place` is false.
@@ -88,7 +91,7 @@ private:
     void SetButtons();
     void AssignTeam();
     void OnPlayClicked();
-    Engine::Task<> Play();
+    Engine::Task<> LoadDarkZone();
     void OnQuickWinClicked();
     /// Some slot of the team has a hero.
     bool HasTeam() const;
