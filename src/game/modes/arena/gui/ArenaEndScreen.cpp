@@ -198,7 +198,12 @@ void ArenaEndScreen::InitializeBottom() {
     // The lowest bracket has no auto-launch.
     const bool switchShown = !changed && m_Manager->bracketIndex() != 0;
     if (m_AutoLaunchPart) m_AutoLaunchPart->SetActive(switchShown);
-    if (switchShown && m_AutoLaunchSwitch)
+    if (switchShown) InitializeAutoLaunchButton();
+}
+
+void ArenaEndScreen::InitializeAutoLaunchButton() {
+    // The switch draws the setting at once here, and slides to its new state on a tap.
+    if (m_AutoLaunchSwitch)
         m_AutoLaunchSwitch->Initialize([this] { return autoLaunchEnabled(); },
                                        [this](bool on) { OnAutoLaunchClicked(on); });
 }

@@ -56,6 +56,7 @@ private:
     void InitializeBottom() override;
     void OnButtonsShown() override { InitializeAutoLaunchOverlay(false, true, false); }
     std::vector<Engine::Ref<Engine::CanvasGroup>> leaderBoardGroups() const override;
+    void InitializeAutoLaunchButton();
     void OnAutoLaunchClicked(bool on);
     void InitializeAutoLaunchOverlay(bool initialize, bool canStartCounting, bool ignoreLastArena);
     bool autoLaunchEnabled() const;

@@ -123,7 +123,7 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Initialize
     ShowHeader(format("ID_BracketX", {m_Manager->bracketIndex() + 1}),
                m_IsBoss ? localize("ID_BossDamage") : format("ID_ReachedXY", {m_ReachedWave, before.maxWave}), true,
                false);
-    if (m_WinVsLoseText) m_WinVsLoseText->SetText(ModeTitle());
+    ShowTitle(ModeTitle());
     if (m_ProgressIcon) m_ProgressIcon->gameObject().SetActive(!m_IsBoss);
     if (m_ProgressNewBest) m_ProgressNewBest->SetActive(!m_IsBoss && before.guiReachedWave < m_ReachedWave);
     if (m_TopText) m_TopText->SetText(localize(m_IsBoss ? "ID_TotalDamage" : VerdictId(m_ReachedWave - m_StartWave)));
