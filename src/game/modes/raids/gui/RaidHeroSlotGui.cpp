@@ -25,8 +25,14 @@ void RaidHeroSlotGui::Describe(Engine::Type<RaidHeroSlotGui>& type) {
         .Field("m_Button", &S::m_Button)
         .Field("m_Highlight", &S::m_Highlight)
         .Field("m_EmptyPart", &S::m_EmptyPart)
+        .Field("m_RestrictionBackground", &S::m_RestrictionBackground)
         .Field("m_RestrictionImage", &S::m_RestrictionImage)
         .Field("m_HeroImage", &S::m_HeroImage)
+        .Field("m_TierPart", &S::m_TierPart)
+        .Field("m_TierNumber", &S::m_TierNumber)
+        .Field("m_AscensionPart", &S::m_AscensionPart)
+        .Field("m_AscensionNumber", &S::m_AscensionNumber)
+        .Field("m_UnlimitedRaids", &S::m_UnlimitedRaids)
         .Field("m_ClassIcon", &S::m_ClassIcon)
         .Field("m_PowerText", &S::m_PowerText)
         .Field("m_PromptText", &S::m_PromptText)
@@ -73,6 +79,8 @@ Engine::Task<> RaidHeroSlotGui::SetUp() {
 void RaidHeroSlotGui::InitializeLoading() {
     if (m_EmptyPart) m_EmptyPart->SetActive(true);
     if (m_Loading) m_Loading->SetActive(true);
+    if (m_RestrictionBackground) m_RestrictionBackground->SetActive(false);
+    ShowHeroMarks(nullptr);
     Show(m_RestrictionImage, false);
     Show(m_HeroImage, false);
     Show(m_ClassIcon, false);
@@ -82,6 +90,8 @@ void RaidHeroSlotGui::InitializeLoading() {
 
 void RaidHeroSlotGui::InitializeHero(Hero& hero) {
     if (m_EmptyPart) m_EmptyPart->SetActive(false);
+    if (m_RestrictionBackground) m_RestrictionBackground->SetActive(false);
+    ShowHeroMarks(&hero);
     Show(m_RestrictionImage, false);
     Show(m_HeroImage, true);
     if (m_HeroImage) m_HeroImage->SetSprite(hero.cardSpriteName());
@@ -91,8 +101,18 @@ void RaidHeroSlotGui::InitializeHero(Hero& hero) {
     if (m_PromptText) m_PromptText->SetText(hero.name());
 }
 
+void RaidHeroSlotGui::ShowHeroMarks(const Hero* hero) {
+    if (m_TierPart) m_TierPart->SetActive(hero != nullptr);
+    if (m_TierNumber && hero) m_TierNumber->SetText(Tarnwick::Core::NumberFormatting::Format(hero->tier()));
+    const int32_t ascension = hero ? hero->ascensionBoughtIndex() : 0;
+    if (m_AscensionPart) m_AscensionPart->SetActive(ascension > 0);
+    if (m_AscensionNumber) m_AscensionNumber->SetText(Tarnwick::Core::NumberFormatting::Format(ascension));
+    if (m_UnlimitedRaids) m_UnlimitedRaids->SetActive(hero && hero->hasUnlimitedRaids());
+}
+
 void RaidHeroSlotGui::InitializeRestriction() {
     if (m_EmptyPart) m_EmptyPart->SetActive(true);
+    ShowHeroMarks(nullptr);
     Show(m_ClassIcon, false);
     if (m_PowerText) m_PowerText->SetText(std::string());
     const RaidSlot& slot = *m_Slot;
@@ -104,6 +124,11 @@ void RaidHeroSlotGui::InitializeRestriction() {
 }
 
 void RaidHeroSlotGui::RestrictionPart(const RaidSlot& slot) {
+    const RaidSlot::RaidSlotType type = slot.type();
+    if (m_RestrictionBackground)
+        m_RestrictionBackground->SetActive(type == RaidSlot::RaidSlotType::Faction ||
+                                           type == RaidSlot::RaidSlotType::WeaponType ||
+                                           type == RaidSlot::RaidSlotType::Hero);
     std::string sprite;
     switch (slot.type()) {
         case RaidSlot::RaidSlotType::Faction:

@@ -53,6 +53,8 @@ private:
     void InitializeLoading();
     void InitializeHero(Hero& hero);
     void InitializeRestriction();
+    /// The tier, ascension and unlimited-raids marks of a hero in the slot; none without one.
+    void ShowHeroMarks(const Hero* hero);
     /// The faction, element or class icon a slot asks for, or the one hero's portrait.
     void RestrictionPart(const RaidSlot& slotData);
     void OnButtonClicked() { ClickSlot(); }
@@ -61,8 +63,15 @@ private:
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::GameObject> m_Highlight;
     Engine::Ref<Engine::GameObject> m_EmptyPart;
+    /// Behind what a faction, class or one-hero slot asks for.
+    Engine::Ref<Engine::GameObject> m_RestrictionBackground;
     Engine::Ref<Engine::Image> m_RestrictionImage;
     Engine::Ref<Engine::Image> m_HeroImage;
+    Engine::Ref<Engine::GameObject> m_TierPart;
+    Engine::Ref<Engine::Text> m_TierNumber;
+    Engine::Ref<Engine::GameObject> m_AscensionPart;
+    Engine::Ref<Engine::Text> m_AscensionNumber;
+    Engine::Ref<Engine::GameObject> m_UnlimitedRaids;
     Engine::Ref<Engine::Image> m_ClassIcon;
     Engine::Ref<Engine::Text> m_PowerText;
     Engine::Ref<Engine::Text> m_PromptText;
