@@ -8,14 +8,25 @@
 #include "engine/data/Base64.h"
 #include "engine/data/JsonSerializer.h"
 #include "engine/data/SecureRandom.h"
+#include "engine/inject/Container.h"
 #include "engine/net/lobby/LobbyClient.h"
 #include "engine/net/lobby/LobbyServiceError.h"
 #include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 #include "framework/server/environment/ServerEnviroment.h"
 #include "framework/server/module/ServerModule.h"
+#include "game/mission/enemies/introductions/EnemyIntroductionManager.h"
+#include "game/model/data/core/EnemyIntroData.h"
+#include "game/model/data/core/PlayerData.h"
+#include "game/model/data/core/PortraitsData.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/records/core/DatabasePlayerData.h"
+#include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
 #include "game/modes/versus/lobby/RateLimiter.h"
+#include "game/start/login/PlayerManager.h"
+#include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
 
@@ -85,9 +96,11 @@ std::vector<Engine::RegionPing> PingsOf(const Engine::Json& player) {
 }  // namespace
 
 void PlayerVsPlayerLobbyManager::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
-                                           Engine::Optional<Engine::Ref<SettingsManager>> settings) {
+                                           Engine::Optional<Engine::Ref<SettingsManager>> settings,
+                                           Engine::Optional<Engine::Ref<Engine::Container>> container) {
     m_ServerModule = serverModule.value;
     m_Settings = settings.value;
+    m_Container = container.value;
     m_Client = Engine::New<Engine::LobbyClient>();
     m_PollLimiter = Engine::New<RateLimiter>(kPollSeconds);
     m_SearchLimiter = Engine::New<RateLimiter>(kSearchSeconds);
@@ -135,11 +148,44 @@ std::string PlayerVsPlayerLobbyManager::NotRanked() const {
     return ranked ? "0" : "1";
 }
 
+Engine::Ref<PlayerLobbyData> PlayerVsPlayerLobbyManager::GetLobbyData() const {
+    auto local = Engine::New<PlayerLobbyData>();
+    local->randomSeed = m_Seed;
+    if (!m_Container) return local;
+    if (const auto details = m_Container->Resolve<PlayerDetailManager>(); details && details->data()) {
+        local->name = details->data()->playerName();
+        local->playerLevel = details->data()->levelNumber();
+    }
+    if (const auto players = m_Container->Resolve<PlayerManager>()) {
+        if (const auto& player = players->data()) {
+            local->playerID = player->playerId();
+            local->vipLevel = player->raw().vipData ? player->raw().vipData->level : 0;
+        }
+        if (const auto& portraits = players->portraitsData()) local->heroId = portraits->selectedPortraitId();
+    }
+    if (const auto introductions = m_Container->Resolve<EnemyIntroductionManager>();
+        introductions && introductions->data())
+        local->introductions = introductions->data()->introducedAliens();
+    if (const auto versus = m_Container->Resolve<PlayerVsPlayerManager>()) AddTeam(*local, *versus);
+    return local;
+}
+
+void PlayerVsPlayerLobbyManager::AddTeam(PlayerLobbyData& local, const PlayerVsPlayerManager& versus) {
+    for (const auto& hero : versus.selectedHeroes()) {
+        if (!hero) continue;
+        auto entry = Engine::New<PlayerHeroLobbyData>();
+        entry->heroId = hero->heroId();
+        entry->heroTier = hero->tier();
+        entry->heroAscension = hero->ascensionBoughtIndex();
+        entry->heroPower = HeroManager::PowerAgainst(*hero, versus.data()->enemyProbabilities());
+        local.heroes.push_back(entry);
+    }
+}
+
 Engine::Json PlayerVsPlayerLobbyManager::LobbyPlayer(const std::vector<Engine::RegionPing>& regions) const {
     Engine::Json pings = Engine::Json::Object();
     for (const Engine::RegionPing& region : regions) pings.AddMember(region.region, region.ping);
-    const auto data = m_LocalData ? m_LocalData : Engine::New<PlayerLobbyData>();
-    data->randomSeed = m_Seed;
+    const auto data = GetLobbyData();
     Engine::Json entries = Engine::Json::Object();
     entries["Ready"] = Entry("No", "member");
     entries["Data"] = Entry(Engine::JsonSerializer::Write(*data).Dump(), "member");
