@@ -35,6 +35,7 @@
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/events/HeroUpgradeEvents.h"
 #include "game/start/events/MissionEndEvents.h"
+#include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/server/commands/roster/RosterCommands.h"
 #include "game/start/server/data/DataActions.h"
@@ -420,6 +421,9 @@ Engine::Task<bool> PlayerVsPlayerManager::StartCurrentMission() {
     m_PreviousHeroes = m_SelectedHeroes;
     // The start is agreed once the mission has loaded: against a person by the host, once both games have.
     if (m_RoomManager->isLocal()) m_RoomManager->SetLobbyState(LobbySearchState::Playing);
+    auto loading = Engine::New<MissionLoadingStartedEvent>();
+    loading->mission = mission.As<IMission>();
+    eventAggregator().Publish(loading);
     missions->StartMission(mission.As<IMission>());
     co_return true;
 }

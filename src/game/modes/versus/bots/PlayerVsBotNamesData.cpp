@@ -20,21 +20,21 @@ constexpr int kMostWordTries = 32;
 
 }  // namespace
 
-void PlayerVsBotNamesData::WordMap::Remove(const std::string& type, const std::string& word) {
-    const auto found = m_Words.find(type);
+void PlayerVsBotNamesData::WordMap::Remove(const std::string& wordType, const std::string& word) {
+    const auto found = m_Words.find(wordType);
     if (found != m_Words.end()) found->second.erase(word);
 }
 
-std::string PlayerVsBotNamesData::WordMap::GetRandomWord(const std::string& type, Engine::Random& random) const {
-    const auto found = m_Words.find(type);
+std::string PlayerVsBotNamesData::WordMap::GetRandomWord(const std::string& wordType, Engine::Random& random) const {
+    const auto found = m_Words.find(wordType);
     if (found == m_Words.end() || found->second.empty()) return {};
     auto word = found->second.begin();
     std::advance(word, random.Range(0, static_cast<int>(found->second.size())));
     return *word;
 }
 
-bool PlayerVsBotNamesData::WordMap::AnyWordOf(const std::string& type) const {
-    const auto found = m_Words.find(type);
+bool PlayerVsBotNamesData::WordMap::AnyWordOf(const std::string& wordType) const {
+    const auto found = m_Words.find(wordType);
     return found != m_Words.end() && !found->second.empty();
 }
 

@@ -34,11 +34,11 @@ public:
     /// The words of each type.
     class WordMap {
     public:
-        void Add(const std::string& type, const std::string& word) { m_Words[type].insert(word); }
-        void Remove(const std::string& type, const std::string& word);
+        void Add(const std::string& wordType, const std::string& word) { m_Words[wordType].insert(word); }
+        void Remove(const std::string& wordType, const std::string& word);
         /// A word of the type drawn evenly; empty when the type has none.
-        std::string GetRandomWord(const std::string& type, Engine::Random& random) const;
-        bool AnyWordOf(const std::string& type) const;
+        std::string GetRandomWord(const std::string& wordType, Engine::Random& random) const;
+        bool AnyWordOf(const std::string& wordType) const;
 
     private:
         std::map<std::string, std::set<std::string>> m_Words;

@@ -248,6 +248,32 @@ Engine::Json PlayerVsPlayerLobbyManager::QueryFor(int32_t bracketId, int32_t day
     return query;
 }
 
+std::vector<Engine::RegionPing> PlayerVsPlayerLobbyManager::NearestRegions(std::vector<Engine::RegionPing> regions) {
+    // Lowest ping first; equal pings keep their order.
+    std::vector<size_t> order(regions.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::ranges::sort(order, [&](size_t a, size_t b) {
+        return regions[a].ping != regions[b].ping ? regions[a].ping < regions[b].ping : a < b;
+    });
+    std::vector<Engine::RegionPing> nearest;
+    for (const size_t i : order)
+        if (nearest.size() < kRegionsSearched) nearest.push_back(regions[i]);
+    return nearest;
+}
+
+Engine::Task<std::vector<Engine::Json>> PlayerVsPlayerLobbyManager::FindLobbiesInRegion(int32_t bracketId, int32_t day,
+                                                                                        std::string region) {
+    co_await m_SearchLimiter->Wait();
+    const Engine::Json found = co_await DoLobbyRequestAsync("query", QueryFor(bracketId, day, region));
+    // A refused query fails the search: no later region is asked.
+    if (found.IsNull()) throw std::runtime_error("the lobby service refused a query");
+    const Engine::Json* results = found.Find("results");
+    std::vector<Engine::Json> lobbies;
+    if (results && results->kind() == Engine::JsonKind::Array) lobbies = results->items();
+    Engine::Log::Info("Lobbies found {} in region {} for bracket {}", lobbies.size(), region, bracketId);
+    co_return lobbies;
+}
+
 Engine::Task<Engine::Json> PlayerVsPlayerLobbyManager::FindLobbyAsync(int32_t playerPower, int32_t bracketId,
                                                                       int32_t day,
                                                                       std::vector<Engine::RegionPing> regions,
@@ -255,32 +281,14 @@ Engine::Task<Engine::Json> PlayerVsPlayerLobbyManager::FindLobbyAsync(int32_t pl
     Engine::Log::Info("Searching for lobby in bracket {} & power {} & day {}", bracketId, playerPower, day);
     co_await InitializeService();
     const Engine::Json player = LobbyPlayer(regions);
-    // Lowest ping first; equal pings keep their order.
-    std::vector<size_t> order(regions.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::ranges::sort(order, [&](size_t a, size_t b) {
-        return regions[a].ping != regions[b].ping ? regions[a].ping < regions[b].ping : a < b;
-    });
-    std::vector<Engine::RegionPing> byPing;
-    for (const size_t i : order) byPing.push_back(regions[i]);
-    regions = std::move(byPing);
-    if (regions.size() > kRegionsSearched) regions.resize(kRegionsSearched);
     const auto difference = [&](const Engine::Json& lobby) {
         return std::llabs(Whole(Value(lobby, "teamPower")) - playerPower);
     };
     std::vector<Engine::Json> kept;
-    for (const Engine::RegionPing& region : regions) {
+    for (const Engine::RegionPing& region : NearestRegions(std::move(regions))) {
         if (cancel.IsCancellationRequested()) co_return Engine::Json();
-        co_await m_SearchLimiter->Wait();
-        const Engine::Json found = co_await DoLobbyRequestAsync("query", QueryFor(bracketId, day, region.region));
-        // A refused query fails the search: no later region is asked.
-        if (found.IsNull()) throw std::runtime_error("the lobby service refused a query");
-        const Engine::Json* results = found.Find("results");
-        const auto& lobbies =
-            results && results->kind() == Engine::JsonKind::Array ? results->items() : std::vector<Engine::Json>{};
-        Engine::Log::Info("Lobbies found {} in region {} for bracket {}", lobbies.size(), region.region, bracketId);
-        if (lobbies.empty()) continue;
-        kept.push_back(*std::ranges::min_element(lobbies, {}, difference));
+        const std::vector<Engine::Json> lobbies = co_await FindLobbiesInRegion(bracketId, day, region.region);
+        if (!lobbies.empty()) kept.push_back(*std::ranges::min_element(lobbies, {}, difference));
     }
     if (kept.empty()) co_return Engine::Json();
     const Engine::Json best = *std::ranges::min_element(kept, {}, difference);

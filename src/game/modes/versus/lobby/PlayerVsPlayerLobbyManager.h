@@ -96,6 +96,10 @@ private:
     static void AddTeam(PlayerLobbyData& local, const PlayerVsPlayerManager& versus);
     Engine::Json LobbyPlayer(const std::vector<Engine::RegionPing>& regions) const;
     Engine::Json QueryFor(int32_t bracketId, int32_t day, const std::string& region) const;
+    /// The regions a joiner searches: the nearest three, lowest ping first.
+    static std::vector<Engine::RegionPing> NearestRegions(std::vector<Engine::RegionPing> regions);
+    /// The open lobbies of the player's bracket and day listed in one region, oldest first; a refusal throws.
+    Engine::Task<std::vector<Engine::Json>> FindLobbiesInRegion(int32_t bracketId, int32_t day, std::string region);
     /// A refusal of the lobby service is logged and gives null; any other failure is passed on.
     Engine::Task<Engine::Json> DoLobbyRequestAsync(std::string verb, Engine::Json request);
     Engine::Task<> DeleteHosted(std::string lobbyId);
