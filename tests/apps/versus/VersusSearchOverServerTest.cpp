@@ -91,4 +91,33 @@ TEST_F(VersusSearchOverServerTest, TheDaysMissionIsOfItsEnvironmentAndLeaderKind
     EXPECT_FALSE(versus->GetMission(999)) << "a lobby naming a mission this game lacks finds none";
 }
 
+TEST_F(VersusSearchOverServerTest, TheLastTeamComesBackOnlyWhileEveryHeroOfItCanPlay) {
+    EXPECT_TRUE(versus->GetPreviousHeroes().empty()) << "no match yet";
+    // The server starts a match only with heroes the player has: a third one joins the two of a new player.
+    Give("heroes", [](Engine::Json& record) {
+        Engine::Json vex = Engine::Json::Object();
+        vex["unlck"] = 1;
+        vex["tier"] = 1;
+        record["heroes"]["Vex"] = std::move(vex);
+    });
+    // Started again, the new player's first tutorial mission plays, without the atlases of the built game: the
+    // versus match waits its turn behind it, which is all the team's memory needs.
+    allowed.insert(allowed.end(), {"Another mission is already active", "no atlas has the sprite"});
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    versus = Manager<PVP::PlayerVsPlayerManager>("Missions");
+    team.clear();
+    for (const auto& hero : heroes()->visibleHeroes())
+        if (!hero->isLockedHero() && team.size() < 3) team.push_back(hero);
+    ASSERT_EQ(team.size(), 3u);
+    versus->SetHeroes(team);
+    versus->SearchForOpponent(false);
+    versus->AssignBotNow().Forget();
+    ASSERT_TRUE(RunUntil([this] { return !versus->GetPreviousHeroes().empty(); })) << "the bot's match starts";
+    EXPECT_EQ(versus->GetPreviousHeroes(), team);
+    team[1]->SetHeroRaidStatus(RaidStatus::OnRaid);
+    EXPECT_TRUE(versus->GetPreviousHeroes().empty()) << "a wingman away on a raid";
+    team[1]->SetHeroRaidStatus(RaidStatus::None);
+    EXPECT_EQ(versus->GetPreviousHeroes(), team);
+}
+
 }  // namespace VersusTests

@@ -173,8 +173,9 @@ bool PlayerVsPlayerManager::CanPlay(const Hero& hero) {
 
 std::vector<Engine::Ref<Hero>> PlayerVsPlayerManager::GetPreviousHeroes() const {
     if (m_PreviousHeroes.empty()) return {};
+    // A hero away on a raid cannot play, so the team is chosen again.
     for (const auto& hero : m_PreviousHeroes)
-        if (!hero || !CanPlay(*hero)) return {};
+        if (!hero || !CanPlay(*hero) || hero->heroRaidStatus() == RaidStatus::OnRaid) return {};
     return m_PreviousHeroes;
 }
 

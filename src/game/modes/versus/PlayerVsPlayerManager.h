@@ -108,7 +108,8 @@ public:
     /// The loading flag and each of its later values; nothing without the background updater.
     Engine::Observable<bool> multiplayerDataLoading() const;
 
-    /// The heroes of the last match, when every one of them can still play; none otherwise.
+    /// The heroes of the last match, when every one of them can still play and none is away on a raid; none
+    /// otherwise.
     std::vector<Engine::Ref<Hero>> GetPreviousHeroes() const;
     /// A hero may join a versus team: unlocked, with a dog tag left.
     static bool CanPlay(const Hero& hero);
