@@ -495,9 +495,7 @@ Engine::Task<> PlayerVsPlayerManager::SendMatchEnd(Engine::Ref<PlayerVsPlayerMis
     if (person) StopPersonSearch();
     m_Mission = {};
     m_RoomManager->Reset();
-    auto onServer = Engine::New<MissionEndedOnServerEvent>();
-    onServer->mission = mission.As<IMission>();
-    eventAggregator().Publish(onServer);
+    eventAggregator().Publish(MissionEndedOnServerEvent::Of(mission.As<IMission>(), false, true));
 }
 
 void PlayerVsPlayerManager::UpdateDataWithEndGameResults(const EndVersusGameAction& action, bool succeeded) {
