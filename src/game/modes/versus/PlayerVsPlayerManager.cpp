@@ -10,15 +10,14 @@
 #include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/core/formatting/NumberTools.h"
 #include "framework/server/buffer/ServerActionsBuffer.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
-#include "game/mission/enemies/introductions/EnemyIntroductionManager.h"
-#include "game/model/data/core/EnemyIntroData.h"
 #include "game/model/data/core/PlayerData.h"
-#include "game/model/data/core/PortraitsData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/parsing/ConfigParsing.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -27,7 +26,6 @@
 #include "game/model/tables/versus/PlayerVsPlayerMissionsConfig.h"
 #include "game/model/vip/VipManager.h"
 #include "game/modes/missions/MissionManager.h"
-#include "game/modes/versus/lobby/PlayerLobbyData.h"
 #include "game/modes/versus/lobby/PlayerVsPlayerLobbyManager.h"
 #include "game/modes/versus/match/PersonSearch.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
@@ -37,8 +35,8 @@
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/events/HeroUpgradeEvents.h"
 #include "game/start/events/MissionEndEvents.h"
+#include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/login/PlayerManager.h"
-#include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/server/commands/roster/RosterCommands.h"
 #include "game/start/server/data/DataActions.h"
 #include "game/start/server/missions/EndGameActions.h"
@@ -175,8 +173,9 @@ bool PlayerVsPlayerManager::CanPlay(const Hero& hero) {
 
 std::vector<Engine::Ref<Hero>> PlayerVsPlayerManager::GetPreviousHeroes() const {
     if (m_PreviousHeroes.empty()) return {};
+    // A hero away on a raid cannot play, so the team is chosen again.
     for (const auto& hero : m_PreviousHeroes)
-        if (!hero || !CanPlay(*hero)) return {};
+        if (!hero || !CanPlay(*hero) || hero->heroRaidStatus() == RaidStatus::OnRaid) return {};
     return m_PreviousHeroes;
 }
 
@@ -196,24 +195,53 @@ float PlayerVsPlayerManager::botSearchTime() const {
     return high > low ? Engine::Random::Shared().Range(low, high) : low;
 }
 
+Engine::Ref<PlayerVsPlayerMissionsConfig> PlayerVsPlayerManager::missionsTable() const {
+    return m_ConfigurationsModule
+               ? m_ConfigurationsModule->GetConfig<PlayerVsPlayerMissionsConfig>("PlayerVsPlayerMissionsConfig")
+               : nullptr;
+}
+
 Engine::Ref<PlayerVsPlayerMissionsConfigRow> PlayerVsPlayerManager::missionRow() const {
-    const auto table =
-        m_ConfigurationsModule
-            ? m_ConfigurationsModule->GetConfig<PlayerVsPlayerMissionsConfig>("PlayerVsPlayerMissionsConfig")
-            : nullptr;
+    // Outside a search the lobby screen is shown one of the day's missions.
+    if (!isGuest()) return m_Mission ? m_Mission : GetRandomMission();
+    // A lobby naming a mission this game lacks plays none: the match cannot be the host's.
+    const std::string hosted = m_LobbyManager->currentLobbyValue("missionId");
+    return GetMission(Tarnwick::Core::NumberTools::ConvertToInt(hosted));
+}
+
+Engine::Ref<PlayerVsPlayerMissionsConfigRow> PlayerVsPlayerManager::GetMission(int32_t id) const {
+    const auto table = missionsTable();
     if (!table) return {};
-    if (isGuest()) {
-        const std::string hosted = m_LobbyManager->currentLobbyValue("missionId");
-        for (const auto& row : table->rows)
-            if (row && std::to_string(row->missionId()) == hosted) return row;
-    }
-    const auto& values = Engine::TypeOf<MultiplayerEnvironment>().enumValues;
-    const auto named = std::find_if(values.begin(), values.end(), [this](const Engine::EnumValue& value) {
-        return value.value == static_cast<int64_t>(m_Data->environment());
-    });
     for (const auto& row : table->rows)
-        if (named != values.end() && row->environment() == named->name) return row;
-    return table->rows.empty() ? nullptr : table->rows.front();
+        if (row && row->missionId() == id) return row;
+    return {};
+}
+
+Engine::Ref<PlayerVsPlayerMissionsConfigRow> PlayerVsPlayerManager::GetRandomMission() const {
+    const auto table = missionsTable();
+    if (!table || table->rows.empty()) return {};
+    const std::string environment =
+        Engine::TypeOf<MultiplayerEnvironment>().EnumName(static_cast<int64_t>(m_Data->environment()));
+    const auto leaderType = static_cast<int32_t>(m_Data->leaderType());
+    std::vector<Engine::Ref<PlayerVsPlayerMissionsConfigRow>> candidates;
+    for (const auto& row : table->rows) {
+        const auto kinds = static_cast<int32_t>(ConfigParsing::GetHeroType(row->heroType(), true));
+        if (row->environment() == environment && (kinds & ~leaderType) == 0) candidates.push_back(row);
+    }
+    if (candidates.empty()) {
+        Engine::Log::Error("Can not find mission with env {} & {}", environment,
+                           Engine::TypeOf<WeaponType>().EnumName(leaderType));
+        return table->rows.front();
+    }
+    // A lone candidate draws nothing, so that a day with one map keeps the match's other draws as they were.
+    if (candidates.size() == 1) return candidates.front();
+    return candidates[static_cast<size_t>(Engine::Random::Shared().Range(0, static_cast<int>(candidates.size())))];
+}
+
+void PlayerVsPlayerManager::AssignMission() {
+    m_Mission = GetRandomMission();
+    m_Scenario =
+        m_Mission ? PlayerVsPlayerMission::RandomScenarioOf(*m_Mission, Engine::Random::Shared()) : std::string();
 }
 
 int32_t PlayerVsPlayerManager::teamPower() const {
@@ -223,7 +251,7 @@ int32_t PlayerVsPlayerManager::teamPower() const {
     return power;
 }
 
-void PlayerVsPlayerManager::SearchForOpponent(bool restart) {
+void PlayerVsPlayerManager::SearchForOpponent(bool isRestart) {
     if (!m_RoomManager) return;
     m_Starting = false;
     m_SearchCancel.Cancel();
@@ -231,46 +259,15 @@ void PlayerVsPlayerManager::SearchForOpponent(bool restart) {
     if (m_LobbyManager) m_LobbyManager->Reset();
     m_RoomManager->Reset();
     KeepScreenAwake();
-    const auto local = LocalLobbyData();
-    m_RoomManager->StartSearch(local);
-    if (m_LobbyManager) m_LobbyManager->SetLocalData(local);
-    const auto row = missionRow();
-    m_Scenario = row ? PlayerVsPlayerMission::RandomScenarioOf(*row, Engine::Random::Shared()) : std::string();
-    Engine::Log::Info("#PVP# Searching for an opponent{}", restart ? " again" : "");
+    m_RoomManager->StartSearch();
+    Engine::Log::Info("#PVP# Searching for an opponent{}", isRestart ? " again" : "");
     if (isFirstMatch()) {
         Engine::Log::Info("#PVP# FTUE PvP play versus bot with fast search");
         return StartBotTimer(botSearchTime());
     }
-    if (!restart || !m_BotTimerArmed) StartBotTimer(botSearchTime());
+    if (!isRestart || !m_BotTimerArmed) StartBotTimer(botSearchTime());
     if (m_Dravik) m_Dravik->WantRegions();
     if (CanSearchPerson()) SearchPerson(m_SearchCancel.Token()).Forget();
-}
-
-Engine::Ref<PlayerLobbyData> PlayerVsPlayerManager::LocalLobbyData() const {
-    auto local = Engine::New<PlayerLobbyData>();
-    if (const auto details = m_Container->Resolve<PlayerDetailManager>(); details && details->data()) {
-        local->name = details->data()->playerName();
-        local->playerLevel = details->data()->levelNumber();
-    }
-    if (const auto& player = m_PlayerManager->data()) {
-        local->playerID = player->playerId();
-        local->vipLevel = player->raw().vipData ? player->raw().vipData->level : 0;
-    }
-    if (const auto& portraits = m_PlayerManager->portraitsData()) local->heroId = portraits->selectedPortraitId();
-    if (const auto introductions = m_Container->Resolve<EnemyIntroductionManager>();
-        introductions && introductions->data())
-        local->introductions = introductions->data()->introducedAliens();
-    if (m_LobbyManager) local->randomSeed = m_LobbyManager->seed();
-    for (const auto& hero : m_SelectedHeroes) {
-        if (!hero) continue;
-        auto entry = Engine::New<PlayerHeroLobbyData>();
-        entry->heroId = hero->heroId();
-        entry->heroTier = hero->tier();
-        entry->heroAscension = hero->ascensionBoughtIndex();
-        entry->heroPower = HeroManager::PowerAgainst(*hero, m_Data->enemyProbabilities());
-        local->heroes.push_back(entry);
-    }
-    return local;
 }
 
 bool PlayerVsPlayerManager::CanSearchPerson() const {
@@ -283,10 +280,10 @@ void PlayerVsPlayerManager::StartBotTimer(float seconds) {
     m_BotTimer.Cancel();
     m_BotTimer = Engine::CancellationSource();
     m_BotTimerArmed = true;
-    AssignBotAfter(seconds, m_BotTimer.Token()).Forget();
+    FindBot(seconds, m_BotTimer.Token()).Forget();
 }
 
-Engine::Task<> PlayerVsPlayerManager::AssignBotAfter(float seconds, Engine::CancellationToken token) {
+Engine::Task<> PlayerVsPlayerManager::FindBot(float seconds, Engine::CancellationToken token) {
     try {
         co_await Engine::Wait::RealSeconds(seconds, token);
     } catch (const Engine::TaskCanceled&) {
@@ -301,6 +298,7 @@ Engine::Task<> PlayerVsPlayerManager::AssignBotNow() {
     m_BotTimerArmed = false;
     // A match against a person that has reached its start keeps its seat.
     if (!m_RoomManager || m_Starting || m_RoomManager->lobbyState() >= LobbySearchState::Ready) co_return;
+    AssignMission();
     StopPersonSearch();
     Engine::Log::Info("#PVP# Assigning bot");
     m_RoomManager->AssignBot();
@@ -308,6 +306,8 @@ Engine::Task<> PlayerVsPlayerManager::AssignBotNow() {
 }
 
 Engine::Task<> PlayerVsPlayerManager::SearchPerson(Engine::CancellationToken token) {
+    // The mission a host would offer; a guest plays its host's, and a bot's match draws its own.
+    AssignMission();
     const auto row = GetCurrentBracketRow(teamPower());
     const auto mission = missionRow();
     const auto midnight = m_Data->midnight();
@@ -338,10 +338,7 @@ void PlayerVsPlayerManager::OnLobbyStateChanged(LobbySearchState state) {
 }
 
 int32_t PlayerVsPlayerManager::GetMissionId(const std::string& levelName, int32_t levelMissionNumber) const {
-    const auto table =
-        m_ConfigurationsModule
-            ? m_ConfigurationsModule->GetConfig<PlayerVsPlayerMissionsConfig>("PlayerVsPlayerMissionsConfig")
-            : nullptr;
+    const auto table = missionsTable();
     if (!table) return 0;
     for (const auto& row : table->rows)
         if (row && PlayerVsPlayerMission::MapOf(row->sceneName()) == levelName &&
@@ -355,8 +352,10 @@ Engine::Ref<PlayerVsPlayerMission> PlayerVsPlayerManager::CreateMission() const 
     if (!row || !m_RoomManager) return {};
     const auto settings = m_Container->Resolve<SettingsManager>();
     const bool ranked = settings && settings->data() && settings->data()->isRankedMatch();
-    auto mission = Engine::New<PlayerVsPlayerMission>(
-        *row, m_SelectedHeroes, m_RoomManager->opponentPlayerProgress()->data(), m_RoomManager->isLocal(), ranked);
+    // The team is the match's once the server has started it.
+    auto mission = Engine::New<PlayerVsPlayerMission>(*row, std::vector<Engine::Ref<Hero>>{},
+                                                      m_RoomManager->opponentPlayerProgress()->data(),
+                                                      m_RoomManager->isLocal(), ranked);
     // Both players are in one bracket: the lobby search matches the guest's bracket to the host's.
     if (const auto bracket = GetCurrentBracketRow(teamPower())) mission->SetBracket(*bracket);
     mission->SetEnemyProbabilities(m_Data->enemyProbabilities());
@@ -372,21 +371,14 @@ bool PlayerVsPlayerManager::isGuest() const {
 }
 
 Engine::Task<> PlayerVsPlayerManager::LoadMission() {
-    const auto mission = CreateMission();
-    const auto missions = m_Container->Resolve<MissionManager>();
-    const bool person = !m_RoomManager->isLocal();
     if (m_Starting) co_return;
-    if (!mission || !missions || !m_ServerModule) co_return Quit();
+    m_CurrentMission = CreateMission();
+    if (!m_CurrentMission || !m_Container->Resolve<MissionManager>() || !m_ServerModule) co_return Quit();
+    const bool person = !m_RoomManager->isLocal();
     // The match starts with the request: the search can no longer be closed or started again while it is on its
     // way.
     m_Starting = true;
-    std::vector<std::string> heroIds;
-    for (const auto& hero : m_SelectedHeroes)
-        if (hero) heroIds.push_back(hero->heroId());
-    auto action = Engine::New<CreateVersusGameAction>(heroIds, mission->isRanked());
-    const auto request = co_await m_ServerModule->LoadRequest(
-        Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
-    if (!request->isSuccess()) {
+    if (!co_await SendCreateVersusGame()) {
         Engine::Log::Warning("#PVP# The server did not start the versus match");
         m_Starting = false;
         co_return Quit();
@@ -399,19 +391,42 @@ Engine::Task<> PlayerVsPlayerManager::LoadMission() {
         StopPersonSearch();
         co_return SearchForOpponent(true);
     }
+    AssignSelectedHeroesToMission();
     for (const auto& hero : m_SelectedHeroes)
         if (hero) hero->SpendDogTag();
+    if (!co_await StartCurrentMission()) {
+        m_Starting = false;
+        Quit();
+    }
+}
+
+Engine::Task<bool> PlayerVsPlayerManager::SendCreateVersusGame() {
+    std::vector<std::string> heroIds;
+    for (const auto& hero : m_SelectedHeroes)
+        if (hero) heroIds.push_back(hero->heroId());
+    auto action = Engine::New<CreateVersusGameAction>(heroIds, m_CurrentMission->isRanked());
+    const auto request = co_await m_ServerModule->LoadRequest(
+        Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
+    co_return request->isSuccess();
+}
+
+void PlayerVsPlayerManager::AssignSelectedHeroesToMission() { m_CurrentMission->SetTeam(m_SelectedHeroes); }
+
+Engine::Task<bool> PlayerVsPlayerManager::StartCurrentMission() {
+    const auto mission = m_CurrentMission;
+    const auto missions = m_Container->Resolve<MissionManager>();
     m_RoomManager->SetLobbyState(LobbySearchState::Ready);
     m_RoomManager->StartMissionLoading();
     KeepScreenAwake();
-    if (!co_await missions->PreDownloadMissionAssets(mission.As<IMission>())) {
-        m_Starting = false;
-        co_return Quit();
-    }
+    if (!missions || !co_await missions->PreDownloadMissionAssets(mission.As<IMission>())) co_return false;
     m_PreviousHeroes = m_SelectedHeroes;
     // The start is agreed once the mission has loaded: against a person by the host, once both games have.
-    if (!person) m_RoomManager->SetLobbyState(LobbySearchState::Playing);
+    if (m_RoomManager->isLocal()) m_RoomManager->SetLobbyState(LobbySearchState::Playing);
+    auto loading = Engine::New<MissionLoadingStartedEvent>();
+    loading->mission = mission.As<IMission>();
+    eventAggregator().Publish(loading);
     missions->StartMission(mission.As<IMission>());
+    co_return true;
 }
 
 void PlayerVsPlayerManager::QuitSearching() {
@@ -429,6 +444,7 @@ void PlayerVsPlayerManager::Quit() {
     StopPersonSearch();
     m_BotTimer.Cancel();
     m_BotTimerArmed = false;
+    m_Mission = {};
     if (m_RoomManager) m_RoomManager->Quit();
     LetScreenSleep();
     Quited.Raise();
@@ -474,21 +490,25 @@ Engine::Task<> PlayerVsPlayerManager::SendMatchEnd(Engine::Ref<PlayerVsPlayerMis
     auto action = Engine::New<EndVersusGameAction>(m_PlayerManager, m_RewardParsing, rewards, outcome, *mission);
     const auto request = co_await m_ServerModule->LoadRequest(
         Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
-    const auto result = action->serverResult();
-    if (request->isSuccess() && result) {
-        if (result->versusData) m_Data->Load(result->versusData);
-        for (const auto& reward : *rewards)
-            if (reward && reward->type() == RewardType::VersusToken) m_EndTokens = reward;
-        if (!result->midnightPassed) m_UnclaimedRewards = *rewards;
-    } else {
-        m_PlayerManager->ScheduleDataUpdate();
-    }
+    UpdateDataWithEndGameResults(*action, request->isSuccess());
     // The room has served its match.
     if (person) StopPersonSearch();
+    m_Mission = {};
     m_RoomManager->Reset();
-    auto onServer = Engine::New<MissionEndedOnServerEvent>();
-    onServer->mission = mission.As<IMission>();
-    eventAggregator().Publish(onServer);
+    eventAggregator().Publish(MissionEndedOnServerEvent::Of(mission.As<IMission>(), false, true));
+}
+
+void PlayerVsPlayerManager::UpdateDataWithEndGameResults(const EndVersusGameAction& action, bool succeeded) {
+    const auto& result = action.serverResult();
+    // Without the server's word the next load of the player's data tells what the match changed.
+    if (!succeeded || !result) return m_PlayerManager->ScheduleDataUpdate();
+    Engine::Log::Info("Versus End Game finished with result {}", Tarnwick::Core::DatabaseResultName(result->id));
+    if (result->versusData) m_Data->Load(result->versusData);
+    const auto& rewards = *action.rewards();
+    for (const auto& reward : rewards)
+        if (reward && reward->type() == RewardType::VersusToken) m_EndTokens = reward;
+    // Rewards of a day the server has already closed were paid with the new day's data.
+    if (!result->midnightPassed) m_UnclaimedRewards = rewards;
 }
 
 Engine::Task<> PlayerVsPlayerManager::TellRoomTheResult(bool won) {

@@ -37,7 +37,9 @@ class HeroUnlockedEvent;
 class GameReward;
 class MissionEndedEvent;
 class PlayerVsPlayerMission;
+class PlayerVsPlayerMissionsConfig;
 class PlayerVsPlayerMissionsConfigRow;
+class EndVersusGameAction;
 class PlayerManager;
 class PlayerVsPlayerBracketsConfigRow;
 class VipManager;
@@ -61,7 +63,7 @@ public:
         type.Name("Kelvo::PVP::PlayerVsPlayerManager").Base<Tarnwick::Core::GameManager>();
     }
     /// How the last match ended, for its end screen.
-    struct MissionResults {
+    struct MissionResult {
         bool win = false;
         Engine::Ref<INetworkedPlayer> myself;
         Engine::Ref<INetworkedPlayer> opponent;
@@ -106,13 +108,14 @@ public:
     /// The loading flag and each of its later values; nothing without the background updater.
     Engine::Observable<bool> multiplayerDataLoading() const;
 
-    /// The heroes of the last match, when every one of them can still play; none otherwise.
+    /// The heroes of the last match, when every one of them can still play and none is away on a raid; none
+    /// otherwise.
     std::vector<Engine::Ref<Hero>> GetPreviousHeroes() const;
     /// A hero may join a versus team: unlocked, with a dog tag left.
     static bool CanPlay(const Hero& hero);
     /// Starts looking for an opponent for the selected team; a bot takes the seat once the search has lasted its
     /// time. A restart after a lost opponent keeps a bot timer that still runs.
-    void SearchForOpponent(bool restart);
+    void SearchForOpponent(bool isRestart);
     /// Gives up the search for a person and plays against a bot now, as the bot timer does when it runs out.
     Engine::Task<> AssignBotNow();
     /// Ends the search; nothing once the match is starting.
@@ -125,9 +128,16 @@ public:
     float maxBotTime() const;
     /// The player's first match ever, which is always against a bot found fast.
     bool isFirstMatch() const;
-    /// The versus mission of the day's map, or none without its row; a guest of a match between two people plays
-    /// the host's, as its lobby names it.
+    /// The versus mission of the match: the one the search drew, or for a guest of a match between two people the
+    /// host's, as its lobby names it; outside a search one of the day's; none without the table.
     Engine::Ref<PlayerVsPlayerMissionsConfigRow> missionRow() const;
+    /// A mission of the day's environment whose leader kinds are all the day's, each as likely; the first mission,
+    /// with an error, when none is; none without the table.
+    Engine::Ref<PlayerVsPlayerMissionsConfigRow> GetRandomMission() const;
+    /// The mission with that id, or none.
+    Engine::Ref<PlayerVsPlayerMissionsConfigRow> GetMission(int32_t id) const;
+    /// A bot's match: a mission of the day and one of its moods.
+    void AssignMission();
     /// The id of the versus mission played on a map's mission of that number; 0 when no row names it.
     int32_t GetMissionId(const std::string& levelName, int32_t levelMissionNumber) const;
     /// The day's match for the selected team against the room's opponent; none without the day's row.
@@ -135,7 +145,7 @@ public:
     const Engine::Ref<PlayerVsPlayerRoomManager>& roomManager() const { return m_RoomManager; }
     /// This game joined a lobby another player hosts.
     bool isGuest() const;
-    const MissionResults& lastMissionResults() const { return m_LastResults; }
+    const MissionResult& lastMissionResults() const { return m_LastResults; }
     /// The tokens the last match paid, as the server granted them; none before its reply.
     const Engine::Ref<GameReward>& endMissionTokens() const { return m_EndTokens; }
     bool lastMatchWasRanked() const { return m_LastRanked; }
@@ -148,25 +158,33 @@ public:
 private:
     void KeepScreenAwake();
     void LetScreenSleep();
-    /// The profile this player shows the opponent: portrait, name, levels, the lobby's seed and the team.
-    Engine::Ref<PlayerLobbyData> LocalLobbyData() const;
     /// Takes the new versus day once the last one has ended.
     Engine::Task<> GetNewMultiplayerDay();
     void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
     using HeroPowerCached = Tarnwick::Core::CommandAdded<CacheHeroPowerCommand>;
     void OnHeroPowerCached(const Engine::Ref<HeroPowerCached>& added);
+    Engine::Ref<PlayerVsPlayerMissionsConfig> missionsTable() const;
     void StartBotTimer(float seconds);
-    Engine::Task<> AssignBotAfter(float seconds, Engine::CancellationToken token);
+    /// Assigns a bot once `seconds` of real time have passed, unless the token was cancelled first.
+    Engine::Task<> FindBot(float seconds, Engine::CancellationToken token);
     bool CanSearchPerson() const;
     Engine::Task<> SearchPerson(Engine::CancellationToken token);
     void OnLobbyStateChanged(LobbySearchState state);
     Engine::Task<> LoadMission();
+    /// Asks the server to start the match with the selected heroes; gives whether it did.
+    Engine::Task<bool> SendCreateVersusGame();
+    /// The selected heroes become the match's leader and wingmen, in their order.
+    void AssignSelectedHeroesToMission();
+    /// Loads the match's assets and starts it; gives false, undoing nothing, when the download failed.
+    Engine::Task<bool> StartCurrentMission();
     int32_t teamPower() const;
     /// Ends the person search: the room connection, the lobby and the search's flows.
     void StopPersonSearch();
     void Quit();
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     Engine::Task<> SendMatchEnd(Engine::Ref<PlayerVsPlayerMission> mission, bool won, bool forfeit);
+    /// Takes the server's word on the ended match: the versus record and the rewards still to hand out.
+    void UpdateDataWithEndGameResults(const EndVersusGameAction& action, bool succeeded);
     /// A match against a person: the room hears the local result, and a winner waits for the opponent's word, so
     /// that the server judges both.
     Engine::Task<> TellRoomTheResult(bool won);
@@ -186,9 +204,13 @@ private:
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     std::vector<Engine::Ref<Hero>> m_SelectedHeroes;
     std::vector<Engine::Ref<Hero>> m_PreviousHeroes;
-    /// The mood of the search's match, drawn as it starts: a bot's match plays it, and a host names it to its guest.
+    /// The mission and mood of the search's match, drawn as the search for a person starts and again for a bot:
+    /// a host names them to its guest. None outside a search.
+    Engine::Ref<PlayerVsPlayerMissionsConfigRow> m_Mission;
     std::string m_Scenario;
-    MissionResults m_LastResults;
+    /// The match being started or played.
+    Engine::Ref<PlayerVsPlayerMission> m_CurrentMission;
+    MissionResult m_LastResults;
     Engine::Ref<GameReward> m_EndTokens;
     std::vector<Engine::Ref<GameReward>> m_UnclaimedRewards;
     // Each search has its number; a flow of an earlier search finds it changed and goes no further.

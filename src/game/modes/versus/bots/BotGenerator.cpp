@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
 #include "engine/data/Json.h"
 #include "framework/config/ConfigurationsModule.h"
@@ -127,17 +128,23 @@ BotGenerator::HeroInfo BotGenerator::GenerateHero(Cache& cache, Hero& reference,
     const auto isBoosted = [&](const Hero& hero) { return cache.boostedElements.count(hero.damageType()) > 0; };
 
     std::vector<Engine::Ref<Hero>> candidates = cache.heroPool;
-    if (isLeader)
-        TrySwapAndRemoveWhere(candidates, [&](const auto& hero) { return hero->classType() != versus->leaderType(); });
-    TrySwapAndRemoveWhere(
+    const bool leaderFilter = isLeader && WhereNonEmpty(candidates, [&](const auto& hero) {
+                                  return hero->classType() != versus->leaderType();
+                              });
+    const bool tierFilter = WhereNonEmpty(
         candidates, [&](const auto& hero) { return hero->startTier() > tiers.top || hero->maxTier() < tiers.bottom; });
-    TrySwapAndRemoveWhere(candidates, [&](const auto& hero) {
+    const bool powerFilter = WhereNonEmpty(candidates, [&](const auto& hero) {
         const bool boosted = isBoosted(*hero);
         return PowerFor(*hero, hero->minLevelPossible(), tiers.bottom, ascensions.bottom, boosted) > powers.top ||
                PowerFor(*hero, hero->maxLevelPossible(), tiers.top, ascensions.top, boosted) < powers.bottom;
     });
-    if (random().value() < m_Tuning.heroChoice)
-        TrySwapAndRemoveWhere(candidates, [&](const auto& hero) { return isBoosted(*hero); });
+    const bool boostFilter = random().value() < m_Tuning.heroChoice &&
+                             WhereNonEmpty(candidates, [&](const auto& hero) { return isBoosted(*hero); });
+    const auto used = [](bool filtered) { return filtered ? "Yes" : "No"; };
+    Engine::Log::Info(
+        "#PVP# [Bot] Leader filter was used: {} Tier filter was used: {} Power filter was used: {} "
+        "Boost filter was used: {}",
+        used(leaderFilter), used(tierFilter), used(powerFilter), used(boostFilter));
 
     HeroInfo info;
     info.hero = candidates[static_cast<size_t>(random().Range(0, static_cast<int>(candidates.size())))];

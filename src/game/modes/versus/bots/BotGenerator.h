@@ -101,6 +101,14 @@ public:
             }
     }
 
+    /// Narrows the pool as `TrySwapAndRemoveWhere` does; gives whether the filter dropped a candidate.
+    template <class T, class Drop>
+    static bool WhereNonEmpty(std::vector<T>& list, Drop drop) {
+        const size_t before = list.size();
+        TrySwapAndRemoveWhere(list, std::move(drop));
+        return list.size() < before;
+    }
+
     const Tuning& tuning() const { return m_Tuning; }
 
 private:

@@ -6,7 +6,6 @@
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/persistence/PersistenceModule.h"
 #include "game/model/tables/versus/PlayerVsPlayerBotNames.h"
-#include "game/modes/versus/bots/BotNameBuilder.h"
 
 namespace Kelvo::PVP {
 
@@ -21,21 +20,21 @@ constexpr int kMostWordTries = 32;
 
 }  // namespace
 
-void PlayerVsBotNamesData::WordMap::Remove(const std::string& type, const std::string& word) {
-    const auto found = m_Words.find(type);
+void PlayerVsBotNamesData::WordMap::Remove(const std::string& wordType, const std::string& word) {
+    const auto found = m_Words.find(wordType);
     if (found != m_Words.end()) found->second.erase(word);
 }
 
-std::string PlayerVsBotNamesData::WordMap::GetRandomWord(const std::string& type, Engine::Random& random) const {
-    const auto found = m_Words.find(type);
+std::string PlayerVsBotNamesData::WordMap::GetRandomWord(const std::string& wordType, Engine::Random& random) const {
+    const auto found = m_Words.find(wordType);
     if (found == m_Words.end() || found->second.empty()) return {};
     auto word = found->second.begin();
     std::advance(word, random.Range(0, static_cast<int>(found->second.size())));
     return *word;
 }
 
-bool PlayerVsBotNamesData::WordMap::AnyWordOf(const std::string& type) const {
-    const auto found = m_Words.find(type);
+bool PlayerVsBotNamesData::WordMap::AnyWordOf(const std::string& wordType) const {
+    const auto found = m_Words.find(wordType);
     return found != m_Words.end() && !found->second.empty();
 }
 
@@ -90,7 +89,7 @@ std::string PlayerVsBotNamesData::RentName(int32_t roundsToExpire) {
 }
 
 std::string PlayerVsBotNamesData::GenerateRandomName() {
-    BotNameBuilder builder(m_Length.minimum, m_Length.maximum);
+    NameBuilder builder(m_Length.minimum, m_Length.maximum);
     const float target = random().Range(0.35f, 1.0f);
     for (int tries = 0;
          tries < kMostWordTries && (random().value() < 0.85f || !builder.isValid()) && builder.fitness() < target;
@@ -110,6 +109,21 @@ std::string PlayerVsBotNamesData::GenerateRandomName() {
 
 void PlayerVsBotNamesData::SaveSelf() {
     if (m_PersistenceModule) m_PersistenceModule->Save(raw());
+}
+
+bool PlayerVsBotNamesData::NameBuilder::Insert(size_t index, const std::string& word) {
+    if (word.empty() || index > m_Text.size()) return false;
+    if (static_cast<int64_t>(m_Text.size() + word.size()) > m_MaxLength) return false;
+    m_Text.insert(index, word);
+    // Plain letters only, whatever the locale: the word lists are ASCII.
+    char& first = m_Text[index];
+    if (first >= 'a' && first <= 'z') first = static_cast<char>(first - 'a' + 'A');
+    return true;
+}
+
+float PlayerVsBotNamesData::NameBuilder::fitness() const {
+    if (m_MaxLength <= 0) return 1.0f;
+    return std::min(static_cast<float>(m_Text.size()) / static_cast<float>(m_MaxLength), 1.0f);
 }
 
 }  // namespace Kelvo::PVP

@@ -76,7 +76,7 @@ void MultiplayerProgressGui::Update() {
     const bool shown = m_InGameManager && m_InGameManager->mission() && m_RoomManager;
     if (m_CanvasGroup) m_CanvasGroup->SetAlpha(shown ? 1 : 0);
     ShowSendChance(shown);
-    if (shown) ShowCountdown(m_RoomManager->timeLeftBeforeMatchStarts());
+    if (shown) ShowCountdown(m_InGameManager->timeToMatchStart());
 }
 
 void MultiplayerProgressGui::ShowSendChance(bool shown) {

@@ -29,9 +29,9 @@ void MultiplayerRequirementGui::Initialize(ElementType element, Faction faction,
     const bool byFaction = faction != Faction::None;
     const bool byClass = weaponType != WeaponType::None && weaponType != WeaponType::All;
     // In this order, so that the last applied keeps the badge.
-    if (byElement) Apply(element);
-    if (byFaction) Apply(faction);
-    if (byClass) Apply(weaponType);
+    if (byElement) InitializeElement(element);
+    if (byFaction) InitializeFaction(faction);
+    if (byClass) InitializeClass(weaponType);
     gameObject().SetActive(byElement || byFaction || byClass);
 }
 

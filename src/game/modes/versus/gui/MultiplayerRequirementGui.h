@@ -23,6 +23,10 @@ public:
     void Initialize(ElementType element, Faction faction, WeaponType weaponType);
 
 private:
+    void InitializeElement(ElementType element) { Apply(element); }
+    void InitializeFaction(Faction faction) { Apply(faction); }
+    void InitializeClass(WeaponType weaponType) { Apply(weaponType); }
+    /// The kind's icon, its name, and its icon background when the kind has one.
     template <class E>
     void Apply(E value);
 

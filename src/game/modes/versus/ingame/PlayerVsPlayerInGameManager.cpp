@@ -104,7 +104,7 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
         m_Health->Dead.Add(this, &PlayerVsPlayerInGameManager::OnPlayerDead);
     }
     m_Ended = false;
-    m_WaitingForStart = true;
+    m_MissionHasStarted = false;
     // The game stands still under the countdown; both sides start at the agreed moment.
     Pause(true);
     m_HoldsPause = true;
@@ -132,23 +132,31 @@ void PlayerVsPlayerInGameManager::StartBot(int32_t required) {
     Engine::Log::Info("PVP[Bot] tries to generate progress record for {}#{} pvp mission", m_Mission->levelName(),
                       m_Mission->levelMissionNumber());
     m_Bot = Engine::New<InGameBotBehaviour>(BotSettings(required), Engine::Random::Shared());
-    m_Bot->SendChance.Add(this, &PlayerVsPlayerInGameManager::OfferSend);
     const auto& opponent = m_RoomManager->opponentPlayerProgress();
     opponent->SetHasLowHp(false);
-    if (auto bot = opponent.As<FakeNetworkedPlayer>())
-        bot->FakedSurprise.Add(this, [bot = Engine::Weak<InGameBotBehaviour>(m_Bot.get())] {
-            if (const auto behaviour = bot.Lock()) behaviour->AddSurprise();
-        });
+    const auto bot = opponent.As<FakeNetworkedPlayer>();
+    if (!bot) return;
+    // The bot's trigger points reach the player's side as a person's would: through the local player's record.
+    m_Bot->SendChance.Add(this, [record = Engine::Weak<FakeNetworkedPlayer>(bot.get())] {
+        if (const auto held = record.Lock()) held->TriggerMingameGui();
+    });
+    bot->FakedSurprise.Add(this, [behaviour = Engine::Weak<InGameBotBehaviour>(m_Bot.get())] {
+        if (const auto held = behaviour.Lock()) held->AddSurprise();
+    });
 }
 
-double PlayerVsPlayerInGameManager::played() const { return Engine::Time::time() - m_StartTime; }
+double PlayerVsPlayerInGameManager::timeSinceMissionStarted() const { return Engine::Time::time() - m_StartTime; }
+
+double PlayerVsPlayerInGameManager::timeToMatchStart() const {
+    return m_RoomManager ? m_RoomManager->timeLeftBeforeMatchStarts() : 0;
+}
 
 PlayerVsBotProgressData* PlayerVsPlayerInGameManager::recordings() const {
     return m_BotManager && m_BotManager->botProgressData() ? m_BotManager->botProgressData().get() : nullptr;
 }
 
 void PlayerVsPlayerInGameManager::StartMatch() {
-    m_WaitingForStart = false;
+    m_MissionHasStarted = true;
     m_StartTime = Engine::Time::time();
     ReleasePause();
     // The player's own kill times pace the bots of later matches on this map.
@@ -171,9 +179,8 @@ void PlayerVsPlayerInGameManager::Pause(bool paused) {
 
 void PlayerVsPlayerInGameManager::DoUpdate() {
     if (!m_Mission || !m_RoomManager || m_Ended) return;
-    const double left = m_RoomManager->timeLeftBeforeMatchStarts();
-    if (m_WaitingForStart) {
-        if (left <= 0) StartMatch();
+    if (!m_MissionHasStarted) {
+        if (timeToMatchStart() <= 0) StartMatch();
         return;
     }
     if (m_RoomManager->isNetworked()) return FollowPerson();
@@ -182,7 +189,7 @@ void PlayerVsPlayerInGameManager::DoUpdate() {
 
 void PlayerVsPlayerInGameManager::FollowBot() {
     const auto& opponent = m_RoomManager->opponentPlayerProgress();
-    m_Bot->Update(played());
+    m_Bot->Update(timeSinceMissionStarted());
     opponent->SetRemainingKills(m_Bot->remainingKills());
     if (m_Bot->hasLowHp() != opponent->hasLowHp()) opponent->SetHasLowHp(m_Bot->hasLowHp());
     const auto& local = m_RoomManager->localPlayerProgress();
@@ -258,8 +265,8 @@ void PlayerVsPlayerInGameManager::OnAlienKilled(const Engine::Ref<Zombie>&) {
     if (!m_Mission || m_Ended || !m_RoomManager) return;
     const auto& local = m_RoomManager->localPlayerProgress();
     local->SetRemainingKills(std::max(0, local->remainingKills() - 1));
-    if (auto* progress = recordings(); progress && !m_WaitingForStart) progress->MarkKillTimeForCurrentRecording();
-    if (m_Bot && !m_WaitingForStart) m_Bot->OnPlayerKill(played());
+    if (auto* progress = recordings(); progress && m_MissionHasStarted) progress->MarkKillTimeForCurrentRecording();
+    if (m_Bot && m_MissionHasStarted) m_Bot->OnPlayerKill(timeSinceMissionStarted());
     // Every kill with none left claims the win again; the verdict is the end conditions' to act on.
     if (local->remainingKills() < 1) ConfirmWinner().Forget();
 }
@@ -299,7 +306,7 @@ void PlayerVsPlayerInGameManager::Stop() {
     if (m_Local) m_Local->TriggerVersusMinigame.Remove(this, &PlayerVsPlayerInGameManager::OfferSend);
     m_Local = {};
     ReleasePause();
-    m_WaitingForStart = false;
+    m_MissionHasStarted = false;
 }
 
 void PlayerVsPlayerInGameManager::Dispose() {

@@ -60,13 +60,18 @@ public:
     const Engine::Ref<PlayerVsPlayerMission>& mission() const { return m_Mission; }
     /// The bot of a running match against one; none against a person.
     const Engine::Ref<InGameBotBehaviour>& bot() const { return m_Bot; }
-    bool isWaitingForStart() const { return m_WaitingForStart; }
+    /// The agreed start has passed; false again once the match is over.
+    bool missionHasStarted() const { return m_MissionHasStarted; }
+    /// Game seconds since the match's start.
+    double timeSinceMissionStarted() const;
+    /// Seconds left before the match starts; 0 or less once it has.
+    double timeToMatchStart() const;
     /// The kills the local player still needs; 0 outside a match.
     int32_t killsRemaining() const;
     /// The match's required kills; 0 outside a match.
     int32_t requiredKills() const { return m_Mission ? m_RequiredKills : 0; }
     /// Past the agreed start and not yet ended.
-    bool isMatchRunning() const { return m_Mission && !m_WaitingForStart && !m_Ended; }
+    bool isMatchRunning() const { return m_Mission && m_MissionHasStarted && !m_Ended; }
     /// A surprise the opponent sent has come out near the player: one kill more to make, and the kill it costs
     /// is no kill of the mission's own in the recording.
     void OnZombieSent();
@@ -98,8 +103,6 @@ private:
     void FollowBot();
     void StartBot(int32_t required);
     InGameBotBehaviour::Settings BotSettings(int32_t required) const;
-    /// Game seconds since the match's start.
-    double played() const;
     void FollowPerson();
     void ReleasePause();
     void Stop();
@@ -117,7 +120,7 @@ private:
     Engine::Ref<InGameBotBehaviour> m_Bot;
     double m_StartTime = 0;
     double m_SendUntil = 0;
-    bool m_WaitingForStart = false;
+    bool m_MissionHasStarted = false;
     bool m_HoldsPause = false;
     int32_t m_Pauses = 0;
     int32_t m_RequiredKills = 0;

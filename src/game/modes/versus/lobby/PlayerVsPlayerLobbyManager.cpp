@@ -8,14 +8,25 @@
 #include "engine/data/Base64.h"
 #include "engine/data/JsonSerializer.h"
 #include "engine/data/SecureRandom.h"
+#include "engine/inject/Container.h"
 #include "engine/net/lobby/LobbyClient.h"
 #include "engine/net/lobby/LobbyServiceError.h"
 #include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 #include "framework/server/environment/ServerEnviroment.h"
 #include "framework/server/module/ServerModule.h"
+#include "game/mission/enemies/introductions/EnemyIntroductionManager.h"
+#include "game/model/data/core/EnemyIntroData.h"
+#include "game/model/data/core/PlayerData.h"
+#include "game/model/data/core/PortraitsData.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/records/core/DatabasePlayerData.h"
+#include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
 #include "game/modes/versus/lobby/RateLimiter.h"
+#include "game/start/login/PlayerManager.h"
+#include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
 
@@ -85,9 +96,11 @@ std::vector<Engine::RegionPing> PingsOf(const Engine::Json& player) {
 }  // namespace
 
 void PlayerVsPlayerLobbyManager::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
-                                           Engine::Optional<Engine::Ref<SettingsManager>> settings) {
+                                           Engine::Optional<Engine::Ref<SettingsManager>> settings,
+                                           Engine::Optional<Engine::Ref<Engine::Container>> container) {
     m_ServerModule = serverModule.value;
     m_Settings = settings.value;
+    m_Container = container.value;
     m_Client = Engine::New<Engine::LobbyClient>();
     m_PollLimiter = Engine::New<RateLimiter>(kPollSeconds);
     m_SearchLimiter = Engine::New<RateLimiter>(kSearchSeconds);
@@ -135,11 +148,44 @@ std::string PlayerVsPlayerLobbyManager::NotRanked() const {
     return ranked ? "0" : "1";
 }
 
+Engine::Ref<PlayerLobbyData> PlayerVsPlayerLobbyManager::GetLobbyData() const {
+    auto local = Engine::New<PlayerLobbyData>();
+    local->randomSeed = m_Seed;
+    if (!m_Container) return local;
+    if (const auto details = m_Container->Resolve<PlayerDetailManager>(); details && details->data()) {
+        local->name = details->data()->playerName();
+        local->playerLevel = details->data()->levelNumber();
+    }
+    if (const auto players = m_Container->Resolve<PlayerManager>()) {
+        if (const auto& player = players->data()) {
+            local->playerID = player->playerId();
+            local->vipLevel = player->raw().vipData ? player->raw().vipData->level : 0;
+        }
+        if (const auto& portraits = players->portraitsData()) local->heroId = portraits->selectedPortraitId();
+    }
+    if (const auto introductions = m_Container->Resolve<EnemyIntroductionManager>();
+        introductions && introductions->data())
+        local->introductions = introductions->data()->introducedAliens();
+    if (const auto versus = m_Container->Resolve<PlayerVsPlayerManager>()) AddTeam(*local, *versus);
+    return local;
+}
+
+void PlayerVsPlayerLobbyManager::AddTeam(PlayerLobbyData& local, const PlayerVsPlayerManager& versus) {
+    for (const auto& hero : versus.selectedHeroes()) {
+        if (!hero) continue;
+        auto entry = Engine::New<PlayerHeroLobbyData>();
+        entry->heroId = hero->heroId();
+        entry->heroTier = hero->tier();
+        entry->heroAscension = hero->ascensionBoughtIndex();
+        entry->heroPower = HeroManager::PowerAgainst(*hero, versus.data()->enemyProbabilities());
+        local.heroes.push_back(entry);
+    }
+}
+
 Engine::Json PlayerVsPlayerLobbyManager::LobbyPlayer(const std::vector<Engine::RegionPing>& regions) const {
     Engine::Json pings = Engine::Json::Object();
     for (const Engine::RegionPing& region : regions) pings.AddMember(region.region, region.ping);
-    const auto data = m_LocalData ? m_LocalData : Engine::New<PlayerLobbyData>();
-    data->randomSeed = m_Seed;
+    const auto data = GetLobbyData();
     Engine::Json entries = Engine::Json::Object();
     entries["Ready"] = Entry("No", "member");
     entries["Data"] = Entry(Engine::JsonSerializer::Write(*data).Dump(), "member");
@@ -202,6 +248,32 @@ Engine::Json PlayerVsPlayerLobbyManager::QueryFor(int32_t bracketId, int32_t day
     return query;
 }
 
+std::vector<Engine::RegionPing> PlayerVsPlayerLobbyManager::NearestRegions(std::vector<Engine::RegionPing> regions) {
+    // Lowest ping first; equal pings keep their order.
+    std::vector<size_t> order(regions.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::ranges::sort(order, [&](size_t a, size_t b) {
+        return regions[a].ping != regions[b].ping ? regions[a].ping < regions[b].ping : a < b;
+    });
+    std::vector<Engine::RegionPing> nearest;
+    for (const size_t i : order)
+        if (nearest.size() < kRegionsSearched) nearest.push_back(regions[i]);
+    return nearest;
+}
+
+Engine::Task<std::vector<Engine::Json>> PlayerVsPlayerLobbyManager::FindLobbiesInRegion(int32_t bracketId, int32_t day,
+                                                                                        std::string region) {
+    co_await m_SearchLimiter->Wait();
+    const Engine::Json found = co_await DoLobbyRequestAsync("query", QueryFor(bracketId, day, region));
+    // A refused query fails the search: no later region is asked.
+    if (found.IsNull()) throw std::runtime_error("the lobby service refused a query");
+    const Engine::Json* results = found.Find("results");
+    std::vector<Engine::Json> lobbies;
+    if (results && results->kind() == Engine::JsonKind::Array) lobbies = results->items();
+    Engine::Log::Info("Lobbies found {} in region {} for bracket {}", lobbies.size(), region, bracketId);
+    co_return lobbies;
+}
+
 Engine::Task<Engine::Json> PlayerVsPlayerLobbyManager::FindLobbyAsync(int32_t playerPower, int32_t bracketId,
                                                                       int32_t day,
                                                                       std::vector<Engine::RegionPing> regions,
@@ -209,32 +281,14 @@ Engine::Task<Engine::Json> PlayerVsPlayerLobbyManager::FindLobbyAsync(int32_t pl
     Engine::Log::Info("Searching for lobby in bracket {} & power {} & day {}", bracketId, playerPower, day);
     co_await InitializeService();
     const Engine::Json player = LobbyPlayer(regions);
-    // Lowest ping first; equal pings keep their order.
-    std::vector<size_t> order(regions.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::ranges::sort(order, [&](size_t a, size_t b) {
-        return regions[a].ping != regions[b].ping ? regions[a].ping < regions[b].ping : a < b;
-    });
-    std::vector<Engine::RegionPing> byPing;
-    for (const size_t i : order) byPing.push_back(regions[i]);
-    regions = std::move(byPing);
-    if (regions.size() > kRegionsSearched) regions.resize(kRegionsSearched);
     const auto difference = [&](const Engine::Json& lobby) {
         return std::llabs(Whole(Value(lobby, "teamPower")) - playerPower);
     };
     std::vector<Engine::Json> kept;
-    for (const Engine::RegionPing& region : regions) {
+    for (const Engine::RegionPing& region : NearestRegions(std::move(regions))) {
         if (cancel.IsCancellationRequested()) co_return Engine::Json();
-        co_await m_SearchLimiter->Wait();
-        const Engine::Json found = co_await DoLobbyRequestAsync("query", QueryFor(bracketId, day, region.region));
-        // A refused query fails the search: no later region is asked.
-        if (found.IsNull()) throw std::runtime_error("the lobby service refused a query");
-        const Engine::Json* results = found.Find("results");
-        const auto& lobbies =
-            results && results->kind() == Engine::JsonKind::Array ? results->items() : std::vector<Engine::Json>{};
-        Engine::Log::Info("Lobbies found {} in region {} for bracket {}", lobbies.size(), region.region, bracketId);
-        if (lobbies.empty()) continue;
-        kept.push_back(*std::ranges::min_element(lobbies, {}, difference));
+        const std::vector<Engine::Json> lobbies = co_await FindLobbiesInRegion(bracketId, day, region.region);
+        if (!lobbies.empty()) kept.push_back(*std::ranges::min_element(lobbies, {}, difference));
     }
     if (kept.empty()) co_return Engine::Json();
     const Engine::Json best = *std::ranges::min_element(kept, {}, difference);

@@ -14,8 +14,9 @@
 #include "game/modes/versus/lobby/RateLimiter.h"
 
 namespace Engine {
+class Container;
 class LobbyClient;
-}
+}  // namespace Engine
 namespace Tarnwick::Core {
 class ServerModule;
 }
@@ -27,6 +28,7 @@ class SettingsManager;
 namespace Kelvo::PVP {
 
 class PlayerLobbyData;
+class PlayerVsPlayerManager;
 
 /// The matchmaking half of a match between two people, on the lobby service: the joiner finds and joins a lobby
 /// another player opened in one of its three best regions, the host opens one and waits for somebody. Through the
@@ -39,8 +41,10 @@ public:
     static void Describe(Engine::Type<PlayerVsPlayerLobbyManager>& type) {
         type.Name("Kelvo::PVP::PlayerVsPlayerLobbyManager").Base<Tarnwick::Core::GameManager>();
     }
+    /// The container finds the player's profile and team when a lobby player is built.
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
-                   Engine::Optional<Engine::Ref<SettingsManager>> settings);
+                   Engine::Optional<Engine::Ref<SettingsManager>> settings,
+                   Engine::Optional<Engine::Ref<Engine::Container>> container);
 
     static constexpr double kPollSeconds = 2;
     static constexpr double kSearchSeconds = 1.3;
@@ -52,8 +56,10 @@ public:
 
     /// Signs in anonymously once; the lobby player's id is that account's.
     Engine::Task<> InitializeService();
-    /// The profile this player shows the other, sent with every create and find.
-    void SetLocalData(Engine::Ref<PlayerLobbyData> data) { m_LocalData = std::move(data); }
+    /// The profile this player shows the other, built afresh: name, levels, portrait, the enemies it has met, the
+    /// lobby's seed and the versus team with each hero's power against the day's enemies. Sent with every create
+    /// and find.
+    Engine::Ref<PlayerLobbyData> GetLobbyData() const;
 
     Engine::Task<Engine::Json> CreateLobbyAsync(int32_t teamPower, int32_t bracketId, int32_t missionId,
                                                 std::string scenario, int32_t day,
@@ -87,8 +93,13 @@ public:
     Engine::Event<> OpponentFound;
 
 private:
+    static void AddTeam(PlayerLobbyData& local, const PlayerVsPlayerManager& versus);
     Engine::Json LobbyPlayer(const std::vector<Engine::RegionPing>& regions) const;
     Engine::Json QueryFor(int32_t bracketId, int32_t day, const std::string& region) const;
+    /// The regions a joiner searches: the nearest three, lowest ping first.
+    static std::vector<Engine::RegionPing> NearestRegions(std::vector<Engine::RegionPing> regions);
+    /// The open lobbies of the player's bracket and day listed in one region, oldest first; a refusal throws.
+    Engine::Task<std::vector<Engine::Json>> FindLobbiesInRegion(int32_t bracketId, int32_t day, std::string region);
     /// A refusal of the lobby service is logged and gives null; any other failure is passed on.
     Engine::Task<Engine::Json> DoLobbyRequestAsync(std::string verb, Engine::Json request);
     Engine::Task<> DeleteHosted(std::string lobbyId);
@@ -99,7 +110,7 @@ private:
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
     Engine::Ref<SettingsManager> m_Settings;
     Engine::Ref<Engine::LobbyClient> m_Client;
-    Engine::Ref<PlayerLobbyData> m_LocalData;
+    Engine::Ref<Engine::Container> m_Container;
     Engine::Json m_CurrentLobby;
     Engine::CancellationSource m_Alive;
     int32_t m_Seed = 0;

@@ -16,12 +16,12 @@ std::pair<std::string, std::string> PersonSearch::SplitJoinCode(const std::strin
 }
 
 Engine::Task<> PersonSearch::Run(Terms terms, Engine::CancellationToken token) {
-    if (co_await JoinHostedGame(terms, token)) co_return;
+    if (co_await SearchGameAsync(terms, token)) co_return;
     if (token.IsCancellationRequested()) co_return;
-    co_await HostGame(std::move(terms), token);
+    co_await CreateGameAndWaitForOpponentAsync(std::move(terms), token);
 }
 
-Engine::Task<bool> PersonSearch::JoinHostedGame(Terms terms, Engine::CancellationToken token) {
+Engine::Task<bool> PersonSearch::SearchGameAsync(Terms terms, Engine::CancellationToken token) {
     const Engine::Json lobby =
         co_await m_Lobbies->FindLobbyAsync(terms.teamPower, terms.bracketId, terms.day, m_Dravik->regions(), token);
     if (lobby.IsNull() || token.IsCancellationRequested()) co_return false;
@@ -34,7 +34,7 @@ Engine::Task<bool> PersonSearch::JoinHostedGame(Terms terms, Engine::Cancellatio
     co_return true;
 }
 
-Engine::Task<> PersonSearch::HostGame(Terms terms, Engine::CancellationToken token) {
+Engine::Task<> PersonSearch::CreateGameAndWaitForOpponentAsync(Terms terms, Engine::CancellationToken token) {
     const Engine::Json lobby = co_await m_Lobbies->CreateLobbyAsync(
         terms.teamPower, terms.bracketId, terms.missionId, terms.scenario, terms.day, m_Dravik->regions(), token);
     if (lobby.IsNull()) co_return;

@@ -44,8 +44,10 @@ public:
     static std::pair<std::string, std::string> SplitJoinCode(const std::string& code);
 
 private:
-    Engine::Task<bool> JoinHostedGame(Terms terms, Engine::CancellationToken token);
-    Engine::Task<> HostGame(Terms terms, Engine::CancellationToken token);
+    /// Joins a hosted match once its host posted the join code; gives whether this game is on its way in.
+    Engine::Task<bool> SearchGameAsync(Terms terms, Engine::CancellationToken token);
+    /// Opens a lobby, waits for somebody, opens the room in the region both reach best and posts its join code.
+    Engine::Task<> CreateGameAndWaitForOpponentAsync(Terms terms, Engine::CancellationToken token);
 
     Engine::Ref<PlayerVsPlayerLobbyManager> m_Lobbies;
     Engine::Ref<DravikService> m_Dravik;

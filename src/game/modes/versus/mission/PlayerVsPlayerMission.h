@@ -68,6 +68,8 @@ public:
     }
 
     const std::vector<Engine::Ref<Hero>>& team() const { return m_Team; }
+    /// The leader, then the wingmen.
+    void SetTeam(std::vector<Engine::Ref<Hero>> team) { m_Team = std::move(team); }
     const Engine::Ref<PVP::PlayerLobbyData>& opponent() const { return m_Opponent; }
     bool isBot() const { return m_IsBot; }
     bool isRanked() const { return m_IsRanked; }

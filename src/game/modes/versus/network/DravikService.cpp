@@ -45,7 +45,7 @@ void DravikService::Construct(Engine::Ref<PlayerManager> playerManager,
     m_ServerModule = serverModule.value;
     m_Transport = Engine::New<Engine::RealtimeTransport>();
     m_Transport->JoinFrame();
-    m_Transport->Reconnecting.Add(this, &DravikService::OnReconnect);
+    m_Transport->Reconnecting.Add(this, &DravikService::ReconnectHandler);
     m_Transport->PeerDisconnected.Add(this, [this](uint64_t client) {
         Engine::Log::Info("#PVP# player {} left the room", client);
         m_OpponentLeft = true;
@@ -139,14 +139,14 @@ void DravikService::StartConnection(const std::string& region) {
     m_OpponentLeft = false;
 }
 
-Engine::Task<> DravikService::Disconnect() {
+Engine::Task<> DravikService::DisconnectAsync() {
     if (!m_NetworkManager || !m_NetworkManager->isListening()) co_return;
     Quit();
     co_await Engine::Wait::Until([manager = m_NetworkManager] { return !manager->isShuttingDown(); });
 }
 
 Engine::Task<std::string> DravikService::ConnectAndCreateRoomAsync(std::string region) {
-    co_await Disconnect();
+    co_await DisconnectAsync();
     StartConnection(region);
     const std::string name = NewRoomName();
     m_Transport->SetRoomName(name);
@@ -168,7 +168,7 @@ Engine::Task<std::string> DravikService::ConnectAndCreateRoomAsync(std::string r
 }
 
 Engine::Task<> DravikService::JoinRoomAndConnect(std::string roomName, std::string region) {
-    co_await Disconnect();
+    co_await DisconnectAsync();
     StartConnection(region);
     m_Transport->SetRoomName(roomName);
     Identify();
@@ -176,7 +176,7 @@ Engine::Task<> DravikService::JoinRoomAndConnect(std::string roomName, std::stri
         throw std::runtime_error("the networked-object manager cannot start as client");
 }
 
-void DravikService::OnReconnect(int64_t networkId, bool reconnecting) {
+void DravikService::ReconnectHandler(int64_t networkId, bool reconnecting) {
     uint64_t client = 0;
     if (networkId < 0) {
         client = m_NetworkManager ? m_NetworkManager->localClientId() : 0;

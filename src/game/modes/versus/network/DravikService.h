@@ -86,9 +86,10 @@ private:
     void OnPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
     Engine::Task<> MeasurePings();
     Engine::Task<> TakeConsentWhenGiven();
-    Engine::Task<> Disconnect();
+    /// Ends a running match connection and waits until the networked layer has stopped.
+    Engine::Task<> DisconnectAsync();
     void StartConnection(const std::string& region);
-    void OnReconnect(int64_t networkId, bool reconnecting);
+    void ReconnectHandler(int64_t networkId, bool reconnecting);
     Engine::Task<> Reconnect(Engine::CancellationToken token);
     /// The transport's address and the local player's identity, for the next connection, as far as they are known.
     void Identify();

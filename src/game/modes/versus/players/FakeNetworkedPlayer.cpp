@@ -48,4 +48,8 @@ void FakeNetworkedPlayer::TriggerVersusMinigameToOpponent() {
     }
 }
 
+void FakeNetworkedPlayer::TriggerMingameGui() {
+    if (const auto other = m_Other.Lock()) other->TriggerVersusMinigame.Raise();
+}
+
 }  // namespace Kelvo::PVP

@@ -43,6 +43,8 @@ public:
     }
     void SendSurpriseToOpponent() override;
     void TriggerVersusMinigameToOpponent() override;
+    /// The bot has reached one of its trigger points: the other player's side is offered the send button.
+    void TriggerMingameGui();
 
     /// The other player of the match; the bot's also knows that it is the opponent.
     void SetOther(const Engine::Ref<FakeNetworkedPlayer>& other, bool isOpponent);

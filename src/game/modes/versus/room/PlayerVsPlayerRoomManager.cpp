@@ -63,7 +63,7 @@ Engine::Task<> PlayerVsPlayerRoomManager::InitAsync() {
         m_NetworkManager->ClientDisconnected.Add(
             this, [](uint64_t client) { Engine::Log::Warning("Client {} disconnected", client); });
     }
-    if (m_Dravik) m_Dravik->PlayerReconnected.Add(this, &PlayerVsPlayerRoomManager::OnPlayerReconnected);
+    if (m_Dravik) m_Dravik->PlayerReconnected.Add(this, &PlayerVsPlayerRoomManager::DravikServiceOnPlayerReconnected);
     if (m_LobbyManager) m_LobbyManager->OpponentFound.Add(this, &PlayerVsPlayerRoomManager::OnOpponentFound);
 }
 
@@ -110,7 +110,8 @@ void PlayerVsPlayerRoomManager::DropNetworkedPlayers() {
     m_PlayerProgressHolders.clear();
 }
 
-void PlayerVsPlayerRoomManager::StartSearch(Engine::Ref<PlayerLobbyData> localData) {
+void PlayerVsPlayerRoomManager::StartSearch() {
+    auto localData = m_LobbyManager ? m_LobbyManager->GetLobbyData() : Engine::New<PlayerLobbyData>();
     m_Local = Engine::New<FakeNetworkedPlayer>(std::move(localData)).As<INetworkedPlayer>();
 }
 
@@ -175,16 +176,19 @@ void PlayerVsPlayerRoomManager::BindNetworkedPlayers() {
     m_Local = m_NetworkedLocal.As<INetworkedPlayer>();
     m_Opponent = m_NetworkedOpponent.As<INetworkedPlayer>();
     m_IsLocal = false;
-    for (const auto& player : networkedPlayers()) {
-        player->StateChanged.Add(this, [this](PlayerState) {
-            CheckReady();
-            SyncStartTime().Forget();
-        });
-        player->ReconnectStateChanged.Add(this, [this] {
-            CheckReady();
-            CheckLoaded();
-        });
-    }
+    RegisterEvents(*m_NetworkedLocal);
+    RegisterEvents(*m_NetworkedOpponent);
+}
+
+void PlayerVsPlayerRoomManager::RegisterEvents(NetworkedPlayer& player) {
+    player.StateChanged.Add(this, [this](PlayerState) {
+        CheckReady();
+        SyncStartTime().Forget();
+    });
+    player.ReconnectStateChanged.Add(this, [this] {
+        CheckReady();
+        CheckLoaded();
+    });
 }
 
 void PlayerVsPlayerRoomManager::Register(Engine::Ref<PlayerNetworkBehaviour> behaviour) {
@@ -255,7 +259,7 @@ std::vector<Engine::Ref<INetworkedPlayer>> PlayerVsPlayerRoomManager::LoadedNetw
     return loaded;
 }
 
-void PlayerVsPlayerRoomManager::OnPlayerReconnected(uint64_t client, bool reconnecting) {
+void PlayerVsPlayerRoomManager::DravikServiceOnPlayerReconnected(uint64_t client, bool reconnecting) {
     if (m_IsLocal || !m_Local) return;
     const PlayerState local = m_NetworkedLocal ? m_NetworkedLocal->state() : PlayerState::None;
     if (reconnecting && local <= PlayerState::ReadyToPlay) {

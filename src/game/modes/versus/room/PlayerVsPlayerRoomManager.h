@@ -58,8 +58,8 @@ public:
 
     /// Fresh players and a new search.
     void Reset();
-    /// The local player shows this profile to the opponent.
-    void StartSearch(Engine::Ref<PlayerLobbyData> localData);
+    /// The local player shows the lobby's profile of this player to the opponent.
+    void StartSearch();
     /// A match against a new bot: both players live here, and the opponent is found.
     void AssignBot();
     /// The match starts loading on this device.
@@ -103,10 +103,14 @@ private:
     void OnClientConnected(uint64_t client);
     void OnOpponentFound();
     void BindNetworkedPlayers();
+    /// A player's state moves the search on and agrees the start; its returns and drops move it on too.
+    void RegisterEvents(NetworkedPlayer& player);
     void CheckReady();
     void CheckLoaded();
     Engine::Task<> SyncStartTime();
-    void OnPlayerReconnected(uint64_t client, bool reconnecting);
+    /// A player dropped or came back: before loading the match is lost, after it the player's reconnect state
+    /// follows.
+    void DravikServiceOnPlayerReconnected(uint64_t client, bool reconnecting);
     void HandlePlayerReconnect(NetworkedPlayer& player, bool reconnecting);
     Engine::Task<> Resync();
 

@@ -39,20 +39,37 @@ TEST(BotGeneratorTest, AFilterNarrowsThePoolButNeverEmptiesIt) {
         std::vector<std::string> pool;
         std::function<bool(const std::string&)> drop;
         std::vector<std::string> left;
+        bool used;
         const char* why;
     };
     const auto all = [](const std::string&) { return true; };
     const std::vector<Case> cases{
-        {{"a", "b", "c"}, all, {"a"}, "all match: the first stays"},
-        {{"a", "b", "c"}, [](const std::string& hero) { return hero != "b"; }, {"b"}, "the one that does not match"},
-        {{"a", "b", "c"}, [](const std::string& hero) { return hero == "a"; }, {"c", "b"}, "the last fills the gap"},
-        {{"a"}, all, {"a"}, "one is never dropped"},
-        {{}, all, {}, "an empty pool stays empty"},
+        {{"a", "b", "c"}, all, {"a"}, true, "all match: the first stays"},
+        {{"a", "b", "c"},
+         [](const std::string& hero) { return hero != "b"; },
+         {"b"},
+         true,
+         "the one that does not match"},
+        {{"a", "b", "c"},
+         [](const std::string& hero) { return hero == "a"; },
+         {"c", "b"},
+         true,
+         "the last fills the gap"},
+        {{"a", "b"},
+         [](const std::string&) { return false; },
+         {"a", "b"},
+         false,
+         "none match: the filter was not used"},
+        {{"a"}, all, {"a"}, false, "one is never dropped"},
+        {{}, all, {}, false, "an empty pool stays empty"},
     };
     for (const Case& c : cases) {
         auto pool = c.pool;
         BotGenerator::TrySwapAndRemoveWhere(pool, c.drop);
         EXPECT_EQ(pool, c.left) << c.why;
+        auto narrowed = c.pool;
+        EXPECT_EQ(BotGenerator::WhereNonEmpty(narrowed, c.drop), c.used) << c.why;
+        EXPECT_EQ(narrowed, c.left) << c.why;
     }
 }
 

@@ -5,17 +5,15 @@
 #include <vector>
 
 #include "game/model/tables/versus/PlayerVsPlayerBotNames.h"
-#include "game/modes/versus/bots/BotNameBuilder.h"
 #include "game/modes/versus/bots/PlayerVsBotNamesData.h"
 #include "game/start/settings/DeviceRecordsFixture.h"
 
 namespace StartTests {
 
-using Kelvo::PVP::BotNameBuilder;
 using Kelvo::PVP::PlayerVsBotNamesData;
 
-TEST(BotNameBuilderTest, WordsAreCapitalisedAndNeverPastTheMaximum) {
-    BotNameBuilder name(3, 12);
+TEST(NameBuilderTest, WordsAreCapitalisedAndNeverPastTheMaximum) {
+    PlayerVsBotNamesData::NameBuilder name(3, 12);
     EXPECT_TRUE(name.Append(std::string("wolf")));
     EXPECT_TRUE(name.Insert(0, std::string("dark")));
     EXPECT_EQ(name.ToString(), "DarkWolf");
@@ -25,7 +23,7 @@ TEST(BotNameBuilderTest, WordsAreCapitalisedAndNeverPastTheMaximum) {
     EXPECT_TRUE(name.Append(1999)) << "exactly 12";
     EXPECT_EQ(name.ToString(), "DarkWolf1999");
     EXPECT_FLOAT_EQ(name.fitness(), 1.0f);
-    EXPECT_FALSE(BotNameBuilder(3, 12).isValid());
+    EXPECT_FALSE(PlayerVsBotNamesData::NameBuilder(3, 12).isValid());
 }
 
 /// Bot names over a word list of the test's own, with the locks kept by the fixture's device store.

@@ -109,9 +109,13 @@ protected:
         started->mission = mission.As<IMission>();
         started->zombieSpawner = spawner;
         events->Publish(started);
+        EXPECT_FALSE(manager->missionHasStarted()) << "a new match waits for its start";
         room->localPlayerProgress()->SetMatchStartTime(room->time() - 1);
+        EXPECT_LE(manager->timeToMatchStart(), -1);
         manager->DoUpdate();
         ASSERT_TRUE(manager->isMatchRunning());
+        EXPECT_TRUE(manager->missionHasStarted());
+        EXPECT_DOUBLE_EQ(manager->timeSinceMissionStarted(), 0) << "counted from the frame the start passed";
     }
     void Kill() {
         RunFrames(10);

@@ -18,11 +18,8 @@ class PlayerVsPlayerLobbyManagerTest : public Local::LoopedServerFixture {
 protected:
     Ref<PlayerVsPlayerLobbyManager> Manager(const std::string& name) {
         auto manager = Engine::GameObject::Create(name)->AddComponent<PlayerVsPlayerLobbyManager>();
-        manager->Construct({}, {});
+        manager->Construct({}, {}, {});
         manager->client()->SetServiceUrl(server->address());
-        auto data = Engine::New<PlayerLobbyData>();
-        data->name = name;
-        manager->SetLocalData(data);
         return manager;
     }
 };

@@ -60,6 +60,18 @@ TEST_F(FakeNetworkedPlayerTest, ThePlayersSurpriseReachesTheBotAtOnceAndAStopped
     EXPECT_EQ(spawned, 1);
 }
 
+TEST_F(FakeNetworkedPlayerTest, TheBotsTriggerPointOffersThePlayerTheSendButtonAndNothingWithoutAnOther) {
+    int offered = 0, offeredToBot = 0;
+    local->TriggerVersusMinigame.Add(this, [&offered] { ++offered; });
+    bot->TriggerVersusMinigame.Add(this, [&offeredToBot] { ++offeredToBot; });
+    bot->TriggerMingameGui();
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(offeredToBot, 0);
+    EXPECT_EQ(spawned + faked, 0) << "an offer sends nothing by itself";
+    Engine::New<FakeNetworkedPlayer>()->TriggerMingameGui();
+    EXPECT_EQ(offered, 1);
+}
+
 TEST_F(FakeNetworkedPlayerTest, ClaimsOnThisDeviceAreGrantedAtOnce) {
     EXPECT_FALSE(bot->won());
     auto win = bot->RequestWin();
