@@ -1,6 +1,5 @@
 #include "game/modes/versus/gui/MultiplayerScreen.h"
 
-#include "game/modes/versus/gui/HeroPortrait.h"
 
 #include <algorithm>
 
