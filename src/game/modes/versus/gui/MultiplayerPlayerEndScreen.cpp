@@ -119,13 +119,27 @@ void MultiplayerPlayerEndScreen::Initialize(bool isYou, bool isWin, const Engine
         m_VipBackground->SetSprite(vip > 0 ? "kelvo-menu-player-profile-vip-level-ico"
                                            : "kelvo-menu-vip-level-inactive-background");
     if (m_VipLevel) m_VipLevel->SetText(std::to_string(vip));
-    // The winner's line is its time; the loser's the zombies it still had to kill, at least one.
-    if (m_ResultIcon) m_ResultIcon->SetSprite(isWin ? "kelvo-menu-versus-time" : "kelvo-menu-versus-zombie");
-    if (m_ResultLabel) m_ResultLabel->SetText(Text(isWin ? "ID_FinishTime" : "ID_ZombiesLeft"));
-    if (m_ResultValue)
-        m_ResultValue->SetText(isWin ? Countdown(seconds)
-                                     : std::to_string(std::max(1, player ? player->remainingKills() : 1)));
+    // The winner's line is its time; the loser's the zombies it still had to kill.
+    if (isWin)
+        SetTime(seconds);
+    else
+        SetZombies(player ? player->remainingKills() : 1);
     ShowHeroes(data.get(), isYou);
+}
+
+void MultiplayerPlayerEndScreen::SetTime(int32_t seconds) {
+    SetResultLine("kelvo-menu-versus-time", "ID_FinishTime", Countdown(seconds));
+}
+
+void MultiplayerPlayerEndScreen::SetZombies(int32_t remainingKills) {
+    // A loser with no zombie left to kill still had the last one to go.
+    SetResultLine("kelvo-menu-versus-zombie", "ID_ZombiesLeft", std::to_string(std::max(1, remainingKills)));
+}
+
+void MultiplayerPlayerEndScreen::SetResultLine(const char* icon, const char* label, const std::string& value) {
+    if (m_ResultIcon) m_ResultIcon->SetSprite(icon);
+    if (m_ResultLabel) m_ResultLabel->SetText(Text(label));
+    if (m_ResultValue) m_ResultValue->SetText(value);
 }
 
 void MultiplayerPlayerEndScreen::SetWinLose(bool isWin) {

@@ -75,6 +75,11 @@ public:
 private:
     std::string Text(const char* id) const;
     void SetWinLose(bool isWin);
+    /// The winner's result line: the match time as minutes and seconds.
+    void SetTime(int32_t seconds);
+    /// The loser's result line: the zombies it still had to kill, at least one.
+    void SetZombies(int32_t remainingKills);
+    void SetResultLine(const char* icon, const char* label, const std::string& value);
     /// Each part at its final alpha (or transparent), at rest and at full size.
     void ShowParts(bool shown);
     void StartTopAnimations(float d);

@@ -35,6 +35,7 @@ class OffersManager;
 
 namespace Kelvo {
 
+class BoostedElementMultiplayerRecordGui;
 class GameModesScreen;
 class GameModesUnlockManager;
 class Hero;
@@ -113,13 +114,20 @@ private:
     std::vector<Engine::Ref<Hero>> AutoFillHeroes();
     /// A hero may take the slot being chosen: it can play, and a leader carries the day's weapon kind.
     bool IsHeroOk(const Hero& hero) const;
-    void ShowHeroes();
-    /// Draws slot `i`'s hero and gives its power against the day's enemies.
-    int32_t ShowSlot(size_t i);
+    /// Redraws the team; the boosted rows of the selected hero's element flash, of every boosted hero's when none
+    /// is given.
+    void ShowHeroes(const Engine::Ref<Hero>& selectedHero = {});
+    /// Draws slot `i`'s hero and adds its power against the day's enemies; true when the slot's hero is the
+    /// selected one and boosted.
+    bool ShowSlot(size_t i, const Engine::Ref<Hero>& selectedHero, int32_t& power, int32_t& bonusPower);
+    /// The boosted rows of an element flash once the team has been drawn.
+    void AnimateBoost(ElementType element);
+    void SetTokenPoolRewards();
+    /// The ranked switch and the play button in the look of the match chosen.
+    void InitializeAutoLaunchButton();
     void ShowBestTeamMark();
     void ShowInfoAtFirstVisit();
     void ShowRewards();
-    void ShowRankedSwitch();
     void UpdatePlayButton();
     void ShowTimers(bool force);
     bool isRanked() const;
@@ -135,7 +143,7 @@ private:
     Engine::Ref<Engine::GameObject> m_ActivePart;
     Engine::Ref<Engine::Image> m_MapImage;
     Engine::Ref<Engine::Text> m_MapName;
-    std::vector<Engine::Ref<Engine::Text>> m_ElementNames;
+    std::vector<Engine::Ref<BoostedElementMultiplayerRecordGui>> m_ElementRecords;
     Engine::Ref<PVP::MultiplayerRequirementGui> m_LeaderRequirement;
     std::vector<Engine::Ref<MultiplayerHeroGui>> m_HeroSlots;
     Engine::Ref<Engine::Text> m_TeamPower;
