@@ -1,6 +1,7 @@
 #include "game/modes/versus/gui/MultiplayerScreen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -177,7 +178,10 @@ void MultiplayerScreen::Initialize() {
     if (m_ActivePart) m_ActivePart->SetActive(!m_IsLoadingMultiplayer);
     ShowTimers(true);
     ShowInfoAtFirstVisit();
-    if (m_IsLoadingMultiplayer) return;
+    if (m_IsLoadingMultiplayer) {
+        if (m_HeroSelectOverlay) m_HeroSelectOverlay->InstantHide();
+        return;
+    }
     const auto& data = *m_Versus->data();
     const auto map = MultiplayerEnvironmentGui::GetDefinition(data.environment());
     if (m_MapName && localization) m_MapName->SetText(localization->Localize(map->localizationId));
@@ -203,9 +207,19 @@ void MultiplayerScreen::Initialize() {
 void MultiplayerScreen::ConnectEvents() {
     GUIScreen::ConnectEvents();
     m_HeroOffer.Connect([this] { UpdateHeroOffer(); });
+    if (m_Versus)
+        // The flag's value at the subscription is what the screen has just drawn.
+        m_LoadingChanges = m_Versus->multiplayerDataLoading().Subscribe([this, first = true](const bool&) mutable {
+            if (!std::exchange(first, false)) OnLoadingStateChanged();
+        });
+}
+
+void MultiplayerScreen::OnLoadingStateChanged() {
+    if (gameObject().activeInHierarchy()) Initialize();
 }
 
 void MultiplayerScreen::DisconnectEvents() {
+    m_LoadingChanges.Dispose();
     m_HeroOffer.Disconnect();
     GUIScreen::DisconnectEvents();
 }
@@ -291,7 +305,10 @@ void MultiplayerScreen::OpenOverlay(size_t slot) {
 }
 
 void MultiplayerScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
+    const int slot = m_Choice.slot();
     if (!m_Choice.Place(m_Heroes, hero, selected)) return;
+    // The roster keeps the choice, as the mission dialogs' slots do.
+    if (m_HeroManager) m_HeroManager->selectedHeroes()[static_cast<size_t>(slot)] = hero;
     ShowHeroes(hero);
     UpdatePlayButton();
 }
@@ -432,9 +449,7 @@ void MultiplayerScreen::ShowTimers(bool force) {
 }
 
 void MultiplayerScreen::Update() {
-    if (!m_Versus) return;
-    if (m_Versus->isMultiplayerDataLoading() != m_IsLoadingMultiplayer) Initialize();
-    ShowTimers(false);
+    if (m_Versus) ShowTimers(false);
 }
 
 void MultiplayerScreen::OnPlayClicked() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/tasks/Disposable.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/menu/rewards/RewardDetails.h"
 #include "game/modes/campaign/heroselect/TeamSlotChoice.h"
@@ -98,6 +99,8 @@ private:
     void OnPlayClicked();
     void OnRankedModeToggle();
     void OnAutoFillClicked();
+    /// Versus data began or ended loading: the whole screen is drawn again.
+    void OnLoadingStateChanged();
     /// Both token buttons explain the token a victory pays.
     void OnRewardClicked();
     /// The strongest team that can play: the day's leader first, then the two strongest others.
@@ -194,6 +197,7 @@ private:
     int64_t m_PoolShownTime = -2;
     bool m_IsLoadingMultiplayer = false;
     bool m_Connected = false;
+    Engine::Disposable m_LoadingChanges;
 };
 
 }  // namespace Kelvo
