@@ -83,10 +83,12 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
         .Field("m_VictoryRectTransform", &S::m_VictoryRectTransform)
         .Field("m_RankedVictoryRectTransform", &S::m_RankedVictoryRectTransform)
         .Field("m_VictoryTokenText", &S::m_VictoryTokenText)
+        .Field("m_VictoryRewardText", &S::m_VictoryRewardText)
         .Field("m_VictoryTrophyText", &S::m_VictoryTrophyText)
         .Field("m_DefeatRectTransform", &S::m_DefeatRectTransform)
         .Field("m_RankedDefeatRectTransform", &S::m_RankedDefeatRectTransform)
         .Field("m_DefeatTokenText", &S::m_DefeatTokenText)
+        .Field("m_DefeatRewardText", &S::m_DefeatRewardText)
         .Field("m_DefeatTrophyText", &S::m_DefeatTrophyText)
         .Field("m_TokenPoolText", &S::m_TokenPoolText)
         .Field("m_TokenTimeText", &S::m_TokenTimeText)
@@ -383,8 +385,11 @@ void MultiplayerScreen::ShowRewards() {
     data.CalculateWinAndLoseTokensAndTrophies(m_Heroes);
     const int32_t victory = data.victoryTokens() ? data.victoryTokens()->amount() : 0;
     const int32_t defeat = data.defeatTokens() ? data.defeatTokens()->amount() : 0;
-    if (m_VictoryTokenText) m_VictoryTokenText->SetText(NumberFormatting::Format(victory));
-    if (m_DefeatTokenText) m_DefeatTokenText->SetText(NumberFormatting::Format(defeat));
+    // Both parts show the tokens: the ranked one beside the trophies, the unranked one alone.
+    for (const auto& text : {m_VictoryTokenText, m_VictoryRewardText})
+        if (text) text->SetText(NumberFormatting::Format(victory));
+    for (const auto& text : {m_DefeatTokenText, m_DefeatRewardText})
+        if (text) text->SetText(NumberFormatting::Format(defeat));
     if (m_VictoryTrophyText) m_VictoryTrophyText->SetText(NumberFormatting::Format(data.victoryTrophies()));
     if (m_DefeatTrophyText) m_DefeatTrophyText->SetText(NumberFormatting::Format(data.defeatTrophies()));
     if (m_TokenPoolText && localization)

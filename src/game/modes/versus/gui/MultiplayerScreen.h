@@ -157,10 +157,13 @@ private:
     Engine::Ref<Engine::GameObject> m_VictoryRectTransform;
     Engine::Ref<Engine::GameObject> m_RankedVictoryRectTransform;
     Engine::Ref<Engine::Text> m_VictoryTokenText;
+    /// The unranked part's token amount; the ranked part writes its own.
+    Engine::Ref<Engine::Text> m_VictoryRewardText;
     Engine::Ref<Engine::Text> m_VictoryTrophyText;
     Engine::Ref<Engine::GameObject> m_DefeatRectTransform;
     Engine::Ref<Engine::GameObject> m_RankedDefeatRectTransform;
     Engine::Ref<Engine::Text> m_DefeatTokenText;
+    Engine::Ref<Engine::Text> m_DefeatRewardText;
     Engine::Ref<Engine::Text> m_DefeatTrophyText;
     Engine::Ref<Engine::Text> m_TokenPoolText;
     Engine::Ref<Engine::Text> m_TokenTimeText;
