@@ -117,6 +117,7 @@ bool MissionHeroGUI::Initialize(const Engine::Ref<Hero>& hero, WeaponType weapon
     if (weaponType == WeaponType::None) {
         if (m_SelectHeroButton) m_SelectHeroButton->SetInteractable(false);
         InitializeNotClickAble();
+        ShowStamina({});
         return false;
     }
     SetLeaderFrame(isLeader);
@@ -137,6 +138,7 @@ bool MissionHeroGUI::Initialize(const Engine::Ref<Hero>& hero, WeaponType weapon
     } else {
         InitializeEmpty(weaponType, tier, element, faction);
     }
+    ShowStamina(hero);
     if (m_SelectHeroButton) m_SelectHeroButton->SetInteractable(static_cast<bool>(m_OpenSelectHeroOverlay));
     if (m_SelectHeroButton && !std::exchange(m_ClickConnected, true))
         m_SelectHeroButton->onClick.Add(this, &MissionHeroGUI::OnButtonClicked);
@@ -247,6 +249,7 @@ void MissionHeroGUI::BeforeHide() {
         m_SelectHeroButton->onClick.Remove(this, &MissionHeroGUI::OnButtonClicked);
     StopHighlight();
     StopFlash();
+    ReleaseStamina();
 }
 
 void MissionOverlayHeroGui::Describe(Engine::Type<MissionOverlayHeroGui>& type) {

@@ -47,24 +47,31 @@ public:
     static constexpr float kWingmanFrameHeight = 258;
 
     static void Describe(Engine::Type<MissionHeroGUI>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {}) {
         m_Localization = localization.value;
+        m_Pool = pool.value;
     }
 
     void AddReferences(OpenSelectHeroOverlay openSelectHeroOverlay) {
         m_OpenSelectHeroOverlay = std::move(openSelectHeroOverlay);
     }
     /// Fills the slot and adds its hero's power and bonus to the running totals; true when it started its flash.
-    virtual bool Initialize(const Engine::Ref<Hero>& hero, WeaponType weaponType, int32_t tier, ElementType element,
-                            Faction faction, const Enemies& enemyProbabilities, bool isLeader, float delay,
-                            int32_t& power, int32_t& bonusPower, const std::vector<Engine::Ref<Hero>>& equippedHeroes,
-                            const Engine::Ref<Hero>& selectedHero, bool showPassiveSkill,
-                            GameModesGui::GameMode gameMode, bool animateHighlight);
+    bool Initialize(const Engine::Ref<Hero>& hero, WeaponType weaponType, int32_t tier, ElementType element,
+                    Faction faction, const Enemies& enemyProbabilities, bool isLeader, float delay, int32_t& power,
+                    int32_t& bonusPower, const std::vector<Engine::Ref<Hero>>& equippedHeroes,
+                    const Engine::Ref<Hero>& selectedHero, bool showPassiveSkill, GameModesGui::GameMode gameMode,
+                    bool animateHighlight);
     void Animate(float delay);
-    virtual void BeforeHide();
+    void BeforeHide();
     const Engine::Ref<Hero>& hero() const { return m_Hero; }
 
 protected:
+    /// A mode's stamina under the slot's hero, as pips rented from the pool; none for an empty slot.
+    virtual void ShowStamina(const Engine::Ref<Hero>& /*hero*/) {}
+    /// Gives the stamina's pips back to the pool.
+    virtual void ReleaseStamina() {}
+    const Engine::Ref<Tarnwick::Core::GuiPool>& pool() const { return m_Pool; }
     void InitializeHero(const Engine::Ref<Hero>& hero, int32_t bonusPower,
                         const std::vector<Engine::Ref<Hero>>& equippedHeroes, bool showPassiveSkill);
     void SetLeaderFrame(bool isLeader);
@@ -103,6 +110,7 @@ private:
     Engine::Ref<Engine::Text> m_EventBonusDamageText;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     OpenSelectHeroOverlay m_OpenSelectHeroOverlay;
     Engine::Ref<Hero> m_Hero;
     Engine::Tween m_Tween;

@@ -8,22 +8,16 @@ namespace Kelvo {
 class TitanHeroGui : public MissionHeroGUI {
 public:
     static void Describe(Engine::Type<TitanHeroGui>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool);
 
-    bool Initialize(const Engine::Ref<Hero>& hero, WeaponType weaponType, int32_t tier, ElementType element,
-                    Faction faction, const Enemies& enemyProbabilities, bool isLeader, float delay, int32_t& power,
-                    int32_t& bonusPower, const std::vector<Engine::Ref<Hero>>& equippedHeroes,
-                    const Engine::Ref<Hero>& selectedHero, bool showPassiveSkill, GameModesGui::GameMode gameMode,
-                    bool animateHighlight) override;
-    void BeforeHide() override;
     /// The pips lit now.
     int32_t staminaShown() const { return m_Stamina.lit(); }
     size_t staminaPips() const { return m_Stamina.size(); }
 
 private:
+    void ShowStamina(const Engine::Ref<Hero>& hero) override;
+    void ReleaseStamina() override { m_Stamina.Clear(); }
+
     Engine::Ref<Engine::RectTransform> m_StaminaGrid;
-    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     TitanStaminaRow m_Stamina;
 };
 

@@ -61,11 +61,11 @@ void MultiplayerDogTagRow::Bind(Engine::Ref<Tarnwick::Core::GuiPool> pool, Engin
     m_Unlimited = std::move(unlimited);
 }
 
-void MultiplayerDogTagRow::Show(const Hero* hero) {
+void MultiplayerDogTagRow::InitializeDogTags(const Hero* hero) {
     const bool unlimited = hero && hero->hasUnlimitedDogTags();
     if (m_Unlimited) m_Unlimited->SetActive(unlimited);
     const int32_t count = hero && !unlimited ? std::max(0, hero->maxDogTags()) : 0;
-    Resize(static_cast<size_t>(count));
+    CreateOrUpdateDogTagsRecords(static_cast<size_t>(count));
     const int32_t left = hero ? hero->dogTags() : 0;
     for (size_t pip = 0; pip < m_Pips.size(); ++pip) m_Pips[pip]->Initialize(static_cast<int32_t>(pip) < left);
     m_ShownLeft = left;
@@ -79,7 +79,7 @@ void MultiplayerDogTagRow::AnimateLastSpent(float delay) {
     pip->Animate(delay, kDur);
 }
 
-void MultiplayerDogTagRow::Resize(size_t count) {
+void MultiplayerDogTagRow::CreateOrUpdateDogTagsRecords(size_t count) {
     while (m_Pips.size() > count) {
         if (m_Pool) m_Pool->Return(m_Pips.back());
         m_Pips.pop_back();
@@ -112,7 +112,7 @@ void MultiplayerOverlayDogTags::Initialize(const Hero* hero) {
                                                         hero->maxDogTags(), hero->dogTags())
                            : DarkZoneStaminaRow::Look{};
     m_Row.Bind(m_Pool, m_Grid, m_UnlimitedDogTags);
-    m_Row.Show(look.marks > 0 || look.unlimited ? hero : nullptr);
+    m_Row.InitializeDogTags(look.marks > 0 || look.unlimited ? hero : nullptr);
     if (m_HeroTiredPart) m_HeroTiredPart->SetActive(look.tired);
 }
 

@@ -55,15 +55,15 @@ class MultiplayerDogTagRow {
 public:
     void Bind(Engine::Ref<Tarnwick::Core::GuiPool> pool, Engine::Ref<Engine::GameObject> grid,
               Engine::Ref<Engine::GameObject> unlimited);
-    void Show(const Hero* hero);
+    void InitializeDogTags(const Hero* hero);
     /// The tag spent last, the first empty one, is shown filled and spent again after `delay` seconds.
     void AnimateLastSpent(float delay);
     const std::vector<Engine::Ref<MultiplayerDogTagGui>>& pips() const { return m_Pips; }
     /// Gives every pip back to the pool.
-    void Release() { Resize(0); }
+    void Release() { CreateOrUpdateDogTagsRecords(0); }
 
 private:
-    void Resize(size_t count);
+    void CreateOrUpdateDogTagsRecords(size_t count);
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Engine::GameObject> m_Grid;

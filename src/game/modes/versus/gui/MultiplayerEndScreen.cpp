@@ -1,9 +1,13 @@
 #include "game/modes/versus/gui/MultiplayerEndScreen.h"
 
+#include <tuple>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -26,8 +30,8 @@ using PVP::PlayerVsPlayerManager;
 KELVO_REGISTER(MultiplayerEndScreen);
 
 namespace {
-// Frames at which the local side enters, and after which the opponent's follows.
-constexpr float kLocalAt = 20, kOpponentAfter = 55;
+// Frames at which the local side enters, and after which the opponent's follows; a frame is a sixtieth of a second.
+constexpr float kLocalAt = 20, kOpponentAfter = 55, kFrame = 1.0f / 60;
 }  // namespace
 
 void MultiplayerEndScreen::Describe(Engine::Type<MultiplayerEndScreen>& type) {
@@ -35,7 +39,11 @@ void MultiplayerEndScreen::Describe(Engine::Type<MultiplayerEndScreen>& type) {
     type.Name("Kelvo::MultiplayerEndScreen")
         .Base<MissionEndScreenBase>()
         .Field("m_Left", &S::m_Left)
-        .Field("m_Right", &S::m_Right);
+        .Field("m_Right", &S::m_Right)
+        .Field("m_TitleTransform", &S::m_TitleTransform)
+        .Field("m_TitleGlowTransform", &S::m_TitleGlowTransform)
+        .Field("m_TitleCurve", &S::m_TitleCurve)
+        .Field("m_TitleGlowCurve", &S::m_TitleGlowCurve);
 }
 
 void MultiplayerEndScreen::Construct(Engine::Optional<Engine::Ref<PlayerVsPlayerManager>> versus,
@@ -62,40 +70,51 @@ void MultiplayerEndScreen::Initialize() {
     if (m_WinVsLoseText) m_WinVsLoseText->SetText(text(results.win ? "ID_YouWin" : "ID_YouLose"));
     if (m_Left) m_Left->Initialize(true, results.win, results.myself, results.totalSeconds);
     if (m_Right) m_Right->Initialize(false, !results.win, results.opponent, results.totalSeconds);
-    m_Rewards.clear();
-    if (const auto& tokens = m_Versus->endMissionTokens()) m_Rewards.push_back(tokens);
-    FillRewardGrid(m_Rewards);
     const auto& data = *m_Versus->data();
     // A ranked match shows the trophies it moved on the local side; an unranked one moves none.
-    if (m_Left)
-        m_Left->SetRankedTrophies(m_Versus->lastMatchWasRanked()
-                                      ? std::optional(results.win ? data.victoryTrophies() : data.defeatTrophies())
-                                      : std::nullopt);
-    if (m_Right) m_Right->SetRankedTrophies(std::nullopt);
+    const auto trophies = m_Versus->lastMatchWasRanked()
+                              ? std::optional(results.win ? data.victoryTrophies() : data.defeatTrophies())
+                              : std::nullopt;
+    for (const auto& side : {m_Left, m_Right})
+        if (side) side->SetReward(m_Versus->endMissionTokens(), trophies);
     HideForPresentation();
     m_ReadyForStart = true;
+    Claim();
 }
 
 void MultiplayerEndScreen::HideForPresentation() {
     MissionEndScreenBase::HideForPresentation();
     for (const auto& side : {m_Left, m_Right})
         if (side) side->HideEverything();
-    HideRewardTiles();
+    for (const auto& title : {m_TitleTransform, m_TitleGlowTransform})
+        if (title) title->transform().SetLocalScale({0, 0, 1});
 }
 
 void MultiplayerEndScreen::Present() {
+    StartAnimations();
     if (m_Left) m_Left->StartAnimations(kLocalAt);
     if (m_Right) m_Right->StartAnimations(kLocalAt + kOpponentAfter);
-    FadeIn(m_RewardsCanvasGroup, kRewardsAt, kRewardsFade);
-    const int tiles = AnimateRewardTiles();
-    After(RewardsEnd(tiles, m_Dur), [this] { Claim(); });
+}
+
+void MultiplayerEndScreen::StartAnimations() {
+    const std::tuple<Engine::RectTransform*, const Engine::AnimationCurve*, float, float> titles[] = {
+        {m_TitleGlowTransform.get(), &m_TitleGlowCurve, 8, 0}, {m_TitleTransform.get(), &m_TitleCurve, 16, 5}};
+    for (const auto& [title, curve, frames, at] : titles) {
+        if (!title) continue;
+        title->transform().SetLocalScale({0, 0, 1});
+        Keep(Engine::UiTweens::ScaleTo(title->transform(), {1, 1, 1}, frames * kFrame)
+                 .SetDelay(at * kFrame)
+                 .SetEase(*curve)
+                 .SetUpdate(true));
+    }
 }
 
 void MultiplayerEndScreen::StopPresentation() {
     MissionEndScreenBase::StopPresentation();
     for (const auto& side : {m_Left, m_Right})
         if (side) side->StopAnimations();
-    ResetRewardTiles();
+    for (const auto& title : {m_TitleTransform, m_TitleGlowTransform})
+        if (title) title->transform().SetLocalScale({1, 1, 1});
 }
 
 bool MultiplayerEndScreen::isPreRecording() const { return m_Versus && m_Versus->debug().isRunningForPreRecording; }
@@ -112,7 +131,6 @@ void MultiplayerEndScreen::OnContinueClicked() {
 }
 
 void MultiplayerEndScreen::OnDisable() {
-    EmptyRewardGrid();
     for (const auto& side : {m_Left, m_Right})
         if (side) side->BeforeHide();
     Claim();

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Curve.h"
 #include "engine/core/Ref.h"
 #include "game/modes/campaign/endscreen/MissionEndScreenBase.h"
 
@@ -8,6 +9,7 @@ namespace Engine {
 class CanvasGroup;
 class GameObject;
 class Text;
+class RectTransform;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
@@ -44,16 +46,21 @@ private:
     void OnDestroy() override;
     void OnBack() override { OnContinueClicked(); }
     void OnContinueClicked();
+    /// The screen's own title and its glow swell in from nothing, the glow first.
+    void StartAnimations();
     void Claim();
     /// The developer's unattended recording runs: the screen is neither filled nor left.
     bool isPreRecording() const;
 
     Engine::Ref<PVP::MultiplayerPlayerEndScreen> m_Left;
     Engine::Ref<PVP::MultiplayerPlayerEndScreen> m_Right;
+    Engine::Ref<Engine::RectTransform> m_TitleTransform;
+    Engine::Ref<Engine::RectTransform> m_TitleGlowTransform;
+    Engine::AnimationCurve m_TitleCurve;
+    Engine::AnimationCurve m_TitleGlowCurve;
 
     Engine::Ref<PVP::PlayerVsPlayerManager> m_Versus;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerScreen>> m_MultiplayerScreen;
-    std::vector<Engine::Ref<GameReward>> m_Rewards;
     bool m_Connected = false;
 };
 

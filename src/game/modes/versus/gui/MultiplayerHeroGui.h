@@ -6,9 +6,6 @@
 namespace Engine {
 class GameObject;
 }  // namespace Engine
-namespace Tarnwick::Core {
-class GuiPool;
-}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -16,22 +13,18 @@ namespace Kelvo {
 /// unlimited ones.
 class MultiplayerHeroGui : public MissionHeroGUI {
 public:
-    static void Describe(Engine::Type<MultiplayerHeroGui>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool);
+    /// What a tap on the slot asks its owner: to open the hero selection for it.
+    using OpenSelectMultiplayerHeroOverlay = OpenSelectHeroOverlay;
 
-    bool Initialize(const Engine::Ref<Hero>& hero, WeaponType weaponType, int32_t tier, ElementType element,
-                    Faction faction, const Enemies& enemyProbabilities, bool isLeader, float delay, int32_t& power,
-                    int32_t& bonusPower, const std::vector<Engine::Ref<Hero>>& equippedHeroes,
-                    const Engine::Ref<Hero>& selectedHero, bool showPassiveSkill, GameModesGui::GameMode gameMode,
-                    bool animateHighlight) override;
-    /// Also gives the pips back to the pool.
-    void BeforeHide() override;
+    static void Describe(Engine::Type<MultiplayerHeroGui>& type);
 
 private:
+    /// The hero's pips, or the unlimited mark.
+    void ShowStamina(const Engine::Ref<Hero>& hero) override;
+    void ReleaseStamina() override { m_DogTagsRecords.Release(); }
+
     Engine::Ref<Engine::GameObject> m_Grid;
     Engine::Ref<Engine::GameObject> m_UnlimitedDogTags;
-    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     PVP::MultiplayerDogTagRow m_DogTagsRecords;
 };
 

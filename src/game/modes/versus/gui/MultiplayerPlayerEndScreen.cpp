@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiParticles.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/tools/GuiTools.h"
 #include "game/menu/heroes/textures/HeroBigTextureManager.h"
@@ -19,7 +21,8 @@
 #include "game/menu/widgets/Sunburst.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
-#include "game/modes/versus/gui/HeroPortrait.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/versus/gui/MultiplayerHeroEndScreen.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
 #include "game/modes/versus/players/INetworkedPlayer.h"
@@ -47,6 +50,7 @@ void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScree
         .Field("m_PlayerName", &S::m_PlayerName)
         .Field("m_IconPart", &S::m_IconPart)
         .Field("m_PlayerIcon", &S::m_PlayerIcon)
+        .Field("m_PlayerIconLoading", &S::m_PlayerIconLoading)
         .Field("m_PlayerLevel", &S::m_PlayerLevel)
         .Field("m_VipBackground", &S::m_VipBackground)
         .Field("m_VipLevel", &S::m_VipLevel)
@@ -67,17 +71,23 @@ void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScree
         .Field("m_InnerHex", &S::m_InnerHex)
         .Field("m_RewardCanvasGroup", &S::m_RewardCanvasGroup)
         .Field("m_Heroes", &S::m_Heroes)
+        .Field("m_RewardTitle", &S::m_RewardTitle)
+        .Field("m_RewardParent", &S::m_RewardParent)
         .Field("m_RankedRewardParent", &S::m_RankedRewardParent)
+        .Field("m_TokenRewardText", &S::m_TokenRewardText)
         .Field("m_TrophyRewardText", &S::m_TrophyRewardText);
 }
 
 void MultiplayerPlayerEndScreen::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
     Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-    Engine::Optional<Engine::Ref<HeroBigTextureManager>> bigTextures) {
+    Engine::Optional<Engine::Ref<HeroBigTextureManager>> bigTextures,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
     m_Localization = std::move(localization.value);
     m_HeroManager = std::move(heroManager.value);
-    m_HeroBigTextureManager = std::move(bigTextures.value);
+    m_LoadedTexture.Use(bigTextures.value);
+    m_BigLoadedTexture.Use(bigTextures.value);
+    m_Pool = std::move(pool.value);
 }
 
 std::string MultiplayerPlayerEndScreen::Text(const char* id) const {
@@ -109,13 +119,27 @@ void MultiplayerPlayerEndScreen::Initialize(bool isYou, bool isWin, const Engine
         m_VipBackground->SetSprite(vip > 0 ? "kelvo-menu-player-profile-vip-level-ico"
                                            : "kelvo-menu-vip-level-inactive-background");
     if (m_VipLevel) m_VipLevel->SetText(std::to_string(vip));
-    // The winner's line is its time; the loser's the zombies it still had to kill, at least one.
-    if (m_ResultIcon) m_ResultIcon->SetSprite(isWin ? "kelvo-menu-versus-time" : "kelvo-menu-versus-zombie");
-    if (m_ResultLabel) m_ResultLabel->SetText(Text(isWin ? "ID_FinishTime" : "ID_ZombiesLeft"));
-    if (m_ResultValue)
-        m_ResultValue->SetText(isWin ? Countdown(seconds)
-                                     : std::to_string(std::max(1, player ? player->remainingKills() : 1)));
+    // The winner's line is its time; the loser's the zombies it still had to kill.
+    if (isWin)
+        SetTime(seconds);
+    else
+        SetZombies(player ? player->remainingKills() : 1);
     ShowHeroes(data.get(), isYou);
+}
+
+void MultiplayerPlayerEndScreen::SetTime(int32_t seconds) {
+    SetResultLine("kelvo-menu-versus-time", "ID_FinishTime", Countdown(seconds));
+}
+
+void MultiplayerPlayerEndScreen::SetZombies(int32_t remainingKills) {
+    // A loser with no zombie left to kill still had the last one to go.
+    SetResultLine("kelvo-menu-versus-zombie", "ID_ZombiesLeft", std::to_string(std::max(1, remainingKills)));
+}
+
+void MultiplayerPlayerEndScreen::SetResultLine(const char* icon, const char* label, const std::string& value) {
+    if (m_ResultIcon) m_ResultIcon->SetSprite(icon);
+    if (m_ResultLabel) m_ResultLabel->SetText(Text(label));
+    if (m_ResultValue) m_ResultValue->SetText(value);
 }
 
 void MultiplayerPlayerEndScreen::SetWinLose(bool isWin) {
@@ -132,8 +156,7 @@ void MultiplayerPlayerEndScreen::SetWinLose(bool isWin) {
 
 void MultiplayerPlayerEndScreen::ShowHeroes(const PlayerLobbyData* data, bool isYou) {
     const auto portrait = m_HeroManager && data ? m_HeroManager->GetPortraitHero(data->heroId) : nullptr;
-    if (m_PlayerIcon) HeroPortrait::Show(*m_PlayerIcon, portrait.get(), "3FFFFC");
-    ShowBigHero(portrait);
+    ShowPortrait(portrait);
     const size_t count = data ? data->heroes.size() : 0;
     for (size_t i = 0; i < std::max(count, m_Heroes.size()); ++i) {
         const auto entry = i < count ? data->heroes[i] : Engine::Ref<PlayerHeroLobbyData>();
@@ -144,30 +167,60 @@ void MultiplayerPlayerEndScreen::ShowHeroes(const PlayerLobbyData* data, bool is
     }
 }
 
-void MultiplayerPlayerEndScreen::ShowBigHero(const Engine::Ref<Hero>& portrait) {
-    UnloadBigHero();
-    if (!m_HeroBigTextureManager || !m_BigHeroIcon || !portrait) return;
-    m_BigHeroTextureCancellationToken.emplace();
-    m_HeroBigTextureManager->SetUpHeroTexture(portrait, m_BigHeroIcon, m_BigHeroLoading, m_BigLoadedTexture,
-                                              m_BigHeroTextureCancellationToken->Token());
+void MultiplayerPlayerEndScreen::ShowPortrait(const Engine::Ref<Hero>& portrait) {
+    UnloadPortrait();
+    if (m_PlayerIcon && portrait)
+        m_PlayerIcon->rectTransform().SetAnchoredPosition(portrait->faceOffsetForMissionProgress());
+    m_LoadedTexture.Show(portrait, m_PlayerIcon, m_PlayerIconLoading);
+    m_BigLoadedTexture.Show(portrait, m_BigHeroIcon, m_BigHeroLoading);
 }
 
-void MultiplayerPlayerEndScreen::UnloadBigHero() {
-    if (m_BigHeroTextureCancellationToken) m_BigHeroTextureCancellationToken->Cancel();
-    m_BigHeroTextureCancellationToken.reset();
-    if (m_HeroBigTextureManager && m_BigHeroIcon)
-        m_HeroBigTextureManager->UnloadTexture(m_BigHeroIcon, m_BigHeroLoading, m_BigLoadedTexture);
+void MultiplayerPlayerEndScreen::UnloadPortrait() {
+    m_LoadedTexture.Clear();
+    m_BigLoadedTexture.Clear();
 }
 
-void MultiplayerPlayerEndScreen::SetRankedTrophies(std::optional<int32_t> trophies) {
-    if (m_RankedRewardParent) m_RankedRewardParent->SetActive(trophies.has_value());
-    if (m_TrophyRewardText && trophies)
-        m_TrophyRewardText->SetText((*trophies >= 0 ? "+" : "") + std::to_string(*trophies));
+void MultiplayerPlayerEndScreen::SetReward(const Engine::Ref<GameReward>& reward, std::optional<int32_t> trophies) {
+    const bool ranked = m_IsYou && trophies.has_value();
+    if (m_RewardTitle) m_RewardTitle->SetText(m_IsYou ? Text(ranked ? "ID_Rewards" : "ID_Reward") : std::string());
+    if (m_RankedRewardParent) m_RankedRewardParent->SetActive(ranked);
+    if (ranked) {
+        if (m_TokenRewardText)
+            m_TokenRewardText->SetText(Tarnwick::Core::NumberFormatting::Format(reward ? reward->amount() : 0));
+        if (m_TrophyRewardText) m_TrophyRewardText->SetText((*trophies >= 0 ? "+" : "") + std::to_string(*trophies));
+    }
+    if (m_IsYou && !ranked && reward)
+        ShowRewardCard(reward);
+    else
+        ReleaseRewardCard();
+}
+
+void MultiplayerPlayerEndScreen::ShowRewardCard(const Engine::Ref<GameReward>& reward) {
+    if (!m_Reward && m_Pool && m_RewardParent) {
+        m_Reward = m_Pool->Rent<RewardCardGui>(&m_RewardParent->transform());
+        if (!m_Reward) return;
+        if (const auto rect = Engine::RectTransform::Of(m_Reward->gameObject())) {
+            rect->SetAnchorMin({0.5f, 0.5f});
+            rect->SetAnchorMax({0.5f, 0.5f});
+            rect->SetPivot({0.5f, 0.5f});
+            rect->SetAnchoredPosition({0, 0});
+        }
+        m_Reward->transform().SetLocalScale({1, 1, 1});
+    }
+    if (m_Reward) m_Reward->Initialize(reward);
+}
+
+void MultiplayerPlayerEndScreen::ReleaseRewardCard() {
+    if (!m_Reward) return;
+    m_Reward->BeforeHide();
+    if (m_Pool) m_Pool->Return(m_Reward);
+    m_Reward = {};
 }
 
 void MultiplayerPlayerEndScreen::BeforeHide() {
     StopAnimations();
-    UnloadBigHero();
+    UnloadPortrait();
+    ReleaseRewardCard();
     for (const auto& card : m_Heroes)
         if (card) card->BeforeHide();
 }

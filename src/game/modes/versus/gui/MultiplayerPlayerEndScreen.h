@@ -8,10 +8,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/tasks/Cancellation.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "framework/core/assets/MenuTexturesLoader.h"
+#include "game/menu/heroes/textures/HeroBigPicture.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -25,14 +24,17 @@ class Text;
 class UiParticles;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GuiPool;
 class LocalizationModule;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
+class GameReward;
 class Hero;
 class HeroBigTextureManager;
 class HeroManager;
 class MultiplayerHeroEndScreen;
+class RewardCardGui;
 class Sunburst;
 }  // namespace Kelvo
 
@@ -50,7 +52,8 @@ public:
     static void Describe(Engine::Type<MultiplayerPlayerEndScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-                   Engine::Optional<Engine::Ref<HeroBigTextureManager>> bigTextures = {});
+                   Engine::Optional<Engine::Ref<HeroBigTextureManager>> bigTextures = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {});
 
     void Initialize(bool isYou, bool isWin, const Engine::Ref<INetworkedPlayer>& player, int32_t seconds);
     /// The look before the sequence: every part of the panel transparent, each where its entrance starts from.
@@ -60,9 +63,10 @@ public:
     void StartAnimations(float delay);
     /// Ends the entrance at once, every part in its place.
     void StopAnimations();
-    /// The trophies a ranked match moved, on the local side; none for an unranked match or the opponent's side.
-    void SetRankedTrophies(std::optional<int32_t> trophies);
-    /// Gives the hero cards' dog tags back to the pool.
+    /// What the match paid, on the local side only: after a ranked match (`trophies` given) its tokens and the
+    /// trophies it moved, after an unranked one a card of the tokens. The opponent's side shows no reward.
+    void SetReward(const Engine::Ref<GameReward>& reward, std::optional<int32_t> trophies);
+    /// Gives the hero cards' dog tags and the reward card back to the pool.
     void BeforeHide();
 
     /// The minutes and seconds of a time, two digits each.
@@ -71,6 +75,11 @@ public:
 private:
     std::string Text(const char* id) const;
     void SetWinLose(bool isWin);
+    /// The winner's result line: the match time as minutes and seconds.
+    void SetTime(int32_t seconds);
+    /// The loser's result line: the zombies it still had to kill, at least one.
+    void SetZombies(int32_t remainingKills);
+    void SetResultLine(const char* icon, const char* label, const std::string& value);
     /// Each part at its final alpha (or transparent), at rest and at full size.
     void ShowParts(bool shown);
     void StartTopAnimations(float d);
@@ -100,16 +109,21 @@ private:
     std::vector<Engine::Transform*> ScalingParts() const;
     /// The portrait hero large, and each card with the hero the player published; dog tags on the local side only.
     void ShowHeroes(const PlayerLobbyData* data, bool isYou);
-    /// The portrait hero's big picture, loaded in the background over its placeholder.
-    void ShowBigHero(const Engine::Ref<Hero>& portrait);
-    void UnloadBigHero();
+    /// The portrait hero's big picture, large and beside the name with its face in the frame, each loaded in the
+    /// background over its placeholder.
+    void ShowPortrait(const Engine::Ref<Hero>& portrait);
+    void UnloadPortrait();
+    /// The reward card under its parent, rented from the pool when there is none yet.
+    void ShowRewardCard(const Engine::Ref<GameReward>& reward);
+    void ReleaseRewardCard();
 
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     Engine::Ref<Engine::Image> m_Background;
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Text> m_PlayerName;
     Engine::Ref<Engine::RectTransform> m_IconPart;
-    Engine::Ref<Engine::Image> m_PlayerIcon;
+    Engine::Ref<Engine::RawImage> m_PlayerIcon;
+    Engine::Ref<Engine::GameObject> m_PlayerIconLoading;
     Engine::Ref<Engine::Text> m_PlayerLevel;
     Engine::Ref<Engine::Image> m_VipBackground;
     Engine::Ref<Engine::Text> m_VipLevel;
@@ -130,8 +144,12 @@ private:
     Engine::Ref<Engine::Image> m_InnerHex;
     Engine::Ref<Engine::CanvasGroup> m_RewardCanvasGroup;
     std::vector<Engine::Ref<MultiplayerHeroEndScreen>> m_Heroes;
+    Engine::Ref<Engine::Text> m_RewardTitle;
+    Engine::Ref<Engine::RectTransform> m_RewardParent;
     Engine::Ref<Engine::GameObject> m_RankedRewardParent;
+    Engine::Ref<Engine::Text> m_TokenRewardText;
     Engine::Ref<Engine::Text> m_TrophyRewardText;
+    Engine::Ref<RewardCardGui> m_Reward;
     std::vector<Engine::Tween> m_IntroTweens;
     /// Where the moving parts rest, taken the first time they are hidden.
     std::vector<std::pair<Engine::Ref<Engine::RectTransform>, Engine::Vector2>> m_RestPositions;
@@ -140,10 +158,9 @@ private:
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<HeroManager> m_HeroManager;
-    Engine::Ref<HeroBigTextureManager> m_HeroBigTextureManager;
-    Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_BigLoadedTexture =
-        Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
-    std::optional<Engine::CancellationSource> m_BigHeroTextureCancellationToken;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    HeroBigPicture m_LoadedTexture;
+    HeroBigPicture m_BigLoadedTexture;
 };
 
 }  // namespace Kelvo::PVP

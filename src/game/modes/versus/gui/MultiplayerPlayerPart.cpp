@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -13,7 +14,6 @@
 #include "framework/gui/tools/GuiTools.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
-#include "game/modes/versus/gui/HeroPortrait.h"
 #include "game/modes/versus/gui/MultiplayerHeroInfoPart.h"
 #include "game/modes/versus/gui/MultiplayerHeroPart.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
@@ -40,6 +40,7 @@ void MultiplayerPlayerPart::Describe(Engine::Type<MultiplayerPlayerPart>& type) 
         .Field("m_SearchingIconParent", &S::m_SearchingIconParent)
         .Field("m_SearchingIconRectTransform", &S::m_SearchingIconRectTransform)
         .Field("m_SearchingText", &S::m_SearchingText)
+        .Field("m_HeroesIconLoading", &S::m_HeroesIconLoading)
         .Field("m_BlackHeroes", &S::m_BlackHeroes)
         .Field("m_IconPart", &S::m_IconPart)
         .Field("m_VipBackground", &S::m_VipBackground)
@@ -47,15 +48,19 @@ void MultiplayerPlayerPart::Describe(Engine::Type<MultiplayerPlayerPart>& type) 
         .Field("m_PlayerLevel", &S::m_PlayerLevel)
         .Field("m_PlayerName", &S::m_PlayerName)
         .Field("m_PlayerIcon", &S::m_PlayerIcon)
+        .Field("m_PlayerIconLoading", &S::m_PlayerIconLoading)
         .Field("m_Heroes", &S::m_Heroes)
         .Field("m_HeroesInfo", &S::m_HeroesInfo)
         .Field("m_BlackHeroId", &S::m_BlackHeroId);
 }
 
 void MultiplayerPlayerPart::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                                      Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
+                                      Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                                      Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroBigTextureManager) {
     m_Localization = std::move(localization.value);
     m_HeroManager = std::move(heroManager.value);
+    m_HeroBigTextureManager = std::move(heroBigTextureManager.value);
+    m_Portrait.Use(m_HeroBigTextureManager);
 }
 
 void MultiplayerPlayerPart::Initialize(const Engine::Ref<INetworkedPlayer>& player) {
@@ -80,8 +85,7 @@ void MultiplayerPlayerPart::InitializePlayer(const INetworkedPlayer& player) {
         Tarnwick::Core::GuiTools::CenterRectTransformAndAmount(*m_IconPart, *m_PlayerName, data.name, 15);
     else if (m_PlayerName)
         m_PlayerName->SetText(data.name);
-    const auto portrait = m_HeroManager ? m_HeroManager->GetPortraitHero(data.heroId) : nullptr;
-    if (m_PlayerIcon) HeroPortrait::Show(*m_PlayerIcon, portrait.get(), "3FFFFC");
+    ShowPortrait(m_HeroManager ? m_HeroManager->GetPortraitHero(data.heroId) : nullptr);
     for (size_t i = 0; i < std::max(m_Heroes.size(), m_HeroesInfo.size()); ++i) {
         const auto entry = i < data.heroes.size() ? data.heroes[i] : Engine::Ref<PlayerHeroLobbyData>();
         const auto hero = entry && m_HeroManager ? m_HeroManager->GetHero(entry->heroId) : Engine::Ref<Hero>();
@@ -96,12 +100,16 @@ void MultiplayerPlayerPart::InitializeSearching() {
         Tarnwick::Core::GuiTools::CenterRectTransformAndAmount(*m_SearchingIconParent, *m_SearchingText,
                                                                m_Localization->Localize("ID_Searching"), 30);
     const auto hero = m_HeroManager ? m_HeroManager->GetPortraitHero(m_BlackHeroId) : nullptr;
-    for (const auto& silhouette : m_BlackHeroes) {
-        if (!silhouette) continue;
-        HeroPortrait::Show(*silhouette, hero.get(), "000000");
-        silhouette->SetColor(Engine::Color{0, 0, 0, 1});
-    }
+    while (m_LoadedHeroTextures.size() < m_BlackHeroes.size())
+        m_LoadedHeroTextures.emplace_back().Use(m_HeroBigTextureManager);
+    for (size_t i = 0; i < m_BlackHeroes.size(); ++i)
+        m_LoadedHeroTextures[i].Show(hero, m_BlackHeroes[i], m_HeroesIconLoading);
     StartSearchingAnimations();
+}
+
+void MultiplayerPlayerPart::ShowPortrait(const Engine::Ref<Hero>& hero) {
+    if (m_PlayerIcon && hero) m_PlayerIcon->rectTransform().SetAnchoredPosition(hero->faceOffsetForMissionProgress());
+    m_Portrait.Show(hero, m_PlayerIcon, m_PlayerIconLoading);
 }
 
 void MultiplayerPlayerPart::StartSearchingAnimations() {
@@ -140,6 +148,8 @@ void MultiplayerPlayerPart::StopSearchingAnimations() {
 
 void MultiplayerPlayerPart::BeforeHide() {
     StopSearchingAnimations();
+    m_Portrait.Clear();
+    for (auto& silhouette : m_LoadedHeroTextures) silhouette.Clear();
     for (const auto& hero : m_Heroes)
         if (hero) hero->BeforeHide();
 }

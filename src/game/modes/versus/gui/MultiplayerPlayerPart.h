@@ -5,10 +5,12 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/menu/heroes/textures/HeroBigPicture.h"
 
 namespace Engine {
 class GameObject;
 class Image;
+class RawImage;
 class RectTransform;
 class Text;
 }  // namespace Engine
@@ -17,6 +19,7 @@ class LocalizationModule;
 }
 namespace Kelvo {
 class Hero;
+class HeroBigTextureManager;
 class HeroManager;
 class MultiplayerHeroInfoPart;
 class MultiplayerHeroPart;
@@ -32,16 +35,19 @@ class MultiplayerPlayerPart : public Engine::Component {
 public:
     static void Describe(Engine::Type<MultiplayerPlayerPart>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<HeroManager>> heroManager);
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                   Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroBigTextureManager = {});
 
     /// The searching look for no player.
     void Initialize(const Engine::Ref<INetworkedPlayer>& player);
-    /// Stops the searching animations.
+    /// Stops the searching animations and gives the pictures back.
     void BeforeHide();
 
 private:
     void InitializePlayer(const INetworkedPlayer& player);
     void InitializeSearching();
+    /// The portrait hero's big picture, its face in the frame.
+    void ShowPortrait(const Engine::Ref<Hero>& hero);
     void StartSearchingAnimations();
     void StopSearchingAnimations();
 
@@ -50,13 +56,15 @@ private:
     Engine::Ref<Engine::RectTransform> m_SearchingIconParent;
     Engine::Ref<Engine::RectTransform> m_SearchingIconRectTransform;
     Engine::Ref<Engine::Text> m_SearchingText;
-    std::vector<Engine::Ref<Engine::Image>> m_BlackHeroes;
+    Engine::Ref<Engine::GameObject> m_HeroesIconLoading;
+    std::vector<Engine::Ref<Engine::RawImage>> m_BlackHeroes;
     Engine::Ref<Engine::RectTransform> m_IconPart;
     Engine::Ref<Engine::Image> m_VipBackground;
     Engine::Ref<Engine::Text> m_VipLevel;
     Engine::Ref<Engine::Text> m_PlayerLevel;
     Engine::Ref<Engine::Text> m_PlayerName;
-    Engine::Ref<Engine::Image> m_PlayerIcon;
+    Engine::Ref<Engine::RawImage> m_PlayerIcon;
+    Engine::Ref<Engine::GameObject> m_PlayerIconLoading;
     std::vector<Engine::Ref<MultiplayerHeroPart>> m_Heroes;
     std::vector<Engine::Ref<MultiplayerHeroInfoPart>> m_HeroesInfo;
     /// The hero whose picture, darkened, stands for the heroes still unknown.
@@ -64,6 +72,9 @@ private:
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<HeroBigTextureManager> m_HeroBigTextureManager;
+    HeroBigPicture m_Portrait;
+    std::vector<HeroBigPicture> m_LoadedHeroTextures;
     std::vector<Engine::Tween> m_SearchingTween;
 };
 

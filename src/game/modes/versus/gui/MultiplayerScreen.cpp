@@ -1,8 +1,7 @@
 #include "game/modes/versus/gui/MultiplayerScreen.h"
 
-#include "game/modes/versus/gui/HeroPortrait.h"
-
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -34,6 +33,7 @@
 #include "game/modes/missions/IMission.h"
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
+#include "game/modes/versus/gui/BoostedElementMultiplayerRecordGui.h"
 #include "game/modes/versus/gui/MultiplayerHeroGui.h"
 #include "game/modes/versus/gui/MultiplayerHeroSelectOverlayGUI.h"
 #include "game/modes/versus/gui/MultiplayerInfoDialog.h"
@@ -54,7 +54,8 @@ using Tarnwick::Core::NumberFormatting;
 
 namespace {
 constexpr size_t kTeamSize = 3;
-// Height of a selection card's dog-tag row above the card's lower edge.
+// A boosted hero's slot and the rows of its element flash together, once the team has been drawn.
+constexpr float kBoostDelay = 0.42f;
 }  // namespace
 
 void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
@@ -71,7 +72,7 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
         .Field("m_ActivePart", &S::m_ActivePart)
         .Field("m_MapImage", &S::m_MapImage)
         .Field("m_MapName", &S::m_MapName)
-        .Field("m_ElementNames", &S::m_ElementNames)
+        .Field("m_ElementRecords", &S::m_ElementRecords)
         .Field("m_LeaderRequirement", &S::m_LeaderRequirement)
         .Field("m_AutoFillButton", &S::m_AutoFillButton)
         .Field("m_BestTeamPart", &S::m_BestTeamPart)
@@ -82,10 +83,12 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
         .Field("m_VictoryRectTransform", &S::m_VictoryRectTransform)
         .Field("m_RankedVictoryRectTransform", &S::m_RankedVictoryRectTransform)
         .Field("m_VictoryTokenText", &S::m_VictoryTokenText)
+        .Field("m_VictoryRewardText", &S::m_VictoryRewardText)
         .Field("m_VictoryTrophyText", &S::m_VictoryTrophyText)
         .Field("m_DefeatRectTransform", &S::m_DefeatRectTransform)
         .Field("m_RankedDefeatRectTransform", &S::m_RankedDefeatRectTransform)
         .Field("m_DefeatTokenText", &S::m_DefeatTokenText)
+        .Field("m_DefeatRewardText", &S::m_DefeatRewardText)
         .Field("m_DefeatTrophyText", &S::m_DefeatTrophyText)
         .Field("m_TokenPoolText", &S::m_TokenPoolText)
         .Field("m_TokenTimeText", &S::m_TokenTimeText)
@@ -147,7 +150,8 @@ void MultiplayerScreen::FirstInitialize() {
     m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
     for (size_t i = 0; i < m_HeroSlots.size(); ++i)
         if (m_HeroSlots[i])
-            m_HeroSlots[i]->AddReferences([this, i](const Engine::Ref<MissionHeroGUI>&) { OpenOverlay(i); });
+            m_HeroSlots[i]->AddReferences(MultiplayerHeroGui::OpenSelectMultiplayerHeroOverlay(
+                [this, i](const Engine::Ref<MissionHeroGUI>&) { OpenOverlay(i); }));
     if (m_HeroSelectOverlay)
         m_HeroSelectOverlay->FirstInitialize(
             [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
@@ -176,17 +180,19 @@ void MultiplayerScreen::Initialize() {
     if (m_ActivePart) m_ActivePart->SetActive(!m_IsLoadingMultiplayer);
     ShowTimers(true);
     ShowInfoAtFirstVisit();
-    if (m_IsLoadingMultiplayer) return;
+    if (m_IsLoadingMultiplayer) {
+        if (m_HeroSelectOverlay) m_HeroSelectOverlay->InstantHide();
+        return;
+    }
     const auto& data = *m_Versus->data();
     const auto map = MultiplayerEnvironmentGui::GetDefinition(data.environment());
     if (m_MapName && localization) m_MapName->SetText(localization->Localize(map->localizationId));
     if (m_MapImage) m_MapImage->SetSprite(map->mapSpriteName);
     const auto& boosted = data.boostedElements();
-    for (size_t i = 0; i < m_ElementNames.size(); ++i) {
-        if (!m_ElementNames[i]) continue;
-        m_ElementNames[i]->gameObject().SetActive(i < boosted.size());
-        if (i < boosted.size() && localization)
-            m_ElementNames[i]->SetText(localization->Localize(ElementTypeGui::GetLocalizationName(boosted[i])));
+    for (size_t i = 0; i < m_ElementRecords.size(); ++i) {
+        if (!m_ElementRecords[i]) continue;
+        m_ElementRecords[i]->gameObject().SetActive(i < boosted.size());
+        if (i < boosted.size()) m_ElementRecords[i]->Initialize(boosted[i]);
     }
     // The day's leader class, unless every class may lead.
     if (m_LeaderRequirement) m_LeaderRequirement->Initialize(ElementType::None, Faction::None, data.leaderType());
@@ -195,16 +201,27 @@ void MultiplayerScreen::Initialize() {
     UpdateAutofillHeroes();
     FillHeroes();
     ShowHeroes();
-    ShowRankedSwitch();
+    SetTokenPoolRewards();
     UpdatePlayButton();
+    InitializeAutoLaunchButton();
 }
 
 void MultiplayerScreen::ConnectEvents() {
     GUIScreen::ConnectEvents();
     m_HeroOffer.Connect([this] { UpdateHeroOffer(); });
+    if (m_Versus)
+        // The flag's value at the subscription is what the screen has just drawn.
+        m_LoadingChanges = m_Versus->multiplayerDataLoading().Subscribe([this, first = true](const bool&) mutable {
+            if (!std::exchange(first, false)) OnLoadingStateChanged();
+        });
+}
+
+void MultiplayerScreen::OnLoadingStateChanged() {
+    if (gameObject().activeInHierarchy()) Initialize();
 }
 
 void MultiplayerScreen::DisconnectEvents() {
+    m_LoadingChanges.Dispose();
     m_HeroOffer.Disconnect();
     GUIScreen::DisconnectEvents();
 }
@@ -290,8 +307,11 @@ void MultiplayerScreen::OpenOverlay(size_t slot) {
 }
 
 void MultiplayerScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
+    const int slot = m_Choice.slot();
     if (!m_Choice.Place(m_Heroes, hero, selected)) return;
-    ShowHeroes();
+    // The roster keeps the choice, as the mission dialogs' slots do.
+    if (m_HeroManager) m_HeroManager->selectedHeroes()[static_cast<size_t>(slot)] = hero;
+    ShowHeroes(hero);
     UpdatePlayButton();
 }
 
@@ -311,25 +331,30 @@ void MultiplayerScreen::OnBack() {
         OnCloseClicked();
 }
 
-void MultiplayerScreen::ShowHeroes() {
-    int32_t power = 0;
-    for (size_t i = 0; i < kTeamSize; ++i) power += ShowSlot(i);
-    if (m_TeamPower) m_TeamPower->SetText(NumberFormatting::Format(power));
+void MultiplayerScreen::ShowHeroes(const Engine::Ref<Hero>& selectedHero) {
+    int32_t power = 0, bonus = 0;
+    for (size_t i = 0; i < kTeamSize; ++i)
+        if (ShowSlot(i, selectedHero, power, bonus)) AnimateBoost(m_Heroes[i]->damageType());
+    if (m_TeamPower) m_TeamPower->SetText(NumberFormatting::Format(power + bonus));
     ShowRewards();
     ShowBestTeamMark();
 }
 
-int32_t MultiplayerScreen::ShowSlot(size_t i) {
-    if (i >= m_HeroSlots.size() || !m_HeroSlots[i]) return 0;
+bool MultiplayerScreen::ShowSlot(size_t i, const Engine::Ref<Hero>& selectedHero, int32_t& power, int32_t& bonusPower) {
+    if (i >= m_HeroSlots.size() || !m_HeroSlots[i]) return false;
     const auto& data = *m_Versus->data();
     const bool showPassiveSkill = std::any_of(m_Heroes.begin(), m_Heroes.end(), [](const Engine::Ref<Hero>& hero) {
         return hero && !hero->isPassiveSkillLocked();
     });
-    int32_t power = 0, bonus = 0;
-    m_HeroSlots[i]->Initialize(m_Heroes[i], i == 0 ? data.leaderType() : WeaponType::All, 0, ElementType::None,
-                               Faction::None, data.enemyProbabilities(), i == 0, 0, power, bonus, m_Heroes, nullptr,
-                               showPassiveSkill, GameModesGui::GameMode::Multiplayer, false);
-    return power + bonus;
+    return m_HeroSlots[i]->Initialize(m_Heroes[i], i == 0 ? data.leaderType() : WeaponType::All, 0, ElementType::None,
+                                      Faction::None, data.enemyProbabilities(), i == 0, kBoostDelay, power, bonusPower,
+                                      m_Heroes, selectedHero ? selectedHero : m_Heroes[i], showPassiveSkill,
+                                      GameModesGui::GameMode::Multiplayer, false);
+}
+
+void MultiplayerScreen::AnimateBoost(ElementType element) {
+    for (const auto& record : m_ElementRecords)
+        if (record && record->gameObject().activeSelf() && record->element() == element) record->Animate(kBoostDelay);
 }
 
 void MultiplayerScreen::ShowBestTeamMark() {
@@ -360,8 +385,11 @@ void MultiplayerScreen::ShowRewards() {
     data.CalculateWinAndLoseTokensAndTrophies(m_Heroes);
     const int32_t victory = data.victoryTokens() ? data.victoryTokens()->amount() : 0;
     const int32_t defeat = data.defeatTokens() ? data.defeatTokens()->amount() : 0;
-    if (m_VictoryTokenText) m_VictoryTokenText->SetText(NumberFormatting::Format(victory));
-    if (m_DefeatTokenText) m_DefeatTokenText->SetText(NumberFormatting::Format(defeat));
+    // Both parts show the tokens: the ranked one beside the trophies, the unranked one alone.
+    for (const auto& text : {m_VictoryTokenText, m_VictoryRewardText})
+        if (text) text->SetText(NumberFormatting::Format(victory));
+    for (const auto& text : {m_DefeatTokenText, m_DefeatRewardText})
+        if (text) text->SetText(NumberFormatting::Format(defeat));
     if (m_VictoryTrophyText) m_VictoryTrophyText->SetText(NumberFormatting::Format(data.victoryTrophies()));
     if (m_DefeatTrophyText) m_DefeatTrophyText->SetText(NumberFormatting::Format(data.defeatTrophies()));
     if (m_TokenPoolText && localization)
@@ -370,12 +398,16 @@ void MultiplayerScreen::ShowRewards() {
             {PoolCountText(data.remainingInPool(), victory, defeat), NumberFormatting::Format(data.poolCapacity())}));
 }
 
-void MultiplayerScreen::ShowRankedSwitch() {
+void MultiplayerScreen::SetTokenPoolRewards() {
     const bool ranked = isRanked();
     if (m_RankedVictoryRectTransform) m_RankedVictoryRectTransform->SetActive(ranked);
     if (m_RankedDefeatRectTransform) m_RankedDefeatRectTransform->SetActive(ranked);
     if (m_VictoryRectTransform) m_VictoryRectTransform->SetActive(!ranked);
     if (m_DefeatRectTransform) m_DefeatRectTransform->SetActive(!ranked);
+}
+
+void MultiplayerScreen::InitializeAutoLaunchButton() {
+    const bool ranked = isRanked();
     if (m_OnText) m_OnText->SetText(localization ? localization->Localize(ranked ? "ID_On" : "ID_Off") : "");
     if (m_PlayButtonBackground) m_PlayButtonBackground->SetSprite(ranked ? "kelvo-menu-button-purple" : "button_main");
 }
@@ -390,8 +422,9 @@ void MultiplayerScreen::UpdatePlayButton() {
 void MultiplayerScreen::OnRankedModeToggle() {
     if (!m_SettingsManager || !m_SettingsManager->data()) return;
     m_SettingsManager->data()->SetIsRankedMatch(!isRanked());
-    ShowRankedSwitch();
+    SetTokenPoolRewards();
     UpdatePlayButton();
+    InitializeAutoLaunchButton();
 }
 
 void MultiplayerScreen::ShowTimers(bool force) {
@@ -421,9 +454,7 @@ void MultiplayerScreen::ShowTimers(bool force) {
 }
 
 void MultiplayerScreen::Update() {
-    if (!m_Versus) return;
-    if (m_Versus->isMultiplayerDataLoading() != m_IsLoadingMultiplayer) Initialize();
-    ShowTimers(false);
+    if (m_Versus) ShowTimers(false);
 }
 
 void MultiplayerScreen::OnPlayClicked() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/tasks/Disposable.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/menu/rewards/RewardDetails.h"
 #include "game/modes/campaign/heroselect/TeamSlotChoice.h"
@@ -35,6 +36,7 @@ class OffersManager;
 
 namespace Kelvo {
 
+class BoostedElementMultiplayerRecordGui;
 class GameModesScreen;
 class GameModesUnlockManager;
 class Hero;
@@ -97,6 +99,8 @@ private:
     void OnPlayClicked();
     void OnRankedModeToggle();
     void OnAutoFillClicked();
+    /// Versus data began or ended loading: the whole screen is drawn again.
+    void OnLoadingStateChanged();
     /// Both token buttons explain the token a victory pays.
     void OnRewardClicked();
     /// The strongest team that can play: the day's leader first, then the two strongest others.
@@ -113,13 +117,20 @@ private:
     std::vector<Engine::Ref<Hero>> AutoFillHeroes();
     /// A hero may take the slot being chosen: it can play, and a leader carries the day's weapon kind.
     bool IsHeroOk(const Hero& hero) const;
-    void ShowHeroes();
-    /// Draws slot `i`'s hero and gives its power against the day's enemies.
-    int32_t ShowSlot(size_t i);
+    /// Redraws the team; the boosted rows of the selected hero's element flash, of every boosted hero's when none
+    /// is given.
+    void ShowHeroes(const Engine::Ref<Hero>& selectedHero = {});
+    /// Draws slot `i`'s hero and adds its power against the day's enemies; true when the slot's hero is the
+    /// selected one and boosted.
+    bool ShowSlot(size_t i, const Engine::Ref<Hero>& selectedHero, int32_t& power, int32_t& bonusPower);
+    /// The boosted rows of an element flash once the team has been drawn.
+    void AnimateBoost(ElementType element);
+    void SetTokenPoolRewards();
+    /// The ranked switch and the play button in the look of the match chosen.
+    void InitializeAutoLaunchButton();
     void ShowBestTeamMark();
     void ShowInfoAtFirstVisit();
     void ShowRewards();
-    void ShowRankedSwitch();
     void UpdatePlayButton();
     void ShowTimers(bool force);
     bool isRanked() const;
@@ -135,7 +146,7 @@ private:
     Engine::Ref<Engine::GameObject> m_ActivePart;
     Engine::Ref<Engine::Image> m_MapImage;
     Engine::Ref<Engine::Text> m_MapName;
-    std::vector<Engine::Ref<Engine::Text>> m_ElementNames;
+    std::vector<Engine::Ref<BoostedElementMultiplayerRecordGui>> m_ElementRecords;
     Engine::Ref<PVP::MultiplayerRequirementGui> m_LeaderRequirement;
     std::vector<Engine::Ref<MultiplayerHeroGui>> m_HeroSlots;
     Engine::Ref<Engine::Text> m_TeamPower;
@@ -146,10 +157,13 @@ private:
     Engine::Ref<Engine::GameObject> m_VictoryRectTransform;
     Engine::Ref<Engine::GameObject> m_RankedVictoryRectTransform;
     Engine::Ref<Engine::Text> m_VictoryTokenText;
+    /// The unranked part's token amount; the ranked part writes its own.
+    Engine::Ref<Engine::Text> m_VictoryRewardText;
     Engine::Ref<Engine::Text> m_VictoryTrophyText;
     Engine::Ref<Engine::GameObject> m_DefeatRectTransform;
     Engine::Ref<Engine::GameObject> m_RankedDefeatRectTransform;
     Engine::Ref<Engine::Text> m_DefeatTokenText;
+    Engine::Ref<Engine::Text> m_DefeatRewardText;
     Engine::Ref<Engine::Text> m_DefeatTrophyText;
     Engine::Ref<Engine::Text> m_TokenPoolText;
     Engine::Ref<Engine::Text> m_TokenTimeText;
@@ -186,6 +200,7 @@ private:
     int64_t m_PoolShownTime = -2;
     bool m_IsLoadingMultiplayer = false;
     bool m_Connected = false;
+    Engine::Disposable m_LoadingChanges;
 };
 
 }  // namespace Kelvo

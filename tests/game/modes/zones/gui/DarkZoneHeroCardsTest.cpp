@@ -58,7 +58,7 @@ protected:
         auto root = Engine::GameObject::Create("Slot");
         root->AddComponent<Engine::RectTransform>();
         auto slot = root->AddComponent<DarkZoneHeroGui>();
-        slot->Construct({pool});
+        slot->Construct({}, {pool});
         Set(*slot, "m_Grid", Part<Engine::RectTransform>(*root, "Grid"));
         Set(*slot, "m_UnlimitedStamina",
             Ref<Engine::GameObject>(Engine::GameObject::Create("Unlimited", &root->transform())));
