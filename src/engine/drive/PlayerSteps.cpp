@@ -81,6 +81,15 @@ Vector2 Reachable(const ScenarioWord& target) {
     return reach.pixel;
 }
 
+/// On the real clock a screen comes to rest at the machine's pace, not the scenario's: as a player would, the touch
+/// waits for its target to take it, a few seconds at most. The driver's clock keeps every run's timing the same.
+Vector2 ReachableSoon(DriveSession& session, const ScenarioWord& target) {
+    constexpr double kRealClockPatience = 5;
+    if (!session.app().virtualClock())
+        session.WaitUntil([&] { return ReachOf(target).why.empty(); }, kRealClockPatience);
+    return Reachable(target);
+}
+
 void Press(DriveSession& session, Vector2 pixel, double seconds) {
     DriveInput& input = Input();
     input.Press(pixel);
@@ -122,7 +131,7 @@ void TapStep(DriveSession& session, const ScenarioStep& step) {
     const bool ifShown = step.words.size() == 3 && step.Word(1).text == "if" && step.Word(2).text == "shown";
     if (!ifShown) NoMoreWords(step, 1);
     if (ifShown && !DriveScreen::Find(Target(step))) return;
-    Press(session, Reachable(Target(step)), 0);
+    Press(session, ReachableSoon(session, Target(step)), 0);
 }
 
 void HoldStep(DriveSession& session, const ScenarioStep& step) {
@@ -132,7 +141,7 @@ void HoldStep(DriveSession& session, const ScenarioStep& step) {
     if (!target.quoted && ParsePoint(target.text)) {
         Press(session, session.CanvasToPixels(Point(step, 0)), seconds);
     } else {
-        Press(session, Reachable(target), seconds);
+        Press(session, ReachableSoon(session, target), seconds);
     }
 }
 

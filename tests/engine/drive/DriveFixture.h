@@ -81,7 +81,7 @@ protected:
         std::filesystem::remove_all(shots);
     }
 
-    Application& Start(uint32_t seed = 1) {
+    Application& Start(uint32_t seed = 1, AppClock clock = AppClock::Virtual) {
         AppOptions options;
         options.seed = seed;
         options.offscreen = true;
@@ -91,7 +91,7 @@ protected:
         options.dataDir = (shots / "data").string();
         app = std::make_unique<Application>(options, std::filesystem::canonical("/proc/self/exe").string());
         session = std::make_unique<DriveSession>(*app);
-        if (!app->Start(AppClock::Virtual, {})) throw std::runtime_error("no offscreen window");
+        if (!app->Start(clock, {})) throw std::runtime_error("no offscreen window");
         return *app;
     }
 

@@ -119,6 +119,24 @@ TEST_F(DriveTest, TapsLandOnlyOnWhatTheyCanReach) {
     EXPECT_TRUE(Has(failed.report, "texts: \"Buy\", \"Ok\", \"Ok\", \"Sell\", \"Fire\"")) << failed.report;
 }
 
+// On the real clock a screen comes to rest at the machine's pace: a tap waits a little for its target to take
+// touches, as a player would. The driver's clock keeps a run's timing, and its tap lands at once or fails.
+TEST_F(DriveTest, OnTheRealClockATapWaitsForItsTargetToTakeTouches) {
+    for (const AppClock clock : {AppClock::Virtual, AppClock::Real}) {
+        shown = {{"Close", "Canvas/Offer/Close", {20, 30}, "", false}};
+        Start(1, clock);
+        int frames = 0;
+        const int step = Frame::Add(FramePhase::Update, [&] {
+            if (++frames == 5) shown[0].interactable = true;
+        });
+        const DriveOutcome outcome = Play("tap \"Close\"");
+        Frame::Remove(step);
+        EXPECT_EQ(outcome.passed, clock == AppClock::Real) << outcome.report;
+        session.reset();
+        app.reset();
+    }
+}
+
 TEST_F(DriveTest, WaitsCountGameTimeAndDragsMoveInCanvasUnits) {
     Start();
     const double start = Time::time();

@@ -154,7 +154,7 @@ Engine::Task<> TutorialReloadGameManager::ReloadingRoutine() {
     if (m_PlayerController) m_PlayerController->EnableInput();
     co_await UntilProgress(ZoneMiddle());
     if (!m_ReloadResult) {
-        m_ReloadPause = true;
+        HoldBarAt(ZoneMiddle());
         PulseZone(true);
         ShowHint(kTapInGold, m_TutorialSettings ? m_TutorialSettings->secondHintPosition : Engine::Vector2{0.5f, 0.8f});
         co_await UntilResult();
@@ -210,6 +210,13 @@ void TutorialReloadGameManager::ReloadingFailed(int, bool) {
     m_ReloadResult = false;
     RebaseClock();
     SpeedupReload(1);
+}
+
+void TutorialReloadGameManager::HoldBarAt(float progress) {
+    // A slow frame may have carried the line well past the point: it stands there, where the guide asks for the
+    // tap, and not beyond the perfect part.
+    m_ReloadPause = true;
+    m_ReloadTimeRemaining = (1 - progress) * fullReloadTime() / m_SpeedupConst;
 }
 
 void TutorialReloadGameManager::RebaseClock() {

@@ -55,6 +55,8 @@ private:
     Engine::Task<> SlowedReloadingRoutine();
     Engine::Task<> UntilProgress(float progress);
     Engine::Task<> UntilResult();
+    /// Stops the bar with its line at this progress until a result.
+    void HoldBarAt(float progress);
     void RebaseClock();
     void SpeedupReload(float speedMult);
     void FreezeEnemies(bool freeze);
