@@ -37,6 +37,7 @@
 #include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tasks/TaskLives.h"
 #include "engine/ui/DownloadedAtlases.h"
 #include "engine/world/rendering/WorldRendering.h"
 
@@ -266,6 +267,9 @@ void Application::Restart(bool kill) {
 }
 
 void Application::EndGame(bool clean) {
+    // The game's tasks end with its process, killed or quit: none resumes into the world torn down below, nor into
+    // the next game.
+    EndEveryTask();
     if (clean) {
         // A closed window has lost its focus already.
         if (m_Focused) SceneManager::BroadcastFocus(false);
@@ -273,8 +277,10 @@ void Application::EndGame(bool clean) {
     }
     m_Focused = true;
     SceneManager::UnloadAll();
-    // A frame lets deferred destruction run, so nothing of the old game reaches the next one.
+    // A frame lets deferred destruction run, so nothing of the old game reaches the next one; what that began ends
+    // with the rest.
     m_Loop->Step(0, false);
+    EndEveryTask();
 }
 
 void Application::Shutdown() {

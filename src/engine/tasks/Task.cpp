@@ -4,6 +4,7 @@
 #include "engine/tasks/FrameWait.h"
 #include "engine/tasks/MainThread.h"
 #include "engine/tasks/OwnerWatch.h"
+#include "engine/tasks/TaskLives.h"
 #include "engine/tasks/TaskScheduler.h"
 
 namespace Engine::detail {
@@ -114,6 +115,7 @@ void PromiseBase::Start(Ref<TaskCoreBase> core, std::coroutine_handle<> handle) 
     m_Core = std::move(core);
     m_Handle = handle;
     m_Core->AttachFrame(this);
+    TaskLives::Shared().Begin(*this);
 }
 
 void PromiseBase::unhandled_exception() noexcept {
@@ -127,7 +129,7 @@ void PromiseBase::unhandled_exception() noexcept {
 }
 
 bool PromiseBase::BeginWait(WaitLink& link) {
-    if (m_StopRequested) {
+    if (m_StopRequested || !TaskLives::Shared().GoesOn(*this)) {
         Abandon();
         return false;
     }
@@ -139,7 +141,7 @@ bool PromiseBase::BeginWait(WaitLink& link) {
 void PromiseBase::ResumeFromWait() {
     // A flow that ends here still detaches its wait, so that a wait which handed it something (a lock)
     // takes that back.
-    if (m_StopRequested || !OwnerAlive()) {
+    if (m_StopRequested || !OwnerAlive() || !TaskLives::Shared().GoesOn(*this)) {
         Abandon();
         return;
     }
@@ -158,6 +160,7 @@ void PromiseBase::Abandon() {
     if (WaitLink* wait = EndWait(*this, m_Bound, m_Wait)) Detach(*wait, OwnerWatch::IsStopping(*this));
     Ref<TaskCoreBase> core = std::move(m_Core);
     core->DetachFrame();
+    TaskLives::Shared().End(*this);
     m_Handle.destroy();
     core->EndCanceled();
 }
@@ -167,6 +170,7 @@ void PromiseBase::Finish() noexcept {
     core->DetachFrame();
     const bool canceled = m_StopRequested || m_Canceled;
     std::exception_ptr error = std::move(m_Error);
+    TaskLives::Shared().End(*this);
     // The frame goes first, so that its parameters are released before anyone resumes.
     m_Handle.destroy();
     if (canceled)

@@ -9,6 +9,7 @@
 #include "engine/tasks/Completion.h"
 #include "engine/tasks/FrameDriver.h"
 #include "engine/tasks/Task.h"
+#include "engine/tasks/TaskLives.h"
 #include "engine/tasks/Wait.h"
 #include "engine/tasks/WhenAll.h"
 
@@ -296,6 +297,26 @@ TEST_F(TaskBasics, ABoundTaskAwaitingAnotherRunsOnWhileItsOwnerLives) {
     asker->answer.Complete();
     EXPECT_TRUE(asker->answered);
     EXPECT_TRUE(ask.IsSucceeded());
+}
+
+TEST_F(TaskBasics, EndingEveryTaskLeavesNoneToResumeWhateverItWaitsFor) {
+    // The owners live on, and what the tasks wait for still comes: only the end of their process stops them.
+    Steps steps;
+    Ref<Asker> asker = New<Asker>();
+    Task<int> frame = Twice(&steps, 1);
+    Task<> answer = asker->Ask();
+    Task<std::string> nested = Catches(Fails(&steps, true));
+    EndEveryTask();
+    Task<int> later = Twice(&steps, 2);
+    RunFrame();
+    asker->answer.Complete();
+    EXPECT_TRUE(frame.IsCanceled());
+    EXPECT_TRUE(answer.IsCanceled());
+    EXPECT_TRUE(nested.IsCanceled());
+    EXPECT_FALSE(asker->answered);
+    // A task begun afterwards belongs to the next life and runs as ever.
+    EXPECT_EQ(later.Result(), 4);
+    EXPECT_EQ(steps, (Steps{"before", "before", "after"}));
 }
 
 }  // namespace
