@@ -14,6 +14,11 @@ TaskLives& TaskLives::Shared() {
 
 void TaskLives::Begin(const PromiseBase& task) {
     std::lock_guard lock(m_Mutex);
+    // A frame at the address of one that ended is a new task of this game.
+    if (auto found = m_Lives.find(&task); found != m_Lives.end()) {
+        found->second = m_Current;
+        return;
+    }
     if (m_Spare.empty()) {
         m_Lives.emplace(&task, m_Current);
         return;
