@@ -140,6 +140,7 @@ Engine::Ref<ArenaMission> ArenaManager::CreateMission(const std::vector<Engine::
     if (!m_Data->currentBracket()) return {};
     auto mission = Engine::New<ArenaMission>();
     mission->ReadArena(*m_Data);
+    mission->SetMissionManager(m_MissionManager);
     const auto at = [&team](size_t i) { return i < team.size() ? team[i] : Engine::Ref<Hero>(); };
     mission->SetSquad(at(0), at(1), at(2));
     return mission;

@@ -133,6 +133,7 @@ Engine::Ref<HolidayArenaMission> HolidayArenaManager::CreateMission(const std::v
     if (!m_Data->currentBracket() || !m_Data->isHolidayArenaActive()) return {};
     auto mission = Engine::New<HolidayArenaMission>();
     mission->ReadArena(*m_Data);
+    mission->SetMissionManager(m_MissionManager);
     mission->SetBracket(m_Data->bracketIndex());
     const auto at = [&team](size_t i) { return i < team.size() ? team[i] : Engine::Ref<Hero>(); };
     mission->SetSquad(at(0), at(1), at(2));
