@@ -178,7 +178,7 @@ Engine::Task<bool> ArenaManager::StartRun(Engine::Ref<ArenaMission> mission, boo
         co_return false;
     }
     // The server has taken the entry; the device follows before the menus go. An ad's run costs none.
-    m_LastWasFree = isFree;
+    m_WasFreeArena = isFree;
     if (!ad) SpendEntry();
     mission->adBuff(buff);
     m_LiveStats = {};
@@ -200,16 +200,16 @@ void ArenaManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
 }
 
 Engine::Task<> ArenaManager::SendGameEndToServerAsync(Engine::Ref<ArenaMission> mission, bool won) {
-    m_LastStats = m_LiveStats;
+    m_LastArenaStats = m_LiveStats;
     m_Snapshot = ArenaDataSnapshot::Of(*m_Data, *mission);
-    m_LastWon = won;
+    m_LastArenaWon = won;
     m_LastRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<ArenaLeaderBoardPlayer>>>();
     m_RewardsClaimed = true;
     m_RunPending = false;
     if (m_ServerModule && m_Player) {
         auto action = Engine::New<EndArenaGameAction>(m_Player, m_RewardParsing, m_Leaderboards, *m_Data, *mission,
-                                                      m_LastStats, won, m_LastRewards, m_LastLeaderboard);
+                                                      m_LastArenaStats, won, m_LastRewards, m_LastLeaderboard);
         const auto request = co_await m_ServerModule->LoadRequest(
             Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
         const auto result = action->serverResult();
@@ -232,7 +232,7 @@ void ArenaManager::ClaimLastRewardsLocal() {
         for (const auto& reward : *m_LastRewards)
             if (reward && !reward->claimed()) reward->ClaimRewardLocally();
     // A run of an arena that has ended since is not the running arena's progress.
-    if (std::exchange(m_RunPending, false) && !arenaChanged()) m_Data->UpdateLocalData(m_LastStats.runFigures());
+    if (std::exchange(m_RunPending, false) && !arenaChanged()) m_Data->UpdateLocalData(m_LastArenaStats.runFigures());
 }
 
 }  // namespace Kelvo

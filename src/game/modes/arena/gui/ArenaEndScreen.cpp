@@ -110,7 +110,7 @@ bool ArenaEndScreen::autoLaunchEnabled() const { return m_Settings && m_Settings
 void ArenaEndScreen::ApplyAutoLaunch(bool canStartCounting, bool ignoreLastRun) {
     if (!m_ArenaAutoLaunchOverlayGui || !m_Manager) return;
     const bool allowed = m_Claimed && replayAvailable() &&
-                         AutoLaunchAllowed(m_Manager->arenaChanged(), m_Manager->CanPay(), m_Manager->lastWon(),
+                         AutoLaunchAllowed(m_Manager->arenaChanged(), m_Manager->CanPay(), m_Manager->lastArenaWon(),
                                            m_Manager->lastRunFirstHitTheBoss(),
                                            m_Manager->lastRunSpentTheLastFreeEntry(), ignoreLastRun);
     m_ArenaAutoLaunchOverlayGui->Initialize(autoLaunchEnabled(), allowed);
@@ -125,6 +125,8 @@ void ArenaEndScreen::OnAutoLaunchSwitched(bool on) {
 }
 
 const ArenaDataSnapshot& ArenaEndScreen::snapshot() const { return m_Manager->arenaDataSnapshot(); }
+
+const ArenaGameStats& ArenaEndScreen::lastRunStats() const { return m_Manager->lastArenaStats(); }
 
 std::string ArenaEndScreen::ModeTitle() const { return localization ? localization->Localize("ID_Arena") : "ARENA"; }
 
@@ -145,7 +147,7 @@ void ArenaEndScreen::ShowBottom() {
     if (m_ArenaChangedPart) m_ArenaChangedPart->SetActive(m_Claimed && changed);
     ArenaEndScreenOf::ShowBottom();
     const bool replayShown = m_PlayButtonGui && m_PlayButtonGui->gameObject().activeSelf();
-    const bool buff = BuffReplayOffered(replayShown, m_Manager && m_Manager->lastWon(), reachedTheBoss(),
+    const bool buff = BuffReplayOffered(replayShown, m_Manager && m_Manager->lastArenaWon(), reachedTheBoss(),
                                         m_Ads && m_Ads->showBuffAd(), m_Ads && m_Ads->isAdAvailable());
     if (buff) m_PlayButtonGui->gameObject().SetActive(false);
     if (m_WatchAdForBuffReplayButton) {

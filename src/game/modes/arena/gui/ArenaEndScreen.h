@@ -52,6 +52,7 @@ private:
     void ApplyAutoLaunch(bool canStartCounting, bool ignoreLastRun);
     bool autoLaunchEnabled() const;
     const ArenaDataSnapshot& snapshot() const override;
+    const ArenaGameStats& lastRunStats() const override;
     std::string ModeTitle() const override;
     bool replayAvailable() const override;
     bool MayReplay() override;

@@ -134,20 +134,20 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::ShowTop() 
 
 template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
 int32_t ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::reachedWave() const {
-    const int32_t reached = m_Manager->lastStats().waveReached;
+    const int32_t reached = lastRunStats().waveReached;
     return snapshot().maxWave > 0 ? std::min(reached, snapshot().maxWave) : reached;
 }
 
 template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
 bool ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::reachedTheBoss() const {
     if (!m_Manager) return false;
-    const auto& stats = m_Manager->lastStats();
+    const auto& stats = lastRunStats();
     return snapshot().isBoss || stats.bossDamage > 0 || stats.waveReached > snapshot().maxWave;
 }
 
 template <class TManager, class TScreen, class TPlayButton, class TLeaderBoards>
 int32_t ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::runBossDamage() const {
-    const double damage = m_Manager ? m_Manager->lastStats().bossDamage : 0;
+    const double damage = m_Manager ? lastRunStats().bossDamage : 0;
     return std::isfinite(damage) ? Engine::RoundToInt<int32_t>(static_cast<float>(damage)) : 0;
 }
 

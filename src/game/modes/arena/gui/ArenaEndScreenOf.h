@@ -15,6 +15,7 @@ class GUIReference;
 namespace Kelvo {
 
 class ArenaDataSnapshot;
+struct ArenaGameStats;
 class ArenaEndWaveProgressGui;
 class ArenaLeaderBoardPlayerRecordGui;
 class GameReward;
@@ -62,6 +63,8 @@ protected:
     void Claim();
     /// The mode's state and team as they were when the run ended.
     virtual const ArenaDataSnapshot& snapshot() const = 0;
+    /// The figures of the run that ended.
+    virtual const ArenaGameStats& lastRunStats() const = 0;
     /// The mode's name over the results.
     virtual std::string ModeTitle() const = 0;
     /// The run's arena still runs, so that a replay can start.

@@ -51,7 +51,7 @@ template <class TManager, class TCache>
 std::string ArenaLeaderBoardDialogOf<TManager, TCache>::LevelsText(
     const std::vector<int32_t>& bracketLevels, int32_t index, const Tarnwick::Core::LocalizationModule& localization,
     const char* range, const char* open) {
-    const int32_t lowest = LevelNumberLeaderBoards(bracketLevels, index, 1);
+    const int32_t lowest = GetLevelNumberLeaderBoards(bracketLevels, index, 1);
     const int32_t highest = HighestLevelOfBracket(bracketLevels, index);
     if (highest < lowest) return localization.LocalizeFormat(open, {NumberFormatting::Format(lowest)});
     return localization.LocalizeFormat(range, {NumberFormatting::Format(lowest), NumberFormatting::Format(highest)});

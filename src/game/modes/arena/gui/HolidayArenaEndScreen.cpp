@@ -29,6 +29,8 @@ void HolidayArenaEndScreen::Describe(Engine::Type<HolidayArenaEndScreen>& type) 
 
 const ArenaDataSnapshot& HolidayArenaEndScreen::snapshot() const { return m_Manager->holidayArenaDataSnapshot(); }
 
+const ArenaGameStats& HolidayArenaEndScreen::lastRunStats() const { return m_Manager->lastHolidayArenaStats(); }
+
 std::string HolidayArenaEndScreen::ModeTitle() const {
     const auto preset = m_Manager ? ArenaThemeGui::GetDefinition(m_Manager->data()->theme()) : nullptr;
     return localization && preset ? localization->Localize(preset->localizationId) : std::string();

@@ -21,6 +21,7 @@ private:
     void Update() override;
     void ShowBottom() override;
     const ArenaDataSnapshot& snapshot() const override;
+    const ArenaGameStats& lastRunStats() const override;
     std::string ModeTitle() const override;
     bool replayAvailable() const override;
     bool MayReplay() override;

@@ -26,10 +26,10 @@ TEST(ArenaBracketLevelsTest, ABracketOpensAfterTheLevelThatEndsTheOneBelowAndThe
         int32_t index, opens, last;
     } cases[] = {{0, 1, 10}, {1, 11, 20}, {2, 21, 30}, {3, 31, 0}, {7, 31, 0}, {-1, 1, 0}};
     for (const auto& c : cases) {
-        EXPECT_EQ(LevelNumberLeaderBoards(levels, c.index, 1), c.opens) << c.index;
+        EXPECT_EQ(GetLevelNumberLeaderBoards(levels, c.index, 1), c.opens) << c.index;
         EXPECT_EQ(HighestLevelOfBracket(levels, c.index), c.last) << c.index;
     }
-    EXPECT_EQ(LevelNumberLeaderBoards({}, 2, 1), 1) << "without levels every bracket opens at once";
+    EXPECT_EQ(GetLevelNumberLeaderBoards({}, 2, 1), 1) << "without levels every bracket opens at once";
 }
 
 Engine::Ref<ArenaLeaderBoardPlayer> Row(int32_t position, int32_t wave, int64_t bossDamage, int32_t bracket) {
