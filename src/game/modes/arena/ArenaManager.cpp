@@ -10,6 +10,7 @@
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -38,10 +39,12 @@ void ArenaManager::Construct(Engine::Ref<PlayerManager> playerManager,
                              Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                              Engine::Optional<Engine::Ref<Wallet>> wallet,
                              Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                             Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
     ArenaModeManagerOf::Construct(std::move(playerManager), std::move(configurations), std::move(serverModule.value),
                                   std::move(missionManager.value), std::move(rewardParsing.value));
     m_Wallet = std::move(wallet.value);
+    m_HeroManager = std::move(heroManager.value);
     m_Leaderboards = std::move(leaderboards.value);
     ReadRanksFrom(m_Leaderboards, std::move(localization.value));
 }
@@ -110,6 +113,15 @@ bool ArenaManager::FilterHeroForArena(const Hero& hero, bool allowLocked) const 
     const Faction faction = m_Data->faction();
     return (element == ElementType::None || hero.damageType() == element) &&
            (faction == Faction::None || hero.faction() == faction);
+}
+
+void ArenaManager::SetAutoHeroes(ArenaMission& mission) const {
+    const auto heroes = m_HeroManager ? m_HeroManager->GetAutoFillHeroes(
+                                            [this](const Hero& hero) { return FilterHeroForArena(hero, false); },
+                                            mission.leaderType(), mission.wingMenType(), mission.enemyProbabilities())
+                                      : std::vector<Engine::Ref<Hero>>{};
+    const auto at = [&heroes](size_t i) { return i < heroes.size() ? heroes[i] : Engine::Ref<Hero>(); };
+    mission.SetSquad(at(0), at(1), at(2));
 }
 
 int32_t ArenaManager::freeEntries() const { return m_Data->freeEntriesAmount(); }

@@ -27,6 +27,7 @@ class BackgroundDataUpdater;
 class GameReward;
 class GameRewardParsing;
 class Hero;
+class HeroManager;
 class MissionEndedEvent;
 class MissionManager;
 class Wallet;
@@ -46,7 +47,8 @@ public:
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                    Engine::Optional<Engine::Ref<Wallet>> wallet,
                    Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager = {});
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
@@ -65,6 +67,9 @@ public:
     /// A hero may join a run unless it is locked, on a raid, or of another element or faction than the bracket
     /// asks for.
     bool FilterHeroForArena(const Hero& hero, bool allowLocked) const;
+    /// Fills the mission's team with the strongest heroes the bracket lets in against the run's enemies, its
+    /// wingmen of the leader's class; a place no hero fits stays empty, the leader's first of all.
+    void SetAutoHeroes(ArenaMission& mission) const;
     bool CanPay() const { return freeEntries() > 0 || tickets() >= entryPrice(); }
     /// The player's bracket, whose leaderboard holds the player's row.
     int32_t bracketIndex() const override { return m_Data->leaderBoardIndex(); }
@@ -126,6 +131,7 @@ private:
 
     Engine::Ref<BackgroundDataUpdater> m_DataUpdater;
     Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<ArenaLeaderBoardClientCache> m_Leaderboards;
     ArenaGameStats m_LiveStats;
     ArenaGameStats m_LastArenaStats;

@@ -63,8 +63,8 @@ std::vector<ArenaRewardsDialog::ArenaBracketCheckpoints> ArenaRewardsDialog::Bui
 }
 
 float ArenaRewardsDialog::ScrollPosition(float contentHeight, float viewHeight, int32_t reachedWave) {
-    const float row =
-        static_cast<float>(reachedWave) / static_cast<float>(ArenaData::WAVES_IN_CHECKPOINT) * ArenaBracketCheckpointsGuiRecord::CHECKPOINT_HEIGHT;
+    const float row = static_cast<float>(reachedWave) / static_cast<float>(ArenaData::WAVES_IN_CHECKPOINT) *
+                      ArenaBracketCheckpointsGuiRecord::CHECKPOINT_HEIGHT;
     if (row < viewHeight / 2) return 0;
     if (row > contentHeight - viewHeight / 2) return std::max(0.0f, contentHeight - viewHeight);
     return row - viewHeight / 2;
@@ -93,8 +93,10 @@ void ArenaRewardsDialog::Initialize() {
         [this](int index) {
             if (index < 0 || index >= static_cast<int>(m_Data.size())) return Engine::Vector2{0, 0};
             const auto& record = m_Data[static_cast<size_t>(index)];
-            return Engine::Vector2{m_WidthForRecord, ArenaBracketCheckpointsGuiRecord::CHECKPOINT_HEIGHT * static_cast<float>(record.checkpoints.size()) +
-                                                         (record.isCurrentBracket ? 0 : ArenaBracketCheckpointsGuiRecord::TOP_HEIGHT)};
+            return Engine::Vector2{
+                m_WidthForRecord,
+                ArenaBracketCheckpointsGuiRecord::CHECKPOINT_HEIGHT * static_cast<float>(record.checkpoints.size()) +
+                    (record.isCurrentBracket ? 0 : ArenaBracketCheckpointsGuiRecord::TOP_HEIGHT)};
         });
     m_ScrollPending = true;
 }

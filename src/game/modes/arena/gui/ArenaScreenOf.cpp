@@ -94,7 +94,7 @@ void ArenaScreenOf<TKind>::FirstInitialize() {
         {&m_RanksButton, &ArenaScreenOf::OnRanksClicked},
         {&m_RewardsButton, &ArenaScreenOf::OnRewardsClicked},
         {&m_LeaderboardButton, &ArenaScreenOf::OnLeaderboardClicked},
-        {&PlayButton(), &ArenaScreenOf::OnPlayClicked},
+        {&PlayButton(), &ArenaScreenOf::OnPlayButtonClicked},
     };
     for (const auto& [button, handler] : buttons)
         if (*button) (*button)->onClick.Add(this, handler);
@@ -102,8 +102,8 @@ void ArenaScreenOf<TKind>::FirstInitialize() {
     ZoneTeamSlots::Connect(
         m_Heroes, m_HeroSelectOverlay.get(), [this](int slot) { OpenSlot(slot); },
         [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
-        [this] { return AutoFillTeam(); });
-    if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &ArenaScreenOf::OnLeaderboardUpdated);
+        [this] { return AutoFillHeroes(); });
+    if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &ArenaScreenOf::OnDataUpdated);
     if (m_Manager) m_Manager->data()->DataLoaded.Add(this, &ArenaScreenOf::OnDataLoaded);
 }
 
@@ -140,7 +140,7 @@ void ArenaScreenOf<TKind>::OnHeroUnlocked() {
     // The new hero may fit the run better than the team picked before: the pick is made again and shown, so that
     // the team that plays is the one the slots show.
     if (!m_Manager || m_Launching) return;
-    PickTeam();
+    UpdateAutofillHeroes();
     OnTeamChosen();
 }
 
@@ -156,12 +156,12 @@ void ArenaScreenOf<TKind>::OnBack() {
 }
 
 template <class TKind>
-void ArenaScreenOf<TKind>::ShowPickedTeam(const std::string& none) {
+void ArenaScreenOf<TKind>::FillHeroesFromAutofill(const std::string& none) {
     m_AutofillHeroes = m_Team;
     m_NoTeamNote = none;
     m_SelectingIndex = -1;
     if (m_HeroSelectOverlay) m_HeroSelectOverlay->InstantHide();
-    ShowTeam();
+    InitializeHeroes();
     UpdateHeroOffer();
     // The offers hear the picked team, so that a run without a leader of its class can fire the pack of one.
     const auto mission = m_Manager ? m_Manager->CreateMission(m_Team) : nullptr;
@@ -169,7 +169,7 @@ void ArenaScreenOf<TKind>::ShowPickedTeam(const std::string& none) {
 }
 
 template <class TKind>
-void ArenaScreenOf<TKind>::ShowTeam() {
+void ArenaScreenOf<TKind>::InitializeHeroes() {
     const bool empty = std::none_of(m_Team.begin(), m_Team.end(), [](const auto& hero) { return bool(hero); });
     if (m_TeamText) m_TeamText->SetText(empty ? m_NoTeamNote : std::string());
     const auto mission = m_Manager ? m_Manager->CreateMission(m_Team) : nullptr;
@@ -194,21 +194,21 @@ template <class TKind>
 void ArenaScreenOf<TKind>::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
     if (!ZoneTeamSlots::Place(m_Team, m_SelectingIndex, hero, selected)) return;
     if (std::none_of(m_Team.begin(), m_Team.end(), [](const auto& member) { return bool(member); })) m_Team.clear();
-    ShowTeam();
+    InitializeHeroes();
     OnTeamChosen();
 }
 
 template <class TKind>
-std::vector<Engine::Ref<Hero>> ArenaScreenOf<TKind>::AutoFillTeam() {
+std::vector<Engine::Ref<Hero>> ArenaScreenOf<TKind>::AutoFillHeroes() {
     // The selection's auto-fill puts back the screen's own pick, as it was made at the showing.
     m_Team = m_AutofillHeroes;
-    ShowTeam();
+    InitializeHeroes();
     OnTeamChosen();
     return m_Team;
 }
 
 template <class TKind>
-void ArenaScreenOf<TKind>::ShowLeaderboard() {
+void ArenaScreenOf<TKind>::InitializeLeaderBoards() {
     if (!m_Manager) return;
     const auto rows = m_Leaderboards ? m_Leaderboards->GetData(m_Manager->bracketIndex(), true) : nullptr;
     if (m_LoadingText) m_LoadingText->gameObject().SetActive(!rows);
@@ -246,9 +246,9 @@ void ArenaScreenOf<TKind>::ShowRewards() {
 }
 
 template <class TKind>
-void ArenaScreenOf<TKind>::OnLeaderboardUpdated(const std::string& id) {
+void ArenaScreenOf<TKind>::OnDataUpdated(const std::string& id) {
     if (!m_Manager || !gameObject().activeInHierarchy()) return;
-    if (id == std::to_string(m_Manager->bracketIndex())) ShowLeaderboard();
+    if (id == std::to_string(m_Manager->bracketIndex())) InitializeLeaderBoards();
 }
 
 template <class TKind>
@@ -258,10 +258,10 @@ void ArenaScreenOf<TKind>::OnDataLoaded() {
 }
 
 template <class TKind>
-void ArenaScreenOf<TKind>::OnPlayClicked() {
-    if (!m_Manager || m_Launching || m_Team.empty()) return;
+void ArenaScreenOf<TKind>::OnPlayButtonClicked() {
+    if (!m_Manager || m_Launching) return;
     // A team without its leader is sent to choose one first.
-    if (!m_Team.front()) return OpenSlot(0);
+    if (m_Team.empty() || !m_Team.front()) return OpenSlot(0);
     if (!MayPlay()) return;
     Play().Forget();
 }
@@ -271,6 +271,7 @@ Engine::Task<> ArenaScreenOf<TKind>::Play() {
     // Until the server has answered, a second tap asks for no second run.
     m_Launching = true;
     ShowPlayButton();
+    if (m_GuiModule) m_GuiModule->HideAllDialogs();
     const bool started = co_await m_Manager->PlayArena(m_Manager->CreateMission(m_Team));
     m_Launching = false;
     // A refused or failed start spent nothing: the button comes back.

@@ -97,16 +97,15 @@ protected:
     virtual void ShowPlayButton() = 0;
     /// A hero this kind of run lets into its team; locked heroes are listed apart by the selection.
     virtual bool AllowsHero(const Hero& hero) const = 0;
-    /// The weapon class the leader's slot asks for; `All` for any.
     /// After the player has put a hero into a slot.
     virtual void OnTeamChosen() { ShowPlayButton(); }
-    /// Picks the team among the heroes the run lets in and shows it with `ShowPickedTeam`.
-    virtual void PickTeam() = 0;
+    /// Picks the team among the heroes the run lets in and shows it with `FillHeroesFromAutofill`.
+    virtual void UpdateAutofillHeroes() = 0;
 
     /// Takes `m_Team` as the automatic pick, draws its slots, and looks for the hero pack the run's team would
     /// take; `none` is the note of an empty team.
-    void ShowPickedTeam(const std::string& none);
-    void ShowLeaderboard();
+    void FillHeroesFromAutofill(const std::string& none);
+    void InitializeLeaderBoards();
     /// The next checkpoint's rewards, or the boss fight's note in the boss stage.
     void ShowRewards();
     /// On the first showing since the mode opened, marks its screen seen and explains the mode with the info dialog.
@@ -132,13 +131,13 @@ private:
     void OnInfoClicked() { Open(m_InfoDialog); }
     void OnRanksClicked() { Open(m_RanksDialog); }
     void OnRewardsClicked() { Open(m_RewardsDialog); }
-    void OnPlayClicked();
-    void ShowTeam();
+    void OnPlayButtonClicked();
+    void InitializeHeroes();
     void OpenSlot(int slot);
     void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
-    std::vector<Engine::Ref<Hero>> AutoFillTeam();
+    std::vector<Engine::Ref<Hero>> AutoFillHeroes();
     void OnLeaderboardClicked();
-    void OnLeaderboardUpdated(const std::string& id);
+    void OnDataUpdated(const std::string& id);
     void OnDataLoaded();
     void OnHeroUnlocked();
     void UpdateHeroOffer();
