@@ -6,12 +6,14 @@ namespace Kelvo {
 class ArenaInfoDialog;
 class ArenaLeaderBoardClientCache;
 class ArenaLeaderBoardDialog;
+class ArenaLeaderBoardPlayer;
 class ArenaManager;
 class ArenaRankRewardsDialog;
 class ArenaRewardsDialog;
 class HolidayArenaInfoDialog;
 class HolidayArenaLeaderBoardClientCache;
 class HolidayArenaLeaderBoardDialog;
+class HolidayArenaLeaderBoardPlayer;
 class HolidayArenaRanksDialog;
 class HolidayArenaRewardsDialog;
 namespace HolidayArena {
@@ -23,6 +25,7 @@ class HolidayArenaManager;
 struct ArenaScreenKind {
     using Manager = ArenaManager;
     using Cache = ArenaLeaderBoardClientCache;
+    using Row = ArenaLeaderBoardPlayer;
     using BoardDialog = ArenaLeaderBoardDialog;
     using InfoDialog = ArenaInfoDialog;
     using RanksDialog = ArenaRankRewardsDialog;
@@ -37,6 +40,7 @@ struct ArenaScreenKind {
 struct HolidayArenaScreenKind {
     using Manager = HolidayArena::HolidayArenaManager;
     using Cache = HolidayArenaLeaderBoardClientCache;
+    using Row = HolidayArenaLeaderBoardPlayer;
     using BoardDialog = HolidayArenaLeaderBoardDialog;
     using InfoDialog = HolidayArenaInfoDialog;
     using RanksDialog = HolidayArenaRanksDialog;

@@ -5,9 +5,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
 // The hub's screen describes its buttons and dialogs: their complete types are needed where it is referenced.
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/HeroOffer.h"
@@ -59,8 +62,10 @@ void ArenaScreenOf<TKind>::Construct(Engine::Optional<Engine::Ref<TManager>> man
                                      Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                                      Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                                      Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                     Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                                     Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
     m_DialogCache = std::move(dialogCache.value);
+    m_Pool = std::move(pool.value);
     m_Manager = std::move(manager.value);
     m_Leaderboards = std::move(leaderboards.value);
     m_HeroManager = std::move(heroManager.value);
@@ -99,6 +104,9 @@ void ArenaScreenOf<TKind>::FirstInitialize() {
     for (const auto& [button, handler] : buttons)
         if (*button) (*button)->onClick.Add(this, handler);
     m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
+    m_LeaderBoardRows.Bind(
+        m_LeaderBoardPooledGrid, m_Pool,
+        [this](ArenaLeaderBoardPlayerRecordGui& record, size_t index) { return DrawLeaderBoardRow(record, index); });
     ZoneTeamSlots::Connect(
         m_Heroes, m_HeroSelectOverlay.get(), [this](int slot) { OpenSlot(slot); },
         [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
@@ -119,6 +127,14 @@ void ArenaScreenOf<TKind>::OnDestroy() {
         m_HeroOffer.Release();
     }
     GUIScreen::OnDestroy();
+}
+
+template <class TKind>
+void ArenaScreenOf<TKind>::OnDisable() {
+    GUIScreen::OnDisable();
+    m_LeaderBoardRows.Clear();
+    m_LeaderBoardPlayers = {};
+    if (m_PlayerRecord) m_PlayerRecord->BeforeHide();
 }
 
 template <class TKind>
@@ -210,16 +226,28 @@ std::vector<Engine::Ref<Hero>> ArenaScreenOf<TKind>::AutoFillHeroes() {
 template <class TKind>
 void ArenaScreenOf<TKind>::InitializeLeaderBoards() {
     if (!m_Manager) return;
-    const auto rows = m_Leaderboards ? m_Leaderboards->GetData(m_Manager->bracketIndex(), true) : nullptr;
-    if (m_LoadingText) m_LoadingText->gameObject().SetActive(!rows);
-    const auto* brackets = m_Manager->data()->runningBrackets();
-    ArenaLeaderBoardPlayerRecordGui::ShowRows(m_Records, rows.get(), localization.get(), brackets);
-    if (!m_PlayerRecord) return;
-    const auto own = rows ? m_Leaderboards->GetCurrentPlayer() : nullptr;
-    if (own)
-        m_PlayerRecord->Show(*own, localization.get(), brackets);
-    else
-        m_PlayerRecord->Hide();
+    if (m_LoadingText) m_LoadingText->gameObject().SetActive(true);
+    if (m_PlayerRecord) m_PlayerRecord->Hide();
+    SetScrollBottom(false);
+    m_LeaderBoardRows.Clear();
+    m_LeaderBoardPlayers = {};
+    if (m_EmptyLeaderBoard) m_EmptyLeaderBoard->SetActive(false);
+    // A bracket not cached fresh is asked for here, and its rows come with the cache's update.
+    if (m_Leaderboards && m_Leaderboards->GetData(m_Manager->bracketIndex(), true))
+        OnDataUpdated(std::to_string(m_Manager->bracketIndex()));
+}
+
+template <class TKind>
+void ArenaScreenOf<TKind>::SetScrollBottom(bool ownRowShown) {
+    constexpr float kBottom = 165, kBottomOverOwnRow = 244;
+    if (m_ScrollRectTransform) m_ScrollRectTransform->SetOffsetMin({0, ownRowShown ? kBottomOverOwnRow : kBottom});
+}
+
+template <class TKind>
+bool ArenaScreenOf<TKind>::DrawLeaderBoardRow(ArenaLeaderBoardPlayerRecordGui& record, size_t index) {
+    if (!m_LeaderBoardPlayers || index >= m_LeaderBoardPlayers->size() || !(*m_LeaderBoardPlayers)[index]) return false;
+    record.Show(*(*m_LeaderBoardPlayers)[index], localization.get(), m_Manager->data()->runningBrackets());
+    return true;
 }
 
 template <class TKind>
@@ -247,8 +275,24 @@ void ArenaScreenOf<TKind>::ShowRewards() {
 
 template <class TKind>
 void ArenaScreenOf<TKind>::OnDataUpdated(const std::string& id) {
-    if (!m_Manager || !gameObject().activeInHierarchy()) return;
-    if (id == std::to_string(m_Manager->bracketIndex())) InitializeLeaderBoards();
+    if (!m_Manager || !m_Leaderboards || !gameObject().activeInHierarchy()) return;
+    if (id != std::to_string(m_Manager->bracketIndex())) return;
+    if (m_LoadingText) m_LoadingText->gameObject().SetActive(false);
+    const int64_t before = m_LeaderBoardPlayers ? static_cast<int64_t>(m_LeaderBoardPlayers->size()) : -1;
+    m_LeaderBoardPlayers = m_Leaderboards->GetData(m_Manager->bracketIndex(), true);
+    if (!m_LeaderBoardPlayers) m_LeaderBoardPlayers = std::make_shared<std::vector<Engine::Ref<typename TKind::Row>>>();
+    const auto own = m_Leaderboards->GetCurrentPlayer();
+    SetScrollBottom(static_cast<bool>(own));
+    if (m_PlayerRecord) {
+        if (own)
+            m_PlayerRecord->Show(*own, localization.get(), m_Manager->data()->runningBrackets());
+        else
+            m_PlayerRecord->Hide();
+    }
+    const auto count = static_cast<int64_t>(m_LeaderBoardPlayers->size());
+    if (count == before) return m_LeaderBoardRows.Redraw();
+    m_LeaderBoardRows.Rebuild(m_LeaderBoardPlayers->size());
+    if (m_EmptyLeaderBoard) m_EmptyLeaderBoard->SetActive(count == 0);
 }
 
 template <class TKind>

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,15 +10,19 @@
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/model/parsing/ConfigEnums.h"
 #include "game/model/records/core/Enums.h"
+#include "game/modes/arena/gui/ArenaLeaderBoardGrid.h"
 #include "game/modes/zones/gui/ZoneHeroOffer.h"
 
 namespace Engine {
 class Button;
 class GameObject;
+class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
+class GUIPooledGrid;
+class GuiPool;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
@@ -58,7 +63,9 @@ public:
             .Field("m_Heroes", &ArenaScreenOf::m_Heroes)
             .Field("m_HeroSelectOverlay", &ArenaScreenOf::m_HeroSelectOverlay)
             .Field("m_LoadingText", &ArenaScreenOf::m_LoadingText)
-            .Field("m_Records", &ArenaScreenOf::m_Records)
+            .Field("m_LeaderBoardPooledGrid", &ArenaScreenOf::m_LeaderBoardPooledGrid)
+            .Field("m_ScrollRectTransform", &ArenaScreenOf::m_ScrollRectTransform)
+            .Field("m_EmptyLeaderBoard", &ArenaScreenOf::m_EmptyLeaderBoard)
             .Field("m_PlayerRecord", &ArenaScreenOf::m_PlayerRecord)
             .Field("m_RewardsTitleText", &ArenaScreenOf::m_RewardsTitleText)
             .Field("m_RewardCards", &ArenaScreenOf::m_RewardCards)
@@ -72,7 +79,8 @@ public:
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {});
     void ConstructOffers(Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
                          Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
                          Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlocks,
@@ -85,6 +93,7 @@ public:
 protected:
     void FirstInitialize() override;
     void OnDestroy() override;
+    void OnDisable() override;
     void OnBack() override;
     void ConnectEvents() override;
     void DisconnectEvents() override;
@@ -138,6 +147,9 @@ private:
     std::vector<Engine::Ref<Hero>> AutoFillHeroes();
     void OnLeaderboardClicked();
     void OnDataUpdated(const std::string& id);
+    bool DrawLeaderBoardRow(ArenaLeaderBoardPlayerRecordGui& record, size_t index);
+    /// The list ends higher while the player's own row stands under it.
+    void SetScrollBottom(bool ownRowShown);
     void OnDataLoaded();
     void OnHeroUnlocked();
     void UpdateHeroOffer();
@@ -149,7 +161,12 @@ private:
     Engine::Ref<Engine::Button> m_RewardsButton;
     Engine::Ref<Engine::Button> m_LeaderboardButton;
     Engine::Ref<Engine::Text> m_LoadingText;
-    std::vector<Engine::Ref<ArenaLeaderBoardPlayerRecordGui>> m_Records;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_LeaderBoardPooledGrid;
+    Engine::Ref<Engine::RectTransform> m_ScrollRectTransform;
+    Engine::Ref<Engine::GameObject> m_EmptyLeaderBoard;
+    ArenaLeaderBoardGrid m_LeaderBoardRows;
+    std::shared_ptr<std::vector<Engine::Ref<typename TKind::Row>>> m_LeaderBoardPlayers;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<ArenaLeaderBoardPlayerRecordGui> m_PlayerRecord;
     Engine::Ref<Engine::Text> m_RewardsTitleText;
     std::vector<Engine::Ref<RewardCardGui>> m_RewardCards;

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class GameObject;
+}
+namespace Tarnwick::Core {
+class GUIPooledGrid;
+class GuiPool;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class ArenaLeaderBoardPlayerRecordGui;
+
+/// An arena leaderboard's rows in a pooled grid: a row is rented from the GUI pool as it scrolls into view and goes
+/// back as it leaves, and an update that keeps the row count redraws the live rows in place.
+class ArenaLeaderBoardGrid {
+public:
+    /// Draws the row at the index into its record; false when there is no row to draw there.
+    using Draw = std::function<bool(ArenaLeaderBoardPlayerRecordGui& record, size_t index)>;
+
+    void Bind(Engine::Ref<Tarnwick::Core::GUIPooledGrid> grid, Engine::Ref<Tarnwick::Core::GuiPool> pool, Draw draw);
+    /// Fills the grid anew with so many rows.
+    void Rebuild(size_t count);
+    /// Draws the rows in view again, in place.
+    void Redraw();
+    /// Hands every row back to the pool.
+    void Clear();
+
+private:
+    Engine::Ref<Engine::GameObject> GetItem(int index);
+    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
+
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_Grid;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    Draw m_Draw;
+};
+
+}  // namespace Kelvo
