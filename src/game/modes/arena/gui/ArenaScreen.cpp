@@ -83,7 +83,10 @@ void ArenaScreen::Initialize() {
     UpdateAutofillHeroes();
     InitializeArenaRules();
     ShowProgress(data);
-    if (m_StartWaveText) m_StartWaveText->SetText(Format("ID_PlayFromWaveX", std::to_string(data.startWave() + 1)));
+    // In the boss stage a run fights the boss, whatever wave it sets out from.
+    if (m_StartWaveText && localization)
+        m_StartWaveText->SetText(data.isBoss() ? localization->Localize("ID_FightTheBoss")
+                                               : Format("ID_PlayFromWaveX", std::to_string(data.startWave() + 1)));
     if (m_BracketText) m_BracketText->SetText(Format("ID_BracketX", std::to_string(data.leaderBoardIndex() + 1)));
     ShowCountdown(true);
     ShowRewards();

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -47,7 +48,6 @@
 #include "game/modes/arena/gui/HolidayArenaRanksDialog.h"
 #include "game/modes/arena/gui/HolidayArenaRewardsDialog.h"
 #include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
-#include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
 #include "game/modes/missions/IMission.h"
@@ -104,6 +104,7 @@ void ArenaScreenOf<TKind>::FirstInitialize() {
     for (const auto& [button, handler] : buttons)
         if (*button) (*button)->onClick.Add(this, handler);
     m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
+    m_Rewards.Bind(m_RewardsPooledGrid, m_Pool, m_RewardCardScale);
     m_LeaderBoardRows.Bind(
         m_LeaderBoardPooledGrid, m_Pool,
         [this](ArenaLeaderBoardPlayerRecordGui& record, size_t index) { return DrawLeaderBoardRow(record, index); });
@@ -132,6 +133,7 @@ void ArenaScreenOf<TKind>::OnDestroy() {
 template <class TKind>
 void ArenaScreenOf<TKind>::OnDisable() {
     GUIScreen::OnDisable();
+    m_Rewards.Empty();
     m_LeaderBoardRows.Clear();
     m_LeaderBoardPlayers = {};
     if (m_PlayerRecord) m_PlayerRecord->BeforeHide();
@@ -257,20 +259,15 @@ void ArenaScreenOf<TKind>::ShowRewards() {
     const bool boss = data.isBoss();
     if (m_RewardsTitleText)
         m_RewardsTitleText->SetText(
-            boss ? localization->Localize("ID_WaveRewards")
-                 : localization->LocalizeFormat("ID_WaveXRewards", {std::to_string(data.nextCheckpoint())}));
+            localization->LocalizeFormat(boss ? "ID_WaveRewards" : "ID_WaveXRewards",
+                                         {Tarnwick::Core::NumberFormatting::Format(data.nextCheckpoint())}));
     if (m_NoRewardsPart) m_NoRewardsPart->SetActive(boss);
     std::vector<Engine::Ref<GameReward>> rewards;
     if (!boss && m_RewardParsing) {
         const auto records = data.GetCheckpointRewards(data.nextCheckpoint());
         rewards = m_RewardParsing->ConvertToGameRewards(&records, nullptr, false);
     }
-    for (size_t i = 0; i < m_RewardCards.size(); ++i) {
-        if (!m_RewardCards[i]) continue;
-        const bool shown = i < rewards.size();
-        m_RewardCards[i]->gameObject().SetActive(shown);
-        if (shown) m_RewardCards[i]->Initialize(rewards[i]);
-    }
+    m_Rewards.Fill(std::move(rewards));
 }
 
 template <class TKind>

@@ -8,6 +8,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/menu/tasks/RewardStrip.h"
 #include "game/model/parsing/ConfigEnums.h"
 #include "game/model/records/core/Enums.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardGrid.h"
@@ -39,7 +40,6 @@ class HeroManager;
 class HeroUnlockManager;
 class MissionHeroGUI;
 class MissionHeroSelectOverlayGUI;
-class RewardCardGui;
 
 /// What the screens of both arena kinds share: the back, rules, ranks, rewards and leaderboard buttons, the team
 /// filled in for the run in its three slots, each of which the player may choose by hand, the player's bracket's
@@ -68,7 +68,8 @@ public:
             .Field("m_EmptyLeaderBoard", &ArenaScreenOf::m_EmptyLeaderBoard)
             .Field("m_PlayerRecord", &ArenaScreenOf::m_PlayerRecord)
             .Field("m_RewardsTitleText", &ArenaScreenOf::m_RewardsTitleText)
-            .Field("m_RewardCards", &ArenaScreenOf::m_RewardCards)
+            .Field("m_RewardsPooledGrid", &ArenaScreenOf::m_RewardsPooledGrid)
+            .Field("m_RewardCardScale", &ArenaScreenOf::m_RewardCardScale)
             .Field("m_NoRewardsPart", &ArenaScreenOf::m_NoRewardsPart)
             .Field("m_HeroOfferPart", &ArenaScreenOf::m_HeroOfferPart)
             .Field("m_HeroOfferButton", &ArenaScreenOf::m_HeroOfferButton)
@@ -169,7 +170,10 @@ private:
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<ArenaLeaderBoardPlayerRecordGui> m_PlayerRecord;
     Engine::Ref<Engine::Text> m_RewardsTitleText;
-    std::vector<Engine::Ref<RewardCardGui>> m_RewardCards;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardsPooledGrid;
+    /// Fits the pool's cards to the panel.
+    float m_RewardCardScale = 1;
+    RewardStrip m_Rewards;
     Engine::Ref<Engine::GameObject> m_NoRewardsPart;
     std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
     Engine::Ref<MissionHeroSelectOverlayGUI> m_HeroSelectOverlay;
