@@ -183,8 +183,8 @@ void ArenaScreen::Update() {
 }
 
 void ArenaScreen::OnStoreClicked() {
-    // Opened from the arena, the store shows the arena's slots alone.
-    if (m_Store) OpenStore(Engine::Ref<IStoreData>(m_Store.get()), false);
+    // Opened on the arena's slots; the player may move on to the other stores from there.
+    if (m_Store) OpenStore(Engine::Ref<IStoreData>(m_Store.get()), true);
 }
 
 }  // namespace Kelvo
