@@ -178,9 +178,9 @@ void ArenaLeaderBoardDialogOf<TManager, TCache>::SetLook(bool onlyUpdateRecords)
     if (loading)
         m_Rows.Clear();
     else if (onlyUpdateRecords)
-        m_Rows.Redraw();
+        m_Rows.UpdateLeaderBoardRecords();
     else
-        m_Rows.Rebuild(m_Players->size());
+        m_Rows.InitializeLeaderBoardRecords(m_Players->size());
 }
 
 template <class TManager, class TCache>

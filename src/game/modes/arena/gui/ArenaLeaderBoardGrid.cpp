@@ -16,7 +16,7 @@ void ArenaLeaderBoardGrid::Bind(Engine::Ref<Tarnwick::Core::GUIPooledGrid> grid,
     m_Draw = std::move(draw);
 }
 
-void ArenaLeaderBoardGrid::Rebuild(size_t count) {
+void ArenaLeaderBoardGrid::InitializeLeaderBoardRecords(size_t count) {
     if (!m_Grid) return;
     m_Grid->MakeEmpty();
     if (count == 0) return;
@@ -25,7 +25,7 @@ void ArenaLeaderBoardGrid::Rebuild(size_t count) {
         [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
 }
 
-void ArenaLeaderBoardGrid::Redraw() {
+void ArenaLeaderBoardGrid::UpdateLeaderBoardRecords() {
     if (!m_Grid || !m_Draw) return;
     for (const auto& [index, record] : m_Grid->GetActiveRecords<ArenaLeaderBoardPlayerRecordGui>())
         if (index >= 0) m_Draw(*record, static_cast<size_t>(index));

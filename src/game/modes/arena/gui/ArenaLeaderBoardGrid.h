@@ -25,9 +25,9 @@ public:
 
     void Bind(Engine::Ref<Tarnwick::Core::GUIPooledGrid> grid, Engine::Ref<Tarnwick::Core::GuiPool> pool, Draw draw);
     /// Fills the grid anew with so many rows.
-    void Rebuild(size_t count);
+    void InitializeLeaderBoardRecords(size_t count);
     /// Draws the rows in view again, in place.
-    void Redraw();
+    void UpdateLeaderBoardRecords();
     /// Hands every row back to the pool.
     void Clear();
 

@@ -287,8 +287,8 @@ void ArenaScreenOf<TKind>::OnDataUpdated(const std::string& id) {
             m_PlayerRecord->Hide();
     }
     const auto count = static_cast<int64_t>(m_LeaderBoardPlayers->size());
-    if (count == before) return m_LeaderBoardRows.Redraw();
-    m_LeaderBoardRows.Rebuild(m_LeaderBoardPlayers->size());
+    if (count == before) return m_LeaderBoardRows.UpdateLeaderBoardRecords();
+    m_LeaderBoardRows.InitializeLeaderBoardRecords(m_LeaderBoardPlayers->size());
     if (m_EmptyLeaderBoard) m_EmptyLeaderBoard->SetActive(count == 0);
 }
 
