@@ -73,14 +73,14 @@ protected:
     void Claim();
     /// The mode's state and team as they were when the run ended.
     virtual const ArenaDataSnapshot& snapshot() const = 0;
+    /// The figures of the run that ended.
+    virtual const ArenaGameStats& lastRunStats() const = 0;
     /// The mode's name over the results.
     virtual std::string ModeTitle() const = 0;
     /// The run's arena still runs, so that a replay can start.
     virtual bool replayAvailable() const = 0;
     /// Whether a tap on play may start a replay now; it may open what the player lacks for it.
     virtual bool MayReplay() = 0;
-    /// The run's statistics as the mode's manager kept them.
-    virtual const ArenaGameStats& stats() const = 0;
     /// The team that played the run, which a replay plays again.
     virtual std::vector<Engine::Ref<Hero>> replayTeam() const = 0;
     /// The replay's play button, shown while a replay is available; run again whenever that may have changed.
