@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/model/data/competition/IArenaData.h"
 #include "game/modes/campaign/endscreen/MissionEndScreenBase.h"
 
 namespace Tarnwick::Core {
@@ -103,7 +104,9 @@ protected:
     /// The run was played in the boss stage, or hit the boss.
     bool reachedTheBoss() const { return m_IsBoss || m_BossDamaged > 0; }
     /// The wave a replay starts from: the checkpoint the run reached.
-    int32_t replayStartWave() const { return m_ReachedWave / 5 * 5; }
+    int32_t replayStartWave() const {
+        return m_ReachedWave / IArenaData::WAVES_IN_CHECKPOINT * IArenaData::WAVES_IN_CHECKPOINT;
+    }
 
     Engine::Ref<Engine::CanvasGroup> m_LeaderBoardCanvasGroup;
     bool m_IsBoss = false;
