@@ -63,7 +63,7 @@ void HolidayArenaAnalytics::OnEnd(const EndHolidayArenaGameAction& action) {
     m_Parameters.Set("max_checkpoint", action.dataSnapshot.maxWave);
     m_Parameters.Set("wave_achieved", action.dataSnapshot.reachedWaveNumber);
     m_Parameters.Set("boss_damage", action.arenaGameStats.bossDamage);
-    m_Parameters.Set("total_boss_damage", action.dataSnapshot.bossDamagedTotal);
+    m_Parameters.Set("total_boss_damage", action.dataSnapshot.bossDamaged);
     m_EventName = "arena_secondary_mission_end";
     ReportEvent();
 }

@@ -2,13 +2,10 @@
 
 #include <utility>
 
+#include "game/model/data/competition/IArenaData.h"
 #include "game/model/parsing/ConfigParsing.h"
 
 namespace Kelvo {
-
-namespace {
-constexpr int32_t kCheckpointWaves = 5;
-}  // namespace
 
 ArenaBracket::ArenaBracket(const ArenaRank::Context& context, int32_t index,
                            Engine::Ref<ArenaBracketDataRaw> definition)
@@ -20,7 +17,7 @@ ArenaBracket::ArenaBracket(const ArenaRank::Context& context, int32_t index,
       m_WeaponType(ConfigParsing::GetHeroType(m_Definition->classId, false)),
       m_Faction(ConfigParsing::GetFaction(m_Definition->factionId, false)) {
     m_CheckPointRewards.push_back({0, {}});
-    for (auto& checkpoint : ArenaCheckpointRewards::Along(*m_Definition, kCheckpointWaves, false))
+    for (auto& checkpoint : ArenaCheckpointRewards::Along(*m_Definition, IArenaData::WAVES_IN_CHECKPOINT, false))
         m_CheckPointRewards.push_back(std::move(checkpoint));
 }
 

@@ -15,7 +15,7 @@ float ArenaGameStats::GetDiff(int32_t lastCheckPoint, int32_t waveReachedNumber)
 }
 
 int32_t ArenaGameStats::lastCheckPoint() const {
-    return waveReached / ArenaData::kCheckpointWaves * ArenaData::kCheckpointWaves;
+    return waveReached / ArenaData::WAVES_IN_CHECKPOINT * ArenaData::WAVES_IN_CHECKPOINT;
 }
 
 int32_t ArenaGameStats::timeBetweenCheckPoints() const {

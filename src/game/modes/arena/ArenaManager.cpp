@@ -10,6 +10,7 @@
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -38,10 +39,12 @@ void ArenaManager::Construct(Engine::Ref<PlayerManager> playerManager,
                              Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                              Engine::Optional<Engine::Ref<Wallet>> wallet,
                              Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                             Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
     ArenaModeManagerOf::Construct(std::move(playerManager), std::move(configurations), std::move(serverModule.value),
                                   std::move(missionManager.value), std::move(rewardParsing.value));
     m_Wallet = std::move(wallet.value);
+    m_HeroManager = std::move(heroManager.value);
     m_Leaderboards = std::move(leaderboards.value);
     ReadRanksFrom(m_Leaderboards, std::move(localization.value));
 }
@@ -112,6 +115,15 @@ bool ArenaManager::FilterHeroForArena(const Hero& hero, bool allowLocked) const 
            (faction == Faction::None || hero.faction() == faction);
 }
 
+void ArenaManager::SetAutoHeroes(ArenaMission& mission) const {
+    const auto heroes = m_HeroManager ? m_HeroManager->GetAutoFillHeroes(
+                                            [this](const Hero& hero) { return FilterHeroForArena(hero, false); },
+                                            mission.leaderType(), mission.wingMenType(), mission.enemyProbabilities())
+                                      : std::vector<Engine::Ref<Hero>>{};
+    const auto at = [&heroes](size_t i) { return i < heroes.size() ? heroes[i] : Engine::Ref<Hero>(); };
+    mission.SetSquad(at(0), at(1), at(2));
+}
+
 int32_t ArenaManager::freeEntries() const { return m_Data->freeEntriesAmount(); }
 
 int64_t ArenaManager::secondsTillFreeEntry() const { return m_Data->timeTillNextFreeEntry(); }
@@ -140,6 +152,7 @@ Engine::Ref<ArenaMission> ArenaManager::CreateMission(const std::vector<Engine::
     if (!m_Data->currentBracket()) return {};
     auto mission = Engine::New<ArenaMission>();
     mission->ReadArena(*m_Data);
+    mission->SetMissionManager(m_MissionManager);
     const auto at = [&team](size_t i) { return i < team.size() ? team[i] : Engine::Ref<Hero>(); };
     mission->SetSquad(at(0), at(1), at(2));
     return mission;
@@ -177,7 +190,7 @@ Engine::Task<bool> ArenaManager::StartRun(Engine::Ref<ArenaMission> mission, boo
         co_return false;
     }
     // The server has taken the entry; the device follows before the menus go. An ad's run costs none.
-    m_LastWasFree = isFree;
+    m_WasFreeArena = isFree;
     if (!ad) SpendEntry();
     mission->adBuff(buff);
     m_LiveStats = {};
@@ -199,16 +212,16 @@ void ArenaManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
 }
 
 Engine::Task<> ArenaManager::SendGameEndToServerAsync(Engine::Ref<ArenaMission> mission, bool won) {
-    m_LastStats = m_LiveStats;
+    m_LastArenaStats = m_LiveStats;
     m_Snapshot = ArenaDataSnapshot::Of(*m_Data, *mission);
-    m_LastWon = won;
+    m_LastArenaWon = won;
     m_LastRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<ArenaLeaderBoardPlayer>>>();
     m_RewardsClaimed = true;
     m_RunPending = false;
     if (m_ServerModule && m_Player) {
         auto action = Engine::New<EndArenaGameAction>(m_Player, m_RewardParsing, m_Leaderboards, *m_Data, *mission,
-                                                      m_LastStats, won, m_LastRewards, m_LastLeaderboard);
+                                                      m_LastArenaStats, won, m_LastRewards, m_LastLeaderboard);
         const auto request = co_await m_ServerModule->LoadRequest(
             Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
         const auto result = action->serverResult();
@@ -231,7 +244,7 @@ void ArenaManager::ClaimLastRewardsLocal() {
         for (const auto& reward : *m_LastRewards)
             if (reward && !reward->claimed()) reward->ClaimRewardLocally();
     // A run of an arena that has ended since is not the running arena's progress.
-    if (std::exchange(m_RunPending, false) && !arenaChanged()) m_Data->UpdateLocalData(m_LastStats.runFigures());
+    if (std::exchange(m_RunPending, false) && !arenaChanged()) m_Data->UpdateLocalData(m_LastArenaStats.runFigures());
 }
 
 }  // namespace Kelvo

@@ -27,6 +27,7 @@ class BackgroundDataUpdater;
 class GameReward;
 class GameRewardParsing;
 class Hero;
+class HeroManager;
 class MissionEndedEvent;
 class MissionManager;
 class Wallet;
@@ -46,7 +47,8 @@ public:
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                    Engine::Optional<Engine::Ref<Wallet>> wallet,
                    Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager = {});
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
@@ -65,6 +67,9 @@ public:
     /// A hero may join a run unless it is locked, on a raid, or of another element or faction than the bracket
     /// asks for.
     bool FilterHeroForArena(const Hero& hero, bool allowLocked) const;
+    /// Fills the mission's team with the strongest heroes the bracket lets in against the run's enemies, its
+    /// wingmen of the leader's class; a place no hero fits stays empty, the leader's first of all.
+    void SetAutoHeroes(ArenaMission& mission) const;
     bool CanPay() const { return freeEntries() > 0 || tickets() >= entryPrice(); }
     /// The player's bracket, whose leaderboard holds the player's row.
     int32_t bracketIndex() const override { return m_Data->leaderBoardIndex(); }
@@ -85,15 +90,17 @@ public:
     /// The running run's figures, as the game scene's collector counts them.
     ArenaGameStats& liveStats() { return m_LiveStats; }
     /// What the last run's end brought: the waves, the server's rewards and the player's neighbourhood.
-    const ArenaGameStats& lastStats() const { return m_LastStats; }
+    const ArenaGameStats& lastArenaStats() const { return m_LastArenaStats; }
     /// The arena's state and the team as they were when the last run ended, before the server answered; a replay
     /// plays the same team.
     const ArenaDataSnapshot& arenaDataSnapshot() const { return m_Snapshot; }
-    bool lastWon() const { return m_LastWon; }
+    bool lastArenaWon() const { return m_LastArenaWon; }
+    /// The last run was started with a free entry.
+    bool wasFreeArena() const { return m_WasFreeArena; }
     /// The last run was the first to hit the day's boss.
-    bool lastRunFirstHitTheBoss() const { return !m_Snapshot.isBoss && m_LastStats.bossDamage > 0; }
+    bool lastRunFirstHitTheBoss() const { return !m_Snapshot.isBoss && m_LastArenaStats.bossDamage > 0; }
     /// The last run took the last free entry.
-    bool lastRunSpentTheLastFreeEntry() const { return m_LastWasFree && freeEntries() == 0; }
+    bool lastRunSpentTheLastFreeEntry() const { return m_WasFreeArena && freeEntries() == 0; }
     /// The arena of the last run has ended since it started, or none runs now: its replay would play another day's
     /// arena.
     bool arenaChanged() const { return !m_Data->isArena() || m_LastArenaId != m_Data->arenaId(); }
@@ -124,14 +131,15 @@ private:
 
     Engine::Ref<BackgroundDataUpdater> m_DataUpdater;
     Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<ArenaLeaderBoardClientCache> m_Leaderboards;
     ArenaGameStats m_LiveStats;
-    ArenaGameStats m_LastStats;
+    ArenaGameStats m_LastArenaStats;
     ArenaDataSnapshot m_Snapshot;
     /// The arena the last run was started in.
     std::string m_LastArenaId;
-    bool m_LastWon = false;
-    bool m_LastWasFree = false;
+    bool m_LastArenaWon = false;
+    bool m_WasFreeArena = false;
     std::shared_ptr<std::vector<Engine::Ref<GameReward>>> m_LastRewards =
         std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     Leaderboard m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<ArenaLeaderBoardPlayer>>>();

@@ -11,6 +11,8 @@
 
 namespace Kelvo {
 
+class MissionManager;
+
 /// A mission of the arena or of the holiday arena: waves up to a boss, played against a leaderboard. The waves
 /// grow harder as they come, so the wave spawner sets its enemy coefficients while it runs.
 class ArenaMissionBase : public NeutralMissionOf<IDynamicDifficultyMission>, public IArenaMission {
@@ -65,11 +67,12 @@ public:
     std::string scenarioName() const override {
         return m_LevelName.find('-') == std::string::npos ? std::string() : m_LevelName;
     }
-    std::vector<std::string> CollectAssets() const override {
-        std::vector<std::string> keys{levelName()};
-        if (const std::string scenario = scenarioName(); !scenario.empty()) keys.push_back(scenario);
-        return keys;
-    }
+    /// The mission service that lists what a run downloads.
+    void SetMissionManager(Engine::Weak<MissionManager> missions) { m_Missions = std::move(missions); }
+    /// The map and scenario, the content of every kind that may stand in for one of the map's kinds, then the rest
+    /// of the map's entry: the arena swaps kinds the player has not met during the run, where no download can wait.
+    /// Without the mission service, the map and scenario alone.
+    std::vector<std::string> CollectAssets() const override;
     /// The arena may bring kinds the player has not met yet, each in a substitute's place.
     bool swapUnIntroducedEnemies() const override { return true; }
     int32_t levelMissionNumber() const override { return m_LevelNumber; }
@@ -118,6 +121,7 @@ public:
     }
 
 private:
+    Engine::Weak<MissionManager> m_Missions;
     std::string m_LevelName;
     int32_t m_LevelNumber = 1;
     int32_t m_StartWave = 0;

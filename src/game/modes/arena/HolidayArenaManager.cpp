@@ -133,6 +133,7 @@ Engine::Ref<HolidayArenaMission> HolidayArenaManager::CreateMission(const std::v
     if (!m_Data->currentBracket() || !m_Data->isHolidayArenaActive()) return {};
     auto mission = Engine::New<HolidayArenaMission>();
     mission->ReadArena(*m_Data);
+    mission->SetMissionManager(m_MissionManager);
     mission->SetBracket(m_Data->bracketIndex());
     const auto at = [&team](size_t i) { return i < team.size() ? team[i] : Engine::Ref<Hero>(); };
     mission->SetSquad(at(0), at(1), at(2));
@@ -244,7 +245,7 @@ void HolidayArenaManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& e
 }
 
 Engine::Task<> HolidayArenaManager::SendGameEndToServerAsync(Engine::Ref<HolidayArenaMission> mission, bool won) {
-    m_LastStats = m_LiveStats;
+    m_LastHolidayArenaStats = m_LiveStats;
     m_Snapshot = ArenaDataSnapshot::Of(*m_Data, *mission);
     m_LastRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<HolidayArenaLeaderBoardPlayer>>>();
@@ -252,7 +253,7 @@ Engine::Task<> HolidayArenaManager::SendGameEndToServerAsync(Engine::Ref<Holiday
     if (m_ServerModule && m_Player) {
         auto action =
             Engine::New<EndHolidayArenaGameAction>(m_Player, m_RewardParsing, m_Leaderboards, *m_Data, *mission,
-                                                   m_LastStats, won, m_LastRewards, m_LastLeaderboard);
+                                                   m_LastHolidayArenaStats, won, m_LastRewards, m_LastLeaderboard);
         const auto request = co_await m_ServerModule->LoadRequest(
             Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
         const auto result = action->serverResult();
@@ -271,7 +272,7 @@ void HolidayArenaManager::ClaimLastRewardsLocal() {
     if (m_RewardsClaimed) return;
     for (const auto& reward : *m_LastRewards)
         if (reward && !reward->claimed()) reward->ClaimRewardLocally();
-    m_Data->UpdateLocalData(m_LastStats.runFigures());
+    m_Data->UpdateLocalData(m_LastHolidayArenaStats.runFigures());
     m_RewardsClaimed = true;
 }
 

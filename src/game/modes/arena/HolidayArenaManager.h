@@ -83,7 +83,7 @@ public:
     Engine::Task<> GetHolidayArenaPlayerData();
 
     ArenaGameStats& liveStats() { return m_LiveStats; }
-    const ArenaGameStats& lastHolidayArenaStats() const { return m_LastStats; }
+    const ArenaGameStats& lastHolidayArenaStats() const { return m_LastHolidayArenaStats; }
     const std::vector<Engine::Ref<GameReward>>& lastRewards() const { return *m_LastRewards; }
     const Leaderboard& lastLeaderboard() const { return m_LastLeaderboard; }
     /// The season's state and the team as they were when the last run ended, before the server answered; a
@@ -126,7 +126,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_Unlocks;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     ArenaGameStats m_LiveStats;
-    ArenaGameStats m_LastStats;
+    ArenaGameStats m_LastHolidayArenaStats;
     ArenaDataSnapshot m_Snapshot;
     Engine::Ref<Hero> m_SavedLeader;
     Engine::Ref<Hero> m_SavedWingMan1;

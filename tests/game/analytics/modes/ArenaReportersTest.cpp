@@ -99,7 +99,7 @@ TEST_F(ArenaReportersTest, AHolidayRunTellsItsThemeAndTheWavesOfItsRecord) {
     auto end = Engine::New<EndHolidayArenaGameAction>();
     end->arenaTheme = ArenaTheme::Spring;
     end->dataSnapshot.reachedWaveNumber = 12;
-    end->dataSnapshot.bossDamagedTotal = 123456789012;
+    end->dataSnapshot.bossDamaged = 123456789012;
     end->arenaGameStats.waveReached = 7;
     end->arenaGameStats.bossDamage = 2.5;
     bus->Publish(end);

@@ -116,7 +116,7 @@ TEST_F(DailyTasksDataTest, TheModesTasksCountRunsBeyondTheBestAndTheZonesWinsAnd
     const auto count = [this](size_t at) { return data->dailyTasks()[at]->current(); };
     auto created = New<CreateArenaGameAction>();
     created->missionSnapshot.reachedWave = 10;
-    created->dataSnapshot.bossDamagedTotal = 100;
+    created->dataSnapshot.bossDamaged = 100;
     bus->Publish(created);
     struct Run {
         int32_t wave;

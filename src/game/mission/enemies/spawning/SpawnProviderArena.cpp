@@ -7,6 +7,7 @@
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/spawning/ArenaSpawnSettings.h"
 #include "game/mission/runtime/Map.h"
+#include "game/model/data/competition/IArenaData.h"
 #include "game/model/tables/arena/ArenaConstants.h"
 #include "game/model/tables/arena/ArenaDifficultyConfigs.h"
 #include "game/modes/arena/IArenaMission.h"
@@ -42,7 +43,7 @@ Ref<SpawnProviderArena> SpawnProviderArena::Running(const Ref<ZombieSpawner>& sp
 
 int32_t SpawnProviderArena::maxWaves() const {
     if (auto arena = m_Mission.As<IArenaMission>()) return arena->maxWave();
-    return static_cast<int32_t>(m_Configs ? m_Configs->rows.size() : 0) * kCheckpointWaves;
+    return static_cast<int32_t>(m_Configs ? m_Configs->rows.size() : 0) * IArenaData::WAVES_IN_CHECKPOINT;
 }
 
 float SpawnProviderArena::bossHP() const {
@@ -54,7 +55,8 @@ Ref<ArenaDifficultyConfigsRow> SpawnProviderArena::GetConfigsForWave(int32_t ind
     if (!m_Configs || m_Configs->rows.empty()) return {};
     const int32_t last = static_cast<int32_t>(m_Configs->rows.size()) - 1;
     // Indices 0 to 5 share the first row: the division truncates toward zero.
-    return m_Configs->rows[static_cast<size_t>(std::max(0, std::min(last, (index - 1) / kCheckpointWaves)))];
+    return m_Configs
+        ->rows[static_cast<size_t>(std::max(0, std::min(last, (index - 1) / IArenaData::WAVES_IN_CHECKPOINT)))];
 }
 
 float SpawnProviderArena::RepeatedWaves() const {
@@ -81,14 +83,14 @@ std::optional<SpawnProviderWaves::Coefficients> SpawnProviderArena::DifficultyCo
 bool SpawnProviderArena::BeginRun() {
     const auto arena = m_Mission.As<IArenaMission>();
     const int32_t reached = arena ? arena->reachedWave() : 0;
-    m_StartWaveIndex = reached / kCheckpointWaves * kCheckpointWaves;
+    m_StartWaveIndex = reached / IArenaData::WAVES_IN_CHECKPOINT * IArenaData::WAVES_IN_CHECKPOINT;
     m_CurrentWaveIndex = std::min(maxWaves(), m_StartWaveIndex);
     // The developer's test run starts at the checkpoint but counts from the wave it names.
     if (m_Mission.Is<MissionLaunchHelper::SimpleMissionArena>()) m_StartWaveIndex = reached;
     Log::Info(
         "#Arena# [Spawn Provider] Spawn start:\nstart wave: {}\ncurrent wave: {}\nend wave: {}\nmission reached "
         "wave: {}\ncheckpoint wave size: {}",
-        m_StartWaveIndex, m_CurrentWaveIndex, maxWaves(), reached, kCheckpointWaves);
+        m_StartWaveIndex, m_CurrentWaveIndex, maxWaves(), reached, IArenaData::WAVES_IN_CHECKPOINT);
     return true;
 }
 

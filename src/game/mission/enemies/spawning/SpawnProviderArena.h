@@ -19,8 +19,6 @@ class ArenaDifficultyConfigsRow;
 /// mission's last wave the last few authored waves repeat for ever; the arena boss comes at that wave.
 class SpawnProviderArena : public SpawnProviderWaves {
 public:
-    static constexpr int32_t kCheckpointWaves = 5;
-
     static void Describe(Engine::Type<SpawnProviderArena>& type);
     void Construct(Engine::Ref<ZombieSpawner> spawner, Engine::Ref<Map> map, Engine::Ref<MissionManager> missionManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations);

@@ -101,7 +101,7 @@ void DailyTaskArenaProgress::Init(Engine::Ref<DailyTaskDataRaw> record, Engine::
 void DailyTaskArenaProgress::OnCreated(const Engine::Ref<CreateArenaGameAction>& created) {
     if (isCompleted()) return;
     m_LastMaxReachedWave = created->missionSnapshot.reachedWave;
-    m_LastBossDamagedTotal = created->dataSnapshot.bossDamagedTotal;
+    m_LastBossDamagedTotal = created->dataSnapshot.bossDamaged;
 }
 
 void DailyTaskArenaProgress::OnEnded(const Engine::Ref<EndArenaGameAction>& ended) {

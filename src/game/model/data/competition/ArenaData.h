@@ -69,12 +69,12 @@ public:
         return std::isfinite(raw().bossDamage) ? static_cast<int64_t>(std::floor(raw().bossDamage)) : 0;
     }
     /// The wave a run starts from: the last checkpoint reached, a multiple of five.
-    int32_t startWave() const override { return raw().reachedWave / kCheckpointWaves * kCheckpointWaves; }
+    int32_t startWave() const override { return raw().reachedWave / WAVES_IN_CHECKPOINT * WAVES_IN_CHECKPOINT; }
     /// The checkpoint the next run can reach.
-    int32_t nextCheckpoint() const { return startWave() + kCheckpointWaves; }
+    int32_t nextCheckpoint() const { return startWave() + WAVES_IN_CHECKPOINT; }
     /// The checkpoint rewards of the player's bracket at `wave` (5, 10, ...); the last ones beyond it.
     std::vector<Engine::Ref<DatabaseReward>> GetCheckpointRewards(int32_t wave) const {
-        return CheckpointRewardsAt(currentBracket().get(), wave, kCheckpointWaves);
+        return CheckpointRewardsAt(currentBracket().get(), wave, WAVES_IN_CHECKPOINT);
     }
     /// Every wave of the bracket is cleared, or the boss has been hit: a run fights the boss.
     bool isBoss() const override {
@@ -121,7 +121,7 @@ public:
     void LoadDefinition(Engine::Ref<ArenaDataRaw> definition) {
         if (!definition) return;
         for (const auto& bracket : definition->brackets)
-            if (bracket) RepairWaveCount(*bracket, kCheckpointWaves, "Arena");
+            if (bracket) RepairWaveCount(*bracket, WAVES_IN_CHECKPOINT, "Arena");
         m_Definition = std::move(definition);
         if (isArena()) DataLoaded.Raise();
     }
@@ -162,8 +162,6 @@ public:
         if (byAd) ++rawData().adCount;
     }
     void MarkStoreShown() { rawData().shown = true; }
-
-    static constexpr int32_t kCheckpointWaves = 5;
 
 protected:
     void OnLoaded() override {

@@ -19,7 +19,7 @@ void HolidayArenaData::LoadDefinition(Engine::Ref<HolidayArenaDefinitionDataRaw>
     if (definition->brackets.empty())
         Engine::Log::Error("HolidayArenaManager definition is present but there are brackets missing!!!");
     for (const auto& bracket : definition->brackets)
-        if (bracket) RepairWaveCount(*bracket, kCheckpointWaves, "Holiday Arena");
+        if (bracket) RepairWaveCount(*bracket, WAVES_IN_CHECKPOINT, "Holiday Arena");
     m_Definition = std::move(definition);
     DataLoaded.Raise();
 }
@@ -84,7 +84,7 @@ int64_t HolidayArenaData::bossDamaged() const {
 }
 
 std::vector<Engine::Ref<DatabaseReward>> HolidayArenaData::GetCheckpointRewards(int32_t wave) const {
-    return CheckpointRewardsAt(currentBracket().get(), wave, kCheckpointWaves);
+    return CheckpointRewardsAt(currentBracket().get(), wave, WAVES_IN_CHECKPOINT);
 }
 
 bool HolidayArenaData::SpendFreeEntry() {

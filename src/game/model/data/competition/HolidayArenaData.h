@@ -78,8 +78,8 @@ public:
     int32_t reachedWaveNumber() const override { return raw().reachedWave; }
     int32_t attempts() const override { return raw().attempts; }
     /// The wave a run starts from: the last checkpoint reached, a multiple of five.
-    int32_t startWave() const override { return raw().reachedWave / kCheckpointWaves * kCheckpointWaves; }
-    int32_t nextCheckpoint() const { return startWave() + kCheckpointWaves; }
+    int32_t startWave() const override { return raw().reachedWave / WAVES_IN_CHECKPOINT * WAVES_IN_CHECKPOINT; }
+    int32_t nextCheckpoint() const { return startWave() + WAVES_IN_CHECKPOINT; }
     /// The boss damage of the season, cut to whole points.
     int64_t bossDamaged() const override;
     /// Every wave is cleared, or the boss has been hit.
@@ -118,8 +118,6 @@ public:
 
     /// After the player's record or the season's definition was loaded.
     Engine::Event<> DataLoaded;
-
-    static constexpr int32_t kCheckpointWaves = 5;
 
 protected:
     void OnLoaded() override {

@@ -12,6 +12,9 @@ namespace Kelvo {
 /// run, the boss damage and the entry a run costs.
 class IArenaData {
 public:
+    /// Waves between two checkpoints: a run starts from the last one reached.
+    static constexpr int32_t WAVES_IN_CHECKPOINT = 5;
+
     virtual ~IArenaData() = default;
 
     virtual int32_t levelMissionNumber() const = 0;

@@ -13,6 +13,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/model/data/competition/ArenaData.h"
 #include "game/modes/arena/ArenaManager.h"
 
 namespace Kelvo {
@@ -65,34 +66,48 @@ void ArenaAutoLaunchOverlayGui::FirstInitialize(PlayArena playArena) {
     if (m_Progress) m_Progress->SetFillAmount(0);
 }
 
-void ArenaAutoLaunchOverlayGui::SetShown(bool shown) {
-    if (!m_CanvasGroup) return;
-    m_CanvasGroup->SetAlpha(shown ? 1.0f : 0.0f);
-    m_CanvasGroup->SetInteractable(shown);
-    m_CanvasGroup->SetBlocksRaycasts(shown);
+void ArenaAutoLaunchOverlayGui::SetTouchable(bool touchable) {
+    m_CanvasGroup->SetInteractable(touchable);
+    m_CanvasGroup->SetBlocksRaycasts(touchable);
 }
 
-void ArenaAutoLaunchOverlayGui::Initialize(bool isAutoLaunchEnabled, bool canAutoLaunchBeShown) {
+void ArenaAutoLaunchOverlayGui::Show(bool shown, bool animate) {
+    if (!m_CanvasGroup) return;
+    const float alpha = shown ? 1.0f : 0.0f;
+    if (!animate) {
+        m_CanvasGroup->SetAlpha(alpha);
+        SetTouchable(shown);
+        return;
+    }
+    // Taps reach the overlay only once it has faded in; a fade out takes them away at its end.
+    const Engine::Weak<ArenaAutoLaunchOverlayGui> self(this);
+    m_TweenList.Keep(Engine::UiTweens::Fade(*m_CanvasGroup, alpha, kFadeSeconds)).OnComplete([self, shown] {
+        if (const auto overlay = self.Lock(); overlay && overlay->m_CanvasGroup) overlay->SetTouchable(shown);
+    });
+}
+
+void ArenaAutoLaunchOverlayGui::Initialize(bool isAutoLaunchEnabled, bool canAutoLaunchBeShown, bool animate) {
     m_TweenList.KillAll();
     m_Enabled = isAutoLaunchEnabled && canAutoLaunchBeShown;
-    SetShown(m_Enabled);
-    ShowCost();
+    Show(m_Enabled, animate);
+    InitializeCost();
     m_StartTime = -1;
     m_LaunchSeconds = m_ArenaManager ? m_ArenaManager->autoLaunchSeconds() : 5;
     if (m_Progress) m_Progress->SetFillAmount(0);
     SetSeconds(static_cast<int32_t>(std::floor(m_LaunchSeconds)), true);
 }
 
-void ArenaAutoLaunchOverlayGui::ShowCost() {
-    if (!m_ArenaManager || !m_Localization) return;
-    const int32_t free = m_ArenaManager->freeEntries();
-    const int32_t price = m_ArenaManager->entryPrice();
-    if (m_FreeAttemptPart) m_FreeAttemptPart->SetActive(free > 0);
-    if (m_TicketPart) m_TicketPart->SetActive(free <= 0);
-    if (m_FreeAttemptText && free > 0)
-        m_FreeAttemptText->SetText(
-            m_Localization->LocalizeFormat("ID_FreeAttemptWillBeUsed", {NumberFormatting::Format(free)}));
-    if (m_TicketText && free <= 0)
+void ArenaAutoLaunchOverlayGui::InitializeCost() {
+    const auto data = m_ArenaManager ? m_ArenaManager->data() : nullptr;
+    if (!data || !m_Localization) return;
+    const bool free = data->isFree();
+    const int32_t price = data->ticketPrice();
+    if (m_TicketPart) m_TicketPart->SetActive(!free);
+    if (m_FreeAttemptPart) m_FreeAttemptPart->SetActive(free);
+    if (free && m_FreeAttemptText)
+        m_FreeAttemptText->SetText(m_Localization->LocalizeFormat(
+            "ID_FreeAttemptWillBeUsed", {NumberFormatting::Format(data->freeEntriesAmount())}));
+    if (!free && m_TicketText)
         m_TicketText->SetText(m_Localization->LocalizeFormat(
             price == 1 ? "ID_ArenaTicketWillBePaid" : "ID_XArenaTicketsWillBePaid", {NumberFormatting::Format(price)}));
 }
@@ -124,8 +139,7 @@ void ArenaAutoLaunchOverlayGui::OnCancelClicked() {
     if (!m_Enabled) return;
     m_Enabled = false;
     if (!m_CanvasGroup) return;
-    m_CanvasGroup->SetInteractable(false);
-    m_CanvasGroup->SetBlocksRaycasts(false);
+    SetTouchable(false);
     m_TweenList.Keep(Engine::UiTweens::Fade(*m_CanvasGroup, 0, kFadeSeconds));
 }
 
@@ -133,10 +147,7 @@ void ArenaAutoLaunchOverlayGui::OnDisable() {
     // A hidden screen starts no run.
     m_TweenList.KillAll();
     m_Enabled = false;
-    if (m_CanvasGroup) {
-        m_CanvasGroup->SetInteractable(false);
-        m_CanvasGroup->SetBlocksRaycasts(false);
-    }
+    if (m_CanvasGroup) SetTouchable(false);
 }
 
 void ArenaAutoLaunchOverlayGui::OnDestroy() {

@@ -41,8 +41,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager);
 
     void FirstInitialize(PlayArena playArena);
-    /// Shows or hides the overlay and resets the countdown without starting it.
-    void Initialize(bool isAutoLaunchEnabled, bool canAutoLaunchBeShown);
+    /// Shows or hides the overlay, faded with `animate`, and resets the countdown without starting it.
+    void Initialize(bool isAutoLaunchEnabled, bool canAutoLaunchBeShown, bool animate = false);
     void StartCountDown();
     bool isCounting() const { return m_Enabled && m_StartTime >= 0; }
 
@@ -53,9 +53,11 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void OnCancelClicked();
-    void ShowCost();
+    /// What the run will cost: a free attempt, or the ticket price.
+    void InitializeCost();
     void SetSeconds(int32_t seconds, bool forced);
-    void SetShown(bool shown);
+    void Show(bool shown, bool animate);
+    void SetTouchable(bool touchable);
 
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     Engine::Ref<Engine::GameObject> m_TicketPart;
@@ -76,7 +78,7 @@ private:
     float m_LaunchSeconds = 5;
     int32_t m_ShownSeconds = -1;
     bool m_Connected = false;
-    /// The cancel's fade, which a new start or a hide stops.
+    /// The overlay's fades, which a new start or a hide stops.
     Engine::RealTimeTweens m_TweenList;
 };
 

@@ -62,8 +62,8 @@ void ArenaBracketCheckpointsGuiRecord::Initialize(const ArenaRewardsDialog::Aren
     m_UpdateTime = coming;
     ShowCountdown(true);
     if (m_CheckpointsRect)
-        m_CheckpointsRect->SetOffsetMax(
-            {m_CheckpointsRect->offsetMax().x, data.isCurrentBracket ? 0.0f : -ArenaRewardsDialog::kTopHeight});
+        m_CheckpointsRect->SetOffsetMax({m_CheckpointsRect->offsetMax().x,
+                                         data.isCurrentBracket ? 0.0f : -ArenaBracketCheckpointsGuiRecord::TOP_HEIGHT});
     if (m_CheckpointsCanvasGroup) m_CheckpointsCanvasGroup->SetAlpha(data.isCurrentBracket ? 1.0f : 0.5f);
     if (m_ProgressImage) m_ProgressImage->SetFillAmount(std::clamp(data.progress, 0.0f, 1.0f));
     EmptyCheckpoints();
@@ -74,7 +74,8 @@ void ArenaBracketCheckpointsGuiRecord::Initialize(const ArenaRewardsDialog::Aren
         auto record = m_Pool->Rent<ArenaCheckpointRewardGuiRecord>(&m_CheckpointsRect->transform());
         if (!record) continue;
         if (auto rect = record->gameObject().GetComponent<Engine::RectTransform>())
-            rect->SetAnchoredPosition({0, -ArenaRewardsDialog::kCheckpointHeight * static_cast<float>(i)});
+            rect->SetAnchoredPosition(
+                {0, -ArenaBracketCheckpointsGuiRecord::CHECKPOINT_HEIGHT * static_cast<float>(i)});
         record->Initialize(data.checkpoints[i], data.isCurrentBracket, data.isCurrentBracket ? reached : 0);
         m_Checkpoints.push_back(std::move(record));
     }

@@ -29,6 +29,11 @@ class PlayerDetailManager;
 /// bracket's checkpoints count.
 class ArenaBracketCheckpointsGuiRecord : public Engine::Component {
 public:
+    /// The header of a bracket that is not the player's, over its checkpoints.
+    static constexpr float TOP_HEIGHT = 172;
+    /// One checkpoint's row.
+    static constexpr float CHECKPOINT_HEIGHT = 258;
+
     static void Describe(Engine::Type<ArenaBracketCheckpointsGuiRecord>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,

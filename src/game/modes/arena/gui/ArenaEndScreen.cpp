@@ -145,8 +145,8 @@ bool ArenaEndScreen::autoLaunchEnabled() const { return m_Settings && m_Settings
 void ArenaEndScreen::InitializeAutoLaunchOverlay(bool initialize, bool canStartCounting, bool ignoreLastArena) {
     if (!m_ArenaAutoLaunchOverlayGui || !m_Manager) return;
     const bool allowed =
-        replayAvailable() && AutoLaunchAllowed(m_Manager->arenaChanged(), m_Manager->CanPay(), m_Manager->lastWon(),
-                                               m_Manager->lastRunFirstHitTheBoss(),
+        replayAvailable() && AutoLaunchAllowed(m_Manager->arenaChanged(), m_Manager->CanPay(),
+                                               m_Manager->lastArenaWon(), m_Manager->lastRunFirstHitTheBoss(),
                                                m_Manager->lastRunSpentTheLastFreeEntry(), ignoreLastArena);
     if (initialize) m_ArenaAutoLaunchOverlayGui->Initialize(autoLaunchEnabled(), allowed);
     if (allowed && canStartCounting && autoLaunchEnabled()) m_ArenaAutoLaunchOverlayGui->StartCountDown();
@@ -161,7 +161,7 @@ void ArenaEndScreen::OnAutoLaunchClicked(bool on) {
 
 const ArenaDataSnapshot& ArenaEndScreen::snapshot() const { return m_Manager->arenaDataSnapshot(); }
 
-const ArenaGameStats& ArenaEndScreen::stats() const { return m_Manager->lastStats(); }
+const ArenaGameStats& ArenaEndScreen::lastRunStats() const { return m_Manager->lastArenaStats(); }
 
 std::vector<Engine::Ref<Hero>> ArenaEndScreen::replayTeam() const { return snapshot().team(); }
 
@@ -188,7 +188,7 @@ void ArenaEndScreen::InitializeBottom() {
     if (m_ArenaChangedCanvasGroup) m_ArenaChangedCanvasGroup->gameObject().SetActive(changed);
     ArenaEndScreenOf::InitializeBottom();
     const bool replayShown = m_PlayButtonGui && m_PlayButtonGui->gameObject().activeSelf();
-    const bool buff = BuffReplayOffered(replayShown, m_Manager->lastWon(), reachedTheBoss(),
+    const bool buff = BuffReplayOffered(replayShown, m_Manager->lastArenaWon(), reachedTheBoss(),
                                         m_Ads && m_Ads->showBuffAd(), m_Ads && m_Ads->isAdAvailable());
     if (buff) m_PlayButtonGui->gameObject().SetActive(false);
     if (m_WatchAdForBuffReplayButton) {

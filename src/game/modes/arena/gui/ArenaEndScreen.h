@@ -61,7 +61,7 @@ private:
     void InitializeAutoLaunchOverlay(bool initialize, bool canStartCounting, bool ignoreLastArena);
     bool autoLaunchEnabled() const;
     const ArenaDataSnapshot& snapshot() const override;
-    const ArenaGameStats& stats() const override;
+    const ArenaGameStats& lastRunStats() const override;
     std::vector<Engine::Ref<Hero>> replayTeam() const override;
     std::string ModeTitle() const override;
     bool replayAvailable() const override;

@@ -73,7 +73,7 @@ void ArenaEndScreenOf<TManager, TScreen, TPlayButton, TLeaderBoards>::Initialize
     if (!m_Manager) return;
     // Every run ends where the player fell: the screen plays the result's fanfare, never a defeat's.
     m_WinAnimation = true;
-    InitializeTop(stats());
+    InitializeTop(lastRunStats());
     InitializeMiddle(m_Manager->lastRewards());
     InitializeLeaderBoards();
     InitializeBottom();

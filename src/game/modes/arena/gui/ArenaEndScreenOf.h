@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/model/data/competition/IArenaData.h"
 #include "game/modes/campaign/endscreen/MissionEndScreenBase.h"
 
 namespace Tarnwick::Core {
@@ -73,14 +74,14 @@ protected:
     void Claim();
     /// The mode's state and team as they were when the run ended.
     virtual const ArenaDataSnapshot& snapshot() const = 0;
+    /// The figures of the run that ended.
+    virtual const ArenaGameStats& lastRunStats() const = 0;
     /// The mode's name over the results.
     virtual std::string ModeTitle() const = 0;
     /// The run's arena still runs, so that a replay can start.
     virtual bool replayAvailable() const = 0;
     /// Whether a tap on play may start a replay now; it may open what the player lacks for it.
     virtual bool MayReplay() = 0;
-    /// The run's statistics as the mode's manager kept them.
-    virtual const ArenaGameStats& stats() const = 0;
     /// The team that played the run, which a replay plays again.
     virtual std::vector<Engine::Ref<Hero>> replayTeam() const = 0;
     /// The replay's play button, shown while a replay is available; run again whenever that may have changed.
@@ -103,7 +104,9 @@ protected:
     /// The run was played in the boss stage, or hit the boss.
     bool reachedTheBoss() const { return m_IsBoss || m_BossDamaged > 0; }
     /// The wave a replay starts from: the checkpoint the run reached.
-    int32_t replayStartWave() const { return m_ReachedWave / 5 * 5; }
+    int32_t replayStartWave() const {
+        return m_ReachedWave / IArenaData::WAVES_IN_CHECKPOINT * IArenaData::WAVES_IN_CHECKPOINT;
+    }
 
     Engine::Ref<Engine::CanvasGroup> m_LeaderBoardCanvasGroup;
     bool m_IsBoss = false;

@@ -87,6 +87,9 @@ void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::FirstInitialize() {
     GUIDialog::FirstInitialize();
     if (m_Manager) m_Index = m_Manager->bracketIndex();
     if (std::exchange(m_Connected, true)) return;
+    m_Rows.Bind<TRecord>(
+        m_LeaderBoardPooledGrid, m_Pool,
+        [this](ArenaLeaderBoardPlayerRecordGui& record, size_t index) { return DrawRow(record, index); });
     if (m_LeftButton) m_LeftButton->onClick.Add(this, &ArenaLeaderBoardDialogOf::OnLeftClicked);
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &ArenaLeaderBoardDialogOf::OnCloseClicked);
     if (m_RightButton) m_RightButton->onClick.Add(this, &ArenaLeaderBoardDialogOf::OnRightClicked);
@@ -164,53 +167,21 @@ void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::SetLook(bool onlyUpdat
     }
     SetPageButton(m_LeftButton, m_LeftText, m_Index - 1);
     SetPageButton(m_RightButton, m_RightText, m_Index + 1);
-    if (loading) {
-        if (m_LeaderBoardPooledGrid) m_LeaderBoardPooledGrid->MakeEmpty();
-        if (m_EmptyLeaderBoardText) m_EmptyLeaderBoardText->SetActive(false);
-    } else if (onlyUpdateRecords) {
-        UpdateLeaderBoardRecords();
-    } else {
-        InitializeLeaderBoardRecords();
-    }
+    if (m_EmptyLeaderBoardText) m_EmptyLeaderBoardText->SetActive(!loading && m_Players->empty());
+    if (loading)
+        m_Rows.Clear();
+    else if (onlyUpdateRecords)
+        m_Rows.UpdateLeaderBoardRecords();
+    else
+        m_Rows.InitializeLeaderBoardRecords(m_Players->size());
 }
 
 template <class TManager, class TCache, class TRecord>
-void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::InitializeLeaderBoardRecords() {
-    if (!m_LeaderBoardPooledGrid) return;
-    m_LeaderBoardPooledGrid->MakeEmpty();
-    const bool empty = m_Players->empty();
-    if (m_EmptyLeaderBoardText) m_EmptyLeaderBoardText->SetActive(empty);
-    if (empty) return;
-    m_LeaderBoardPooledGrid->Initialize(
-        static_cast<int>(m_Players->size()), [this](int index) { return GetItem(index); },
-        [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
-}
-
-template <class TManager, class TCache, class TRecord>
-void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::UpdateLeaderBoardRecords() {
-    if (!m_LeaderBoardPooledGrid) return;
-    for (const auto& [index, record] : m_LeaderBoardPooledGrid->GetActiveRecords<TRecord>())
-        if (index < static_cast<int>(m_Players->size()) && (*m_Players)[static_cast<size_t>(index)])
-            record->Show(*(*m_Players)[static_cast<size_t>(index)], localization.get(),
-                         m_Manager->data()->runningBrackets());
-}
-
-template <class TManager, class TCache, class TRecord>
-Engine::Ref<Engine::GameObject> ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::GetItem(int index) {
-    if (!m_Players || index < 0 || index >= static_cast<int>(m_Players->size()) || !m_Pool) return {};
-    const auto& row = (*m_Players)[static_cast<size_t>(index)];
-    auto record = row ? m_Pool->Rent<TRecord>(&m_LeaderBoardPooledGrid->transform()) : nullptr;
-    if (!record) return {};
-    record->Show(*row, localization.get(), m_Manager->data()->runningBrackets());
-    return Engine::Ref<Engine::GameObject>(&record->gameObject());
-}
-
-template <class TManager, class TCache, class TRecord>
-void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<TRecord>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.template As<Engine::Component>());
+bool ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::DrawRow(ArenaLeaderBoardPlayerRecordGui& record,
+                                                                  size_t index) {
+    if (!m_Players || index >= m_Players->size() || !(*m_Players)[index]) return false;
+    record.Show(*(*m_Players)[index], localization.get(), m_Manager->data()->runningBrackets());
+    return true;
 }
 
 template <class TManager, class TCache, class TRecord>
@@ -235,7 +206,7 @@ void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::OnCloseClicked() {
 template <class TManager, class TCache, class TRecord>
 void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::OnDisable() {
     GUIDialog::OnDisable();
-    if (m_LeaderBoardPooledGrid) m_LeaderBoardPooledGrid->MakeEmpty();
+    m_Rows.Clear();
     if (m_PlayerRecord) m_PlayerRecord->BeforeHide();
     m_Players = {};
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/modes/arena/gui/ArenaLeaderBoardGrid.h"
 
 namespace Engine {
 class Button;
@@ -71,10 +72,7 @@ private:
     void OnDataUpdated(const std::string& id);
     void SetLook(bool onlyUpdateRecords);
     void SetPageButton(const Engine::Ref<Engine::Button>& button, const Engine::Ref<Engine::Text>& text, int32_t index);
-    void InitializeLeaderBoardRecords();
-    void UpdateLeaderBoardRecords();
-    Engine::Ref<Engine::GameObject> GetItem(int index);
-    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
+    bool DrawRow(ArenaLeaderBoardPlayerRecordGui& record, size_t index);
     int32_t bracketCount() const;
     bool modeDataLoading() const;
     void OnModeDataLoaded();
@@ -98,6 +96,7 @@ private:
     Engine::Ref<TManager> m_Manager;
     Engine::Ref<TCache> m_Leaderboards;
     Rows m_Players;
+    ArenaLeaderBoardGrid m_Rows;
     Engine::Ref<typename TCache::Record> m_BottomPlayer;
     int32_t m_Index = 0;
     bool m_Connected = false;

@@ -45,7 +45,7 @@ void ArenaPlayButtonGui::Construct(Engine::Optional<Engine::Ref<ArenaManager>> a
 void ArenaPlayButtonGui::Initialize(bool isBoss, int32_t startWave) {
     if (!m_ArenaManager || !m_Localization) return;
     const int32_t free = m_ArenaManager->freeEntries();
-    if (m_HintIcon && m_Hint) WriteTop(*m_HintIcon, *m_Hint, *m_Localization, isBoss, startWave);
+    if (m_HintIcon && m_Hint) SetTop(*m_HintIcon, *m_Hint, *m_Localization, isBoss, startWave);
     UpdateButtonLabels(free > 0);
     if (free > 0)
         SetFreeTickets(free);
@@ -56,9 +56,9 @@ void ArenaPlayButtonGui::Initialize(bool isBoss, int32_t startWave) {
     UpdateBottom(m_ArenaManager->secondsTillFreeEntry(), !m_ArenaManager->areFreeEntriesFull(), true);
 }
 
-void ArenaPlayButtonGui::WriteTop(Engine::Image& icon, Engine::Text& hint,
-                                  const Tarnwick::Core::LocalizationModule& localization, bool isBoss,
-                                  int32_t startWave) {
+void ArenaPlayButtonGui::SetTop(Engine::Image& icon, Engine::Text& hint,
+                                const Tarnwick::Core::LocalizationModule& localization, bool isBoss,
+                                int32_t startWave) {
     if (isBoss) {
         icon.gameObject().SetActive(true);
         icon.SetSprite("kelvo-menu-arena-boss-points-icon");

@@ -33,8 +33,8 @@ public:
     void SetLaunchable(bool launchable);
     /// The line above a play button, for both arenas: the boss, the wave the run starts from, or the hint for a run
     /// from the first wave.
-    static void WriteTop(Engine::Image& icon, Engine::Text& hint,
-                         const Tarnwick::Core::LocalizationModule& localization, bool isBoss, int32_t startWave);
+    static void SetTop(Engine::Image& icon, Engine::Text& hint, const Tarnwick::Core::LocalizationModule& localization,
+                       bool isBoss, int32_t startWave);
 
 private:
     void Update() override;

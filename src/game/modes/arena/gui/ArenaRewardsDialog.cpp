@@ -48,10 +48,10 @@ std::vector<ArenaRewardsDialog::ArenaBracketCheckpoints> ArenaRewardsDialog::Bui
         record.unlockTeamLevel = data.GetLevelNumberLeaderBoards(static_cast<int32_t>(index), 1);
         // The boss waits past the last wave of the player's bracket and counts as a checkpoint of five waves more.
         record.checkpoints =
-            ArenaCheckpointRewards::Along(*bracket, ArenaData::kCheckpointWaves, record.isCurrentBracket);
+            ArenaCheckpointRewards::Along(*bracket, ArenaData::WAVES_IN_CHECKPOINT, record.isCurrentBracket);
         int32_t waves = bracket->wavesCount;
         if (record.isCurrentBracket) {
-            waves += ArenaData::kCheckpointWaves;
+            waves += ArenaData::WAVES_IN_CHECKPOINT;
             record.reachedWave = data.isBoss() ? waves : data.reachedWaveNumber();
         }
         record.progress =
@@ -62,8 +62,8 @@ std::vector<ArenaRewardsDialog::ArenaBracketCheckpoints> ArenaRewardsDialog::Bui
 }
 
 float ArenaRewardsDialog::ScrollPosition(float contentHeight, float viewHeight, int32_t reachedWave) {
-    const float row =
-        static_cast<float>(reachedWave) / static_cast<float>(ArenaData::kCheckpointWaves) * kCheckpointHeight;
+    const float row = static_cast<float>(reachedWave) / static_cast<float>(ArenaData::WAVES_IN_CHECKPOINT) *
+                      ArenaBracketCheckpointsGuiRecord::CHECKPOINT_HEIGHT;
     if (row < viewHeight / 2) return 0;
     if (row > contentHeight - viewHeight / 2) return std::max(0.0f, contentHeight - viewHeight);
     return row - viewHeight / 2;
@@ -92,8 +92,10 @@ void ArenaRewardsDialog::Initialize() {
         [this](int index) {
             if (index < 0 || index >= static_cast<int>(m_Data.size())) return Engine::Vector2{0, 0};
             const auto& record = m_Data[static_cast<size_t>(index)];
-            return Engine::Vector2{m_WidthForRecord, kCheckpointHeight * static_cast<float>(record.checkpoints.size()) +
-                                                         (record.isCurrentBracket ? 0 : kTopHeight)};
+            return Engine::Vector2{
+                m_WidthForRecord,
+                ArenaBracketCheckpointsGuiRecord::CHECKPOINT_HEIGHT * static_cast<float>(record.checkpoints.size()) +
+                    (record.isCurrentBracket ? 0 : ArenaBracketCheckpointsGuiRecord::TOP_HEIGHT)};
         });
     m_ScrollPending = true;
 }

@@ -43,9 +43,6 @@ public:
     /// The content's top position that brings the player's checkpoint row to the middle of the view.
     static float ScrollPosition(float contentHeight, float viewHeight, int32_t reachedWave);
 
-    static constexpr float kTopHeight = 172;
-    static constexpr float kCheckpointHeight = 258;
-
 private:
     void FirstInitialize() override;
     void Initialize() override;

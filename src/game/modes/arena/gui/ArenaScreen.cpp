@@ -80,15 +80,18 @@ void ArenaScreen::Initialize() {
     GUIScreen::Initialize();
     if (!m_Manager) return;
     const auto& data = *m_Manager->data();
-    PickTeam();
-    EvaluateRequirements();
+    UpdateAutofillHeroes();
+    InitializeArenaRules();
     ShowProgress(data);
-    if (m_StartWaveText) m_StartWaveText->SetText(Format("ID_PlayFromWaveX", std::to_string(data.startWave() + 1)));
+    // In the boss stage a run fights the boss, whatever wave it sets out from.
+    if (m_StartWaveText && localization)
+        m_StartWaveText->SetText(data.isBoss() ? localization->Localize("ID_FightTheBoss")
+                                               : Format("ID_PlayFromWaveX", std::to_string(data.startWave() + 1)));
     if (m_BracketText) m_BracketText->SetText(Format("ID_BracketX", std::to_string(data.leaderBoardIndex() + 1)));
     ShowCountdown(true);
     ShowRewards();
     ShowPlayButton();
-    ShowLeaderboard();
+    InitializeLeaderBoards();
     ExplainOnFirstVisit();
 }
 
@@ -103,20 +106,19 @@ void ArenaScreen::ShowProgress(const ArenaData& data) {
              : Format("ID_ArenaYourBest", Format("ID_WaveX", NumberFormatting::Format(data.guiReachedWave()))));
 }
 
-void ArenaScreen::PickTeam() {
+void ArenaScreen::UpdateAutofillHeroes() {
+    // The team is picked anew at every showing; the player may then choose each slot by hand. A slot no hero fits
+    // stays empty in its place, so that a run without a leader of the bracket's class asks for one.
     m_Team.clear();
-    if (m_HeroManager) {
-        // The team is picked anew at every showing among the heroes the day's bracket lets in, its leader of the
-        // weapon class the bracket asks for; the player may then choose each slot by hand.
-        m_Team = m_HeroManager->GetAutoFillHeroes(
-            [this](const Hero& hero) { return m_Manager->FilterHeroForArena(hero, false); }, leaderType(),
-            WeaponType::All, {});
-        std::erase(m_Team, nullptr);
+    if (const auto mission = m_Manager->CreateMission({})) {
+        m_Manager->SetAutoHeroes(*mission);
+        m_Team = {mission->leader(), mission->wingMan1(), mission->wingMan2()};
+        if (std::none_of(m_Team.begin(), m_Team.end(), [](const auto& hero) { return bool(hero); })) m_Team.clear();
     }
-    ShowPickedTeam("");
+    FillHeroesFromAutofill("");
 }
 
-void ArenaScreen::EvaluateRequirements() {
+void ArenaScreen::InitializeArenaRules() {
     const auto member = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : nullptr; };
     m_Requirements = !m_ArenaRequirementGui || m_ArenaRequirementGui->Initialize(member(0), member(1), member(2));
 }
@@ -129,7 +131,7 @@ WeaponType ArenaScreen::leaderType() const {
 }
 
 void ArenaScreen::OnTeamChosen() {
-    EvaluateRequirements();
+    InitializeArenaRules();
     ShowPlayButton();
 }
 
@@ -142,7 +144,9 @@ void ArenaScreen::ShowPlayButton() {
     const auto& data = *m_Manager->data();
     if (m_PlayButtonGui) m_PlayButtonGui->Initialize(data.isBoss(), data.startWave());
     const bool running = static_cast<bool>(data.currentBracket());
-    if (PlayButton()) PlayButton()->SetInteractable(running && !m_Launching && !m_Team.empty() && m_Requirements);
+    // A team without a leader or short of the day's requirements keeps the button: a tap asks for the leader, and
+    // the requirement panel tells what is missing.
+    if (PlayButton()) PlayButton()->SetInteractable(running && !m_Launching);
 }
 
 bool ArenaScreen::MayPlay() {
@@ -179,8 +183,8 @@ void ArenaScreen::Update() {
 }
 
 void ArenaScreen::OnStoreClicked() {
-    // Opened from the arena, the store shows the arena's slots alone.
-    if (m_Store) OpenStore(Engine::Ref<IStoreData>(m_Store.get()), false);
+    // Opened on the arena's slots; the player may move on to the other stores from there.
+    if (m_Store) OpenStore(Engine::Ref<IStoreData>(m_Store.get()), true);
 }
 
 }  // namespace Kelvo

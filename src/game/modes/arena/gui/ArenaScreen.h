@@ -40,9 +40,9 @@ private:
     bool AllowsHero(const Hero& hero) const override;
     WeaponType leaderType() const override;
     void OnTeamChosen() override;
-    void PickTeam() override;
+    void UpdateAutofillHeroes() override;
     /// Whether the team meets the day's requirements, as the requirement panel shows it.
-    void EvaluateRequirements();
+    void InitializeArenaRules();
     void OnStoreClicked();
     void ShowCountdown(bool forced);
     /// The day's best: the wave reached, or the boss damage once the boss is met.

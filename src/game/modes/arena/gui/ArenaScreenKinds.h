@@ -6,12 +6,16 @@ namespace Kelvo {
 class ArenaInfoDialog;
 class ArenaLeaderBoardClientCache;
 class ArenaLeaderBoardDialog;
+class ArenaLeaderBoardPlayer;
+class ArenaLeaderBoardPlayerRecordGui;
 class ArenaManager;
 class ArenaRankRewardsDialog;
 class ArenaRewardsDialog;
 class HolidayArenaInfoDialog;
 class HolidayArenaLeaderBoardClientCache;
 class HolidayArenaLeaderBoardDialog;
+class HolidayArenaLeaderBoardPlayer;
+class HolidayArenaLeaderBoardPlayerRecordGui;
 class HolidayArenaRanksDialog;
 class HolidayArenaRewardsDialog;
 namespace HolidayArena {
@@ -23,6 +27,8 @@ class HolidayArenaManager;
 struct ArenaScreenKind {
     using Manager = ArenaManager;
     using Cache = ArenaLeaderBoardClientCache;
+    using Row = ArenaLeaderBoardPlayer;
+    using Record = ArenaLeaderBoardPlayerRecordGui;
     using BoardDialog = ArenaLeaderBoardDialog;
     using InfoDialog = ArenaInfoDialog;
     using RanksDialog = ArenaRankRewardsDialog;
@@ -37,6 +43,8 @@ struct ArenaScreenKind {
 struct HolidayArenaScreenKind {
     using Manager = HolidayArena::HolidayArenaManager;
     using Cache = HolidayArenaLeaderBoardClientCache;
+    using Row = HolidayArenaLeaderBoardPlayer;
+    using Record = HolidayArenaLeaderBoardPlayerRecordGui;
     using BoardDialog = HolidayArenaLeaderBoardDialog;
     using InfoDialog = HolidayArenaInfoDialog;
     using RanksDialog = HolidayArenaRanksDialog;

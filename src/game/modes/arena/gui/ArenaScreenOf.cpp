@@ -5,9 +5,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
 // The hub's screen describes its buttons and dialogs: their complete types are needed where it is referenced.
 #include "game/liveops/offers/OffersManager.h"
 #include "game/liveops/offers/kinds/HeroOffer.h"
@@ -41,10 +45,10 @@
 #include "game/modes/arena/gui/ArenaScreenKinds.h"
 #include "game/modes/arena/gui/HolidayArenaInfoDialog.h"
 #include "game/modes/arena/gui/HolidayArenaLeaderBoardDialog.h"
+#include "game/modes/arena/gui/HolidayArenaLeaderBoardPlayerRecordGui.h"
 #include "game/modes/arena/gui/HolidayArenaRanksDialog.h"
 #include "game/modes/arena/gui/HolidayArenaRewardsDialog.h"
 #include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
-#include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
 #include "game/modes/missions/IMission.h"
@@ -59,8 +63,10 @@ void ArenaScreenOf<TKind>::Construct(Engine::Optional<Engine::Ref<TManager>> man
                                      Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                                      Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                                      Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                     Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                                     Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool) {
     m_DialogCache = std::move(dialogCache.value);
+    m_Pool = std::move(pool.value);
     m_Manager = std::move(manager.value);
     m_Leaderboards = std::move(leaderboards.value);
     m_HeroManager = std::move(heroManager.value);
@@ -94,16 +100,20 @@ void ArenaScreenOf<TKind>::FirstInitialize() {
         {&m_RanksButton, &ArenaScreenOf::OnRanksClicked},
         {&m_RewardsButton, &ArenaScreenOf::OnRewardsClicked},
         {&m_LeaderboardButton, &ArenaScreenOf::OnLeaderboardClicked},
-        {&PlayButton(), &ArenaScreenOf::OnPlayClicked},
+        {&PlayButton(), &ArenaScreenOf::OnPlayButtonClicked},
     };
     for (const auto& [button, handler] : buttons)
         if (*button) (*button)->onClick.Add(this, handler);
     m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
+    m_Rewards.Bind(m_RewardsPooledGrid, m_Pool, m_RewardCardScale);
+    m_LeaderBoardRows.Bind<typename TKind::Record>(
+        m_LeaderBoardPooledGrid, m_Pool,
+        [this](ArenaLeaderBoardPlayerRecordGui& record, size_t index) { return DrawLeaderBoardRow(record, index); });
     ZoneTeamSlots::Connect(
         m_Heroes, m_HeroSelectOverlay.get(), [this](int slot) { OpenSlot(slot); },
         [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
-        [this] { return AutoFillTeam(); });
-    if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &ArenaScreenOf::OnLeaderboardUpdated);
+        [this] { return AutoFillHeroes(); });
+    if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &ArenaScreenOf::OnDataUpdated);
     if (m_Manager) m_Manager->data()->DataLoaded.Add(this, &ArenaScreenOf::OnDataLoaded);
 }
 
@@ -119,6 +129,15 @@ void ArenaScreenOf<TKind>::OnDestroy() {
         m_HeroOffer.Release();
     }
     GUIScreen::OnDestroy();
+}
+
+template <class TKind>
+void ArenaScreenOf<TKind>::OnDisable() {
+    GUIScreen::OnDisable();
+    m_Rewards.Empty();
+    m_LeaderBoardRows.Clear();
+    m_LeaderBoardPlayers = {};
+    if (m_PlayerRecord) m_PlayerRecord->BeforeHide();
 }
 
 template <class TKind>
@@ -140,7 +159,7 @@ void ArenaScreenOf<TKind>::OnHeroUnlocked() {
     // The new hero may fit the run better than the team picked before: the pick is made again and shown, so that
     // the team that plays is the one the slots show.
     if (!m_Manager || m_Launching) return;
-    PickTeam();
+    UpdateAutofillHeroes();
     OnTeamChosen();
 }
 
@@ -156,12 +175,12 @@ void ArenaScreenOf<TKind>::OnBack() {
 }
 
 template <class TKind>
-void ArenaScreenOf<TKind>::ShowPickedTeam(const std::string& none) {
+void ArenaScreenOf<TKind>::FillHeroesFromAutofill(const std::string& none) {
     m_AutofillHeroes = m_Team;
     m_NoTeamNote = none;
     m_SelectingIndex = -1;
     if (m_HeroSelectOverlay) m_HeroSelectOverlay->InstantHide();
-    ShowTeam();
+    InitializeHeroes();
     UpdateHeroOffer();
     // The offers hear the picked team, so that a run without a leader of its class can fire the pack of one.
     const auto mission = m_Manager ? m_Manager->CreateMission(m_Team) : nullptr;
@@ -169,7 +188,7 @@ void ArenaScreenOf<TKind>::ShowPickedTeam(const std::string& none) {
 }
 
 template <class TKind>
-void ArenaScreenOf<TKind>::ShowTeam() {
+void ArenaScreenOf<TKind>::InitializeHeroes() {
     const bool empty = std::none_of(m_Team.begin(), m_Team.end(), [](const auto& hero) { return bool(hero); });
     if (m_TeamText) m_TeamText->SetText(empty ? m_NoTeamNote : std::string());
     const auto mission = m_Manager ? m_Manager->CreateMission(m_Team) : nullptr;
@@ -194,32 +213,44 @@ template <class TKind>
 void ArenaScreenOf<TKind>::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
     if (!ZoneTeamSlots::SelectHeroIntoSlot(m_Team, m_SelectingIndex, hero, selected)) return;
     if (std::none_of(m_Team.begin(), m_Team.end(), [](const auto& member) { return bool(member); })) m_Team.clear();
-    ShowTeam();
+    InitializeHeroes();
     OnTeamChosen();
 }
 
 template <class TKind>
-std::vector<Engine::Ref<Hero>> ArenaScreenOf<TKind>::AutoFillTeam() {
+std::vector<Engine::Ref<Hero>> ArenaScreenOf<TKind>::AutoFillHeroes() {
     // The selection's auto-fill puts back the screen's own pick, as it was made at the showing.
     m_Team = m_AutofillHeroes;
-    ShowTeam();
+    InitializeHeroes();
     OnTeamChosen();
     return m_Team;
 }
 
 template <class TKind>
-void ArenaScreenOf<TKind>::ShowLeaderboard() {
+void ArenaScreenOf<TKind>::InitializeLeaderBoards() {
     if (!m_Manager) return;
-    const auto rows = m_Leaderboards ? m_Leaderboards->GetData(m_Manager->bracketIndex(), true) : nullptr;
-    if (m_LoadingText) m_LoadingText->gameObject().SetActive(!rows);
-    const auto* brackets = m_Manager->data()->runningBrackets();
-    ArenaLeaderBoardPlayerRecordGui::ShowRows(m_Records, rows.get(), localization.get(), brackets);
-    if (!m_PlayerRecord) return;
-    const auto own = rows ? m_Leaderboards->GetCurrentPlayer() : nullptr;
-    if (own)
-        m_PlayerRecord->Show(*own, localization.get(), brackets);
-    else
-        m_PlayerRecord->Hide();
+    if (m_LoadingText) m_LoadingText->gameObject().SetActive(true);
+    if (m_PlayerRecord) m_PlayerRecord->Hide();
+    SetScrollBottom(false);
+    m_LeaderBoardRows.Clear();
+    m_LeaderBoardPlayers = {};
+    if (m_EmptyLeaderBoard) m_EmptyLeaderBoard->SetActive(false);
+    // A bracket not cached fresh is asked for here, and its rows come with the cache's update.
+    if (m_Leaderboards && m_Leaderboards->GetData(m_Manager->bracketIndex(), true))
+        OnDataUpdated(std::to_string(m_Manager->bracketIndex()));
+}
+
+template <class TKind>
+void ArenaScreenOf<TKind>::SetScrollBottom(bool ownRowShown) {
+    constexpr float kBottom = 165, kBottomOverOwnRow = 244;
+    if (m_ScrollRectTransform) m_ScrollRectTransform->SetOffsetMin({0, ownRowShown ? kBottomOverOwnRow : kBottom});
+}
+
+template <class TKind>
+bool ArenaScreenOf<TKind>::DrawLeaderBoardRow(ArenaLeaderBoardPlayerRecordGui& record, size_t index) {
+    if (!m_LeaderBoardPlayers || index >= m_LeaderBoardPlayers->size() || !(*m_LeaderBoardPlayers)[index]) return false;
+    record.Show(*(*m_LeaderBoardPlayers)[index], localization.get(), m_Manager->data()->runningBrackets());
+    return true;
 }
 
 template <class TKind>
@@ -229,26 +260,37 @@ void ArenaScreenOf<TKind>::ShowRewards() {
     const bool boss = data.isBoss();
     if (m_RewardsTitleText)
         m_RewardsTitleText->SetText(
-            boss ? localization->Localize("ID_WaveRewards")
-                 : localization->LocalizeFormat("ID_WaveXRewards", {std::to_string(data.nextCheckpoint())}));
+            localization->LocalizeFormat(boss ? "ID_WaveRewards" : "ID_WaveXRewards",
+                                         {Tarnwick::Core::NumberFormatting::Format(data.nextCheckpoint())}));
     if (m_NoRewardsPart) m_NoRewardsPart->SetActive(boss);
     std::vector<Engine::Ref<GameReward>> rewards;
     if (!boss && m_RewardParsing) {
         const auto records = data.GetCheckpointRewards(data.nextCheckpoint());
         rewards = m_RewardParsing->ConvertToGameRewards(&records, nullptr, false);
     }
-    for (size_t i = 0; i < m_RewardCards.size(); ++i) {
-        if (!m_RewardCards[i]) continue;
-        const bool shown = i < rewards.size();
-        m_RewardCards[i]->gameObject().SetActive(shown);
-        if (shown) m_RewardCards[i]->Initialize(rewards[i]);
-    }
+    m_Rewards.Fill(std::move(rewards));
 }
 
 template <class TKind>
-void ArenaScreenOf<TKind>::OnLeaderboardUpdated(const std::string& id) {
-    if (!m_Manager || !gameObject().activeInHierarchy()) return;
-    if (id == std::to_string(m_Manager->bracketIndex())) ShowLeaderboard();
+void ArenaScreenOf<TKind>::OnDataUpdated(const std::string& id) {
+    if (!m_Manager || !m_Leaderboards || !gameObject().activeInHierarchy()) return;
+    if (id != std::to_string(m_Manager->bracketIndex())) return;
+    if (m_LoadingText) m_LoadingText->gameObject().SetActive(false);
+    const int64_t before = m_LeaderBoardPlayers ? static_cast<int64_t>(m_LeaderBoardPlayers->size()) : -1;
+    m_LeaderBoardPlayers = m_Leaderboards->GetData(m_Manager->bracketIndex(), true);
+    if (!m_LeaderBoardPlayers) m_LeaderBoardPlayers = std::make_shared<std::vector<Engine::Ref<typename TKind::Row>>>();
+    const auto own = m_Leaderboards->GetCurrentPlayer();
+    SetScrollBottom(static_cast<bool>(own));
+    if (m_PlayerRecord) {
+        if (own)
+            m_PlayerRecord->Show(*own, localization.get(), m_Manager->data()->runningBrackets());
+        else
+            m_PlayerRecord->Hide();
+    }
+    const auto count = static_cast<int64_t>(m_LeaderBoardPlayers->size());
+    if (count == before) return m_LeaderBoardRows.UpdateLeaderBoardRecords();
+    m_LeaderBoardRows.InitializeLeaderBoardRecords(m_LeaderBoardPlayers->size());
+    if (m_EmptyLeaderBoard) m_EmptyLeaderBoard->SetActive(count == 0);
 }
 
 template <class TKind>
@@ -258,10 +300,10 @@ void ArenaScreenOf<TKind>::OnDataLoaded() {
 }
 
 template <class TKind>
-void ArenaScreenOf<TKind>::OnPlayClicked() {
-    if (!m_Manager || m_Launching || m_Team.empty()) return;
+void ArenaScreenOf<TKind>::OnPlayButtonClicked() {
+    if (!m_Manager || m_Launching) return;
     // A team without its leader is sent to choose one first.
-    if (!m_Team.front()) return OpenSlot(0);
+    if (m_Team.empty() || !m_Team.front()) return OpenSlot(0);
     if (!MayPlay()) return;
     Play().Forget();
 }
@@ -271,6 +313,7 @@ Engine::Task<> ArenaScreenOf<TKind>::Play() {
     // Until the server has answered, a second tap asks for no second run.
     m_Launching = true;
     ShowPlayButton();
+    if (m_GuiModule) m_GuiModule->HideAllDialogs();
     const bool started = co_await m_Manager->PlayArena(m_Manager->CreateMission(m_Team));
     m_Launching = false;
     // A refused or failed start spent nothing: the button comes back.

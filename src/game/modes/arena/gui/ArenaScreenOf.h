@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,17 +8,22 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/menu/tasks/RewardStrip.h"
 #include "game/model/parsing/ConfigEnums.h"
 #include "game/model/records/core/Enums.h"
+#include "game/modes/arena/gui/ArenaLeaderBoardGrid.h"
 #include "game/modes/zones/gui/ZoneHeroOffer.h"
 
 namespace Engine {
 class Button;
 class GameObject;
+class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
+class GUIPooledGrid;
+class GuiPool;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
@@ -34,7 +40,6 @@ class HeroManager;
 class HeroUnlockManager;
 class MissionHeroGUI;
 class MissionHeroSelectOverlayGUI;
-class RewardCardGui;
 
 /// What the screens of both arena kinds share: the back, rules, ranks, rewards and leaderboard buttons, the team
 /// filled in for the run in its three slots, each of which the player may choose by hand, the player's bracket's
@@ -58,10 +63,13 @@ public:
             .Field("m_Heroes", &ArenaScreenOf::m_Heroes)
             .Field("m_HeroSelectOverlay", &ArenaScreenOf::m_HeroSelectOverlay)
             .Field("m_LoadingText", &ArenaScreenOf::m_LoadingText)
-            .Field("m_Records", &ArenaScreenOf::m_Records)
+            .Field("m_LeaderBoardPooledGrid", &ArenaScreenOf::m_LeaderBoardPooledGrid)
+            .Field("m_ScrollRectTransform", &ArenaScreenOf::m_ScrollRectTransform)
+            .Field("m_EmptyLeaderBoard", &ArenaScreenOf::m_EmptyLeaderBoard)
             .Field("m_PlayerRecord", &ArenaScreenOf::m_PlayerRecord)
             .Field("m_RewardsTitleText", &ArenaScreenOf::m_RewardsTitleText)
-            .Field("m_RewardCards", &ArenaScreenOf::m_RewardCards)
+            .Field("m_RewardsPooledGrid", &ArenaScreenOf::m_RewardsPooledGrid)
+            .Field("m_RewardCardScale", &ArenaScreenOf::m_RewardCardScale)
             .Field("m_NoRewardsPart", &ArenaScreenOf::m_NoRewardsPart)
             .Field("m_HeroOfferPart", &ArenaScreenOf::m_HeroOfferPart)
             .Field("m_HeroOfferButton", &ArenaScreenOf::m_HeroOfferButton)
@@ -72,7 +80,8 @@ public:
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool = {});
     void ConstructOffers(Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
                          Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
                          Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlocks,
@@ -85,6 +94,7 @@ public:
 protected:
     void FirstInitialize() override;
     void OnDestroy() override;
+    void OnDisable() override;
     void OnBack() override;
     void ConnectEvents() override;
     void DisconnectEvents() override;
@@ -97,16 +107,15 @@ protected:
     virtual void ShowPlayButton() = 0;
     /// A hero this kind of run lets into its team; locked heroes are listed apart by the selection.
     virtual bool AllowsHero(const Hero& hero) const = 0;
-    /// The weapon class the leader's slot asks for; `All` for any.
     /// After the player has put a hero into a slot.
     virtual void OnTeamChosen() { ShowPlayButton(); }
-    /// Picks the team among the heroes the run lets in and shows it with `ShowPickedTeam`.
-    virtual void PickTeam() = 0;
+    /// Picks the team among the heroes the run lets in and shows it with `FillHeroesFromAutofill`.
+    virtual void UpdateAutofillHeroes() = 0;
 
     /// Takes `m_Team` as the automatic pick, draws its slots, and looks for the hero pack the run's team would
     /// take; `none` is the note of an empty team.
-    void ShowPickedTeam(const std::string& none);
-    void ShowLeaderboard();
+    void FillHeroesFromAutofill(const std::string& none);
+    void InitializeLeaderBoards();
     /// The next checkpoint's rewards, or the boss fight's note in the boss stage.
     void ShowRewards();
     /// On the first showing since the mode opened, marks its screen seen and explains the mode with the info dialog.
@@ -132,13 +141,16 @@ private:
     void OnInfoClicked() { Open(m_InfoDialog); }
     void OnRanksClicked() { Open(m_RanksDialog); }
     void OnRewardsClicked() { Open(m_RewardsDialog); }
-    void OnPlayClicked();
-    void ShowTeam();
+    void OnPlayButtonClicked();
+    void InitializeHeroes();
     void OpenSlot(int slot);
     void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
-    std::vector<Engine::Ref<Hero>> AutoFillTeam();
+    std::vector<Engine::Ref<Hero>> AutoFillHeroes();
     void OnLeaderboardClicked();
-    void OnLeaderboardUpdated(const std::string& id);
+    void OnDataUpdated(const std::string& id);
+    bool DrawLeaderBoardRow(ArenaLeaderBoardPlayerRecordGui& record, size_t index);
+    /// The list ends higher while the player's own row stands under it.
+    void SetScrollBottom(bool ownRowShown);
     void OnDataLoaded();
     void OnHeroUnlocked();
     void UpdateHeroOffer();
@@ -150,10 +162,18 @@ private:
     Engine::Ref<Engine::Button> m_RewardsButton;
     Engine::Ref<Engine::Button> m_LeaderboardButton;
     Engine::Ref<Engine::Text> m_LoadingText;
-    std::vector<Engine::Ref<ArenaLeaderBoardPlayerRecordGui>> m_Records;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_LeaderBoardPooledGrid;
+    Engine::Ref<Engine::RectTransform> m_ScrollRectTransform;
+    Engine::Ref<Engine::GameObject> m_EmptyLeaderBoard;
+    ArenaLeaderBoardGrid m_LeaderBoardRows;
+    std::shared_ptr<std::vector<Engine::Ref<typename TKind::Row>>> m_LeaderBoardPlayers;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<ArenaLeaderBoardPlayerRecordGui> m_PlayerRecord;
     Engine::Ref<Engine::Text> m_RewardsTitleText;
-    std::vector<Engine::Ref<RewardCardGui>> m_RewardCards;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardsPooledGrid;
+    /// Fits the pool's cards to the panel.
+    float m_RewardCardScale = 1;
+    RewardStrip m_Rewards;
     Engine::Ref<Engine::GameObject> m_NoRewardsPart;
     std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
     Engine::Ref<MissionHeroSelectOverlayGUI> m_HeroSelectOverlay;

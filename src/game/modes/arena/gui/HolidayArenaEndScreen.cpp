@@ -29,7 +29,7 @@ void HolidayArenaEndScreen::Describe(Engine::Type<HolidayArenaEndScreen>& type) 
 
 const ArenaDataSnapshot& HolidayArenaEndScreen::snapshot() const { return m_Manager->holidayArenaDataSnapshot(); }
 
-const ArenaGameStats& HolidayArenaEndScreen::stats() const { return m_Manager->lastHolidayArenaStats(); }
+const ArenaGameStats& HolidayArenaEndScreen::lastRunStats() const { return m_Manager->lastHolidayArenaStats(); }
 
 std::vector<Engine::Ref<Hero>> HolidayArenaEndScreen::replayTeam() const {
     return {m_Manager->savedLeader(), m_Manager->savedWingMan1(), m_Manager->savedWingMan2()};

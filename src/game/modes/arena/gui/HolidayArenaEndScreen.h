@@ -21,7 +21,7 @@ private:
     void Update() override;
     void InitializeBottom() override;
     const ArenaDataSnapshot& snapshot() const override;
-    const ArenaGameStats& stats() const override;
+    const ArenaGameStats& lastRunStats() const override;
     std::vector<Engine::Ref<Hero>> replayTeam() const override;
     std::string ModeTitle() const override;
     bool replayAvailable() const override;

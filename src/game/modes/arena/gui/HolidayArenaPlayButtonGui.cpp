@@ -38,7 +38,7 @@ void HolidayArenaPlayButtonGui::Construct(
 void HolidayArenaPlayButtonGui::Initialize(bool isBoss, int32_t startWave) {
     if (!m_Localization) return;
     if (m_HintIcon && m_HintText)
-        ArenaPlayButtonGui::WriteTop(*m_HintIcon, *m_HintText, *m_Localization, isBoss, startWave);
+        ArenaPlayButtonGui::SetTop(*m_HintIcon, *m_HintText, *m_Localization, isBoss, startWave);
     ShowFreeEntries();
     ShowNextEntry(true);
 }

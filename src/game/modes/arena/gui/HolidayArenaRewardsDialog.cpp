@@ -16,6 +16,7 @@
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/widgets/GuiScrollHelper.h"
 #include "game/modes/arena/HolidayArenaManager.h"
+#include "game/modes/arena/gui/ArenaBracketCheckpointsGuiRecord.h"
 #include "game/modes/arena/gui/ArenaCheckpointRewardGuiRecord.h"
 
 namespace Kelvo {
@@ -42,7 +43,7 @@ void HolidayArenaRewardsDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick:
 
 float HolidayArenaRewardsDialog::Progress(int32_t reachedWave, int32_t maxWave, bool boss) {
     // The boss counts as five waves more.
-    const float total = static_cast<float>(maxWave + HolidayArenaData::kCheckpointWaves);
+    const float total = static_cast<float>(maxWave + HolidayArenaData::WAVES_IN_CHECKPOINT);
     return std::clamp((boss ? total : static_cast<float>(reachedWave)) / total, 0.0f, 1.0f);
 }
 
@@ -59,15 +60,15 @@ void HolidayArenaRewardsDialog::Initialize() {
     const auto& data = *m_Manager->data();
     const bool boss = data.isBoss();
     m_Progress = Progress(data.reachedWaveNumber(), data.maxWave(), boss);
-    m_MarkedWave = boss ? data.maxWave() + HolidayArenaData::kCheckpointWaves : data.reachedWaveNumber();
+    m_MarkedWave = boss ? data.maxWave() + HolidayArenaData::WAVES_IN_CHECKPOINT : data.reachedWaveNumber();
     if (m_ProgressImage) m_ProgressImage->SetFillAmount(m_Progress);
     if (m_ProgressText)
         m_ProgressText->SetText(localization->LocalizeFormat(
             "ID_ReachedXY", {std::to_string(data.guiReachedWave()), std::to_string(data.maxWave())}));
     const auto bracket = data.currentBracket();
-    m_Checkpoints = bracket ? ArenaCheckpointRewards::Along(*bracket, HolidayArenaData::kCheckpointWaves, true)
+    m_Checkpoints = bracket ? ArenaCheckpointRewards::Along(*bracket, HolidayArenaData::WAVES_IN_CHECKPOINT, true)
                             : std::vector<ArenaCheckpointRewards>();
-    m_Grid->SetRecordHeight(kCheckpointHeight);
+    m_Grid->SetRecordHeight(ArenaBracketCheckpointsGuiRecord::CHECKPOINT_HEIGHT);
     m_Grid->Initialize(
         static_cast<int>(m_Checkpoints.size()), [this](int index) { return GetItem(index); },
         [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
@@ -81,7 +82,7 @@ void HolidayArenaRewardsDialog::Update() {
 void HolidayArenaRewardsDialog::ScrollToPlayer() {
     if (!m_Grid) return;
     auto& content = m_Grid->rectTransform();
-    const float height = kCheckpointHeight * static_cast<float>(m_Checkpoints.size());
+    const float height = ArenaBracketCheckpointsGuiRecord::CHECKPOINT_HEIGHT * static_cast<float>(m_Checkpoints.size());
     const auto* parentTransform = content.gameObject().transform().parent();
     const auto parent = parentTransform ? parentTransform->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
     const float view = parent ? parent->size().y : 1920.0f;

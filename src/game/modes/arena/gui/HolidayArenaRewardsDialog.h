@@ -34,8 +34,6 @@ public:
     /// The share of the waves and the boss behind the player: all of it in the boss stage.
     static float Progress(int32_t reachedWave, int32_t maxWave, bool boss);
 
-    static constexpr float kCheckpointHeight = ArenaRewardsDialog::kCheckpointHeight;
-
 private:
     void FirstInitialize() override;
     void Initialize() override;

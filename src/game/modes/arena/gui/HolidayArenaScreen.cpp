@@ -106,8 +106,8 @@ void HolidayArenaScreen::Initialize() {
     ShowCountdown(true);
     ShowProgress();
     ShowRewards();
-    PickTeam();
-    ShowLeaderboard();
+    UpdateAutofillHeroes();
+    InitializeLeaderBoards();
     ShowPlayButton();
     ShowShop();
     ExplainOnFirstVisit();
@@ -146,7 +146,7 @@ void HolidayArenaScreen::ShowProgress() {
             localization->LocalizeFormat(left == 1 ? "ID_BossIn1Wave" : "ID_BossInXWaves", {std::to_string(left)}));
 }
 
-void HolidayArenaScreen::PickTeam() {
+void HolidayArenaScreen::UpdateAutofillHeroes() {
     m_Team.clear();
     if (m_HeroManager) {
         const auto& manager = *m_Manager;
@@ -158,7 +158,7 @@ void HolidayArenaScreen::PickTeam() {
         std::erase(m_Team, nullptr);
         if (m_Team.size() > 3) m_Team.resize(3);
     }
-    ShowPickedTeam(localization->Localize("ID_NoHeroesForHolidayArena"));
+    FillHeroesFromAutofill(localization->Localize("ID_NoHeroesForHolidayArena"));
 }
 
 WeaponType HolidayArenaScreen::leaderType() const {

@@ -39,7 +39,7 @@ private:
     bool AllowsHero(const Hero& hero) const override;
     void ShowTheme();
     void ShowProgress();
-    void PickTeam() override;
+    void UpdateAutofillHeroes() override;
     void ShowCountdown(bool forced);
     /// The live-event cycle's store the season leads to, with its token; hidden without a cycle.
     void ShowShop();

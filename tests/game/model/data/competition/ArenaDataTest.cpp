@@ -178,7 +178,7 @@ TEST(ArenaDataTest, ASnapshotHoldsTheNextArenasStartAndTheBossDamageInWholePoint
     data.SetNextArenaTimeStamp(5000);
     const auto snapshot = data.GetSnapshot();
     EXPECT_EQ(snapshot.nextArenaTimeStamp, 5000);
-    EXPECT_EQ(snapshot.bossDamagedTotal, 1234);
+    EXPECT_EQ(snapshot.bossDamaged, 1234);
     EXPECT_EQ(snapshot.reachedWaveNumber, 12);
 }
 
