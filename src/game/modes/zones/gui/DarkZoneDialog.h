@@ -23,6 +23,7 @@ class GUIReference;
 namespace Kelvo {
 
 class BoostedElementRecordGui;
+class CampaignHeroSelectOverlayGUI;
 class DialogCache;
 class HeroUnlockManager;
 class RecommendedPowerManager;
@@ -38,6 +39,7 @@ class DarkZoneTiredDialog;
 class GameReward;
 class Hero;
 class HeroManager;
+class IMission;
 class MissionHeroGUI;
 class SelectDarkZoneManager;
 class Wallet;
@@ -69,26 +71,26 @@ protected:
 
 private:
     void FirstInitialize() override;
-    void Initialize() override;
     void OnDestroy() override;
+    Engine::Ref<IMission> SelectMission() override;
+    Engine::Ref<IMission> shownMission() const override;
+    /// The stage's name, its team, rewards and buttons.
+    void ShowMission() override;
+    CampaignHeroSelectOverlayGUI* heroSelectOverlay() const override;
 
     void SetTeam();
-    /// The slots show the team as it stands, `selectedHero`'s slot flashing when its element is an enemy's (every
-    /// slot's without one), with the team's power against what the mission asks.
-    void ShowTeam(const Engine::Ref<Hero>& selectedHero = nullptr);
-    void OnAutoFillClicked();
+    void ShowTeam(const Engine::Ref<Hero>& selectedHero) override;
     void OnUnlockedHero() override;
-    /// The auto-filled team of the mission, placed into the slots unless `place` is false.
-    std::vector<Engine::Ref<Hero>> AutoFillTeam(bool place = true);
-    void OpenOverlay(int slotIndex);
-    /// The overlay's pick: a hero into the slot being chosen, or the slot emptied; a close keeps the team.
-    void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
-    void OnBack() override;
+    std::vector<Engine::Ref<Hero>> AutoFillTeam() override;
+    /// The auto-filled team of the mission, left out of the slots.
+    std::vector<Engine::Ref<Hero>> AutoFilledTeam();
+    void OpenOverlay(int slotIndex) override;
+    void SelectHero(const Engine::Ref<Hero>& hero, bool selected) override;
     void SetRewards();
-    void SetButtons();
-    void AssignTeam();
+    void SetButtons() override;
+    void AssignTeam() override;
     void OnPlayClicked();
-    Engine::Task<> Play();
+    Engine::Task<bool> Launch(Engine::Ref<IMission> mission) override;
     void OnQuickWinClicked();
     /// Some slot of the team has a hero.
     bool HasTeam() const;
@@ -100,7 +102,6 @@ private:
     void OnHeroStatusChanged();
     void ConnectEvents() override;
     void DisconnectEvents() override;
-    void OnOffersChanged();
 
     Engine::Ref<DarkZoneHeroSelectOverlayGUI> m_HeroSelectOverlay;
     Engine::Ref<Engine::Button> m_QuickWinButton;
