@@ -99,10 +99,10 @@ void ZoneMissionDialog::DisconnectEvents() {
 void ZoneMissionDialog::FirstInitialize() {
     GUIDialog::FirstInitialize();
     if (!m_Checks) m_Checks = Engine::New<ZoneLaunchChecks>(m_Menu, m_GuiModule, localization, m_DialogCache);
-    if (!m_Connected) {
+    if (!m_ButtonsConnected) {
         if (m_CloseButton) m_CloseButton->onClick.Add(this, &ZoneMissionDialog::OnCloseClicked);
         m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
-        m_Connected = true;
+        m_ButtonsConnected = true;
     }
     ZoneTeamSlots::Connect(
         m_Heroes, heroSelectOverlay(), [this](int slot) { OpenOverlay(slot); },

@@ -141,7 +141,7 @@ protected:
     bool m_Launching = false;
 
 private:
-    bool m_Connected = false;
+    bool m_ButtonsConnected = false;
 };
 
 }  // namespace Kelvo
