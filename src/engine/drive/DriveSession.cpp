@@ -49,6 +49,11 @@ void DriveSession::Frame(bool draw) {
     clock->RunFrame(draw);
 }
 
+bool DriveSession::inFlight() {
+    const VirtualClock* clock = m_App.virtualClock();
+    return clock && clock->inFlight();
+}
+
 double DriveSession::FrameSeconds() {
     const VirtualClock* clock = m_App.virtualClock();
     return clock ? clock->step() : VirtualClock::kStep;

@@ -31,6 +31,12 @@ public:
     /// Runs frames until `done` reads true; false when `timeout` seconds of game time (on the real clock, of real
     /// time) passed first.
     bool WaitUntil(const std::function<bool()>& done, double timeout = kDefaultTimeout);
+    /// Whether a request is in flight now; never on the real clock, which does not stand still for one.
+    bool inFlight();
+    /// Runs frames until nothing is in flight; false when `timeout` seconds of game time passed first.
+    bool AwaitQuiet(double timeout) {
+        return WaitUntil([this] { return !inFlight(); }, timeout);
+    }
     /// One frame of game time, drawn only if asked.
     void Frame(bool draw = false);
     /// Draws a frame and saves it as NAME.png in the pictures folder; the path written. Throws `DriveFailure`

@@ -168,8 +168,9 @@ int DriveVerbs::Monkey(double minutes, const std::string& account) {
     if (!app.Start(AppClock::Virtual, Booting(BootScene::Load), m_Calendar)) return 1;
     const MonkeyOutcome outcome = Monkey::Run(session, minutes, account);
     std::printf(
-        "monkey: %d taps (%d landed), %d drags, %d backs, %d restarts (%d kept checked, %d held back), %d others\n",
-        outcome.taps, outcome.landed, outcome.drags, outcome.backs, outcome.restarts, outcome.kept,
+        "monkey: %d taps (%d landed), %d drags, %d backs, %d restarts (%d kept checked, %d with a request in flight, "
+        "%d held back), %d others\n",
+        outcome.taps, outcome.landed, outcome.drags, outcome.backs, outcome.restarts, outcome.kept, outcome.unquiet,
         outcome.heldRestarts, outcome.others);
     std::string windows;
     for (const std::string& window : outcome.windows) windows += (windows.empty() ? "" : ", ") + window;

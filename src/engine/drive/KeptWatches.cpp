@@ -11,7 +11,6 @@
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
-#include "engine/drive/VirtualClock.h"
 
 // The scenario steps over the watches: what the game must keep now, and that it is the same later:
 //   kept remember          kept same [30s]
@@ -35,11 +34,6 @@ std::map<std::string, std::function<bool()>>& UnsettledStates() {
 std::vector<Watch>& Watches() {
     static std::vector<Watch> watches;
     return watches;
-}
-
-bool InFlight(DriveSession& session) {
-    const VirtualClock* clock = session.app().virtualClock();
-    return clock && clock->inFlight();
 }
 
 bool Same(const KeptWatches::Snapshot& before, const KeptWatches::Snapshot& after) {
@@ -76,7 +70,7 @@ KeptWatches::Snapshot g_Remembered;
 void KeptStep(DriveSession& session, const ScenarioStep& step) {
     const std::string what = step.words.empty() ? "" : step.Word(0).text;
     if (what == "remember") {
-        if (InFlight(session)) throw DriveFailure("kept remember: a request is in flight; wait for it first");
+        if (session.inFlight()) throw DriveFailure("kept remember: a request is in flight; wait for it first");
         g_Remembered = KeptWatches::Take();
         if (!KeptWatches::Tells(g_Remembered)) throw DriveFailure("kept remember: no watch can tell yet");
         return;
@@ -118,7 +112,8 @@ std::string KeptWatches::AwaitSame(DriveSession& session, const Snapshot& before
     for (double waited = 0; waited < seconds; waited += kSettleLook) {
         session.Pass(kSettleLook);
         session.CheckErrors();
-        if (InFlight(session)) continue;
+        // Requests may go out at the same point of every look: wait for a moment between them.
+        if (!session.AwaitQuiet(kSettleLook)) continue;
         after = Take();
         if (Same(before, after)) return {};
     }

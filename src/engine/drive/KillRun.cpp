@@ -13,7 +13,6 @@
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/KeptWatches.h"
 #include "engine/drive/Scenario.h"
-#include "engine/drive/VirtualClock.h"
 #include "engine/platform/ServerProcess.h"
 
 namespace Engine {
@@ -83,11 +82,6 @@ public:
     }
 
 private:
-    bool InFlight() {
-        const VirtualClock* clock = m_Session.app().virtualClock();
-        return clock && clock->inFlight();
-    }
-
     /// The audits that are not done yet, by name.
     std::string Unsettled() {
         std::string names;
@@ -102,7 +96,7 @@ private:
         for (double waited = 0; waited < kKillSettleSeconds; waited += kKillSettleLook) {
             m_Session.Pass(kKillSettleLook);
             m_Session.CheckErrors();
-            waiting = InFlight() ? "a request in flight" : Unsettled();
+            waiting = m_Session.inFlight() ? "a request in flight" : Unsettled();
             if (waiting.empty()) return;
         }
         throw DriveFailure(
@@ -176,7 +170,7 @@ private:
     }
 
     void Kill(bool server) {
-        if (InFlight()) ++m_Outcome.inFlight;
+        if (m_Session.inFlight()) ++m_Outcome.inFlight;
         for (const KillAudit& audit : KillSetupOf().audits)
             if (audit.atKill) audit.atKill(m_Session, server);
         if (!server) {

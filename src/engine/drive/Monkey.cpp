@@ -13,15 +13,17 @@
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/KeptWatches.h"
 #include "engine/drive/Scenario.h"
-#include "engine/drive/VirtualClock.h"
 #include "engine/platform/Window.h"
 
 namespace Engine {
 
 namespace {
 
-constexpr double kActionGap = 0.5, kStuckSeconds = 60, kLookGap = 1, kSettleSeconds = 90;
+constexpr double kActionGap = 0.5, kStuckSeconds = 60, kLookGap = 1, kSettleSeconds = 90, kQuietSeconds = 10;
 constexpr int kAimTries = 40;
+// One kill in this many strikes at once, a request in flight or not, as a player's would; the others wait for a
+// quiet moment first, so that what the game must keep can be compared after them.
+constexpr int kKillsAtOnce = 4;
 
 struct NamedAction {
     std::string name;
@@ -137,12 +139,14 @@ private:
         }
     }
 
-    /// Restarts the game; when nothing was in flight, what it must keep is read before and awaited after, with no
-    /// action in between.
+    /// Restarts the game. Unless it strikes at once, it first waits a moment for what is in flight to end; when
+    /// nothing is in flight, what the game must keep is read before and awaited after, with no action in between.
     void Restart(bool kill) {
-        m_Outcome.lastAction += kill ? "restart kill" : "restart";
-        const VirtualClock* clock = m_App.virtualClock();
-        const KeptWatches::Snapshot before = clock && clock->inFlight() ? KeptWatches::Snapshot() : KeptWatches::Take();
+        const bool atOnce = m_App.quitRequested() || (kill && m_Random.Range(0, kKillsAtOnce) == 0);
+        m_Outcome.lastAction += kill ? (atOnce ? "restart kill at once" : "restart kill") : "restart";
+        const bool quiet = atOnce ? !m_Session.inFlight() : m_Session.AwaitQuiet(kQuietSeconds);
+        if (!quiet) ++m_Outcome.unquiet;
+        const KeptWatches::Snapshot before = quiet ? KeptWatches::Take() : KeptWatches::Snapshot();
         const std::vector<std::string> shown = DriveScreen::Summary().windows;
         m_App.Restart(kill);
         ++m_Outcome.restarts;

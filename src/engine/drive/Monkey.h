@@ -18,6 +18,9 @@ struct MonkeyOutcome {
     int heldRestarts = 0;
     /// Restarts after which what the game must keep was compared, and found the same.
     int kept = 0;
+    /// Restarts that came with a request in flight: a kill that struck at once, a player's quit, or a wait for a
+    /// quiet moment that ran out. What the game must keep is not compared after them.
+    int unquiet = 0;
     /// The last thing it did, with the game time: the step a failure names.
     std::string lastAction;
     /// The windows it found shown, by class, looking once a game second: how far its taps reached.

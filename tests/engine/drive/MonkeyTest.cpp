@@ -5,6 +5,7 @@
 #include "engine/drive/DriveFixture.h"
 #include "engine/drive/KeptWatches.h"
 #include "engine/drive/Monkey.h"
+#include "engine/drive/VirtualClock.h"
 #include "engine/render/Gl.h"
 
 namespace Engine::Testing {
@@ -56,6 +57,38 @@ TEST_F(DriveTest, TheMonkeyFailsWhenARestartLosesWhatTheGameMustKeep) {
     EXPECT_NE(outcome.failure.find("the restart did not keep the coins:\n    before: gems"), std::string::npos)
         << outcome.failure;
     EXPECT_EQ(outcome.failure.find("before: gold"), std::string::npos) << outcome.failure;
+}
+
+TEST_F(DriveTest, TheMonkeyWaitsForAQuietMomentToCheckARestart) {
+    // A game that has a request in flight after three frames of four, each back after two frames of no time: a
+    // restart that struck whenever it came would be checked once in four.
+    Start(3);
+    const int screen = Frame::Add(FramePhase::Render, [] {
+        glClearColor(static_cast<float>(static_cast<int>(Time::time()) % 7) / 7.f, 0.2f, 0.3f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    });
+    struct Traffic {
+        int steps = 0, still = 0, stillSeen = 0;
+    };
+    auto traffic = std::make_shared<Traffic>();
+    VirtualClock* clock = app->virtualClock();
+    const int count = Frame::Add(FramePhase::Update, [clock, traffic] {
+        const bool still = clock->stillFrames() != traffic->stillSeen;
+        traffic->stillSeen = clock->stillFrames();
+        traffic->still = still ? traffic->still + 1 : 0;
+        if (!still) ++traffic->steps;
+    });
+    clock->AddInFlight([traffic] { return traffic->steps % 4 != 0 && traffic->still < 2; });
+    KeptWatches::Watch("coins", [] { return std::string("gold 5"); });
+    const MonkeyOutcome outcome = Monkey::Run(*session, 10);
+    Frame::Remove(count);
+    Frame::Remove(screen);
+    KeptWatches::Watch("coins", {});
+    EXPECT_TRUE(outcome.passed) << outcome.failure;
+    ASSERT_GE(outcome.restarts, 8) << "the seed must restart often within the run";
+    // Only the kills that strike at once may meet a request; every other restart is checked.
+    EXPECT_EQ(outcome.kept + outcome.unquiet, outcome.restarts);
+    EXPECT_LT(outcome.unquiet * 4, outcome.restarts);
 }
 
 TEST_F(DriveTest, TheMonkeyStartsFromTheNamedAccount) {

@@ -127,12 +127,15 @@ TEST_F(PhonePurchasesTest, CancellingGivesReasonFourAndDeferringMinusOneUntilPai
 
     Start();
     EXPECT_TRUE(succeeded.empty()) << "still waiting for its payment";
+    EXPECT_FALSE(billing->awaitsConfirmation()) << "a start grants nothing for it";
     billing->PayDeferred("kelvo.gold2");
+    EXPECT_TRUE(billing->awaitsConfirmation());
     RunFrames(2);
     ASSERT_EQ(succeeded.size(), 1u);
     EXPECT_TRUE(succeeded[0]->isRestore);
     succeeded[0]->ConfirmPurchase(true);
     EXPECT_TRUE(billing->openPurchases().empty());
+    EXPECT_FALSE(billing->awaitsConfirmation());
 }
 
 TEST_F(PhonePurchasesTest, OnScreenThePaymentSheetWaitsForThePlayersTap) {

@@ -75,18 +75,18 @@ int32_t DarkZoneRules::RequiredPower(const std::vector<float>& multipliers, int3
 }
 
 const DarkZoneModifiersRow* DarkZoneRules::GetModifierRow(float approximateWeaponPower,
-                                                          const DarkZoneModifiers& table) {
-    if (table.rows.empty()) return nullptr;
-    for (size_t i = 1; i < table.rows.size(); ++i) {
-        const int32_t sum = table.rows[i - 1]->WeaponPower() + table.rows[i]->WeaponPower();
-        if (approximateWeaponPower < static_cast<float>(sum) * 0.5f) return table.rows[i - 1].get();
+                                                          const DarkZoneModifiers& modifiersConfig) {
+    if (modifiersConfig.rows.empty()) return nullptr;
+    for (size_t i = 1; i < modifiersConfig.rows.size(); ++i) {
+        const int32_t sum = modifiersConfig.rows[i - 1]->WeaponPower() + modifiersConfig.rows[i]->WeaponPower();
+        if (approximateWeaponPower < static_cast<float>(sum) * 0.5f) return modifiersConfig.rows[i - 1].get();
     }
-    return table.rows.back().get();
+    return modifiersConfig.rows.back().get();
 }
 
-std::optional<float> DarkZoneRules::GetModifier(float approximateWeaponPower, const DarkZoneModifiers& table,
+std::optional<float> DarkZoneRules::GetModifier(float approximateWeaponPower, const DarkZoneModifiers& modifiersConfig,
                                                 WeaponType weaponType, bool hp) {
-    const DarkZoneModifiersRow* row = GetModifierRow(approximateWeaponPower, table);
+    const DarkZoneModifiersRow* row = GetModifierRow(approximateWeaponPower, modifiersConfig);
     if (!row) return std::nullopt;
     if (Has(weaponType, WeaponType::AssaultRifle)) return hp ? row->AssaultHealth() : row->AssaultDamage();
     if (Has(weaponType, WeaponType::SniperRifle)) return hp ? row->SniperHealth() : row->SniperDamage();

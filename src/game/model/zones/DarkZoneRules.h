@@ -32,9 +32,10 @@ public:
     static int32_t RequiredPower(const std::vector<float>& multipliers, int32_t missionIndex, float tierMultiplier,
                                  int32_t stageIndex, int32_t teamMaxPower);
     /// The row whose weapon power is nearest; on a midpoint, the upper one. None for an empty table.
-    static const DarkZoneModifiersRow* GetModifierRow(float approximateWeaponPower, const DarkZoneModifiers& table);
+    static const DarkZoneModifiersRow* GetModifierRow(float approximateWeaponPower,
+                                                      const DarkZoneModifiers& modifiersConfig);
     /// The health or damage factor of the stage's weapon class; none for a class of no known kind.
-    static std::optional<float> GetModifier(float approximateWeaponPower, const DarkZoneModifiers& table,
+    static std::optional<float> GetModifier(float approximateWeaponPower, const DarkZoneModifiers& modifiersConfig,
                                             WeaponType weaponType, bool hp);
 };
 

@@ -140,8 +140,12 @@ Engine::Ref<HolidayArenaMission> HolidayArenaManager::CreateMission(const std::v
 }
 
 Engine::Task<bool> HolidayArenaManager::PlayArena(Engine::Ref<HolidayArenaMission> mission) {
-    if (!mission || !mission->leader() || !m_ServerModule || !m_MissionManager || freeEntries() < 1) co_return false;
+    if (!mission || !mission->leader() || !m_ServerModule || !m_MissionManager || !m_Data->hasFreeEntry())
+        co_return false;
     if (!co_await m_MissionManager->PreDownloadMissionAssets(mission.As<IMission>())) co_return false;
+    m_SavedLeader = mission->leader();
+    m_SavedWingMan1 = mission->wingMan1();
+    m_SavedWingMan2 = mission->wingMan2();
     Announce<MissionLoadingStartedEvent>(mission.As<IMission>());
     auto action = Engine::New<CreateHolidayArenaGameAction>(*mission, *m_Data, m_Data->arenaId());
     const auto request = co_await m_ServerModule->LoadRequest(

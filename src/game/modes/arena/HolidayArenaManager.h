@@ -83,12 +83,16 @@ public:
     Engine::Task<> GetHolidayArenaPlayerData();
 
     ArenaGameStats& liveStats() { return m_LiveStats; }
-    const ArenaGameStats& lastStats() const { return m_LastStats; }
+    const ArenaGameStats& lastHolidayArenaStats() const { return m_LastStats; }
     const std::vector<Engine::Ref<GameReward>>& lastRewards() const { return *m_LastRewards; }
     const Leaderboard& lastLeaderboard() const { return m_LastLeaderboard; }
     /// The season's state and the team as they were when the last run ended, before the server answered; a
     /// replay plays the same team.
     const ArenaDataSnapshot& holidayArenaDataSnapshot() const { return m_Snapshot; }
+    /// The team that started the last run, which a replay plays again.
+    const Engine::Ref<Hero>& savedLeader() const { return m_SavedLeader; }
+    const Engine::Ref<Hero>& savedWingMan1() const { return m_SavedWingMan1; }
+    const Engine::Ref<Hero>& savedWingMan2() const { return m_SavedWingMan2; }
     /// Hands the server's rewards to the wallet and the run to the season's record, once.
     void ClaimLastRewardsLocal();
 
@@ -124,6 +128,9 @@ private:
     ArenaGameStats m_LiveStats;
     ArenaGameStats m_LastStats;
     ArenaDataSnapshot m_Snapshot;
+    Engine::Ref<Hero> m_SavedLeader;
+    Engine::Ref<Hero> m_SavedWingMan1;
+    Engine::Ref<Hero> m_SavedWingMan2;
     std::shared_ptr<std::vector<Engine::Ref<GameReward>>> m_LastRewards =
         std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     Leaderboard m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<HolidayArenaLeaderBoardPlayer>>>();

@@ -1,5 +1,7 @@
 #include "local/phone/billing/PhoneBilling.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/data/Base64.h"
 #include "engine/data/Hash.h"
@@ -170,6 +172,10 @@ std::vector<std::string> PhoneBilling::openPurchases() const {
     std::vector<std::string> ids;
     for (const auto& purchase : m_Open) ids.push_back(purchase.productId);
     return ids;
+}
+
+bool PhoneBilling::awaitsConfirmation() const {
+    return std::ranges::any_of(m_Open, [](const OpenPurchase& purchase) { return !purchase.deferred; });
 }
 
 void PhoneBilling::Load() {

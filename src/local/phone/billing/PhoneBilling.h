@@ -48,6 +48,9 @@ public:
     void PayDeferred(const std::string& productId);
     /// The purchases still open at the store, by product id.
     std::vector<std::string> openPurchases() const;
+    /// Whether a paid purchase is open, not yet confirmed by the game: the next start reports it again, and the game
+    /// grants it then. A deferred one waits for its payment, whatever the game does.
+    bool awaitsConfirmation() const;
     /// The receipt a payment of this product in this transaction carries.
     static std::string SignedReceipt(const std::string& key, const std::string& productId,
                                      const std::string& transactionId);

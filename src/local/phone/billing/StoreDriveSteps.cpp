@@ -39,11 +39,11 @@ void StoreStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
 
 const Engine::DriveStepRegistration g_Step{"store", "store open N | store fail starts N", StoreStep};
 
-// A purchase still open at the store (deferred, or paid and not yet confirmed) is completed by the next start, so
-// a restart may rightly add what it buys.
+// A purchase paid at the store and not yet confirmed is completed by the next start, so a restart may rightly add
+// what it buys. A deferred one is reported again as deferred, and grants nothing until it is paid.
 bool PurchaseOpen() {
     const auto bound = Engine::Container::project().ResolveAllOf<PhoneBilling>();
-    return !bound.empty() && !bound.front()->openPurchases().empty();
+    return !bound.empty() && bound.front()->awaitsConfirmation();
 }
 
 const bool g_Unsettled = (Engine::KeptWatches::Unsettled("a purchase open at the phone's store", PurchaseOpen), true);

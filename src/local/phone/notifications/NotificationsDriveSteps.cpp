@@ -16,7 +16,7 @@
 //   notifications settings allow|refuse           what the player does on the app's settings page when it opens
 //   notifications are allowed|off                 the permission reads so
 //   notifications scheduled COUNT                 the phone holds that many scheduled notifications
-//   notifications scheduled "TITLE" at HH:MM      one of them has that title and comes at that time of the phone's day
+//   notifications scheduled "TITLE" at HH:MM[:SS] one of them has that title and comes at that time of the phone's day
 //   notifications tap ID                          the notification's time comes, and the player opens it
 //   notifications pushed SCREEN                   the player opens a notification the server pushed for SCREEN
 namespace Kelvo::Local {
@@ -50,18 +50,18 @@ std::string TimeOfDayText(double secondOfDay) {
     return fmt::format("{:02}:{:02}:{:02}", second / 3600, second / 60 % 60, second % 60);
 }
 
-/// One scheduled notification has `title` and comes within a second of `at` (HH:MM): the phone's and the server's
-/// clocks run apart by a fraction of a second.
+/// One scheduled notification has `title` and comes within a second of `at` (HH:MM, or HH:MM:SS for what is due a
+/// time after an action): the phone's and the server's clocks run apart by a fraction of a second.
 void ExpectScheduledAt(const std::string& title, const std::string& at) {
-    int hour = -1, minute = -1;
-    if (std::sscanf(at.c_str(), "%d:%d", &hour, &minute) != 2)
+    int hour = -1, minute = -1, second = 0;
+    if (std::sscanf(at.c_str(), "%d:%d:%d", &hour, &minute, &second) < 2)
         throw DriveFailure(fmt::format("notifications: \"{}\" is no HH:MM", at));
-    const double wanted = hour * 3600.0 + minute * 60.0;
+    const double wanted = hour * 3600.0 + minute * 60.0 + second;
     std::string list;
     for (const auto& notification : Notifications()->scheduled()) {
-        const double second = LocalSecondOfDay(notification.time);
-        if (notification.title == title && std::abs(second - wanted) <= 1.0) return;
-        list += fmt::format("\n  \"{}\" at {}", notification.title, TimeOfDayText(second));
+        const double due = LocalSecondOfDay(notification.time);
+        if (notification.title == title && std::abs(due - wanted) <= 1.0) return;
+        list += fmt::format("\n  \"{}\" at {}", notification.title, TimeOfDayText(due));
     }
     throw DriveFailure(fmt::format("notifications: none \"{}\" at {} is scheduled:{}", title, at, list));
 }
@@ -104,7 +104,7 @@ void NotificationsStep(Engine::DriveSession&, const Engine::ScenarioStep& step) 
 const Engine::DriveStepRegistration g_Step{
     "notifications",
     "notifications allowed|off | notifications settings allow|refuse | notifications are allowed|off | "
-    "notifications scheduled COUNT | notifications scheduled \"TITLE\" at HH:MM | notifications tap ID | "
+    "notifications scheduled COUNT | notifications scheduled \"TITLE\" at HH:MM[:SS] | notifications tap ID | "
     "notifications pushed SCREEN",
     NotificationsStep};
 

@@ -84,12 +84,13 @@ public:
         m_FirstClass = PlayerRecords::Cell(call, "HeroesConfig", kFirstHero, "heroType");
         m_BestPowers = BestTeamPowers(call);
         if (m_FirstClass.empty()) m_FirstClass = kWeaponClasses[0];
+        m_Classes = FieldedClasses();
     }
 
     Engine::Ref<DarkZoneStageRaw> Stage(int32_t index, bool abyssal, bool tutorial) {
         auto stage = Engine::New<DarkZoneStageRaw>();
         // The first stage is played with the class of the hero every new player has.
-        const std::string weaponClass = index == 0 ? m_FirstClass : kWeaponClasses[Pick(kWeaponClasses.size())];
+        const std::string weaponClass = index == 0 ? m_FirstClass : m_Classes[Pick(m_Classes.size())];
         stage->leaderWeaponType = weaponClass;
         // A stage asks for the power of the player's best team of its class, which the tiers raise stage by stage;
         // without a hero of the class it asks for none.
@@ -106,6 +107,16 @@ public:
 
 private:
     size_t Pick(size_t count) { return static_cast<size_t>(m_Random.Range(0, static_cast<int>(count))); }
+
+    /// The weapon classes the later stages are dealt from: those the player has a hero of, since a stage of any
+    /// other class could be neither filled nor asked a power. Without any such hero every class is dealt.
+    std::vector<std::string> FieldedClasses() const {
+        std::vector<std::string> classes;
+        for (const char* weaponClass : kWeaponClasses)
+            if (m_BestPowers.count(weaponClass)) classes.emplace_back(weaponClass);
+        if (classes.empty()) classes.assign(kWeaponClasses.begin(), kWeaponClasses.end());
+        return classes;
+    }
 
     Engine::Ref<DarkZoneMissionRaw> Mission(int32_t stageIndex, const std::vector<int32_t>& maps) {
         auto mission = Engine::New<DarkZoneMissionRaw>();
@@ -128,6 +139,7 @@ private:
     int32_t m_TokenReward = 10;
     std::string m_FirstClass;
     std::map<std::string, int32_t> m_BestPowers;
+    std::vector<std::string> m_Classes;
 };
 
 /// Whether the call falls on a later local day than the last ladder's. A clock set back (an operator's, or a

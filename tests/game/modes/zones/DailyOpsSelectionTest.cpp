@@ -80,6 +80,11 @@ TEST_F(DailyOpsSelectionTest, AFirstWinOpensTheNextRungAndARebuildKeepsTheSelect
     EXPECT_EQ(selection->GetDailyOp(Op(21), -1), nullptr);
     selection->SetDialogNextIndex();
     EXPECT_EQ(selection->currentDailyOp(), Op(22));
+    selection->SetNewDailyOp(Op(21));
+    EXPECT_EQ(selection->currentDailyOp(), Op(21));
+    EXPECT_EQ(selection->indexInCurrentDailyOps(), 0);
+    selection->SetNewDailyOp(Op(11));
+    EXPECT_EQ(selection->currentDailyOp(), Op(21)) << "an op of another category is not in the list";
 
     selection->SetDailyOp(Op(21));
     ops->data()->SetChallenges(21, {1, 1, 0});

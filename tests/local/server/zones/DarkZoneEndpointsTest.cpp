@@ -105,6 +105,10 @@ TEST_F(DarkZoneEndpointsTest, TheFirstLadderIsDealtFromTheTablesWithItsTutorialS
     EXPECT_EQ(zone->stages[10]->abyssalTicketsCost, 1);
     EXPECT_EQ(zone->stages[0]->teamMaxPower, 154) << "the first hero at level 1, as the server reckons him";
     for (const auto& stage : zone->stages) {
+        // Every stage is of a starting hero's class, so it can be filled and asks a power.
+        EXPECT_TRUE(stage->leaderWeaponType == "Sniper" || stage->leaderWeaponType == "Assault")
+            << stage->leaderWeaponType;
+        EXPECT_GT(stage->teamMaxPower, 0);
         ASSERT_EQ(stage->missions.size(), 3u);
         for (const auto& mission : stage->missions) {
             EXPECT_GT(mission->missionId, 0);

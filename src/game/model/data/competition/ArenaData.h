@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Type.h"
 #include "framework/server/data/DataAccessObject.h"
+#include "game/model/data/competition/ArenaBracketLevels.h"
 #include "game/model/data/competition/ArenaCheckpoints.h"
 #include "game/model/data/competition/ArenaFallbackBracket.h"
 #include "game/model/data/competition/ArenaRunRecord.h"
@@ -105,6 +106,10 @@ public:
     int32_t leaderBoardIndex() const {
         const auto levels = m_Definition ? static_cast<int32_t>(m_Definition->bracketLevels.size()) : 0;
         return std::clamp(raw().leaderBoardIndex, 0, levels);
+    }
+    /// The level bracket `index` opens at (`minimal` 1) or its last (`minimal` 0), by the day's team levels.
+    int32_t GetLevelNumberLeaderBoards(int32_t index, int32_t minimal) const {
+        return m_Definition ? LevelNumberLeaderBoards(m_Definition->bracketLevels, index, minimal) : minimal;
     }
     /// The running arena's id; empty while none runs.
     const std::string& arenaId() const override { return m_Definition ? m_Definition->arenaId : kNoArena; }

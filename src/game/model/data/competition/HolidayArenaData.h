@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Type.h"
 #include "framework/server/data/DataAccessObject.h"
+#include "game/model/data/competition/ArenaBracketLevels.h"
 #include "game/model/data/competition/ArenaCheckpoints.h"
 #include "game/model/data/competition/ArenaRunRecord.h"
 #include "game/model/data/competition/ArenaSnapshot.h"
@@ -55,6 +56,10 @@ public:
     const std::vector<std::string>& allowedHeroesIds() const;
     bool IsAllowed(const std::string& heroId) const;
 
+    /// The level bracket `index` opens at (`minimal` 1) or its last (`minimal` 0), by the season's team levels.
+    int32_t GetLevelNumberLeaderBoards(int32_t index, int32_t minimal) const {
+        return m_Definition ? LevelNumberLeaderBoards(m_Definition->bracketLevels, index, minimal) : minimal;
+    }
     /// The player's bracket, held within the season's brackets.
     int32_t bracketIndex() const;
     /// The player's bracket of the season; none without a definition.
@@ -93,6 +98,8 @@ public:
     void SetFreeEntryRule(FreeEntries rule) { m_FreeEntryRule = rule; }
     const FreeEntries& freeEntryRule() const { return m_FreeEntryRule; }
     int32_t freeEntriesAmount() const override { return FreeEntriesHeld(raw().freeEntries, m_FreeEntryRule, now()); }
+    /// A free entry is held: the holiday arena is played with nothing else.
+    bool hasFreeEntry() const { return isFree(); }
     Engine::Ref<TimeRechargingCurrency> freeEntries() const override { return raw().freeEntries; }
     /// Seconds to the next free entry; 0 while the entries are full.
     int64_t timeTillNextFreeEntry() const { return SecondsTillFreeEntry(raw().freeEntries, m_FreeEntryRule, now()); }

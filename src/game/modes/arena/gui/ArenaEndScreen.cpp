@@ -38,7 +38,7 @@ void ArenaEndScreen::Describe(Engine::Type<ArenaEndScreen>& type) {
     DescribeFields(type);
     using S = ArenaEndScreen;
     type.Field("m_WatchAdForBuffReplayButton", &S::m_WatchAdForBuffReplayButton)
-        .Field("m_ArenaChangedPart", &S::m_ArenaChangedPart)
+        .Field("m_ArenaChangedCanvasGroup", &S::m_ArenaChangedCanvasGroup)
         .Field("m_AutoLaunchPart", &S::m_AutoLaunchPart)
         .Field("m_AutoLaunchSwitch", &S::m_AutoLaunchSwitch)
         .Field("m_ArenaAutoLaunchOverlayGui", &S::m_ArenaAutoLaunchOverlayGui)
@@ -61,9 +61,9 @@ bool ArenaEndScreen::BuffReplayOffered(bool replayShown, bool won, bool boss, bo
 }
 
 bool ArenaEndScreen::AutoLaunchAllowed(bool arenaChanged, bool affordable, bool won, bool firstBossRun,
-                                       bool spentLastFree, bool ignoreLastRun) {
+                                       bool spentLastFree, bool ignoreLastArena) {
     if (arenaChanged || !affordable || !won) return false;
-    return ignoreLastRun || (!firstBossRun && !spentLastFree);
+    return ignoreLastArena || (!firstBossRun && !spentLastFree);
 }
 
 void ArenaEndScreen::FirstInitialize() {
@@ -75,11 +75,42 @@ void ArenaEndScreen::FirstInitialize() {
         m_WatchAdForBuffReplayButton->onClick.Add(this, &ArenaEndScreen::OnWatchAdForBuffReplayClicked);
 }
 
+void ArenaEndScreen::Initialize() {
+    ArenaEndScreenOf::Initialize();
+    InitializeAutoLaunchOverlay(true, false, false);
+}
+
+void ArenaEndScreen::Update() {
+    ArenaEndScreenOf::Update();
+    if (isBusy() || !m_Manager) return;
+    // The arena may end, or its day's data come in, while the screen shows: the replay follows.
+    const bool loading = m_Manager->isArenaDataLoading();
+    if (m_Manager->data()->isArena() == m_IsArena && loading == m_WasArenaDataLoading) return;
+    InitializeBottom();
+}
+
+void ArenaEndScreen::ConnectEvents() {
+    ArenaEndScreenOf::ConnectEvents();
+    if (m_Ads) m_Ads->AdStateUpdate.Add(this, &ArenaEndScreen::InitializeBottom);
+}
+
+void ArenaEndScreen::DisconnectEvents() {
+    if (m_Ads) m_Ads->AdStateUpdate.Remove(this, &ArenaEndScreen::InitializeBottom);
+    ArenaEndScreenOf::DisconnectEvents();
+}
+
+std::vector<Engine::Ref<Engine::CanvasGroup>> ArenaEndScreen::leaderBoardGroups() const {
+    auto groups = ArenaEndScreenOf::leaderBoardGroups();
+    if (m_ArenaChangedCanvasGroup && m_Manager && m_Manager->arenaChanged())
+        groups.push_back(m_ArenaChangedCanvasGroup);
+    return groups;
+}
+
 void ArenaEndScreen::OnWatchAdForBuffReplayClicked() {
     const auto dialog = m_BuffDialog ? m_BuffDialog->Value() : nullptr;
     if (!dialog || !m_Manager || m_Replaying) return;
     dialog->ShowDialog([this](int answer) { OnBuffChosen(answer); },
-                       m_Manager->CreateMission(snapshot().team()).As<IMission>());
+                       m_Manager->CreateMission(replayTeam()).As<IMission>());
 }
 
 void ArenaEndScreen::OnBuffChosen(int answer) {
@@ -91,12 +122,16 @@ void ArenaEndScreen::OnBuffChosen(int answer) {
 Engine::Task<> ArenaEndScreen::AdReplay(BuffType buff) {
     Claim();
     m_Replaying = true;
-    ShowBottom();
-    const bool started = co_await m_Manager->AdPlayArena(m_Manager->CreateMission(snapshot().team()), buff);
+    InitializeBottom();
+    const bool started = co_await m_Manager->AdPlayArena(m_Manager->CreateMission(replayTeam()), buff);
     m_Replaying = false;
-    m_ReplayRefused = !started;
     // A refused or failed start spent nothing: the buttons come back.
-    if (!started) ShowBottom();
+    if (!started) InitializeBottom();
+}
+
+void ArenaEndScreen::OnDisable() {
+    ArenaEndScreenOf::OnDisable();
+    if (m_AutoLaunchSwitch) m_AutoLaunchSwitch->BeforeHide();
 }
 
 void ArenaEndScreen::OnDestroy() {
@@ -107,29 +142,34 @@ void ArenaEndScreen::OnDestroy() {
 
 bool ArenaEndScreen::autoLaunchEnabled() const { return m_Settings && m_Settings->data()->arenaAutoLaunch(); }
 
-void ArenaEndScreen::ApplyAutoLaunch(bool canStartCounting, bool ignoreLastRun) {
+void ArenaEndScreen::InitializeAutoLaunchOverlay(bool initialize, bool canStartCounting, bool ignoreLastArena) {
     if (!m_ArenaAutoLaunchOverlayGui || !m_Manager) return;
-    const bool allowed = m_Claimed && replayAvailable() &&
-                         AutoLaunchAllowed(m_Manager->arenaChanged(), m_Manager->CanPay(), m_Manager->lastWon(),
-                                           m_Manager->lastRunFirstHitTheBoss(),
-                                           m_Manager->lastRunSpentTheLastFreeEntry(), ignoreLastRun);
-    m_ArenaAutoLaunchOverlayGui->Initialize(autoLaunchEnabled(), allowed);
+    const bool allowed =
+        replayAvailable() && AutoLaunchAllowed(m_Manager->arenaChanged(), m_Manager->CanPay(), m_Manager->lastWon(),
+                                               m_Manager->lastRunFirstHitTheBoss(),
+                                               m_Manager->lastRunSpentTheLastFreeEntry(), ignoreLastArena);
+    if (initialize) m_ArenaAutoLaunchOverlayGui->Initialize(autoLaunchEnabled(), allowed);
     if (allowed && canStartCounting && autoLaunchEnabled()) m_ArenaAutoLaunchOverlayGui->StartCountDown();
 }
 
-void ArenaEndScreen::OnAutoLaunchSwitched(bool on) {
+void ArenaEndScreen::OnAutoLaunchClicked(bool on) {
     if (!m_Settings) return;
     m_Settings->data()->SetArenaAutoLaunch(on);
     // Switching on starts the countdown at once when it is allowed; switching off hides it.
-    ApplyAutoLaunch(true, true);
+    InitializeAutoLaunchOverlay(true, true, true);
 }
 
 const ArenaDataSnapshot& ArenaEndScreen::snapshot() const { return m_Manager->arenaDataSnapshot(); }
 
+const ArenaGameStats& ArenaEndScreen::stats() const { return m_Manager->lastStats(); }
+
+std::vector<Engine::Ref<Hero>> ArenaEndScreen::replayTeam() const { return snapshot().team(); }
+
 std::string ArenaEndScreen::ModeTitle() const { return localization ? localization->Localize("ID_Arena") : "ARENA"; }
 
 bool ArenaEndScreen::replayAvailable() const {
-    return m_Manager && m_Manager->data()->currentBracket() && !m_Manager->arenaChanged();
+    return m_Manager && !m_Manager->isArenaDataLoading() && m_Manager->data()->currentBracket() &&
+           !m_Manager->arenaChanged();
 }
 
 bool ArenaEndScreen::MayReplay() {
@@ -140,12 +180,15 @@ bool ArenaEndScreen::MayReplay() {
                                                m_Manager->entryPrice());
 }
 
-void ArenaEndScreen::ShowBottom() {
-    const bool changed = m_Manager && m_Manager->arenaChanged();
-    if (m_ArenaChangedPart) m_ArenaChangedPart->SetActive(m_Claimed && changed);
-    ArenaEndScreenOf::ShowBottom();
+void ArenaEndScreen::InitializeBottom() {
+    if (!m_Manager) return;
+    m_IsArena = m_Manager->data()->isArena();
+    m_WasArenaDataLoading = m_Manager->isArenaDataLoading();
+    const bool changed = m_Manager->arenaChanged();
+    if (m_ArenaChangedCanvasGroup) m_ArenaChangedCanvasGroup->gameObject().SetActive(changed);
+    ArenaEndScreenOf::InitializeBottom();
     const bool replayShown = m_PlayButtonGui && m_PlayButtonGui->gameObject().activeSelf();
-    const bool buff = BuffReplayOffered(replayShown, m_Manager && m_Manager->lastWon(), reachedTheBoss(),
+    const bool buff = BuffReplayOffered(replayShown, m_Manager->lastWon(), reachedTheBoss(),
                                         m_Ads && m_Ads->showBuffAd(), m_Ads && m_Ads->isAdAvailable());
     if (buff) m_PlayButtonGui->gameObject().SetActive(false);
     if (m_WatchAdForBuffReplayButton) {
@@ -153,13 +196,16 @@ void ArenaEndScreen::ShowBottom() {
         m_WatchAdForBuffReplayButton->SetInteractable(!m_Replaying);
     }
     // The lowest bracket has no auto-launch.
-    const bool switchShown = m_Claimed && m_Manager && !changed && m_Manager->bracketIndex() != 0;
+    const bool switchShown = !changed && m_Manager->bracketIndex() != 0;
     if (m_AutoLaunchPart) m_AutoLaunchPart->SetActive(switchShown);
-    if (switchShown && m_AutoLaunchSwitch)
+    if (switchShown) InitializeAutoLaunchButton();
+}
+
+void ArenaEndScreen::InitializeAutoLaunchButton() {
+    // The switch draws the setting at once here, and slides to its new state on a tap.
+    if (m_AutoLaunchSwitch)
         m_AutoLaunchSwitch->Initialize([this] { return autoLaunchEnabled(); },
-                                       [this](bool on) { OnAutoLaunchSwitched(on); });
-    // After a refused start the countdown waits for the player: counting again would ask again, and again.
-    if (!m_Replaying) ApplyAutoLaunch(!m_ReplayRefused, false);
+                                       [this](bool on) { OnAutoLaunchClicked(on); });
 }
 
 }  // namespace Kelvo

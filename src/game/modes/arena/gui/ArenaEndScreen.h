@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Button;
+class CanvasGroup;
 class GameObject;
 class Text;
 }  // namespace Engine
@@ -40,18 +41,28 @@ public:
     static bool BuffReplayOffered(bool replayShown, bool won, bool boss, bool buffAds, bool adReady);
 
     /// Whether the next run may start by itself: the arena unchanged, an entry held and the run won; unless
-    /// `ignoreLastRun`, not after the run that first hit the boss nor after the last free attempt was spent.
+    /// `ignoreLastArena`, not after the run that first hit the boss nor after the last free attempt was spent.
     static bool AutoLaunchAllowed(bool arenaChanged, bool affordable, bool won, bool firstBossRun, bool spentLastFree,
-                                  bool ignoreLastRun);
+                                  bool ignoreLastArena);
 
 private:
     void FirstInitialize() override;
+    void Initialize() override;
+    void Update() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
+    void OnDisable() override;
     void OnDestroy() override;
-    void ShowBottom() override;
-    void OnAutoLaunchSwitched(bool on);
-    void ApplyAutoLaunch(bool canStartCounting, bool ignoreLastRun);
+    void InitializeBottom() override;
+    void OnButtonsShown() override { InitializeAutoLaunchOverlay(false, true, false); }
+    std::vector<Engine::Ref<Engine::CanvasGroup>> leaderBoardGroups() const override;
+    void InitializeAutoLaunchButton();
+    void OnAutoLaunchClicked(bool on);
+    void InitializeAutoLaunchOverlay(bool initialize, bool canStartCounting, bool ignoreLastArena);
     bool autoLaunchEnabled() const;
     const ArenaDataSnapshot& snapshot() const override;
+    const ArenaGameStats& stats() const override;
+    std::vector<Engine::Ref<Hero>> replayTeam() const override;
     std::string ModeTitle() const override;
     bool replayAvailable() const override;
     bool MayReplay() override;
@@ -60,7 +71,7 @@ private:
     Engine::Task<> AdReplay(BuffType buff);
 
     Engine::Ref<Engine::Button> m_WatchAdForBuffReplayButton;
-    Engine::Ref<Engine::GameObject> m_ArenaChangedPart;
+    Engine::Ref<Engine::CanvasGroup> m_ArenaChangedCanvasGroup;
     Engine::Ref<Engine::GameObject> m_AutoLaunchPart;
     Engine::Ref<OnOffToggle> m_AutoLaunchSwitch;
     Engine::Ref<ArenaAutoLaunchOverlayGui> m_ArenaAutoLaunchOverlayGui;
@@ -69,6 +80,9 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<MissionBuffAdDialog>> m_BuffDialog;
     Engine::Ref<AdvertisementManager> m_Ads;
+    /// An arena runs, as the bottom last saw it; the bottom follows a change once the screen is not busy.
+    bool m_IsArena = false;
+    bool m_WasArenaDataLoading = false;
 };
 
 }  // namespace Kelvo

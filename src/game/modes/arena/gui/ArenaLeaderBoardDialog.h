@@ -7,7 +7,8 @@ namespace Kelvo {
 class ArenaManager;
 
 /// The leaderboards of the day's arena, bracket by bracket.
-class ArenaLeaderBoardDialog : public ArenaLeaderBoardDialogOf<ArenaManager, ArenaLeaderBoardClientCache> {
+class ArenaLeaderBoardDialog
+    : public ArenaLeaderBoardDialogOf<ArenaManager, ArenaLeaderBoardClientCache, ArenaLeaderBoardPlayerRecordGui> {
 public:
     static void Describe(Engine::Type<ArenaLeaderBoardDialog>& type);
 };

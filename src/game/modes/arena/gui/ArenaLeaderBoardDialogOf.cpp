@@ -12,12 +12,12 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
-#include "game/model/data/competition/ArenaBracketLevels.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardDialog.h"
 #include "game/modes/arena/gui/ArenaLeaderBoardPlayerRecordGui.h"
 #include "game/modes/arena/gui/HolidayArenaLeaderBoardDialog.h"
+#include "game/modes/arena/gui/HolidayArenaLeaderBoardPlayerRecordGui.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
@@ -38,59 +38,52 @@ void HolidayArenaLeaderBoardDialog::Describe(Engine::Type<HolidayArenaLeaderBoar
     DescribeFields(type);
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                                                           Engine::Optional<Engine::Ref<TManager>> manager,
-                                                           Engine::Optional<Engine::Ref<TCache>> leaderboards) {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::Construct(
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool, Engine::Optional<Engine::Ref<TManager>> manager,
+    Engine::Optional<Engine::Ref<TCache>> leaderboards) {
     m_Pool = std::move(pool.value);
     m_Manager = std::move(manager.value);
     m_Leaderboards = std::move(leaderboards.value);
 }
 
-template <class TManager, class TCache>
-std::string ArenaLeaderBoardDialogOf<TManager, TCache>::LevelsText(
-    const std::vector<int32_t>& bracketLevels, int32_t index, const Tarnwick::Core::LocalizationModule& localization,
-    const char* range, const char* open) {
-    const int32_t lowest = LevelNumberLeaderBoards(bracketLevels, index, 1);
-    const int32_t highest = HighestLevelOfBracket(bracketLevels, index);
-    if (highest < lowest) return localization.LocalizeFormat(open, {NumberFormatting::Format(lowest)});
-    return localization.LocalizeFormat(range, {NumberFormatting::Format(lowest), NumberFormatting::Format(highest)});
+template <class TManager, class TCache, class TRecord>
+std::string ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::LevelsText(int32_t index, const char* range,
+                                                                            const char* open) const {
+    const auto& data = *m_Manager->data();
+    const int32_t lowest = data.GetLevelNumberLeaderBoards(index, 1);
+    const int32_t highest = data.GetLevelNumberLeaderBoards(index, 0);
+    if (highest < lowest) return localization->LocalizeFormat(open, {NumberFormatting::Format(lowest)});
+    return localization->LocalizeFormat(range, {NumberFormatting::Format(lowest), NumberFormatting::Format(highest)});
 }
 
-template <class TManager, class TCache>
-int32_t ArenaLeaderBoardDialogOf<TManager, TCache>::bracketCount() const {
+template <class TManager, class TCache, class TRecord>
+int32_t ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::bracketCount() const {
     const auto& definition = m_Manager ? m_Manager->data()->definition() : nullptr;
     return definition ? static_cast<int32_t>(definition->brackets.size()) : 0;
 }
 
-template <class TManager, class TCache>
-const std::vector<int32_t>& ArenaLeaderBoardDialogOf<TManager, TCache>::bracketLevels() const {
-    static const std::vector<int32_t> none;
-    const auto& definition = m_Manager ? m_Manager->data()->definition() : nullptr;
-    return definition ? definition->bracketLevels : none;
-}
-
-template <class TManager, class TCache>
-bool ArenaLeaderBoardDialogOf<TManager, TCache>::modeDataLoading() const {
+template <class TManager, class TCache, class TRecord>
+bool ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::modeDataLoading() const {
     // The daily arena reloads its day in the background; the holiday arena's data has no such reload.
     if constexpr (requires(const TManager& manager) { manager.isArenaDataLoading(); })
         return m_Manager && m_Manager->isArenaDataLoading();
     return false;
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::OnModeDataLoaded() {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::OnModeDataLoaded() {
     if (gameObject().activeInHierarchy()) Initialize();
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::Show() {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::Show() {
     if (m_Manager) m_Index = m_Manager->bracketIndex();
     GUIDialog::Show();
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::FirstInitialize() {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::FirstInitialize() {
     GUIDialog::FirstInitialize();
     if (m_Manager) m_Index = m_Manager->bracketIndex();
     if (std::exchange(m_Connected, true)) return;
@@ -99,8 +92,8 @@ void ArenaLeaderBoardDialogOf<TManager, TCache>::FirstInitialize() {
     if (m_RightButton) m_RightButton->onClick.Add(this, &ArenaLeaderBoardDialogOf::OnRightClicked);
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::Initialize() {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::Initialize() {
     GUIDialog::Initialize();
     ConnectToEventsWhenShowingWindow();
     SetLook(false);
@@ -109,8 +102,8 @@ void ArenaLeaderBoardDialogOf<TManager, TCache>::Initialize() {
         OnDataUpdated(std::to_string(m_Index));
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::ConnectEvents() {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::ConnectEvents() {
     GUIDialog::ConnectEvents();
     if (std::exchange(m_Subscribed, true)) return;
     if (m_Leaderboards) m_Leaderboards->DataUpdated.Add(this, &ArenaLeaderBoardDialogOf::OnDataUpdated);
@@ -118,8 +111,8 @@ void ArenaLeaderBoardDialogOf<TManager, TCache>::ConnectEvents() {
         if (m_Manager) m_Manager->data()->DataLoaded.Add(this, &ArenaLeaderBoardDialogOf::OnModeDataLoaded);
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::DisconnectEvents() {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::DisconnectEvents() {
     if (std::exchange(m_Subscribed, false)) {
         if (m_Leaderboards) m_Leaderboards->DataUpdated.RemoveAll(this);
         if (m_Manager) m_Manager->data()->DataLoaded.RemoveAll(this);
@@ -127,8 +120,8 @@ void ArenaLeaderBoardDialogOf<TManager, TCache>::DisconnectEvents() {
     GUIDialog::DisconnectEvents();
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::OnDataUpdated(const std::string& id) {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::OnDataUpdated(const std::string& id) {
     if (!m_Leaderboards || id != std::to_string(m_Index)) return;
     const int64_t before = m_Players ? static_cast<int64_t>(m_Players->size()) : -1;
     m_Players = m_Leaderboards->GetData(m_Index, true);
@@ -139,9 +132,10 @@ void ArenaLeaderBoardDialogOf<TManager, TCache>::OnDataUpdated(const std::string
     SetLook(static_cast<int64_t>(m_Players->size()) == before);
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::SetPageButton(const Engine::Ref<Engine::Button>& button,
-                                                               const Engine::Ref<Engine::Text>& text, int32_t index) {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::SetPageButton(const Engine::Ref<Engine::Button>& button,
+                                                                        const Engine::Ref<Engine::Text>& text,
+                                                                        int32_t index) {
     const bool shown = m_Players && index >= 0 && index < bracketCount() && localization;
     // Without a page there is no button, rather than a blank plate.
     if (button) {
@@ -149,19 +143,17 @@ void ArenaLeaderBoardDialogOf<TManager, TCache>::SetPageButton(const Engine::Ref
         button->SetInteractable(shown);
     }
     if (text)
-        text->SetText(shown ? LevelsText(bracketLevels(), index, *localization, "ID_PlayerLevelsXYButton",
-                                         "ID_PlayerLevelsXButton")
-                            : std::string());
+        text->SetText(shown ? LevelsText(index, "ID_PlayerLevelsXYButton", "ID_PlayerLevelsXButton") : std::string());
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::SetLook(bool onlyUpdateRecords) {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::SetLook(bool onlyUpdateRecords) {
     const bool loading = !m_Players || modeDataLoading();
     const bool pinned = !loading && m_Manager && m_Index == m_Manager->bracketIndex() && m_BottomPlayer;
     if (m_Title)
-        m_Title->SetText(loading || !localization ? std::string()
-                                                  : LevelsText(bracketLevels(), m_Index, *localization,
-                                                               "ID_PlayerLevelsXY", "ID_PlayerLevelsX"));
+        m_Title->SetText(loading || !localization || !m_Manager
+                             ? std::string()
+                             : LevelsText(m_Index, "ID_PlayerLevelsXY", "ID_PlayerLevelsX"));
     if (m_LoadingImage) m_LoadingImage->SetActive(loading);
     if (m_ScrollRectTransform) m_ScrollRectTransform->SetOffsetMin({0, pinned ? kPinnedRowHeight : 0.0f});
     if (m_PlayerRecord) {
@@ -182,8 +174,8 @@ void ArenaLeaderBoardDialogOf<TManager, TCache>::SetLook(bool onlyUpdateRecords)
     }
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::InitializeLeaderBoardRecords() {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::InitializeLeaderBoardRecords() {
     if (!m_LeaderBoardPooledGrid) return;
     m_LeaderBoardPooledGrid->MakeEmpty();
     const bool empty = m_Players->empty();
@@ -194,62 +186,62 @@ void ArenaLeaderBoardDialogOf<TManager, TCache>::InitializeLeaderBoardRecords() 
         [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::UpdateLeaderBoardRecords() {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::UpdateLeaderBoardRecords() {
     if (!m_LeaderBoardPooledGrid) return;
-    for (const auto& [index, record] : m_LeaderBoardPooledGrid->GetActiveRecords<ArenaLeaderBoardPlayerRecordGui>())
+    for (const auto& [index, record] : m_LeaderBoardPooledGrid->GetActiveRecords<TRecord>())
         if (index < static_cast<int>(m_Players->size()) && (*m_Players)[static_cast<size_t>(index)])
             record->Show(*(*m_Players)[static_cast<size_t>(index)], localization.get(),
                          m_Manager->data()->runningBrackets());
 }
 
-template <class TManager, class TCache>
-Engine::Ref<Engine::GameObject> ArenaLeaderBoardDialogOf<TManager, TCache>::GetItem(int index) {
+template <class TManager, class TCache, class TRecord>
+Engine::Ref<Engine::GameObject> ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::GetItem(int index) {
     if (!m_Players || index < 0 || index >= static_cast<int>(m_Players->size()) || !m_Pool) return {};
     const auto& row = (*m_Players)[static_cast<size_t>(index)];
-    auto record = row ? m_Pool->Rent<ArenaLeaderBoardPlayerRecordGui>(&m_LeaderBoardPooledGrid->transform()) : nullptr;
+    auto record = row ? m_Pool->Rent<TRecord>(&m_LeaderBoardPooledGrid->transform()) : nullptr;
     if (!record) return {};
     record->Show(*row, localization.get(), m_Manager->data()->runningBrackets());
     return Engine::Ref<Engine::GameObject>(&record->gameObject());
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<ArenaLeaderBoardPlayerRecordGui>() : nullptr;
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
+    auto record = item ? item->GetComponent<TRecord>() : nullptr;
     if (!record) return;
     record->BeforeHide();
     if (m_Pool) m_Pool->Return(record.template As<Engine::Component>());
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::OnLeftClicked() {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::OnLeftClicked() {
     --m_Index;
     m_Players = {};
     Initialize();
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::OnRightClicked() {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::OnRightClicked() {
     ++m_Index;
     m_Players = {};
     Initialize();
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::OnCloseClicked() {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::OnCloseClicked() {
     m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::OnDisable() {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::OnDisable() {
     GUIDialog::OnDisable();
     if (m_LeaderBoardPooledGrid) m_LeaderBoardPooledGrid->MakeEmpty();
     if (m_PlayerRecord) m_PlayerRecord->BeforeHide();
     m_Players = {};
 }
 
-template <class TManager, class TCache>
-void ArenaLeaderBoardDialogOf<TManager, TCache>::OnDestroy() {
+template <class TManager, class TCache, class TRecord>
+void ArenaLeaderBoardDialogOf<TManager, TCache, TRecord>::OnDestroy() {
     if (std::exchange(m_Connected, false))
         for (const auto* button : {&m_LeftButton, &m_CloseButton, &m_RightButton})
             if (*button) (*button)->onClick.RemoveAll(this);
@@ -257,7 +249,8 @@ void ArenaLeaderBoardDialogOf<TManager, TCache>::OnDestroy() {
     GUIDialog::OnDestroy();
 }
 
-template class ArenaLeaderBoardDialogOf<ArenaManager, ArenaLeaderBoardClientCache>;
-template class ArenaLeaderBoardDialogOf<HolidayArena::HolidayArenaManager, HolidayArenaLeaderBoardClientCache>;
+template class ArenaLeaderBoardDialogOf<ArenaManager, ArenaLeaderBoardClientCache, ArenaLeaderBoardPlayerRecordGui>;
+template class ArenaLeaderBoardDialogOf<HolidayArena::HolidayArenaManager, HolidayArenaLeaderBoardClientCache,
+                                        HolidayArenaLeaderBoardPlayerRecordGui>;
 
 }  // namespace Kelvo

@@ -27,7 +27,7 @@ class ArenaLeaderBoardPlayerRecordGui;
 /// brackets beside it by their players' levels, the player's own row pinned under the list on the own bracket.
 /// Every opening starts at the player's bracket; a bracket not cached fresh shows the loading look until its
 /// rows come.
-template <class TManager, class TCache>
+template <class TManager, class TCache, class TRecord>
 class ArenaLeaderBoardDialogOf : public Tarnwick::Core::GUIDialog {
 public:
     template <class D>
@@ -50,11 +50,6 @@ public:
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
                    Engine::Optional<Engine::Ref<TManager>> manager, Engine::Optional<Engine::Ref<TCache>> leaderboards);
 
-    /// The players' levels of bracket `index`, from the level it opens at to the last before the next one; the
-    /// top bracket is open-ended. `range` holds two values, `open` one.
-    static std::string LevelsText(const std::vector<int32_t>& bracketLevels, int32_t index,
-                                  const Tarnwick::Core::LocalizationModule& localization, const char* range,
-                                  const char* open);
     /// The pinned row's room under the list.
     static constexpr float kPinnedRowHeight = 100;
 
@@ -83,7 +78,9 @@ private:
     int32_t bracketCount() const;
     bool modeDataLoading() const;
     void OnModeDataLoaded();
-    const std::vector<int32_t>& bracketLevels() const;
+    /// The players' levels of bracket `index`, from the level it opens at to the last before the next one; the
+    /// top bracket is open-ended. `range` holds two values, `open` one.
+    std::string LevelsText(int32_t index, const char* range, const char* open) const;
 
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::GameObject> m_LoadingImage;

@@ -18,7 +18,6 @@
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/arena/ArenaRank.h"
 #include "game/modes/arena/ArenaRankVisualDefinition.h"
-#include "game/modes/arena/HolidayArenaManager.h"
 #include "game/modes/leaderboards/ArenaLeaderBoardPlayer.h"
 #include "game/modes/leaderboards/gui/LeaderBoardPlayerRecordGui.h"
 
@@ -59,12 +58,10 @@ void ArenaLeaderBoardPlayerRecordGui::Describe(Engine::Type<ArenaLeaderBoardPlay
         .Field("m_HeroImage", &R::m_HeroImage);
 }
 
-void ArenaLeaderBoardPlayerRecordGui::Construct(
-    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu, Engine::Optional<Engine::Ref<ArenaManager>> arena,
-    Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> holidayArena) {
+void ArenaLeaderBoardPlayerRecordGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                                Engine::Optional<Engine::Ref<ArenaManager>> arena) {
     m_Menu = std::move(menu.value);
     m_Arena = std::move(arena.value);
-    m_HolidayArena = std::move(holidayArena.value);
 }
 
 std::string ArenaLeaderBoardPlayerRecordGui::PositionText(int32_t position,
@@ -86,17 +83,12 @@ ArenaLeaderBoardPlayerRecordGui::Results ArenaLeaderBoardPlayerRecordGui::Result
     return {std::min(row.waveNumber(), maxWave), row.bossDamage() > 0 || row.waveNumber() > maxWave};
 }
 
-void ArenaLeaderBoardPlayerRecordGui::Show(const HolidayArenaLeaderBoardPlayer& row,
-                                           const Tarnwick::Core::LocalizationModule* localization,
-                                           const Brackets* brackets) {
-    Show(static_cast<const ArenaLeaderBoardPlayer&>(row), localization, brackets);
-    m_Holiday = true;
-    ShowRankLook(row);
+Engine::Ref<ArenaRank> ArenaLeaderBoardPlayerRecordGui::RankOf(const ArenaLeaderBoardPlayer& row) const {
+    return m_Arena ? m_Arena->GetArenaRank(row) : nullptr;
 }
 
 void ArenaLeaderBoardPlayerRecordGui::ShowRankLook(const ArenaLeaderBoardPlayer& row) {
-    const auto rank = m_Holiday ? (m_HolidayArena ? m_HolidayArena->GetArenaRank(row) : nullptr)
-                                : (m_Arena ? m_Arena->GetArenaRank(row) : nullptr);
+    const auto rank = RankOf(row);
     const auto look = rank ? rank->visualDefinition() : nullptr;
     const bool border = look && !look->borderSpriteName.empty();
     if (m_PlayerBorder) {
@@ -117,7 +109,6 @@ void ArenaLeaderBoardPlayerRecordGui::Show(const ArenaLeaderBoardPlayer& row,
     gameObject().SetActive(true);
     m_PlayerId = row.playerId();
     m_PlayerName = row.name();
-    m_Holiday = false;
     const auto format = [localization](const char* id, const std::string& value) {
         return localization ? localization->LocalizeFormat(id, {value}) : value;
     };
@@ -154,8 +145,8 @@ void ArenaLeaderBoardPlayerRecordGui::BeforeHide() {
 void ArenaLeaderBoardPlayerRecordGui::OnButtonClicked() {
     if (!m_Menu || m_PlayerId.empty()) return;
     auto request = Engine::New<OtherPlayerProfileRequestData>(m_PlayerId, m_PlayerName);
-    request->showArena = !m_Holiday;
-    request->showHolidayArena = m_Holiday;
+    request->showArena = !showsHolidayArena();
+    request->showHolidayArena = showsHolidayArena();
     PlayerProfileDialog::Open(std::move(request), *m_Menu);
 }
 

@@ -23,10 +23,7 @@ namespace Kelvo {
 class ArenaBracketDataRaw;
 class ArenaLeaderBoardPlayer;
 class ArenaManager;
-class HolidayArenaLeaderBoardPlayer;
-namespace HolidayArena {
-class HolidayArenaManager;
-}
+class ArenaRank;
 
 /// One row of an arena leaderboard: the position, the player's VIP level, portrait, name and level, and the wave
 /// reached with the time
@@ -39,13 +36,10 @@ public:
 
     static void Describe(Engine::Type<ArenaLeaderBoardPlayerRecordGui>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<ArenaManager>> arena,
-                   Engine::Optional<Engine::Ref<HolidayArena::HolidayArenaManager>> holidayArena);
+                   Engine::Optional<Engine::Ref<ArenaManager>> arena);
 
     /// `brackets` are those of the running arena, whose wave counts bound the waves shown; none between arenas.
     void Show(const ArenaLeaderBoardPlayer& row, const Tarnwick::Core::LocalizationModule* localization,
-              const Brackets* brackets);
-    void Show(const HolidayArenaLeaderBoardPlayer& row, const Tarnwick::Core::LocalizationModule* localization,
               const Brackets* brackets);
     void Hide();
     /// Before the row goes back to its pool.
@@ -76,6 +70,12 @@ public:
     };
     static Results ResultsOf(const ArenaLeaderBoardPlayer& row, const Brackets* brackets);
 
+protected:
+    /// The row's rank band on its bracket's board, by the mode's own ranks; none unranked.
+    virtual Engine::Ref<ArenaRank> RankOf(const ArenaLeaderBoardPlayer& row) const;
+    /// The profile a tap opens shows the holiday arena's record rather than the arena's.
+    virtual bool showsHolidayArena() const { return false; }
+
 private:
     void OnButtonClicked();
     void ShowRankLook(const ArenaLeaderBoardPlayer& row);
@@ -98,10 +98,8 @@ private:
     Engine::Ref<Engine::Text> m_VipLevel;
     Engine::Ref<Engine::Image> m_HeroImage;
     Engine::Ref<ArenaManager> m_Arena;
-    Engine::Ref<HolidayArena::HolidayArenaManager> m_HolidayArena;
     std::string m_PlayerId;
     std::string m_PlayerName;
-    bool m_Holiday = false;
     bool m_ConnectedEvents = false;
 };
 

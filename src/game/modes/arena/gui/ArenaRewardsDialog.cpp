@@ -10,7 +10,6 @@
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/scroll/GUIPooledTable.h"
-#include "game/model/data/competition/ArenaBracketLevels.h"
 #include "game/model/data/competition/ArenaData.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/modes/arena/ArenaManager.h"
@@ -46,7 +45,7 @@ std::vector<ArenaRewardsDialog::ArenaBracketCheckpoints> ArenaRewardsDialog::Bui
         if (!bracket) continue;
         ArenaBracketCheckpoints record;
         record.isCurrentBracket = index == first;
-        record.unlockTeamLevel = LevelNumberLeaderBoards(definition->bracketLevels, static_cast<int32_t>(index), 1);
+        record.unlockTeamLevel = data.GetLevelNumberLeaderBoards(static_cast<int32_t>(index), 1);
         // The boss waits past the last wave of the player's bracket and counts as a checkpoint of five waves more.
         record.checkpoints =
             ArenaCheckpointRewards::Along(*bracket, ArenaData::kCheckpointWaves, record.isCurrentBracket);

@@ -192,7 +192,7 @@ void ArenaScreenOf<TKind>::OpenSlot(int slot) {
 
 template <class TKind>
 void ArenaScreenOf<TKind>::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
-    if (!ZoneTeamSlots::Place(m_Team, m_SelectingIndex, hero, selected)) return;
+    if (!ZoneTeamSlots::SelectHeroIntoSlot(m_Team, m_SelectingIndex, hero, selected)) return;
     if (std::none_of(m_Team.begin(), m_Team.end(), [](const auto& member) { return bool(member); })) m_Team.clear();
     ShowTeam();
     OnTeamChosen();

@@ -29,6 +29,12 @@ void HolidayArenaEndScreen::Describe(Engine::Type<HolidayArenaEndScreen>& type) 
 
 const ArenaDataSnapshot& HolidayArenaEndScreen::snapshot() const { return m_Manager->holidayArenaDataSnapshot(); }
 
+const ArenaGameStats& HolidayArenaEndScreen::stats() const { return m_Manager->lastHolidayArenaStats(); }
+
+std::vector<Engine::Ref<Hero>> HolidayArenaEndScreen::replayTeam() const {
+    return {m_Manager->savedLeader(), m_Manager->savedWingMan1(), m_Manager->savedWingMan2()};
+}
+
 std::string HolidayArenaEndScreen::ModeTitle() const {
     const auto preset = m_Manager ? ArenaThemeGui::GetDefinition(m_Manager->data()->theme()) : nullptr;
     return localization && preset ? localization->Localize(preset->localizationId) : std::string();
@@ -36,17 +42,17 @@ std::string HolidayArenaEndScreen::ModeTitle() const {
 
 bool HolidayArenaEndScreen::replayAvailable() const { return m_Manager && m_Manager->data()->isHolidayArenaActive(); }
 
-bool HolidayArenaEndScreen::MayReplay() { return m_Manager->freeEntries() >= 1; }
+bool HolidayArenaEndScreen::MayReplay() { return m_Manager->data()->hasFreeEntry(); }
 
-void HolidayArenaEndScreen::ShowBottom() {
+void HolidayArenaEndScreen::InitializeBottom() {
     m_IsActiveArena = replayAvailable();
-    ArenaEndScreenOf::ShowBottom();
+    ArenaEndScreenOf::InitializeBottom();
 }
 
 void HolidayArenaEndScreen::Update() {
     ArenaEndScreenOf::Update();
     // The season may end while the screen shows: the replay goes.
-    if (m_IsActiveArena && !replayAvailable()) ShowBottom();
+    if (!isBusy() && m_IsActiveArena != replayAvailable()) InitializeBottom();
 }
 
 }  // namespace Kelvo

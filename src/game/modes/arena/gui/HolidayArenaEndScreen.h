@@ -19,8 +19,10 @@ public:
 
 private:
     void Update() override;
-    void ShowBottom() override;
+    void InitializeBottom() override;
     const ArenaDataSnapshot& snapshot() const override;
+    const ArenaGameStats& stats() const override;
+    std::vector<Engine::Ref<Hero>> replayTeam() const override;
     std::string ModeTitle() const override;
     bool replayAvailable() const override;
     bool MayReplay() override;

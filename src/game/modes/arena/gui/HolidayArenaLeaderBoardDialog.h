@@ -4,13 +4,16 @@
 
 namespace Kelvo {
 
+class HolidayArenaLeaderBoardPlayerRecordGui;
+
 namespace HolidayArena {
 class HolidayArenaManager;
 }
 
 /// The leaderboards of the season's holiday arena, bracket by bracket.
 class HolidayArenaLeaderBoardDialog
-    : public ArenaLeaderBoardDialogOf<HolidayArena::HolidayArenaManager, HolidayArenaLeaderBoardClientCache> {
+    : public ArenaLeaderBoardDialogOf<HolidayArena::HolidayArenaManager, HolidayArenaLeaderBoardClientCache,
+                                      HolidayArenaLeaderBoardPlayerRecordGui> {
 public:
     static void Describe(Engine::Type<HolidayArenaLeaderBoardDialog>& type);
 };

@@ -186,6 +186,6 @@ void HolidayArenaScreen::Update() {
     if (m_Manager && localization && m_UpdatingTime) ShowCountdown(false);
 }
 
-bool HolidayArenaScreen::MayPlay() { return m_Manager->freeEntries() >= 1; }
+bool HolidayArenaScreen::MayPlay() { return m_Manager->data()->hasFreeEntry(); }
 
 }  // namespace Kelvo

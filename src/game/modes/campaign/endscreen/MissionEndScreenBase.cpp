@@ -100,17 +100,20 @@ void MissionEndScreenBase::ShowHeader(const std::string& worldName, const std::s
         if (star) star->SetAnchoredPosition(Engine::Vector2(star->anchoredPosition().x, OuterStarY(hard)));
     if (m_WorldName) m_WorldName->SetText(worldName);
     if (m_CampaignName) m_CampaignName->SetText(missionName);
-    if (m_WinVsLoseText && localization) {
-        m_WinVsLoseText->SetText(localization->Localize(won ? "ID_Victory" : "ID_Defeat"));
-        const float half = m_WinVsLoseText->preferredWidth() / 2;
-        m_LeftWingX = -half;
-        m_RightWingX = half;
-        if (m_LeftWing) m_LeftWing->SetAnchoredPosition(Engine::Vector2(m_LeftWingX, m_LeftWing->anchoredPosition().y));
-        if (m_RightWing)
-            m_RightWing->SetAnchoredPosition(Engine::Vector2(m_RightWingX, m_RightWing->anchoredPosition().y));
-    }
+    if (localization) ShowTitle(localization->Localize(won ? "ID_Victory" : "ID_Defeat"));
     if (m_GlowUnderTop)
         m_GlowUnderTop->SetColor(won ? KelvoColors::azure() : KelvoColors::redDefeat().WithAlpha(kDefeatGlowAlpha));
+}
+
+void MissionEndScreenBase::ShowTitle(const std::string& title) {
+    if (!m_WinVsLoseText) return;
+    m_WinVsLoseText->SetText(title);
+    // The wings frame the title at its own width.
+    const float half = m_WinVsLoseText->preferredWidth() / 2;
+    m_LeftWingX = -half;
+    m_RightWingX = half;
+    if (m_LeftWing) m_LeftWing->SetAnchoredPosition(Engine::Vector2(m_LeftWingX, m_LeftWing->anchoredPosition().y));
+    if (m_RightWing) m_RightWing->SetAnchoredPosition(Engine::Vector2(m_RightWingX, m_RightWing->anchoredPosition().y));
 }
 
 void MissionEndScreenBase::HideForPresentation() {

@@ -83,6 +83,8 @@ protected:
     /// A card search that led here goes back to where it began; true when it did.
     bool ReturnToCardSearch();
     void ShowHeader(const std::string& worldName, const std::string& missionName, bool won, bool hard);
+    /// The result's title between its wings.
+    void ShowTitle(const std::string& title);
     /// Alpha 0 for every group, the stars and their flashes; the reward group takes no touches.
     virtual void HideForPresentation();
     void StartPresentation();

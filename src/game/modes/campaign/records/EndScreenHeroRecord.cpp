@@ -46,6 +46,50 @@ void EndScreenHeroRecord::Inject(Engine::Ref<Tarnwick::Core::GuiPool> pool,
     m_DialogCache = std::move(dialogCache);
 }
 
+void EndScreenHeroRecord::InitializeHero(const Engine::Ref<Hero>& hero, bool isLeader) {
+    if (!hero) return InitializeEmpty();
+    StopAnimation();
+    ShowHero(hero, isLeader, isOutOfStamina(*hero));
+    m_IsForAnimation = spendsStamina(*hero);
+    ShowStaminaBeforeSpend(*hero);
+}
+
+void EndScreenHeroRecord::InitializeEmpty() {
+    StopAnimation();
+    ShowEmpty();
+    ShowStaminaNow({});
+}
+
+void EndScreenHeroRecord::Animate(float dur, float delay) {
+    if (!m_IsForAnimation) return;
+    const auto pip = pipToAnimate();
+    if (pip) AnimatePip(*pip, delay, dur);
+    // The point spent was the last one: the hero turns tired as it goes out.
+    if (m_IndexToAnimate == 0) FadeTiredIn(dur, delay);
+}
+
+void EndScreenHeroRecord::UpdateLook() {
+    if (!m_Hero) return;
+    StopAnimation();
+    ShowStaminaNow(m_Hero);
+}
+
+void EndScreenHeroRecord::StopAnimation() {
+    if (const auto pip = pipToAnimate()) StopPip(*pip);
+    StopTiredFade();
+}
+
+void EndScreenHeroRecord::BeforeHide() {
+    StopAnimation();
+    ClearStamina();
+    ReleaseButton();
+}
+
+std::optional<size_t> EndScreenHeroRecord::pipToAnimate() const {
+    if (m_IndexToAnimate < 0 || static_cast<size_t>(m_IndexToAnimate) >= pipCount()) return std::nullopt;
+    return static_cast<size_t>(m_IndexToAnimate);
+}
+
 void EndScreenHeroRecord::ShowHero(const Engine::Ref<Hero>& hero, bool isLeader, bool buttonShown) {
     m_Hero = hero;
     SetSlotLook(isLeader, 1);

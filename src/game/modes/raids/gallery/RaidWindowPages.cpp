@@ -15,8 +15,10 @@ constexpr const char* kOpen =
     "tap \"RAIDS\"\nwait RaidScreen\npass 1s\n";
 constexpr const char* kClose = "sheet GameModesUnlockConfig RaidsUnlockCampaignMission Value 12\n";
 constexpr const char* kChoose = "tap \"SELECT\"\npass 1s\n";
+/// The two starting heroes into the first slots that take them, the assault hero first, and a raid sent.
 constexpr const char* kSend =
-    "tap \"SELECT\"\npass 1s\ntap \"Gray\"\npass 1s\ntap \"SEND\"\nwait RaidInfoDialog\npass 1s\n";
+    "tap \"SELECT\"\npass 1s\ntap \"Nolan\"\npass 1s\ntap \"SELECT\"\npass 1s\ntap \"Gray\"\npass 1s\n"
+    "tap \"SEND\"\nwait RaidInfoDialog\npass 1s\n";
 
 /// A raid sent, and its dialog opened again while it runs.
 constexpr const char* kRunning =

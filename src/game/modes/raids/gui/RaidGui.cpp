@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
@@ -15,15 +16,30 @@
 #include "game/menu/presets/KelvoColors.h"
 #include "game/model/raids/RaidRules.h"
 #include "game/modes/raids/Raid.h"
+#include "game/modes/raids/gui/RaidHeroSlotGui.h"
 
 namespace Kelvo {
 
 using Tarnwick::Core::NumberFormatting;
 
+const std::array<std::array<float, 3>, 3> RaidGui::heroSlotPositions{{{0, 0, 0}, {-81, 81, 0}, {-162, 0, 162}}};
+
 float RaidGui::SlotOffset(int32_t n, int32_t k) {
-    static constexpr std::array<std::array<float, 3>, 3> kOffsets{{{0, 0, 0}, {-81, 81, 0}, {-162, 0, 162}}};
     if (n < 1 || n > 3 || k < 1 || k > n) return 0;
-    return kOffsets[static_cast<size_t>(n - 1)][static_cast<size_t>(k - 1)];
+    return heroSlotPositions[static_cast<size_t>(n - 1)][static_cast<size_t>(k - 1)];
+}
+
+void RaidGui::ShowSlots(const std::vector<Engine::Ref<RaidHeroSlotGui>>& widgets,
+                        const std::vector<Engine::Ref<RaidSlot>>& slotsData) {
+    const auto count = static_cast<int32_t>(slotsData.size());
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        if (!widgets[i]) continue;
+        widgets[i]->gameObject().SetActive(i < slotsData.size());
+        if (i >= slotsData.size()) continue;
+        widgets[i]->Initialize(slotsData[i], {}, false);
+        if (const auto& rect = widgets[i]->rectTransform())
+            rect->SetAnchoredPosition({SlotOffset(count, static_cast<int32_t>(i) + 1), rect->anchoredPosition().y});
+    }
 }
 
 std::string RaidGui::PowerColor(int32_t power, int32_t required) {

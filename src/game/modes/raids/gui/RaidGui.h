@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
@@ -18,13 +20,21 @@ class LocalizationModule;
 namespace Kelvo {
 
 class Raid;
+class RaidHeroSlotGui;
+class RaidSlot;
 
 /// What the raid records and dialogs show alike: the team's power against the requirement with its colour and
 /// check icon, the chance, the raid's time with its bar, and where the slots of a raid of one to three stand.
 class RaidGui {
 public:
+    /// Horizontal offsets of the slots of a raid of one to three slots, by slot count, then slot.
+    static const std::array<std::array<float, 3>, 3> heroSlotPositions;
+
     /// Horizontal offset of slot `k` (1-based) of a raid with `n` slots.
     static float SlotOffset(int32_t n, int32_t k);
+    /// Widget i shows slot i of `slotsData` where `heroSlotPositions` places it, and hides past the last slot.
+    static void ShowSlots(const std::vector<Engine::Ref<RaidHeroSlotGui>>& widgets,
+                          const std::vector<Engine::Ref<RaidSlot>>& slotsData);
     static std::string PowerColor(int32_t power, int32_t required);
     static std::string ChanceText(const Raid& raid);
     static std::string PowerText(const Raid& raid);

@@ -28,14 +28,14 @@ void RaidHeroSelectOverlayGui::SetSelectHero(SelectHero selectHero) {
     FirstInitialize(
         [this, select = std::move(selectHero)](const Engine::Ref<Hero>& hero, bool selected) {
             // Closing the overlay leaves the slot as it was.
-            if (selected && select && m_Slot) select(hero, m_Slot->raidId(), m_Slot->slotIndex());
+            if (selected && select && m_SlotData) select(hero, m_SlotData->raidId(), m_SlotData->slotIndex());
         },
         {});
 }
 
-void RaidHeroSelectOverlayGui::Show(Engine::Ref<RaidSlot> slot, Engine::Vector3 clickSlotPosition) {
-    m_Slot = std::move(slot);
-    const Engine::Ref<RaidSlot> shown = m_Slot;
+void RaidHeroSelectOverlayGui::Show(Engine::Ref<RaidSlot> slotData, Engine::Vector3 clickSlotPosition) {
+    m_SlotData = std::move(slotData);
+    const Engine::Ref<RaidSlot> shown = m_SlotData;
     MissionHeroSelectOverlayGUI::Show(
         shown->slotIndex(), [shown](const Hero& hero) { return shown->Accepts(hero); }, {}, {},
         GameModesGui::GameMode::Raid);
@@ -44,7 +44,7 @@ void RaidHeroSelectOverlayGui::Show(Engine::Ref<RaidSlot> slot, Engine::Vector3 
     Engine::Vector3 place = m_SelectingSlot->transform().position();
     place.x = clickSlotPosition.x;
     m_SelectingSlot->transform().SetPosition(place);
-    m_SelectingSlot->Initialize(m_Slot, {}, true);
+    m_SelectingSlot->Initialize(m_SlotData, {}, true);
 }
 
 std::string RaidHeroSelectOverlayGui::Title(const RaidSlot& slot, const Tarnwick::Core::LocalizationModule& text) {
@@ -67,7 +67,7 @@ std::string RaidHeroSelectOverlayGui::Title(const RaidSlot& slot, const Tarnwick
 }
 
 std::string RaidHeroSelectOverlayGui::TitleText(const Tarnwick::Core::LocalizationModule& localization) const {
-    return m_Slot ? Title(*m_Slot, localization) : std::string();
+    return m_SlotData ? Title(*m_SlotData, localization) : std::string();
 }
 
 bool RaidHeroSelectOverlayGui::CanTake(const Hero& hero) const {

@@ -23,7 +23,7 @@ public:
     static void Describe(Engine::Type<RaidHeroSelectOverlayGui>& type);
     void SetSelectHero(SelectHero selectHero);
     /// Opens for a slot, its copy standing above the list in line with the slot tapped.
-    void Show(Engine::Ref<RaidSlot> slot, Engine::Vector3 clickSlotPosition);
+    void Show(Engine::Ref<RaidSlot> slotData, Engine::Vector3 clickSlotPosition);
     /// Closes at once, as when the screen goes.
     void Hide() { InstantHide(); }
     /// The slot's title: the faction, element, class or hero it asks for.
@@ -37,7 +37,7 @@ protected:
 
 private:
     Engine::Ref<RaidHeroSlotGui> m_SelectingSlot;
-    Engine::Ref<RaidSlot> m_Slot;
+    Engine::Ref<RaidSlot> m_SlotData;
 };
 
 }  // namespace Kelvo

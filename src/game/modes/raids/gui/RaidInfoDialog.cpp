@@ -96,17 +96,7 @@ void RaidInfoDialog::Initialize() {
     if (!m_Raid) return;
     m_State = m_Raid->state();
     if (m_RaidTitle && localization) m_RaidTitle->SetText(localization->Localize(m_Raid->raidNameId()));
-    const auto& slots = m_Raid->heroSlots();
-    const auto count = static_cast<int32_t>(slots.size());
-    for (size_t i = 0; i < m_Slots.size(); ++i) {
-        if (!m_Slots[i]) continue;
-        m_Slots[i]->gameObject().SetActive(i < slots.size());
-        if (i >= slots.size()) continue;
-        m_Slots[i]->Initialize(slots[i], {}, false);
-        if (const auto& rect = m_Slots[i]->rectTransform())
-            rect->SetAnchoredPosition(
-                {RaidGui::SlotOffset(count, static_cast<int32_t>(i) + 1), rect->anchoredPosition().y});
-    }
+    RaidGui::ShowSlots(m_Slots, m_Raid->heroSlots());
     UpdateState(true);
     m_Rewards = m_Raid->rewards();
     if (m_RewardGrid) {
@@ -149,8 +139,13 @@ void RaidInfoDialog::UpdateState(bool force) {
         m_ChanceText->SetText(localization->LocalizeFormat(
             "ID_SuccessChanceX", {std::to_string(RaidRules::ChancePercent(m_Raid->chance())) + "%"}));
     }
+    InitializeTime();
+}
+
+void RaidInfoDialog::InitializeTime() {
     if (m_TimeTitle)
-        m_TimeTitle->SetText(localization->Localize(state == Raid::State::NotStarted ? "ID_Time" : "ID_TimeRemaining"));
+        m_TimeTitle->SetText(
+            localization->Localize(m_State == Raid::State::NotStarted ? "ID_Time" : "ID_TimeRemaining"));
     UpdateTime(true);
 }
 

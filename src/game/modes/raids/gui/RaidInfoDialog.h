@@ -55,6 +55,8 @@ private:
 
     void UpdateState(bool force);
     void RedrawState();
+    /// The time title and the time as the state shows it.
+    void InitializeTime();
     void UpdateTime(bool forced);
     void UpdateRushPrice(bool forced);
     void OnStartClicked();

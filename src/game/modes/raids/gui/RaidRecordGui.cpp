@@ -87,14 +87,22 @@ void RaidRecordGui::UpdateState(bool forced) {
     if (state == m_State && !forced) return;
     m_State = state;
     RaidGui::SetHighlight(m_Highlight, m_HighlightBreath, state == Raid::State::Completed);
-    RaidGui::SetTimePulse(m_TimePulse, m_PulseFade, m_PulseGrowth, state == Raid::State::Running);
     for (const auto& slot : m_Slots)
         if (slot) slot->SetButton(state == Raid::State::NotStarted);
     RaidGui::ShowButton(m_StartButton, state == Raid::State::NotStarted);
     RaidGui::ShowButton(m_RushButton, state == Raid::State::Running);
     RaidGui::ShowButton(m_CompleteButton, state == Raid::State::Completed || state == Raid::State::Claimed);
     if (m_CompleteButton) m_CompleteButton->SetInteractable(state == Raid::State::Completed);
+    InitializeTime();
+}
+
+void RaidRecordGui::InitializeTime() {
+    AnimateTimeIconPulsate(m_State == Raid::State::Running);
     UpdateTime(true);
+}
+
+void RaidRecordGui::AnimateTimeIconPulsate(bool animate) {
+    RaidGui::SetTimePulse(m_TimePulse, m_PulseFade, m_PulseGrowth, animate);
 }
 
 void RaidRecordGui::UpdateTime(bool forced) {
@@ -168,8 +176,10 @@ void RaidRecordGui::OnStartClicked() {
     const auto& slots = m_Raid->heroSlots();
     for (size_t i = 0; i < slots.size(); ++i)
         if (!slots[i]->selectedHero()) {
-            const Engine::Transform& widget = i < m_Slots.size() && m_Slots[i] ? m_Slots[i]->transform() : transform();
-            if (m_Actions.showHeroSelect) m_Actions.showHeroSelect(slots[i], widget);
+            if (i < m_Slots.size() && m_Slots[i])
+                m_Slots[i]->ClickSlot();
+            else if (m_Actions.showHeroSelect)
+                m_Actions.showHeroSelect(slots[i], transform());
             return;
         }
 }
@@ -192,7 +202,7 @@ void RaidRecordGui::BeforeHide() {
         if (slot) slot->BeforeHide();
     if (m_RewardGrid) m_RewardGrid->MakeEmpty();
     RaidGui::SetHighlight(m_Highlight, m_HighlightBreath, false);
-    RaidGui::SetTimePulse(m_TimePulse, m_PulseFade, m_PulseGrowth, false);
+    AnimateTimeIconPulsate(false);
     m_Raid = nullptr;
 }
 

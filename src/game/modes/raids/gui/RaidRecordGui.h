@@ -47,6 +47,9 @@ private:
     void Update() override;
     void OnDestroy() override { BeforeHide(); }
     void UpdateHeroes();
+    /// The time as the state shows it, pulsing while the raid runs.
+    void InitializeTime();
+    void AnimateTimeIconPulsate(bool animate);
     void UpdateTime(bool forced);
     void UpdateRushPrice(bool forced);
     void SetRushPrice(int32_t price);

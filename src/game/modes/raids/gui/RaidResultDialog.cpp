@@ -124,8 +124,9 @@ void RaidResultDialog::InitializeData(bool waitingForResponse) {
     if (waitingForResponse) return;
     m_WinAnimation = m_RaidManager->successRaid;
     InitializeSuccessFailure(m_WinAnimation);
-    InitializeHeroes();
-    InitializeRewards();
+    const auto raid = m_RaidManager->RaidToShow();
+    InitializeHeroes(raid ? raid->heroSlots() : std::vector<Engine::Ref<RaidSlot>>());
+    InitializeRewards(m_RaidManager->raidRewards, m_RaidManager->raidWatchAdReward, m_WinAnimation);
     HideEverythingForAnimation();
     m_ReadyForStart = true;
 }
@@ -151,19 +152,8 @@ void RaidResultDialog::InitializeSuccessFailure(bool isSuccess) {
     if (m_Glow) m_Glow->SetColor(isSuccess ? KelvoColors::azure() : KelvoColors::redDefeat().WithAlpha(0.77f));
 }
 
-void RaidResultDialog::InitializeHeroes() {
-    const auto raid = m_RaidManager->RaidToShow();
-    const auto slots = raid ? raid->heroSlots() : std::vector<Engine::Ref<RaidSlot>>();
-    const auto count = static_cast<int32_t>(slots.size());
-    for (size_t i = 0; i < m_Slots.size(); ++i) {
-        if (!m_Slots[i]) continue;
-        m_Slots[i]->gameObject().SetActive(i < slots.size());
-        if (i >= slots.size()) continue;
-        m_Slots[i]->Initialize(slots[i], {}, false);
-        if (const auto& rect = m_Slots[i]->rectTransform())
-            rect->SetAnchoredPosition(
-                {RaidGui::SlotOffset(count, static_cast<int32_t>(i) + 1), rect->anchoredPosition().y});
-    }
+void RaidResultDialog::InitializeHeroes(const std::vector<Engine::Ref<RaidSlot>>& slotsData) {
+    RaidGui::ShowSlots(m_Slots, slotsData);
 }
 
 std::vector<RaidResultDialog::RaidGameReward> RaidResultDialog::RewardList(
@@ -182,14 +172,15 @@ std::vector<RaidResultDialog::RaidGameReward> RaidResultDialog::RewardList(
     return list;
 }
 
-void RaidResultDialog::InitializeRewards() {
+void RaidResultDialog::InitializeRewards(std::vector<Engine::Ref<GameReward>>& rewards,
+                                         const Engine::Ref<GameReward>& watchAdReward, bool wasWin) {
     const auto& ads = m_RaidManager->ads();
     const auto& data = m_RaidManager->data();
     const bool adAvailable = ads && ads->isAdAvailable();
     // Only a won raid's bucks can be doubled, once a raid and while the day's ads last.
-    const bool canDouble = m_RaidManager->successRaid && adAvailable && data && data->canShowDoubleBucksAd() &&
+    const bool canDouble = wasWin && adAvailable && data && data->canShowDoubleBucksAd() &&
                            data->CanWatchAdForBucks(m_RaidManager->raidToShow);
-    m_Rewards = RewardList(m_RaidManager->raidRewards, m_RaidManager->raidWatchAdReward, adAvailable, canDouble);
+    m_Rewards = RewardList(rewards, watchAdReward, adAvailable, canDouble);
     if (m_EmptyRewards) m_EmptyRewards->SetActive(m_Rewards.empty());
     if (!m_RewardGrid) return;
     m_RewardGrid->MakeEmpty();
@@ -245,7 +236,7 @@ void RaidResultDialog::UpdateItems() {
 
 void RaidResultDialog::OnRewardsChanged() {
     if (!gameObject().activeInHierarchy() || !m_RaidManager || m_RaidManager->waitingForDataFromServer) return;
-    InitializeRewards();
+    InitializeRewards(m_RaidManager->raidRewards, m_RaidManager->raidWatchAdReward, m_RaidManager->successRaid);
 }
 
 void RaidResultDialog::HideEverythingForAnimation() {

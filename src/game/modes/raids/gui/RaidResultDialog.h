@@ -31,6 +31,7 @@ class HeroEvolveManager;
 class HeroUnlockManager;
 class RaidHeroSlotGui;
 class RaidManager;
+class RaidSlot;
 
 /// The outcome of a claimed or rushed raid as the server decided it: success or failure, the heroes who went and
 /// the rewards, revealed one after another. It waits for the server's answer when it opens before it, and grants
@@ -70,8 +71,10 @@ private:
 
     void InitializeData(bool waitingForResponse);
     void InitializeSuccessFailure(bool isSuccess);
-    void InitializeHeroes();
-    void InitializeRewards();
+    void InitializeHeroes(const std::vector<Engine::Ref<RaidSlot>>& slotsData);
+    /// The rewards sorted in place, and the watch-ad reward offered beside them; a won raid may double its bucks.
+    void InitializeRewards(std::vector<Engine::Ref<GameReward>>& rewards, const Engine::Ref<GameReward>& watchAdReward,
+                           bool wasWin);
     Engine::Ref<Engine::GameObject> RentCard(int index);
     void FreeCard(const Engine::Ref<Engine::GameObject>& item);
     void UpdateItems();

@@ -266,8 +266,8 @@ Engine::Task<> RaidScreen::InitializeWhenIdle() {
     if (gameObject().activeInHierarchy()) Initialize();
 }
 
-void RaidScreen::ShowOverlay(const Engine::Ref<RaidSlot>& slot, const Engine::Transform& widget) {
-    if (m_Overlay) m_Overlay->Show(slot, widget.position());
+void RaidScreen::ShowOverlay(const Engine::Ref<RaidSlot>& slotData, const Engine::Transform& widget) {
+    if (m_Overlay) m_Overlay->Show(slotData, widget.position());
 }
 
 void RaidScreen::ShowInfo(const Engine::Ref<Raid>& raid) {

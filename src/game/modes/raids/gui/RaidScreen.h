@@ -91,7 +91,7 @@ private:
     void UpdateShownRecords();
     void UpdateTime(bool forced);
     void SetTime(int32_t seconds, bool showTime);
-    void ShowOverlay(const Engine::Ref<RaidSlot>& slot, const Engine::Transform& widget);
+    void ShowOverlay(const Engine::Ref<RaidSlot>& slotData, const Engine::Transform& widget);
     void ShowInfo(const Engine::Ref<Raid>& raid);
     void Complete(const Engine::Ref<Raid>& raid);
     void OnRaidFinished(const Engine::Ref<FinishRaidAction>& finished);

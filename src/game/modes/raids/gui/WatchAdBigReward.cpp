@@ -38,8 +38,8 @@ void WatchAdBigReward::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GU
     m_Localization = std::move(localization.value);
 }
 
-void WatchAdBigReward::Initialize(Engine::Ref<GameReward> reward, float alpha, const std::string& watchText,
-                                  const std::string& instantText) {
+void WatchAdBigReward::Initialize(Engine::Ref<GameReward> reward, float alpha, const std::string& watchLocId,
+                                  const std::string& instantLocId) {
     m_Reward = std::move(reward);
     if (m_BigCardReward) {
         m_BigCardReward->gameObject().SetActive(true);
@@ -48,7 +48,7 @@ void WatchAdBigReward::Initialize(Engine::Ref<GameReward> reward, float alpha, c
     }
     const auto ads = m_RaidManager ? m_RaidManager->ads() : nullptr;
     const bool instant = ads && ads->isInstantAds();
-    if (m_GetRewardButtonText) m_GetRewardButtonText->SetText(Label(instant ? instantText : watchText));
+    if (m_GetRewardButtonText) m_GetRewardButtonText->SetText(Label(instant ? instantLocId : watchLocId));
     if (m_InstantAdIcon) m_InstantAdIcon->SetActive(instant);
     if (m_WatchAdIcon) m_WatchAdIcon->SetActive(!instant);
     StopTween();

@@ -30,9 +30,9 @@ public:
                    Engine::Optional<Engine::Ref<RaidManager>> raidManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
 
-    /// `watchText` and `instantText` are translation ids, or rich text shown as it stands.
-    void Initialize(Engine::Ref<GameReward> reward, float alpha, const std::string& watchText,
-                    const std::string& instantText);
+    /// `watchLocId` and `instantLocId` are translation ids, or rich text shown as it stands.
+    void Initialize(Engine::Ref<GameReward> reward, float alpha, const std::string& watchLocId,
+                    const std::string& instantLocId);
     /// Drops the card after `delay` seconds and fades the button in as it lands; gives the drop's length.
     float AnimateReward(float dur, float delay);
     void HideEverythingForAnimation();

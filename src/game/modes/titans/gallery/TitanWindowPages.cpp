@@ -5,8 +5,9 @@
 
 // The gallery's pages of the titans' windows. The operators open alliances with the first mission for the page and
 // give, from the first frame, the intel that finds the normal titan and a third hero for the fight's team; the
-// player joins an alliance and leaves it again after, so that the account stays as it was made. The reward's page
-// defeats the titan, whose alliance then waits for the next one: it comes last.
+// player joins an alliance and leaves it again after, so that the account stays as it was made. A page that fights
+// finds the titan itself when no earlier page has, so that it also runs alone. The reward's page defeats the titan,
+// whose alliance then waits for the next one: it comes last.
 namespace Kelvo {
 
 namespace {
@@ -21,7 +22,7 @@ constexpr const char* kOpen =
     "tap \"TITANS\"\nwait TitansScreen\npass 2s\n";
 constexpr const char* kClose = "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 15\n";
 const std::string kLeave = "back\nwait AllianceScreen\npass 1s\n" + AllianceGallerySteps::kLeave;
-constexpr const char* kFight = "tap \"FIGHT\"\nwait TitanScreen\npass 2s\n";
+constexpr const char* kFight = "titans find\npass 1s\ntap \"FIGHT\"\nwait TitanScreen\npass 2s\n";
 
 std::string Page(const std::string& steps, const std::string& backs = {}) {
     return kOpen + steps + "---\n" + backs + kLeave + kClose;

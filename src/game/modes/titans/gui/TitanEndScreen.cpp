@@ -46,6 +46,8 @@ namespace {
 // Time units of the hearts' drop: 36 apart, the first two 31 apart, each count change 16 after its heart.
 constexpr float kHeartStep = 36, kHeartLead = 5, kHeartCount = 16, kHeartBar = 30, kBarMove = 7;
 constexpr float kHeroSpendAt = 70, kHeroSpendStep = 10;
+// The hearts icon and counter swell to this on each heart broken, along the heart scale curve.
+constexpr float kHeartSwell = 1.5f, kIconSwell = 20, kCountSwell = 10, kCountSwellAt = 15;
 
 float HeartDelay(int i) { return std::max(kHeartStep * static_cast<float>(i) - kHeartLead, 0.0f); }
 
@@ -66,7 +68,8 @@ void TitanEndScreen::Describe(Engine::Type<TitanEndScreen>& type) {
         .Field("m_Leader", &S::m_Leader)
         .Field("m_WingMan1", &S::m_WingMan1)
         .Field("m_WingMan2", &S::m_WingMan2)
-        .Field("m_ReplayButton", &S::m_ReplayButton);
+        .Field("m_ReplayButton", &S::m_ReplayButton)
+        .Field("m_HeartScaleCurve", &S::m_HeartScaleCurve);
 }
 
 void TitanEndScreen::Construct(Engine::Optional<Engine::Ref<Alliances::TitansManager>> titansManager,
@@ -162,13 +165,8 @@ void TitanEndScreen::ShowHeroes() {
         mission ? std::array<Engine::Ref<Hero>, 3>{mission->leader(), mission->wingMan1(), mission->wingMan2()}
                 : std::array<Engine::Ref<Hero>, 3>{};
     const auto records = heroRecords();
-    for (size_t i = 0; i < records.size(); ++i) {
-        if (!records[i]) continue;
-        if (heroes[i])
-            records[i]->InitializeHero(heroes[i], i == 0);
-        else
-            records[i]->InitializeEmpty();
-    }
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i]) records[i]->InitializeHero(heroes[i], i == 0);
 }
 
 void TitanEndScreen::OnStatusChanged() {
@@ -202,6 +200,7 @@ void TitanEndScreen::Present() {
     for (int i = 0; i < broken; ++i) {
         const int32_t left = m_StartHearts - 1 - i;
         BreakHeart(i);
+        SwellHearts(HeartDelay(i) * m_Dur);
         After((kHeartCount + HeartDelay(i)) * m_Dur, [this, left] {
             if (m_HeartsCount) m_HeartsCount->SetText(NumberFormatting::Format(left));
         });
@@ -229,6 +228,17 @@ void TitanEndScreen::BreakHeart(int index) {
     m_BrokenHearts.push_back(heart);
 }
 
+void TitanEndScreen::SwellHearts(float delay) {
+    const auto swell = [this](Engine::Transform& target, float duration, float at) {
+        Keep(Engine::UiTweens::ScaleTo(target, {kHeartSwell, kHeartSwell, 1}, duration * m_Dur)
+                 .SetDelay(at)
+                 .SetEase(m_HeartScaleCurve)
+                 .SetUpdate(true));
+    };
+    if (m_HeartsIcon) swell(m_HeartsIcon->transform(), kIconSwell, delay);
+    if (m_HeartsCount) swell(m_HeartsCount->transform(), kCountSwell, delay + kCountSwellAt * m_Dur);
+}
+
 void TitanEndScreen::ReturnBrokenHearts() {
     for (const auto& heart : std::exchange(m_BrokenHearts, {})) {
         heart->StopAnimations();
@@ -239,6 +249,8 @@ void TitanEndScreen::ReturnBrokenHearts() {
 void TitanEndScreen::StopPresentation() {
     MissionEndScreenBase::StopPresentation();
     ReturnBrokenHearts();
+    if (m_HeartsIcon) m_HeartsIcon->transform().SetLocalScale({1, 1, 1});
+    if (m_HeartsCount) m_HeartsCount->transform().SetLocalScale({1, 1, 1});
     if (m_HeroesCanvasGroup) m_HeroesCanvasGroup->SetAlpha(1);
     ResetRewardTiles();
 }

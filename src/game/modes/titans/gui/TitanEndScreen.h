@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Curve.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "game/modes/campaign/endscreen/MissionEndScreenBase.h"
@@ -66,6 +67,8 @@ private:
     float HeartsFill(int32_t hearts) const;
     /// The burst of heart `index` broken, over the hearts counter.
     void BreakHeart(int index);
+    /// The hearts icon and counter swell and settle back for the heart that breaks after `delay` seconds.
+    void SwellHearts(float delay);
     void ReturnBrokenHearts();
     /// The leader's record and the two wingmen's, in the team's order.
     std::array<Engine::Ref<TitanEndScreenHero>, 3> heroRecords() const { return {m_Leader, m_WingMan1, m_WingMan2}; }
@@ -89,6 +92,8 @@ private:
     Engine::Ref<TitanEndScreenHero> m_WingMan1;
     Engine::Ref<TitanEndScreenHero> m_WingMan2;
     Engine::Ref<Engine::Button> m_ReplayButton;
+    /// From 0 through the full swell and back: the scale tweens run to 1.5 along it.
+    Engine::AnimationCurve m_HeartScaleCurve{{{0, 0}, {0.5f, 1}, {1, 0}}};
 
     Engine::Ref<Alliances::TitansManager> m_TitansManager;
     Engine::Ref<ScreenCache> m_ScreenCache;

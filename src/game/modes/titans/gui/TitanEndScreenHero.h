@@ -27,21 +27,18 @@ public:
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
-    void InitializeHero(const Engine::Ref<Hero>& hero, bool isLeader);
-    void InitializeEmpty();
-    /// The pip the fight took empties after `delay` seconds; a hero's last one brings the scared look in.
-    void Animate(float dur, float delay);
-    /// The hero's stamina as it stands now, after a refill or a spend elsewhere.
-    void UpdateLook();
-    void StopAnimation();
-    void BeforeHide();
-
     int32_t staminaShown() const { return m_Stamina.lit(); }
 
 private:
-    void ShowStamina(int32_t stamina, int32_t maximum);
     Engine::Ref<Tarnwick::Core::GUIDialog> heroDialog() const override;
-    void OnDestroy() override;
+    bool isOutOfStamina(const Hero& hero) const override;
+    void ShowStaminaBeforeSpend(const Hero& hero) override;
+    void ShowStaminaNow(const Engine::Ref<Hero>& hero) override;
+    size_t pipCount() const override { return m_Stamina.size(); }
+    void AnimatePip(size_t index, float delay, float dur) override { m_Stamina.pip(index)->Animate(delay, dur); }
+    void StopPip(size_t index) override { m_Stamina.pip(index)->StopAnimations(); }
+    void ClearStamina() override { m_Stamina.Clear(); }
+    void ShowStamina(int32_t stamina, int32_t maximum);
 
     Engine::Ref<Tarnwick::Core::GUIReference<TitanHeroScaredDialog>> m_ScaredDialog;
     TitanStaminaRow m_Stamina;

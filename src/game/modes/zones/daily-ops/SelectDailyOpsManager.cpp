@@ -83,6 +83,16 @@ void SelectDailyOpsManager::SetCategory(int32_t newCategoryIndex) {
     m_CurrentDailyOp = m_CurrentDailyOps.empty() ? nullptr : m_CurrentDailyOps.front();
 }
 
+void SelectDailyOpsManager::SetNewDailyOp(const Engine::Ref<DailyOpMission>& dailyOpMission) {
+    if (!dailyOpMission) return;
+    for (size_t i = 0; i < m_CurrentDailyOps.size(); ++i)
+        if (m_CurrentDailyOps[i]->dailyOpId() == dailyOpMission->dailyOpId()) {
+            m_IndexInCurrentDailyOps = static_cast<int32_t>(i);
+            m_CurrentDailyOp = m_CurrentDailyOps[i];
+            return;
+        }
+}
+
 void SelectDailyOpsManager::Step(int32_t offset) {
     const int32_t index = m_IndexInCurrentDailyOps + offset;
     if (m_IndexInCurrentDailyOps < 0 || index < 0 || index >= static_cast<int32_t>(m_CurrentDailyOps.size())) return;

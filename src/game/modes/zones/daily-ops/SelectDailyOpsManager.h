@@ -41,6 +41,8 @@ public:
     void SetCategory(int32_t newCategoryIndex);
     void SetPreviousCategory() { SetCategory(indexCategories() - 1); }
     void SetNextCategory() { SetCategory(indexCategories() + 1); }
+    /// Moves the selection to an operation of the current list; one outside it changes nothing.
+    void SetNewDailyOp(const Engine::Ref<DailyOpMission>& dailyOpMission);
     void SetDialogPreviousIndex() { Step(-1); }
     void SetDialogNextIndex() { Step(1); }
     /// The operation `indexOffset` places from this one in the current list; none outside it.

@@ -168,9 +168,16 @@ Engine::Ref<CampaignMission> DarkZoneData::unlockMission() const {
     return unlocks ? unlocks->darkZoneLockMission() : nullptr;
 }
 
+bool DarkZoneData::isUnlimitedRestock() const {
+    return m_Collaborators.stores && m_Collaborators.stores->isUnlimited();
+}
+
+int32_t DarkZoneData::storeRestocksRemaining() const {
+    return m_Collaborators.stores ? m_Collaborators.stores->remainingRestocks() : 0;
+}
+
 bool DarkZoneData::restockAllowed() const {
-    const auto& stores = m_Collaborators.stores;
-    return !stores || stores->isUnlimited() || stores->remainingRestocks() > 0;
+    return !m_Collaborators.stores || isUnlimitedRestock() || storeRestocksRemaining() > 0;
 }
 
 void DarkZoneData::WatchAddForRestock() {
@@ -214,10 +221,7 @@ void DarkZoneData::EmptyStore() {
     StoreRefreshed.Raise();
 }
 
-StoreRestocks DarkZoneData::restocksLeft() const {
-    const auto& stores = m_Collaborators.stores;
-    return {stores ? stores->remainingRestocks() : 0, stores && stores->isUnlimited()};
-}
+StoreRestocks DarkZoneData::restocksLeft() const { return {storeRestocksRemaining(), isUnlimitedRestock()}; }
 
 void DarkZoneData::StoreOpened() {
     if (raw().shown) return;

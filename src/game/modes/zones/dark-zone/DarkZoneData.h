@@ -157,6 +157,9 @@ public:
     /// The rewarded ad was watched to its end: the slots are dealt again for nothing.
     void RestockWithAd();
     int32_t storeRestocksWithAdRemaining() const;
+    /// The restocks of every store share the VIP allowance of the day.
+    bool isUnlimitedRestock() const;
+    int32_t storeRestocksRemaining() const;
 
 protected:
     void OnLoaded() override;

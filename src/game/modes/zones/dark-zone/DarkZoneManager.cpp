@@ -126,14 +126,17 @@ Engine::Task<bool> DarkZoneManager::LoadDarkZone(Engine::Ref<DarkZoneMission> da
     co_return true;
 }
 
-Engine::Task<> DarkZoneManager::StartWhenCreated(Engine::Ref<DarkZoneMission> darkZone) {
+Engine::Task<bool> DarkZoneManager::SendCreateGameAsync(Engine::Ref<DarkZoneMission> darkZone) {
     m_LastDarkZoneRewards.Begin();
-    const bool created =
-        m_ServerModule &&
-        co_await ModeLaunch::Send(m_ServerModule,
-                                  Engine::New<CreateDarkZoneGameAction>(
-                                      darkZone->stageIndex(), darkZone->missionNumber() - 1, darkZone->heroIds()),
-                                  "Create Dark Zone Game");
+    co_return m_ServerModule&& co_await ModeLaunch::Send(
+        m_ServerModule,
+        Engine::New<CreateDarkZoneGameAction>(darkZone->stageIndex(), darkZone->missionNumber() - 1,
+                                              darkZone->heroIds()),
+        "Create Dark Zone Game");
+}
+
+Engine::Task<> DarkZoneManager::StartWhenCreated(Engine::Ref<DarkZoneMission> darkZone) {
+    const bool created = co_await SendCreateGameAsync(darkZone);
     if (!created) ScheduleReload();
     ModeLaunch::Finish(m_MissionManager.get(), eventAggregator(), darkZone.As<IMission>(), created);
 }

@@ -109,6 +109,8 @@ public:
 private:
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnAdClosed(const std::string& source, bool earnedReward);
+    /// Asks the server for the game of the mission's team; true once it agreed.
+    Engine::Task<bool> SendCreateGameAsync(Engine::Ref<DarkZoneMission> darkZone);
     Engine::Task<> StartWhenCreated(Engine::Ref<DarkZoneMission> darkZone);
     bool OffersAdBonus(const DarkZoneMission& mission, bool won) const;
     void CountStageEnd(const DarkZoneMission& mission);

@@ -85,10 +85,12 @@ void ZoneSelectionManager::SetActualStage() {
     SetZoneStage(actual);
 }
 
+bool ZoneSelectionManager::HasStage(int32_t kindIndex) const {
+    return kindIndex >= 0 && kindIndex < static_cast<int32_t>(KindStages().size());
+}
+
 bool ZoneSelectionManager::IsStageLocked(int32_t kindIndex) const {
-    const auto stages = KindStages();
-    if (kindIndex < 0 || kindIndex >= static_cast<int32_t>(stages.size())) return true;
-    return stages[static_cast<size_t>(kindIndex)]->isLocked();
+    return !HasStage(kindIndex) || KindStages()[static_cast<size_t>(kindIndex)]->isLocked();
 }
 
 bool ZoneSelectionManager::IsCurrentStage(const DarkZoneStageBase& stage) const {

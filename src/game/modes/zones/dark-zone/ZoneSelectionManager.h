@@ -81,6 +81,7 @@ protected:
 
 private:
     int32_t KindIndexOf(int32_t stageIndex) const;
+    bool HasStage(int32_t kindIndex) const;
     bool IsOfKind(int32_t stageIndex) const;
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnQuickWin(const Engine::Ref<Tarnwick::Core::CommandAdded<QuickWinDarkZoneCommand>>& added);

@@ -60,8 +60,7 @@ std::vector<Engine::Ref<Hero>> AbyssalZoneDialog::PreviousHeroes(const DarkZoneM
 }
 
 Engine::Ref<Tarnwick::Core::GUIScreen> AbyssalZoneDialog::QuickPlayEndScreen() const {
-    if (const auto screen = m_AbyssalEndScreen ? m_AbyssalEndScreen->Value() : nullptr) return screen;
-    return nullptr;
+    return m_AbyssalEndScreen ? m_AbyssalEndScreen->Value() : nullptr;
 }
 
 }  // namespace Kelvo

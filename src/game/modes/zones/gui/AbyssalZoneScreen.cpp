@@ -104,7 +104,7 @@ void AbyssalZoneScreen::Initialize() {
 
 void AbyssalZoneScreen::ConnectEvents() {
     ZoneStagesScreen::ConnectEvents();
-    m_DarkZoneManager->data()->DarkZoneRefreshed.Add(this, &AbyssalZoneScreen::OnRefreshed);
+    m_DarkZoneManager->data()->DarkZoneRefreshed.Add(this, &AbyssalZoneScreen::OnDarkZoneRefreshed);
     m_Selection->StageUnlocked.Add(this, &AbyssalZoneScreen::OnStageUnlocked);
 }
 
@@ -159,7 +159,7 @@ void AbyssalZoneScreen::OnStageUnlocked() {
     if (m_LockedCover) m_LockedCover->Initialize(ShownAbyssalStage());
 }
 
-void AbyssalZoneScreen::OnRefreshed() {
+void AbyssalZoneScreen::OnDarkZoneRefreshed() {
     // A new ladder starts on the regular stages.
     m_DarkZoneSelection->SetActualDarkZoneStage();
     if (const auto screen = Window(m_DarkZoneScreen)) m_GuiModule->ShowScreen(screen);

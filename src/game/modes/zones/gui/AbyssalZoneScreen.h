@@ -45,7 +45,7 @@ private:
     Engine::Ref<AbyssalZoneStage> ShownAbyssalStage() const;
     /// The zone explained once, on the first visit.
     void ShowInfoOnce();
-    void OnRefreshed();
+    void OnDarkZoneRefreshed();
     void OnStageUnlocked();
     void OnInfoClicked();
     void OnResetClicked();

@@ -105,7 +105,7 @@ void DailyOpDialog::FirstInitialize() {
         Listen(m_PreviousButton, this, &DailyOpDialog::OnPreviousClicked);
         Listen(m_NextButton, this, &DailyOpDialog::OnNextClicked);
         for (const auto& button : m_QuickPlayButtons)
-            if (button) button->Clicked.Add(this, &DailyOpDialog::OnQuickPlay);
+            if (button) button->Clicked.Add(this, &DailyOpDialog::QuickPlayClick);
         m_Connected = true;
     }
     if (m_QuickPlayGui) m_QuickPlayGui->FirstInitialize();
@@ -141,7 +141,7 @@ void DailyOpDialog::ShowOpType() {
 
 void DailyOpDialog::SetTeam() {
     AutoFillTeam();
-    ShowTeam(nullptr);
+    InitializeHeroes(nullptr);
 }
 
 std::vector<Engine::Ref<Hero>> DailyOpDialog::AutoFillTeam() {
@@ -152,9 +152,12 @@ std::vector<Engine::Ref<Hero>> DailyOpDialog::AutoFillTeam() {
     return m_Team;
 }
 
-void DailyOpDialog::ShowTeam(const Engine::Ref<Hero>& selectedHero) {
-    const auto shown =
-        ZoneTeamSlots::Show(m_Heroes, m_Team, *m_DailyOp, GameModesGui::GameMode::DailyOp, selectedHero, m_Boosted);
+void DailyOpDialog::InitializeHeroes(const Engine::Ref<Hero>& selectedHero) {
+    InitializeRequirements(
+        ZoneTeamSlots::Show(m_Heroes, m_Team, *m_DailyOp, GameModesGui::GameMode::DailyOp, selectedHero, m_Boosted));
+}
+
+void DailyOpDialog::InitializeRequirements(const ZoneTeamSlots::Shown& shown) {
     if (!m_Requirements) return;
     const ElementType element = m_DailyOp->element();
     m_Requirements->ShowTeam(shown, m_Team, m_AutofillHeroes,
@@ -188,10 +191,10 @@ void DailyOpDialog::OpenOverlay(int slotIndex) {
 }
 
 void DailyOpDialog::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
-    if (!m_DailyOp || !ZoneTeamSlots::Place(m_Team, m_SelectingIndex, hero, selected)) return;
+    if (!m_DailyOp || !ZoneTeamSlots::SelectHeroIntoSlot(m_Team, m_SelectingIndex, hero, selected)) return;
     if (std::none_of(m_Team.begin(), m_Team.end(), [](const auto& member) { return static_cast<bool>(member); }))
         m_Team.clear();
-    ShowTeam(hero);
+    InitializeHeroes(hero);
     SetButtons();
 }
 
@@ -235,7 +238,7 @@ void DailyOpDialog::OnPlayClicked() {
     const int32_t power = ZoneTeamSlots::Power(m_Team, *m_DailyOp);
     const auto warnings = m_RecommendedPower ? m_RecommendedPower->data() : nullptr;
     const auto answer = [this](bool play) {
-        if (play && m_DailyOp && !m_Launching) Play().Forget();
+        if (play && m_DailyOp && !m_Launching) LoadDailyOp().Forget();
     };
     // A team below the op's power, or below what it recommends, is warned unless the player turned that off.
     if (power < m_DailyOp->suggestedPower() && m_Checks && (!warnings || warnings->showNotEnoughPowerWarning()))
@@ -243,19 +246,22 @@ void DailyOpDialog::OnPlayClicked() {
     PlayWhenRecommended(power, m_DailyOp->suggestedPower(), answer);
 }
 
+Engine::Task<> DailyOpDialog::LoadDailyOp() { return LaunchWithTeam(); }
+
 void DailyOpDialog::AssignTeam() { m_DailyOp->AssignHeroes(teamMember(0), teamMember(1), teamMember(2)); }
 
 Engine::Task<bool> DailyOpDialog::Launch(Engine::Ref<IMission> mission) {
     return m_DailyOpsManager->StartDailyOperation(mission.As<DailyOpMission>());
 }
 
-void DailyOpDialog::OnQuickPlay(int32_t count) {
+void DailyOpDialog::QuickPlayClick(int32_t numberOfQuickWins) {
     if (!m_DailyOp || m_Launching) return;
-    if (m_DailyOp->winsRemaining() < count) return OnResetClicked();
+    if (m_DailyOp->winsRemaining() < numberOfQuickWins) return OnResetClicked();
     if (!ZoneLaunchChecks::HasLeader(m_Team)) return OpenOverlay(0);
-    if (m_Checks && !m_Checks->HasTickets(m_Wallet.get(), count * m_DailyOpsManager->ticketQuickWinCost())) return;
-    if (!CanQuickPlay(count)) return;
-    m_DailyOpsManager->QuickPlayDailyOperation(m_DailyOp, count);
+    if (m_Checks && !m_Checks->HasTickets(m_Wallet.get(), numberOfQuickWins * m_DailyOpsManager->ticketQuickWinCost()))
+        return;
+    if (!CanQuickPlay(numberOfQuickWins)) return;
+    m_DailyOpsManager->QuickPlayDailyOperation(m_DailyOp, numberOfQuickWins);
     m_GuiModule->HideAllDialogs();
     if (const auto screen = m_QuickPlayEndScreen ? m_QuickPlayEndScreen->Value() : nullptr)
         m_GuiModule->ShowScreen(screen);
@@ -279,8 +285,9 @@ void DailyOpDialog::DisconnectEvents() {
 }
 
 void DailyOpDialog::OnPreviousClicked() {
-    if (!m_Selection->GetDailyOp(m_DailyOp, -1)) return;
-    m_Selection->SetDialogPreviousIndex();
+    const auto previous = m_Selection->GetDailyOp(m_DailyOp, -1);
+    if (!previous) return;
+    m_Selection->SetNewDailyOp(previous);
     Initialize();
 }
 
@@ -296,7 +303,7 @@ void DailyOpDialog::OnNextClicked() {
         }
         return;
     }
-    m_Selection->SetDialogNextIndex();
+    m_Selection->SetNewDailyOp(next);
     Initialize();
 }
 

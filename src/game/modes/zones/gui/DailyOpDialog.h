@@ -6,6 +6,7 @@
 #include "engine/tasks/Task.h"
 #include "game/modes/campaign/records/ChallengeTable.h"
 #include "game/modes/zones/gui/ZoneMissionDialog.h"
+#include "game/modes/zones/gui/ZoneTeamSlots.h"
 
 namespace Engine {
 class Button;
@@ -75,7 +76,8 @@ private:
     CampaignHeroSelectOverlayGUI* heroSelectOverlay() const override;
 
     void SetTeam();
-    void ShowTeam(const Engine::Ref<Hero>& selectedHero) override;
+    void InitializeHeroes(const Engine::Ref<Hero>& selectedHero) override;
+    void InitializeRequirements(const ZoneTeamSlots::Shown& shown);
     std::vector<Engine::Ref<Hero>> AutoFillTeam() override;
     void OpenOverlay(int slotIndex) override;
     /// An empty team is no team: the play button reads the team as a list of heroes.
@@ -85,9 +87,10 @@ private:
     /// The rungs below and above, by name; a locked one above is marked.
     void ShowNeighbours();
     void OnPlayClicked();
+    Engine::Task<> LoadDailyOp();
     void AssignTeam() override;
     Engine::Task<bool> Launch(Engine::Ref<IMission> mission) override;
-    void OnQuickPlay(int32_t count);
+    void QuickPlayClick(int32_t numberOfQuickWins);
     void OnResetClicked();
     /// A bought reset gives the category its wins back while the dialog is open.
     void OnWinsBought() { Initialize(); }

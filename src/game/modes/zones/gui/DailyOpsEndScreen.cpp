@@ -192,7 +192,7 @@ void DailyOpsQuickPlayEndScreen::FirstInitialize() {
     if (!m_Checks) m_Checks = Engine::New<ZoneLaunchChecks>(menu(), m_GuiModule, localization, dialogCache());
     if (m_QuickPlaysConnected) return;
     for (const auto& button : m_QuickPlayButtons)
-        if (button) button->Clicked.Add(this, &DailyOpsQuickPlayEndScreen::OnQuickPlay);
+        if (button) button->Clicked.Add(this, &DailyOpsQuickPlayEndScreen::OnQuickPlayClicked);
     m_QuickPlaysConnected = true;
 }
 
@@ -200,10 +200,10 @@ void DailyOpsQuickPlayEndScreen::Initialize() {
     DailyOpsEndScreen::Initialize();
     if (!dailyOp()) return;
     ShowQuickPlays();
-    ShowPossibleRewards();
+    InitializePossibleRewards();
 }
 
-void DailyOpsQuickPlayEndScreen::ShowPossibleRewards() {
+void DailyOpsQuickPlayEndScreen::InitializePossibleRewards() {
     if (!m_PossibleRewardGrid) return;
     m_PossibleRewardGrid->MakeEmpty();
     m_PossibleRewards = dailyOp()->rewards();
@@ -239,14 +239,15 @@ void DailyOpsQuickPlayEndScreen::ShowQuickPlays() {
                                              dailyOpsManager()->ticketQuickWinCost(), false);
 }
 
-void DailyOpsQuickPlayEndScreen::OnQuickPlay(int32_t count) {
+void DailyOpsQuickPlayEndScreen::OnQuickPlayClicked(int32_t numberOfQuickWins) {
     const auto op = dailyOp();
     if (!op) return;
     Claim();
-    if (OfferResetFor(count)) return;
-    if (m_Checks && !m_Checks->HasTickets(m_Wallet.get(), count * dailyOpsManager()->ticketQuickWinCost())) return;
+    if (OfferResetFor(numberOfQuickWins)) return;
+    if (m_Checks && !m_Checks->HasTickets(m_Wallet.get(), numberOfQuickWins * dailyOpsManager()->ticketQuickWinCost()))
+        return;
     StopPresentation();
-    dailyOpsManager()->QuickPlayDailyOperation(op, count);
+    dailyOpsManager()->QuickPlayDailyOperation(op, numberOfQuickWins);
     Initialize();
 }
 

@@ -118,8 +118,8 @@ private:
     static constexpr float kPossibleRewardsAt = 40, kPossibleRewardsFade = 30;
     void ShowQuickPlays();
     /// What the operation may pay, each card marked when this result holds it.
-    void ShowPossibleRewards();
-    void OnQuickPlay(int32_t count);
+    void InitializePossibleRewards();
+    void OnQuickPlayClicked(int32_t numberOfQuickWins);
 
     std::vector<Engine::Ref<DailyOpQuickPlayButton>> m_QuickPlayButtons;
     Engine::Ref<Engine::CanvasGroup> m_PossibleRewardsCanvasGroup;

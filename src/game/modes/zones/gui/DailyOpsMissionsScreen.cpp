@@ -149,7 +149,7 @@ void DailyOpsMissionsScreen::ConnectEvents() {
     m_BackBadge.Connect();
     if (!m_DailyOpsManager) return;
     m_DailyOpsManager->CategoryUnlocked.Add(this, &DailyOpsMissionsScreen::OnCategoryUnlocked);
-    m_DailyOpsManager->data()->ExtraWinsPurchased.Add(this, &DailyOpsMissionsScreen::Refresh);
+    m_DailyOpsManager->data()->ExtraWinsPurchased.Add(this, &DailyOpsMissionsScreen::OnResetPurchased);
     m_DailyOpsManager->DailyOpsCreated.Add(this, &DailyOpsMissionsScreen::Refresh);
 }
 
@@ -166,7 +166,7 @@ void DailyOpsMissionsScreen::InitializeCategory() {
     const auto& categories = SelectDailyOpsManager::categories;
     const int32_t index = m_Selection->indexCategories();
     if (index < 0 || index >= static_cast<int32_t>(categories.size())) m_Selection->SetCategory(0);
-    const ElementType category = categories[static_cast<size_t>(std::max(0, m_Selection->indexCategories()))];
+    const ElementType category = SelectedCategory();
     SetCategory(category);
     InitializeCategoryIndicators(category);
     const bool open = m_DailyOpsManager->IsCategoryActiveToday(category);
@@ -207,6 +207,19 @@ void DailyOpsMissionsScreen::InitializeCategory() {
         if (!open) m_LockedCover->Initialize(category);
         m_LockedCover->Animate(!open);
     }
+}
+
+ElementType DailyOpsMissionsScreen::SelectedCategory() const {
+    const auto& categories = SelectDailyOpsManager::categories;
+    const auto index = static_cast<size_t>(std::max(0, m_Selection->indexCategories()));
+    return index < categories.size() ? categories[index] : ElementType::None;
+}
+
+void DailyOpsMissionsScreen::OnResetPurchased() {
+    if (!m_DailyOpsManager || !m_Selection) return;
+    const ElementType category = SelectedCategory();
+    SetResetButton(category);
+    SetRemainingWins(category, m_DailyOpsManager->IsCategoryActiveToday(category));
 }
 
 void DailyOpsMissionsScreen::SetCategory(ElementType type) {

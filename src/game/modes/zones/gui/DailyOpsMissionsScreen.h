@@ -88,6 +88,10 @@ private:
     void SetRemainingWins(ElementType type, bool open);
     void AnimateNewDailyOpOpened();
     void Refresh() { InitializeCategory(); }
+    /// The category shown; none while the schedule has none.
+    ElementType SelectedCategory() const;
+    /// A reset bought for the shown category gives its wins back.
+    void OnResetPurchased();
     void OnCategoryUnlocked(ElementType) { InitializeCategory(); }
     void SelectCategory(ElementType category);
     void OnPreviousDailyOpsCategoryClicked();

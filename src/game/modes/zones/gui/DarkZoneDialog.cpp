@@ -98,17 +98,17 @@ CampaignHeroSelectOverlayGUI* DarkZoneDialog::heroSelectOverlay() const { return
 
 void DarkZoneDialog::ShowMission() {
     SetText(m_Name, m_Mission->darkZoneName());
-    SetTeam();
+    FirstFillHeroes();
     SetRewards();
     SetButtons();
 }
 
-void DarkZoneDialog::SetTeam() {
+void DarkZoneDialog::FirstFillHeroes() {
     m_Team = PreviousHeroes(*m_Mission);
     // The offers hear the auto-filled team also when the remembered one is placed.
     const auto autoFill = HasTeam() ? AutoFilledTeam() : AutoFillTeam();
     m_HeroOffer.TellAutoFill(m_Mission.As<IMission>(), autoFill);
-    ShowTeam(nullptr);
+    InitializeHeroes(nullptr);
 }
 
 std::vector<Engine::Ref<Hero>> DarkZoneDialog::AutoFillTeam() {
@@ -128,9 +128,12 @@ std::vector<Engine::Ref<Hero>> DarkZoneDialog::AutoFilledTeam() {
     return team;
 }
 
-void DarkZoneDialog::ShowTeam(const Engine::Ref<Hero>& selectedHero) {
-    const auto shown =
-        ZoneTeamSlots::Show(m_Heroes, m_Team, *m_Mission, GameModesGui::GameMode::DarkZone, selectedHero, m_Boosted);
+void DarkZoneDialog::InitializeHeroes(const Engine::Ref<Hero>& selectedHero) {
+    InitializeRequirements(
+        ZoneTeamSlots::Show(m_Heroes, m_Team, *m_Mission, GameModesGui::GameMode::DarkZone, selectedHero, m_Boosted));
+}
+
+void DarkZoneDialog::InitializeRequirements(const ZoneTeamSlots::Shown& shown) {
     if (m_Requirements)
         m_Requirements->ShowTeam(shown, m_Team, m_AutofillHeroes,
                                  WeaponTypeGui::GetIconSpriteName(m_Mission->leaderType()), m_Mission->requiredPower(),
@@ -149,8 +152,8 @@ void DarkZoneDialog::OpenOverlay(int slotIndex) {
 }
 
 void DarkZoneDialog::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
-    if (!m_Mission || !ZoneTeamSlots::Place(m_Team, m_SelectingIndex, hero, selected)) return;
-    ShowTeam(hero);
+    if (!m_Mission || !ZoneTeamSlots::SelectHeroIntoSlot(m_Team, m_SelectingIndex, hero, selected)) return;
+    InitializeHeroes(hero);
     SetButtons();
 }
 
@@ -193,12 +196,14 @@ int32_t DarkZoneDialog::TeamPower() const { return m_Mission ? ZoneTeamSlots::Po
 void DarkZoneDialog::OnPlayClicked() {
     if (!IsPlayable() || m_Launching) return;
     if (!ZoneLaunchChecks::HasLeader(m_Team)) return OpenOverlay(0);
-    if (!m_Checks) return Play().Forget();
+    if (!m_Checks) return LoadDarkZone().Forget();
     if (!m_Checks->HasPower(m_Team, TeamPower(), m_Mission->requiredPower(), true)) return;
     PlayWhenRecommended(TeamPower(), m_Mission->requiredPower(), [this](bool play) {
-        if (play && IsPlayable() && !m_Launching) Play().Forget();
+        if (play && IsPlayable() && !m_Launching) LoadDarkZone().Forget();
     });
 }
+
+Engine::Task<> DarkZoneDialog::LoadDarkZone() { return LaunchWithTeam(); }
 
 Engine::Task<bool> DarkZoneDialog::Launch(Engine::Ref<IMission> mission) {
     return m_DarkZoneManager->LoadDarkZone(mission.As<DarkZoneMission>());

@@ -5,6 +5,7 @@
 #include "engine/tasks/Task.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/modes/zones/gui/ZoneMissionDialog.h"
+#include "game/modes/zones/gui/ZoneTeamSlots.h"
 
 namespace Engine {
 class Button;
@@ -78,8 +79,9 @@ private:
     void ShowMission() override;
     CampaignHeroSelectOverlayGUI* heroSelectOverlay() const override;
 
-    void SetTeam();
-    void ShowTeam(const Engine::Ref<Hero>& selectedHero) override;
+    void FirstFillHeroes();
+    void InitializeHeroes(const Engine::Ref<Hero>& selectedHero) override;
+    void InitializeRequirements(const ZoneTeamSlots::Shown& shown);
     void OnUnlockedHero() override;
     std::vector<Engine::Ref<Hero>> AutoFillTeam() override;
     /// The auto-filled team of the mission, left out of the slots.
@@ -90,6 +92,7 @@ private:
     void SetButtons() override;
     void AssignTeam() override;
     void OnPlayClicked();
+    Engine::Task<> LoadDarkZone();
     Engine::Task<bool> Launch(Engine::Ref<IMission> mission) override;
     void OnQuickWinClicked();
     /// Some slot of the team has a hero.

@@ -26,21 +26,22 @@ void DarkZoneEndScreenHero::Construct(Engine::Optional<Engine::Ref<Tarnwick::Cor
     if (menu.value) m_TiredDialog = menu.value->Reference<DarkZoneTiredDialog>();
 }
 
-void DarkZoneEndScreenHero::InitializeHero(const Engine::Ref<Hero>& hero, bool isLeader) {
-    if (!hero) return InitializeEmpty();
-    StopAnimation();
-    const bool unlimited = hero->hasUnlimitedDarkZoneStamina();
-    ShowHero(hero, isLeader, !unlimited && hero->darkZoneStamina() == 0);
-    m_IsForAnimation = !unlimited;
-    const auto [look, spent] =
-        DarkZoneStaminaRow::LookBeforeSpend(false, unlimited, hero->maxDarkZoneStamina(), hero->darkZoneStamina());
+bool DarkZoneEndScreenHero::isOutOfStamina(const Hero& hero) const {
+    return !hero.hasUnlimitedDarkZoneStamina() && hero.darkZoneStamina() == 0;
+}
+
+bool DarkZoneEndScreenHero::spendsStamina(const Hero& hero) const { return !hero.hasUnlimitedDarkZoneStamina(); }
+
+void DarkZoneEndScreenHero::ShowStaminaBeforeSpend(const Hero& hero) {
+    const auto [look, spent] = DarkZoneStaminaRow::LookBeforeSpend(false, hero.hasUnlimitedDarkZoneStamina(),
+                                                                   hero.maxDarkZoneStamina(), hero.darkZoneStamina());
     InitializeDarkZoneStamina(look, spent);
 }
 
-void DarkZoneEndScreenHero::InitializeEmpty() {
-    StopAnimation();
-    ShowEmpty();
-    InitializeDarkZoneStamina({}, -1);
+void DarkZoneEndScreenHero::ShowStaminaNow(const Engine::Ref<Hero>& hero) {
+    if (!hero) return InitializeDarkZoneStamina({}, -1);
+    // An unlimited hero's row shows its own mark, which no refill changes.
+    if (!hero->hasUnlimitedDarkZoneStamina()) InitializeDarkZoneStamina(DarkZoneStaminaRow::LookOf(hero), -1);
 }
 
 void DarkZoneEndScreenHero::InitializeDarkZoneStamina(const DarkZoneStaminaRow::Look& look, int32_t indexToAnimate) {
@@ -48,32 +49,6 @@ void DarkZoneEndScreenHero::InitializeDarkZoneStamina(const DarkZoneStaminaRow::
     m_Stamina.Use(m_Grid, m_Pool, m_UnlimitedStamina);
     m_Stamina.Show(look);
     ShowTired(look.tired);
-}
-
-void DarkZoneEndScreenHero::Animate(float dur, float delay) {
-    if (!m_IsForAnimation || m_IndexToAnimate < 0) return;
-    if (static_cast<size_t>(m_IndexToAnimate) < m_Stamina.marks().size())
-        m_Stamina.marks().pip(static_cast<size_t>(m_IndexToAnimate))->Animate(delay, dur);
-    // The point spent was the last one: the hero turns tired as it goes out.
-    if (m_IndexToAnimate == 0) FadeTiredIn(dur, delay);
-}
-
-void DarkZoneEndScreenHero::UpdateLook() {
-    if (!m_Hero || m_Hero->hasUnlimitedDarkZoneStamina()) return;
-    StopAnimation();
-    InitializeDarkZoneStamina(DarkZoneStaminaRow::LookOf(m_Hero), -1);
-}
-
-void DarkZoneEndScreenHero::StopAnimation() {
-    if (m_IndexToAnimate >= 0 && static_cast<size_t>(m_IndexToAnimate) < m_Stamina.marks().size())
-        m_Stamina.marks().pip(static_cast<size_t>(m_IndexToAnimate))->StopAnimations();
-    StopTiredFade();
-}
-
-void DarkZoneEndScreenHero::BeforeHide() {
-    StopAnimation();
-    m_Stamina.Clear();
-    ReleaseButton();
 }
 
 Engine::Ref<Tarnwick::Core::GUIDialog> DarkZoneEndScreenHero::heroDialog() const {

@@ -30,21 +30,21 @@ public:
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
-    void InitializeHero(const Engine::Ref<Hero>& hero, bool isLeader);
-    void InitializeEmpty();
-    /// The spent point goes out after `delay`; a hero left with none fades tired over ten times `dur`.
-    void Animate(float dur, float delay);
-    /// The hero's stamina as it now stands, after a motivation say.
-    void UpdateLook();
-    void BeforeHide();
-
     const DarkZoneStaminaRow& stamina() const { return m_Stamina; }
 
 private:
-    void OnDestroy() override { BeforeHide(); }
-    void StopAnimation();
-    void InitializeDarkZoneStamina(const DarkZoneStaminaRow::Look& look, int32_t indexToAnimate);
     Engine::Ref<Tarnwick::Core::GUIDialog> heroDialog() const override;
+    bool isOutOfStamina(const Hero& hero) const override;
+    bool spendsStamina(const Hero& hero) const override;
+    void ShowStaminaBeforeSpend(const Hero& hero) override;
+    void ShowStaminaNow(const Engine::Ref<Hero>& hero) override;
+    size_t pipCount() const override { return m_Stamina.marks().size(); }
+    void AnimatePip(size_t index, float delay, float dur) override {
+        m_Stamina.marks().pip(index)->Animate(delay, dur);
+    }
+    void StopPip(size_t index) override { m_Stamina.marks().pip(index)->StopAnimations(); }
+    void ClearStamina() override { m_Stamina.Clear(); }
+    void InitializeDarkZoneStamina(const DarkZoneStaminaRow::Look& look, int32_t indexToAnimate);
 
     Engine::Ref<Engine::GameObject> m_UnlimitedStamina;
 

@@ -138,7 +138,7 @@ void DarkZoneScreen::ShowInfoOnFirstVisit() {
 
 void DarkZoneScreen::ConnectEvents() {
     ZoneStagesScreen::ConnectEvents();
-    m_DarkZoneManager->data()->DarkZoneRefreshed.Add(this, &DarkZoneScreen::OnRefreshed);
+    m_DarkZoneManager->data()->DarkZoneRefreshed.Add(this, &DarkZoneScreen::OnDarkZoneRefreshed);
 }
 
 void DarkZoneScreen::DisconnectEvents() {
@@ -200,7 +200,7 @@ bool DarkZoneScreen::ShowFollowUpDialog() {
     return false;
 }
 
-void DarkZoneScreen::OnRefreshed() {
+void DarkZoneScreen::OnDarkZoneRefreshed() {
     // A new ladder is a new visit: the page, its animation and the congratulations start again from the record.
     m_Selection->SetActualDarkZoneStage();
     Initialize();

@@ -49,7 +49,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIDialog> CongratulationsDialog() const override;
     bool ShowFollowUpDialog() override;
     void ShowInfoOnFirstVisit();
-    void OnRefreshed();
+    void OnDarkZoneRefreshed();
     void OnInfoClicked();
     void OnResetClicked();
     void OnAbyssalZoneClicked();

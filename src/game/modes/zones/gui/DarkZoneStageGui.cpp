@@ -102,11 +102,11 @@ void DarkZoneStageGui::OnDisable() {
 void DarkZoneStageGui::OnDestroy() { BeforeHide(); }
 
 void DarkZoneStageGui::Initialize(Engine::Ref<DarkZoneManager> manager, Engine::Ref<DarkZoneStageBase> stage,
-                                  MissionTapped onMission, std::function<void()> onClaimed) {
+                                  MissionTapped onMission, std::function<void()> afterClaimDelegate) {
     m_Manager = std::move(manager);
     m_Stage = std::move(stage);
     m_OnMission = std::move(onMission);
-    m_OnClaimed = std::move(onClaimed);
+    m_AfterClaimDelegate = std::move(afterClaimDelegate);
     Refresh();
 }
 
@@ -274,7 +274,7 @@ Engine::Task<> DarkZoneStageGui::ShowClaimedOnceTheRewardIsUp() {
     co_await Engine::Wait::NextFrame();
     while (m_GuiModule && !m_GuiModule->isDialogInIdleState()) co_await Engine::Wait::NextFrame();
     Refresh();
-    if (m_OnClaimed) m_OnClaimed();
+    if (m_AfterClaimDelegate) m_AfterClaimDelegate();
 }
 
 }  // namespace Kelvo

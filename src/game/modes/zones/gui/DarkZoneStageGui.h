@@ -56,7 +56,7 @@ public:
 
     using MissionTapped = std::function<void(const Engine::Ref<DarkZoneMission>&)>;
     void Initialize(Engine::Ref<DarkZoneManager> manager, Engine::Ref<DarkZoneStageBase> stage, MissionTapped onMission,
-                    std::function<void()> onClaimed);
+                    std::function<void()> afterClaimDelegate);
     /// Stops every animation of the card, its keys and its missions.
     void BeforeHide();
     void SetInteractable(bool setActive);
@@ -118,7 +118,7 @@ private:
     Engine::Ref<DarkZoneManager> m_Manager;
     Engine::Ref<DarkZoneStageBase> m_Stage;
     MissionTapped m_OnMission;
-    std::function<void()> m_OnClaimed;
+    std::function<void()> m_AfterClaimDelegate;
     Engine::Tween m_DelayTween;
     std::vector<Engine::Tween> m_FlashTweenList;
     std::vector<Engine::Tween> m_HighlightTweenList;

@@ -129,7 +129,7 @@ void ZoneMissionDialog::Initialize() {
 void ZoneMissionDialog::OnAutoFillClicked() {
     if (!shownMission() || m_Launching) return;
     AutoFillTeam();
-    ShowTeam(nullptr);
+    InitializeHeroes(nullptr);
     SetButtons();
 }
 
@@ -137,7 +137,7 @@ void ZoneMissionDialog::OnBack() {
     if (!ZoneTeamSlots::CloseOnBack(heroSelectOverlay())) GUIDialog::OnBack();
 }
 
-Engine::Task<> ZoneMissionDialog::Play() {
+Engine::Task<> ZoneMissionDialog::LaunchWithTeam() {
     const auto mission = shownMission();
     AssignTeam();
     m_Launching = true;

@@ -77,7 +77,7 @@ protected:
     virtual std::vector<Engine::Ref<Hero>> AutoFillTeam() = 0;
     /// The slots show the team as it stands, `selectedHero`'s slot flashing when its element is an enemy's (every
     /// slot's without one), with the team's power against the mission's.
-    virtual void ShowTeam(const Engine::Ref<Hero>& selectedHero) = 0;
+    virtual void InitializeHeroes(const Engine::Ref<Hero>& selectedHero) = 0;
     virtual void SetButtons() = 0;
     /// Hands the team to the mission.
     virtual void AssignTeam() = 0;
@@ -87,7 +87,7 @@ protected:
     /// The back key closes the hero selection first.
     void OnBack() override;
     /// Hides the dialogs and starts the mission with the team; Play can be tapped again when it did not start.
-    Engine::Task<> Play();
+    Engine::Task<> LaunchWithTeam();
     /// The team's hero in slot `index`, or none.
     Engine::Ref<Hero> teamMember(size_t index) const;
     /// The player's quick-win tickets.

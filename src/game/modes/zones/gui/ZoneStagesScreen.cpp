@@ -139,8 +139,8 @@ void ZoneStagesScreen::Initialize() {
     m_Slide.Home();
     MapParts::SetAlpha(m_Title, 1.0f);
     m_PendingMove = -1;
-    ShowPage();
-    PlayOpenedAnimation();
+    InitializeScreenContent();
+    AnimateNewDarkZoneOpened();
     m_IsCompleted = m_WasClaimed = m_DarkZoneManager->data()->isCompleted();
 }
 
@@ -165,7 +165,7 @@ const DarkZoneStageBase* ZoneStagesScreen::ShownStage() const {
     return stages[static_cast<size_t>(m_SelectedIndex)].get();
 }
 
-void ZoneStagesScreen::ShowPage() {
+void ZoneStagesScreen::InitializeScreenContent() {
     const auto stages = Stages();
     const auto count = static_cast<int32_t>(stages.size());
     UpdateTime(true);
@@ -192,7 +192,7 @@ void ZoneStagesScreen::ShowPage() {
     if (m_StageGui)
         m_StageGui->Initialize(
             m_DarkZoneManager, stage, [this](const auto& mission) { OnMissionTapped(mission); },
-            [this] { OnClaimed(); });
+            [this] { OnAfterClaim(); });
     for (size_t i = 0; i < m_StageIndicators.size(); ++i)
         m_StageIndicators[i]->Initialize(static_cast<int32_t>(i), *stages[i],
                                          m_ZoneSelection->IsCurrentStage(*stages[i]),
@@ -272,14 +272,14 @@ void ZoneStagesScreen::ChangeStageTo(int32_t index) {
         if (m_ScreenBackground) m_ScreenBackground->Animate(show ? 1.0f : 0.0f, DistrictSlide::kSeconds);
         return MapParts::Fade(m_Title, show ? 1.0f : 0.0f, DistrictSlide::kSeconds);
     };
-    m_Slide.Start(back, fade, [this] { ShowPage(); });
+    m_Slide.Start(back, fade, [this] { InitializeScreenContent(); });
 }
 
 void ZoneStagesScreen::ShakeMissions(bool towardsNext) {
     m_Slide.StopShaking(true);
     if (m_Slide.isSliding()) {
         m_Slide.Stop();
-        ShowPage();
+        InitializeScreenContent();
     }
     m_Slide.Home();
     m_Slide.Shake(towardsNext);
@@ -301,7 +301,7 @@ void ZoneStagesScreen::OnSwipe(Engine::Vector2 direction) {
     }
 }
 
-void ZoneStagesScreen::PlayOpenedAnimation() {
+void ZoneStagesScreen::AnimateNewDarkZoneOpened() {
     const auto& opened = m_ZoneSelection->opened();
     if (!opened || !m_TweenList.empty()) return;
     float end = 0;
@@ -340,15 +340,18 @@ void ZoneStagesScreen::ShowCongratulationsWhenIdle() {
         if (const auto dialog = CongratulationsDialog()) m_GuiModule->ShowDialog(dialog);
         return;
     }
-    if (m_PendingMove >= 0) {
-        const int32_t index = std::exchange(m_PendingMove, -1);
-        if (index < static_cast<int32_t>(Stages().size()))
-            ChangeStageTo(index);
-        else
-            OnLastStageClaimed();
-        return;
-    }
+    if (AutoSwipeToNextStageAfterRewardDialogIsHidden()) return;
     ShowFollowUpDialog();
+}
+
+bool ZoneStagesScreen::AutoSwipeToNextStageAfterRewardDialogIsHidden() {
+    if (m_PendingMove < 0) return false;
+    const int32_t index = std::exchange(m_PendingMove, -1);
+    if (index < static_cast<int32_t>(Stages().size()))
+        ChangeStageTo(index);
+    else
+        OnLastStageClaimed();
+    return true;
 }
 
 void ZoneStagesScreen::UpdateTime(bool forced) {
@@ -361,8 +364,9 @@ void ZoneStagesScreen::UpdateTime(bool forced) {
         localization->LocalizeFormat("ID_DarkZoneResetsInX", {NumberFormatting::FormatTime(seconds, *localization)}));
 }
 
-void ZoneStagesScreen::OnClaimed() {
-    // The claim of the whole ladder's last stage is congratulated instead of a slide.
+void ZoneStagesScreen::OnAfterClaim() {
+    // The claim of the whole ladder's last stage is congratulated instead of a slide; any other moves the page on
+    // once the reward dialog is gone, from the frame loop, so that leaving the screen drops the move.
     m_IsCompleted = m_DarkZoneManager->data()->isCompleted();
     OnStageClaimed();
     if (!m_IsCompleted) m_PendingMove = m_SelectedIndex + 1;

@@ -56,7 +56,7 @@ public:
 
     int32_t selectedIndex() const { return m_SelectedIndex; }
     /// Turns the page to a stage of the kind, sliding.
-    void SelectStage(int32_t index) { ChangeStageTo(index); }
+    void SelectStage(int32_t newStageIndex) { ChangeStageTo(newStageIndex); }
 
 protected:
     template <class T>
@@ -90,7 +90,7 @@ protected:
     /// The screen's own notices after the congratulations, when nothing is in the way; true when one showed.
     virtual bool ShowFollowUpDialog() { return false; }
 
-    void ShowPage();
+    void InitializeScreenContent();
     void ChangeStageTo(int32_t index);
     /// The kind's last stage was claimed while the ladder goes on beyond it.
     virtual void OnLastStageClaimed() {}
@@ -114,7 +114,7 @@ protected:
     bool m_WasClaimed = false;
 
 private:
-    void PlayOpenedAnimation();
+    void AnimateNewDarkZoneOpened();
     void ShowIndicators(int32_t count);
     void ShowNeighbour(const Engine::Ref<Engine::Button>& button, const Engine::Ref<Engine::Text>& text,
                        const Engine::Ref<Engine::GameObject>& lock, int32_t index);
@@ -123,8 +123,11 @@ private:
     void OnSwipe(Engine::Vector2 direction);
     void OnPreviousStageClicked() { ChangeStageTo(m_SelectedIndex - 1); }
     void OnNextStageClicked() { ChangeStageTo(m_SelectedIndex + 1); }
-    /// After a stage's reward is claimed, the page moves on to the next stage once the reward dialog is gone.
-    void OnClaimed();
+    /// The stage card's claim of the shown stage's reward.
+    void OnAfterClaim();
+    /// After a claim, the page moves on to the next stage once the reward dialog is gone (the screen idle); past
+    /// the kind's last stage the screen says what follows. True when it acted.
+    bool AutoSwipeToNextStageAfterRewardDialogIsHidden();
     void UpdateTime(bool forced);
     /// The lines either side of the page's title keep their distance from its text, whatever its length.
     void ResizeTop();

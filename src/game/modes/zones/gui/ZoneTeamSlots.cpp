@@ -27,7 +27,7 @@ void ZoneTeamSlots::Connect(const std::vector<Engine::Ref<MissionHeroGUI>>& slot
     if (overlay) overlay->FirstInitialize(std::move(selectHero), std::move(autoFill));
 }
 
-bool ZoneTeamSlots::Place(Team& team, int& selectingIndex, const Engine::Ref<Hero>& hero, bool selected) {
+bool ZoneTeamSlots::SelectHeroIntoSlot(Team& team, int& selectingIndex, const Engine::Ref<Hero>& hero, bool selected) {
     const int slot = std::exchange(selectingIndex, -1);
     if (!selected || slot < 0 || slot >= kSlots) return false;
     team.resize(kSlots);

@@ -25,7 +25,7 @@ public:
                         CampaignHeroSelectOverlayGUI::AutoFillHeroes autoFill);
     /// Puts a pick into the slot being chosen, where a hero already in the team moves from its own slot; false
     /// when the selection was closed without a pick or no slot was being chosen.
-    static bool Place(Team& team, int& selectingIndex, const Engine::Ref<Hero>& hero, bool selected);
+    static bool SelectHeroIntoSlot(Team& team, int& selectingIndex, const Engine::Ref<Hero>& hero, bool selected);
     /// What the slots added up: the team's power, the bonus of its elements against the enemies, and whether a slot
     /// flashed for a hero of an enemy element.
     struct Shown {

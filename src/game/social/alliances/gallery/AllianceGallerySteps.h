@@ -6,9 +6,11 @@
 // it was made.
 namespace Kelvo::AllianceGallerySteps {
 
-/// From the start to the search screen, alliances open.
+/// From the start to the search screen, alliances open: the first mission is won here too, so that a page also runs
+/// alone.
 inline constexpr const char* kOpen =
-    "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"
+    "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 1\nserver win 1 1\nwait GameModesScreen 30s\n"
+    "pass 2s\n"
     "tap \"ALLIANCE\"\nwait AllianceSearchScreen\npass 2s\n";
 inline constexpr const char* kClose = "sheet GameModesUnlockConfig AllianceUnlockCampaignMission Value 15\n";
 /// A join now is welcomed in a dialog, closed here.

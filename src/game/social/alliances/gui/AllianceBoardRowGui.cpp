@@ -47,13 +47,17 @@ void AllianceBoardRowGui::Construct(Engine::Ref<Tarnwick::Core::LocalizationModu
 void AllianceBoardRowGui::ShowAlliance(int32_t position, const LeaderBoardItemAlliance& alliance) {
     m_IsOwnAlliance = alliance.isCurrentItem;
     if (m_CurrentAlliance) m_CurrentAlliance->SetActive(m_IsOwnAlliance);
-    if (m_PositionText)
-        m_PositionText->SetText(position >= 1 ? NumberFormatting::Format(position) : m_Localization->Localize("ID_NA"));
+    ShowPosition(position);
     if (m_NameText) m_NameText->SetText(alliance.nameWithTag());
     if (m_Emblem) m_Emblem->SetSprite(AllianceEmblemGui::GetTexture(alliance.emblem()));
     if (m_PointsText) m_PointsText->SetText(NumberFormatting::Format(alliance.points()));
     if (!std::exchange(m_Connected, true) && m_Button)
         m_Button->onClick.Add(this, &AllianceBoardRowGui::OnButtonClicked);
+}
+
+void AllianceBoardRowGui::ShowPosition(int32_t position) {
+    if (m_PositionText)
+        m_PositionText->SetText(position >= 1 ? NumberFormatting::Format(position) : m_Localization->Localize("ID_NA"));
 }
 
 void AllianceBoardRowGui::OnButtonClicked() {

@@ -34,21 +34,23 @@ public:
 protected:
     /// Shows `alliance` at `position`; a position below 1 reads as not placed.
     void ShowAlliance(int32_t position, const LeaderBoardItemAlliance& alliance);
+    /// The place, or "not placed" below 1.
+    void ShowPosition(int32_t position);
     void OnDestroy() override { BeforeHide(); }
 
     Engine::Ref<Engine::GameObject> m_Gradient;
     Engine::Ref<Engine::Image> m_Border;
     Engine::Ref<Engine::Image> m_PositionBackground;
+    Engine::Ref<Engine::Text> m_PositionText;
+    Engine::Ref<Engine::Text> m_PointsText;
 
 private:
     void OnButtonClicked();
 
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::GameObject> m_CurrentAlliance;
-    Engine::Ref<Engine::Text> m_PositionText;
     Engine::Ref<Engine::Image> m_Emblem;
     Engine::Ref<Engine::Text> m_NameText;
-    Engine::Ref<Engine::Text> m_PointsText;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,10 @@ TEST(ArenaBracketLevelsTest, ABracketOpensAfterTheLevelThatEndsTheOneBelowAndThe
     } cases[] = {{0, 1, 10}, {1, 11, 20}, {2, 21, 30}, {3, 31, 0}, {7, 31, 0}, {-1, 1, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(LevelNumberLeaderBoards(levels, c.index, 1), c.opens) << c.index;
-        EXPECT_EQ(HighestLevelOfBracket(levels, c.index), c.last) << c.index;
+        EXPECT_EQ(LevelNumberLeaderBoards(levels, c.index, 0), c.last) << c.index;
     }
     EXPECT_EQ(LevelNumberLeaderBoards({}, 2, 1), 1) << "without levels every bracket opens at once";
+    EXPECT_EQ(LevelNumberLeaderBoards({}, 2, 0), 0) << "and none has a last level";
 }
 
 Engine::Ref<ArenaLeaderBoardPlayer> Row(int32_t position, int32_t wave, int64_t bossDamage, int32_t bracket) {
@@ -175,6 +177,14 @@ TEST(ArenaEndScreenTest, TheVerdictFollowsTheWavesTheRunGained) {
                  {5, "ID_NewCheckPointReached"},
                  {12, "ID_NewCheckPointReached"}};
     for (const auto& c : cases) EXPECT_EQ(ArenaEndScreen::VerdictId(c.gained), c.id) << c.gained;
+}
+
+TEST(ArenaEndScreenTest, TheRunsBossDamageCountsInWholePointsHalvesToEven) {
+    const struct {
+        double damage;
+        int32_t shown;
+    } cases[] = {{1234.5, 1234}, {1235.5, 1236}, {5750.0, 5750}, {0.4, 0}, {std::nan(""), 0}};
+    for (const auto& c : cases) EXPECT_EQ(ArenaEndScreen::BossDamageOf(c.damage), c.shown) << c.damage;
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ public:
     /// unit; gives when the whole animation is estimated to end, in seconds from now.
     float Animate(int32_t endWave, float dur, float delay);
     void SetEndState(int32_t reachedWave);
+    /// Puts the bar at `x` in its parent's layout.
+    void SetX(float x);
     void StopTweenAnimations();
 
     /// The estimate `Animate` gives, for a run from `leftWave` to `endWave`.
@@ -42,7 +44,6 @@ private:
     void AnimateWave(int32_t start, int32_t end, float dur);
     void Fill(int32_t start, int32_t end, int32_t segmentEnd, float fill, float dur);
     void ShowFill(float fill);
-    void SetX(float x);
 
     Engine::Ref<Engine::RectTransform> m_RectTransform;
     Engine::Ref<Engine::Image> m_ProgressBar;

@@ -36,11 +36,11 @@
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightLeaderBoardsDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightMissedSubmissionsDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightRelevantHeroesDialog.h"
-#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightResultDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightRewardsDialog.h"
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightSubmissionRecord.h"
-#include "game/social/alliances/activities/powerfight/gui/PowerFightAllianceLeaderBoardRecordGui.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightGuiNotification.h"
+#include "game/social/alliances/activities/powerfight/gui/result/AlliancePowerFightResultDialog.h"
+#include "game/social/alliances/activities/powerfight/gui/result/AlliancePowerFightTopPositionRecord.h"
 
 namespace Kelvo {
 
@@ -237,7 +237,8 @@ void AlliancePowerFightScreen::DrawTopAlliances(const std::string& id) {
         m_TopRecords[i]->gameObject().SetActive(shown);
         if (!shown) continue;
         const auto position = static_cast<int32_t>(i + 1);
-        m_TopRecords[i]->Initialize(position, alliances[i], current ? current->GetRankFromPosition(position) : nullptr);
+        m_TopRecords[i]->Initialize(alliances[i], position, current ? current->GetRankFromPosition(position) : nullptr,
+                                    true);
     }
 }
 

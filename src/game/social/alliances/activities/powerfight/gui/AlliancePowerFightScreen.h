@@ -27,7 +27,7 @@ class GameRewardParsing;
 class GuiNotificationManager;
 class Hero;
 class HeroSmallCardSimplified;
-class PowerFightAllianceLeaderBoardRecordGui;
+class AlliancePowerFightTopPositionRecord;
 class WaitingGui;
 
 namespace Alliances {
@@ -90,7 +90,7 @@ private:
     Engine::Ref<Engine::Text> m_HeroName;
     Engine::Ref<Engine::GameObject> m_TopWaiting;
     Engine::Ref<Engine::GameObject> m_TopLeaderboards;
-    std::vector<Engine::Ref<PowerFightAllianceLeaderBoardRecordGui>> m_TopRecords;
+    std::vector<Engine::Ref<AlliancePowerFightTopPositionRecord>> m_TopRecords;
     Engine::Ref<Engine::RectTransform> m_DayGrid;
     Engine::Ref<Engine::GameObject> m_SubmitBadge;
     Engine::Ref<Engine::Text> m_SubmitValue;

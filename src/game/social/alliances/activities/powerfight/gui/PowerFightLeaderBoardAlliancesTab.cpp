@@ -96,8 +96,9 @@ void PowerFightLeaderBoardAlliancesTab::ShowList() {
         return;
     }
     m_EmptyText->SetActive(bracket->items.empty());
-    m_Rows.Show(bracket->items, m_Pool.get(), *m_Grid,
-                [group](int32_t position) { return group ? group->GetRankFromPosition(position) : nullptr; });
+    m_Rows.Show(bracket->items, m_Pool.get(), *m_Grid, [group](auto& row, int32_t position, const auto& alliance) {
+        row.Initialize(position, alliance, group ? group->GetRankFromPosition(position) : nullptr);
+    });
     ShowPinned(bracket->items, bracket->position);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Disposable.h"
-#include "game/social/alliances/activities/powerfight/gui/PowerFightAllianceRows.h"
+#include "game/social/alliances/activities/powerfight/gui/PowerFightAllianceRowsOf.h"
 
 namespace Engine {
 class Button;
@@ -19,6 +19,8 @@ class GuiPool;
 }
 
 namespace Kelvo {
+
+class PowerFightAllianceLeaderBoardRecordGui;
 
 namespace Alliances {
 class AlliancePowerFightCache;
@@ -66,7 +68,7 @@ private:
     Engine::Ref<Alliances::AlliancePowerFightManager> m_Manager;
     Engine::Ref<Alliances::AlliancePowerFightCache> m_Cache;
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
-    PowerFightAllianceRows m_Rows;
+    PowerFightAllianceRowsOf<PowerFightAllianceLeaderBoardRecordGui> m_Rows;
     Engine::Disposable m_LoadingSubscription;
     /// None before the first showing.
     int32_t m_ShownGroup = -1;

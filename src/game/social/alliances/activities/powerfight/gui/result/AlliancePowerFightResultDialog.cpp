@@ -1,4 +1,4 @@
-#include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightResultDialog.h"
+#include "game/social/alliances/activities/powerfight/gui/result/AlliancePowerFightResultDialog.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -7,7 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
-#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/menu/events/rewards/EventRewardCardsGui.h"
@@ -18,14 +17,18 @@
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 #include "game/social/alliances/activities/powerfight/PowerFightRankVisualDefinition.h"
 #include "game/social/alliances/activities/powerfight/PowerFightResultData.h"
-#include "game/social/alliances/activities/powerfight/gui/PowerFightAllianceLeaderBoardRecordGui.h"
-#include "game/social/alliances/activities/powerfight/gui/PowerFightLeaderBoardTopButton.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightRankLabel.h"
+#include "game/social/alliances/activities/powerfight/gui/result/AlliancePowerFightAlliancesTab.h"
+#include "game/social/alliances/activities/powerfight/gui/result/AlliancePowerFightMembersTab.h"
+#include "game/social/alliances/activities/powerfight/gui/result/AlliancePowerFightTopMemberRecord.h"
+#include "game/social/alliances/activities/powerfight/gui/result/AlliancePowerFightTopPositionRecord.h"
+#include "game/social/alliances/activities/powerfight/gui/result/PowerFightResultDialogButton.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(AlliancePowerFightResultDialog);
+KELVO_REGISTER(PowerFightResultDialogButton);
 
 using Tarnwick::Core::NumberFormatting;
 
@@ -40,30 +43,21 @@ void AlliancePowerFightResultDialog::Describe(Engine::Type<AlliancePowerFightRes
         .Base<AllianceActivityDialog>()
         .Field("m_PositionRecord", &D::m_PositionRecord)
         .Field("m_TopMember", &D::m_TopMember)
-        .Field("m_TopMemberText", &D::m_TopMemberText)
         .Field("m_RankIcon", &D::m_RankIcon)
         .Field("m_RankName", &D::m_RankName)
         .Field("m_LowContributionText", &D::m_LowContributionText)
         .Field("m_RewardsTitle", &D::m_RewardsTitle)
         .Field("m_RewardsGroup", &D::m_RewardsGroup)
         .Field("m_Rewards", &D::m_Rewards)
-        .Field("m_AlliancesGrid", &D::m_AlliancesGrid)
-        .Field("m_EmptyText", &D::m_EmptyText)
         .Field("m_ClaimButton", &D::m_ClaimButton)
         .Field("m_AlliancesTabButton", &D::m_AlliancesTabButton)
         .Field("m_MembersTabButton", &D::m_MembersTabButton)
         .Field("m_AlliancesTab", &D::m_AlliancesTab)
-        .Field("m_MembersTab", &D::m_MembersTab)
-        .Field("m_MembersGrid", &D::m_MembersGrid)
-        .Field("m_MembersPinned", &D::m_MembersPinned)
-        .Field("m_MembersLoading", &D::m_MembersLoading)
-        .Field("m_MembersEmpty", &D::m_MembersEmpty);
+        .Field("m_MembersTab", &D::m_MembersTab);
 }
 
 void AlliancePowerFightResultDialog::Construct(
-    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
     Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager) {
-    m_Pool = std::move(pool.value);
     m_Manager = std::move(manager.value);
 }
 
@@ -80,32 +74,18 @@ void AlliancePowerFightResultDialog::Initialize() {
     const auto result = m_Manager ? m_Manager->data()->resultData() : nullptr;
     if (!result) return;
     const auto rank = result->GetRank(result->yourAlliancePosition(), result->alliancesCount());
-    if (result->yourAlliance())
-        m_PositionRecord->Initialize(result->yourAlliancePosition(), result->yourAlliance(), rank);
-    const bool hasMembers = !result->members().empty();
-    m_TopMember->SetActive(hasMembers);
-    if (hasMembers) {
-        const auto& top = result->members().front();
-        m_TopMemberText->SetText(top->name() + "  " + NumberFormatting::Format(top->rawPowerFightPoints()));
-    }
+    m_PositionRecord->Initialize(result->yourAlliance(), result->yourAlliancePosition(), rank, false);
+    ShowTopMember();
     ShowRank();
     ShowContribution();
     m_Rewards->Show(result->rewards());
-    m_EmptyText->SetActive(result->alliances().empty());
-    m_Rows.Show(result->alliances(), m_Pool.get(), *m_AlliancesGrid,
-                [result](int32_t position) { return result->GetRank(position, result->alliancesCount()); });
-    ShowMembers();
     ShowTab(m_Tab, 0);
 }
 
-void AlliancePowerFightResultDialog::ShowMembers() {
+void AlliancePowerFightResultDialog::ShowTopMember() {
     const auto& members = m_Manager->data()->resultData()->members();
-    // The points each member had handed in when the fight ended, whenever they were last seen.
-    m_Members.Fill(members, m_Pool.get(), *m_MembersGrid, *m_MembersPinned, *m_MembersLoading,
-                   [](PowerFightMemberLeaderBoardRecordGui& row, int32_t position, const auto& member) {
-                       row.Initialize(position, member, true);
-                   });
-    m_MembersEmpty->SetActive(members.empty());
+    m_TopMember->gameObject().SetActive(!members.empty());
+    if (!members.empty()) m_TopMember->Initialize(*members.front());
 }
 
 void AlliancePowerFightResultDialog::ShowTab(int32_t index, float duration) {
@@ -115,12 +95,8 @@ void AlliancePowerFightResultDialog::ShowTab(int32_t index, float duration) {
     m_AlliancesTabButton->SetInteractable(!alliances);
     m_MembersTabButton->Initialize(duration > 0, !alliances, duration);
     m_MembersTabButton->SetInteractable(alliances);
-    m_AlliancesTab->SetActive(alliances);
-    m_MembersTab->SetActive(!alliances);
-}
-
-void AlliancePowerFightResultDialog::Update() {
-    if (m_MembersTab && m_MembersTab->activeSelf()) m_Members.FollowPinned(*m_MembersPinned, *m_MembersGrid);
+    m_AlliancesTab->Show(alliances);
+    m_MembersTab->Show(!alliances);
 }
 
 void AlliancePowerFightResultDialog::ShowRank() {
@@ -157,9 +133,9 @@ void AlliancePowerFightResultDialog::OnClose() {
 }
 
 void AlliancePowerFightResultDialog::OnDisable() {
-    m_Rows.Clear(m_Pool.get());
-    m_Members.Clear(m_Pool.get());
-    if (m_MembersPinned) m_MembersPinned->BeforeHide();
+    if (m_AlliancesTab) m_AlliancesTab->Show(false);
+    if (m_MembersTab) m_MembersTab->Show(false);
+    if (m_PositionRecord) m_PositionRecord->BeforeHide();
     // Each showing opens on the alliances.
     m_Tab = kAlliancesTab;
     if (m_Rewards) m_Rewards->Clear();

@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/pools/GuiPool.h"
+
+namespace Kelvo {
+
+class PowerFightLeaderBoardAlliance;
+
+/// The alliance rows of a power-fight board, rented from the menu's pool and given back, that the screen and the
+/// dialogs share. A row is a pooled component with `BeforeHide()`; the board draws each row its own way.
+template <class Row>
+class PowerFightAllianceRowsOf {
+public:
+    using Alliance = Engine::Ref<PowerFightLeaderBoardAlliance>;
+    using Draw = std::function<void(Row& row, int32_t position, const Alliance& alliance)>;
+
+    /// One row for each alliance, placed from 1, unless the number of rows is the same, when the rows are drawn
+    /// again in place.
+    void Show(const std::vector<Alliance>& alliances, Tarnwick::Core::GuiPool* pool, Engine::RectTransform& parent,
+              const Draw& draw) {
+        if (m_Rows.size() != alliances.size()) {
+            Clear(pool);
+            if (!pool) return;
+            for (size_t i = 0; i < alliances.size(); ++i) {
+                auto row = pool->Rent<Row>(&parent.transform());
+                if (!row) return;
+                m_Rows.push_back(std::move(row));
+            }
+        }
+        for (size_t i = 0; i < m_Rows.size(); ++i) draw(*m_Rows[i], static_cast<int32_t>(i + 1), alliances[i]);
+    }
+    void Clear(Tarnwick::Core::GuiPool* pool) {
+        for (const auto& row : std::exchange(m_Rows, {})) {
+            row->BeforeHide();
+            if (pool) pool->Return(row.template As<Engine::Component>());
+        }
+    }
+    size_t size() const { return m_Rows.size(); }
+    /// The row at a place from 0; none beyond the rows.
+    Engine::Ref<Row> at(size_t index) const { return index < m_Rows.size() ? m_Rows[index] : nullptr; }
+
+private:
+    std::vector<Engine::Ref<Row>> m_Rows;
+};
+
+}  // namespace Kelvo
