@@ -7,14 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPose.h"
 #include "engine/ui/UiTweens.h"
-#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/layout/GUIGrid.h"
 #include "framework/gui/module/GUIModule.h"
-#include "game/menu/chrome/KelvoVibrations.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/cards/BigCards.h"
 #include "game/menu/heroes/cards/CardDrainTimeline.h"
@@ -39,60 +36,32 @@ constexpr size_t kUpgradeStatRows = 6;
 }  // namespace
 
 void ItemUpgradeDialog::Describe(Engine::Type<ItemUpgradeDialog>& type) {
+    using D = ItemUpgradeDialog;
     type.Name("Kelvo::ItemUpgradeDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
-        .Field("m_TopGlow", &ItemUpgradeDialog::m_TopGlow)
-        .Field("m_ItemName", &ItemUpgradeDialog::m_ItemName)
-        .Field("m_CardProgressCanvasGroup", &ItemUpgradeDialog::m_CardProgressCanvasGroup)
-        .Field("m_CardProgressRectTransform", &ItemUpgradeDialog::m_CardProgressRectTransform)
-        .Field("m_CardProgressArrow", &ItemUpgradeDialog::m_CardProgressArrow)
-        .Field("m_CardProgressSlider", &ItemUpgradeDialog::m_CardProgressSlider)
-        .Field("m_CardProgressText", &ItemUpgradeDialog::m_CardProgressText)
-        .Field("m_MiddleGlow", &ItemUpgradeDialog::m_MiddleGlow)
-        .Field("m_ParticlesFlow", &ItemUpgradeDialog::m_ParticlesFlow)
-        .Field("m_ParticlesExplode", &ItemUpgradeDialog::m_ParticlesExplode)
-        .Field("m_CardCanvasGroup", &ItemUpgradeDialog::m_CardCanvasGroup)
-        .Field("m_CardShadow", &ItemUpgradeDialog::m_CardShadow)
-        .Field("m_CardParent", &ItemUpgradeDialog::m_CardParent)
-        .Field("m_ItemCardSimplified", &ItemUpgradeDialog::m_ItemCardSimplified)
-        .Field("m_CardAnimation", &ItemUpgradeDialog::m_CardAnimation)
-        .Field("m_ItemCanvasGroup", &ItemUpgradeDialog::m_ItemCanvasGroup)
-        .Field("m_ItemTexture", &ItemUpgradeDialog::m_ItemTexture)
-        .Field("m_ItemProgress", &ItemUpgradeDialog::m_ItemProgress)
-        .Field("m_StatGrid", &ItemUpgradeDialog::m_StatGrid)
-        .Field("m_Stats", &ItemUpgradeDialog::m_Stats)
-        .Field("m_BottomCanvasGroup", &ItemUpgradeDialog::m_BottomCanvasGroup)
-        .Field("continueButtonRectTransform", &ItemUpgradeDialog::m_ContinueRect)
-        .Field("m_ContinueButton", &ItemUpgradeDialog::m_ContinueButton)
-        .Field("m_ItemNameCurve", &ItemUpgradeDialog::m_ItemNameCurve)
-        .Field("m_CardProgressPositionCurve", &ItemUpgradeDialog::m_CardProgressPositionCurve)
-        .Field("m_CardProgressArrowScaleCurve", &ItemUpgradeDialog::m_CardProgressArrowScaleCurve)
-        .Field("m_CardProgressArrowPositionCurve", &ItemUpgradeDialog::m_CardProgressArrowPositionCurve)
-        .Field("m_CardShadowScaleCurve", &ItemUpgradeDialog::m_CardShadowScaleCurve)
-        .Field("m_CardParentScaleCurve", &ItemUpgradeDialog::m_CardParentScaleCurve)
-        .Field("m_CardAnimationFadeCurve", &ItemUpgradeDialog::m_CardAnimationFadeCurve)
-        .Field("m_CardAnimationScaleCurve", &ItemUpgradeDialog::m_CardAnimationScaleCurve)
-        .Field("m_ItemLookScaleCurve", &ItemUpgradeDialog::m_ItemLookScaleCurve)
-        .Field("m_ContinueButtonCurve", &ItemUpgradeDialog::m_ContinueButtonCurve)
-        .Field("m_UpgradeStartSound", &ItemUpgradeDialog::m_UpgradeStartSound)
-        .Field("m_UpgradeDropSound", &ItemUpgradeDialog::m_UpgradeDropSound)
-        .Field("m_UpgradeEndSound", &ItemUpgradeDialog::m_UpgradeEndSound)
-        .Field("m_Dur", &ItemUpgradeDialog::m_Dur);
+        .Base<CardDrainDialog>()
+        .Field("m_ItemName", &D::m_ItemName)
+        .Field("m_ParticlesFlow", &D::m_ParticlesFlow)
+        .Field("m_ParticlesExplode", &D::m_ParticlesExplode)
+        .Field("m_CardShadow", &D::m_CardShadow)
+        .Field("m_ItemCardSimplified", &D::m_ItemCardSimplified)
+        .Field("m_ItemCanvasGroup", &D::m_ItemCanvasGroup)
+        .Field("m_ItemTexture", &D::m_ItemTexture)
+        .Field("m_ItemProgress", &D::m_ItemProgress)
+        .Field("m_StatGrid", &D::m_StatGrid)
+        .Field("m_Stats", &D::m_Stats)
+        .Field("continueButtonRectTransform", &D::m_ContinueRect)
+        .Field("m_ContinueButton", &D::m_ContinueButton)
+        .Field("m_ItemNameCurve", &D::m_ItemNameCurve)
+        .Field("m_ItemLookScaleCurve", &D::m_ItemLookScaleCurve)
+        .Field("m_UpgradeStartSound", &D::m_UpgradeStartSound)
+        .Field("m_UpgradeDropSound", &D::m_UpgradeDropSound)
+        .Field("m_UpgradeEndSound", &D::m_UpgradeEndSound);
 }
 
 void ItemUpgradeDialog::Construct(Engine::Optional<Engine::Ref<Engine::Container>> container,
-                                  Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
-                                  Engine::Ref<HeroManager> heroManager,
-                                  Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                                  Engine::Ref<Wallet> wallet,
-                                  Engine::Optional<Engine::Ref<SettingsManager>> settingsManager,
-                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                                  Engine::Ref<Wallet> wallet, Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
     m_Container = std::move(container.value);
-    m_TexturesLoader = std::move(texturesLoader.value);
-    m_HeroManager = std::move(heroManager);
-    m_SoundsManager = std::move(soundsManager.value);
     m_Wallet = std::move(wallet);
-    m_SettingsManager = std::move(settingsManager.value);
     m_DialogCache = std::move(dialogCache.value);
     if (m_Container)
         for (const auto& row : m_Stats)
@@ -128,9 +97,7 @@ void ItemUpgradeDialog::Initialize() {
     const Engine::Ref<IItem> shown = item();
     if (!shown) return;
     if (m_ItemName) m_ItemName->SetText(shown->name());
-    m_Cards = m_MaxCards = shown->cardPrice();
-    WriteCards();
-    if (m_CardProgressSlider) m_CardProgressSlider->SetValue(1, false);
+    StartCards(shown->cardPrice());
     if (m_ItemCardSimplified)
         m_ItemCardSimplified->Initialize(shown->cardForUpgrade().As<ItemCard>().get(), localization.get(), false);
     if (m_TexturesLoader && m_ItemTexture)
@@ -140,12 +107,6 @@ void ItemUpgradeDialog::Initialize() {
     if (m_ContinueButton) m_ContinueButton->SetInteractable(false);
     HideEverything();
     m_StartAnimation = true;
-}
-
-void ItemUpgradeDialog::WriteCards() {
-    using Tarnwick::Core::NumberFormatting;
-    if (m_CardProgressText)
-        m_CardProgressText->SetText(NumberFormatting::Format(m_Cards) + " / " + NumberFormatting::Format(m_MaxCards));
 }
 
 void ItemUpgradeDialog::InitializeStats(const IItem& shown) {
@@ -168,25 +129,6 @@ void ItemUpgradeDialog::InitializeStats(const IItem& shown) {
     if (m_StatGrid) m_StatGrid->repositionNow = true;
 }
 
-void ItemUpgradeDialog::SetParticles(const Engine::Ref<Engine::GameObject>& particles, bool on) {
-    if (particles) particles->SetActive(on);
-}
-
-CardDrainTimeline::Parts ItemUpgradeDialog::CardParts() const {
-    return {m_ItemName,
-            m_TopGlow,
-            m_MiddleGlow,
-            m_CardProgressCanvasGroup,
-            m_CardProgressRectTransform,
-            m_CardProgressArrow,
-            m_CardProgressSlider,
-            m_CardCanvasGroup,
-            m_CardShadow,
-            m_CardParent,
-            m_CardAnimation,
-            true};
-}
-
 void ItemUpgradeDialog::HideEverything() {
     CardDrainTimeline::Hide(CardParts());
     SetParticles(m_ParticlesExplode, false);
@@ -198,19 +140,7 @@ void ItemUpgradeDialog::HideEverything() {
         if (const auto& row = m_Stats[static_cast<size_t>(i)]) row->HideEverything();
     if (m_BottomCanvasGroup) m_BottomCanvasGroup->SetAlpha(0);
     if (m_ContinueRect) Engine::UiPose::SetY(*m_ContinueRect, ContinueStartY(m_NumberOfStats));
-    StopTweens();
-}
-
-void ItemUpgradeDialog::StopTweens() { m_Tweens.KillAll(); }
-
-Engine::Tween ItemUpgradeDialog::Keep(Engine::Tween tween) { return m_Tweens.Keep(std::move(tween)); }
-
-void ItemUpgradeDialog::At(float seconds, std::function<void()> action) {
-    m_Tweens.At(seconds, std::move(action), this);
-}
-
-void ItemUpgradeDialog::PlaySound(const Tarnwick::Core::SoundsManager::Sound& sound, int layer) {
-    if (m_SoundsManager && sound) m_SoundsManager->PlayMenuSound(sound, false, layer);
+    StopAnimations();
 }
 
 void ItemUpgradeDialog::Update() {
@@ -225,36 +155,20 @@ void ItemUpgradeDialog::Update() {
 }
 
 void ItemUpgradeDialog::StartAnimation() {
-    const float f = m_Dur;
     m_Animating = true;
-    PlaySound(m_UpgradeStartSound, kStartSoundLayer);
-    const CardDrainTimeline::Curves curves{m_ItemNameCurve,
-                                           m_CardProgressPositionCurve,
-                                           m_CardProgressArrowScaleCurve,
-                                           m_CardProgressArrowPositionCurve,
-                                           m_CardShadowScaleCurve,
-                                           m_CardParentScaleCurve,
-                                           m_CardAnimationFadeCurve,
-                                           m_CardAnimationScaleCurve};
-    const CardDrainTimeline::Hooks hooks{[this](Engine::Tween tween) { return Keep(tween); },
-                                         [this](int cards) {
-                                             m_Cards = cards;
-                                             WriteCards();
-                                         },
-                                         [this] { OnCardGrown(); }, [this] { SecondPartOfAnimation(); }};
-    CardDrainTimeline::Play(this, CardParts(), curves, hooks, f, m_Cards);
-    At(38 * f, [this] { PlaySound(m_UpgradeDropSound, kStartSoundLayer); });
+    PlayMenuSound(m_UpgradeStartSound, kStartSoundLayer);
+    PlayCardDrain();
+    At(38, [this] { PlayMenuSound(m_UpgradeDropSound, kStartSoundLayer); });
 }
 
 void ItemUpgradeDialog::OnCardGrown() {
     SetParticles(m_ParticlesExplode, true);
-    if (m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->haptics())
-        KelvoVibrations::SmallVibration();
+    Vibrate();
 }
 
-void ItemUpgradeDialog::SecondPartOfAnimation() {
+void ItemUpgradeDialog::PlaySecondPart() {
     const float f = m_Dur;
-    PlaySound(m_UpgradeEndSound, kStartSoundLayer);
+    PlayMenuSound(m_UpgradeEndSound, kStartSoundLayer);
     m_PlayedEndSound = true;
     SetParticles(m_ParticlesFlow, true);
     if (m_ItemCanvasGroup) Keep(Engine::UiTweens::Fade(*m_ItemCanvasGroup, 1, 17 * f).SetDelay(f));
@@ -270,7 +184,7 @@ void ItemUpgradeDialog::SecondPartOfAnimation() {
         Keep(Engine::UiTweens::AnchoredY(*m_ContinueRect, ContinueEndY(m_NumberOfStats), 15 * f)
                  .SetDelay(38 * f)
                  .SetEase(m_ContinueButtonCurve));
-    At(38 * f, [this] {
+    At(38, [this] {
         m_Animating = false;
         if (m_ContinueButton) m_ContinueButton->SetInteractable(true);
     });
@@ -284,7 +198,7 @@ void ItemUpgradeDialog::SkipAnimation() {
         // The start and drop sounds stop; the end sound plays on a layer of its own.
         if (m_SoundsManager) m_SoundsManager->MuteSoundEffects(true, kStartSoundLayer);
         m_MutedStartLayer = true;
-        PlaySound(m_UpgradeEndSound, kSkipSoundLayer);
+        PlayMenuSound(m_UpgradeEndSound, kSkipSoundLayer);
         m_PlayedEndSound = true;
     }
     SetEndState();
@@ -317,19 +231,14 @@ void ItemUpgradeDialog::OnContinueClicked() {
 }
 
 void ItemUpgradeDialog::OnDisable() {
-    GUIDialog::OnDisable();
-    if (m_TexturesLoader && m_ItemTexture) m_TexturesLoader->SetTexture(std::nullopt, m_LoadedTexture, m_ItemTexture);
-    StopTweens();
-    m_StartAnimation = false;
-    // Whoever waits for the presentation's end must not wait for ever on a dialog hidden in its middle.
-    m_Animating = false;
+    CardDrainDialog::OnDisable();
     if (m_MutedStartLayer && m_SoundsManager) m_SoundsManager->MuteSoundEffects(false, kStartSoundLayer);
     m_MutedStartLayer = false;
 }
 
 void ItemUpgradeDialog::OnDestroy() {
     if (m_ContinueButton) m_ContinueButton->onClick.Remove(this, &ItemUpgradeDialog::OnContinueClicked);
-    GUIDialog::OnDestroy();
+    CardDrainDialog::OnDestroy();
 }
 
 }  // namespace Kelvo

@@ -1,24 +1,12 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "engine/core/Curve.h"
-#include "engine/tween/RealTimeTweens.h"
-#include "engine/tween/Tween.h"
-#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/sound/SoundsManager.h"
-#include "framework/gui/windows/GUIDialog.h"
-#include "game/menu/heroes/cards/CardDrainTimeline.h"
+#include "game/menu/heroes/cards/CardDrainDialog.h"
 
 namespace Engine {
 class Button;
-class CanvasGroup;
-class GameObject;
-class Image;
-class RawImage;
-class RectTransform;
-class Slider;
-class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIGrid;
@@ -39,21 +27,15 @@ class Wallet;
 /// bursts, then the item appears with its level and grade bar moving on and each growing statistic turning from
 /// its old value into the new. It is shown before the model changes, so it reads the old values as it
 /// initialises and the new ones as it animates. A tap skips to the end; continue closes it.
-class ItemUpgradeDialog : public Tarnwick::Core::GUIDialog {
+class ItemUpgradeDialog : public CardDrainDialog {
 public:
     static void Describe(Engine::Type<ItemUpgradeDialog>& type);
-    void Construct(Engine::Optional<Engine::Ref<Engine::Container>> container,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
-                   Engine::Ref<HeroManager> heroManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                   Engine::Ref<Wallet> wallet, Engine::Optional<Engine::Ref<SettingsManager>> settingsManager,
+    void Construct(Engine::Optional<Engine::Ref<Engine::Container>> container, Engine::Ref<Wallet> wallet,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
 
     static constexpr int kStartSoundLayer = 33;
     static constexpr int kSkipSoundLayer = 34;
 
-    /// The presentation runs; the item tutorial waits for its end.
-    bool animating() const { return m_Animating; }
     int numberOfStats() const { return m_NumberOfStats; }
     int cards() const { return m_Cards; }
     const Engine::Ref<Engine::RectTransform>& continueButtonRectTransform() const { return m_ContinueRect; }
@@ -76,71 +58,38 @@ private:
     void InitializeStats(const IItem& item);
     void HideEverything();
     void StartAnimation();
-    void OnCardGrown();
-    CardDrainTimeline::Parts CardParts() const;
-    void SecondPartOfAnimation();
+    void OnCardGrown() override;
+    bool MiddleGlowRises() const override { return true; }
+    void PlaySecondPart() override;
     void SetEndState();
-    void StopTweens();
-    Engine::Tween Keep(Engine::Tween tween);
-    void At(float seconds, std::function<void()> action);
-    void PlaySound(const Tarnwick::Core::SoundsManager::Sound& sound, int layer);
-    void WriteCards();
-    void SetParticles(const Engine::Ref<Engine::GameObject>& particles, bool on);
+    const Engine::Ref<Engine::Text>& title() const override { return m_ItemName; }
+    const Engine::AnimationCurve& titleCurve() const override { return m_ItemNameCurve; }
+    Engine::Ref<Engine::RectTransform> cardShadow() const override { return m_CardShadow; }
+    const Engine::Ref<Engine::RawImage>& picture() const override { return m_ItemTexture; }
 
-    Engine::Ref<Engine::Image> m_TopGlow;
     Engine::Ref<Engine::Text> m_ItemName;
-    Engine::Ref<Engine::CanvasGroup> m_CardProgressCanvasGroup;
-    Engine::Ref<Engine::RectTransform> m_CardProgressRectTransform;
-    Engine::Ref<Engine::Image> m_CardProgressArrow;
-    Engine::Ref<Engine::Slider> m_CardProgressSlider;
-    Engine::Ref<Engine::Text> m_CardProgressText;
-    Engine::Ref<Engine::Image> m_MiddleGlow;
     Engine::Ref<Engine::GameObject> m_ParticlesFlow;
     Engine::Ref<Engine::GameObject> m_ParticlesExplode;
-    Engine::Ref<Engine::CanvasGroup> m_CardCanvasGroup;
     Engine::Ref<Engine::RectTransform> m_CardShadow;
-    Engine::Ref<Engine::RectTransform> m_CardParent;
     Engine::Ref<ItemCardSimplified> m_ItemCardSimplified;
-    Engine::Ref<Engine::Image> m_CardAnimation;
     Engine::Ref<Engine::CanvasGroup> m_ItemCanvasGroup;
     Engine::Ref<Engine::RawImage> m_ItemTexture;
     Engine::Ref<ItemProgressGuiPart> m_ItemProgress;
     Engine::Ref<Tarnwick::Core::GUIGrid> m_StatGrid;
     std::vector<Engine::Ref<ItemUpgradeStatGUIRecord>> m_Stats;
-    Engine::Ref<Engine::CanvasGroup> m_BottomCanvasGroup;
     Engine::Ref<Engine::RectTransform> m_ContinueRect;
     Engine::Ref<Engine::Button> m_ContinueButton;
     Engine::AnimationCurve m_ItemNameCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_CardProgressPositionCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_CardProgressArrowScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_CardProgressArrowPositionCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_CardShadowScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_CardParentScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_CardAnimationFadeCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_CardAnimationScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     Engine::AnimationCurve m_ItemLookScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_ContinueButtonCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     Tarnwick::Core::SoundsManager::Sound m_UpgradeStartSound;
     Tarnwick::Core::SoundsManager::Sound m_UpgradeDropSound;
     Tarnwick::Core::SoundsManager::Sound m_UpgradeEndSound;
-    float m_Dur = 1.f / 60.f;
 
     Engine::Ref<Engine::Container> m_Container;
-    Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_TexturesLoader;
-    Engine::Ref<HeroManager> m_HeroManager;
-    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<Wallet> m_Wallet;
-    Engine::Ref<SettingsManager> m_SettingsManager;
     Engine::Ref<DialogCache> m_DialogCache;
 
-    Engine::RealTimeTweens m_Tweens;
-    Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedTexture =
-        Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
-    int m_Cards = 0;
-    int m_MaxCards = 0;
     int m_NumberOfStats = 0;
-    bool m_StartAnimation = false;
-    bool m_Animating = false;
     bool m_PlayedEndSound = false;
     bool m_MutedStartLayer = false;
 };

@@ -14,7 +14,6 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/heroes/textures/HeroBigTextureManager.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
@@ -47,7 +46,7 @@ void TitanHeroScaredDialog::Construct(Engine::Optional<Engine::Ref<DialogCache>>
                                       Engine::Optional<Engine::Ref<Wallet>> wallet,
                                       Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                       Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroTextures) {
-    m_HeroBigTextureManager = std::move(heroTextures.value);
+    m_Picture.Use(std::move(heroTextures.value));
     m_DialogCache = std::move(dialogCache.value);
     m_TitansManager = std::move(titansManager.value);
     m_Wallet = std::move(wallet.value);
@@ -68,21 +67,8 @@ void TitanHeroScaredDialog::Initialize() {
     if (m_Title) m_Title->SetText(localization->LocalizeFormat("ID_XIsScared", {hero->name()}));
     if (m_Hint) m_Hint->SetText(localization->LocalizeFormat("ID_UseTitanStaminaStimpack", {hero->name()}));
     if (m_Price) m_Price->SetText(NumberFormatting::Format(m_TitansManager->stimulationPackCost()));
-    ShowPicture(hero);
+    m_Picture.Show(hero, m_HeroTexture, m_Loading);
     UpdateCountdown(true);
-}
-
-void TitanHeroScaredDialog::ShowPicture(const Engine::Ref<Hero>& hero) {
-    CancelPicture();
-    m_HeroTextureCancellation.emplace();
-    if (m_HeroBigTextureManager && m_HeroTexture)
-        m_HeroBigTextureManager->SetUpHeroTexture(hero, m_HeroTexture, m_Loading, m_LoadedHeroTexture,
-                                                  m_HeroTextureCancellation->Token());
-}
-
-void TitanHeroScaredDialog::CancelPicture() {
-    if (m_HeroTextureCancellation) m_HeroTextureCancellation->Cancel();
-    m_HeroTextureCancellation.reset();
 }
 
 void TitanHeroScaredDialog::Update() {
@@ -117,9 +103,7 @@ void TitanHeroScaredDialog::Close() { m_GuiModule->HideDialog(Engine::Ref<Tarnwi
 void TitanHeroScaredDialog::OnDisable() {
     // The titan packs' offer waits for this dialog to close.
     if (m_EventAggregator) m_EventAggregator->Publish(Engine::New<TitanScaredHeroDismissedEvent>());
-    CancelPicture();
-    if (m_HeroBigTextureManager && m_HeroTexture)
-        m_HeroBigTextureManager->UnloadTexture(m_HeroTexture, m_Loading, m_LoadedHeroTexture);
+    m_Picture.Clear();
     GUIDialog::OnDisable();
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 
 #include "engine/core/Ref.h"
-#include "engine/tasks/Cancellation.h"
-#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/menu/heroes/textures/HeroBigPicture.h"
 
 namespace Engine {
 class Button;
@@ -24,7 +22,6 @@ namespace Kelvo {
 class DialogCache;
 class Hero;
 class FindCurrencyDialog;
-class HeroBigTextureManager;
 class Wallet;
 namespace Alliances {
 class TitansManager;
@@ -48,8 +45,6 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void UpdateCountdown(bool forced);
-    void ShowPicture(const Engine::Ref<Hero>& hero);
-    void CancelPicture();
     void OnUseClicked();
     void Close();
 
@@ -66,10 +61,7 @@ private:
     Engine::Ref<Alliances::TitansManager> m_TitansManager;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
-    Engine::Ref<HeroBigTextureManager> m_HeroBigTextureManager;
-    Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedHeroTexture =
-        Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
-    std::optional<Engine::CancellationSource> m_HeroTextureCancellation;
+    HeroBigPicture m_Picture;
     int32_t m_Seconds = -1;
     bool m_Connected = false;
 };

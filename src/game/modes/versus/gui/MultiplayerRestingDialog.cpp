@@ -12,7 +12,6 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/heroes/textures/HeroBigTextureManager.h"
 #include "game/model/data/competition/PlayerVsPlayerData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
@@ -38,7 +37,7 @@ void MultiplayerRestingDialog::Construct(Engine::Optional<Engine::Ref<DialogCach
                                          Engine::Optional<Engine::Ref<HeroBigTextureManager>> heroTextures,
                                          Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versus) {
     m_DialogCache = std::move(dialogCache.value);
-    m_HeroBigTextureManager = std::move(heroTextures.value);
+    m_Picture.Use(std::move(heroTextures.value));
     m_PlayerVsPlayerManager = std::move(versus.value);
 }
 
@@ -62,11 +61,7 @@ void MultiplayerRestingDialog::Initialize() {
     const auto hero = m_DialogCache ? m_DialogCache->attemptedUsedHero() : nullptr;
     if (!hero) return Close();
     if (m_Title && localization) m_Title->SetText(localization->LocalizeFormat("ID_XIsResting", {hero->name()}));
-    CancelPicture();
-    m_HeroTextureCancellationToken.emplace();
-    if (m_HeroBigTextureManager && m_HeroTexture)
-        m_HeroBigTextureManager->SetUpHeroTexture(hero, m_HeroTexture, m_Loading, m_LoadedHeroTexture,
-                                                  m_HeroTextureCancellationToken->Token());
+    m_Picture.Show(hero, m_HeroTexture, m_Loading);
     UpdateCountdown(true);
 }
 
@@ -85,17 +80,10 @@ void MultiplayerRestingDialog::UpdateCountdown(bool forced) {
             {hero ? hero->name() : std::string(), NumberFormatting::FormatTime(seconds, *localization)}));
 }
 
-void MultiplayerRestingDialog::CancelPicture() {
-    if (m_HeroTextureCancellationToken) m_HeroTextureCancellationToken->Cancel();
-    m_HeroTextureCancellationToken.reset();
-}
-
 void MultiplayerRestingDialog::Close() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
 
 void MultiplayerRestingDialog::OnDisable() {
-    CancelPicture();
-    if (m_HeroBigTextureManager && m_HeroTexture)
-        m_HeroBigTextureManager->UnloadTexture(m_HeroTexture, m_Loading, m_LoadedHeroTexture);
+    m_Picture.Clear();
     GUIDialog::OnDisable();
 }
 

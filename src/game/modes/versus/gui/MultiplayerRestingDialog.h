@@ -1,11 +1,7 @@
 #pragma once
-#include <cstdint>
-#include <optional>
-
 #include "engine/core/Ref.h"
-#include "engine/tasks/Cancellation.h"
-#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/menu/heroes/textures/HeroBigPicture.h"
 #include "game/modes/versus/gui/CountdownStep.h"
 
 namespace Engine {
@@ -25,7 +21,6 @@ namespace Kelvo {
 
 class DialogCache;
 class Hero;
-class HeroBigTextureManager;
 namespace PVP {
 class PlayerVsPlayerManager;
 }
@@ -49,7 +44,6 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void UpdateCountdown(bool forced);
-    void CancelPicture();
     void Close();
 
     Engine::Ref<Engine::Text> m_Title;
@@ -59,11 +53,8 @@ private:
     Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<HeroBigTextureManager> m_HeroBigTextureManager;
     Engine::Ref<PVP::PlayerVsPlayerManager> m_PlayerVsPlayerManager;
-    Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedHeroTexture =
-        Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
-    std::optional<Engine::CancellationSource> m_HeroTextureCancellationToken;
+    HeroBigPicture m_Picture;
     PVP::CountdownStep m_Countdown;
     bool m_Connected = false;
 };

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -107,34 +106,26 @@ void DailyOpDialog::FirstInitialize() {
         Listen(m_NextButton, this, &DailyOpDialog::OnNextClicked);
         for (const auto& button : m_QuickPlayButtons)
             if (button) button->Clicked.Add(this, &DailyOpDialog::QuickPlayClick);
-        m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
         m_Connected = true;
     }
-    ZoneTeamSlots::Connect(
-        m_Heroes, m_HeroSelectOverlay.get(), [this](int slot) { OpenOverlay(slot); },
-        [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
-        [this] { return AutoFillTeam(); });
-    if (m_Requirements) m_Requirements->Connect([this] { OnAutoFillClicked(); }, [this] { return m_Team; });
     if (m_QuickPlayGui) m_QuickPlayGui->FirstInitialize();
     m_Challenges.Rent(m_GuiPool, m_Table);
 }
 
-void DailyOpDialog::Initialize() {
-    GUIDialog::Initialize();
+Engine::Ref<IMission> DailyOpDialog::SelectMission() {
     m_DailyOp = m_Selection ? m_Selection->currentDailyOp() : nullptr;
-    // A reload of the player data may have left nothing selected: there is nothing to show then.
-    if (!m_DailyOp) {
-        Engine::Log::Warning("DailyOpDialog: no daily operation is selected");
-        m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
-        return;
-    }
-    m_DailyOp->RegenerateChallenges();
+    if (m_DailyOp) m_DailyOp->RegenerateChallenges();
+    return shownMission();
+}
+
+Engine::Ref<IMission> DailyOpDialog::shownMission() const { return m_DailyOp.As<IMission>(); }
+
+CampaignHeroSelectOverlayGUI* DailyOpDialog::heroSelectOverlay() const { return m_HeroSelectOverlay.get(); }
+
+void DailyOpDialog::ShowMission() {
     SetText(m_Number, NumberFormatting::FormatRoman(m_DailyOp->dailyOpNumber()));
     ShowOpType();
     SetText(m_Name, m_DailyOp->dailyOpNameDifficulty());
-    SetText(m_Description, m_DailyOp->missionDescription());
-    MissionDialogParts::ShowBoosted(m_Boosted, *m_DailyOp);
-    m_HeroOffer.Update(m_DailyOp.As<IMission>());
     SetTeam();
     if (m_QuickPlayGui) m_QuickPlayGui->Initialize(m_DailyOp);
     m_Challenges.Show(m_DailyOp->missionChallenges());
@@ -150,7 +141,7 @@ void DailyOpDialog::ShowOpType() {
 
 void DailyOpDialog::SetTeam() {
     AutoFillTeam();
-    InitializeHeroes();
+    InitializeHeroes(nullptr);
 }
 
 std::vector<Engine::Ref<Hero>> DailyOpDialog::AutoFillTeam() {
@@ -186,13 +177,6 @@ void DailyOpDialog::Hide() {
     if (m_SoundsManager) m_SoundsManager->MuteSoundEffects(false, kQuietedLayer);
 }
 
-void DailyOpDialog::OnAutoFillClicked() {
-    if (!m_DailyOp || m_Launching) return;
-    AutoFillTeam();
-    InitializeHeroes();
-    SetButtons();
-}
-
 void DailyOpDialog::OpenOverlay(int slotIndex) {
     if (!m_DailyOp || !m_HeroSelectOverlay || m_Launching) return;
     m_SelectingIndex = slotIndex;
@@ -208,15 +192,10 @@ void DailyOpDialog::OpenOverlay(int slotIndex) {
 
 void DailyOpDialog::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
     if (!m_DailyOp || !ZoneTeamSlots::SelectHeroIntoSlot(m_Team, m_SelectingIndex, hero, selected)) return;
-    // An empty team plays nothing: the play button reads the team as a list of heroes.
     if (std::none_of(m_Team.begin(), m_Team.end(), [](const auto& member) { return static_cast<bool>(member); }))
         m_Team.clear();
     InitializeHeroes(hero);
     SetButtons();
-}
-
-void DailyOpDialog::OnBack() {
-    if (!ZoneTeamSlots::CloseOnBack(m_HeroSelectOverlay.get())) GUIDialog::OnBack();
 }
 
 void DailyOpDialog::SetRewards() {
@@ -227,9 +206,8 @@ void DailyOpDialog::SetRewards() {
 bool DailyOpDialog::CanQuickPlay(int32_t count) const {
     if (!m_DailyOp || m_DailyOp->stars() < DailyOpsManager::MAX_DAILY_OP_STARS || !m_DailyOp->isAvailable())
         return false;
-    const int32_t tickets = m_Wallet && m_Wallet->data() ? m_Wallet->data()->quickWinTickets() : 0;
     return ZoneLaunchChecks::HasLeader(m_Team) && m_DailyOp->winsRemaining() >= count &&
-           tickets >= count * m_DailyOpsManager->ticketQuickWinCost();
+           quickWinTickets() >= count * m_DailyOpsManager->ticketQuickWinCost();
 }
 
 void DailyOpDialog::SetButtons() {
@@ -268,16 +246,12 @@ void DailyOpDialog::OnPlayClicked() {
     PlayWhenRecommended(power, m_DailyOp->suggestedPower(), answer);
 }
 
-Engine::Task<> DailyOpDialog::LoadDailyOp() {
-    const auto dailyOp = m_DailyOp;
-    const auto at = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : Engine::Ref<Hero>(); };
-    dailyOp->AssignHeroes(at(0), at(1), at(2));
-    m_Launching = true;
-    if (m_PlayButton) m_PlayButton->SetInteractable(false);
-    m_GuiModule->HideAllDialogs();
-    const bool started = co_await m_DailyOpsManager->StartDailyOperation(dailyOp);
-    m_Launching = false;
-    if (!started && m_PlayButton) m_PlayButton->SetInteractable(true);
+Engine::Task<> DailyOpDialog::LoadDailyOp() { return LaunchWithTeam(); }
+
+void DailyOpDialog::AssignTeam() { m_DailyOp->AssignHeroes(teamMember(0), teamMember(1), teamMember(2)); }
+
+Engine::Task<bool> DailyOpDialog::Launch(Engine::Ref<IMission> mission) {
+    return m_DailyOpsManager->StartDailyOperation(mission.As<DailyOpMission>());
 }
 
 void DailyOpDialog::QuickPlayClick(int32_t numberOfQuickWins) {
@@ -303,14 +277,10 @@ void DailyOpDialog::OnResetClicked() {
 void DailyOpDialog::ConnectEvents() {
     ZoneMissionDialog::ConnectEvents();
     m_DailyOpsManager->data()->ExtraWinsPurchased.Add(this, &DailyOpDialog::OnWinsBought);
-    m_HeroOffer.Connect([this] {
-        if (m_DailyOp) m_HeroOffer.Update(m_DailyOp.As<IMission>());
-    });
 }
 
 void DailyOpDialog::DisconnectEvents() {
     m_DailyOpsManager->data()->ExtraWinsPurchased.RemoveAll(this);
-    m_HeroOffer.Disconnect();
     ZoneMissionDialog::DisconnectEvents();
 }
 

@@ -26,6 +26,7 @@ class GUIReference;
 namespace Kelvo {
 
 class BoostedElementRecordGui;
+class CampaignHeroSelectOverlayGUI;
 class CampaignManager;
 class ZoneRequirementsGui;
 class DailyOpQuickPlayButton;
@@ -42,6 +43,7 @@ class MissionHeroSelectOverlayGUI;
 class GameReward;
 class Hero;
 class HeroManager;
+class IMission;
 class MissionHeroGUI;
 class SelectDailyOpsManager;
 class Wallet;
@@ -61,32 +63,33 @@ public:
 
 private:
     void FirstInitialize() override;
-    void Initialize() override;
     void OnDisable() override;
     void OnDestroy() override;
     /// The open dialog quiets the menu's ambient layer until it hides.
     void Show() override;
     void Hide() override;
     void OnUnlockedHero() override;
+    Engine::Ref<IMission> SelectMission() override;
+    Engine::Ref<IMission> shownMission() const override;
+    /// The op's rung, kind and name, its team, challenges, rewards and buttons.
+    void ShowMission() override;
+    CampaignHeroSelectOverlayGUI* heroSelectOverlay() const override;
 
     void SetTeam();
-    /// The slots show the team as it stands, `selectedHero`'s slot flashing when its element is an enemy's (every
-    /// slot's without one), with the team's power against the op's.
-    /// The slots show the team, and the requirements what they add up to.
-    void InitializeHeroes(const Engine::Ref<Hero>& selectedHero = nullptr);
+    void InitializeHeroes(const Engine::Ref<Hero>& selectedHero) override;
     void InitializeRequirements(const ZoneTeamSlots::Shown& shown);
-    std::vector<Engine::Ref<Hero>> AutoFillTeam();
-    void OnAutoFillClicked();
-    void OpenOverlay(int slotIndex);
-    /// The overlay's pick: a hero into the slot being chosen, or the slot emptied; a close keeps the team.
-    void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
-    void OnBack() override;
+    std::vector<Engine::Ref<Hero>> AutoFillTeam() override;
+    void OpenOverlay(int slotIndex) override;
+    /// An empty team is no team: the play button reads the team as a list of heroes.
+    void SelectHero(const Engine::Ref<Hero>& hero, bool selected) override;
     void SetRewards();
-    void SetButtons();
+    void SetButtons() override;
     /// The rungs below and above, by name; a locked one above is marked.
     void ShowNeighbours();
     void OnPlayClicked();
     Engine::Task<> LoadDailyOp();
+    void AssignTeam() override;
+    Engine::Task<bool> Launch(Engine::Ref<IMission> mission) override;
     void QuickPlayClick(int32_t numberOfQuickWins);
     void OnResetClicked();
     /// A bought reset gives the category its wins back while the dialog is open.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -84,29 +83,21 @@ void DarkZoneDialog::FirstInitialize() {
         if (m_QuickWinButton) m_QuickWinButton->onClick.Add(this, &DarkZoneDialog::OnQuickWinClicked);
         if (m_MotivateButton) m_MotivateButton->onClick.Add(this, &DarkZoneDialog::OnMotivateClicked);
         if (m_QuickWinLockedButton) m_QuickWinLockedButton->onClick.Add(this, &DarkZoneDialog::OnQuickWinLockedClicked);
-        m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
         m_Connected = true;
     }
-    ZoneTeamSlots::Connect(
-        m_Heroes, m_HeroSelectOverlay.get(), [this](int slot) { OpenOverlay(slot); },
-        [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
-        [this] { return AutoFillTeam(); });
-    if (m_Requirements) m_Requirements->Connect([this] { OnAutoFillClicked(); }, [this] { return m_Team; });
 }
 
-void DarkZoneDialog::Initialize() {
-    GUIDialog::Initialize();
+Engine::Ref<IMission> DarkZoneDialog::SelectMission() {
     m_Mission = SelectedMission();
-    // A reload of the record empties the selection: there is nothing to show then.
-    if (!m_Mission) {
-        Engine::Log::Warning("DarkZoneDialog: no dark-zone mission is selected");
-        m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
-        return;
-    }
+    return shownMission();
+}
+
+Engine::Ref<IMission> DarkZoneDialog::shownMission() const { return m_Mission.As<IMission>(); }
+
+CampaignHeroSelectOverlayGUI* DarkZoneDialog::heroSelectOverlay() const { return m_HeroSelectOverlay.get(); }
+
+void DarkZoneDialog::ShowMission() {
     SetText(m_Name, m_Mission->darkZoneName());
-    SetText(m_Description, m_Mission->missionDescription());
-    MissionDialogParts::ShowBoosted(m_Boosted, *m_Mission);
-    m_HeroOffer.Update(m_Mission.As<IMission>());
     FirstFillHeroes();
     SetRewards();
     SetButtons();
@@ -115,13 +106,17 @@ void DarkZoneDialog::Initialize() {
 void DarkZoneDialog::FirstFillHeroes() {
     m_Team = PreviousHeroes(*m_Mission);
     // The offers hear the auto-filled team also when the remembered one is placed.
-    const auto autoFill = HasTeam() ? AutoFillTeam(false) : AutoFillTeam();
+    const auto autoFill = HasTeam() ? AutoFilledTeam() : AutoFillTeam();
     m_HeroOffer.TellAutoFill(m_Mission.As<IMission>(), autoFill);
-    InitializeHeroes();
+    InitializeHeroes(nullptr);
 }
 
-std::vector<Engine::Ref<Hero>> DarkZoneDialog::AutoFillTeam(bool place) {
-    if (!m_Mission) return m_Team;
+std::vector<Engine::Ref<Hero>> DarkZoneDialog::AutoFillTeam() {
+    if (m_Mission) m_Team = AutoFilledTeam();
+    return m_Team;
+}
+
+std::vector<Engine::Ref<Hero>> DarkZoneDialog::AutoFilledTeam() {
     auto team = m_HeroManager->GetAutoFillHeroes(
         [](const Hero& hero) {
             return !hero.isLockedHero() && hero.heroRaidStatus() != RaidStatus::OnRaid &&
@@ -130,7 +125,6 @@ std::vector<Engine::Ref<Hero>> DarkZoneDialog::AutoFillTeam(bool place) {
         m_Mission->leaderType(), m_Mission->wingMenType(), m_Mission->enemyProbabilities());
     m_AutofillHeroes = team;
     team.resize(3);
-    if (place) m_Team = team;
     return team;
 }
 
@@ -144,13 +138,6 @@ void DarkZoneDialog::InitializeRequirements(const ZoneTeamSlots::Shown& shown) {
         m_Requirements->ShowTeam(shown, m_Team, m_AutofillHeroes,
                                  WeaponTypeGui::GetIconSpriteName(m_Mission->leaderType()), m_Mission->requiredPower(),
                                  recommendedMultiplier());
-}
-
-void DarkZoneDialog::OnAutoFillClicked() {
-    if (!m_Mission || m_Launching) return;
-    AutoFillTeam();
-    InitializeHeroes();
-    SetButtons();
 }
 
 void DarkZoneDialog::OnUnlockedHero() {
@@ -170,16 +157,11 @@ void DarkZoneDialog::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
     SetButtons();
 }
 
-void DarkZoneDialog::OnBack() {
-    if (!ZoneTeamSlots::CloseOnBack(m_HeroSelectOverlay.get())) GUIDialog::OnBack();
-}
-
 void DarkZoneDialog::SetRewards() { ShowRewards(m_Mission->rewards()); }
 
 bool DarkZoneDialog::CanQuickWin() const {
     if (!IsPlayable() || IsQuickWinLocked() || !ZoneLaunchChecks::HasLeader(m_Team)) return false;
-    const int32_t tickets = m_Wallet && m_Wallet->data() ? m_Wallet->data()->quickWinTickets() : 0;
-    return tickets >= m_DarkZoneManager->data()->GetQuickWinTicketPrice(*m_Mission) &&
+    return quickWinTickets() >= m_DarkZoneManager->data()->GetQuickWinTicketPrice(*m_Mission) &&
            TeamPower() >= m_Mission->requiredPower();
 }
 
@@ -205,10 +187,7 @@ void DarkZoneDialog::SetButtons() {
             "ID_DarkZoneQuickWinUnlockTip", {NumberFormatting::Format(data->unlockStageForQuickWin())}));
 }
 
-void DarkZoneDialog::AssignTeam() {
-    const auto at = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : Engine::Ref<Hero>(); };
-    m_Mission->AssignHeroes(at(0), at(1), at(2));
-}
+void DarkZoneDialog::AssignTeam() { m_Mission->AssignHeroes(teamMember(0), teamMember(1), teamMember(2)); }
 
 bool DarkZoneDialog::IsPlayable() const { return m_Mission && !m_Mission->isLocked() && !m_Mission->isFinished(); }
 
@@ -224,15 +203,10 @@ void DarkZoneDialog::OnPlayClicked() {
     });
 }
 
-Engine::Task<> DarkZoneDialog::LoadDarkZone() {
-    const auto mission = m_Mission;
-    AssignTeam();
-    m_Launching = true;
-    if (m_PlayButton) m_PlayButton->SetInteractable(false);
-    m_GuiModule->HideAllDialogs();
-    const bool started = co_await m_DarkZoneManager->LoadDarkZone(mission);
-    m_Launching = false;
-    if (!started && m_PlayButton) m_PlayButton->SetInteractable(true);
+Engine::Task<> DarkZoneDialog::LoadDarkZone() { return LaunchWithTeam(); }
+
+Engine::Task<bool> DarkZoneDialog::Launch(Engine::Ref<IMission> mission) {
+    return m_DarkZoneManager->LoadDarkZone(mission.As<DarkZoneMission>());
 }
 
 void DarkZoneDialog::OnQuickWinClicked() {
@@ -295,16 +269,10 @@ void DarkZoneDialog::OnQuickWinLockedClicked() {
 void DarkZoneDialog::ConnectEvents() {
     ZoneMissionDialog::ConnectEvents();
     m_DarkZoneManager->data()->HeroStatusChanged.Add(this, &DarkZoneDialog::OnHeroStatusChanged);
-    m_HeroOffer.Connect([this] { OnOffersChanged(); });
-}
-
-void DarkZoneDialog::OnOffersChanged() {
-    if (m_Mission) m_HeroOffer.Update(m_Mission.As<IMission>());
 }
 
 void DarkZoneDialog::DisconnectEvents() {
     m_DarkZoneManager->data()->HeroStatusChanged.RemoveAll(this);
-    m_HeroOffer.Disconnect();
     ZoneMissionDialog::DisconnectEvents();
 }
 

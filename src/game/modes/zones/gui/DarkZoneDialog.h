@@ -24,6 +24,7 @@ class GUIReference;
 namespace Kelvo {
 
 class BoostedElementRecordGui;
+class CampaignHeroSelectOverlayGUI;
 class DialogCache;
 class HeroUnlockManager;
 class RecommendedPowerManager;
@@ -39,6 +40,7 @@ class DarkZoneTiredDialog;
 class GameReward;
 class Hero;
 class HeroManager;
+class IMission;
 class MissionHeroGUI;
 class SelectDarkZoneManager;
 class Wallet;
@@ -70,28 +72,28 @@ protected:
 
 private:
     void FirstInitialize() override;
-    void Initialize() override;
     void OnDestroy() override;
+    Engine::Ref<IMission> SelectMission() override;
+    Engine::Ref<IMission> shownMission() const override;
+    /// The stage's name, its team, rewards and buttons.
+    void ShowMission() override;
+    CampaignHeroSelectOverlayGUI* heroSelectOverlay() const override;
 
     void FirstFillHeroes();
-    /// The slots show the team as it stands, `selectedHero`'s slot flashing when its element is an enemy's (every
-    /// slot's without one), with the team's power against what the mission asks.
-    /// The slots show the team, and the requirements what they add up to.
-    void InitializeHeroes(const Engine::Ref<Hero>& selectedHero = nullptr);
+    void InitializeHeroes(const Engine::Ref<Hero>& selectedHero) override;
     void InitializeRequirements(const ZoneTeamSlots::Shown& shown);
-    void OnAutoFillClicked();
     void OnUnlockedHero() override;
-    /// The auto-filled team of the mission, placed into the slots unless `place` is false.
-    std::vector<Engine::Ref<Hero>> AutoFillTeam(bool place = true);
-    void OpenOverlay(int slotIndex);
-    /// The overlay's pick: a hero into the slot being chosen, or the slot emptied; a close keeps the team.
-    void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
-    void OnBack() override;
+    std::vector<Engine::Ref<Hero>> AutoFillTeam() override;
+    /// The auto-filled team of the mission, left out of the slots.
+    std::vector<Engine::Ref<Hero>> AutoFilledTeam();
+    void OpenOverlay(int slotIndex) override;
+    void SelectHero(const Engine::Ref<Hero>& hero, bool selected) override;
     void SetRewards();
-    void SetButtons();
-    void AssignTeam();
+    void SetButtons() override;
+    void AssignTeam() override;
     void OnPlayClicked();
     Engine::Task<> LoadDarkZone();
+    Engine::Task<bool> Launch(Engine::Ref<IMission> mission) override;
     void OnQuickWinClicked();
     /// Some slot of the team has a hero.
     bool HasTeam() const;
@@ -103,7 +105,6 @@ private:
     void OnHeroStatusChanged();
     void ConnectEvents() override;
     void DisconnectEvents() override;
-    void OnOffersChanged();
 
     Engine::Ref<DarkZoneHeroSelectOverlayGUI> m_HeroSelectOverlay;
     Engine::Ref<Engine::Button> m_QuickWinButton;

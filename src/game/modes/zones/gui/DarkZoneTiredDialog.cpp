@@ -13,7 +13,6 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/heroes/textures/HeroBigTextureManager.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
@@ -44,7 +43,7 @@ void DarkZoneTiredDialog::Construct(Engine::Ref<DarkZoneManager> darkZoneManager
                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_DarkZoneManager = std::move(darkZoneManager);
     m_DialogCache = std::move(dialogCache);
-    m_HeroTextures = std::move(heroTextures.value);
+    m_Picture.Use(std::move(heroTextures.value));
     m_Wallet = std::move(wallet.value);
     if (menu.value) m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
 }
@@ -69,10 +68,7 @@ void DarkZoneTiredDialog::Initialize() {
     if (m_PackValue)
         m_PackValue->SetText(
             Tarnwick::Core::NumberFormatting::Format(m_DarkZoneManager->data()->stimulationPackCost()));
-    CancelPicture();
-    m_PictureLoad.emplace();
-    if (m_HeroTextures && m_HeroPicture)
-        m_HeroTextures->SetUpHeroTexture(m_Hero, m_HeroPicture, m_Loading, m_LoadedTexture, m_PictureLoad->Token());
+    m_Picture.Show(m_Hero, m_HeroPicture, m_Loading);
 }
 
 void DarkZoneTiredDialog::OnStimulationPackMotivateClicked() {
@@ -93,15 +89,9 @@ void DarkZoneTiredDialog::OnStimulationPackMotivateClicked() {
         find->ShowDialog({Engine::Ref<Tarnwick::Core::GUIDialog>(this)});
 }
 
-void DarkZoneTiredDialog::CancelPicture() {
-    if (m_PictureLoad) m_PictureLoad->Cancel();
-    m_PictureLoad.reset();
-}
-
 void DarkZoneTiredDialog::OnDisable() {
     if (m_EventAggregator) m_EventAggregator->Publish(Engine::New<DarkZoneTiredDialogDismissedEvent>());
-    CancelPicture();
-    if (m_HeroTextures && m_HeroPicture) m_HeroTextures->UnloadTexture(m_HeroPicture, m_Loading, m_LoadedTexture);
+    m_Picture.Clear();
     NoticeDialog::OnDisable();
 }
 

@@ -1,9 +1,6 @@
 #pragma once
-#include <optional>
-
 #include "engine/core/Ref.h"
-#include "engine/tasks/Cancellation.h"
-#include "framework/core/assets/MenuTexturesLoader.h"
+#include "game/menu/heroes/textures/HeroBigPicture.h"
 #include "game/modes/campaign/notices/NoticeDialog.h"
 
 namespace Engine {
@@ -24,7 +21,6 @@ class DarkZoneManager;
 class DialogCache;
 class FindCurrencyDialog;
 class Hero;
-class HeroBigTextureManager;
 class Wallet;
 
 /// A hero with no dark-zone stamina left, and its stamina given back for stimulation packs. The opener puts the
@@ -44,7 +40,6 @@ private:
     void Initialize() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void CancelPicture();
 
     Engine::Ref<Engine::Text> m_Title;
     Engine::Ref<Engine::Text> m_Hint;
@@ -55,13 +50,10 @@ private:
 
     Engine::Ref<DarkZoneManager> m_DarkZoneManager;
     Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<HeroBigTextureManager> m_HeroTextures;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     Engine::Ref<Hero> m_Hero;
-    Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedTexture =
-        Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
-    std::optional<Engine::CancellationSource> m_PictureLoad;
+    HeroBigPicture m_Picture;
     bool m_ButtonConnected = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -15,17 +16,23 @@
 #include "game/menu/hub/Menu.h"
 #include "game/menu/offers/OffersGuiManager.h"
 #include "game/menu/shell/ScreenCache.h"
+#include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/hints/RecommendedPowerManager.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/campaign/dialog/MissionDialogParts.h"
+#include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
 #include "game/modes/campaign/records/BoostedElementRecordGui.h"
+#include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/campaign/team/MissionHeroGUI.h"
+#include "game/modes/missions/IMission.h"
 #include "game/modes/zones/gui/ZoneLaunchChecks.h"
 #include "game/modes/zones/gui/ZoneRequirementsGui.h"
+#include "game/modes/zones/gui/ZoneTeamSlots.h"
 
 namespace Kelvo {
 
@@ -78,19 +85,75 @@ void ZoneMissionDialog::Show() {
 void ZoneMissionDialog::ConnectEvents() {
     GUIDialog::ConnectEvents();
     if (m_HeroUnlockManager) m_HeroUnlockManager->HeroUnlocked.Add(this, &ZoneMissionDialog::OnUnlockedHero);
+    m_HeroOffer.Connect([this] {
+        if (const auto mission = shownMission()) m_HeroOffer.Update(mission);
+    });
 }
 
 void ZoneMissionDialog::DisconnectEvents() {
     if (m_HeroUnlockManager) m_HeroUnlockManager->HeroUnlocked.RemoveAll(this);
+    m_HeroOffer.Disconnect();
     GUIDialog::DisconnectEvents();
 }
 
 void ZoneMissionDialog::FirstInitialize() {
     GUIDialog::FirstInitialize();
     if (!m_Checks) m_Checks = Engine::New<ZoneLaunchChecks>(m_Menu, m_GuiModule, localization, m_DialogCache);
-    if (m_CloseConnected) return;
-    if (m_CloseButton) m_CloseButton->onClick.Add(this, &ZoneMissionDialog::OnCloseClicked);
-    m_CloseConnected = true;
+    if (!m_ButtonsConnected) {
+        if (m_CloseButton) m_CloseButton->onClick.Add(this, &ZoneMissionDialog::OnCloseClicked);
+        m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
+        m_ButtonsConnected = true;
+    }
+    ZoneTeamSlots::Connect(
+        m_Heroes, heroSelectOverlay(), [this](int slot) { OpenOverlay(slot); },
+        [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
+        [this] { return AutoFillTeam(); });
+    if (m_Requirements) m_Requirements->Connect([this] { OnAutoFillClicked(); }, [this] { return m_Team; });
+}
+
+void ZoneMissionDialog::Initialize() {
+    GUIDialog::Initialize();
+    const auto mission = SelectMission();
+    // A reload of the player data may have left nothing selected: there is nothing to show then.
+    if (!mission) {
+        Engine::Log::Warning("{}: no mission is selected", Engine::DemangledName(typeid(*this)));
+        m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+        return;
+    }
+    GuiParts::SetText(m_Description, mission->missionDescription());
+    MissionDialogParts::ShowBoosted(m_Boosted, *mission);
+    m_HeroOffer.Update(mission);
+    ShowMission();
+}
+
+void ZoneMissionDialog::OnAutoFillClicked() {
+    if (!shownMission() || m_Launching) return;
+    AutoFillTeam();
+    InitializeHeroes(nullptr);
+    SetButtons();
+}
+
+void ZoneMissionDialog::OnBack() {
+    if (!ZoneTeamSlots::CloseOnBack(heroSelectOverlay())) GUIDialog::OnBack();
+}
+
+Engine::Task<> ZoneMissionDialog::LaunchWithTeam() {
+    const auto mission = shownMission();
+    AssignTeam();
+    m_Launching = true;
+    if (m_PlayButton) m_PlayButton->SetInteractable(false);
+    m_GuiModule->HideAllDialogs();
+    const bool started = co_await Launch(mission);
+    m_Launching = false;
+    if (!started && m_PlayButton) m_PlayButton->SetInteractable(true);
+}
+
+Engine::Ref<Hero> ZoneMissionDialog::teamMember(size_t index) const {
+    return index < m_Team.size() ? m_Team[index] : Engine::Ref<Hero>();
+}
+
+int32_t ZoneMissionDialog::quickWinTickets() const {
+    return m_Wallet && m_Wallet->data() ? m_Wallet->data()->quickWinTickets() : 0;
 }
 
 void ZoneMissionDialog::OnCloseClicked() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/windows/GUIDialog.h"
 #include "game/modes/zones/gui/ZoneHeroOffer.h"
@@ -22,11 +23,13 @@ class GuiPool;
 namespace Kelvo {
 
 class BoostedElementRecordGui;
+class CampaignHeroSelectOverlayGUI;
 class CampaignManager;
 class DialogCache;
 class Hero;
 class HeroManager;
 class HeroUnlockManager;
+class IMission;
 class OffersGuiManager;
 class RecommendedPowerManager;
 class MissionHeroGUI;
@@ -37,7 +40,7 @@ class ZoneLaunchChecks;
 
 /// What the zones' mission dialogs share: the services a team and its launch need, the team being chosen with the
 /// auto-filled one beside it, the hero pack that would lead it, and the launch's checks of leader, power and
-/// tickets.
+/// tickets. Each zone's dialog says which mission it shows, how its team is filled and shown, and how it starts.
 class ZoneMissionDialog : public Tarnwick::Core::GUIDialog {
 public:
     static void Describe(Engine::Type<ZoneMissionDialog>& type);
@@ -56,7 +59,39 @@ public:
     const Engine::Ref<Offers::HeroOffer>& heroOffer() const { return m_HeroOffer.offer(); }
 
 protected:
+    /// The slots and the hero selection hear their taps; the hero pack its button.
     void FirstInitialize() override;
+    /// Shows the selected mission; with nothing selected the dialog hides again.
+    void Initialize() override;
+    /// Takes in the mission the zone's selection holds and returns it; none when nothing is selected.
+    virtual Engine::Ref<IMission> SelectMission() = 0;
+    /// The mission taken in, or none.
+    virtual Engine::Ref<IMission> shownMission() const = 0;
+    /// What the zone shows of the mission beside its description, its boosted elements and the hero pack.
+    virtual void ShowMission() = 0;
+    virtual CampaignHeroSelectOverlayGUI* heroSelectOverlay() const = 0;
+    virtual void OpenOverlay(int slotIndex) = 0;
+    /// The overlay's pick: a hero into the slot being chosen, or the slot emptied; a close keeps the team.
+    virtual void SelectHero(const Engine::Ref<Hero>& hero, bool selected) = 0;
+    /// Places the auto-filled team into the slots and returns it.
+    virtual std::vector<Engine::Ref<Hero>> AutoFillTeam() = 0;
+    /// The slots show the team as it stands, `selectedHero`'s slot flashing when its element is an enemy's (every
+    /// slot's without one), with the team's power against the mission's.
+    virtual void InitializeHeroes(const Engine::Ref<Hero>& selectedHero) = 0;
+    virtual void SetButtons() = 0;
+    /// Hands the team to the mission.
+    virtual void AssignTeam() = 0;
+    /// Starts `mission`; true when it started.
+    virtual Engine::Task<bool> Launch(Engine::Ref<IMission> mission) = 0;
+    void OnAutoFillClicked();
+    /// The back key closes the hero selection first.
+    void OnBack() override;
+    /// Hides the dialogs and starts the mission with the team; Play can be tapped again when it did not start.
+    Engine::Task<> LaunchWithTeam();
+    /// The team's hero in slot `index`, or none.
+    Engine::Ref<Hero> teamMember(size_t index) const;
+    /// The player's quick-win tickets.
+    int32_t quickWinTickets() const;
     /// The dialog opens with its sound, over whatever plays.
     void Show() override;
     void ConnectEvents() override;
@@ -106,7 +141,7 @@ protected:
     bool m_Launching = false;
 
 private:
-    bool m_CloseConnected = false;
+    bool m_ButtonsConnected = false;
 };
 
 }  // namespace Kelvo
