@@ -44,11 +44,14 @@ constexpr const char* kEventToken =
     "wait OfferEventTokenPackDialog 30s\npass 2s\n---\nserver offer galleryTokens eventTokenPack 0\n"
     "tap OfferEventTokenPackDialog.m_CloseButton\npass 1s\n";
 
-// The pack of the month's hero, in the faction its row's trigger names.
+// The pack of the month's hero, in the faction its row's trigger names, shown in that faction's month as the
+// trigger deals it: the Dragons' month begins six fortnights after the run's first day, so the month's bonus for
+// the hero shows. The clock goes back with the page.
 constexpr const char* kFactionMonth =
-    "server offer galleryMonth factionMonthPack 2\n"
+    "server clock +84d\nserver offer galleryMonth factionMonthPack 2\n"
     "wait GameModesScreen 60s\npass 2s\nshop prices ready\noffers open galleryMonth\n"
-    "wait OfferFactionMonthPackDialog 30s\npass 3s\n---\nserver offer galleryMonth factionMonthPack 0\n"
+    "wait OfferFactionMonthPackDialog 30s\npass 3s\n---\nserver offer galleryMonth factionMonthPack 0\nserver clock "
+    "-84d\n"
     "tap OfferFactionMonthPackDialog.m_CloseButton\npass 1s\n";
 
 // The upgraded hero pack: its hero at level 1 on one side and raised with all its items on the other, each at its
