@@ -1,3 +1,5 @@
+#include <string>
+
 #include "game/start/gallery/WindowPage.h"
 
 // The gallery's pages of the offers' windows: an offer the server deals, which reaches the game with the player data
@@ -44,12 +46,26 @@ constexpr const char* kEventToken =
     "wait OfferEventTokenPackDialog 30s\npass 2s\n---\nserver offer galleryTokens eventTokenPack 0\n"
     "tap OfferEventTokenPackDialog.m_CloseButton\npass 1s\n";
 
-// The pack of the month's hero, in the faction its row's trigger names.
-constexpr const char* kFactionMonth =
-    "server offer galleryMonth factionMonthPack 2\n"
-    "wait GameModesScreen 60s\npass 2s\nshop prices ready\noffers open galleryMonth\n"
-    "wait OfferFactionMonthPackDialog 30s\npass 3s\n---\nserver offer galleryMonth factionMonthPack 0\n"
-    "tap OfferFactionMonthPackDialog.m_CloseButton\npass 1s\n";
+// The operators build the pack of the month's hero around a hero and a faction's month.
+std::string MonthPack(const std::string& hero, const std::string& faction) {
+    return R"(sheet OfferConfig factionMonthPack rewards "[{\"type\":4,\"amount\":40,\"param\":\")" + hero +
+           R"(\"},{\"type\":16,\"amount\":500,\"param\":\"\"},{\"type\":10,\"amount\":300,\"param\":\"\"}]")"
+           "\n"
+           R"(sheet OfferConfig factionMonthPack triggers "[{\"FactionMonthEvent\":\")" +
+           faction +
+           R"(\"}]")"
+           "\n";
+}
+
+// The pack as its trigger deals it, in its faction's month, so that the month's bonus for its hero shows: built
+// around a hero the running month brings (the Order's, on the run's first day), and put back after.
+std::string FactionMonthPage() {
+    return MonthPack("Luter", "Order") +
+           "server offer galleryMonth factionMonthPack 2\nwait GameModesScreen 60s\npass 2s\nshop prices ready\n"
+           "offers open galleryMonth\nwait OfferFactionMonthPackDialog 30s\npass 3s\n---\n"
+           "server offer galleryMonth factionMonthPack 0\ntap OfferFactionMonthPackDialog.m_CloseButton\npass 1s\n" +
+           MonthPack("Juno", "Dragons");
+}
 
 // The upgraded hero pack: its hero at level 1 on one side and raised with all its items on the other, each at its
 // store price.
@@ -69,7 +85,7 @@ const WindowPageRegistration g_OfferPages[] = {
     {"window-offer-first-purchase", "windows-menu", kFirstPurchase, WindowPage::From::Start},
     {"window-offer-starter-pack", "windows-menu", kStarterPack, WindowPage::From::Start},
     {"window-offer-event-token-pack", "windows-menu", kEventToken, WindowPage::From::Start},
-    {"window-offer-faction-month-pack", "windows-menu", kFactionMonth, WindowPage::From::Start},
+    {"window-offer-faction-month-pack", "windows-menu", FactionMonthPage(), WindowPage::From::Start},
     {"window-offer-upgraded-hero", "windows-menu", kUpgradedHero, WindowPage::From::Start},
     {"window-growth-fund", "windows-menu", kGrowthFund},
 };

@@ -31,12 +31,13 @@ constexpr const char* kWin =
     "mission kill enemies\nwait MultiplayerEndScreen 120s\npass 5s\n";
 
 // Gray has spent his dog tags on the device, which the next start forgets: the lobby leaves him out, and choosing
-// him for the slot left empty tells that he rests. It comes last of the versus pages: the later ones play a match with
-// a full team.
+// him for the last wingman's slot tells that he rests. That slot is empty, or holds Frost once an earlier page has
+// unlocked him. It comes last of the versus pages: the later ones play a match with a full team.
 constexpr const char* kResting =
     "wait GameModesScreen 30s\npass 2s\nversus rest Gray\ndrag 540,900 540,1500 1s\npass 1s\ntap \"VERSUS\"\nwait "
     "MultiplayerScreen\npass 2s\n"
-    "tap \"SELECT HERO\"\nwait \"SELECT A WINGMAN\"\npass 2s\ntap \"Gray\"\nwait MultiplayerRestingDialog\npass 1s\n";
+    "tap \"Frost\" if shown\ntap \"SELECT HERO\" if shown\nwait \"SELECT A WINGMAN\"\npass 2s\ntap \"Gray\"\nwait "
+    "MultiplayerRestingDialog\npass 1s\n";
 
 std::string Page(const std::string& steps) { return std::string(kSetUp) + kEnter + steps + kClose; }
 constexpr auto kStart = WindowPage::From::Start;
