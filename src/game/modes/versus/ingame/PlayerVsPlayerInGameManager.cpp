@@ -1,5 +1,6 @@
 #include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -61,6 +62,8 @@ Engine::Task<> PlayerVsPlayerInGameManager::InitAsync() {
     disposables().Add(
         eventAggregator().Subscribe<MissionStartedEvent>(this, &PlayerVsPlayerInGameManager::OnMissionStarted));
     disposables().Add(
+        eventAggregator().Subscribe<BeforeMissionEndedEvent>(this, &PlayerVsPlayerInGameManager::OnBeforeMissionEnded));
+    disposables().Add(
         eventAggregator().Subscribe<MissionEndedEvent>(this, &PlayerVsPlayerInGameManager::OnMissionEnded));
     co_await GameManager::InitAsync();
 }
@@ -118,8 +121,12 @@ InGameBotBehaviour::Settings PlayerVsPlayerInGameManager::BotSettings(int32_t re
     if (auto* progress = recordings())
         settings.killTimes = progress->GenerateKillTimesFor(m_Mission->missionId(), required);
     const auto& data = m_Versus ? m_Versus->data() : nullptr;
+    // A recording run plays the recorded pace as it is, and cannot wait for ever on a bot that does not finish.
+    const bool recordingRun = m_Versus && m_Versus->debug().isRunningForPreRecording;
+    if (recordingRun) settings.giveUpAfter = InGameBotBehaviour::kRecordingRunSeconds;
     // No handicap known is an even race.
-    if (data && data->handicap() > 0) settings.progressCoefficient = static_cast<float>(data->handicap()) / 100.0f;
+    if (data && data->handicap() > 0 && !recordingRun)
+        settings.progressCoefficient = static_cast<float>(data->handicap()) / 100.0f;
     if (data)
         settings.triggerFractions =
             InGameBotBehaviour::ParseFractions(data->ConstantText(PlayerVsPlayerConstantsIds::twoVersusPointsMission));
@@ -163,6 +170,7 @@ void PlayerVsPlayerInGameManager::StartMatch() {
     if (auto* progress = recordings())
         progress->StartMissionRecording(m_Mission->missionId(), Engine::Time::floatTime());
     Engine::Log::Info("#PVP# The versus match has started");
+    if (m_Bot) Engine::Log::Info("#PVP# [Bot] bot starts to play");
 }
 
 void PlayerVsPlayerInGameManager::ReleasePause() {
@@ -170,11 +178,13 @@ void PlayerVsPlayerInGameManager::ReleasePause() {
 }
 
 void PlayerVsPlayerInGameManager::Pause(bool paused) {
-    if (paused) {
-        if (m_Pauses++ == 0 && m_TimeScaler) m_TimeScaler->SetPaused();
-        return;
-    }
-    if (m_Pauses > 0 && --m_Pauses == 0 && m_TimeScaler) m_TimeScaler->UnPause();
+    // A release without its request is ignored, so that it cannot cancel a later pause.
+    const int32_t before = m_Pauses;
+    m_Pauses = paused ? m_Pauses + 1 : std::max(0, m_Pauses - 1);
+    Engine::Log::Info("PVP pause: {} counter= {}", paused, m_Pauses);
+    if (!m_TimeScaler || m_Pauses == before) return;
+    if (before == 0) m_TimeScaler->SetPaused();
+    if (m_Pauses == 0) m_TimeScaler->UnPause();
 }
 
 void PlayerVsPlayerInGameManager::DoUpdate() {
@@ -269,6 +279,12 @@ void PlayerVsPlayerInGameManager::OnAlienKilled(const Engine::Ref<Zombie>&) {
     if (m_Bot && m_MissionHasStarted) m_Bot->OnPlayerKill(timeSinceMissionStarted());
     // Every kill with none left claims the win again; the verdict is the end conditions' to act on.
     if (local->remainingKills() < 1) ConfirmWinner().Forget();
+}
+
+void PlayerVsPlayerInGameManager::OnBeforeMissionEnded(const Engine::Ref<BeforeMissionEndedEvent>& ending) {
+    if (!m_Mission || ending->mission.get() != static_cast<IMission*>(m_Mission.get())) return;
+    // Game time: the seconds the match stood still for a reconnecting player are no part of it.
+    m_Mission->SetTotalTime(m_MissionHasStarted ? timeSinceMissionStarted() : 0);
 }
 
 void PlayerVsPlayerInGameManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {

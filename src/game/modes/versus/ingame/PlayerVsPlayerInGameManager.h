@@ -12,6 +12,7 @@
 namespace Kelvo {
 struct DamageInfo;
 class DestroyableObject;
+class BeforeMissionEndedEvent;
 class LoadingMissionComponentsEvent;
 class MissionEndedEvent;
 class PlayerController;
@@ -90,6 +91,8 @@ public:
 private:
     void OnMissionLoading(const Engine::Ref<LoadingMissionComponentsEvent>& loading);
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
+    /// The match's time is taken while it is still running.
+    void OnBeforeMissionEnded(const Engine::Ref<BeforeMissionEndedEvent>& ending);
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnAlienKilled(const Engine::Ref<Zombie>& alien);
     void OnPlayerDead(const Engine::Ref<DestroyableObject>& health, const DamageInfo& damage);
