@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/net/objects/NetworkManager.h"
 #include "framework/core/events/EventAggregator.h"
+#include "game/mission/checkpoints/CheckPointBase.h"
+#include "game/mission/checkpoints/CheckPoints.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
@@ -93,6 +95,8 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
     // A person's record is its own game's to write.
     if (m_RoomManager->isLocal()) m_RoomManager->opponentPlayerProgress()->SetRemainingKills(required);
     m_Spawner = started->zombieSpawner;
+    m_CheckPoints = started->map && started->map->missionSetting() ? started->map->missionSetting()->checkPoints
+                                                                   : Engine::Ref<CheckPoints>();
     m_SendUntil = 0;
     m_Bot = {};
     if (m_RoomManager->isLocal()) StartBot(required);
@@ -189,12 +193,25 @@ void PlayerVsPlayerInGameManager::Pause(bool paused) {
 
 void PlayerVsPlayerInGameManager::DoUpdate() {
     if (!m_Mission || !m_RoomManager || m_Ended) return;
+    UpdateCheckPointNumber();
     if (!m_MissionHasStarted) {
         if (timeToMatchStart() <= 0) StartMatch();
         return;
     }
     if (m_RoomManager->isNetworked()) return FollowPerson();
     if (m_Bot && m_RoomManager->isLocal()) FollowBot();
+}
+
+void PlayerVsPlayerInGameManager::UpdateCheckPointNumber() {
+    if (!m_CheckPoints || !m_Local) return;
+    // The leading checkpoints passed and left behind; one not yet left ends the count.
+    int32_t cleared = 0;
+    for (const auto& point : m_CheckPoints->checkPoints) {
+        if (!point || !point->showInMissionProgress()) continue;
+        if (!point->triggered() || point == m_CheckPoints->activeCheckPoint) break;
+        ++cleared;
+    }
+    if (cleared != m_Local->checkPointNumber()) m_Local->SetCheckPointNumber(cleared);
 }
 
 void PlayerVsPlayerInGameManager::FollowBot() {
@@ -314,6 +331,7 @@ void PlayerVsPlayerInGameManager::EndRecording(bool won) {
 void PlayerVsPlayerInGameManager::Stop() {
     if (m_Spawner) m_Spawner->AlienKilled.Remove(this, &PlayerVsPlayerInGameManager::OnAlienKilled);
     m_Spawner = {};
+    m_CheckPoints = {};
     if (m_Health) {
         m_Health->HealthChanged.Remove(this, &PlayerVsPlayerInGameManager::OnHealthChanged);
         m_Health->Dead.Remove(this, &PlayerVsPlayerInGameManager::OnPlayerDead);

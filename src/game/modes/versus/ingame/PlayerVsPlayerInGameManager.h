@@ -13,6 +13,7 @@ namespace Kelvo {
 struct DamageInfo;
 class DestroyableObject;
 class BeforeMissionEndedEvent;
+class CheckPoints;
 class LoadingMissionComponentsEvent;
 class MissionEndedEvent;
 class PlayerController;
@@ -103,6 +104,8 @@ private:
     void StartMatch();
     /// The send button shows for a few seconds.
     void OfferSend();
+    /// The local player's record counts the checkpoints cleared, for the opponent's game.
+    void UpdateCheckPointNumber();
     void FollowBot();
     void StartBot(int32_t required);
     InGameBotBehaviour::Settings BotSettings(int32_t required) const;
@@ -120,6 +123,7 @@ private:
     Engine::Ref<DravikService> m_Dravik;
     Engine::Ref<PlayerVsPlayerMission> m_Mission;
     Engine::Ref<ZombieSpawner> m_Spawner;
+    Engine::Ref<CheckPoints> m_CheckPoints;
     Engine::Ref<InGameBotBehaviour> m_Bot;
     double m_StartTime = 0;
     double m_SendUntil = 0;
