@@ -239,7 +239,7 @@ Engine::Ref<PlayerVsPlayerMissionsConfigRow> PlayerVsPlayerManager::GetRandomMis
 }
 
 void PlayerVsPlayerManager::AssignMission() {
-    m_Mission = GetRandomMission();
+    m_Mission = m_Debug.nextMissionID ? GetMission(*m_Debug.nextMissionID) : GetRandomMission();
     m_Scenario =
         m_Mission ? PlayerVsPlayerMission::RandomScenarioOf(*m_Mission, Engine::Random::Shared()) : std::string();
 }
@@ -311,8 +311,9 @@ Engine::Task<> PlayerVsPlayerManager::SearchPerson(Engine::CancellationToken tok
     const auto row = GetCurrentBracketRow(teamPower());
     const auto mission = missionRow();
     const auto midnight = m_Data->midnight();
-    PersonSearch::Terms terms{teamPower(), row ? row->ID() : 0, DayOfYear(midnight), mission ? mission->missionId() : 0,
-                              m_Scenario};
+    PersonSearch::Terms terms{teamPower(),         row ? row->ID() : 0,
+                              DayOfYear(midnight), mission ? mission->missionId() : 0,
+                              m_Scenario,          [this](int32_t id) { return GetMission(id) != nullptr; }};
     try {
         co_await Engine::New<PersonSearch>(m_LobbyManager, m_Dravik)->Run(std::move(terms), token);
     } catch (const Engine::TaskCanceled&) {
@@ -338,13 +339,13 @@ void PlayerVsPlayerManager::OnLobbyStateChanged(LobbySearchState state) {
 }
 
 int32_t PlayerVsPlayerManager::GetMissionId(const std::string& levelName, int32_t levelMissionNumber) const {
-    const auto table = missionsTable();
-    if (!table) return 0;
-    for (const auto& row : table->rows)
-        if (row && PlayerVsPlayerMission::MapOf(row->sceneName()) == levelName &&
-            row->levelMission() == levelMissionNumber)
-            return row->missionId();
-    return 0;
+    if (const auto table = missionsTable())
+        for (const auto& row : table->rows)
+            if (row && PlayerVsPlayerMission::MapOf(row->sceneName()) == levelName &&
+                row->levelMission() == levelMissionNumber)
+                return row->missionId();
+    Engine::Log::Error("#PVP# cannot find '{}#{}' mission.", levelName, levelMissionNumber);
+    return -1;
 }
 
 Engine::Ref<PlayerVsPlayerMission> PlayerVsPlayerManager::CreateMission() const {
@@ -478,8 +479,7 @@ Engine::Task<> PlayerVsPlayerManager::SendMatchEnd(Engine::Ref<PlayerVsPlayerMis
     m_LastResults.win = won;
     m_LastResults.myself = m_RoomManager->localPlayerProgress();
     m_LastResults.opponent = m_RoomManager->opponentPlayerProgress();
-    const double played = m_RoomManager->time() - m_LastResults.myself->matchStartTime();
-    m_LastResults.totalSeconds = static_cast<int32_t>(std::ceil(std::max(0.0, played)));
+    m_LastResults.totalSeconds = static_cast<int32_t>(std::ceil(std::max(0.0, mission->totalTime())));
     m_EndTokens = {};
     m_LastRanked = mission->isRanked();
     m_UnclaimedRewards.clear();

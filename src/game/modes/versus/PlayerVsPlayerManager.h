@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ public:
     };
     /// Developer switches.
     struct DebugSettings {
+        /// The mission a bot match plays instead of one drawn of the day's kind.
+        std::optional<int32_t> nextMissionID;
         /// Set by the developer's mission launcher while its versus match runs.
         bool isRunningFromLauncher = false;
         /// Unattended matches against bots, played to record their kill times: the end screen stays empty and
@@ -138,7 +141,7 @@ public:
     Engine::Ref<PlayerVsPlayerMissionsConfigRow> GetMission(int32_t id) const;
     /// A bot's match: a mission of the day and one of its moods.
     void AssignMission();
-    /// The id of the versus mission played on a map's mission of that number; 0 when no row names it.
+    /// The id of the versus mission played on a map's mission of that number; -1 when no row names it.
     int32_t GetMissionId(const std::string& levelName, int32_t levelMissionNumber) const;
     /// The day's match for the selected team against the room's opponent; none without the day's row.
     Engine::Ref<PlayerVsPlayerMission> CreateMission() const;

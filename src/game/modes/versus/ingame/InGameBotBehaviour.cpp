@@ -50,6 +50,7 @@ void InGameBotBehaviour::Update(double elapsed) {
     m_LastElapsed = elapsed;
     OfferDueChances(elapsed);
     if (m_Won) return;
+    if (m_Settings.giveUpAfter && elapsed >= *m_Settings.giveUpAfter) return Win();
     if (isReplaying()) {
         UpdateReplay(elapsed);
     } else {
@@ -133,17 +134,25 @@ void InGameBotBehaviour::OnPlayerKill(double elapsed) {
 
 void InGameBotBehaviour::UpdateMimic(double elapsed) {
     if (m_Phase == Phase::Mirroring) {
-        // The difference is the player's remaining kills less the zombies the bot sent it.
-        if (m_RemainingKills - m_NextKillsToMimic > m_Threshold || m_NextKillAt) return Mirror(elapsed);
-        m_NextKillAt.reset();
-        if (!m_ShouldWin) return Win();
-        m_Phase = Phase::Finishing;
-        m_NextKillsToMimic = 0;
+        // The difference is the player's remaining kills less the zombies the bot sent it. It is looked at
+        // between batches only: a batch begun waits for the player's next kill and mirrors it.
+        if (m_InBatch || m_RemainingKills - m_NextKillsToMimic > m_Threshold) return Mirror(elapsed);
+        EndMirror();
     }
     if (m_Phase == Phase::Finishing) Finish(elapsed);
 }
 
+void InGameBotBehaviour::EndMirror() {
+    m_NextKillAt.reset();
+    if (!m_ShouldWin) return Win();
+    m_Phase = Phase::Finishing;
+    // The pace comes of the player's kills so far; the race starts with the next one.
+    m_FinishDelay = FinishDelay();
+    m_NextKillsToMimic = 0;
+}
+
 void InGameBotBehaviour::Mirror(double elapsed) {
+    m_InBatch = true;
     if (!m_NextKillAt) {
         if (m_NextKillsToMimic <= 0) return;
         double delay = m_Random.Range(0.1f, 1.0f) * m_Settings.progressCoefficient;
@@ -152,17 +161,17 @@ void InGameBotBehaviour::Mirror(double elapsed) {
     }
     if (elapsed < *m_NextKillAt) return;
     m_NextKillAt.reset();
+    m_InBatch = false;
     const int32_t batch = m_Random.Range(0, std::min(m_NextKillsToMimic, 3)) + 1;
     m_NextKillsToMimic -= batch;
     for (int32_t kill = 0; kill < batch; ++kill) Kill();
 }
 
 void InGameBotBehaviour::Finish(double elapsed) {
-    if (!m_FinishDelay) {
-        // It races from the player's next kill on.
+    if (!m_Racing) {
         if (m_NextKillsToMimic <= 0) return;
-        m_FinishDelay = FinishDelay();
-        Engine::Log::Info("#PVP# [Bot] bot tries to win from this moment, with kill delay: {}", *m_FinishDelay);
+        m_Racing = true;
+        Engine::Log::Info("#PVP# [Bot] bot tries to win from this moment, with kill delay: {}", m_FinishDelay);
     }
     if (!m_NextKillAt) ScheduleFinishingKill(elapsed);
     if (elapsed < *m_NextKillAt) return;
@@ -174,7 +183,7 @@ void InGameBotBehaviour::Finish(double elapsed) {
 
 void InGameBotBehaviour::ScheduleFinishingKill(double elapsed) {
     TakeSurprise(elapsed);
-    m_NextKillAt = std::max(elapsed, m_WaitUntil) + *m_FinishDelay;
+    m_NextKillAt = std::max(elapsed, m_WaitUntil) + m_FinishDelay;
 }
 
 double InGameBotBehaviour::FinishDelay() const {

@@ -37,10 +37,15 @@ public:
         int32_t maxAliens = 100;
         /// Seconds from the start at which a replaying bot shows low health.
         double lowHpAt = 0;
+        /// Seconds from the start after which the bot wins whatever its kills; none in a real match. An unattended
+        /// recording run must not stall on a bot whose player stopped killing.
+        std::optional<double> giveUpAfter;
     };
 
     /// Seconds a zombie the player sent holds the bot up.
     static constexpr double kSurpriseOpenWait = 5;
+    /// Seconds a recording run waits for its bot before it lets it win.
+    static constexpr double kRecordingRunSeconds = 300;
     /// The finishing pace of a mimicking bot whose player made no kill to measure.
     static constexpr double kFallbackFinishDelay = 1;
 
@@ -79,6 +84,8 @@ private:
     void StartMimic();
     /// One step of the mirror: a batch of the player's kills, once their delay has passed.
     void Mirror(double elapsed);
+    /// The mirror is over: a bot that should lose wins now, one that should win takes its pace and races.
+    void EndMirror();
     void Finish(double elapsed);
     double FinishDelay() const;
     void ScheduleFinishingKill(double elapsed);
@@ -108,9 +115,12 @@ private:
     int32_t m_NextKillsToMimic = 0;
     double m_PlayerLastKillTime = 0;
     std::vector<double> m_PlayerKillDelays;
-    // The moment the batch or kill on its way lands.
+    // A batch begun, waiting for the player's kill or for its delay, and the moment it or the kill lands.
+    bool m_InBatch = false;
     std::optional<double> m_NextKillAt;
-    std::optional<double> m_FinishDelay;
+    // The racing pace, taken when the mirror ends; the race begins at the player's next kill.
+    double m_FinishDelay = kFallbackFinishDelay;
+    bool m_Racing = false;
 };
 
 }  // namespace Kelvo::PVP

@@ -1,11 +1,14 @@
 #include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/net/objects/NetworkManager.h"
 #include "framework/core/events/EventAggregator.h"
+#include "game/mission/checkpoints/CheckPointBase.h"
+#include "game/mission/checkpoints/CheckPoints.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
@@ -61,6 +64,8 @@ Engine::Task<> PlayerVsPlayerInGameManager::InitAsync() {
     disposables().Add(
         eventAggregator().Subscribe<MissionStartedEvent>(this, &PlayerVsPlayerInGameManager::OnMissionStarted));
     disposables().Add(
+        eventAggregator().Subscribe<BeforeMissionEndedEvent>(this, &PlayerVsPlayerInGameManager::OnBeforeMissionEnded));
+    disposables().Add(
         eventAggregator().Subscribe<MissionEndedEvent>(this, &PlayerVsPlayerInGameManager::OnMissionEnded));
     co_await GameManager::InitAsync();
 }
@@ -90,6 +95,8 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
     // A person's record is its own game's to write.
     if (m_RoomManager->isLocal()) m_RoomManager->opponentPlayerProgress()->SetRemainingKills(required);
     m_Spawner = started->zombieSpawner;
+    m_CheckPoints = started->map && started->map->missionSetting() ? started->map->missionSetting()->checkPoints
+                                                                   : Engine::Ref<CheckPoints>();
     m_SendUntil = 0;
     m_Bot = {};
     if (m_RoomManager->isLocal()) StartBot(required);
@@ -118,8 +125,12 @@ InGameBotBehaviour::Settings PlayerVsPlayerInGameManager::BotSettings(int32_t re
     if (auto* progress = recordings())
         settings.killTimes = progress->GenerateKillTimesFor(m_Mission->missionId(), required);
     const auto& data = m_Versus ? m_Versus->data() : nullptr;
+    // A recording run plays the recorded pace as it is, and cannot wait for ever on a bot that does not finish.
+    const bool recordingRun = m_Versus && m_Versus->debug().isRunningForPreRecording;
+    if (recordingRun) settings.giveUpAfter = InGameBotBehaviour::kRecordingRunSeconds;
     // No handicap known is an even race.
-    if (data && data->handicap() > 0) settings.progressCoefficient = static_cast<float>(data->handicap()) / 100.0f;
+    if (data && data->handicap() > 0 && !recordingRun)
+        settings.progressCoefficient = static_cast<float>(data->handicap()) / 100.0f;
     if (data)
         settings.triggerFractions =
             InGameBotBehaviour::ParseFractions(data->ConstantText(PlayerVsPlayerConstantsIds::twoVersusPointsMission));
@@ -163,6 +174,7 @@ void PlayerVsPlayerInGameManager::StartMatch() {
     if (auto* progress = recordings())
         progress->StartMissionRecording(m_Mission->missionId(), Engine::Time::floatTime());
     Engine::Log::Info("#PVP# The versus match has started");
+    if (m_Bot) Engine::Log::Info("#PVP# [Bot] bot starts to play");
 }
 
 void PlayerVsPlayerInGameManager::ReleasePause() {
@@ -170,21 +182,36 @@ void PlayerVsPlayerInGameManager::ReleasePause() {
 }
 
 void PlayerVsPlayerInGameManager::Pause(bool paused) {
-    if (paused) {
-        if (m_Pauses++ == 0 && m_TimeScaler) m_TimeScaler->SetPaused();
-        return;
-    }
-    if (m_Pauses > 0 && --m_Pauses == 0 && m_TimeScaler) m_TimeScaler->UnPause();
+    // A release without its request is ignored, so that it cannot cancel a later pause.
+    const int32_t before = m_Pauses;
+    m_Pauses = paused ? m_Pauses + 1 : std::max(0, m_Pauses - 1);
+    Engine::Log::Info("PVP pause: {} counter= {}", paused, m_Pauses);
+    if (!m_TimeScaler || m_Pauses == before) return;
+    if (before == 0) m_TimeScaler->SetPaused();
+    if (m_Pauses == 0) m_TimeScaler->UnPause();
 }
 
 void PlayerVsPlayerInGameManager::DoUpdate() {
     if (!m_Mission || !m_RoomManager || m_Ended) return;
+    UpdateCheckPointNumber();
     if (!m_MissionHasStarted) {
         if (timeToMatchStart() <= 0) StartMatch();
         return;
     }
     if (m_RoomManager->isNetworked()) return FollowPerson();
     if (m_Bot && m_RoomManager->isLocal()) FollowBot();
+}
+
+void PlayerVsPlayerInGameManager::UpdateCheckPointNumber() {
+    if (!m_CheckPoints || !m_Local) return;
+    // The leading checkpoints passed and left behind; one not yet left ends the count.
+    int32_t cleared = 0;
+    for (const auto& point : m_CheckPoints->checkPoints) {
+        if (!point || !point->showInMissionProgress()) continue;
+        if (!point->triggered() || point == m_CheckPoints->activeCheckPoint) break;
+        ++cleared;
+    }
+    if (cleared != m_Local->checkPointNumber()) m_Local->SetCheckPointNumber(cleared);
 }
 
 void PlayerVsPlayerInGameManager::FollowBot() {
@@ -271,6 +298,12 @@ void PlayerVsPlayerInGameManager::OnAlienKilled(const Engine::Ref<Zombie>&) {
     if (local->remainingKills() < 1) ConfirmWinner().Forget();
 }
 
+void PlayerVsPlayerInGameManager::OnBeforeMissionEnded(const Engine::Ref<BeforeMissionEndedEvent>& ending) {
+    if (!m_Mission || ending->mission.get() != static_cast<IMission*>(m_Mission.get())) return;
+    // Game time: the seconds the match stood still for a reconnecting player are no part of it.
+    m_Mission->SetTotalTime(m_MissionHasStarted ? timeSinceMissionStarted() : 0);
+}
+
 void PlayerVsPlayerInGameManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
     if (!m_Mission || ended->mission.get() != static_cast<IMission*>(m_Mission.get())) return;
     m_Mission->SetPlayerWasKilled(ended->finishState == GameFinishState::Die);
@@ -298,6 +331,7 @@ void PlayerVsPlayerInGameManager::EndRecording(bool won) {
 void PlayerVsPlayerInGameManager::Stop() {
     if (m_Spawner) m_Spawner->AlienKilled.Remove(this, &PlayerVsPlayerInGameManager::OnAlienKilled);
     m_Spawner = {};
+    m_CheckPoints = {};
     if (m_Health) {
         m_Health->HealthChanged.Remove(this, &PlayerVsPlayerInGameManager::OnHealthChanged);
         m_Health->Dead.Remove(this, &PlayerVsPlayerInGameManager::OnPlayerDead);

@@ -12,6 +12,8 @@
 namespace Kelvo {
 struct DamageInfo;
 class DestroyableObject;
+class BeforeMissionEndedEvent;
+class CheckPoints;
 class LoadingMissionComponentsEvent;
 class MissionEndedEvent;
 class PlayerController;
@@ -90,6 +92,8 @@ public:
 private:
     void OnMissionLoading(const Engine::Ref<LoadingMissionComponentsEvent>& loading);
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
+    /// The match's time is taken while it is still running.
+    void OnBeforeMissionEnded(const Engine::Ref<BeforeMissionEndedEvent>& ending);
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnAlienKilled(const Engine::Ref<Zombie>& alien);
     void OnPlayerDead(const Engine::Ref<DestroyableObject>& health, const DamageInfo& damage);
@@ -100,6 +104,8 @@ private:
     void StartMatch();
     /// The send button shows for a few seconds.
     void OfferSend();
+    /// The local player's record counts the checkpoints cleared, for the opponent's game.
+    void UpdateCheckPointNumber();
     void FollowBot();
     void StartBot(int32_t required);
     InGameBotBehaviour::Settings BotSettings(int32_t required) const;
@@ -117,6 +123,7 @@ private:
     Engine::Ref<DravikService> m_Dravik;
     Engine::Ref<PlayerVsPlayerMission> m_Mission;
     Engine::Ref<ZombieSpawner> m_Spawner;
+    Engine::Ref<CheckPoints> m_CheckPoints;
     Engine::Ref<InGameBotBehaviour> m_Bot;
     double m_StartTime = 0;
     double m_SendUntil = 0;

@@ -1,7 +1,10 @@
 #include "game/modes/versus/match/PersonSearch.h"
 
+#include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "engine/net/objects/NetworkManager.h"
+#include "framework/core/formatting/NumberTools.h"
 #include "game/modes/versus/lobby/PlayerVsPlayerLobbyManager.h"
 #include "game/modes/versus/network/DravikService.h"
 
@@ -29,6 +32,9 @@ Engine::Task<bool> PersonSearch::SearchGameAsync(Terms terms, Engine::Cancellati
     const std::string code = co_await m_Lobbies->WaitForJoinCodeAsync(token);
     const auto [room, region] = SplitJoinCode(code);
     if (room.empty() || token.IsCancellationRequested()) co_return false;
+    const std::string hosted = m_Lobbies->currentLobbyValue("missionId");
+    if (terms.hasMission && !terms.hasMission(Tarnwick::Core::NumberTools::ConvertToInt(hosted)))
+        throw std::runtime_error("the hosted match is of the mission " + hosted + ", which this game lacks");
     Engine::Log::Info("Connecting to region {}", region);
     co_await m_Dravik->JoinRoomAndConnect(room, region);
     co_return true;

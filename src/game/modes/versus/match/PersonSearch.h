@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -32,12 +33,15 @@ public:
         int32_t day = 0;
         int32_t missionId = 0;
         std::string scenario;
+        /// Whether this game has the versus mission of an id; a hosted match of another is no match to join.
+        std::function<bool(int32_t)> hasMission;
     };
 
     PersonSearch(Engine::Ref<PlayerVsPlayerLobbyManager> lobbies, Engine::Ref<DravikService> dravik)
         : m_Lobbies(std::move(lobbies)), m_Dravik(std::move(dravik)) {}
 
-    /// Joins, else hosts; ends once this game is on its way into a room, or when neither path found one.
+    /// Joins, else hosts; ends once this game is on its way into a room, or when neither path found one. Fails
+    /// when the hosted match is of a mission this game lacks.
     Engine::Task<> Run(Terms terms, Engine::CancellationToken token);
 
     /// A join code's room and region; both empty for a code without "=".

@@ -76,6 +76,9 @@ public:
 
     bool playerWasKilled() const override { return m_PlayerWasKilled; }
     void SetPlayerWasKilled(bool killed) { m_PlayerWasKilled = killed; }
+    /// Game seconds from the match's start to its end; the match stands still while a player reconnects.
+    double totalTime() const { return m_TotalTime; }
+    void SetTotalTime(double seconds) { m_TotalTime = seconds; }
     std::string opponentName() const override;
 
 private:
@@ -97,6 +100,7 @@ private:
     bool m_IsBot = true;
     bool m_IsRanked = false;
     bool m_PlayerWasKilled = false;
+    double m_TotalTime = 0;
 };
 
 }  // namespace Kelvo

@@ -18,6 +18,8 @@ public:
     explicit FakeNetworkedPlayer(Engine::Ref<PlayerLobbyData> data = {}) : m_Data(std::move(data)) {}
 
     const Engine::Ref<PlayerLobbyData>& data() const override { return m_Data; }
+    int32_t checkPointNumber() const override { return m_CheckPoints; }
+    void SetCheckPointNumber(int32_t number) override { m_CheckPoints = number; }
     int32_t remainingKills() const override { return m_RemainingKills; }
     void SetRemainingKills(int32_t kills) override {
         if (kills == m_RemainingKills) return;
@@ -66,6 +68,7 @@ private:
     Engine::Weak<FakeNetworkedPlayer> m_Other;
     bool m_IsOpponent = false;
     Engine::CancellationSource m_Sends;
+    int32_t m_CheckPoints = 0;
     int32_t m_RemainingKills = 0;
     // No start agreed yet: the match stays before its start.
     double m_MatchStartTime = std::numeric_limits<double>::max();

@@ -17,6 +17,9 @@ public:
     virtual ~INetworkedPlayer() = default;
 
     virtual const Engine::Ref<PlayerLobbyData>& data() const = 0;
+    /// The checkpoints the player has cleared, counted from the first along the route.
+    virtual int32_t checkPointNumber() const = 0;
+    virtual void SetCheckPointNumber(int32_t number) = 0;
     /// The zombies the player still has to kill.
     virtual int32_t remainingKills() const = 0;
     virtual void SetRemainingKills(int32_t kills) = 0;

@@ -36,8 +36,8 @@ public:
     void SetMatchStartTime(double time) override;
     bool forfeit() const override { return m_Forfeit; }
     void SetForfeit() override;
-    int32_t checkPointNumber() const { return m_Checkpoints; }
-    void SetCheckPointNumber(int32_t number);
+    int32_t checkPointNumber() const override { return m_Checkpoints; }
+    void SetCheckPointNumber(int32_t number) override;
     bool hasLowHp() const override { return m_HasLowHp; }
     void SetHasLowHp(bool value) override;
     PlayerState state() const { return m_State; }

@@ -1,6 +1,7 @@
 #include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -181,7 +182,12 @@ void PlayerVsPlayerRoomManager::BindNetworkedPlayers() {
 }
 
 void PlayerVsPlayerRoomManager::RegisterEvents(NetworkedPlayer& player) {
-    player.StateChanged.Add(this, [this](PlayerState) {
+    player.StateChanged.Add(this, [this, weak = Engine::Weak<NetworkedPlayer>(&player)](PlayerState state) {
+        const auto held = weak.Lock();
+        const auto behaviour = held ? held->networkBehaviour() : nullptr;
+        Engine::Log::Info("State changed for {} with owner {} to {}",
+                          behaviour ? (behaviour->isOwner() ? "True" : "False") : "null",
+                          behaviour ? std::to_string(behaviour->ownerClientId()) : "null", static_cast<int32_t>(state));
         CheckReady();
         SyncStartTime().Forget();
     });

@@ -150,18 +150,41 @@ TEST(InGameBotBehaviourTest, AMimicThatShouldWinRacesAtThePlayersBestPace) {
             bot->OnPlayerKill(t += 2);
             KillMoments(*bot, t, t + 1.9);
         }
-        // The kill that brought the player down to the threshold is left unmirrored.
-        EXPECT_EQ(bot->remainingKills(), threshold + 1) << cap;
+        // The batch begun above the threshold mirrors the kill that brought the player down to it.
+        EXPECT_EQ(bot->remainingKills(), threshold) << cap;
         bot->OnPlayerKill(t += 0.5);
         const auto moments = KillMoments(*bot, t, t + 40);
-        ASSERT_EQ(moments.size(), static_cast<size_t>(threshold + 1)) << cap;
+        ASSERT_EQ(moments.size(), static_cast<size_t>(threshold)) << cap;
         EXPECT_NEAR(moments[1] - moments[0], 2, kFrame + 1e-6) << "the player's pace";
         EXPECT_TRUE(bot->won());
     }
+    // The pace is the player's before the race: the kill that starts it counts for nothing.
+    auto quick = MimicThatShould(true, Mimic(3, 3), random);
+    quick->Update(0);
+    quick->OnPlayerKill(5);
+    KillMoments(*quick, 5, 6.1);
+    ASSERT_EQ(quick->remainingKills(), 2) << "70 % of a cap of 3 is 2";
+    quick->OnPlayerKill(6.2);
+    ExpectNear(KillMoments(*quick, 6.2, 20), {11.2, 16.2});
     auto loser = MimicThatShould(false, Mimic(3, 15), random);
     for (int kill = 1; kill <= 3; ++kill) loser->OnPlayerKill(kill);
     KillMoments(*loser, 3, 6);
     EXPECT_TRUE(loser->won());
+}
+
+// A recording run's bot wins after five minutes though its player stopped killing; a real match's bot waits.
+TEST(InGameBotBehaviourTest, OnlyARecordingRunsBotWinsWhenItsTimeIsUp) {
+    Engine::Random random;
+    for (const bool recording : {false, true}) {
+        Settings settings = Mimic(30, 15);
+        if (recording) settings.giveUpAfter = InGameBotBehaviour::kRecordingRunSeconds;
+        auto bot = MimicThatShould(true, settings, random);
+        bot->Update(InGameBotBehaviour::kRecordingRunSeconds - 1);
+        EXPECT_FALSE(bot->won());
+        bot->Update(InGameBotBehaviour::kRecordingRunSeconds);
+        EXPECT_EQ(bot->won(), recording);
+        EXPECT_EQ(bot->remainingKills(), recording ? 0 : 30);
+    }
 }
 
 }  // namespace

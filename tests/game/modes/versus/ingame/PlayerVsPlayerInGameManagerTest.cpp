@@ -161,6 +161,18 @@ TEST_F(PlayerVsPlayerInGameManagerTest, AWonMatchAgainstAPersonKeepsItsKillTimes
     EXPECT_EQ(kept->worst.size(), 3u);
 }
 
+// The winner's time is the match's game time: the room's clock runs on while the match stands still.
+TEST_F(PlayerVsPlayerInGameManagerTest, TheMatchsTimeIsTakenAsItEndsOnTheGamesClock) {
+    for (int kill = 0; kill < 3; ++kill) Kill();
+    const double played = manager->timeSinceMissionStarted();
+    ASSERT_GT(played, 0);
+    auto ending = New<BeforeMissionEndedEvent>();
+    ending->mission = mission.As<IMission>();
+    ending->playerWon = true;
+    events->Publish(ending);
+    EXPECT_DOUBLE_EQ(mission->totalTime(), played);
+}
+
 TEST_F(PlayerVsPlayerInGameManagerTest, ALostMatchKeepsNothing) {
     for (int kill = 0; kill < 3; ++kill) Kill();
     End(false);
