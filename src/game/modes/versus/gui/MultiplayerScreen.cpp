@@ -333,9 +333,13 @@ void MultiplayerScreen::OnBack() {
 
 void MultiplayerScreen::ShowHeroes(const Engine::Ref<Hero>& selectedHero) {
     int32_t power = 0, bonus = 0;
+    bool flashed = false;
     for (size_t i = 0; i < kTeamSize; ++i)
-        if (ShowSlot(i, selectedHero, power, bonus)) AnimateBoost(m_Heroes[i]->damageType());
-    if (m_TeamPower) m_TeamPower->SetText(NumberFormatting::Format(power + bonus));
+        if (ShowSlot(i, selectedHero, power, bonus)) {
+            AnimateBoost(m_Heroes[i]->damageType());
+            flashed = true;
+        }
+    m_PowerCountUp.Show(this, m_TeamPower, power, bonus, flashed, kBoostDelay);
     ShowRewards();
     ShowBestTeamMark();
 }

@@ -7,6 +7,7 @@
 #include "engine/tasks/Disposable.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/menu/rewards/RewardDetails.h"
+#include "game/modes/campaign/dialog/TeamPowerCountUp.h"
 #include "game/modes/campaign/heroselect/TeamSlotChoice.h"
 #include "game/modes/versus/gui/MultiplayerDogTagGui.h"
 #include "game/modes/zones/gui/ZoneHeroOffer.h"
@@ -150,6 +151,7 @@ private:
     Engine::Ref<PVP::MultiplayerRequirementGui> m_LeaderRequirement;
     std::vector<Engine::Ref<MultiplayerHeroGui>> m_HeroSlots;
     Engine::Ref<Engine::Text> m_TeamPower;
+    TeamPowerCountUp m_PowerCountUp;
     Engine::Ref<Engine::Button> m_AutoFillButton;
     Engine::Ref<Engine::GameObject> m_BestTeamPart;
     Engine::Ref<Engine::Button> m_VictoryTokenButton;
