@@ -35,7 +35,7 @@ DriveOutcome DriveRunner::Run(DriveSession& session, const Scenario& scenario, c
     }
     for (const ScenarioStep& step : scenario.steps) {
         try {
-            DriveSteps::Find(step.verb)->run(session, step);
+            DriveSteps::Play(session, step);
             session.CheckErrors();
         } catch (const DriveFailure& error) {
             outcome.failure = Where(step) + "\n  " + error.what();

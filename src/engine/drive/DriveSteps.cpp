@@ -1,6 +1,7 @@
 #include "engine/drive/DriveSteps.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "engine/inject/Container.h"
@@ -14,6 +15,20 @@ namespace {
 std::vector<DriveSteps::Entry>& Entries() {
     static std::vector<DriveSteps::Entry> entries;
     return entries;
+}
+
+std::map<std::string, std::string>& Remembered() {
+    static std::map<std::string, std::string> texts;
+    return texts;
+}
+
+std::string WithRemembered(std::string text) {
+    for (const auto& [name, value] : Remembered()) {
+        const std::string key = "{" + name + "}";
+        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+            text.replace(at, key.size(), value);
+    }
+    return text;
 }
 
 }  // namespace
@@ -38,6 +53,15 @@ const DriveSteps::Entry* DriveSteps::Find(std::string_view verb) {
     auto found = std::ranges::find(entries, verb, &Entry::verb);
     return found == entries.end() ? nullptr : &*found;
 }
+
+void DriveSteps::Play(DriveSession& session, const ScenarioStep& step) {
+    ScenarioStep expanded = step;
+    for (ScenarioWord& word : expanded.words)
+        if (word.quoted) word.text = WithRemembered(std::move(word.text));
+    Find(step.verb)->run(session, expanded);
+}
+
+void DriveSteps::Remember(const std::string& name, std::string text) { Remembered()[name] = std::move(text); }
 
 Ref<Object> DriveSteps::FromLoadedScenes(const std::type_info& type) {
     for (const Ref<Scene>& scene : SceneManager::loaded())

@@ -38,6 +38,10 @@ public:
     static void Remove(std::string_view verb);
     /// The step of a verb, or none.
     static const Entry* Find(std::string_view verb);
+    /// Runs a step, each `{NAME}` in its quoted words replaced by the text remembered under NAME.
+    static void Play(DriveSession& session, const ScenarioStep& step);
+    /// Keeps a text that the game drew, such as a generated name, for later steps to look for.
+    static void Remember(const std::string& name, std::string text);
     /// Empty when every step of the scenario has a verb some feature provides; else "line N: ...".
     static std::string CheckVerbs(const Scenario& scenario);
 

@@ -49,7 +49,7 @@ Scenario ParsedKillScript(const std::string& name, const std::string& script) {
 void PlayKillScript(DriveSession& session, const Scenario& scenario, const std::string& name) {
     for (const ScenarioStep& step : scenario.steps) {
         try {
-            DriveSteps::Find(step.verb)->run(session, step);
+            DriveSteps::Play(session, step);
             session.CheckErrors();
         } catch (const DriveFailure& error) {
             throw DriveFailure(fmt::format("{}, line {}: {}\n  {}", name, step.line, step.source, error.what()));

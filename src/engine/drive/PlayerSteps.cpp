@@ -244,6 +244,21 @@ void SeeStep(DriveSession& session, const ScenarioStep& step) {
     if (!absent && !shown) throw DriveFailure("nothing on screen shows " + Quote(target));
 }
 
+/// "remember NAME TARGET" keeps the text that the target shows, so that a later step can look for `{NAME}`: a
+/// name the game draws at random is then checked where it shows again, whatever the draw.
+void RememberStep(DriveSession& session, const ScenarioStep& step) {
+    NoMoreWords(step, 2);
+    const std::string& name = step.Word(0).text;
+    if (name.empty() || step.Word(0).quoted) throw DriveFailure("remember takes a bare NAME, then what shows the text");
+    const ScenarioWord& target = Target(step, 1);
+    session.Frame();
+    const auto match = DriveScreen::Find(target);
+    if (!match || !match->object) throw DriveFailure("nothing on screen shows " + Quote(target));
+    const auto text = match->object->GetComponentInChildren<Text>();
+    if (!text || text->text().empty()) throw DriveFailure(Quote(target) + " shows no text");
+    DriveSteps::Remember(name, text->text());
+}
+
 /// A pulse is seen as a change of the alpha or scale of what shows the target, or of a picture inside it; one
 /// beat of the slowest pulse in the menus fits in the time watched.
 void PulsesStep(DriveSession& session, const ScenarioStep& step) {
@@ -310,6 +325,7 @@ const DriveStepRegistration g_Steps[] = {
     {"pass", "pass DURATION", PassStep},
     {"see", "see [no|whole] \"text\"|WindowClass", SeeStep},
     {"pulses", "pulses \"text\"|Window.field", PulsesStep},
+    {"remember", "remember NAME \"text\"|Window.field[.field]", RememberStep},
     {"shot", "shot NAME", ShotStep},
     {"allow", "allow \"pattern\"", AllowStep},
     {"restart", "restart [kill]", RestartStep},

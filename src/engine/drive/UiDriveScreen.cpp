@@ -111,8 +111,25 @@ bool IsNamed(const TypeInfo& type, std::string_view name) {
     return std::ranges::any_of(type.bases, [&](const TypeInfo* base) { return base->name == name; });
 }
 
-/// `Window.field` as a window class and the field that holds the object; until windows exist, as an object
-/// named `Window` and the first object named `field` below it.
+/// What a component's field holds, following further fields (`m_Opponent.m_PlayerName`) through the components
+/// held on the way; empty where one is missing.
+Ref<Object> Held(const Ref<Component>& component, std::string_view fields) {
+    Ref<Object> held = component;
+    for (size_t start = 0; start <= fields.size();) {
+        const size_t end = std::min(fields.find('.', start), fields.size());
+        const auto part = held.As<Component>();
+        if (!part) return {};
+        const TypeInfo& type = part->GetType();
+        const FieldInfo* info = type.FindField(std::string(fields.substr(start, end - start)));
+        if (!info || !info->type().getRef) return {};
+        held = info->type().getRef(info->At(type.fromObject(part.get())));
+        start = end + 1;
+    }
+    return held;
+}
+
+/// `Window.field` as a window class and the field that holds the object, and `Window.field.field` through a part
+/// it holds; until windows exist, as an object named `Window` and the first object named `field` below it.
 std::vector<DriveMatch> FindField(const ScenarioWord& target) {
     std::vector<DriveMatch> matches;
     const size_t dot = target.text.find('.');
@@ -120,10 +137,8 @@ std::vector<DriveMatch> FindField(const ScenarioWord& target) {
     const std::string window = target.text.substr(0, dot), field = target.text.substr(dot + 1);
     for (const Ref<GameObject>& root : ActiveRoots()) {
         for (const Ref<Component>& component : root->GetComponentsInChildren<Component>()) {
-            const TypeInfo& type = component->GetType();
-            const FieldInfo* info = IsNamed(type, window) ? type.FindField(field) : nullptr;
-            if (!info || !info->type().getRef) continue;
-            Ref<Object> held = info->type().getRef(info->At(type.fromObject(component.get())));
+            if (!IsNamed(component->GetType(), window)) continue;
+            Ref<Object> held = Held(component, field);
             if (auto object = held.As<GameObject>(); object && object->activeInHierarchy()) {
                 matches.push_back(MatchOf(*object));
             } else if (auto part = held.As<Component>(); part && part->gameObject().activeInHierarchy()) {

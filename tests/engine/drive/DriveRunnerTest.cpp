@@ -72,6 +72,13 @@ TEST_F(DriveTest, AStepNoFeatureProvidesFailsBeforeAnythingRuns) {
     EXPECT_TRUE(input->events.empty());
 }
 
+TEST_F(DriveTest, ARememberedTextStandsForItsNameInLaterSteps) {
+    DriveSteps::Remember("BOT", "Ashfall");
+    const DriveOutcome outcome = Play("type \"{BOT} won, {BOT} again\"\ntype \"{NOBODY}\"");
+    EXPECT_TRUE(outcome.passed) << outcome.failure;
+    EXPECT_EQ(input->events, (std::vector<std::string>{"type Ashfall won, Ashfall again", "type {NOBODY}"}));
+}
+
 TEST_F(DriveTest, TapsLandOnlyOnWhatTheyCanReach) {
     shown = {{"Buy", "Canvas/Shop/Buy", {20, 30}, "Canvas/Popup/Shade"},
              {"Ok", "Canvas/Shop/Ok", {50, 20}, "Canvas/Popup/Shade"},

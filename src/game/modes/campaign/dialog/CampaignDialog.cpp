@@ -306,22 +306,7 @@ void CampaignDialog::SetHeroes(const Engine::Ref<Hero>& selectedHero) {
     }
     m_TeamPowerValue = power + bonusPower;
     if (m_DialogCache) m_DialogCache->SetTeamPowerValue(m_TeamPowerValue);
-    if (m_PowerAnimation) m_PowerAnimation.Kill();
-    if (!anyFlash) {
-        SetText(m_TeamPower, NumberFormatting::Format(m_TeamPowerValue));
-        return;
-    }
-    SetText(m_TeamPower, NumberFormatting::Format(power));
-    m_AnimationValue = power;
-    m_PowerAnimation = Engine::Tween::To(
-                           this, [this] { return static_cast<float>(m_AnimationValue); },
-                           [this](float value) {
-                               m_AnimationValue = static_cast<int32_t>(std::lround(value));
-                               SetText(m_TeamPower, NumberFormatting::Format(m_AnimationValue));
-                           },
-                           static_cast<float>(power + bonusPower), 1.0f)
-                           .SetDelay(kFlashDelay)
-                           .SetUpdate(true);
+    m_PowerCountUp.Show(this, m_TeamPower, power, bonusPower, anyFlash, kFlashDelay);
 }
 
 int32_t CampaignDialog::requiredPower() const {
@@ -677,7 +662,7 @@ void CampaignDialog::OnDisable() {
     ClearRewards();
     if (m_CampaignQuickPlayGui) m_CampaignQuickPlayGui->CleanOnDisable();
     if (m_DialogCache) m_DialogCache->SetUpgradeHeroesList(nullptr);
-    if (m_PowerAnimation) m_PowerAnimation.Kill();
+    m_PowerCountUp.Stop();
     if (m_SoundsManager) m_SoundsManager->MuteSoundEffects(false, 30);
     m_CampaignManager->UpdateCampaignScreenHardLock();
 }

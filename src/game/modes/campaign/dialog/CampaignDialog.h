@@ -9,6 +9,7 @@
 #include "game/model/parsing/ConfigEnums.h"
 #include "game/modes/campaign/CampaignMissionBase.h"
 #include "game/modes/campaign/dialog/MissionDialogParts.h"
+#include "game/modes/campaign/dialog/TeamPowerCountUp.h"
 #include "game/modes/campaign/records/ChallengeTable.h"
 
 namespace Engine {
@@ -242,8 +243,7 @@ private:
     int32_t m_TeamPowerValue = 0;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
     ChallengeTable m_Challenges;
-    int32_t m_AnimationValue = 0;
-    Engine::Tween m_PowerAnimation;
+    TeamPowerCountUp m_PowerCountUp;
     bool m_CheckForQuickWinShortTutorial = false;
     Engine::Ref<MenuTutorialQuickWinShort> m_QuickWinShortTutorial;
     bool m_Launching = false;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/pools/GuiPool.h"
 #include "game/model/heroes/Hero.h"
@@ -86,11 +87,20 @@ void MultiplayerDogTagRow::CreateOrUpdateDogTagsRecords(size_t count) {
     }
     while (m_Pips.size() < count && m_Pool && m_Grid) {
         auto pip = m_Pool->Rent<MultiplayerDogTagGui>(&m_Grid->transform());
-        if (!pip) return;
+        if (!pip) break;
         pip->transform().SetLocalScale({1, 1, 1});
         pip->transform().SetAsLastSibling();
         m_Pips.push_back(std::move(pip));
     }
+    FitGrid();
+}
+
+void MultiplayerDogTagRow::FitGrid() {
+    // One pip's room even for none, so that the row keeps its place under the card.
+    constexpr float kPipWidth = 48;
+    const auto rect = m_Grid ? Engine::RectTransform::Of(*m_Grid) : nullptr;
+    if (!rect) return;
+    rect->SetSizeDelta({kPipWidth * static_cast<float>(std::max<size_t>(1, m_Pips.size())), rect->sizeDelta().y});
 }
 
 void MultiplayerOverlayDogTags::Describe(Engine::Type<MultiplayerOverlayDogTags>& type) {

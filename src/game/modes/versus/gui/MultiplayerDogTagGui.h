@@ -64,6 +64,7 @@ public:
 
 private:
     void CreateOrUpdateDogTagsRecords(size_t count);
+    void FitGrid();
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
     Engine::Ref<Engine::GameObject> m_Grid;

@@ -189,33 +189,13 @@ void MultiplayerPlayerEndScreen::SetReward(const Engine::Ref<GameReward>& reward
             m_TokenRewardText->SetText(Tarnwick::Core::NumberFormatting::Format(reward ? reward->amount() : 0));
         if (m_TrophyRewardText) m_TrophyRewardText->SetText((*trophies >= 0 ? "+" : "") + std::to_string(*trophies));
     }
-    if (m_IsYou && !ranked && reward)
-        ShowRewardCard(reward);
+    if (m_IsYou && !ranked && reward && m_RewardParent && m_Reward.Rent(m_Pool.get(), &m_RewardParent->transform()))
+        m_Reward.Show(reward);
     else
         ReleaseRewardCard();
 }
 
-void MultiplayerPlayerEndScreen::ShowRewardCard(const Engine::Ref<GameReward>& reward) {
-    if (!m_Reward && m_Pool && m_RewardParent) {
-        m_Reward = m_Pool->Rent<RewardCardGui>(&m_RewardParent->transform());
-        if (!m_Reward) return;
-        if (const auto rect = Engine::RectTransform::Of(m_Reward->gameObject())) {
-            rect->SetAnchorMin({0.5f, 0.5f});
-            rect->SetAnchorMax({0.5f, 0.5f});
-            rect->SetPivot({0.5f, 0.5f});
-            rect->SetAnchoredPosition({0, 0});
-        }
-        m_Reward->transform().SetLocalScale({1, 1, 1});
-    }
-    if (m_Reward) m_Reward->Initialize(reward);
-}
-
-void MultiplayerPlayerEndScreen::ReleaseRewardCard() {
-    if (!m_Reward) return;
-    m_Reward->BeforeHide();
-    if (m_Pool) m_Pool->Return(m_Reward);
-    m_Reward = {};
-}
+void MultiplayerPlayerEndScreen::ReleaseRewardCard() { m_Reward.Return(m_Pool.get()); }
 
 void MultiplayerPlayerEndScreen::BeforeHide() {
     StopAnimations();

@@ -11,6 +11,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/menu/heroes/textures/HeroBigPicture.h"
+#include "game/modes/versus/gui/VersusRewardCard.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -114,7 +115,6 @@ private:
     void ShowPortrait(const Engine::Ref<Hero>& portrait);
     void UnloadPortrait();
     /// The reward card under its parent, rented from the pool when there is none yet.
-    void ShowRewardCard(const Engine::Ref<GameReward>& reward);
     void ReleaseRewardCard();
 
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
@@ -149,7 +149,7 @@ private:
     Engine::Ref<Engine::GameObject> m_RankedRewardParent;
     Engine::Ref<Engine::Text> m_TokenRewardText;
     Engine::Ref<Engine::Text> m_TrophyRewardText;
-    Engine::Ref<RewardCardGui> m_Reward;
+    VersusRewardCard m_Reward;
     std::vector<Engine::Tween> m_IntroTweens;
     /// Where the moving parts rest, taken the first time they are hidden.
     std::vector<std::pair<Engine::Ref<Engine::RectTransform>, Engine::Vector2>> m_RestPositions;

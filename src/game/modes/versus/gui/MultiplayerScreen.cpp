@@ -83,12 +83,10 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
         .Field("m_VictoryRectTransform", &S::m_VictoryRectTransform)
         .Field("m_RankedVictoryRectTransform", &S::m_RankedVictoryRectTransform)
         .Field("m_VictoryTokenText", &S::m_VictoryTokenText)
-        .Field("m_VictoryRewardText", &S::m_VictoryRewardText)
         .Field("m_VictoryTrophyText", &S::m_VictoryTrophyText)
         .Field("m_DefeatRectTransform", &S::m_DefeatRectTransform)
         .Field("m_RankedDefeatRectTransform", &S::m_RankedDefeatRectTransform)
         .Field("m_DefeatTokenText", &S::m_DefeatTokenText)
-        .Field("m_DefeatRewardText", &S::m_DefeatRewardText)
         .Field("m_DefeatTrophyText", &S::m_DefeatTrophyText)
         .Field("m_TokenPoolText", &S::m_TokenPoolText)
         .Field("m_TokenTimeText", &S::m_TokenTimeText)
@@ -197,11 +195,11 @@ void MultiplayerScreen::Initialize() {
     // The day's leader class, unless every class may lead.
     if (m_LeaderRequirement) m_LeaderRequirement->Initialize(ElementType::None, Faction::None, data.leaderType());
     m_Versus->data()->ResetCalculationOfTopHeroes();
+    CreateTokenPoolRewards();
     UpdateHeroOffer();
     UpdateAutofillHeroes();
     FillHeroes();
     ShowHeroes();
-    SetTokenPoolRewards();
     UpdatePlayButton();
     InitializeAutoLaunchButton();
 }
@@ -333,9 +331,13 @@ void MultiplayerScreen::OnBack() {
 
 void MultiplayerScreen::ShowHeroes(const Engine::Ref<Hero>& selectedHero) {
     int32_t power = 0, bonus = 0;
+    bool flashed = false;
     for (size_t i = 0; i < kTeamSize; ++i)
-        if (ShowSlot(i, selectedHero, power, bonus)) AnimateBoost(m_Heroes[i]->damageType());
-    if (m_TeamPower) m_TeamPower->SetText(NumberFormatting::Format(power + bonus));
+        if (ShowSlot(i, selectedHero, power, bonus)) {
+            AnimateBoost(m_Heroes[i]->damageType());
+            flashed = true;
+        }
+    m_PowerCountUp.Show(this, m_TeamPower, power, bonus, flashed, kBoostDelay);
     ShowRewards();
     ShowBestTeamMark();
 }
@@ -385,13 +387,12 @@ void MultiplayerScreen::ShowRewards() {
     data.CalculateWinAndLoseTokensAndTrophies(m_Heroes);
     const int32_t victory = data.victoryTokens() ? data.victoryTokens()->amount() : 0;
     const int32_t defeat = data.defeatTokens() ? data.defeatTokens()->amount() : 0;
-    // Both parts show the tokens: the ranked one beside the trophies, the unranked one alone.
-    for (const auto& text : {m_VictoryTokenText, m_VictoryRewardText})
-        if (text) text->SetText(NumberFormatting::Format(victory));
-    for (const auto& text : {m_DefeatTokenText, m_DefeatRewardText})
-        if (text) text->SetText(NumberFormatting::Format(defeat));
+    if (m_VictoryTokenText) m_VictoryTokenText->SetText(NumberFormatting::Format(victory));
+    if (m_DefeatTokenText) m_DefeatTokenText->SetText(NumberFormatting::Format(defeat));
     if (m_VictoryTrophyText) m_VictoryTrophyText->SetText(NumberFormatting::Format(data.victoryTrophies()));
     if (m_DefeatTrophyText) m_DefeatTrophyText->SetText(NumberFormatting::Format(data.defeatTrophies()));
+    m_VictoryReward.Show(data.victoryTokens());
+    m_DefeatReward.Show(data.defeatTokens());
     if (m_TokenPoolText && localization)
         m_TokenPoolText->SetText(localization->LocalizeFormat(
             "ID_TokenPoolXY",
@@ -404,6 +405,12 @@ void MultiplayerScreen::SetTokenPoolRewards() {
     if (m_RankedDefeatRectTransform) m_RankedDefeatRectTransform->SetActive(ranked);
     if (m_VictoryRectTransform) m_VictoryRectTransform->SetActive(!ranked);
     if (m_DefeatRectTransform) m_DefeatRectTransform->SetActive(!ranked);
+}
+
+void MultiplayerScreen::CreateTokenPoolRewards() {
+    SetTokenPoolRewards();
+    if (m_VictoryRectTransform) m_VictoryReward.Rent(m_GuiPool.get(), &m_VictoryRectTransform->transform());
+    if (m_DefeatRectTransform) m_DefeatReward.Rent(m_GuiPool.get(), &m_DefeatRectTransform->transform());
 }
 
 void MultiplayerScreen::InitializeAutoLaunchButton() {
@@ -468,6 +475,13 @@ void MultiplayerScreen::OnPlayClicked() {
 void MultiplayerScreen::OnCloseClicked() {
     if (const auto hub = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr)
         hub->ShowScreenScrolledTo(GameModesGui::GameMode::Multiplayer);
+}
+
+void MultiplayerScreen::OnDisable() {
+    // The reward cards are the pool's while the lobby is away.
+    m_VictoryReward.Return(m_GuiPool.get());
+    m_DefeatReward.Return(m_GuiPool.get());
+    GUIScreen::OnDisable();
 }
 
 void MultiplayerScreen::OnDestroy() {

@@ -7,8 +7,10 @@
 #include "engine/tasks/Disposable.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/menu/rewards/RewardDetails.h"
+#include "game/modes/campaign/dialog/TeamPowerCountUp.h"
 #include "game/modes/campaign/heroselect/TeamSlotChoice.h"
 #include "game/modes/versus/gui/MultiplayerDogTagGui.h"
+#include "game/modes/versus/gui/VersusRewardCard.h"
 #include "game/modes/zones/gui/ZoneHeroOffer.h"
 
 namespace Engine {
@@ -91,6 +93,7 @@ private:
     void Update() override;
     void OnBack() override;
     void OnDestroy() override;
+    void OnDisable() override;
     void OnCloseClicked();
     void OnInfoClicked();
     void OnLeaderboardsClicked();
@@ -126,6 +129,7 @@ private:
     /// The boosted rows of an element flash once the team has been drawn.
     void AnimateBoost(ElementType element);
     void SetTokenPoolRewards();
+    void CreateTokenPoolRewards();
     /// The ranked switch and the play button in the look of the match chosen.
     void InitializeAutoLaunchButton();
     void ShowBestTeamMark();
@@ -150,6 +154,7 @@ private:
     Engine::Ref<PVP::MultiplayerRequirementGui> m_LeaderRequirement;
     std::vector<Engine::Ref<MultiplayerHeroGui>> m_HeroSlots;
     Engine::Ref<Engine::Text> m_TeamPower;
+    TeamPowerCountUp m_PowerCountUp;
     Engine::Ref<Engine::Button> m_AutoFillButton;
     Engine::Ref<Engine::GameObject> m_BestTeamPart;
     Engine::Ref<Engine::Button> m_VictoryTokenButton;
@@ -158,12 +163,12 @@ private:
     Engine::Ref<Engine::GameObject> m_RankedVictoryRectTransform;
     Engine::Ref<Engine::Text> m_VictoryTokenText;
     /// The unranked part's token amount; the ranked part writes its own.
-    Engine::Ref<Engine::Text> m_VictoryRewardText;
     Engine::Ref<Engine::Text> m_VictoryTrophyText;
     Engine::Ref<Engine::GameObject> m_DefeatRectTransform;
+    VersusRewardCard m_VictoryReward;
+    VersusRewardCard m_DefeatReward;
     Engine::Ref<Engine::GameObject> m_RankedDefeatRectTransform;
     Engine::Ref<Engine::Text> m_DefeatTokenText;
-    Engine::Ref<Engine::Text> m_DefeatRewardText;
     Engine::Ref<Engine::Text> m_DefeatTrophyText;
     Engine::Ref<Engine::Text> m_TokenPoolText;
     Engine::Ref<Engine::Text> m_TokenTimeText;

@@ -29,7 +29,6 @@ using Tarnwick::Core::NumberFormatting;
 constexpr const char* kReqYes = "kelvo-menu-mission-detail-req-yes";
 constexpr const char* kReqNo = "kelvo-menu-mission-detail-req-no";
 constexpr const char* kReqWarning = "kelvo-menu-raid-exclamation-mark";
-constexpr float kCountUp = 1.0f;
 
 void SetSprite(const Engine::Ref<Engine::Image>& image, const std::string& sprite) {
     if (image) image->SetSprite(sprite);
@@ -71,26 +70,11 @@ void ZoneRequirementsGui::Connect(std::function<void()> onAutoFill, std::functio
 }
 
 void ZoneRequirementsGui::ShowPower(int32_t power, int32_t bonus, bool counted) {
-    StopCounting();
     if (m_DialogCache) m_DialogCache->SetTeamPowerValue(power + bonus);
-    m_AnimationValue = counted ? power : power + bonus;
-    SetText(m_TeamPower, NumberFormatting::Format(m_AnimationValue));
-    if (!counted) return;
-    m_PowerAnimation = Engine::Tween::To(
-                           this, [this] { return static_cast<float>(m_AnimationValue); },
-                           [this](float value) {
-                               m_AnimationValue = static_cast<int32_t>(std::lround(value));
-                               SetText(m_TeamPower, NumberFormatting::Format(m_AnimationValue));
-                           },
-                           static_cast<float>(power + bonus), kCountUp)
-                           .SetDelay(MissionDialogParts::kFlashDelay)
-                           .SetUpdate(true);
+    m_Power.Show(this, m_TeamPower, power, bonus, counted, MissionDialogParts::kFlashDelay);
 }
 
-void ZoneRequirementsGui::StopCounting() {
-    if (m_PowerAnimation) m_PowerAnimation.Kill();
-    m_PowerAnimation = {};
-}
+void ZoneRequirementsGui::StopCounting() { m_Power.Stop(); }
 
 void ZoneRequirementsGui::ShowRequirements(const Requirements& requirements) {
     SetSprite(m_TeamMark, requirements.anySlotFilled ? kReqYes : kReqNo);

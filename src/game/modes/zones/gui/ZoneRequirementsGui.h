@@ -6,7 +6,7 @@
 #include <string>
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/tween/Tween.h"
+#include "game/modes/campaign/dialog/TeamPowerCountUp.h"
 #include "game/modes/zones/gui/ZoneTeamSlots.h"
 
 namespace Engine {
@@ -59,7 +59,7 @@ public:
 
     bool hasEnoughPower() const { return m_HasEnoughPower; }
     bool hasRecommendedPower() const { return m_HasRecommendedPower; }
-    int32_t shownPower() const { return m_AnimationValue; }
+    int32_t shownPower() const { return m_Power.shown(); }
 
 private:
     void OnDestroy() override;
@@ -79,8 +79,7 @@ private:
     Engine::Ref<Menu> m_Menu;
     std::function<void()> m_OnAutoFill;
     std::function<Team()> m_Team;
-    Engine::Tween m_PowerAnimation;
-    int32_t m_AnimationValue = 0;
+    TeamPowerCountUp m_Power;
     bool m_HasEnoughPower = false;
     bool m_HasRecommendedPower = false;
     bool m_Connected = false;
