@@ -349,7 +349,8 @@ void ZoneStagesScreen::ShowCongratulationsWhenIdle() {
 bool ZoneStagesScreen::AutoSwipeToNextStageAfterRewardDialogIsHidden() {
     if (m_PendingMove < 0) return false;
     const int32_t index = std::exchange(m_PendingMove, -1);
-    if (index < static_cast<int32_t>(Stages().size()))
+    // A stage claimed late, after the ladder's last one, leaves the ladder as the last one's claim does.
+    if (!IsLadderWon() && index < static_cast<int32_t>(Stages().size()))
         ChangeStageTo(index);
     else
         OnLastStageClaimed();

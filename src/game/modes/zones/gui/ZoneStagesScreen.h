@@ -96,6 +96,8 @@ protected:
     void ChangeStageTo(int32_t index);
     /// The kind's last stage was claimed while the ladder goes on beyond it.
     virtual void OnLastStageClaimed() {}
+    /// The kind's whole ladder is claimed, so a claim no longer moves the page to the next stage.
+    virtual bool IsLadderWon() const { return false; }
     /// A stage's rewards were just claimed on the shown page.
     virtual void OnStageClaimed() {}
     std::vector<Engine::Ref<DarkZoneStageBase>> Stages() const;
