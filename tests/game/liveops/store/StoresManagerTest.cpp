@@ -8,6 +8,8 @@
 #include "game/model/tables/heroes/VipLevelConfig.h"
 #include "game/model/vip/VipGuiBonusFactory.h"
 #include "game/model/vip/VipManager.h"
+#include "game/modes/zones/dark-zone/DarkZoneData.h"
+#include "game/modes/zones/dark-zone/DarkZoneMission.h"
 #include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/settings/DeviceRecordsFixture.h"
 
@@ -176,6 +178,21 @@ TEST_F(StoresManagerTest, SlotsCountTheirPurchasesAndLockOnlyWhenEveryRequiremen
         EXPECT_EQ(slot.IsLocked(vip, details, c.allianceLevel), c.locked)
             << c.vip << " " << c.player << " " << c.alliance << " " << c.allianceLevel;
     }
+}
+
+TEST_F(StoresManagerTest, TheDarkZoneStoreOffersItsRestockAlsoWithTheAllowanceUsedUp) {
+    auto services = New<DarkZoneMissionServices>();
+    auto darkZone = New<DarkZoneData>();
+    services->data = darkZone;
+    DarkZoneData::Collaborators collaborators;
+    collaborators.services = services;
+    collaborators.stores = stores;
+    darkZone->Setup(collaborators);
+    darkZone->Load(New<DarkZoneDataRaw>());
+    ASSERT_EQ(stores->remainingRestocks(), 0);
+    // The restock dialog tells of the used-up allowance, points to the VIP level that adds one and still offers
+    // the day's ad: the store keeps its restock button.
+    EXPECT_TRUE(darkZone->restockAllowed());
 }
 
 }  // namespace LiveOpsTests

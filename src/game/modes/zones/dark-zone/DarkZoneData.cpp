@@ -176,9 +176,9 @@ int32_t DarkZoneData::storeRestocksRemaining() const {
     return m_Collaborators.stores ? m_Collaborators.stores->remainingRestocks() : 0;
 }
 
-bool DarkZoneData::restockAllowed() const {
-    return !m_Collaborators.stores || isUnlimitedRestock() || storeRestocksRemaining() > 0;
-}
+// The store always offers its restock: with the allowance used up, the restock dialog names the VIP level that adds
+// one and still offers the day's ad.
+bool DarkZoneData::restockAllowed() const { return true; }
 
 void DarkZoneData::WatchAddForRestock() {
     if (canRestockWithAdv()) m_Collaborators.advertisements->WatchAd(kStoreRestockAd);

@@ -39,6 +39,7 @@ private:
     void OnDisable() override;
 
     bool IsLoaded() const override;
+    bool IsWaiting(int32_t /*count*/) const override { return !IsLoaded(); }
     void ShowStageExtras(const DarkZoneStageBase* stage) override;
     void OnMissionTapped(const Engine::Ref<DarkZoneMission>& mission) override;
     Engine::Ref<Tarnwick::Core::GUIDialog> CongratulationsDialog() const override;

@@ -150,11 +150,24 @@ void DailyOpGuiRecord::AnimateUnlockMission(float delay, float dur) {
         SetUpState(false, 0);
         m_Node.Pulse(true);
     });
+    BrightenNumber(delay, dur);
+}
+
+void DailyOpGuiRecord::BrightenNumber(float delay, float dur) {
+    if (!m_Number) return;
+    // The grey number turns azure as the border goes: four steps after the padlock's last turn, over ten.
+    constexpr float kShakeSteps = 4.0f * (MissionNodeAnimation::MAX_SHAKE_COUNT + 1);
+    Engine::Text* number = m_Number.get();
+    m_NumberTween = Engine::Tween::To(
+                        this, [number] { return number->color(); },
+                        [number](Engine::Color color) { number->SetColor(color); }, KelvoColors::azure(), 10 * dur)
+                        .SetDelay(delay + (kShakeSteps + 4) * dur);
 }
 
 void DailyOpGuiRecord::StopAnimations() {
     m_Node.StopFinish();
     m_Node.StopUnlock();
+    m_NumberTween.Kill();
 }
 
 void DailyOpGuiRecord::OnDisable() {

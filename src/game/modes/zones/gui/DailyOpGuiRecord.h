@@ -47,6 +47,7 @@ private:
     void SetCard();
     void SetUpState(bool isLocked, int32_t stars);
     void SetBorderIcon(bool isLocked, bool isFullStars);
+    void BrightenNumber(float delay, float dur);
     MissionNodeAnimation::Parts NodeParts() const;
 
     Engine::Ref<Engine::Button> m_Button;
@@ -71,6 +72,7 @@ private:
     Engine::Ref<DailyOpMission> m_DailyOp;
     OpenDailyOp m_OpenDailyOp;
     MissionNodeAnimation m_Node;
+    Engine::Tween m_NumberTween;
     bool m_Connected = false;
 };
 

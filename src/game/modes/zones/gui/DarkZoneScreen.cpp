@@ -181,6 +181,8 @@ void DarkZoneScreen::OnLastStageClaimed() {
     if (!data->abyssalStages().empty() && data->seenAbyssalMode()) OnAbyssalZoneClicked();
 }
 
+bool DarkZoneScreen::IsLadderWon() const { return m_DarkZoneManager->data()->isDarkZoneCompleted(); }
+
 Engine::Ref<Tarnwick::Core::GUIDialog> DarkZoneScreen::CongratulationsDialog() const {
     return Window(m_CongratulationsDialog);
 }

@@ -44,6 +44,7 @@ private:
     void ShowStageExtras(const DarkZoneStageBase* stage) override;
     void OnMissionTapped(const Engine::Ref<DarkZoneMission>& mission) override;
     void OnLastStageClaimed() override;
+    bool IsLadderWon() const override;
     void OnStageClaimed() override;
     void UpdateBonusGui(bool shown);
     Engine::Ref<Tarnwick::Core::GUIDialog> CongratulationsDialog() const override;

@@ -170,7 +170,8 @@ void ZoneStagesScreen::InitializeScreenContent() {
     const auto count = static_cast<int32_t>(stages.size());
     UpdateTime(true);
     ShowIndicators(count);
-    SetActive(m_WaitingPart, count < 1);
+    const bool waiting = IsWaiting(count);
+    SetActive(m_WaitingPart, waiting);
     SetActive(m_StageGui, count > 0);
     SetActive(m_IndicatorRow, count > 0);
     if (count < 1) {
@@ -179,7 +180,8 @@ void ZoneStagesScreen::InitializeScreenContent() {
         ShowNeighbour(m_PreviousButton, m_PreviousText, m_PreviousLock, -1);
         ShowNeighbour(m_NextButton, m_NextText, m_NextLock, -1);
         ShowStageExtras(nullptr);
-        if (m_ScreenBackground) m_ScreenBackground->InitializeEmpty();
+        if (m_ScreenBackground && waiting) m_ScreenBackground->InitializeEmpty();
+        if (m_ScreenBackground && !waiting) m_ScreenBackground->InitializeBackground(0);
         return;
     }
     m_SelectedIndex = std::clamp(m_ZoneSelection->currentStageIndex(), 0, count - 1);
@@ -347,7 +349,8 @@ void ZoneStagesScreen::ShowCongratulationsWhenIdle() {
 bool ZoneStagesScreen::AutoSwipeToNextStageAfterRewardDialogIsHidden() {
     if (m_PendingMove < 0) return false;
     const int32_t index = std::exchange(m_PendingMove, -1);
-    if (index < static_cast<int32_t>(Stages().size()))
+    // A stage claimed late, after the ladder's last one, leaves the ladder as the last one's claim does.
+    if (!IsLadderWon() && index < static_cast<int32_t>(Stages().size()))
         ChangeStageTo(index);
     else
         OnLastStageClaimed();

@@ -83,6 +83,8 @@ protected:
 
     /// The kind's stages are there to show; the abyssal ones wait for their own load.
     virtual bool IsLoaded() const { return true; }
+    /// An empty page waits for its stages; the abyssal one only until its load, as a loaded ladder may have none.
+    virtual bool IsWaiting(int32_t count) const { return count < 1; }
     /// What a page shows beside the card: called with the shown stage, or none on the empty page.
     virtual void ShowStageExtras(const DarkZoneStageBase* stage) { (void)stage; }
     virtual void OnMissionTapped(const Engine::Ref<DarkZoneMission>& mission) = 0;
@@ -94,6 +96,8 @@ protected:
     void ChangeStageTo(int32_t index);
     /// The kind's last stage was claimed while the ladder goes on beyond it.
     virtual void OnLastStageClaimed() {}
+    /// The kind's whole ladder is claimed, so a claim no longer moves the page to the next stage.
+    virtual bool IsLadderWon() const { return false; }
     /// A stage's rewards were just claimed on the shown page.
     virtual void OnStageClaimed() {}
     std::vector<Engine::Ref<DarkZoneStageBase>> Stages() const;
