@@ -10,6 +10,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/cards/HeroCardSimplified.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/presets/KelvoColors.h"
@@ -49,6 +50,12 @@ protected:
         Set("m_BottomText", amount);
         unlockLabel = Child(*object, "Label")->AddComponent<Engine::Text>();
         Set("m_HeroUnlockText", unlockLabel);
+        auto look = Child(*object, "Hero Card");
+        heroName = Child(*look, "Name")->AddComponent<Engine::Text>();
+        auto heroCard = look->AddComponent<Kelvo::HeroCardSimplified>();
+        *static_cast<Ref<Engine::Text>*>(
+            Engine::TypeOf<Kelvo::HeroCardSimplified>().FindField("m_Name")->At(heroCard.get())) = heroName;
+        Set("m_HeroCardSimplified", heroCard);
         card->Construct({New<Tarnwick::Core::LocalizationModule>()}, {}, New<Tarnwick::Core::GUIModule>(),
                         New<Kelvo::DialogCache>(), {}, {}, {}, {});
     }
@@ -71,7 +78,7 @@ protected:
 
     Ref<Kelvo::BigCardReward> card;
     Ref<Engine::Slider> slider;
-    Ref<Engine::Text> progressText, amount, unlockLabel;
+    Ref<Engine::Text> progressText, amount, unlockLabel, heroName;
     Ref<Engine::GameObject> buttons;
 };
 
@@ -82,6 +89,8 @@ TEST_F(BigCardRewardHeroTest, CardsThatReachTheUnlockCountUpPastItAndThenOfferTh
     EXPECT_EQ(card->maxCards(), 30);
     EXPECT_EQ(card->endCards(), 33);
     EXPECT_EQ(progressText->text(), "25 / 30");
+    EXPECT_FALSE(heroName->text().empty());
+    EXPECT_EQ(heroName->text(), manager->GetHero("Kara")->name());
     EXPECT_EQ(amount->color(), KelvoColors::greenHeroUnlock());
     EXPECT_FALSE(unlockLabel->text().empty());
     card->HideEverythingForAnimation();

@@ -1,10 +1,12 @@
 #include "game/menu/heroes/cards/HeroCardSimplified.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiMaterial.h"
 #include "game/menu/heroes/cards/BigCards.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/model/heroes/Hero.h"
+#include "game/modes/campaign/records/GuiParts.h"
 
 namespace Kelvo {
 
@@ -15,6 +17,7 @@ void HeroCardSimplified::Initialize(const Hero* hero) {
     if (m_Background) m_Background->SetSprite(hero->bigCardBackgroundSpriteName());
     if (m_FactionBackground) m_FactionBackground->SetSprite(hero->factionBackgroundSpriteName());
     if (m_Portrait) m_Portrait->SetSprite(hero->cardSpriteName());
+    GuiParts::SetText(m_Name, hero->name());
     TintWithOwnMaterial(m_DotParticle, hero->damageTypeColor());
     TintWithOwnMaterial(m_ElementParticle, hero->damageTypeColor());
 }

@@ -5,14 +5,15 @@
 namespace Engine {
 class Graphic;
 class Image;
+class Text;
 }  // namespace Engine
 
 namespace Kelvo {
 
 class Hero;
 
-/// A hero's big card: the element's ground, the faction's ground and the portrait, dimmed and drained of colour
-/// while the hero is locked.
+/// A hero's big card: the element's ground, the faction's ground, the portrait and, where the card has room for it,
+/// the hero's name; dimmed and drained of colour while the hero is locked.
 class HeroCardSimplified : public Engine::Component {
 public:
     static void Describe(Engine::Type<HeroCardSimplified>& type) {
@@ -21,6 +22,7 @@ public:
             .Field("m_Background", &HeroCardSimplified::m_Background)
             .Field("m_FactionBackground", &HeroCardSimplified::m_FactionBackground)
             .Field("m_Portrait", &HeroCardSimplified::m_Portrait)
+            .Field("m_Name", &HeroCardSimplified::m_Name)
             .Field("m_DotParticle", &HeroCardSimplified::m_DotParticle)
             .Field("m_ElementParticle", &HeroCardSimplified::m_ElementParticle);
     }
@@ -32,6 +34,7 @@ private:
     Engine::Ref<Engine::Image> m_Background;
     Engine::Ref<Engine::Image> m_FactionBackground;
     Engine::Ref<Engine::Image> m_Portrait;
+    Engine::Ref<Engine::Text> m_Name;
     Engine::Ref<Engine::Graphic> m_DotParticle;
     Engine::Ref<Engine::Graphic> m_ElementParticle;
 };
