@@ -15,6 +15,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/gui/tools/GuiTools.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
@@ -81,6 +82,7 @@ void AlliancePowerFightScreen::Describe(Engine::Type<AlliancePowerFightScreen>& 
         .Field("m_TopRecords", &S::m_TopRecords)
         .Field("m_DayGrid", &S::m_DayGrid)
         .Field("m_SubmitBadge", &S::m_SubmitBadge)
+        .Field("m_SubmitIcon", &S::m_SubmitIcon)
         .Field("m_SubmitValue", &S::m_SubmitValue)
         .Field("m_DayResetText", &S::m_DayResetText)
         .Field("m_OtherBadges", &S::m_OtherBadges);
@@ -135,7 +137,8 @@ void AlliancePowerFightScreen::Initialize() {
     const bool canSubmit = data.canSubmitToday();
     m_SubmitButton->SetInteractable(canSubmit);
     m_SubmitBadge->SetActive(canSubmit);
-    m_SubmitValue->SetText(NumberFormatting::Format(data.poolToSubmit()));
+    Tarnwick::Core::GuiTools::CenterIconAndAmount(*m_SubmitIcon, *m_SubmitValue,
+                                                  NumberFormatting::Format(data.poolToSubmit()));
     ShowOtherBadges();
     DrawBottomTimer(true);
     if (!m_WasLoading) OpenArrivalDialog();

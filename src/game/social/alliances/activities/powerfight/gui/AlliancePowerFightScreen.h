@@ -93,6 +93,7 @@ private:
     std::vector<Engine::Ref<AlliancePowerFightTopPositionRecord>> m_TopRecords;
     Engine::Ref<Engine::RectTransform> m_DayGrid;
     Engine::Ref<Engine::GameObject> m_SubmitBadge;
+    Engine::Ref<Engine::Image> m_SubmitIcon;
     Engine::Ref<Engine::Text> m_SubmitValue;
     Engine::Ref<Engine::Text> m_DayResetText;
     Engine::Ref<Engine::GameObject> m_OtherBadges;
