@@ -122,9 +122,8 @@ void AlliancePowerFightResultDialog::ShowContribution() {
 void AlliancePowerFightResultDialog::OnClaim() {
     const auto result = m_Manager ? m_Manager->data()->resultData() : nullptr;
     if (!result || !m_Manager->data()->hasResult()) return;
+    SwitchToRewards(result->rewards(), "ID_PowerFightRewards");
     m_Manager->data()->ProcessResult(true);
-    OnClose();
-    ShowRewards(result->rewards(), "ID_PowerFightRewards");
 }
 
 void AlliancePowerFightResultDialog::OnClose() {
