@@ -97,8 +97,9 @@ void AlliancePowerFightLeaderBoardsDialog::ShowRank() {
     if (m_Rewards) m_Rewards->Clear();
     if (!bracket || !group) return;
     const auto rank = group->GetRankFromPosition(bracket->position);
-    if (!rank) return;
+    // A place no rank takes leaves the rank part empty, not showing an earlier rank.
     PowerFightRankLabel::Show(*m_RankIcon, *m_RankName, rank.get(), localization.get());
+    if (!rank) return m_RewardsTitle->SetText("");
     const auto top = group->topRank();
     if (localization)
         m_RewardsTitle->SetText(localization->Localize(top && top->rankIndex() == rank->rankIndex()
