@@ -76,14 +76,8 @@ void AlliancePowerFightLeaderBoardsDialog::Initialize() {
 void AlliancePowerFightLeaderBoardsDialog::ShowTab(int32_t index, float duration) {
     m_Tab = index;
     const bool alliances = index == kAlliancesTab;
-    if (m_AlliancesTabButton) {
-        m_AlliancesTabButton->Initialize(duration > 0, alliances, duration);
-        m_AlliancesTabButton->SetInteractable(!alliances);
-    }
-    if (m_MembersTabButton) {
-        m_MembersTabButton->Initialize(duration > 0, !alliances, duration);
-        m_MembersTabButton->SetInteractable(alliances);
-    }
+    if (m_AlliancesTabButton) m_AlliancesTabButton->ShowSelected(alliances, duration);
+    if (m_MembersTabButton) m_MembersTabButton->ShowSelected(!alliances, duration);
     if (m_AlliancesTab) m_AlliancesTab->Show(alliances);
     if (m_MembersTab) m_MembersTab->Show(!alliances);
 }

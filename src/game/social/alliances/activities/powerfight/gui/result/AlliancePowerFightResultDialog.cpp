@@ -91,10 +91,8 @@ void AlliancePowerFightResultDialog::ShowTopMember() {
 void AlliancePowerFightResultDialog::ShowTab(int32_t index, float duration) {
     m_Tab = index;
     const bool alliances = index == kAlliancesTab;
-    m_AlliancesTabButton->Initialize(duration > 0, alliances, duration);
-    m_AlliancesTabButton->SetInteractable(!alliances);
-    m_MembersTabButton->Initialize(duration > 0, !alliances, duration);
-    m_MembersTabButton->SetInteractable(alliances);
+    m_AlliancesTabButton->ShowSelected(alliances, duration);
+    m_MembersTabButton->ShowSelected(!alliances, duration);
     m_AlliancesTab->Show(alliances);
     m_MembersTab->Show(!alliances);
 }
