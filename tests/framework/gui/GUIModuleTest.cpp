@@ -112,11 +112,13 @@ TEST_F(GuiTest, ScreensSwapTheirWidgetsAndBusyScreenRequestsAreRefused) {
     auto bar = Window<ProbeWidget>("Top Bar");
     gui->ShowScreen(home);
     EXPECT_FALSE(gui->currentScreen()) << "the screen is current once its transition ends";
+    EXPECT_EQ(home, gui->arrivingScreen()) << "while it comes in, it is the arriving one";
     gui->ShowScreen(shop);
     EXPECT_EQ(1u, CountLines("GuiModule Trying to show screen 'OtherProbeScreen' when GUIModule is busy! "
                              "[ShowingScreenState]: screen null => Home"));
     Frames(12);
     EXPECT_EQ(home, gui->currentScreen());
+    EXPECT_EQ(home, gui->arrivingScreen()) << "with no change under way the current screen is the arriving one";
     EXPECT_TRUE(bar->gameObject().activeSelf()) << "a look naming a widget twice shows it once";
 
     gui->ShowScreen(home);

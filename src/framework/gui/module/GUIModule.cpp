@@ -101,6 +101,12 @@ void GUIModule::FastForwardShowScreen() {
 
 Engine::Ref<GUIScreen> GUIModule::currentScreen() const { return m_CurrentScreen.Lock(); }
 
+Engine::Ref<GUIScreen> GUIModule::arrivingScreen() const {
+    if (screenStateMachine.IsActive(m_StateShowScreen))
+        if (auto arriving = m_StateShowScreen->newScreen()) return arriving;
+    return currentScreen();
+}
+
 void GUIModule::SetCurrentScreen(const Engine::Ref<GUIScreen>& screen) { m_CurrentScreen = screen; }
 
 void GUIModule::ScreenDestroy(GUIScreen& guiScreen) {

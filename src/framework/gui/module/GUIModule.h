@@ -40,6 +40,8 @@ public:
     void FastForwardShowScreen();
     bool isScreenStateMachineInIdleState() const { return screenStateMachine.IsActive(m_IdleState); }
     Engine::Ref<GUIScreen> currentScreen() const;
+    /// The screen on its way in while a screen change runs, else the current one.
+    Engine::Ref<GUIScreen> arrivingScreen() const;
     void ScreenDestroy(GUIScreen& guiScreen);
 
     // Dialogs. The requests wait for the dialog machine, then act (at once when it is idle).

@@ -40,6 +40,8 @@ void ShowingScreenState::DoUpdate() {
     if (auto guiModule = m_GuiModule.Lock()) guiModule->screenStateMachine.ChangeState(m_SwitchState);
 }
 
+Engine::Ref<GUIScreen> ShowingScreenState::newScreen() const { return m_NewScreen.Lock(); }
+
 void ShowingScreenState::Exit() {
     if (auto guiModule = m_GuiModule.Lock()) guiModule->SetCurrentScreen(m_NewScreen.Lock());
 }

@@ -31,6 +31,7 @@ public:
     void ReTranslate() override;
     void Reset() override;
     std::string ToString() const;
+    Engine::Ref<GUIScreen> newScreen() const;
 
 private:
     Engine::Weak<GUIModule> m_GuiModule;

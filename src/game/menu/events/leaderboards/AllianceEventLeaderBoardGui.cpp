@@ -82,14 +82,8 @@ void AllianceEventLeaderBoardGui::ShowNothing() {
 
 void AllianceEventLeaderBoardGui::ShowTab(int32_t index, float duration) {
     const bool alliances = index == 0;
-    if (m_AlliancesTabButton) {
-        m_AlliancesTabButton->Initialize(duration > 0, alliances, duration);
-        m_AlliancesTabButton->SetInteractable(!alliances);
-    }
-    if (m_MembersTabButton) {
-        m_MembersTabButton->Initialize(duration > 0, !alliances, duration);
-        m_MembersTabButton->SetInteractable(alliances);
-    }
+    if (m_AlliancesTabButton) m_AlliancesTabButton->ShowSelected(alliances, duration);
+    if (m_MembersTabButton) m_MembersTabButton->ShowSelected(!alliances, duration);
     if (m_AlliancesTab) m_AlliancesTab->Animate(duration, alliances);
     if (m_MembersTab) m_MembersTab->Animate(duration, !alliances);
 }

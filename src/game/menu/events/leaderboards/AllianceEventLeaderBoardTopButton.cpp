@@ -53,6 +53,11 @@ void AllianceEventLeaderBoardTopButton::SetInteractable(bool on) {
     if (m_Button) m_Button->SetInteractable(on);
 }
 
+void AllianceEventLeaderBoardTopButton::ShowSelected(bool selected, float duration) {
+    Initialize(duration > 0, selected, duration);
+    SetInteractable(!selected);
+}
+
 void AllianceEventLeaderBoardTopButton::OnClicked() {
     if (m_OpenTab) m_OpenTab(m_Index);
 }

@@ -25,6 +25,8 @@ public:
     void FirstInitialize(int32_t index, OpenTab openTab);
     void Initialize(bool animate, bool highlighted, float duration);
     void SetInteractable(bool on);
+    /// Lit while its tab shows, over `duration` (at once for 0), and tappable only while it does not.
+    void ShowSelected(bool selected, float duration);
 
 private:
     void OnDestroy() override;

@@ -1,10 +1,13 @@
 #include "game/menu/events/progress/EventProgressOverlay.h"
 
+#include "engine/ui/RectTransform.h"
 #include "framework/gui/module/GUIModule.h"
+#include "framework/gui/windows/GUIScreen.h"
 #include "game/liveops/events/EventsData.h"
 #include "game/liveops/events/EventsManager.h"
 #include "game/liveops/events/RegularEvent.h"
 #include "game/menu/events/progress/EventProgressGuiRecord.h"
+#include "game/menu/hub/EndScreensGuiManager.h"
 
 namespace Kelvo {
 
@@ -25,8 +28,19 @@ void EventProgressOverlay::Initialize() {
     const auto event = data ? data->GetEvent(m_EventId) : nullptr;
     // An event reloaded away in the meantime is skipped: the overlay leaves on its next frame.
     if (!event || !m_EventProgressGuiRecord) return;
+    PlacePopup();
     m_EventProgressGuiRecord->Initialize(event);
     if (!m_EventProgressGuiRecord->animating()) m_EventProgressGuiRecord->Animate(m_Duration);
+}
+
+void EventProgressOverlay::PlacePopup() {
+    if (!m_Popup) return;
+    const float menuY = m_MenuY.value_or(m_Popup->anchoredPosition().y);
+    m_MenuY = menuY;
+    // Over an end screen from its first frame on, while it is still coming in.
+    const auto screen = m_GuiModule->arrivingScreen();
+    const float y = EndScreensGuiManager::IsEndScreen(screen.get()) ? m_EndScreenY : menuY;
+    m_Popup->SetAnchoredPosition({m_Popup->anchoredPosition().x, y});
 }
 
 void EventProgressOverlay::Update() {

@@ -119,7 +119,7 @@ void TitanEndScreen::Initialize() {
     const auto preset = TitanGui::GetDefinition(m_Titan->titanType());
     ShowHeader(look ? text(look->localizationId) : std::string(), preset ? text(preset->localizationId) : std::string(),
                m_TitansManager->lastWon(), false);
-    if (m_WinVsLoseText) m_WinVsLoseText->SetText(text(m_TitansManager->lastWon() ? "ID_YouWin" : "ID_YouLose"));
+    ShowTitle(text(m_TitansManager->lastWon() ? "ID_YouWin" : "ID_YouLose"));
     if (m_TitanIcon && preset) m_TitanIcon->SetSprite(preset->smallSpriteName);
     if (m_RarityText) m_RarityText->SetColor(colour);
     if (m_HeartsBar) m_HeartsBar->SetColor(colour.WithAlpha(0.8f));

@@ -16,9 +16,12 @@ constexpr auto kStart = WindowPage::From::Start;
 constexpr const char* kTypeName =
     "tap AllianceCreateScreen.m_NameField\ntype \"Gallery Guard\"\ntap AllianceCreateScreen.m_TagField\n"
     "type \"GALG\"\n";
+/// The gold that founding an alliance costs, given before the page: the founding spends it, so that the page runs
+/// alone and the account ends it as it began.
+constexpr const char* kFoundingGold = "server give wallet hard 200\n";
 constexpr const char* kFound = "tap \"FOUND ALLIANCE\"\nwait AllianceCreateScreen\npass 1s\n";
 /// The player founds an alliance and opens its manage screen from the head of the alliance's own page; after the
-/// page the alliance is left, and so dissolved, and the founding's gold is given back.
+/// page the alliance is left, and so dissolved.
 constexpr const char* kManage =
     "tap \"FOUND\"\nwait AllianceScreen 30s\npass 2s\ntap AllianceInfoGuiRecord.m_Button\nwait AllianceDetailScreen\n"
     "pass 1s\ntap AllianceSettingsGuiRecord.m_SettingsPart\nwait AllianceManageScreen\npass 1s\n";
@@ -97,23 +100,22 @@ const WindowPageRegistration g_AlliancePages[] = {
          kLeaveOwnPage + kClose,
      kStart},
     {"window-alliance-manage", "windows-menu",
-     std::string(kOpen) + kFound + kTypeName + kManage + "---\n" + kUnmanage + kLeaveOwnPage +
-         "server give wallet hard 200\n" + kClose,
+     std::string(kFoundingGold) + kOpen + kFound + kTypeName + kManage + "---\n" + kUnmanage + kLeaveOwnPage + kClose,
      kStart},
     {"window-alliance-join-requests", "windows-menu",
-     std::string(kOpen) + kFound + kTypeName + kManage + "tap \"JOIN REQUESTS\"\npass 1s\n---\n" + kUnmanage +
-         kLeaveOwnPage + "server give wallet hard 200\n" + kClose,
+     std::string(kFoundingGold) + kOpen + kFound + kTypeName + kManage + "tap \"JOIN REQUESTS\"\npass 1s\n---\n" +
+         kUnmanage + kLeaveOwnPage + kClose,
      kStart},
     {"window-alliance-inform-everyone", "windows-menu",
-     std::string(kOpen) + kFound + kTypeName + kManage + "tap \"TO EVERYONE\"\npass 1s\n---\n" + kUnmanage +
-         kLeaveOwnPage + "server give wallet hard 200\n" + kClose,
+     std::string(kFoundingGold) + kOpen + kFound + kTypeName + kManage + "tap \"TO EVERYONE\"\npass 1s\n---\n" +
+         kUnmanage + kLeaveOwnPage + kClose,
      kStart},
     {"window-alliance-input-error", "windows-menu",
-     std::string(kOpen) + kFound + kTypeName + kManage +
+     std::string(kFoundingGold) + kOpen + kFound + kTypeName + kManage +
          "server fail changeallianceautojoin 4105\nallow \"4105\"\ntap AllianceSettingsTab.m_AutoJoinToggle\n"
          "wait AllianceInputErrorDialog 10s\npass 1s\n---\nserver clear\ntap AllianceInputErrorDialog.m_CloseButton\n"
          "pass 1s\n" +
-         kUnmanage + kLeaveOwnPage + "server give wallet hard 200\n" + kClose,
+         kUnmanage + kLeaveOwnPage + kClose,
      kStart},
     {"window-alliance-not-in-alliance", "windows-menu",
      std::string(kShopStores) + kOpen +
@@ -122,11 +124,11 @@ const WindowPageRegistration g_AlliancePages[] = {
          kCloseDialog + kClose + kShopStoresClosed,
      kStart},
     {"window-alliance-levels", "windows-menu",
-     std::string(kOpen) + kFound + kTypeName +
+     std::string(kFoundingGold) + kOpen + kFound + kTypeName +
          "tap \"FOUND\"\nwait AllianceScreen 30s\npass 2s\ntap AllianceInfoGuiRecord.m_LevelButton\nwait "
          "AllianceLevelDialog\n"
          "pass 1s\n---\ntap AllianceLevelDialog.m_CloseButton\npass 1s\n" +
-         kLeave + "server give wallet hard 200\n" + kClose,
+         kLeave + kClose,
      kStart},
 };
 

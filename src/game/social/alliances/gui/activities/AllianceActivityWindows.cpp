@@ -34,11 +34,19 @@ void AllianceWindowParts::Release(Engine::Object* owner) {
         if (button) button->onClick.RemoveAll(owner);
 }
 
-void AllianceWindowParts::ShowRewards(Tarnwick::Core::GUIModule* guiModule, Rewards rewards, std::string title) const {
+void AllianceWindowParts::ShowRewards(Tarnwick::Core::GUIModule* guiModule, Rewards rewards, std::string title,
+                                      const Engine::Ref<Tarnwick::Core::GUIDialog>& leaving) const {
+    if (!guiModule) return;
     const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr;
-    if (rewards.empty() || !dialog || !m_RewardManager || !guiModule) return;
+    if (rewards.empty() || !dialog || !m_RewardManager) {
+        if (leaving) guiModule->HideDialog(leaving);
+        return;
+    }
     m_RewardManager->SetRewards(std::move(rewards), std::move(title));
-    guiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+    if (leaving)
+        guiModule->SwitchDialog(dialog.As<Tarnwick::Core::GUIDialog>(), leaving);
+    else
+        guiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 void AllianceActivityScreen::Describe(Engine::Type<AllianceActivityScreen>& type) {
@@ -107,6 +115,11 @@ void AllianceActivityDialog::OnClose() {
 
 void AllianceActivityDialog::ShowRewards(AllianceWindowParts::Rewards rewards, const char* titleId) {
     if (localization) m_Parts.ShowRewards(m_GuiModule.get(), std::move(rewards), localization->Localize(titleId));
+}
+
+void AllianceActivityDialog::SwitchToRewards(AllianceWindowParts::Rewards rewards, const char* titleId) {
+    m_Parts.ShowRewards(m_GuiModule.get(), std::move(rewards), localization ? localization->Localize(titleId) : titleId,
+                        Engine::Ref<Tarnwick::Core::GUIDialog>(this));
 }
 
 }  // namespace Kelvo

@@ -36,8 +36,10 @@ public:
     /// nothing.
     void Wire(Engine::Object* owner, const Engine::Ref<Engine::Button>& button, std::function<void()> action);
     void Release(Engine::Object* owner);
-    /// The reward dialog with these rewards under this title; nothing without rewards.
-    void ShowRewards(Tarnwick::Core::GUIModule* guiModule, Rewards rewards, std::string title) const;
+    /// The reward dialog with these rewards under this title; nothing without rewards. A `leaving` dialog makes way
+    /// for it in the same transition, and leaves also when there is nothing to show.
+    void ShowRewards(Tarnwick::Core::GUIModule* guiModule, Rewards rewards, std::string title,
+                     const Engine::Ref<Tarnwick::Core::GUIDialog>& leaving = {}) const;
 
 private:
     Engine::Ref<RewardManagerGui> m_RewardManager;
@@ -104,6 +106,8 @@ protected:
         m_Parts.Wire(this, button, std::move(action));
     }
     void ShowRewards(AllianceWindowParts::Rewards rewards, const char* titleId);
+    /// The reward dialog takes this dialog's place in one transition.
+    void SwitchToRewards(AllianceWindowParts::Rewards rewards, const char* titleId);
     const Engine::Ref<Engine::Button>& closeButton() const { return m_CloseButton; }
 
 private:

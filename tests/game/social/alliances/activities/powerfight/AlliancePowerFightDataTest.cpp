@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,21 @@ TEST(AlliancePowerFightScreenTest, TheDayResetLineSaysWhatTheMemberCanDoBeforeTh
     EXPECT_STREQ(AlliancePowerFightScreen::DayResetKey(false, false, 500), "ID_PowerResetsInX");
     EXPECT_STREQ(AlliancePowerFightScreen::DayResetKey(true, false, 0), "ID_NextSubmissionInX");
     EXPECT_STREQ(AlliancePowerFightScreen::DayResetKey(true, true, 0), "") << "no next submission after the last day";
+}
+
+TEST(AlliancePowerFightScreenTest, TheDaysScrollTodayToTheMiddleOfTheViewClampedToTheEnds) {
+    // Seven days of 100 in a view that holds three: the row's position, or none when every day fits.
+    struct Case {
+        int32_t day;
+        int32_t count;
+        float view;
+        std::optional<float> x;
+    };
+    for (const Case& c :
+         {Case{4, 7, 300, -200.0f}, Case{1, 7, 300, 0.0f}, Case{2, 7, 300, 0.0f}, Case{7, 7, 300, -400.0f},
+          Case{6, 7, 350, -350.0f}, Case{4, 7, 700, std::nullopt}, Case{4, 7, 1040, std::nullopt}})
+        EXPECT_EQ(AlliancePowerFightScreen::DaysScrollX(c.day, c.count, 100, c.view), c.x)
+            << "day " << c.day << " of " << c.count << " in " << c.view;
 }
 
 }  // namespace AlliancePowerFightDataTests

@@ -76,14 +76,8 @@ void AlliancePowerFightLeaderBoardsDialog::Initialize() {
 void AlliancePowerFightLeaderBoardsDialog::ShowTab(int32_t index, float duration) {
     m_Tab = index;
     const bool alliances = index == kAlliancesTab;
-    if (m_AlliancesTabButton) {
-        m_AlliancesTabButton->Initialize(duration > 0, alliances, duration);
-        m_AlliancesTabButton->SetInteractable(!alliances);
-    }
-    if (m_MembersTabButton) {
-        m_MembersTabButton->Initialize(duration > 0, !alliances, duration);
-        m_MembersTabButton->SetInteractable(alliances);
-    }
+    if (m_AlliancesTabButton) m_AlliancesTabButton->ShowSelected(alliances, duration);
+    if (m_MembersTabButton) m_MembersTabButton->ShowSelected(!alliances, duration);
     if (m_AlliancesTab) m_AlliancesTab->Show(alliances);
     if (m_MembersTab) m_MembersTab->Show(!alliances);
 }
@@ -97,8 +91,9 @@ void AlliancePowerFightLeaderBoardsDialog::ShowRank() {
     if (m_Rewards) m_Rewards->Clear();
     if (!bracket || !group) return;
     const auto rank = group->GetRankFromPosition(bracket->position);
-    if (!rank) return;
+    // A place no rank takes leaves the rank part empty, not showing an earlier rank.
     PowerFightRankLabel::Show(*m_RankIcon, *m_RankName, rank.get(), localization.get());
+    if (!rank) return m_RewardsTitle->SetText("");
     const auto top = group->topRank();
     if (localization)
         m_RewardsTitle->SetText(localization->Localize(top && top->rankIndex() == rank->rankIndex()

@@ -1,6 +1,7 @@
 #include "game/social/alliances/activities/powerfight/gui/AlliancePowerFightScreen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +16,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIReference.h"
+#include "framework/gui/tools/GuiTools.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
@@ -79,8 +81,11 @@ void AlliancePowerFightScreen::Describe(Engine::Type<AlliancePowerFightScreen>& 
         .Field("m_TopWaiting", &S::m_TopWaiting)
         .Field("m_TopLeaderboards", &S::m_TopLeaderboards)
         .Field("m_TopRecords", &S::m_TopRecords)
+        .Field("m_DaysView", &S::m_DaysView)
         .Field("m_DayGrid", &S::m_DayGrid)
+        .Field("m_DayWidth", &S::m_DayWidth)
         .Field("m_SubmitBadge", &S::m_SubmitBadge)
+        .Field("m_SubmitIcon", &S::m_SubmitIcon)
         .Field("m_SubmitValue", &S::m_SubmitValue)
         .Field("m_DayResetText", &S::m_DayResetText)
         .Field("m_OtherBadges", &S::m_OtherBadges);
@@ -110,6 +115,16 @@ const char* AlliancePowerFightScreen::DayResetKey(bool submittedToday, bool last
     return pool > 0 ? "ID_PowerResetsInX" : "ID_UpgradeRelevantHeroes";
 }
 
+std::optional<float> AlliancePowerFightScreen::DaysScrollX(int32_t day, int32_t count, float itemWidth,
+                                                           float viewWidth) {
+    if (itemWidth <= 0) return std::nullopt;
+    const int32_t visible = static_cast<int32_t>(viewWidth / itemWidth);
+    if (visible >= count) return std::nullopt;
+    const float offset =
+        itemWidth * std::max(static_cast<float>(day) - (static_cast<float>(visible) * 0.5f + 0.5f), 0.0f);
+    return -std::min(offset, itemWidth * static_cast<float>(count) - viewWidth);
+}
+
 void AlliancePowerFightScreen::FirstInitialize() {
     AllianceActivityScreen::FirstInitialize();
     OpensOnClick(m_InfoButton, m_InfoDialog);
@@ -135,7 +150,8 @@ void AlliancePowerFightScreen::Initialize() {
     const bool canSubmit = data.canSubmitToday();
     m_SubmitButton->SetInteractable(canSubmit);
     m_SubmitBadge->SetActive(canSubmit);
-    m_SubmitValue->SetText(NumberFormatting::Format(data.poolToSubmit()));
+    Tarnwick::Core::GuiTools::CenterIconAndAmount(*m_SubmitIcon, *m_SubmitValue,
+                                                  NumberFormatting::Format(data.poolToSubmit()));
     ShowOtherBadges();
     DrawBottomTimer(true);
     if (!m_WasLoading) OpenArrivalDialog();
@@ -146,6 +162,7 @@ void AlliancePowerFightScreen::Update() {
     DrawTopTimer(false);
     DrawBottomTimer(false);
     if (m_CarouselIndex >= 0) StepCarousel();
+    if (std::exchange(m_ScrollPending, false)) ScrollToToday();
 }
 
 namespace {
@@ -251,6 +268,17 @@ void AlliancePowerFightScreen::DrawDays() {
         record->Initialize(*entry);
         m_Days.push_back(std::move(record));
     }
+    m_ScrollPending = true;
+}
+
+void AlliancePowerFightScreen::ScrollToToday() {
+    if (!m_DaysView || !m_DayGrid) return;
+    const auto count = static_cast<int32_t>(m_Days.size());
+    const float view = m_DaysView->rect().width;
+    // The row is as wide as its days, and never narrower than the view, in whose middle days that fit stand.
+    m_DayGrid->SetSizeDelta({std::max(view, m_DayWidth * static_cast<float>(count)), m_DayGrid->sizeDelta().y});
+    const auto x = DaysScrollX(m_Manager->data()->currentPowerFightDay(), count, m_DayWidth, view);
+    m_DayGrid->SetAnchoredPosition({x.value_or(0), m_DayGrid->anchoredPosition().y});
 }
 
 void AlliancePowerFightScreen::ClearDays() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
 
     /// The key of the day-reset line: what the member can do before the day ends.
     static const char* DayResetKey(bool submittedToday, bool lastDay, int32_t pool);
+    /// The days' content position that brings `day` (from 1) to the middle of a view `viewWidth` wide, clamped to
+    /// the ends; none when all `count` days fit in the view.
+    static std::optional<float> DaysScrollX(int32_t day, int32_t count, float itemWidth, float viewWidth);
 
 private:
     void FirstInitialize() override;
@@ -66,6 +70,7 @@ private:
     void DrawTopAlliances(const std::string& id);
     void DrawDays();
     void ClearDays();
+    void ScrollToToday();
     void OpenArrivalDialog();
     void Submit();
     void OnLoadingChanged(bool loading);
@@ -91,8 +96,12 @@ private:
     Engine::Ref<Engine::GameObject> m_TopWaiting;
     Engine::Ref<Engine::GameObject> m_TopLeaderboards;
     std::vector<Engine::Ref<AlliancePowerFightTopPositionRecord>> m_TopRecords;
+    Engine::Ref<Engine::RectTransform> m_DaysView;
     Engine::Ref<Engine::RectTransform> m_DayGrid;
+    /// The width a day takes in the row, its gap included.
+    float m_DayWidth = 136;
     Engine::Ref<Engine::GameObject> m_SubmitBadge;
+    Engine::Ref<Engine::Image> m_SubmitIcon;
     Engine::Ref<Engine::Text> m_SubmitValue;
     Engine::Ref<Engine::Text> m_DayResetText;
     Engine::Ref<Engine::GameObject> m_OtherBadges;
@@ -115,6 +124,8 @@ private:
     int32_t m_CarouselIndex = -1;
     double m_NextCarouselChange = 0;
     bool m_WasLoading = false;
+    /// The days are scrolled to today a frame after they were drawn, once the row has its size.
+    bool m_ScrollPending = false;
 };
 
 }  // namespace Kelvo

@@ -91,10 +91,8 @@ void AlliancePowerFightResultDialog::ShowTopMember() {
 void AlliancePowerFightResultDialog::ShowTab(int32_t index, float duration) {
     m_Tab = index;
     const bool alliances = index == kAlliancesTab;
-    m_AlliancesTabButton->Initialize(duration > 0, alliances, duration);
-    m_AlliancesTabButton->SetInteractable(!alliances);
-    m_MembersTabButton->Initialize(duration > 0, !alliances, duration);
-    m_MembersTabButton->SetInteractable(alliances);
+    m_AlliancesTabButton->ShowSelected(alliances, duration);
+    m_MembersTabButton->ShowSelected(!alliances, duration);
     m_AlliancesTab->Show(alliances);
     m_MembersTab->Show(!alliances);
 }
@@ -122,9 +120,8 @@ void AlliancePowerFightResultDialog::ShowContribution() {
 void AlliancePowerFightResultDialog::OnClaim() {
     const auto result = m_Manager ? m_Manager->data()->resultData() : nullptr;
     if (!result || !m_Manager->data()->hasResult()) return;
+    SwitchToRewards(result->rewards(), "ID_PowerFightRewards");
     m_Manager->data()->ProcessResult(true);
-    OnClose();
-    ShowRewards(result->rewards(), "ID_PowerFightRewards");
 }
 
 void AlliancePowerFightResultDialog::OnClose() {
