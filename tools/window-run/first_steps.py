@@ -100,8 +100,9 @@ class Run:
         if share > most:
             raise StepFailed(f"{name}: the screen changed ({share:.0%}) where nothing should answer")
 
-    def line_in_zone(self, name):
-        """Where the reload bar's gold line stands, in canvas units, with the azure zone on both sides of it."""
+    def line_in_zone(self, name, zone=True):
+        """Where the reload bar's gold line stands, in canvas units, with the azure zone on both sides of it (or
+        anywhere, without `zone`: the zone's pulse may light its edge past telling by hue)."""
         picture = self.shot(name)
         left, right, y = RELOAD_ROW
         for x in range(left, right, 2):
@@ -111,7 +112,7 @@ class Run:
                     end += 1
                 # The zone shows on both sides of the line, wherever in the zone the line stopped; beside the line
                 # the zone is lit lighter by its glow, which pulses, so the zone is told by its hue.
-                if in_zone(picture.at(x - 6, y)) and in_zone(picture.at(end + 6, y)):
+                if not zone or (in_zone(picture.at(x - 6, y)) and in_zone(picture.at(end + 6, y))):
                     return x
                 raise StepFailed(f"{name}: the reload bar's line stands at {x}, outside its zone")
         raise StepFailed(f"{name}: the reload bar shows no line")
@@ -174,7 +175,7 @@ class Run:
         time.sleep(2)
         line = self.line_in_zone("12-reload-bar-in-zone")
         time.sleep(2)
-        if self.line_in_zone("13-reload-bar-held") != line:
+        if self.line_in_zone("13-reload-bar-held", zone=False) != line:
             raise StepFailed("the reload bar's line moved on before the tap")
         self.game.tap(*RELOAD_BAR)
         self.expect_change("the tap that ends the lesson", stopped, self.settle("14-after-reload", 2), 0.05)
