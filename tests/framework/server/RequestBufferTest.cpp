@@ -213,4 +213,22 @@ TEST_F(ServerTest, ACommandSurvivesAKilledGameAndAFailedStartUpRequest) {
     EXPECT_TRUE(buffer->savedBuffers().empty());
 }
 
+TEST_F(ServerTest, AFocusLossOrAQuitWhileTheGameStartsKeepsTheBatchesTheLastRunLeft) {
+    const std::vector<std::pair<const char*, std::function<void()>>> events = {
+        {"focus loss", [&] { module->OnApplicationFocus(false); }},
+        {"quit", [&] { module->OnApplicationQuit(); }},
+    };
+    for (const auto& [name, event] : events) {
+        // A claim buffered just before the game was killed, and not yet sent.
+        module->BufferAction(New<ProbeCommand>(name));
+        const std::string id = buffer->currentBuffer()->id;
+        StartModule(false);
+        event();
+        module->Init(*manager);
+        ASSERT_EQ(buffer->savedBuffers().size(), 1u) << name;
+        EXPECT_EQ(buffer->savedBuffers()[0]->id, id) << name;
+        buffer->ClearSavedBuffers();
+    }
+}
+
 }  // namespace ServerTests

@@ -114,8 +114,9 @@ protected:
         FrameworkTest::TearDown();
     }
 
-    /// A fresh module as after a start of the program; the stored records stay.
-    void StartModule() {
+    /// A fresh module as after a start of the program; the stored records stay. Without `init` it is made but not
+    /// yet set going, as in the first frames of a start.
+    void StartModule(bool init = true) {
         object = Engine::GameObject::Create("Server");
         core = object->AddComponent<Core>();
         manager = object->AddComponent<ModuleManager>();
@@ -133,7 +134,7 @@ protected:
         buffer = New<RequestBuffer>();
         buffer->Construct(module, persistence);
         module->Construct(buffer);
-        module->Init(*manager);
+        if (init) module->Init(*manager);
     }
     void Script(std::function<TestHttpServer::Reply(const TestHttpServer::Request&)> next) {
         std::lock_guard lock(mutex);

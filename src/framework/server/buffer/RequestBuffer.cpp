@@ -26,13 +26,19 @@ void RequestBuffer::Construct(Engine::Ref<ServerModule> serverModule,
 
 void RequestBuffer::Init(EventAggregator& eventAggregator) {
     m_EventAggregator = &eventAggregator;
+    Data();
+    m_CurrentBuffer = ServerActionsBuffer::Create();
+}
+
+BufferedActionsData& RequestBuffer::Data() const {
+    if (m_Data) return *m_Data;
     try {
         m_Data = m_PersistenceModule->Load<BufferedActionsData>();
     } catch (const std::exception& e) {
         Engine::Log::Error("#Server# The saved command batches could not be read: {}", e.what());
         m_Data = Engine::New<BufferedActionsData>();
     }
-    m_CurrentBuffer = ServerActionsBuffer::Create();
+    return *m_Data;
 }
 
 void RequestBuffer::StartBuffer() {
@@ -41,10 +47,10 @@ void RequestBuffer::StartBuffer() {
 
 void RequestBuffer::UpdateSendTimer() { m_SendTime = Engine::Time::realtimeSinceStartup() + bufferSendDelay; }
 
-void RequestBuffer::SaveData() { m_PersistenceModule->Save(*m_Data); }
+void RequestBuffer::SaveData() { m_PersistenceModule->Save(Data()); }
 
 void RequestBuffer::SaveCurrentBuffer() {
-    auto& saved = m_Data->buffers;
+    auto& saved = Data().buffers;
     if (!m_CurrentBuffer->isEmpty() && std::find(saved.begin(), saved.end(), m_CurrentBuffer) == saved.end())
         saved.push_back(m_CurrentBuffer);
     SaveData();
@@ -56,13 +62,13 @@ void RequestBuffer::SaveAndClearCurrentBuffer() {
 }
 
 void RequestBuffer::ClearSavedBuffers() {
-    m_Data->buffers.clear();
+    Data().buffers.clear();
     SaveData();
 }
 
 void RequestBuffer::RemoveSavedBuffers(const std::vector<std::string>& ids) {
     std::vector<Engine::Ref<ServerActionsBuffer>> finished;
-    std::erase_if(m_Data->buffers, [&](const Engine::Ref<ServerActionsBuffer>& batch) {
+    std::erase_if(Data().buffers, [&](const Engine::Ref<ServerActionsBuffer>& batch) {
         const bool accounted = std::find(ids.begin(), ids.end(), batch->id) != ids.end();
         if (accounted) finished.push_back(batch);
         return accounted;

@@ -71,7 +71,7 @@ public:
     /// after they left stays.
     void RemoveSavedBuffers(const std::vector<std::string>& ids);
 
-    const std::vector<Engine::Ref<ServerActionsBuffer>>& savedBuffers() const { return m_Data->buffers; }
+    const std::vector<Engine::Ref<ServerActionsBuffer>>& savedBuffers() const { return Data().buffers; }
     const Engine::Ref<ServerActionsBuffer>& currentBuffer() const { return m_CurrentBuffer; }
 
 private:
@@ -79,12 +79,15 @@ private:
     Engine::Task<> SendCurrentAsync();
     bool ReadyToSend() const;
     void Announce(const Engine::Ref<Engine::Object>& event);
+    /// The stored batches, read on first use: a store before that (a focus loss or a quit while the game starts)
+    /// would otherwise write an empty list over the batches the last run left.
+    BufferedActionsData& Data() const;
 
     Engine::Weak<ServerModule> m_ServerModule;
     Engine::Ref<PersistenceModule> m_PersistenceModule;
     EventAggregator* m_EventAggregator = nullptr;
     Engine::Ref<ServerActionsBuffer> m_CurrentBuffer = ServerActionsBuffer::Create();
-    Engine::Ref<BufferedActionsData> m_Data = Engine::New<BufferedActionsData>();
+    mutable Engine::Ref<BufferedActionsData> m_Data;
     double m_SendTime = 0;
     bool m_IsPaused = false;
     Engine::Routine m_SendLoop;
