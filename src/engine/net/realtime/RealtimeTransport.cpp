@@ -193,6 +193,7 @@ void RealtimeTransport::Handle(const std::string& op, const Json& message) {
 }
 
 void RealtimeTransport::OnClosed() {
+    m_Dropping = false;
     const bool wasSeated = m_Seated;
     m_Seated = false;
     if (m_ComingBack && m_Reconnect == 0) m_Reconnect = -1;
@@ -214,10 +215,15 @@ void RealtimeTransport::Shutdown() {
 
 void RealtimeTransport::DropWithError() {
     if (!m_Running) return;
+    // Only a seated socket is sure to report its close.
+    m_Dropping = m_Seated;
     m_Socket->Close(WebSocket::kAbnormal, "dropped");
 }
 
 Task<bool> RealtimeTransport::ReconnectAsync() {
+    // The socket closes on the I/O thread: until it has, the dropped seat would still look held and the socket
+    // would refuse to connect again.
+    co_await Wait::Until([this] { return !m_Dropping || !m_Running; });
     if (!m_Running) co_return false;
     if (m_Seated) co_return true;
     m_Reconnect = 0;

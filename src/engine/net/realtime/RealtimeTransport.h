@@ -125,6 +125,8 @@ private:
     bool m_Seated = false;
     bool m_ComingBack = false;
     bool m_Leaving = false;
+    /// A drop was asked for and its socket has not closed yet.
+    bool m_Dropping = false;
     /// The answer of a reconnect under way: 0 waiting, 1 back, -1 failed.
     int m_Reconnect = 0;
     double m_ClockBase = 0;

@@ -157,6 +157,21 @@ TEST_F(RelayMatchTest, ADroppedGuestTakesItsSeatAgainAndTheRelayJudgesTheMatchFr
         << "a match against a person moves no bot handicap";
 }
 
+TEST_F(RelayMatchTest, AReconnectAskedInTheFrameOfItsOwnDropWaitsForTheSocketToCloseAndTakesTheSeatAgain) {
+    StartMatch();
+    const auto guests = PlayerOn(bea);
+    // The socket closes on its own thread: the seat must not look held in the meantime.
+    bea.transport->DropWithError();
+    auto back = bea.transport->ReconnectAsync();
+    ASSERT_TRUE(RunUntil([&] { return back.IsDone(); }));
+    EXPECT_TRUE(back.Result());
+    ASSERT_TRUE(RunUntil([&] { return !ann.reconnects.empty() && ann.reconnects.back().second == false; }))
+        << "the host hears her back";
+    EXPECT_TRUE(bea.transport->isConnected());
+    guests->SetKills(7);
+    ASSERT_TRUE(RunUntil([&] { return guests->kills.value() == 7; })) << "the match goes on over the new socket";
+}
+
 TEST_F(RelayMatchTest, AStartedMatchWhoseRoomWasLeftBeforeAnyResultGivesItsDogTagsBackAtTheNextStart) {
     OpenRoom();
     const std::string hero = std::string(R"([")") + kFirstHero + R"("])";
