@@ -38,12 +38,12 @@ void EndScreenHeroRecord::Describe(Engine::Type<EndScreenHeroRecord>& type) {
         .Field("m_Grid", &H::m_Grid);
 }
 
-void EndScreenHeroRecord::Inject(Engine::Ref<Tarnwick::Core::GuiPool> pool,
-                                 Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
-                                 Engine::Ref<DialogCache> dialogCache) {
-    m_Pool = std::move(pool);
-    m_GuiModule = std::move(guiModule);
-    m_DialogCache = std::move(dialogCache);
+void EndScreenHeroRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+    m_Pool = std::move(pool.value);
+    m_GuiModule = std::move(guiModule.value);
+    m_DialogCache = std::move(dialogCache.value);
 }
 
 void EndScreenHeroRecord::InitializeHero(const Engine::Ref<Hero>& hero, bool isLeader) {

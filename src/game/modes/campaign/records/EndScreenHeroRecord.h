@@ -36,6 +36,10 @@ public:
     static constexpr float kWingmanHeight = 269;
 
     static void Describe(Engine::Type<EndScreenHeroRecord>& type);
+    /// The services every mode's record needs; the mode's record takes the reference to its own dialog.
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
 
     /// The hero with the stamina as the play found it; no hero gives the empty slot.
     void InitializeHero(const Engine::Ref<Hero>& hero, bool isLeader);
@@ -51,8 +55,6 @@ public:
     bool isTiredButtonShown() const;
 
 protected:
-    void Inject(Engine::Ref<Tarnwick::Core::GuiPool> pool, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
-                Engine::Ref<DialogCache> dialogCache);
     /// The hero's card in the slot; the button shows for a hero without stamina.
     void ShowHero(const Engine::Ref<Hero>& hero, bool isLeader, bool buttonShown);
     void ShowEmpty();

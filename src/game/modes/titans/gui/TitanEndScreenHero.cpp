@@ -1,6 +1,5 @@
 #include "game/modes/titans/gui/TitanEndScreenHero.h"
 
-#include "framework/core/pools/GuiPool.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/model/heroes/Hero.h"
@@ -14,11 +13,7 @@ void TitanEndScreenHero::Describe(Engine::Type<TitanEndScreenHero>& type) {
     type.Name("Kelvo::TitanEndScreenHero").Base<EndScreenHeroRecord>();
 }
 
-void TitanEndScreenHero::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
-    Inject(std::move(pool.value), std::move(guiModule.value), std::move(dialogCache.value));
+void TitanEndScreenHero::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     if (menu.value) m_ScaredDialog = menu.value->Reference<TitanHeroScaredDialog>();
 }
 
@@ -42,8 +37,7 @@ void TitanEndScreenHero::ShowStamina(int32_t stamina, int32_t maximum) {
 }
 
 Engine::Ref<Tarnwick::Core::GUIDialog> TitanEndScreenHero::heroDialog() const {
-    const auto dialog = m_ScaredDialog ? m_ScaredDialog->Value() : nullptr;
-    return dialog ? dialog.As<Tarnwick::Core::GUIDialog>() : nullptr;
+    return m_ScaredDialog ? m_ScaredDialog->Value().As<Tarnwick::Core::GUIDialog>() : nullptr;
 }
 
 }  // namespace Kelvo

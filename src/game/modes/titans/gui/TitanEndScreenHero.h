@@ -6,8 +6,6 @@
 
 namespace Tarnwick::Core {
 class GUIMenu;
-class GUIModule;
-class GuiPool;
 template <class T>
 class GUIReference;
 }  // namespace Tarnwick::Core
@@ -22,10 +20,7 @@ class TitanHeroScaredDialog;
 class TitanEndScreenHero : public EndScreenHeroRecord {
 public:
     static void Describe(Engine::Type<TitanEndScreenHero>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     int32_t staminaShown() const { return m_Stamina.lit(); }
 

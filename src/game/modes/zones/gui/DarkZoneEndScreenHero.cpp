@@ -1,7 +1,5 @@
 #include "game/modes/zones/gui/DarkZoneEndScreenHero.h"
 
-#include <utility>
-
 #include "engine/scene/GameObject.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
@@ -18,11 +16,7 @@ void DarkZoneEndScreenHero::Describe(Engine::Type<DarkZoneEndScreenHero>& type) 
         .Field("m_UnlimitedStamina", &DarkZoneEndScreenHero::m_UnlimitedStamina);
 }
 
-void DarkZoneEndScreenHero::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                                      Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                                      Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                                      Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
-    Inject(std::move(pool.value), std::move(guiModule.value), std::move(dialogCache.value));
+void DarkZoneEndScreenHero::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     if (menu.value) m_TiredDialog = menu.value->Reference<DarkZoneTiredDialog>();
 }
 
@@ -52,8 +46,7 @@ void DarkZoneEndScreenHero::InitializeDarkZoneStamina(const DarkZoneStaminaRow::
 }
 
 Engine::Ref<Tarnwick::Core::GUIDialog> DarkZoneEndScreenHero::heroDialog() const {
-    const auto dialog = m_TiredDialog ? m_TiredDialog->Value() : nullptr;
-    return dialog ? dialog.As<Tarnwick::Core::GUIDialog>() : nullptr;
+    return m_TiredDialog ? m_TiredDialog->Value().As<Tarnwick::Core::GUIDialog>() : nullptr;
 }
 
 }  // namespace Kelvo

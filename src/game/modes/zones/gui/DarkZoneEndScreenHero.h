@@ -9,8 +9,6 @@ class GameObject;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
-class GUIModule;
-class GuiPool;
 template <class T>
 class GUIReference;
 }  // namespace Tarnwick::Core
@@ -25,10 +23,7 @@ class DarkZoneTiredDialog;
 class DarkZoneEndScreenHero : public EndScreenHeroRecord {
 public:
     static void Describe(Engine::Type<DarkZoneEndScreenHero>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     const DarkZoneStaminaRow& stamina() const { return m_Stamina; }
 

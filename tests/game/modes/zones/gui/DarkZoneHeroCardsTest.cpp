@@ -68,7 +68,7 @@ protected:
         auto root = Engine::GameObject::Create("Card");
         root->AddComponent<Engine::RectTransform>();
         auto card = root->AddComponent<DarkZoneEndScreenHero>();
-        card->Construct({pool}, {}, {}, {});
+        card->EndScreenHeroRecord::Construct({pool}, {}, {});
         Set(*card, "m_Grid", Part<Engine::RectTransform>(*root, "Grid"));
         Set(*card, "m_Button", Part<Engine::Button>(*root, "Button"));
         Set(*card, "m_HeroTiredPart", Part<Engine::CanvasGroup>(*root, "Tired"));

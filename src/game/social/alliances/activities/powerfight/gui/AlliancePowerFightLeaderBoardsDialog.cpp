@@ -27,11 +27,6 @@ namespace Kelvo {
 KELVO_REGISTER(AlliancePowerFightLeaderBoardsDialog);
 KELVO_REGISTER(PowerFightLeaderBoardTopButton);
 
-namespace {
-/// How long the tab buttons take to change their look.
-constexpr float kTabDuration = 0.2f;
-}  // namespace
-
 void AlliancePowerFightLeaderBoardsDialog::Describe(Engine::Type<AlliancePowerFightLeaderBoardsDialog>& type) {
     using D = AlliancePowerFightLeaderBoardsDialog;
     type.Name("Kelvo::AlliancePowerFightLeaderBoardsDialog")
@@ -42,11 +37,8 @@ void AlliancePowerFightLeaderBoardsDialog::Describe(Engine::Type<AlliancePowerFi
         .Field("m_RankName", &D::m_RankName)
         .Field("m_RewardsTitle", &D::m_RewardsTitle)
         .Field("m_Rewards", &D::m_Rewards)
-        .Field("m_RankRewardsButton", &D::m_RankRewardsButton)
-        .Field("m_AlliancesTabButton", &D::m_AlliancesTabButton)
-        .Field("m_MembersTabButton", &D::m_MembersTabButton)
-        .Field("m_AlliancesTab", &D::m_AlliancesTab)
-        .Field("m_MembersTab", &D::m_MembersTab);
+        .Field("m_RankRewardsButton", &D::m_RankRewardsButton);
+    DescribeTabs(type);
 }
 
 void AlliancePowerFightLeaderBoardsDialog::Construct(
@@ -59,27 +51,15 @@ void AlliancePowerFightLeaderBoardsDialog::Construct(
 }
 
 void AlliancePowerFightLeaderBoardsDialog::FirstInitialize() {
-    AllianceActivityDialog::FirstInitialize();
+    PowerFightTabbedDialogOf::FirstInitialize();
     m_RankRewardsButton->onClick.Add(this, &AlliancePowerFightLeaderBoardsDialog::OnRankRewards);
-    const auto open = [this](int32_t index) { ShowTab(index, kTabDuration); };
-    if (m_AlliancesTabButton) m_AlliancesTabButton->FirstInitialize(kAlliancesTab, open);
-    if (m_MembersTabButton) m_MembersTabButton->FirstInitialize(kMembersTab, open);
 }
 
 void AlliancePowerFightLeaderBoardsDialog::Initialize() {
     AllianceActivityDialog::Initialize();
     if (!m_Manager || !m_Manager->data()->hasDefinition() || m_Manager->data()->groups().empty()) return;
-    ShowTab(m_Tab, 0);
+    ShowCurrentTab();
     ShowRank();
-}
-
-void AlliancePowerFightLeaderBoardsDialog::ShowTab(int32_t index, float duration) {
-    m_Tab = index;
-    const bool alliances = index == kAlliancesTab;
-    if (m_AlliancesTabButton) m_AlliancesTabButton->ShowSelected(alliances, duration);
-    if (m_MembersTabButton) m_MembersTabButton->ShowSelected(!alliances, duration);
-    if (m_AlliancesTab) m_AlliancesTab->Show(alliances);
-    if (m_MembersTab) m_MembersTab->Show(!alliances);
 }
 
 void AlliancePowerFightLeaderBoardsDialog::ShowRank() {
@@ -124,12 +104,8 @@ void AlliancePowerFightLeaderBoardsDialog::OnRankRewards() {
 }
 
 void AlliancePowerFightLeaderBoardsDialog::OnDisable() {
-    // Each showing opens on the alliances.
-    m_Tab = kAlliancesTab;
-    if (m_AlliancesTab) m_AlliancesTab->Show(false);
-    if (m_MembersTab) m_MembersTab->Show(false);
     if (m_Rewards) m_Rewards->Clear();
-    AllianceActivityDialog::OnDisable();
+    PowerFightTabbedDialogOf::OnDisable();
 }
 
 void AlliancePowerFightLeaderBoardsDialog::OnDestroy() {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "game/social/alliances/gui/activities/AllianceActivityWindows.h"
+#include "game/social/alliances/activities/powerfight/gui/PowerFightTabbedDialogOf.h"
 
 namespace Engine {
 class Button;
@@ -32,7 +32,9 @@ class AlliancePowerFightManager;
 /// Where the alliance stands in the power fight: the rank its place earns now with the rewards of the next better
 /// rank, and two tabs: the alliances of any group, browsed group by group, and the members of the player's alliance
 /// by the points they submitted.
-class AlliancePowerFightLeaderBoardsDialog : public AllianceActivityDialog {
+class AlliancePowerFightLeaderBoardsDialog
+    : public PowerFightTabbedDialogOf<PowerFightLeaderBoardTopButton, PowerFightLeaderBoardAlliancesTab,
+                                      PowerFightLeaderBoardMembersTab> {
 public:
     static void Describe(Engine::Type<AlliancePowerFightLeaderBoardsDialog>& type);
     void Construct(Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
@@ -48,10 +50,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static constexpr int32_t kAlliancesTab = 0;
-    static constexpr int32_t kMembersTab = 1;
-
-    void ShowTab(int32_t index, float duration);
     void ShowRank();
     void OnDataUpdated(const std::string& id);
     void OnRankRewards();
@@ -63,15 +61,10 @@ private:
     Engine::Ref<Engine::Text> m_RewardsTitle;
     Engine::Ref<EventRewardCardsGui> m_Rewards;
     Engine::Ref<Engine::Button> m_RankRewardsButton;
-    Engine::Ref<PowerFightLeaderBoardTopButton> m_AlliancesTabButton;
-    Engine::Ref<PowerFightLeaderBoardTopButton> m_MembersTabButton;
-    Engine::Ref<PowerFightLeaderBoardAlliancesTab> m_AlliancesTab;
-    Engine::Ref<PowerFightLeaderBoardMembersTab> m_MembersTab;
 
     Engine::Ref<Alliances::AlliancePowerFightManager> m_Manager;
     Engine::Ref<Alliances::AlliancePowerFightCache> m_Cache;
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightRewardsDialog>> m_RankRewardsDialog;
-    int32_t m_Tab = kAlliancesTab;
     bool m_Connected = false;
 };
 

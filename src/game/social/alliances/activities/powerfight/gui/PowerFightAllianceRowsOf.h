@@ -1,18 +1,21 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/pools/GuiPool.h"
+#include "game/social/alliances/gui/PinnedOwnRow.h"
 
 namespace Kelvo {
 
 class PowerFightLeaderBoardAlliance;
 
-/// The alliance rows of a power-fight board, rented from the menu's pool and given back, that the screen and the
-/// dialogs share. A row is a pooled component with `BeforeHide()`; the board draws each row its own way.
+/// The alliance rows of a power-fight board, rented from the menu's pool and given back, that the alliances tabs of
+/// the leaderboards and of the result share. A row is a pooled component with `BeforeHide()`; each tab draws its
+/// rows its own way.
 template <class Row>
 class PowerFightAllianceRowsOf {
 public:
@@ -43,6 +46,14 @@ public:
     size_t size() const { return m_Rows.size(); }
     /// The row at a place from 0; none beyond the rows.
     Engine::Ref<Row> at(size_t index) const { return index < m_Rows.size() ? m_Rows[index] : nullptr; }
+    /// Run each frame: the pinned copy of the player's alliance shows only while the list's own row, at `ownPlace`
+    /// from 0, is out of view, and always when the list has none. `grid` is the list the rows are laid out in.
+    template <class Pinned>
+    void FollowPinned(Pinned& pinned, std::optional<size_t> ownPlace, const Engine::RectTransform& grid) const {
+        const auto own = ownPlace ? at(*ownPlace) : nullptr;
+        pinned.gameObject().SetActive(
+            PinnedOwnRow::IsNeeded(own ? own->template GetComponent<Engine::RectTransform>().get() : nullptr, grid));
+    }
 
 private:
     std::vector<Engine::Ref<Row>> m_Rows;

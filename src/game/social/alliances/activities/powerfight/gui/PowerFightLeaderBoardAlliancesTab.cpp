@@ -13,7 +13,6 @@
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightGroup.h"
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightAllianceLeaderBoardRecordGui.h"
-#include "game/social/alliances/gui/PinnedOwnRow.h"
 
 namespace Kelvo {
 
@@ -121,9 +120,7 @@ void PowerFightLeaderBoardAlliancesTab::ShowPinned(
 
 void PowerFightLeaderBoardAlliancesTab::Update() {
     if (!m_Pins || !m_OwnPlace || !m_Pinned || !m_Grid) return;
-    const auto own = m_Rows.at(*m_OwnPlace);
-    m_Pinned->gameObject().SetActive(
-        PinnedOwnRow::IsNeeded(own ? own->GetComponent<Engine::RectTransform>().get() : nullptr, *m_Grid));
+    m_Rows.FollowPinned(*m_Pinned, m_OwnPlace, *m_Grid);
 }
 
 void PowerFightLeaderBoardAlliancesTab::ShowStepButtons() {

@@ -8,7 +8,6 @@
 #include "game/social/alliances/activities/powerfight/AlliancePowerFightManager.h"
 #include "game/social/alliances/activities/powerfight/PowerFightResultData.h"
 #include "game/social/alliances/activities/powerfight/gui/result/PowerFightResultAllianceRecordGui.h"
-#include "game/social/alliances/gui/PinnedOwnRow.h"
 
 namespace Kelvo {
 
@@ -55,10 +54,9 @@ void AlliancePowerFightAlliancesTab::Initialize() {
 
 void AlliancePowerFightAlliancesTab::Update() {
     if (!m_Result || !m_Result->yourAlliance() || !m_Pinned || !m_Grid) return;
-    const auto position = static_cast<size_t>(std::max(m_Result->yourAlliancePosition(), 0));
-    const auto own = position > 0 ? m_Rows.at(position - 1) : nullptr;
-    m_Pinned->gameObject().SetActive(
-        PinnedOwnRow::IsNeeded(own ? own->GetComponent<Engine::RectTransform>().get() : nullptr, *m_Grid));
+    const auto position = m_Result->yourAlliancePosition();
+    m_Rows.FollowPinned(*m_Pinned, position > 0 ? std::optional(static_cast<size_t>(position - 1)) : std::nullopt,
+                        *m_Grid);
 }
 
 void AlliancePowerFightAlliancesTab::Hide() {

@@ -32,11 +32,6 @@ KELVO_REGISTER(PowerFightResultDialogButton);
 
 using Tarnwick::Core::NumberFormatting;
 
-namespace {
-/// How long the tab buttons take to change their look.
-constexpr float kTabDuration = 0.2f;
-}  // namespace
-
 void AlliancePowerFightResultDialog::Describe(Engine::Type<AlliancePowerFightResultDialog>& type) {
     using D = AlliancePowerFightResultDialog;
     type.Name("Kelvo::AlliancePowerFightResultDialog")
@@ -49,11 +44,8 @@ void AlliancePowerFightResultDialog::Describe(Engine::Type<AlliancePowerFightRes
         .Field("m_RewardsTitle", &D::m_RewardsTitle)
         .Field("m_RewardsGroup", &D::m_RewardsGroup)
         .Field("m_Rewards", &D::m_Rewards)
-        .Field("m_ClaimButton", &D::m_ClaimButton)
-        .Field("m_AlliancesTabButton", &D::m_AlliancesTabButton)
-        .Field("m_MembersTabButton", &D::m_MembersTabButton)
-        .Field("m_AlliancesTab", &D::m_AlliancesTab)
-        .Field("m_MembersTab", &D::m_MembersTab);
+        .Field("m_ClaimButton", &D::m_ClaimButton);
+    DescribeTabs(type);
 }
 
 void AlliancePowerFightResultDialog::Construct(
@@ -62,11 +54,8 @@ void AlliancePowerFightResultDialog::Construct(
 }
 
 void AlliancePowerFightResultDialog::FirstInitialize() {
-    AllianceActivityDialog::FirstInitialize();
+    PowerFightTabbedDialogOf::FirstInitialize();
     m_ClaimButton->onClick.Add(this, &AlliancePowerFightResultDialog::OnClaim);
-    const auto open = [this](int32_t index) { ShowTab(index, kTabDuration); };
-    m_AlliancesTabButton->FirstInitialize(kAlliancesTab, open);
-    m_MembersTabButton->FirstInitialize(kMembersTab, open);
 }
 
 void AlliancePowerFightResultDialog::Initialize() {
@@ -79,22 +68,13 @@ void AlliancePowerFightResultDialog::Initialize() {
     ShowRank();
     ShowContribution();
     m_Rewards->Show(result->rewards());
-    ShowTab(m_Tab, 0);
+    ShowCurrentTab();
 }
 
 void AlliancePowerFightResultDialog::ShowTopMember() {
     const auto& members = m_Manager->data()->resultData()->members();
     m_TopMember->gameObject().SetActive(!members.empty());
     if (!members.empty()) m_TopMember->Initialize(*members.front());
-}
-
-void AlliancePowerFightResultDialog::ShowTab(int32_t index, float duration) {
-    m_Tab = index;
-    const bool alliances = index == kAlliancesTab;
-    m_AlliancesTabButton->ShowSelected(alliances, duration);
-    m_MembersTabButton->ShowSelected(!alliances, duration);
-    m_AlliancesTab->Show(alliances);
-    m_MembersTab->Show(!alliances);
 }
 
 void AlliancePowerFightResultDialog::ShowRank() {
@@ -130,13 +110,9 @@ void AlliancePowerFightResultDialog::OnClose() {
 }
 
 void AlliancePowerFightResultDialog::OnDisable() {
-    if (m_AlliancesTab) m_AlliancesTab->Show(false);
-    if (m_MembersTab) m_MembersTab->Show(false);
     if (m_PositionRecord) m_PositionRecord->BeforeHide();
-    // Each showing opens on the alliances.
-    m_Tab = kAlliancesTab;
     if (m_Rewards) m_Rewards->Clear();
-    AllianceActivityDialog::OnDisable();
+    PowerFightTabbedDialogOf::OnDisable();
 }
 
 void AlliancePowerFightResultDialog::OnDestroy() {
