@@ -12,6 +12,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiMaterial.h"
 #include "engine/ui/UiParticles.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/assets/AssetsLoader.h"
@@ -259,10 +260,9 @@ void OfferFactionMonthPackDialog::InitializeParticles(const Hero& hero, Engine::
         m_DotParticle->gameObject().SetActive(dots);
         if (dots) m_DotParticle->SetColor(heroColor);
     }
-    if (m_ElementParticle) {
-        const Engine::AssetReference material = ElementTypeGui::GetParticleMaterial(hero.damageType());
-        if (!material.key.empty()) m_ElementParticle->SetSprite(material.key);
-    }
+    if (!m_ElementParticle) return;
+    if (const auto material = ElementTypeGui::GetParticleMaterial(hero.damageType()).Load<Engine::UiMaterial>())
+        m_ElementParticle->SetMaterial(material->Copy());
 }
 
 PrimaryEventCycle* OfferFactionMonthPackDialog::primaryCycle() const {

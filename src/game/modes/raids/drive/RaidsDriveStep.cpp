@@ -15,6 +15,9 @@
 // after another on one account:
 //   raids send     fills the first raid not yet sent that the free heroes can win for sure (else the first they can
 //                  fill at all) with the strongest of them, and sends it, as the hero selection and "Send" would
+// and the steps that tell a new deal from the old one, as the raids screen's list would show it:
+//   raids remember notes the raids listed now
+//   raids new      fails unless raids are listed, none of them one noted
 namespace Kelvo {
 
 namespace {
@@ -65,12 +68,40 @@ void Send() {
         throw DriveFailure("raids send: no raid that the free heroes can fill");
 }
 
-void RaidsStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
-    if (step.words.size() == 1 && step.Word(0).text == "send") return Send();
-    throw DriveFailure("raids takes send");
+std::vector<std::string> ListedIds() {
+    const auto raids = Engine::DriveSteps::FromLoadedScenes<RaidManager>();
+    if (!raids || !raids->data()) throw DriveFailure("raids: the raids are not loaded");
+    std::vector<std::string> ids;
+    for (const auto& raid : raids->data()->GetRaids()) ids.push_back(raid->raidId());
+    return ids;
 }
 
-const Engine::DriveStepRegistration g_Step{"raids", "raids send", RaidsStep};
+/// The raids listed at the last `raids remember`.
+std::vector<std::string>& noted() {
+    static std::vector<std::string> ids;
+    return ids;
+}
+
+void ExpectNew() {
+    const auto ids = ListedIds();
+    if (ids.empty()) throw DriveFailure("raids new: no raids listed");
+    for (const auto& id : ids)
+        if (std::ranges::find(noted(), id) != noted().end())
+            throw DriveFailure("raids new: " + id + " is still listed");
+}
+
+void RaidsStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
+    const std::string verb = step.words.size() == 1 ? step.Word(0).text : std::string();
+    if (verb == "send") return Send();
+    if (verb == "remember") {
+        noted() = ListedIds();
+        return;
+    }
+    if (verb == "new") return ExpectNew();
+    throw DriveFailure("raids takes send, remember or new");
+}
+
+const Engine::DriveStepRegistration g_Step{"raids", "raids send|remember|new", RaidsStep};
 
 }  // namespace
 

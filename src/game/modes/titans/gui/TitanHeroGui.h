@@ -7,6 +7,9 @@ namespace Kelvo {
 /// A team slot of the titan screen: the mission dialogs' slot with the hero's titan stamina as a row of pips.
 class TitanHeroGui : public MissionHeroGUI {
 public:
+    /// What a tap on the slot asks the titan screen: to open the hero selection for it.
+    using OpenSelectTitanHeroOverlay = OpenSelectHeroOverlay;
+
     static void Describe(Engine::Type<TitanHeroGui>& type);
 
     /// The pips lit now.

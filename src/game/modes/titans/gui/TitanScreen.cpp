@@ -143,10 +143,10 @@ void TitanScreen::FirstInitialize() {
     if (m_LeaderboardButton) m_LeaderboardButton->onClick.Add(this, &TitanScreen::OnLeaderboardClicked);
     if (m_PlayButton) m_PlayButton->onClick.Add(this, &TitanScreen::OnPlayClicked);
     if (m_AutoFillButton) m_AutoFillButton->onClick.Add(this, [this] { AutoFillHeroes(); });
+    const TitanHeroGui::OpenSelectTitanHeroOverlay openSelectTitanHeroOverlay =
+        [this](const Engine::Ref<MissionHeroGUI>& record) { OpenOverlayForSelectingHeroClick(record); };
     for (const auto& slot : m_Slots)
-        if (slot)
-            slot->AddReferences(
-                [this](const Engine::Ref<MissionHeroGUI>& record) { OpenOverlayForSelectingHeroClick(record); });
+        if (slot) slot->AddReferences(openSelectTitanHeroOverlay);
     m_HeroOffer.Bind(m_HeroOfferPart, m_HeroOfferButton);
     m_Boss.Use(m_Camera, m_BossImage, m_TitanIcon);
     if (!m_HeroSelectOverlay) return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/data/JsonSerializer.h"
+#include "engine/scene/ContentFixture.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/energy/EnergyManager.h"
@@ -185,6 +186,32 @@ TEST(AlliancePowerFightScreenTest, TheDayResetLineSaysWhatTheMemberCanDoBeforeTh
     EXPECT_STREQ(AlliancePowerFightScreen::DayResetKey(false, false, 500), "ID_PowerResetsInX");
     EXPECT_STREQ(AlliancePowerFightScreen::DayResetKey(true, false, 0), "ID_NextSubmissionInX");
     EXPECT_STREQ(AlliancePowerFightScreen::DayResetKey(true, true, 0), "") << "no next submission after the last day";
+}
+
+/// The theme's look over the game's own presets.
+class AlliancePowerFightThemeTest : public Engine::ShippedContentTest {};
+
+TEST_F(AlliancePowerFightThemeTest, AnElementOrAFactionDressesTheScreenWithItsPictureAndSparks) {
+    using Screen = AlliancePowerFightScreen;
+    const auto element = Screen::ThemeOf(ElementType::Toxic, Faction::Agents);
+    EXPECT_EQ(element.name, "ID_ElementToxic") << "the element comes before the faction";
+    ASSERT_TRUE(element.texture);
+    EXPECT_EQ(element.texture->key, "Textures/Menu/kelvo-menu-power-fight-toxic.png");
+    EXPECT_EQ(element.particleMaterial.key, "materials/ui/ElementToxicParticles.xml");
+    EXPECT_TRUE(element.factionSprite.empty());
+
+    const auto faction = Screen::ThemeOf(ElementType::None, Faction::Dragons);
+    EXPECT_EQ(faction.name, "ID_FactionDragons");
+    ASSERT_TRUE(faction.texture);
+    EXPECT_EQ(faction.texture->key, "Textures/Menu/kelvo-menu-power-fight-dragons.png");
+    EXPECT_EQ(faction.particleMaterial.key, "materials/ui/FactionDragonsParticles.xml");
+    EXPECT_EQ(faction.factionSprite, "FactionDragonsCard");
+
+    const auto none = Screen::ThemeOf(ElementType::None, Faction::None);
+    EXPECT_TRUE(none.name.empty());
+    EXPECT_FALSE(none.texture) << "no picture: the loader hides it";
+    EXPECT_TRUE(none.particleMaterial.key.empty()) << "no sparks";
+    EXPECT_EQ(none.color, (Engine::Color{1, 1, 1, 1}));
 }
 
 TEST(AlliancePowerFightScreenTest, TheDaysScrollTodayToTheMiddleOfTheViewClampedToTheEnds) {

@@ -38,6 +38,13 @@ std::string ResultPage() {
                     std::string(kReopen) + "wait AlliancePowerFightScreen\npass 2s\npowerfight seen\n");
 }
 
+/// The next week's fight, whose theme is a faction's; the days move back after the picture.
+std::string FactionPage() {
+    return Page(
+        std::string("powerfight seen\nserver clock +7d\n") + kReopen + "wait AlliancePowerFightScreen\npass 2s\n",
+        "server clock -7d\n" + std::string(kReopen) + "wait AlliancePowerFightScreen\npass 2s\n");
+}
+
 const WindowPageRegistration g_PowerFightPages[] = {
     {"window-power-fight-info", "windows-menu", Page("wait AlliancePowerFightInfoDialog\npass 1s\n", kCloseDialog),
      kStart},
@@ -60,6 +67,7 @@ const WindowPageRegistration g_PowerFightPages[] = {
           kCloseDialog),
      kStart},
     {"window-power-fight-result", "windows-menu", ResultPage(), kStart},
+    {"window-power-fight-faction", "windows-menu", FactionPage(), kStart},
 };
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiMaterial.h"
+#include "engine/ui/UiParticles.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/core/pools/GuiPool.h"
@@ -74,7 +77,10 @@ void AlliancePowerFightScreen::Describe(Engine::Type<AlliancePowerFightScreen>& 
         .Field("m_MiddleBackground", &S::m_MiddleBackground)
         .Field("m_Glows", &S::m_Glows)
         .Field("m_ThemeText", &S::m_ThemeText)
-        .Field("m_ThemeIcon", &S::m_ThemeIcon)
+        .Field("m_ThemeTexture", &S::m_ThemeTexture)
+        .Field("m_FactionPicture", &S::m_FactionPicture)
+        .Field("m_LeftParticles", &S::m_LeftParticles)
+        .Field("m_RightParticles", &S::m_RightParticles)
         .Field("m_CarouselGroup", &S::m_CarouselGroup)
         .Field("m_HeroCard", &S::m_HeroCard)
         .Field("m_HeroName", &S::m_HeroName)
@@ -91,13 +97,16 @@ void AlliancePowerFightScreen::Describe(Engine::Type<AlliancePowerFightScreen>& 
         .Field("m_OtherBadges", &S::m_OtherBadges);
 }
 
-void AlliancePowerFightScreen::Construct(Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
-                                         Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightCache>> cache,
-                                         Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
-                                         Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                         Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications) {
+void AlliancePowerFightScreen::Construct(
+    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
+    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightCache>> cache,
+    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+    Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader) {
     m_Manager = std::move(manager.value);
     m_Notifications = std::move(notifications.value);
+    m_TexturesLoader = std::move(texturesLoader.value);
     m_Cache = std::move(cache.value);
     m_RewardParsing = std::move(rewardParsing.value);
     const auto& guiMenu = menu.value;
@@ -191,27 +200,55 @@ void AlliancePowerFightScreen::DrawBottomTimer(bool forced) {
     m_DayResetText->SetText(localization->LocalizeFormat(key, {NumberFormatting::FormatTime(seconds, *localization)}));
 }
 
+AlliancePowerFightScreen::ThemeLook AlliancePowerFightScreen::ThemeOf(ElementType element, Faction faction) {
+    ThemeLook look;
+    if (element != ElementType::None) {
+        look.name = ElementTypeGui::GetLocalizationName(element);
+        look.color = ElementTypeGui::GetColor(element);
+        look.texture = ElementTypeGui::GetPowerFightTexture(element);
+        look.particleMaterial = ElementTypeGui::GetParticleMaterial(element);
+    } else if (faction != Faction::None) {
+        look.name = FactionGui::GetLocalizationName(faction);
+        look.color = KelvoColors::blueFaction();
+        look.texture = FactionGui::GetPowerFightTexture(faction);
+        look.particleMaterial = FactionGui::GetParticleMaterial(faction);
+        look.factionSprite = FactionGui::GetBackgroundSpriteName(faction);
+    }
+    if (look.texture && look.texture->key.empty()) look.texture.reset();
+    return look;
+}
+
 void AlliancePowerFightScreen::SetTheme() {
     const auto& data = *m_Manager->data();
-    Engine::Color color{1, 1, 1, 1};
-    std::string name;
-    std::string icon;
-    if (data.element() != ElementType::None) {
-        name = ElementTypeGui::GetLocalizationName(data.element());
-        icon = ElementTypeGui::GetIconSpriteName(data.element());
-        color = ElementTypeGui::GetColor(data.element());
-    } else if (data.faction() != Faction::None) {
-        name = FactionGui::GetLocalizationName(data.faction());
-        icon = FactionGui::GetIconSpriteName(data.faction());
-        color = KelvoColors::blueFaction();
-    }
-    m_ThemeText->SetText(localization && !name.empty() ? localization->Localize(name) : std::string());
-    m_ThemeIcon->gameObject().SetActive(!icon.empty());
-    if (!icon.empty()) m_ThemeIcon->SetSprite(icon);
+    const auto look = ThemeOf(data.element(), data.faction());
+    m_ThemeText->SetText(localization && !look.name.empty() ? localization->Localize(look.name) : std::string());
+    ShowFactionPicture(look.factionSprite);
+    // The loader shows the picture once its texture is in, and hides it while there is none.
+    if (m_TexturesLoader && m_ThemeTexture) m_TexturesLoader->SetTexture(look.texture, m_LoadedTheme, m_ThemeTexture);
+    ShowParticles(look.particleMaterial);
     // The pictures take the theme's colour and keep their own alpha.
+    const auto& color = look.color;
     for (const auto& picture : m_Glows)
         if (picture) picture->SetColor({color.r, color.g, color.b, picture->color().a});
     if (m_MiddleBackground) m_MiddleBackground->SetColor({color.r, color.g, color.b, m_MiddleBackground->color().a});
+}
+
+void AlliancePowerFightScreen::ShowFactionPicture(const std::string& sprite) {
+    if (!m_FactionPicture) return;
+    m_FactionPicture->gameObject().SetActive(!sprite.empty());
+    if (sprite.empty()) return;
+    m_FactionPicture->SetSprite(sprite);
+    m_FactionPicture->SetNativeSize();
+}
+
+void AlliancePowerFightScreen::ShowParticles(const Engine::AssetReference& material) {
+    const auto loaded = material.Load<Engine::UiMaterial>();
+    const auto copy = loaded ? loaded->Copy() : nullptr;
+    for (const auto& emitter : {m_LeftParticles, m_RightParticles}) {
+        if (!emitter) continue;
+        emitter->gameObject().SetActive(static_cast<bool>(copy));
+        if (copy) emitter->SetMaterial(copy);
+    }
 }
 
 void AlliancePowerFightScreen::StartCarousel() {
@@ -351,6 +388,7 @@ void AlliancePowerFightScreen::OnDisable() {
     for (const auto& record : m_TopRecords)
         if (record) record->BeforeHide();
     m_CarouselIndex = -1;
+    if (m_TexturesLoader && m_ThemeTexture) m_TexturesLoader->SetTexture(std::nullopt, m_LoadedTheme, m_ThemeTexture);
     AllianceActivityScreen::OnDisable();
 }
 

@@ -3,16 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetReference.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Disposable.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "game/model/records/core/Enums.h"
 #include "game/social/alliances/gui/activities/AllianceActivityWindows.h"
 
 namespace Engine {
 class CanvasGroup;
 class GameObject;
 class Image;
+class RawImage;
 class RectTransform;
 class Text;
+class UiParticles;
 }  // namespace Engine
 
 namespace Kelvo {
@@ -46,7 +52,19 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightCache>> cache,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications = {});
+                   Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader = {});
+
+    /// How the week's theme dresses the screen: an element, else a faction, else nothing but white.
+    struct ThemeLook {
+        std::string name;
+        Engine::Color color{1, 1, 1, 1};
+        std::optional<Engine::AssetReference> texture;
+        Engine::AssetReference particleMaterial;
+        /// The faction's card background; none for an element's theme.
+        std::string factionSprite;
+    };
+    static ThemeLook ThemeOf(ElementType element, Faction faction);
 
     /// The key of the day-reset line: what the member can do before the day ends.
     static const char* DayResetKey(bool submittedToday, bool lastDay, int32_t pool);
@@ -65,6 +83,9 @@ private:
     void DrawTopTimer(bool forced);
     void DrawBottomTimer(bool forced);
     void SetTheme();
+    void ShowFactionPicture(const std::string& sprite);
+    /// Both emitters share one copy of the theme's material; without one they are hidden.
+    void ShowParticles(const Engine::AssetReference& material);
     void StartCarousel();
     void StepCarousel();
     void DrawTopAlliances(const std::string& id);
@@ -89,7 +110,10 @@ private:
     Engine::Ref<Engine::Image> m_MiddleBackground;
     std::vector<Engine::Ref<Engine::Image>> m_Glows;
     Engine::Ref<Engine::Text> m_ThemeText;
-    Engine::Ref<Engine::Image> m_ThemeIcon;
+    Engine::Ref<Engine::RawImage> m_ThemeTexture;
+    Engine::Ref<Engine::Image> m_FactionPicture;
+    Engine::Ref<Engine::UiParticles> m_LeftParticles;
+    Engine::Ref<Engine::UiParticles> m_RightParticles;
     Engine::Ref<Engine::CanvasGroup> m_CarouselGroup;
     Engine::Ref<HeroSmallCardSimplified> m_HeroCard;
     Engine::Ref<Engine::Text> m_HeroName;
@@ -110,6 +134,9 @@ private:
     Engine::Ref<Alliances::AlliancePowerFightCache> m_Cache;
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<GuiNotificationManager> m_Notifications;
+    Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_TexturesLoader;
+    Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedTheme =
+        Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightRewardsDialog>> m_RewardsDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<AlliancePowerFightLeaderBoardsDialog>> m_LeaderboardDialog;
