@@ -11,6 +11,12 @@ constexpr const char* kGiftCode =
     "tap HeaderWidget.m_SettingsButton\nwait SettingsDialog\npass 1s\ntap \"REDEEM CODE\"\nwait GiftCodeDialog\n"
     "pass 1s\n";
 
+// What the messages of the inbox's pages say, as the game's own messages would.
+constexpr const char* kSuppliesText = "The quartermaster sends gold for the week ahead. Spend it well.";
+constexpr const char* kPatrolText = "Walkers gather at the overpass again. Keep your heroes ready.";
+constexpr const char* kOrdersText =
+    "Hold the streets until the convoy is through. Your share of the supplies waits below.";
+
 constexpr const char* kProfile = "tap HeaderWidget.m_ProfileButton\nwait ProfileDialog\npass 1s\n";
 
 /// The player joins an alliance of generated members, with the social pages open from the first mission, and comes
@@ -27,10 +33,13 @@ const WindowPageRegistration g_ProfilePages[] = {
     {"window-profile-alliance", "windows-menu", kProfileInAlliance, WindowPage::From::Start},
     // Each message is opened before the page ends, so the header's badge stays off for the pages after.
     {"window-profile-inbox", "windows-menu",
-     std::string("server message \"Supplies from HQ\" Hard:50\npass 9s\n") + kProfile +
-         "---\ntap \"Supplies from HQ\"\nwait InboxMessageDialog\n"},
+     std::string("server message \"Supplies from HQ\" Hard:50 text \"") + kSuppliesText +
+         "\"\nserver message \"Patrol report\" text \"" + kPatrolText + "\"\npass 9s\n" + kProfile +
+         "---\ntap \"Supplies from HQ\"\nwait InboxMessageDialog\npass 1s\ntap InboxMessageDialog.m_CloseButton\npass "
+         "1s\n"
+         "tap \"Patrol report\"\nwait InboxMessageDialog\n"},
     {"window-inbox-message", "windows-menu",
-     std::string("server message \"Orders from HQ\" Hard:20\npass 9s\n") + kProfile +
+     std::string("server message \"Orders from HQ\" Hard:20 text \"") + kOrdersText + "\"\npass 9s\n" + kProfile +
          "tap \"Orders from HQ\"\nwait InboxMessageDialog\npass 1s\n"},
     {"window-change-name", "windows-menu",
      std::string(kProfile) + "tap \"CHANGE NAME\"\nwait ChangeNameDialog\npass 1s\n"

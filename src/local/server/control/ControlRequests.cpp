@@ -408,8 +408,9 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
              message.type = static_cast<int32_t>(form.Number("type", 0));
              message.title = form.Text("title", "A message");
              message.sender = form.Text("sender", "");
-             message.preview = form.Text("preview", message.title);
-             message.text = form.Text("text", message.preview);
+             // A message's list row shows the start of what it says, as an operator's would.
+             message.text = form.Text("text", form.Text("preview", message.title));
+             message.preview = form.Text("preview", message.text);
              message.important = form.Text("important", "0") != "0";
              message.heroId = form.Text("data", "");
              message.rewards = MessageRewards(form.Text("rewards", ""));

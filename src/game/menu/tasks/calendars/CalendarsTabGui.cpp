@@ -22,7 +22,8 @@ void CalendarsTabGui::Describe(Engine::Type<CalendarsTabGui>& type) {
     type.Name("Kelvo::CalendarsTabGui")
         .Base<Tarnwick::Core::GUIScreenTab>()
         .Field("m_PooledGrid", &CalendarsTabGui::m_PooledGrid)
-        .Field("m_NoCalendars", &CalendarsTabGui::m_NoCalendars);
+        .Field("m_NoCalendars", &CalendarsTabGui::m_NoCalendars)
+        .Field("m_LoneRowBackdrop", &CalendarsTabGui::m_LoneRowBackdrop);
 }
 
 void CalendarsTabGui::Construct(
@@ -64,6 +65,7 @@ bool CalendarsTabGui::ShowsRows(const std::vector<Engine::Ref<CalendarRecordData
 void CalendarsTabGui::FillRows() {
     m_Data = CurrentRows();
     if (m_NoCalendars) m_NoCalendars->SetActive(m_Data.empty());
+    if (m_LoneRowBackdrop) m_LoneRowBackdrop->SetActive(m_Data.size() == 1);
     if (!m_PooledGrid) return;
     m_PooledGrid->MakeEmpty();
     m_PooledGrid->Initialize(

@@ -52,6 +52,8 @@ private:
 
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
     Engine::Ref<Engine::GameObject> m_NoCalendars;
+    /// Fills the tab below a lone row; under more rows it would only show through them.
+    Engine::Ref<Engine::GameObject> m_LoneRowBackdrop;
     std::vector<Engine::Ref<CalendarRecordData>> m_Data;
     Engine::Ref<MysteriousCalendar::MysteriousCalendarManager> m_MysteriousCalendarManager;
     Engine::Ref<CalendarsManager> m_CalendarsManager;

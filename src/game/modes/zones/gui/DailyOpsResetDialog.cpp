@@ -49,6 +49,7 @@ void DailyOpsResetDialog::Initialize() {
     UpdateRemainingBuys();
     ShowVipPart(ResetsLeft());
     ShowPrice();
+    ShowResetAction();
 }
 
 void DailyOpsResetDialog::UpdateRemainingBuys() {

@@ -46,6 +46,7 @@ void DarkZoneResetDialog::Initialize() {
     SetActive(m_PricePart, !m_IsFirst);
     ShowVipPart(m_IsFirst || data.isUnlimited() ? -1 : left);
     ShowPrice(!m_IsFirst);
+    ShowResetAction();
 }
 
 int32_t DarkZoneResetDialog::ListPrice() const { return m_DarkZoneManager->data()->resetCost(); }

@@ -40,6 +40,7 @@ void ModeResetDialog::Describe(Engine::Type<ModeResetDialog>& type) {
         .Base<NoticeDialog>()
         .Field("m_RemainingText", &D::m_RemainingText)
         .Field("m_ResetButton", &D::m_ResetButton)
+        .Field("m_OutOfResetsButton", &D::m_OutOfResetsButton)
         .Field("m_VipPart", &D::m_VipPart)
         .Field("m_VipLevelText", &D::m_VipLevelText)
         .Field("m_PriceAndSale", &D::m_PriceAndSale)
@@ -65,6 +66,7 @@ void ModeResetDialog::FirstInitialize() {
     NoticeDialog::FirstInitialize();
     if (std::exchange(m_ButtonsConnected, true)) return;
     if (m_ResetButton) m_ResetButton->onClick.Add(this, &ModeResetDialog::OnResetClicked);
+    if (m_OutOfResetsButton) m_OutOfResetsButton->onClick.Add(this, &ModeResetDialog::OnResetClicked);
 }
 
 void ModeResetDialog::Initialize() {
@@ -96,6 +98,12 @@ void ModeResetDialog::ShowPrice(bool shown) {
     if (shown && m_Sale && m_SaleBadge) m_SaleBadge->Initialize(*m_Sale, true);
 }
 
+void ModeResetDialog::ShowResetAction() {
+    const bool mayBuy = IsFree() || MayBuy();
+    if (m_ResetButton) m_ResetButton->gameObject().SetActive(mayBuy);
+    if (m_OutOfResetsButton) m_OutOfResetsButton->gameObject().SetActive(!mayBuy);
+}
+
 void ModeResetDialog::Update() {
     // A sale that ends while the dialog is open takes its price with it.
     if (m_Sale && !m_Sale->isActive()) Initialize();
@@ -118,7 +126,10 @@ void ModeResetDialog::OnResetClicked() {
 }
 
 void ModeResetDialog::OnDestroy() {
-    if (std::exchange(m_ButtonsConnected, false) && m_ResetButton) m_ResetButton->onClick.RemoveAll(this);
+    if (std::exchange(m_ButtonsConnected, false)) {
+        if (m_ResetButton) m_ResetButton->onClick.RemoveAll(this);
+        if (m_OutOfResetsButton) m_OutOfResetsButton->onClick.RemoveAll(this);
+    }
     NoticeDialog::OnDestroy();
 }
 

@@ -71,6 +71,9 @@ protected:
     void ShowVipPart(int32_t resetsLeft);
     /// The price under the sale, with the sale's badge; a free renewal shows neither.
     void ShowPrice(bool shown = true);
+    /// The gold reset while one may still be bought today; once none is left, the spent button that says so and
+    /// leads to the VIP level that allows more.
+    void ShowResetAction();
 
     Engine::Ref<Engine::Text> m_RemainingText;
 
@@ -78,6 +81,7 @@ private:
     void OnResetClicked();
 
     Engine::Ref<Engine::Button> m_ResetButton;
+    Engine::Ref<Engine::Button> m_OutOfResetsButton;
     Engine::Ref<Engine::GameObject> m_VipPart;
     Engine::Ref<Engine::Text> m_VipLevelText;
     Engine::Ref<PriceAndSaleGui> m_PriceAndSale;
