@@ -77,9 +77,20 @@ void GUIPooledLayout::SetContentLength(RectTransform& content, bool vertical, fl
     }
 }
 
+void GUIPooledLayout::LateUpdate() {
+    if (m_Scrollview && m_GetItem && Placement() != m_PassedAt) ChangedPosition();
+}
+
 void GUIPooledLayout::ChangedPosition() {
+    if (m_Scrollview) m_PassedAt = Placement();
     ReleaseHidden();
     RentVisible();
+}
+
+std::array<Vector3, 8> GUIPooledLayout::Placement() const {
+    const std::array<Vector3, 4> view = ViewportCorners();
+    const std::array<Vector3, 4> content = m_RectTransform ? m_RectTransform->GetWorldCorners() : view;
+    return {view[0], view[1], view[2], view[3], content[0], content[1], content[2], content[3]};
 }
 
 void GUIPooledLayout::ReleaseHidden() {

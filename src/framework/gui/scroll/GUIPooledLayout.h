@@ -18,7 +18,8 @@ namespace Tarnwick::Core {
 /// The content of a scroll view that sizes itself as if every entry existed but keeps only the entries whose slot
 /// meets the viewport alive: it asks its caller's getter for an entry when its slot comes into view and hands the
 /// object back to the release callback as soon as it leaves. Subclasses say how big the content is and where each
-/// slot lies.
+/// slot lies. A list filled before its window was laid out (a window shown on a slow frame) has its pass again once
+/// the layout has moved the view or the content.
 class GUIPooledLayout : public Engine::Component {
 public:
     using PooledItem = std::function<Engine::Ref<Engine::GameObject>(int index)>;
@@ -71,6 +72,7 @@ protected:
     FreeItem m_FreeItem;
 
 private:
+    void LateUpdate() override;
     void ChangedPosition();
     void ReleaseHidden();
     void RentVisible();
@@ -79,6 +81,8 @@ private:
     std::array<Engine::Vector3, 4> ViewportCorners() const;
     bool Overlaps(const Engine::RectTransform& item) const;
     bool SlotOverlaps(int index);
+    /// Where the view and the content stood at the last pass.
+    std::array<Engine::Vector3, 8> Placement() const;
 
     Engine::Ref<Engine::ScrollRect> m_Scrollview;
     bool m_UsePadding = false;
@@ -86,6 +90,7 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> m_Items;
     Engine::Ref<Engine::RectTransform> m_RectTransform;
     Engine::Ref<Engine::RectMask> m_CachedMask;
+    std::array<Engine::Vector3, 8> m_PassedAt{};
     Engine::DisposableBag m_Disposables;
 };
 

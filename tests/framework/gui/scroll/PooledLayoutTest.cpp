@@ -171,6 +171,23 @@ TEST_F(PooledLayoutTest, ScrollViewMovesRentAndReleaseThroughItsEvent) {
     EXPECT_LE(live.size(), 7u);
 }
 
+// A window shown on a slow frame fills its list before its layout has placed the view and the content, and the
+// scroll view may never move: the frame after the layout has moved them rents the rows then in view.
+TEST_F(PooledLayoutTest, ContentMovedByTheLayoutRentsTheRowsInViewOnTheNextFrame) {
+    Ref<GUIPooledGrid> grid = List<GUIPooledGrid>();
+    grid->SetArrangement(GUIGrid::Arrangement::Vertical);
+    grid->SetRecordHeight(100);
+    grid->Initialize(100, Getter(), Freer());
+    Frames(1);
+    EXPECT_EQ(rented, 7);  // a frame that moves nothing rents nothing again
+
+    RectTransform& content = grid->rectTransform();
+    content.SetAnchoredPosition(content.anchoredPosition() + Vector2(0, 5050));
+    Frames(1);
+    EXPECT_EQ(Live(*grid), (std::vector<int>{50, 51, 52, 53, 54, 55, 56}));
+    EXPECT_EQ(released, 7);
+}
+
 TEST_F(PooledLayoutTest, MaskPaddingShrinksTheViewport) {
     Ref<GUIPooledGrid> grid = List<GUIPooledGrid>();
     view->gameObject().AddComponent<RectMask>()->SetPadding({0, 0, 0, 50});
