@@ -37,8 +37,11 @@ void AlliancePowerFightLeaderBoardsDialog::Describe(Engine::Type<AlliancePowerFi
         .Field("m_RankName", &D::m_RankName)
         .Field("m_RewardsTitle", &D::m_RewardsTitle)
         .Field("m_Rewards", &D::m_Rewards)
-        .Field("m_RankRewardsButton", &D::m_RankRewardsButton);
-    DescribeTabs(type);
+        .Field("m_RankRewardsButton", &D::m_RankRewardsButton)
+        .Field("m_AlliancesTabButton", &D::m_AlliancesTabButton)
+        .Field("m_MembersTabButton", &D::m_MembersTabButton)
+        .Field("m_AlliancesTab", &D::m_AlliancesTab)
+        .Field("m_MembersTab", &D::m_MembersTab);
 }
 
 void AlliancePowerFightLeaderBoardsDialog::Construct(

@@ -23,21 +23,16 @@ void PowerFightLeaderBoardMembersTab::Show(bool shown) {
     gameObject().SetActive(shown);
     if (!shown) {
         Empty();
-        return Disconnect();
+        if (std::exchange(m_Connected, false) && m_Members) m_Members->MembersUpdated.RemoveAll(this);
+        m_LoadingSubscription.Dispose();
+        return;
     }
-    Connect();
+    if (!std::exchange(m_Connected, true)) {
+        if (m_Members) m_Members->MembersUpdated.Add(this, &PowerFightLeaderBoardMembersTab::OnMembersUpdated);
+        if (m_Manager)
+            m_LoadingSubscription = m_Manager->isDataLoading().Subscribe([this](const bool&) { Initialize(); });
+    }
     Initialize();
-}
-
-void PowerFightLeaderBoardMembersTab::Connect() {
-    if (std::exchange(m_Connected, true)) return;
-    if (m_Members) m_Members->MembersUpdated.Add(this, &PowerFightLeaderBoardMembersTab::OnMembersUpdated);
-    if (m_Manager) m_LoadingSubscription = m_Manager->isDataLoading().Subscribe([this](const bool&) { Initialize(); });
-}
-
-void PowerFightLeaderBoardMembersTab::Disconnect() {
-    if (std::exchange(m_Connected, false) && m_Members) m_Members->MembersUpdated.RemoveAll(this);
-    m_LoadingSubscription.Dispose();
 }
 
 void PowerFightLeaderBoardMembersTab::Initialize() {

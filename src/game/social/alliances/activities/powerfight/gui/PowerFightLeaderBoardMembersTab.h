@@ -22,8 +22,6 @@ public:
 
 private:
     void OnDestroy() override { Show(false); }
-    void Connect();
-    void Disconnect();
     void Initialize();
     void OnMembersUpdated();
 

@@ -6,14 +6,6 @@
 #include "game/social/alliances/activities/powerfight/gui/PowerFightMemberLeaderBoardRecordGui.h"
 #include "game/social/alliances/gui/AllianceMembersBoardOf.h"
 
-namespace Engine {
-class GameObject;
-class RectTransform;
-}  // namespace Engine
-namespace Tarnwick::Core {
-class GuiPool;
-}
-
 namespace Kelvo {
 
 namespace Alliances {

@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Type.h"
 #include "game/social/alliances/gui/activities/AllianceActivityWindows.h"
 
 namespace Kelvo {
@@ -17,15 +16,6 @@ protected:
     static constexpr int32_t kMembersTab = 1;
     /// How long the tab buttons take to change their look.
     static constexpr float kTabDuration = 0.2f;
-
-    /// Adds the buttons and the tabs to the description of a dialog derived from this one.
-    template <class T>
-    static void DescribeTabs(Engine::Type<T>& type) {
-        type.Field("m_AlliancesTabButton", &PowerFightTabbedDialogOf::m_AlliancesTabButton)
-            .Field("m_MembersTabButton", &PowerFightTabbedDialogOf::m_MembersTabButton)
-            .Field("m_AlliancesTab", &PowerFightTabbedDialogOf::m_AlliancesTab)
-            .Field("m_MembersTab", &PowerFightTabbedDialogOf::m_MembersTab);
-    }
 
     void FirstInitialize() override {
         AllianceActivityDialog::FirstInitialize();
@@ -43,6 +33,12 @@ protected:
     /// The tab chosen last, at once, filled anew.
     void ShowCurrentTab() { ShowTab(m_Tab, 0); }
 
+    /// Described by each dialog, with its own fields.
+    Engine::Ref<TabButton> m_AlliancesTabButton;
+    Engine::Ref<TabButton> m_MembersTabButton;
+    Engine::Ref<AlliancesTab> m_AlliancesTab;
+    Engine::Ref<MembersTab> m_MembersTab;
+
 private:
     void ShowTab(int32_t index, float duration) {
         m_Tab = index;
@@ -53,10 +49,6 @@ private:
         if (m_MembersTab) m_MembersTab->Show(!alliances);
     }
 
-    Engine::Ref<TabButton> m_AlliancesTabButton;
-    Engine::Ref<TabButton> m_MembersTabButton;
-    Engine::Ref<AlliancesTab> m_AlliancesTab;
-    Engine::Ref<MembersTab> m_MembersTab;
     int32_t m_Tab = kAlliancesTab;
 };
 

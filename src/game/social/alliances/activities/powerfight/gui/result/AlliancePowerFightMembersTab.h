@@ -2,10 +2,6 @@
 #include "engine/core/Ref.h"
 #include "game/social/alliances/activities/powerfight/gui/PowerFightMembersTabBase.h"
 
-namespace Engine {
-class GameObject;
-}  // namespace Engine
-
 namespace Kelvo {
 
 /// The members tab of the power fight's result: the alliance's members by the points they had submitted when the

@@ -44,8 +44,11 @@ void AlliancePowerFightResultDialog::Describe(Engine::Type<AlliancePowerFightRes
         .Field("m_RewardsTitle", &D::m_RewardsTitle)
         .Field("m_RewardsGroup", &D::m_RewardsGroup)
         .Field("m_Rewards", &D::m_Rewards)
-        .Field("m_ClaimButton", &D::m_ClaimButton);
-    DescribeTabs(type);
+        .Field("m_ClaimButton", &D::m_ClaimButton)
+        .Field("m_AlliancesTabButton", &D::m_AlliancesTabButton)
+        .Field("m_MembersTabButton", &D::m_MembersTabButton)
+        .Field("m_AlliancesTab", &D::m_AlliancesTab)
+        .Field("m_MembersTab", &D::m_MembersTab);
 }
 
 void AlliancePowerFightResultDialog::Construct(
