@@ -47,14 +47,14 @@ class GamesOnOneServer(unittest.TestCase):
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=self.environment,
                               timeout=900)
         self.assertEqual(game.returncode, 0, game.stdout[-4000:])
+        return game.stdout
 
     def play_in_turn(self, folder):
         """The scenarios of `folder` in the order of their names, NN-DEVICE-what.drive, each on its device's data
-        folder, so that a device's later scenario goes on where its earlier one stopped."""
+        folder, so that a device's later scenario goes on where its earlier one stopped; their outputs, in order."""
         scenarios = sorted(folder.glob("*.drive"))
         self.assertTrue(scenarios, f"{folder} holds no scenarios")
-        for scenario in scenarios:
-            self.play(scenario.stem.split("-")[1], scenario)
+        return [self.play(scenario.stem.split("-")[1], scenario) for scenario in scenarios]
 
     def start(self, player, scenario):
         """A player's game started beside the others; `finish` waits for it."""

@@ -1,8 +1,9 @@
 """Two real games against one kelvo-server: Ann founds an alliance and finds its normal titan, each of Ann and Bea
 breaks two of its hearts in a fight of her own, and each sees the hearts the other broke; each then submits her pool
 to the power fight, and Ann finds the alliance on the group's board with both submissions. In turn, two devices of
-one alliance find its titan, fight it, break its last hearts and are paid their shares."""
+one alliance find its titan, fight it, break its last hearts and are paid their shares, both fights in one lighting."""
 import pathlib
+import re
 import sqlite3
 import unittest
 
@@ -36,7 +37,10 @@ class TitanTwoGamesTest(GamesOnOneServer):
         self.assertEqual(self.submitted(), [500, 700], "each member's pool is submitted once, the server's own")
 
     def test_two_devices_find_fight_fell_and_are_paid_for_one_titan_in_turn(self):
-        self.play_in_turn(self.scenarios / "in-turn")
+        outputs = self.play_in_turn(self.scenarios / "in-turn")
+        lightings = [name for output in outputs for name in re.findall(r"^titans lighting: (\S+)$", output, re.M)]
+        self.assertEqual(len(lightings), 2, "A's fight and B's first fight each tell their lighting")
+        self.assertEqual(lightings[0], lightings[1], "the members of one alliance fight one titan in one lighting")
 
 
 if __name__ == "__main__":

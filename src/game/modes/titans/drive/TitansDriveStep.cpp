@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,9 @@
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/mission/lighting/SceneLightning.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/titans/TitanData.h"
@@ -21,6 +25,9 @@
 //   titans claim    claims what every finished titan left the player, as the titans screen's records would
 //   titans find     hands in the normal titan's intel until it is out, and restores every scared hero for
 //                   stimulation packs, as the titans screen and the scared-hero dialog would
+//   titans lighting [NAME] the titan fight's map shows the lighting scenario NAME, which every member's fight of
+//                          one titan shares; without NAME, prints it ("titans lighting: NAME") for a test that
+//                          compares the fights of two games
 //   titans stamina A B C   the titan screen (or the end screen, when shown) lights A, B and C stamina pips for its
 //                   three heroes
 namespace Kelvo::Alliances {
@@ -90,15 +97,35 @@ void Stamina(const Engine::ScenarioStep& step) {
     if (Joined(shown) != wanted) throw DriveFailure("titans stamina: the pips lit are " + Joined(shown));
 }
 
+std::string ShownLighting() {
+    for (const auto& scene : Engine::SceneManager::loaded())
+        for (const auto& root : scene->roots())
+            if (const auto lighting = root->GetComponentInChildren<SceneLightning>(false))
+                return lighting->scenario() ? lighting->scenario()->name() : std::string("none");
+    throw DriveFailure("titans lighting: no map with lighting scenarios is loaded");
+}
+
+void Lighting(const Engine::ScenarioStep& step) {
+    const std::string shown = ShownLighting();
+    if (step.words.size() == 1) {
+        std::printf("titans lighting: %s\n", shown.c_str());
+        std::fflush(stdout);
+    } else if (shown != step.Word(1).text) {
+        throw DriveFailure("titans lighting: the map shows " + shown);
+    }
+}
+
 void TitansStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (!step.words.empty() && step.words.size() <= 2 && step.Word(0).text == "lighting") return Lighting(step);
     if (step.words.size() > 1 && step.Word(0).text == "stamina") return Stamina(step);
     if (step.words.size() == 1 && step.Word(0).text == "find") return Find(session);
     if (step.words.size() == 1 && step.Word(0).text == "join") return Join(session);
     if (step.words.size() == 1 && step.Word(0).text == "claim") return Claim();
-    throw DriveFailure("titans takes join, claim, find or stamina");
+    throw DriveFailure("titans takes join, claim, find, lighting or stamina");
 }
 
-const Engine::DriveStepRegistration g_Step{"titans", "titans join|claim|find|stamina A B C", TitansStep};
+const Engine::DriveStepRegistration g_Step{"titans", "titans join|claim|find|lighting [NAME]|stamina A B C",
+                                           TitansStep};
 
 }  // namespace
 

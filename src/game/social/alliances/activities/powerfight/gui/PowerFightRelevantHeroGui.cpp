@@ -3,10 +3,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/presets/TypeGui.h"
 
 namespace Kelvo {
 
@@ -19,8 +22,14 @@ void PowerFightRelevantHeroGui::Describe(Engine::Type<PowerFightRelevantHeroGui>
         .Field("m_Button", &R::m_Button)
         .Field("m_CanvasGroup", &R::m_CanvasGroup)
         .Field("m_Highlight", &R::m_Highlight)
+        .Field("m_Notification", &R::m_Notification)
         .Field("m_UnlockedPart", &R::m_UnlockedPart)
         .Field("m_Card", &R::m_Card)
+        .Field("m_TierPart", &R::m_TierPart)
+        .Field("m_TierNumber", &R::m_TierNumber)
+        .Field("m_AscensionPart", &R::m_AscensionPart)
+        .Field("m_AscensionNumber", &R::m_AscensionNumber)
+        .Field("m_ClassIcon", &R::m_ClassIcon)
         .Field("m_PowerText", &R::m_PowerText);
 }
 
@@ -30,11 +39,37 @@ void PowerFightRelevantHeroGui::InitializeHero(Engine::Ref<Hero> hero, Select se
     if (!m_Hero) return;
     const bool unlockable = m_Hero->canBeUnlocked();
     m_CanvasGroup->SetAlpha(m_Hero->isLockedHero() && !unlockable ? 0.5f : 1.0f);
-    m_Highlight->SetActive(unlockable);
+    SetHighlightAnimation(unlockable);
     m_UnlockedPart->SetActive(unlockable);
+    if (m_Notification) m_Notification->SetActive(m_Hero->heroUpgradeNotification() > 0);
     m_Card->Initialize(m_Hero.get());
+    SetTier();
+    SetAscension();
+    // The icon keeps the size of its place on the card.
+    if (m_ClassIcon) m_ClassIcon->SetSprite(WeaponTypeGui::GetIconSpriteName(m_Hero->classType()));
     m_PowerText->SetText(Tarnwick::Core::NumberFormatting::Format(m_Hero->totalPower()));
     if (!std::exchange(m_Connected, true)) m_Button->onClick.Add(this, &PowerFightRelevantHeroGui::OnClicked);
+}
+
+void PowerFightRelevantHeroGui::SetHighlightAnimation(bool play) {
+    m_Highlight->gameObject().SetActive(play);
+    if (m_HighlightTween) m_HighlightTween.Kill();
+    m_HighlightTween = {};
+    if (!play) return;
+    m_Highlight->SetAlpha(0);
+    m_HighlightTween =
+        Engine::UiTweens::Fade(*m_Highlight, 0.75f, 0.6f).SetLoops(-1, Engine::LoopType::Yoyo).SetUpdate(true);
+}
+
+void PowerFightRelevantHeroGui::SetTier() {
+    if (m_TierPart) m_TierPart->SetActive(true);
+    if (m_TierNumber) m_TierNumber->SetText(Tarnwick::Core::NumberFormatting::Format(m_Hero->tier()));
+}
+
+void PowerFightRelevantHeroGui::SetAscension() {
+    const int32_t level = m_Hero->ascensionBoughtIndex();
+    if (m_AscensionPart) m_AscensionPart->SetActive(level > 0);
+    if (m_AscensionNumber) m_AscensionNumber->SetText(Tarnwick::Core::NumberFormatting::Format(level));
 }
 
 void PowerFightRelevantHeroGui::OnClicked() {
@@ -42,6 +77,7 @@ void PowerFightRelevantHeroGui::OnClicked() {
 }
 
 void PowerFightRelevantHeroGui::BeforeHide() {
+    SetHighlightAnimation(false);
     if (std::exchange(m_Connected, false)) m_Button->onClick.RemoveAll(this);
     m_Hero = nullptr;
     m_Select = nullptr;
