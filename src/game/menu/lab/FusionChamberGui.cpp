@@ -102,6 +102,7 @@ void FusionChamberGui::Describe(Engine::Type<FusionChamberGui>& type) {
         .Base<Engine::Component>()
         .Field("m_Glow", &FusionChamberGui::m_Glow)
         .Field("m_ChamberCanvasGroup", &FusionChamberGui::m_ChamberCanvasGroup)
+        .Field("m_EmptyPart", &FusionChamberGui::m_EmptyPart)
         .Field("m_CatalystName", &FusionChamberGui::m_CatalystName)
         .Field("m_CatalystIcon", &FusionChamberGui::m_CatalystIcon)
         .Field("m_CatalystNumber", &FusionChamberGui::m_CatalystNumber)
@@ -138,6 +139,7 @@ void FusionChamberGui::FirstInitialize() {
 
 void FusionChamberGui::Initialize(Engine::Ref<CatalystCard> selected) {
     m_SelectedCatalyst = std::move(selected);
+    if (m_EmptyPart) m_EmptyPart->SetActive(!m_SelectedCatalyst);
     if (m_SelectedCatalyst) {
         Fill();
     } else {
@@ -153,6 +155,7 @@ void FusionChamberGui::Initialize(Engine::Ref<CatalystCard> selected) {
 
 void FusionChamberGui::SelectCatalyst(Engine::Ref<CatalystCard> selected) {
     m_SelectedCatalyst = std::move(selected);
+    if (m_EmptyPart) m_EmptyPart->SetActive(false);
     Fill();
     if (m_BottomCanvasGroup && !m_BottomCanvasGroup->interactable()) ShowUp();
 }

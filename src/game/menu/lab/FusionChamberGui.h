@@ -94,6 +94,8 @@ private:
 
     Engine::Ref<Engine::Image> m_Glow;
     Engine::Ref<Engine::CanvasGroup> m_ChamberCanvasGroup;
+    /// Shown in the chamber's place until a catalyst is picked.
+    Engine::Ref<Engine::GameObject> m_EmptyPart;
     Engine::Ref<Engine::Text> m_CatalystName;
     Engine::Ref<Engine::Image> m_CatalystIcon;
     Engine::Ref<Engine::Text> m_CatalystNumber;

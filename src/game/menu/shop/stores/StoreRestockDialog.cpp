@@ -43,6 +43,7 @@ void StoreRestockDialog::Describe(Engine::Type<StoreRestockDialog>& type) {
         .Field("m_RestocksRemaining", &D::m_RestocksRemaining)
         .Field("m_OneButtonPart", &D::m_OneButtonPart)
         .Field("m_RestockButton", &D::m_RestockButton)
+        .Field("m_SpentRestockButton", &D::m_SpentRestockButton)
         .Field("m_VipPart", &D::m_VipPart)
         .Field("m_VipLevelText", &D::m_VipLevelText)
         .Field("m_PriceAndSaleGui", &D::m_PriceAndSaleGui)
@@ -51,6 +52,7 @@ void StoreRestockDialog::Describe(Engine::Type<StoreRestockDialog>& type) {
         .Field("m_WatchAdIcon", &D::m_WatchAdIcon)
         .Field("m_InstantAdIcon", &D::m_InstantAdIcon)
         .Field("m_RestockButtonHard", &D::m_RestockButtonHard)
+        .Field("m_SpentRestockButtonHard", &D::m_SpentRestockButtonHard)
         .Field("m_VipPartHard", &D::m_VipPartHard)
         .Field("m_VipLevelTextHard", &D::m_VipLevelTextHard)
         .Field("m_PriceAndSaleGuiHard", &D::m_PriceAndSaleGuiHard)
@@ -80,7 +82,8 @@ void StoreRestockDialog::Construct(Engine::Ref<DialogCache> dialogCache, Engine:
 
 void StoreRestockDialog::FirstInitialize() {
     GUIDialog::FirstInitialize();
-    for (const auto& button : {m_RestockButton, m_RestockButtonHard})
+    // A spent button still leads to the VIP level that allows more restocks.
+    for (const auto& button : {m_RestockButton, m_RestockButtonHard, m_SpentRestockButton, m_SpentRestockButtonHard})
         if (button) button->onClick.Add(this, &StoreRestockDialog::OnRestock);
     if (m_RestockWithAdButton) m_RestockWithAdButton->onClick.Add(this, &StoreRestockDialog::OnRestockWithAd);
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &StoreRestockDialog::OnClose);
@@ -102,6 +105,7 @@ void StoreRestockDialog::Initialize() {
             {withAd ? kWithAdWidth : kAloneWidth, m_ButtonSectionRectTransform->sizeDelta().y});
     if (m_OneButtonPart) m_OneButtonPart->SetActive(!withAd);
     if (m_TwoButtonPart) m_TwoButtonPart->SetActive(withAd);
+    ShowGoldOrSpent();
     ShowVipHint(withAd ? m_VipPartHard.get() : m_VipPart.get(),
                 withAd ? m_VipLevelTextHard.get() : m_VipLevelText.get());
     if (const auto price = withAd ? m_PriceAndSaleGuiHard : m_PriceAndSaleGui)
@@ -121,6 +125,14 @@ void StoreRestockDialog::ShowVipHint(Engine::GameObject* vipPart, Engine::Text* 
     vipPart->SetActive(level > 0);
     if (level > 0 && vipLevelText && m_Localization)
         vipLevelText->SetText(Tarnwick::Core::CompositeFormat::Format(m_Localization->Localize("ID_VipX"), {level}));
+}
+
+void StoreRestockDialog::ShowGoldOrSpent() {
+    const bool spent = !m_StoresManager->canRestockWithCurrency();
+    for (const auto& button : {m_RestockButton, m_RestockButtonHard})
+        if (button) button->gameObject().SetActive(!spent);
+    for (const auto& button : {m_SpentRestockButton, m_SpentRestockButtonHard})
+        if (button) button->gameObject().SetActive(spent);
 }
 
 void StoreRestockDialog::ShowRestocksLeft() {
@@ -173,7 +185,8 @@ void StoreRestockDialog::OnDisable() {
 }
 
 void StoreRestockDialog::OnDestroy() {
-    for (const auto& button : {m_RestockButton, m_RestockButtonHard, m_RestockWithAdButton, m_CloseButton})
+    for (const auto& button : {m_RestockButton, m_RestockButtonHard, m_SpentRestockButton, m_SpentRestockButtonHard,
+                               m_RestockWithAdButton, m_CloseButton})
         if (button) button->onClick.RemoveAll(this);
     GUIDialog::OnDestroy();
 }

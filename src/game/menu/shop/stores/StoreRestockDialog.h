@@ -59,6 +59,8 @@ protected:
 private:
     void ShowVipHint(Engine::GameObject* vipPart, Engine::Text* vipLevelText) const;
     void ShowRestocksLeft();
+    /// The gold buttons while a restock may still be bought today; once none is left, the spent ones that say so.
+    void ShowGoldOrSpent();
     void OnRestock();
     void OnRestockWithAd();
     void OnClose();
@@ -69,6 +71,7 @@ private:
     Engine::Ref<Engine::Text> m_RestocksRemaining;
     Engine::Ref<Engine::GameObject> m_OneButtonPart;
     Engine::Ref<Engine::Button> m_RestockButton;
+    Engine::Ref<Engine::Button> m_SpentRestockButton;
     Engine::Ref<Engine::GameObject> m_VipPart;
     Engine::Ref<Engine::Text> m_VipLevelText;
     Engine::Ref<PriceAndSaleGui> m_PriceAndSaleGui;
@@ -77,6 +80,7 @@ private:
     Engine::Ref<Engine::GameObject> m_WatchAdIcon;
     Engine::Ref<Engine::GameObject> m_InstantAdIcon;
     Engine::Ref<Engine::Button> m_RestockButtonHard;
+    Engine::Ref<Engine::Button> m_SpentRestockButtonHard;
     Engine::Ref<Engine::GameObject> m_VipPartHard;
     Engine::Ref<Engine::Text> m_VipLevelTextHard;
     Engine::Ref<PriceAndSaleGui> m_PriceAndSaleGuiHard;
