@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -103,8 +105,7 @@ bool Application::Start(AppClock clock, Boot boot, std::shared_ptr<RunCalendar> 
     if (clock == AppClock::Virtual) Time::SetRealTimeSource([] { return 0.0; });
     LimitHeapArenas();
     UseFolders();
-    Random::SeedShared(m_Options.seed);
-    CosmeticRandom::Seed(m_Options.seed);
+    SeedRandom();
     if (clock == AppClock::Virtual) IdRandom::Seed(m_Options.seed);
     LoadContent();
     if (!OpenWindow()) {
@@ -164,7 +165,7 @@ bool Application::OpenWindow() {
     settings.offscreen = m_Options.offscreen;
     // Offscreen frames are read back, never shown: waiting for a display's refresh would only slow them.
     settings.vsync = !m_Options.offscreen;
-    m_Window = Window::Open(settings);
+    m_Window = Window::Open(settings, std::exchange(m_ClosingWindow, {}));
     if (!m_Window) return false;
     InputSystem::Install();
     InputSystem::SetScreenSize(m_Window->DrawableSize());
@@ -255,15 +256,32 @@ WindowImage Application::Picture() {
 
 void Application::Restart(bool kill) {
     if (!m_Started) return;
+    ++m_Restarts;
+    m_QuitRequested = false;
+    if (!m_VirtualClock) {
+        // A game in a window quits as a program does and starts as a new one; only the GL context goes on into
+        // the new window, as the objects made in it are held by what the engine keeps between lives.
+        Boot boot = m_Boot;
+        std::shared_ptr<RunCalendar> calendar = m_Calendar;
+        Ref<Window> window = m_Window;
+        Stop(!kill);
+        m_ClosingWindow = std::move(window);
+        InputSystem::LetGo();
+        if (!Start(AppClock::Real, std::move(boot), std::move(calendar)))
+            throw std::runtime_error("the game could not open its window again");
+        return;
+    }
     EndGame(!kill);
     // The game that boots is a new process: a finger or key held in the old one is not held in it, and an event
     // meant for the old one's screens does not reach the new one's.
     InputSystem::LetGo();
-    ++m_Restarts;
-    m_QuitRequested = false;
+    SeedRandom();
+    if (m_Boot) m_Boot(*this);
+}
+
+void Application::SeedRandom() {
     Random::SeedShared(m_Options.seed + static_cast<uint32_t>(m_Restarts));
     CosmeticRandom::Seed(m_Options.seed + static_cast<uint32_t>(m_Restarts));
-    if (m_Boot) m_Boot(*this);
 }
 
 void Application::EndGame(bool clean) {
@@ -283,10 +301,10 @@ void Application::EndGame(bool clean) {
     EndEveryTask();
 }
 
-void Application::Shutdown() {
+void Application::Stop(bool clean) {
     if (!m_Started) return;
     m_Started = false;
-    EndGame(true);
+    EndGame(clean);
     // The templates go with the game that read them, while the scene machinery they were made for is still here.
     SceneFile::ForgetPrefabs();
     m_Ui.reset();

@@ -44,7 +44,9 @@ public:
     void RunPacedFrame();
     /// Draws a frame and reads it back.
     WindowImage Picture();
-    /// Ends the running game and boots it again: cleanly, with its quit hooks, or as if the process died.
+    /// Ends the running game and boots it again: cleanly, with its quit hooks, or as if the process died. On the
+    /// real clock the game quits as a program does, its window closed, and starts as a new one: a new window, the
+    /// content read again, and only what it saved kept.
     void Restart(bool kill);
     /// Puts another boot step in place of the program's for the restarts to come; the one it replaces comes back.
     Boot SwapBoot(Boot boot) {
@@ -52,7 +54,7 @@ public:
         return boot;
     }
     /// Focus loss, then the quit hooks, then every scene goes. Safe to call twice.
-    void Shutdown();
+    void Shutdown() { Stop(true); }
 
     void RequestQuit() { m_QuitRequested = true; }
     bool quitRequested() const { return m_QuitRequested; }
@@ -74,11 +76,17 @@ private:
     void JoinFrame();
     void FollowInput();
     void EndGame(bool clean);
+    /// Ends the game and lets go of all it holds, the window last; `clean` gives it its focus loss and quit hooks.
+    void Stop(bool clean);
+    /// The game's random streams for this life of it.
+    void SeedRandom();
 
     AppOptions m_Options;
     std::string m_Executable;
     Boot m_Boot;
     Ref<Window> m_Window;
+    /// The window of the game that quit, until the new one has taken over its context.
+    Ref<Window> m_ClosingWindow;
     Ref<HttpDownloader> m_Downloader;
     std::unique_ptr<FrameLoop> m_Loop;
     std::unique_ptr<VirtualClock> m_VirtualClock;

@@ -7,6 +7,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <utility>
+
 namespace Engine {
 
 namespace {
@@ -32,7 +34,7 @@ void AskForGles3() {
 
 }  // namespace
 
-Ref<Window> Window::Open(const WindowSettings& settings) {
+Ref<Window> Window::Open(const WindowSettings& settings, Ref<Window> previous) {
     GraphicsDriverAllocations driver;
     if (!StartVideo(settings.offscreen)) return {};
     AskForGles3();
@@ -44,7 +46,13 @@ Ref<Window> Window::Open(const WindowSettings& settings) {
         Log::Error("#Window# could not open a window: {}", SDL_GetError());
         return {};
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
+    SDL_GLContext context = previous ? previous->HandOverContext() : SDL_GL_CreateContext(window);
+    if (previous && SDL_GL_MakeCurrent(window, context) != 0) {
+        Log::Error("#Window# the new window cannot take the old one's context: {}", SDL_GetError());
+        GlContext::Closing(context);
+        SDL_GL_DeleteContext(context);
+        context = nullptr;
+    }
     if (!context) {
         Log::Error("#Window# no GLES 3 context: {}", SDL_GetError());
         SDL_DestroyWindow(window);
@@ -75,12 +83,19 @@ int Window::WatchEvents(void* window, SDL_Event* event) {
 
 Window::~Window() {
     SDL_DelEventWatch(&Window::WatchEvents, this);
+    if (void* context = HandOverContext()) {
+        GlContext::Closing(context);
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(m_Window);
+}
+
+void* Window::HandOverContext() {
+    if (!m_Context) return nullptr;
     MakeCurrent();
     GlContext::Collect();
     ReleaseOffscreenFramebuffer();
-    GlContext::Closing(m_Context);
-    SDL_GL_DeleteContext(m_Context);
-    SDL_DestroyWindow(m_Window);
+    return std::exchange(m_Context, nullptr);
 }
 
 Vector2Int Window::DrawableSize() const {

@@ -27,8 +27,10 @@ struct WindowSettings {
 /// tells the window's id and notices when the drawable has changed size.
 class Window : public Object {
 public:
-    /// An empty reference, with an error line, when there is no video driver or no GLES 3 context.
-    static Ref<Window> Open(const WindowSettings& settings);
+    /// An empty reference, with an error line, when there is no video driver or no GLES 3 context. With a
+    /// `previous` window, the new one takes over its context, and every GL object made in it, and the previous
+    /// window closes: a game that starts again in a new window finds the textures and programs it holds valid.
+    static Ref<Window> Open(const WindowSettings& settings, Ref<Window> previous = {});
     ~Window() override;
 
     /// The size of the drawable in pixels; never below 1x1, so a minimised window is still safe to draw.
@@ -61,6 +63,8 @@ public:
 private:
     Window(SDL_Window* window, void* context, bool offscreen);
     static int WatchEvents(void* window, SDL_Event* event);
+    /// Gives the context to a new window: this one keeps none and only closes.
+    void* HandOverContext();
     void SizeOffscreenFramebuffer();
     void ReleaseOffscreenFramebuffer();
 

@@ -6,6 +6,7 @@
 #include "engine/drive/DriveSession.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Calendar.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -90,6 +91,40 @@ TEST_F(DriveTest, OnTheRealClockADrivenGameWaitsRealTimeAndKeepsTheRunsDates) {
     EXPECT_NEAR(static_cast<double>(Calendar::gameMilliseconds()),
                 static_cast<double>(Calendar::System()->nowMilliseconds()), 1000)
         << "back on the system's clock";
+}
+
+// On the real clock a restart quits the game as a program and starts it as a new one: the old window closes with
+// the quit hooks (none when killed), a new one opens, the boot runs again, and the run's dates go on.
+TEST_F(DriveTest, OnTheRealClockARestartClosesTheWindowAndStartsTheGameAnew) {
+    InputSystem::Reset();
+    int boots = 0;
+    Application app(SmallOffscreen(shots), std::filesystem::canonical("/proc/self/exe").string());
+    auto calendar = std::make_shared<RunCalendar>();
+    ASSERT_TRUE(app.Start(
+        AppClock::Real,
+        [&](Application&) {
+            ++boots;
+            GameObject::Create("Listener")->AddComponent<HookListener>();
+        },
+        calendar));
+    app.RunFrame(false);
+    const struct {
+        bool kill;
+        std::vector<std::string> heard;
+    } cases[] = {{false, {"focus lost", "quit", "destroyed"}}, {true, {"destroyed"}}};
+    for (const auto& restart : cases) {
+        const uint32_t before = app.window().Id();
+        g_Heard.clear();
+        app.Restart(restart.kill);
+        EXPECT_EQ(g_Heard, restart.heard) << (restart.kill ? "killed" : "quit");
+        EXPECT_NE(app.window().Id(), before) << "a new window";
+        app.RunFrame(false);
+    }
+    EXPECT_EQ(boots, 3);
+    EXPECT_EQ(app.restarts(), 2);
+    EXPECT_GE(Calendar::gameMilliseconds(), RunCalendar::kFirstDay);
+    EXPECT_LT(Calendar::gameMilliseconds(), RunCalendar::kFirstDay + 60'000) << "the run's dates";
+    app.Shutdown();
 }
 
 // A game killed with a finger on the glass boots with none: the first touch of the new game begins where it lands,
