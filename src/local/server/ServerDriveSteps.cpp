@@ -17,7 +17,7 @@
 // game's own server or, with --server, to that one (kelvo-server with KELVO_SERVER_CONTROL=1):
 //   server fail ENDPOINT CODE | server status ENDPOINT CODE | server broken ENDPOINT | server delay ENDPOINT 2s
 //   server lose-reply ENDPOINT | server down | server up | server clock +1d | server clock midnight -30s
-//   server season THEME | server season off
+//   server season THEME | server season off | server arena pause +2h | server arena pause off
 //   server push CODE
 //   server ban | server unban | server maintenance URL | server maintenance off | server tutorial ID | server clear
 //   server heard ENDPOINT [FIELD=VALUE]... (in that order since the last forget, each posted with the fields named
@@ -73,6 +73,8 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
         return {"clock", {{"midnight", std::to_string(Shift(word(2)))}, {"utcOffset", std::to_string(utcOffset)}}};
     }
     if (what == "season") return {"season", {{"theme", word(1)}}};
+    if (what == "arena" && word(1) == "pause")
+        return {"arenapause", {{"seconds", word(2) == "off" ? "0" : std::to_string(Shift(word(2)))}}};
     if (what == "clock") return {"clock", {{"seconds", std::to_string(Shift(word(1)))}}};
     if (what == "push") return {"push", {{"command", word(1)}}};
     if (what == "ban") return {"ban", {}};

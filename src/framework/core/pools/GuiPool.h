@@ -48,6 +48,15 @@ public:
     }
     /// Back to the pool of its class; an element of a class without a pool is ignored.
     void Return(const Engine::Ref<Engine::Component>& element);
+    /// A pooled grid's item leaving the view: its element `T` is told (`BeforeHide`) and goes back to its pool.
+    /// An item without a `T` is left alone.
+    template <class T>
+    void ReturnItem(const Engine::Ref<Engine::GameObject>& item) {
+        auto element = item ? item->GetComponent<T>() : nullptr;
+        if (!element) return;
+        element->BeforeHide();
+        Return(element.template As<Engine::Component>());
+    }
 
     /// "PAGE: p NUMBER: n (TOTAL: t)" for the entry numbered from 1.
     static std::string PositionText(int number);

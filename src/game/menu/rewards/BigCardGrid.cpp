@@ -53,10 +53,7 @@ Engine::Ref<Engine::GameObject> BigCardGrid::Rent(Tarnwick::Core::GuiPool& pool,
 }
 
 void BigCardGrid::Free(Tarnwick::Core::GuiPool* pool, const Engine::Ref<Engine::GameObject>& item) {
-    auto card = item ? item->GetComponent<BigCardReward>() : nullptr;
-    if (!card) return;
-    card->BeforeHide();
-    if (pool) pool->Return(card.As<Engine::Component>());
+    if (pool) pool->ReturnItem<BigCardReward>(item);
 }
 
 std::vector<std::pair<int, Engine::Ref<BigCardReward>>> BigCardGrid::LiveCards(

@@ -43,10 +43,7 @@ Engine::Ref<Engine::GameObject> RewardStrip::GetItem(int index) {
 }
 
 void RewardStrip::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    const auto card = item ? item->GetComponent<RewardCardGui>() : nullptr;
-    if (!card || !m_Pool) return;
-    card->BeforeHide();
-    m_Pool->Return(card);
+    if (m_Pool) m_Pool->ReturnItem<RewardCardGui>(item);
 }
 
 }  // namespace Kelvo

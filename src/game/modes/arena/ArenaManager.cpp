@@ -73,6 +73,14 @@ void ArenaManager::Feed(const GetKelvoDataResult& reply) {
 
 bool ArenaManager::isArenaDataLoading() const { return m_DataUpdater && m_DataUpdater->loading(); }
 
+Engine::Observable<bool> ArenaManager::arenaDataLoading() const {
+    if (m_DataUpdater) return m_DataUpdater->isLoading();
+    return Engine::Observable<bool>([](const Engine::Observer<bool>& observer) {
+        observer.OnNext(false);
+        return Engine::Disposable();
+    });
+}
+
 Engine::Task<> ArenaManager::GetNewArenaDay() {
     if (!m_ServerModule) co_return;
     auto action = Engine::New<GetArenaDataAction>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Type.h"
+#include "engine/tasks/Observable.h"
 #include "game/model/data/competition/ArenaData.h"
 #include "game/model/tables/arena/ArenaConstants.h"
 #include "game/model/tables/arena/ArenaStringConstants.h"
@@ -108,6 +109,8 @@ public:
     const Leaderboard& lastLeaderboard() const { return m_LastLeaderboard; }
     /// True while the background reload of the arena's day runs.
     bool isArenaDataLoading() const;
+    /// The same flag as it changes, its current value first; it never changes in a game without a player.
+    Engine::Observable<bool> arenaDataLoading() const;
     /// Asks the server for the arena of the day once the running one has reached its midnight.
     Engine::Task<> GetNewArenaDay();
 

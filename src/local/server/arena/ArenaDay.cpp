@@ -36,6 +36,10 @@ Engine::Ref<RankRaw> Rank(int32_t top, int32_t better, int32_t below, RewardType
     return rank;
 }
 
+void CreatePauseTable(GameDatabase& database) {
+    database.Execute("CREATE TABLE IF NOT EXISTS arena_paused (until INTEGER NOT NULL)", {});
+}
+
 }  // namespace
 
 Engine::Ref<ArenaBracketDataRaw> ArenaDay::Bracket(int32_t index, const ArenaBoardKind& kind) {
@@ -141,6 +145,19 @@ ArenaDataRaw ArenaDay::Definition(EndpointCall& call) {
         AskForHeroes(*arena.brackets.back(), call.now / ArenaBoardKind::kSecondsPerDay);
     }
     return arena;
+}
+
+void ArenaDay::Pause(GameDatabase& database, int64_t until) {
+    CreatePauseTable(database);
+    database.Execute("DELETE FROM arena_paused", {});
+    if (until > 0) database.Execute("INSERT INTO arena_paused (until) VALUES (?)", {std::to_string(until)});
+}
+
+int64_t ArenaDay::NextArenaStart(EndpointCall& call) {
+    CreatePauseTable(call.database);
+    for (const auto& cells : call.database.Query("SELECT until FROM arena_paused", {}))
+        if (cells[0] && std::stoll(*cells[0]) > call.now) return std::stoll(*cells[0]);
+    return 0;
 }
 
 void ArenaDay::OpenRun(EndpointCall& call, const ArenaBoardKind& kind, const std::string& arenaId, int32_t bracket) {

@@ -22,6 +22,11 @@ public:
 
     /// The arena running at `now`.
     static ArenaDataRaw Definition(EndpointCall& call);
+    /// The operators' pause of the arena: from now until `until` no arena runs and the players are told when the
+    /// next one starts; 0 ends the pause.
+    static void Pause(GameDatabase& database, int64_t until);
+    /// When the next arena starts while the operators pause it; 0 while an arena runs.
+    static int64_t NextArenaStart(EndpointCall& call);
     static int64_t Midnight(int64_t now);
     /// The run the server created: kept beside the player's sections, never sent. It names the arena of the
     /// player's results, so that a new day starts them again.

@@ -52,7 +52,8 @@ void AddArenaParts(EndpointCall& call) {
             PlayerSections::Write(call.database, call.playerId, "arenaData", RecordJson(arena));
     }
     call.reply["arena"] = RecordJson(ArenaDay::Definition(call));
-    call.reply["nextArenaTimestamp"] = 0;
+    // While the operators pause the arena the players are told when the next one starts, and none runs till then.
+    call.reply["nextArenaTimestamp"] = ArenaDay::NextArenaStart(call);
 }
 
 int GetArenaData(EndpointCall& call) {
@@ -94,6 +95,10 @@ int CreateArenaGame(EndpointCall& call) {
     const ArenaDataRaw day = ArenaDay::Definition(call);
     if (call.Field("arenaId") != day.arenaId) {
         ArenaRun::Refuse(call, "that arena has ended");
+        return ResultCode::BadRequest;
+    }
+    if (ArenaDay::NextArenaStart(call) > 0) {
+        ArenaRun::Refuse(call, "no arena runs now");
         return ResultCode::BadRequest;
     }
     auto arena = PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");

@@ -15,6 +15,7 @@
 #include "game/model/records/core/DatabaseMessage.h"
 #include "game/model/records/progression/MissionManagerDataRaw.h"
 #include "local/server/GameServer.h"
+#include "local/server/arena/ArenaDay.h"
 #include "local/server/arena/HolidaySeason.h"
 #include "local/server/config/SheetStore.h"
 #include "local/server/events/EventCalendar.h"
@@ -277,6 +278,15 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
              server.Operate(
                  [&](GameDatabase& database) { known = HolidaySeason::Open(database, theme, server.now()); });
              if (!known) throw ControlError("the server runs no season " + theme);
+             return Engine::Json::Object();
+         }},
+        {"arenapause",
+         [](GameServer& server, const ControlForm& form) {
+             // The operators pause the daily arena for so many seconds from now; 0 ends the pause.
+             const int64_t seconds = form.Number("seconds");
+             if (seconds < 0 || seconds > 7 * 24 * 3600) throw ControlError("a pause is 0 to 7 days");
+             server.Operate(
+                 [&](GameDatabase& database) { ArenaDay::Pause(database, seconds ? server.now() + seconds : 0); });
              return Engine::Json::Object();
          }},
         {"maintenance",

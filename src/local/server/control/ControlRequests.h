@@ -23,6 +23,7 @@ constexpr std::string_view kControlPrefix = "/control/";
 ///   lose endpoint=E              processes the next request to E and never answers it
 ///   down | up                    an outage, and its end
 ///   ban [player=ID] [on=0]       answers the player's requests with 4079
+///   arenapause seconds=N         no daily arena runs for N seconds from now; 0 ends the pause
 ///   maintenance [url=U]          answers every request with 4156 and the page; no url ends it
 ///   give section=S path=P amount=N [player=ID]   adds N to the count at P ("a.b") of the player's section S
 ///   win from=A to=B [rewards=1] [player=ID]   marks the campaign missions A to B as won on Normal with all three

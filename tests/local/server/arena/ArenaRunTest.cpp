@@ -61,6 +61,21 @@ TEST_F(ArenaRunTest, TheServerTakesAFreeEntryWhileOneIsHeldThenTicketsAndRefuses
     EXPECT_EQ(Create("arena-1"), 4000) << "an arena that has ended";
 }
 
+TEST_F(ArenaRunTest, WhileTheOperatorsPauseTheArenaThePlayersAreToldTheNextStartAndNoRunIsTaken) {
+    const Json entries = *Arena().Find("freeEntries");
+    ASSERT_EQ(PostRaw("/control/arenapause", {{"seconds", "3600"}}).status, 200);
+    const int64_t next = Post("getplayerdata", {{"token", token}}).Find("nextArenaTimestamp")->AsInt();
+    EXPECT_GT(next, 0);
+    EXPECT_EQ(Post("getarenadata", {{"token", token}}).Find("nextArenaTimestamp")->AsInt(), next);
+    EXPECT_EQ(Create(), 4000) << "no arena runs";
+    EXPECT_EQ(*Arena().Find("freeEntries"), entries) << "the refused run took no entry";
+
+    ASSERT_EQ(PostRaw("/control/clock", {{"seconds", "3600"}}).status, 200);
+    EXPECT_EQ(Post("getarenadata", {{"token", token}}).Find("nextArenaTimestamp")->AsInt(), 0) << "the pause is over";
+    EXPECT_EQ(Create(), 1);
+    EXPECT_EQ(PostRaw("/control/arenapause", {{"seconds", "-1"}}).status, 400);
+}
+
 TEST_F(ArenaRunTest, AnAdRunSpendsNoEntryAndTheServerGrantsOnlyTheDaysFewAdRuns) {
     const auto adRun = [this](const std::string& arena) {
         return Post("createarenagame", {{"token", token}, {"arenaId", arena}, {"isAd", "1"}, {"isFree", "1"}})

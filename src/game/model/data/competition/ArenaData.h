@@ -135,7 +135,10 @@ public:
     /// The server's clock, in seconds.
     void SetClock(std::function<int64_t()> now) { m_Now = std::move(now); }
     /// The running arena has reached its midnight, or the next one has begun.
-    bool shouldGetNewData() const override { return ShouldGetNewData(m_Definition.get(), m_NextArenaTimeStamp, now()); }
+    bool shouldGetNewData() const override {
+        // A definition held between two arenas is the last one's: the next arena's start is what counts then.
+        return ShouldGetNewData(isArena() ? m_Definition.get() : nullptr, m_NextArenaTimeStamp, now());
+    }
     /// Between two arenas without a known start there is nothing to ask for: the player data brings the next one.
     static bool ShouldGetNewData(const ArenaDataRaw* running, int64_t nextArenaTimeStamp, int64_t now) {
         if (running) return now >= running->midnight;

@@ -14,10 +14,19 @@ constexpr const char* kOpen =
 constexpr const char* kClose = "---\nsheet GameModesUnlockConfig ArenaModeUnlockCampaignMission Value 20\n";
 
 std::string Page(const std::string& steps) { return kOpen + steps + kClose; }
+/// The screen between two arenas: the operators pause the arena for so long from the start of the page.
+std::string PausedPage(const std::string& pause, const std::string& steps) {
+    return "server arena pause " + pause + "\n" + Page(steps) +
+           "server arena pause off\nserver delay getarenadata 0s\n";
+}
 constexpr auto kStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_ArenaPages[] = {
     {"window-arena", "windows-menu", Page(""), kStart},
+    {"window-arena-no-arena", "windows-menu", PausedPage("+2h", "see \"No arena is running\"\n"), kStart},
+    // The next arena's day is slow to come: the page is the screen waiting for it.
+    {"window-arena-loading", "windows-menu",
+     PausedPage("+90s", "server delay getarenadata 5s\nwait ArenaScreen.m_LoadingArenaPart 180s\n"), kStart},
     {"window-arena-info", "windows-menu", Page("tap ArenaScreen.m_InfoButton\nwait ArenaInfoDialog\npass 1s\n"),
      kStart},
     {"window-arena-ranks", "windows-menu",

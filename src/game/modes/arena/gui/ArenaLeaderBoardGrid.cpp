@@ -47,10 +47,7 @@ Engine::Ref<Engine::GameObject> ArenaLeaderBoardGrid::GetItem(int index) {
 }
 
 void ArenaLeaderBoardGrid::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<ArenaLeaderBoardPlayerRecordGui>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<ArenaLeaderBoardPlayerRecordGui>(item);
 }
 
 }  // namespace Kelvo

@@ -12,6 +12,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/shell/WaitingGui.h"
 #include "game/menu/shop/stores/StoreDialog.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "game/model/data/competition/ArenaData.h"
@@ -43,7 +44,12 @@ void ArenaScreen::Describe(Engine::Type<ArenaScreen>& type) {
     DescribeFields(type);
     type.Field("m_PlayButtonGui", &S::m_PlayButtonGui)
         .Field("m_ArenaRequirementGui", &S::m_ArenaRequirementGui)
-        .Field("m_TimerText", &S::m_TimerText)
+        .Field("m_LoadingArenaPart", &S::m_LoadingArenaPart)
+        .Field("m_WaitingGui", &S::m_WaitingGui)
+        .Field("m_NoArenaPart", &S::m_NoArenaPart)
+        .Field("m_NextArenaTime", &S::m_NextArenaTime)
+        .Field("m_ActiveArenaPart", &S::m_ActiveArenaPart)
+        .Field("m_ResetTime", &S::m_ResetTime)
         .Field("m_BestWaveText", &S::m_BestWaveText)
         .Field("m_BestWaveIcon", &S::m_BestWaveIcon)
         .Field("m_StartWaveText", &S::m_StartWaveText)
@@ -76,10 +82,36 @@ void ArenaScreen::OnDestroy() {
     ArenaScreenOf::OnDestroy();
 }
 
+void ArenaScreen::OnDisable() {
+    ArenaScreenOf::OnDisable();
+    if (!std::exchange(m_IsLoadingArena, false)) return;
+    if (m_WaitingGui) m_WaitingGui->Hide();
+}
+
 void ArenaScreen::Initialize() {
     GUIScreen::Initialize();
     if (!m_Manager) return;
     const auto& data = *m_Manager->data();
+    m_IsArena = data.isArena();
+    m_IsLoadingArena = m_Manager->isArenaDataLoading();
+    ShowDisplayState();
+    ShowCountdown(true);
+    m_BackBadge.Update();
+    if (m_WaitingGui) m_WaitingGui->Initialize(m_IsLoadingArena);
+    if (m_IsLoadingArena)
+        HideHeroSelection();
+    else if (m_IsArena)
+        InitializeActiveArena(data);
+    ExplainOnFirstVisit();
+}
+
+void ArenaScreen::ShowDisplayState() {
+    if (m_LoadingArenaPart) m_LoadingArenaPart->SetActive(m_IsLoadingArena);
+    if (m_ActiveArenaPart) m_ActiveArenaPart->SetActive(!m_IsLoadingArena && m_IsArena);
+    if (m_NoArenaPart) m_NoArenaPart->SetActive(!m_IsLoadingArena && !m_IsArena);
+}
+
+void ArenaScreen::InitializeActiveArena(const ArenaData& data) {
     UpdateAutofillHeroes();
     InitializeArenaRules();
     ShowProgress(data);
@@ -88,11 +120,14 @@ void ArenaScreen::Initialize() {
         m_StartWaveText->SetText(data.isBoss() ? localization->Localize("ID_FightTheBoss")
                                                : Format("ID_PlayFromWaveX", std::to_string(data.startWave() + 1)));
     if (m_BracketText) m_BracketText->SetText(Format("ID_BracketX", std::to_string(data.leaderBoardIndex() + 1)));
-    ShowCountdown(true);
     ShowRewards();
     ShowPlayButton();
     InitializeLeaderBoards();
-    ExplainOnFirstVisit();
+}
+
+void ArenaScreen::OnLoadingChanged(bool loading) {
+    // The flag's current value comes first: only a change draws the screen again.
+    if (loading != m_IsLoadingArena && gameObject().activeInHierarchy()) Initialize();
 }
 
 void ArenaScreen::ShowProgress(const ArenaData& data) {
@@ -159,18 +194,23 @@ bool ArenaScreen::MayPlay() {
 }
 
 void ArenaScreen::ShowCountdown(bool forced) {
-    // A running arena counts down to its reset; between arenas the screen counts down to the next one. The line is
-    // written again only when the time it shows changes.
-    const bool running = m_Manager->data()->isArena();
-    const int64_t seconds = running ? m_Manager->secondsTillMidnight() : m_Manager->secondsTillNextArena();
-    m_Countdown.Write(m_TimerText.get(), localization.get(), CountdownText::Clamp(seconds), forced,
-                      running ? "ID_ArenaResetInX" : "ID_NextArenaInYellowX");
+    // A running arena counts down to its reset; between arenas the screen counts down to the next one. The lines
+    // are written again only when the time they show changes.
+    const int64_t seconds = m_IsArena ? m_Manager->secondsTillMidnight() : m_Manager->secondsTillNextArena();
+    if (!m_Countdown.Write(m_IsArena ? m_ResetTime.get() : m_NextArenaTime.get(), localization.get(),
+                           CountdownText::Clamp(seconds), forced,
+                           m_IsArena ? "ID_ArenaResetInX" : "ID_NextArenaInYellowX"))
+        return;
+    if (const auto& other = m_IsArena ? m_NextArenaTime : m_ResetTime) other->SetText("");
 }
 
 void ArenaScreen::ConnectEvents() {
     ArenaScreenOf::ConnectEvents();
     m_BackBadge.Set(m_MenuNotification, m_Notifications);
     m_BackBadge.Connect();
+    if (m_Manager)
+        disposables().Add(
+            m_Manager->arenaDataLoading().Subscribe([this](const bool& loading) { OnLoadingChanged(loading); }));
 }
 
 void ArenaScreen::DisconnectEvents() {

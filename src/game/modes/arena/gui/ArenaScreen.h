@@ -12,6 +12,7 @@ namespace Kelvo {
 
 class ArenaData;
 class ArenaStore;
+class WaitingGui;
 class ArenaPlayButtonGui;
 class ArenaRequirementGui;
 class FindCurrencyDialog;
@@ -30,6 +31,7 @@ public:
 private:
     void FirstInitialize() override;
     void OnDestroy() override;
+    void OnDisable() override;
     void Initialize() override;
     void Update() override;
     void ConnectEvents() override;
@@ -48,10 +50,20 @@ private:
     /// The day's best: the wave reached, or the boss damage once the boss is met.
     void ShowProgress(const ArenaData& data);
     std::string Format(const char* id, const std::string& value) const;
+    /// Loading, no arena, or the running arena, as the arena's data stands now.
+    void ShowDisplayState();
+    /// The running arena's parts: the team, the progress, the rewards, the leaderboard and the play button.
+    void InitializeActiveArena(const ArenaData& data);
+    void OnLoadingChanged(bool loading);
 
     Engine::Ref<ArenaPlayButtonGui> m_PlayButtonGui;
     Engine::Ref<ArenaRequirementGui> m_ArenaRequirementGui;
-    Engine::Ref<Engine::Text> m_TimerText;
+    Engine::Ref<Engine::GameObject> m_LoadingArenaPart;
+    Engine::Ref<WaitingGui> m_WaitingGui;
+    Engine::Ref<Engine::GameObject> m_NoArenaPart;
+    Engine::Ref<Engine::Text> m_NextArenaTime;
+    Engine::Ref<Engine::GameObject> m_ActiveArenaPart;
+    Engine::Ref<Engine::Text> m_ResetTime;
     Engine::Ref<Engine::Text> m_BestWaveText;
     Engine::Ref<Engine::Image> m_BestWaveIcon;
     Engine::Ref<Engine::Text> m_StartWaveText;
@@ -65,6 +77,10 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     CountdownText m_Countdown;
     bool m_Requirements = true;
+    /// An arena ran when the screen was last drawn.
+    bool m_IsArena = false;
+    /// The arena's data was being loaded when the screen was last drawn.
+    bool m_IsLoadingArena = false;
 };
 
 }  // namespace Kelvo

@@ -54,6 +54,7 @@
 #include "game/modes/missions/IMission.h"
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/zones/gui/ZoneTeamSlots.h"
+#include "game/start/login/RelogEvent.h"
 
 namespace Kelvo {
 
@@ -145,6 +146,14 @@ void ArenaScreenOf<TKind>::ConnectEvents() {
     GUIScreen::ConnectEvents();
     m_HeroOffer.Connect([this] { UpdateHeroOffer(); });
     if (m_HeroUnlocks) m_HeroUnlocks->HeroUnlocked.Add(this, &ArenaScreenOf::OnHeroUnlocked);
+    if (m_EventAggregator) disposables().Add(m_EventAggregator->Subscribe<RelogEvent>(this, &ArenaScreenOf::OnRelog));
+}
+
+template <class TKind>
+void ArenaScreenOf<TKind>::OnRelog(const Engine::Ref<RelogEvent>& /*relog*/) {
+    // A start still waiting for the server keeps the button off: its own answer brings it back, and a second
+    // tap meanwhile would ask for a second run.
+    if (m_Manager && !m_Launching) ShowPlayButton();
 }
 
 template <class TKind>
@@ -179,7 +188,7 @@ void ArenaScreenOf<TKind>::FillHeroesFromAutofill(const std::string& none) {
     m_AutofillHeroes = m_Team;
     m_NoTeamNote = none;
     m_SelectingIndex = -1;
-    if (m_HeroSelectOverlay) m_HeroSelectOverlay->InstantHide();
+    HideHeroSelection();
     InitializeHeroes();
     UpdateHeroOffer();
     // The offers hear the picked team, so that a run without a leader of its class can fire the pack of one.
@@ -188,13 +197,18 @@ void ArenaScreenOf<TKind>::FillHeroesFromAutofill(const std::string& none) {
 }
 
 template <class TKind>
-void ArenaScreenOf<TKind>::InitializeHeroes() {
+void ArenaScreenOf<TKind>::HideHeroSelection() {
+    if (m_HeroSelectOverlay) m_HeroSelectOverlay->InstantHide();
+}
+
+template <class TKind>
+void ArenaScreenOf<TKind>::InitializeHeroes(const Engine::Ref<Hero>& selected) {
     const bool empty = std::none_of(m_Team.begin(), m_Team.end(), [](const auto& hero) { return bool(hero); });
     if (m_TeamText) m_TeamText->SetText(empty ? m_NoTeamNote : std::string());
     const auto mission = m_Manager ? m_Manager->CreateMission(m_Team) : nullptr;
     for (const auto& slot : m_Heroes)
         if (slot) slot->gameObject().SetActive(static_cast<bool>(mission));
-    if (mission) ZoneTeamSlots::Show(m_Heroes, m_Team, *mission, TKind::teamMode);
+    if (mission) ZoneTeamSlots::Show(m_Heroes, m_Team, *mission, TKind::teamMode, selected);
 }
 
 template <class TKind>
@@ -213,7 +227,7 @@ template <class TKind>
 void ArenaScreenOf<TKind>::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
     if (!ZoneTeamSlots::SelectHeroIntoSlot(m_Team, m_SelectingIndex, hero, selected)) return;
     if (std::none_of(m_Team.begin(), m_Team.end(), [](const auto& member) { return bool(member); })) m_Team.clear();
-    InitializeHeroes();
+    InitializeHeroes(hero);
     OnTeamChosen();
 }
 

@@ -40,6 +40,7 @@ class HeroManager;
 class HeroUnlockManager;
 class MissionHeroGUI;
 class MissionHeroSelectOverlayGUI;
+class RelogEvent;
 
 /// What the screens of both arena kinds share: the back, rules, ranks, rewards and leaderboard buttons, the team
 /// filled in for the run in its three slots, each of which the player may choose by hand, the player's bracket's
@@ -116,6 +117,8 @@ protected:
     /// take; `none` is the note of an empty team.
     void FillHeroesFromAutofill(const std::string& none);
     void InitializeLeaderBoards();
+    /// Closes the hero selection at once, with no animation.
+    void HideHeroSelection();
     /// The next checkpoint's rewards, or the boss fight's note in the boss stage.
     void ShowRewards();
     /// On the first showing since the mode opened, marks its screen seen and explains the mode with the info dialog.
@@ -142,7 +145,8 @@ private:
     void OnRanksClicked() { Open(m_RanksDialog); }
     void OnRewardsClicked() { Open(m_RewardsDialog); }
     void OnPlayButtonClicked();
-    void InitializeHeroes();
+    /// Draws the slots; the slot of `selected` (each hero's own without one) is the one just chosen.
+    void InitializeHeroes(const Engine::Ref<Hero>& selected = nullptr);
     void OpenSlot(int slot);
     void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
     std::vector<Engine::Ref<Hero>> AutoFillHeroes();
@@ -153,6 +157,8 @@ private:
     void SetScrollBottom(bool ownRowShown);
     void OnDataLoaded();
     void OnHeroUnlocked();
+    /// A re-login ends with the button taking taps again, unless a start is still waiting for the server.
+    void OnRelog(const Engine::Ref<RelogEvent>& relog);
     void UpdateHeroOffer();
     Engine::Task<> Play();
 

@@ -201,6 +201,13 @@ TEST(ArenaDataTest, TheDayIsAskedForAgainAtItsMidnightOrTheNextArenasStartAndNev
     EXPECT_EQ(data.nextArenaTimeStamp(), 500) << "a reply without the time keeps the one held";
     data.SetClock([] { return int64_t{600}; });
     EXPECT_TRUE(data.shouldGetNewData());
+
+    // Between two arenas the last one's definition is still held; the next one's start decides, not its midnight.
+    auto ended = Engine::New<ArenaDataRaw>(running);
+    ended->midnight = 10000;
+    data.LoadDefinition(ended);
+    EXPECT_FALSE(data.isArena());
+    EXPECT_TRUE(data.shouldGetNewData()) << "the next arena has started";
 }
 
 }  // namespace
