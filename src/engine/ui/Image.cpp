@@ -189,9 +189,8 @@ void Image::AddSimple(UiMesh& mesh, const Rect& area, const Rect& uv) const {
 void Image::AddSliced(UiMesh& mesh, const Rect& area, const Rect& uv) const {
     const Vector4 border = m_Found.frame->border;  // left, bottom, right, top in pixels
     const Vector2 texel = uv.size() / glm::max(m_Found.frame->rect.size(), Vector2(1));
-    Vector2 low(border.x, border.y), high(border.z, border.w);
-    low /= m_PixelsPerUnit;
-    high /= m_PixelsPerUnit;
+    const float scale = BorderScale(area);
+    Vector2 low = Vector2(border.x, border.y) * scale, high = Vector2(border.z, border.w) * scale;
     // A rectangle smaller than its borders shrinks them alike rather than fold them over.
     for (int axis = 0; axis < 2; ++axis) {
         const float sum = low[axis] + high[axis];
@@ -211,6 +210,12 @@ void Image::AddSliced(UiMesh& mesh, const Rect& area, const Rect& uv) const {
             if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
             mesh.AddQuad({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, color());
         }
+}
+
+float Image::BorderScale(const Rect& area) const {
+    const float scale = 1 / m_PixelsPerUnit;
+    if (m_BorderReferenceSize <= 0) return scale;
+    return scale * std::max(0.0f, std::min(area.width, area.height)) / m_BorderReferenceSize;
 }
 
 void Image::AddTiled(UiMesh& mesh, const Rect& area, const Rect& uv) const {

@@ -16,6 +16,8 @@ void Describe(EnumType<FillMethod>& type);
 /// A sprite of an atlas, found by name, drawn in one of four ways: stretched (optionally keeping its aspect),
 /// sliced by its nine-slice border so the corners keep their size, tiled, or filled part way along an axis or
 /// round a corner or the centre. One canvas unit is one sprite pixel, times `pixelsPerUnitMultiplier`.
+/// A sliced image with a `borderReferenceSize` scales its borders with its rectangle: at that length of its shorter
+/// side they are as the multiplier makes them, and a card half that size has corners half as big.
 /// A sprite name that no atlas holds is an error line naming it, and the image draws nothing.
 class Image : public Graphic, public ILayoutElement {
 public:
@@ -30,7 +32,8 @@ public:
             .Field("fillAmount", &Image::m_FillAmount)
             .Field("fillOrigin", &Image::m_FillOrigin)
             .Field("fillClockwise", &Image::m_FillClockwise)
-            .Field("pixelsPerUnitMultiplier", &Image::m_PixelsPerUnit);
+            .Field("pixelsPerUnitMultiplier", &Image::m_PixelsPerUnit)
+            .Field("borderReferenceSize", &Image::m_BorderReferenceSize);
     }
 
     const std::string& sprite() const { return m_SpriteName; }
@@ -78,6 +81,8 @@ private:
     Rect DrawnRect(const Rect& area, Vector2 spriteSize) const;
     void AddSimple(UiMesh& mesh, const Rect& area, const Rect& uv) const;
     void AddSliced(UiMesh& mesh, const Rect& area, const Rect& uv) const;
+    /// Canvas units per border pixel of a sliced sprite drawn over `area`.
+    float BorderScale(const Rect& area) const;
     void AddTiled(UiMesh& mesh, const Rect& area, const Rect& uv) const;
     void AddFilled(UiMesh& mesh, const Rect& area, const Rect& uv) const;
     void AddRadial(UiMesh& mesh, const Rect& area, const Rect& uv, Vector2 center, float start, float sweep) const;
@@ -94,6 +99,7 @@ private:
     int m_FillOrigin = 0;
     bool m_FillClockwise = true;
     float m_PixelsPerUnit = 1;
+    float m_BorderReferenceSize = 0;  // none: the borders keep their size whatever the rectangle's
 
     mutable std::string m_ResolvedName;
     mutable SpriteAtlases::Found m_Found;

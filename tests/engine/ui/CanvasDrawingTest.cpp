@@ -1,7 +1,13 @@
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+
+#include <fmt/format.h>
 
 #include "UiRenderFixture.h"
 #include "engine/core/AllocationCounter.h"
+#include "engine/data/Json.h"
+#include "engine/data/JsonSerializer.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -65,6 +71,46 @@ TEST_F(CanvasDrawingTest, OnlyTheGraphicThatChangedIsMadeAgain) {
     a->rectTransform().SetAnchoredPosition({10, 0});
     Draw();
     EXPECT_EQ(1, UiStats::current().meshesRebuilt);
+}
+
+// The distinct screen x of a graphic's corners, left to right.
+std::vector<float> ColumnsOf(const Graphic& graphic) {
+    std::vector<float> xs;
+    for (const UiVertex& vertex : graphic.vertices()) xs.push_back(vertex.position.x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end(), [](float a, float b) { return std::abs(a - b) < 1e-3f; }), xs.end());
+    return xs;
+}
+
+TEST_F(CanvasDrawingTest, ASlicedImageWithABorderReferenceScalesItsCornersWithItsShorterSide) {
+    struct Case {
+        Vector2 size;
+        float reference;
+        float border;  // canvas units of the left border; the canvas shows two units a pixel
+    };
+    // The panel's border is 36 pixels, 72 units at a multiplier of 0.5.
+    const Case cases[] = {
+        {{270, 270}, 0, 72},    // no reference: the border keeps its size
+        {{150, 230}, 0, 72},    // nor on a small card, where the corners crowd it
+        {{140, 230}, 0, 70},    // until the borders meet, and shrink alike
+        {{270, 270}, 270, 72},  // at the reference the multiplier alone counts
+        {{150, 230}, 270, 40},  // a small card's corners shrink with its shorter side
+        {{540, 600}, 270, 144},
+    };
+    Ref<Image> image = Sprite("panel", {270, 270});
+    image->SetType(ImageType::Sliced);
+    image->SetPixelsPerUnitMultiplier(0.5f);
+    for (const Case& c : cases) {
+        image->rectTransform().SetSizeDelta(c.size);
+        JsonSerializer::Overwrite(Json::Parse(fmt::format(R"({{"borderReferenceSize": {}}})", c.reference)), *image);
+        image->SetVerticesDirty();
+        image->Refresh({-1e6f, -1e6f, 1e6f, 1e6f}, 1);
+        const std::vector<float> xs = ColumnsOf(*image);
+        // Borders that meet leave no middle column.
+        ASSERT_GE(xs.size(), 3u) << c.size.x << " " << c.reference;
+        EXPECT_NEAR(c.border / 2, xs[1] - xs[0], 0.05f) << c.size.x << " " << c.reference;
+        EXPECT_NEAR(c.size.x / 2, xs.back() - xs.front(), 0.05f) << c.size.x << " " << c.reference;
+    }
 }
 
 TEST_F(CanvasDrawingTest, AMissingSpriteIsAnErrorNamingItAndDrawsNothing) {

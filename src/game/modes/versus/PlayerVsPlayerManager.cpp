@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -346,6 +347,20 @@ int32_t PlayerVsPlayerManager::GetMissionId(const std::string& levelName, int32_
                 return row->missionId();
     Engine::Log::Error("#PVP# cannot find '{}#{}' mission.", levelName, levelMissionNumber);
     return -1;
+}
+
+std::vector<std::string> PlayerVsPlayerManager::GetAssetsToDownload() const {
+    std::vector<std::string> assets;
+    if (const auto table = missionsTable())
+        for (const auto& row : table->rows)
+            if (row)
+                std::ranges::copy(PlayerVsPlayerMission(*row, {}, nullptr, true, false).CollectAssets(),
+                                  std::back_inserter(assets));
+    if (const auto heroes = m_Container ? m_Container->Resolve<HeroManager>() : nullptr)
+        for (const auto& hero : heroes->heroes())
+            if (hero)
+                for (const auto& asset : hero->CollectGameAssets(true)) assets.push_back(asset.key);
+    return assets;
 }
 
 Engine::Ref<PlayerVsPlayerMission> PlayerVsPlayerManager::CreateMission() const {

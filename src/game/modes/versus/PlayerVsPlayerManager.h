@@ -136,6 +136,9 @@ public:
     Engine::Ref<PlayerVsPlayerMissionsConfigRow> missionRow() const;
     /// A mission of the day's environment whose leader kinds are all the day's, each as likely; the first mission,
     /// with an error, when none is; none without the table.
+    /// What the lobby downloads before a search: the maps and moods of every versus mission in the table's order,
+    /// then what every hero of the roster brings into a match as a leader.
+    std::vector<std::string> GetAssetsToDownload() const;
     Engine::Ref<PlayerVsPlayerMissionsConfigRow> GetRandomMission() const;
     /// The mission with that id, or none.
     Engine::Ref<PlayerVsPlayerMissionsConfigRow> GetMission(int32_t id) const;

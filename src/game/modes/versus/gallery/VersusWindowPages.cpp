@@ -44,6 +44,9 @@ constexpr auto kStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_VersusPages[] = {
     {"window-versus-lobby", "windows-menu", Page(""), kStart},
+    // The switch goes back after the picture: the setting outlives the page.
+    {"window-versus-ranked", "windows-menu",
+     Page("tap MultiplayerScreen.m_RankModeButton\npass 1s\n") + "tap MultiplayerScreen.m_RankModeButton\n", kStart},
     {"window-versus-info", "windows-menu",
      Page("tap MultiplayerScreen.m_InfoButton\nwait MultiplayerInfoDialog\npass 1s\n"), kStart},
     {"window-versus-leaderboard", "windows-menu",

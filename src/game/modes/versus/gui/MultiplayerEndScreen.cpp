@@ -65,9 +65,11 @@ void MultiplayerEndScreen::Initialize() {
     if (!m_Versus || isPreRecording()) return;
     const auto& results = m_Versus->lastMissionResults();
     const auto text = [this](const char* id) { return localization ? localization->Localize(id) : std::string(id); };
+    // A map whose look failed to load leaves its name out rather than the whole screen unfilled.
     const auto map = MultiplayerEnvironmentGui::GetDefinition(m_Versus->data()->environment());
-    ShowHeader(text("ID_Versus"), text(map->localizationId.c_str()), results.win, false);
-    if (m_WinVsLoseText) m_WinVsLoseText->SetText(text(results.win ? "ID_YouWin" : "ID_YouLose"));
+    m_WinAnimation = results.win;
+    ShowHeader(text("ID_Versus"), map ? text(map->localizationId.c_str()) : std::string(), results.win, false);
+    ShowTitle(text(results.win ? "ID_YouWin" : "ID_YouLose"));
     if (m_Left) m_Left->Initialize(true, results.win, results.myself, results.totalSeconds);
     if (m_Right) m_Right->Initialize(false, !results.win, results.opponent, results.totalSeconds);
     const auto& data = *m_Versus->data();

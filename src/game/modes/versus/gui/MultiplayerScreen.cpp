@@ -6,7 +6,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -56,6 +59,8 @@ namespace {
 constexpr size_t kTeamSize = 3;
 // A boosted hero's slot and the rows of its element flash together, once the team has been drawn.
 constexpr float kBoostDelay = 0.42f;
+// The ranked switch: how long it takes to change, the trophy's size while unranked, and the knob's place.
+constexpr float kSwitchSeconds = 0.2f, kUnrankedTrophyScale = 0.75f, kKnobX = 34;
 }  // namespace
 
 void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
@@ -92,7 +97,12 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
         .Field("m_TokenTimeText", &S::m_TokenTimeText)
         .Field("m_RankMode", &S::m_RankMode)
         .Field("m_RankModeButton", &S::m_RankModeButton)
+        .Field("m_MenuNotification", &S::m_MenuNotification)
+        .Field("m_OnOffTrophyIcon", &S::m_OnOffTrophyIcon)
+        .Field("m_OnOffTrophyGlow", &S::m_OnOffTrophyGlow)
+        .Field("m_RankedText", &S::m_RankedText)
         .Field("m_OnText", &S::m_OnText)
+        .Field("m_OnOffSlideImage", &S::m_OnOffSlideImage)
         .Field("m_WarningPlayPart", &S::m_WarningPlayPart)
         .Field("m_PlayButton", &S::m_PlayButton)
         .Field("m_PlayButtonBackground", &S::m_PlayButtonBackground)
@@ -112,7 +122,11 @@ void MultiplayerScreen::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlay
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
-                                  Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
+                                  Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager,
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
+                                  Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications) {
+    m_AssetsLoader = std::move(assetsLoader.value);
+    m_Notifications = std::move(notifications.value);
     m_HeroOffer.Construct(std::move(offersManager.value), std::move(offersGuiManager.value), m_EventAggregator);
     m_GuiPool = std::move(guiPool.value);
     m_Unlocks = std::move(unlocks.value);
@@ -201,12 +215,14 @@ void MultiplayerScreen::Initialize() {
     FillHeroes();
     ShowHeroes();
     UpdatePlayButton();
-    InitializeAutoLaunchButton();
+    InitializeAutoLaunchButton(false);
 }
 
 void MultiplayerScreen::ConnectEvents() {
     GUIScreen::ConnectEvents();
     m_HeroOffer.Connect([this] { UpdateHeroOffer(); });
+    m_BackBadge.Set(m_MenuNotification, m_Notifications);
+    m_BackBadge.Connect();
     if (m_Versus)
         // The flag's value at the subscription is what the screen has just drawn.
         m_LoadingChanges = m_Versus->multiplayerDataLoading().Subscribe([this, first = true](const bool&) mutable {
@@ -221,6 +237,7 @@ void MultiplayerScreen::OnLoadingStateChanged() {
 void MultiplayerScreen::DisconnectEvents() {
     m_LoadingChanges.Dispose();
     m_HeroOffer.Disconnect();
+    m_BackBadge.Disconnect();
     GUIScreen::DisconnectEvents();
 }
 
@@ -413,10 +430,44 @@ void MultiplayerScreen::CreateTokenPoolRewards() {
     if (m_DefeatRectTransform) m_DefeatReward.Rent(m_GuiPool.get(), &m_DefeatRectTransform->transform());
 }
 
-void MultiplayerScreen::InitializeAutoLaunchButton() {
+void MultiplayerScreen::InitializeAutoLaunchButton(bool animate) {
+    m_OnOffTweenList.KillAll();
     const bool ranked = isRanked();
-    if (m_OnText) m_OnText->SetText(localization ? localization->Localize(ranked ? "ID_On" : "ID_Off") : "");
+    // An unranked match's play keeps the gold of the menus' main action.
     if (m_PlayButtonBackground) m_PlayButtonBackground->SetSprite(ranked ? "kelvo-menu-button-purple" : "button_main");
+    const std::pair<Engine::Graphic*, float> unrankedAlphas[] = {{m_OnOffTrophyIcon.get(), 0.5f},
+                                                                 {m_OnOffTrophyGlow.get(), 0},
+                                                                 {m_RankedText.get(), 0.5f},
+                                                                 {m_OnText.get(), 0},
+                                                                 {m_OnOffSlideImage.get(), 0.5f}};
+    for (const auto& [graphic, unranked] : unrankedAlphas) {
+        if (!graphic) continue;
+        const float alpha = ranked ? 1 : unranked;
+        if (animate)
+            m_OnOffTweenList.Keep(Engine::UiTweens::Fade(*graphic, alpha, kSwitchSeconds));
+        else
+            graphic->SetAlpha(alpha);
+    }
+    MoveSwitch(ranked, animate);
+}
+
+void MultiplayerScreen::MoveSwitch(bool ranked, bool animate) {
+    if (m_OnOffTrophyIcon) {
+        const float size = ranked ? 1 : kUnrankedTrophyScale;
+        auto& trophy = m_OnOffTrophyIcon->transform();
+        if (animate)
+            m_OnOffTweenList.Keep(Engine::UiTweens::ScaleTo(trophy, {size, size, 1}, kSwitchSeconds));
+        else
+            trophy.SetLocalScale({size, size, 1});
+    }
+    if (m_OnOffSlideImage) {
+        auto& knob = m_OnOffSlideImage->rectTransform();
+        const float x = ranked ? kKnobX : -kKnobX;
+        if (animate)
+            m_OnOffTweenList.Keep(Engine::UiTweens::AnchoredX(knob, x, kSwitchSeconds));
+        else
+            knob.SetAnchoredPosition({x, knob.anchoredPosition().y});
+    }
 }
 
 void MultiplayerScreen::UpdatePlayButton() {
@@ -431,7 +482,7 @@ void MultiplayerScreen::OnRankedModeToggle() {
     m_SettingsManager->data()->SetIsRankedMatch(!isRanked());
     SetTokenPoolRewards();
     UpdatePlayButton();
-    InitializeAutoLaunchButton();
+    InitializeAutoLaunchButton(true);
 }
 
 void MultiplayerScreen::ShowTimers(bool force) {
@@ -465,11 +516,28 @@ void MultiplayerScreen::Update() {
 }
 
 void MultiplayerScreen::OnPlayClicked() {
-    if (!m_Versus || !isAllSlotsFilled()) return;
-    // The mission's download is asked for once the match is found, before the server spends anything.
+    if (m_Versus && isAllSlotsFilled()) Play().Forget();
+}
+
+Engine::Task<> MultiplayerScreen::Play() {
+    // A declined or failed download leaves the lobby as it was.
+    if (!co_await PreDownloadGuiAssets()) co_return;
     m_Versus->SetHeroes(m_Heroes);
     m_Versus->SearchForOpponent(false);
     if (m_LoadingOverlay) m_LoadingOverlay->ShowOverlay();
+}
+
+Engine::Task<bool> MultiplayerScreen::PreDownloadGuiAssets() {
+    // Without a loader every asset is built in.
+    if (!m_AssetsLoader) co_return true;
+    auto keys = m_Versus->GetAssetsToDownload();
+    if (m_HeroManager)
+        for (const auto& hero : m_HeroManager->heroes())
+            if (hero) keys.push_back(hero->textureAsset().key);
+    auto args = Engine::New<Tarnwick::Core::DownloadArgs>();
+    args->debugName = "multiplayer screen";
+    args->dialogText = "ID_DownloadRequiredToOpenGui";
+    co_return co_await m_AssetsLoader->PreDownloadAndQueueAsync(std::move(keys), args);
 }
 
 void MultiplayerScreen::OnCloseClicked() {
@@ -481,6 +549,7 @@ void MultiplayerScreen::OnDisable() {
     // The reward cards are the pool's while the lobby is away.
     m_VictoryReward.Return(m_GuiPool.get());
     m_DefeatReward.Return(m_GuiPool.get());
+    m_OnOffTweenList.KillAll();
     GUIScreen::OnDisable();
 }
 

@@ -5,7 +5,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Disposable.h"
+#include "engine/tween/RealTimeTweens.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/menu/badges/BackButtonBadge.h"
 #include "game/menu/rewards/RewardDetails.h"
 #include "game/modes/campaign/dialog/TeamPowerCountUp.h"
 #include "game/modes/campaign/heroselect/TeamSlotChoice.h"
@@ -20,6 +22,7 @@ class Image;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class AssetsLoader;
 class GUIMenu;
 class GuiPool;
 template <class T>
@@ -41,6 +44,7 @@ namespace Kelvo {
 class BoostedElementMultiplayerRecordGui;
 class GameModesScreen;
 class GameModesUnlockManager;
+class GuiNotificationManager;
 class Hero;
 class HeroManager;
 class DialogCache;
@@ -72,7 +76,9 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
                    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager = {},
-                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {});
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader = {},
+                   Engine::Optional<Engine::Ref<GuiNotificationManager>> notifications = {});
 
     /// The three slots in order, an empty slot giving none.
     std::vector<Engine::Ref<Hero>> equippedHeroes() const { return m_Heroes; }
@@ -100,6 +106,10 @@ private:
     void OnRanksClicked();
     void OnStoreClicked();
     void OnPlayClicked();
+    /// Every versus map and every hero's match and big pictures, downloaded before a search may start; false when
+    /// the player declined or the download failed.
+    Engine::Task<bool> PreDownloadGuiAssets();
+    Engine::Task<> Play();
     void OnRankedModeToggle();
     void OnAutoFillClicked();
     /// Versus data began or ended loading: the whole screen is drawn again.
@@ -130,8 +140,11 @@ private:
     void AnimateBoost(ElementType element);
     void SetTokenPoolRewards();
     void CreateTokenPoolRewards();
-    /// The ranked switch and the play button in the look of the match chosen.
-    void InitializeAutoLaunchButton();
+    /// The ranked switch and the play button in the look of the chosen mode; animated, each part slides or
+    /// fades there.
+    void InitializeAutoLaunchButton(bool animate);
+    /// The trophy's size and the knob's side.
+    void MoveSwitch(bool ranked, bool animate);
     void ShowBestTeamMark();
     void ShowInfoAtFirstVisit();
     void ShowRewards();
@@ -141,6 +154,9 @@ private:
     std::string Format(const char* id, const std::string& value) const;
 
     Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::GameObject> m_MenuNotification;
+    // The lobby has no badge of its own: the close button's tells of anything waiting elsewhere in the menu.
+    BackButtonBadge m_BackBadge{typeid(MultiplayerScreen)};
     Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Button> m_StoreButton;
     Engine::Ref<Engine::Button> m_LeaderboardButton;
@@ -175,7 +191,12 @@ private:
     Engine::Ref<Engine::GameObject> m_TokenTimeBackground;
     Engine::Ref<Engine::GameObject> m_RankMode;
     Engine::Ref<Engine::Button> m_RankModeButton;
+    Engine::Ref<Engine::Image> m_OnOffTrophyIcon;
+    Engine::Ref<Engine::Image> m_OnOffTrophyGlow;
+    Engine::Ref<Engine::Text> m_RankedText;
     Engine::Ref<Engine::Text> m_OnText;
+    Engine::Ref<Engine::Image> m_OnOffSlideImage;
+    Engine::RealTimeTweens m_OnOffTweenList;
     Engine::Ref<Engine::GameObject> m_WarningPlayPart;
     Engine::Ref<Engine::Button> m_PlayButton;
     Engine::Ref<Engine::Image> m_PlayButtonBackground;
@@ -189,6 +210,8 @@ private:
     Engine::Ref<SettingsManager> m_SettingsManager;
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<GameModesUnlockManager> m_Unlocks;
+    Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
+    Engine::Ref<GuiNotificationManager> m_Notifications;
     Engine::Ref<MultiplayerLoadingOverlay> m_LoadingOverlay;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerLeaderBoardDialog>> m_LeaderboardDialog;

@@ -6,12 +6,16 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/net/objects/NetworkManager.h"
+#include "engine/tasks/TaskCanceled.h"
+#include "engine/tasks/Wait.h"
 #include "framework/core/events/EventAggregator.h"
+#include "game/mission/camera/BulletFollowCamera.h"
 #include "game/mission/checkpoints/CheckPointBase.h"
 #include "game/mission/checkpoints/CheckPoints.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/introductions/IntroductionControllerEnemy.h"
 #include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/TimeScaler.h"
@@ -44,12 +48,16 @@ constexpr float kLowHpWithinSeconds = 1000;
 constexpr float kLowHpRatio = 0.3f;
 }  // namespace
 
-void PlayerVsPlayerInGameManager::Construct(Engine::Optional<Engine::Ref<PlayerVsPlayerRoomManager>> roomManager,
-                                            Engine::Optional<Engine::Ref<PlayerVsBotManager>> botManager,
-                                            Engine::Optional<Engine::Ref<TimeScaler>> timeScaler,
-                                            Engine::Optional<Engine::Ref<PlayerController>> playerController,
-                                            Engine::Optional<Engine::Ref<PlayerVsPlayerManager>> versus,
-                                            Engine::Optional<Engine::Ref<DravikService>> dravikService) {
+void PlayerVsPlayerInGameManager::Construct(
+    Engine::Optional<Engine::Ref<PlayerVsPlayerRoomManager>> roomManager,
+    Engine::Optional<Engine::Ref<PlayerVsBotManager>> botManager, Engine::Optional<Engine::Ref<TimeScaler>> timeScaler,
+    Engine::Optional<Engine::Ref<PlayerController>> playerController,
+    Engine::Optional<Engine::Ref<PlayerVsPlayerManager>> versus,
+    Engine::Optional<Engine::Ref<DravikService>> dravikService,
+    Engine::Optional<Engine::Ref<BulletFollowCamera>> bulletCamera,
+    Engine::Optional<Engine::Ref<IntroductionControllerEnemy>> enemyIntroduction) {
+    m_BulletCamera = std::move(bulletCamera.value);
+    m_EnemyIntroduction = std::move(enemyIntroduction.value);
     m_Versus = std::move(versus.value);
     m_Dravik = std::move(dravikService.value);
     m_RoomManager = std::move(roomManager.value);
@@ -85,6 +93,10 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
     Stop();
     m_Mission = started->mission.As<PlayerVsPlayerMission>();
     if (!m_Mission || !m_RoomManager) return;
+    // The match runs on both games' clocks at once: neither a slow-motion bullet view nor an enemy's card may stop
+    // one of them.
+    if (m_BulletCamera) Engine::Destroy(*m_BulletCamera);
+    if (m_EnemyIntroduction) m_EnemyIntroduction->SetEnabled(false);
     const auto requirement = started->map && started->map->missionSetting()
                                  ? started->map->missionSetting()->GetComponent<KillCountRequirement>()
                                  : Engine::Ref<KillCountRequirement>();
@@ -117,6 +129,20 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
     m_HoldsPause = true;
     // The kills to clear have gone out before the host hears that this game has loaded.
     m_RoomManager->FinishMissionLoading();
+    m_StartWait.emplace();
+    WaitForMatchStart(m_StartWait->Token()).Forget();
+}
+
+Engine::Task<> PlayerVsPlayerInGameManager::WaitForMatchStart(Engine::CancellationToken token) {
+    m_StartTime = Engine::Time::time();
+    try {
+        // The agreed start is first read in the next frame, once both records have had it.
+        co_await Engine::Wait::NextFrame(token);
+        co_await Engine::Wait::Until([this] { return timeToMatchStart() <= 0; }, token);
+    } catch (const Engine::TaskCanceled&) {
+        co_return;
+    }
+    StartMatch();
 }
 
 InGameBotBehaviour::Settings PlayerVsPlayerInGameManager::BotSettings(int32_t required) const {
@@ -194,10 +220,7 @@ void PlayerVsPlayerInGameManager::Pause(bool paused) {
 void PlayerVsPlayerInGameManager::DoUpdate() {
     if (!m_Mission || !m_RoomManager || m_Ended) return;
     UpdateCheckPointNumber();
-    if (!m_MissionHasStarted) {
-        if (timeToMatchStart() <= 0) StartMatch();
-        return;
-    }
+    if (!m_MissionHasStarted) return;
     if (m_RoomManager->isNetworked()) return FollowPerson();
     if (m_Bot && m_RoomManager->isLocal()) FollowBot();
 }
@@ -329,6 +352,8 @@ void PlayerVsPlayerInGameManager::EndRecording(bool won) {
 }
 
 void PlayerVsPlayerInGameManager::Stop() {
+    if (m_StartWait) m_StartWait->Cancel();
+    m_StartWait.reset();
     if (m_Spawner) m_Spawner->AlienKilled.Remove(this, &PlayerVsPlayerInGameManager::OnAlienKilled);
     m_Spawner = {};
     m_CheckPoints = {};

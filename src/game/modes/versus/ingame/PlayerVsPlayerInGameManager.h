@@ -5,14 +5,18 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
 #include "game/mission/runtime/GameFinishState.h"
 #include "game/modes/versus/ingame/InGameBotBehaviour.h"
 
 namespace Kelvo {
 struct DamageInfo;
-class DestroyableObject;
 class BeforeMissionEndedEvent;
+class BulletFollowCamera;
+class DestroyableObject;
+class IntroductionControllerEnemy;
 class CheckPoints;
 class LoadingMissionComponentsEvent;
 class MissionEndedEvent;
@@ -49,7 +53,9 @@ public:
                    Engine::Optional<Engine::Ref<TimeScaler>> timeScaler,
                    Engine::Optional<Engine::Ref<PlayerController>> playerController,
                    Engine::Optional<Engine::Ref<PlayerVsPlayerManager>> versus,
-                   Engine::Optional<Engine::Ref<DravikService>> dravikService);
+                   Engine::Optional<Engine::Ref<DravikService>> dravikService,
+                   Engine::Optional<Engine::Ref<BulletFollowCamera>> bulletCamera = {},
+                   Engine::Optional<Engine::Ref<IntroductionControllerEnemy>> enemyIntroduction = {});
 
     /// Seconds the send button stays at each of the bot's trigger points.
     static constexpr double kSendSeconds = 3;
@@ -101,6 +107,8 @@ private:
     /// Keeps the player's own kill times of a won match, or lets them go.
     void EndRecording(bool won);
     PlayerVsBotProgressData* recordings() const;
+    /// The match stands still until the room's clock passes the agreed start, checked once a frame.
+    Engine::Task<> WaitForMatchStart(Engine::CancellationToken token);
     void StartMatch();
     /// The send button shows for a few seconds.
     void OfferSend();
@@ -117,6 +125,8 @@ private:
     Engine::Ref<PlayerVsBotManager> m_BotManager;
     Engine::Ref<TimeScaler> m_TimeScaler;
     Engine::Ref<PlayerController> m_PlayerController;
+    Engine::Ref<BulletFollowCamera> m_BulletCamera;
+    Engine::Ref<IntroductionControllerEnemy> m_EnemyIntroduction;
     Engine::Ref<DestroyableObject> m_Health;
     Engine::Ref<INetworkedPlayer> m_Local;
     Engine::Ref<PlayerVsPlayerManager> m_Versus;
@@ -129,6 +139,7 @@ private:
     double m_SendUntil = 0;
     bool m_MissionHasStarted = false;
     bool m_HoldsPause = false;
+    std::optional<Engine::CancellationSource> m_StartWait;
     int32_t m_Pauses = 0;
     int32_t m_RequiredKills = 0;
     bool m_Ended = false;

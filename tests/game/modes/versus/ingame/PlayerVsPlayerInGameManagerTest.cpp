@@ -4,10 +4,12 @@
 
 #include "engine/inject/Container.h"
 #include "engine/scene/GameObject.h"
+#include "game/mission/camera/BulletFollowCamera.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/introductions/EnemyIntroductionManager.h"
+#include "game/mission/enemies/introductions/IntroductionControllerEnemy.h"
 #include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/input/AimInputProcessor.h"
@@ -57,7 +59,9 @@ protected:
         autoPlay = AutoPlayOf(*player);
         manager = Engine::GameObject::Create("InGame")->AddComponent<PlayerVsPlayerInGameManager>();
         Attach(*manager);
-        manager->Construct({room}, {bots}, {}, {player}, {}, {});
+        bulletCamera = Engine::GameObject::Create("Bullet Camera")->AddComponent<BulletFollowCamera>();
+        introduction = Engine::GameObject::Create("Introductions")->AddComponent<IntroductionControllerEnemy>();
+        manager->Construct({room}, {bots}, {}, {player}, {}, {}, {bulletCamera}, {introduction});
         ASSERT_TRUE(manager->InitAsync().IsDone());
         Start();
     }
@@ -112,7 +116,8 @@ protected:
         EXPECT_FALSE(manager->missionHasStarted()) << "a new match waits for its start";
         room->localPlayerProgress()->SetMatchStartTime(room->time() - 1);
         EXPECT_LE(manager->timeToMatchStart(), -1);
-        manager->DoUpdate();
+        // The start is watched once a frame.
+        for (int frame = 0; frame < 3 && !manager->isMatchRunning(); ++frame) RunFrames(1);
         ASSERT_TRUE(manager->isMatchRunning());
         EXPECT_TRUE(manager->missionHasStarted());
         EXPECT_DOUBLE_EQ(manager->timeSinceMissionStarted(), 0) << "counted from the frame the start passed";
@@ -149,7 +154,16 @@ protected:
     Ref<DestroyableObject> health;
     Ref<ZombieSpawner> spawner;
     Ref<PlayerVsPlayerMission> mission;
+    Ref<BulletFollowCamera> bulletCamera;
+    Ref<IntroductionControllerEnemy> introduction;
 };
+
+// Both games run the match on their clocks at once, so neither may slow down for a bullet or stop for a card.
+TEST_F(PlayerVsPlayerInGameManagerTest, AMatchHasNoSlowMotionBulletViewAndNoEnemyCards) {
+    RunFrames(1);
+    EXPECT_FALSE(bulletCamera) << "the scene's bullet-follow camera is gone";
+    EXPECT_FALSE(introduction->enabled());
+}
 
 TEST_F(PlayerVsPlayerInGameManagerTest, AWonMatchAgainstAPersonKeepsItsKillTimes) {
     for (int kill = 0; kill < 3; ++kill) Kill();
