@@ -55,7 +55,7 @@ void AlliancePowerFightLeaderBoardsDialog::Construct(
 
 void AlliancePowerFightLeaderBoardsDialog::FirstInitialize() {
     PowerFightTabbedDialogOf::FirstInitialize();
-    m_RankRewardsButton->onClick.Add(this, &AlliancePowerFightLeaderBoardsDialog::OnRankRewards);
+    Wire(m_RankRewardsButton, [this] { OnRankRewards(); });
 }
 
 void AlliancePowerFightLeaderBoardsDialog::Initialize() {
@@ -109,11 +109,6 @@ void AlliancePowerFightLeaderBoardsDialog::OnRankRewards() {
 void AlliancePowerFightLeaderBoardsDialog::OnDisable() {
     if (m_Rewards) m_Rewards->Clear();
     PowerFightTabbedDialogOf::OnDisable();
-}
-
-void AlliancePowerFightLeaderBoardsDialog::OnDestroy() {
-    if (m_RankRewardsButton) m_RankRewardsButton->onClick.RemoveAll(this);
-    AllianceActivityDialog::OnDestroy();
 }
 
 }  // namespace Kelvo

@@ -47,7 +47,6 @@ protected:
     void ConnectEvents() override;
     void DisconnectEvents() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void ShowRank();

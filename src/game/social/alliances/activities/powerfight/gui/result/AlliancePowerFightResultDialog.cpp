@@ -58,7 +58,7 @@ void AlliancePowerFightResultDialog::Construct(
 
 void AlliancePowerFightResultDialog::FirstInitialize() {
     PowerFightTabbedDialogOf::FirstInitialize();
-    m_ClaimButton->onClick.Add(this, &AlliancePowerFightResultDialog::OnClaim);
+    Wire(m_ClaimButton, [this] { OnClaim(); });
 }
 
 void AlliancePowerFightResultDialog::Initialize() {
@@ -116,11 +116,6 @@ void AlliancePowerFightResultDialog::OnDisable() {
     if (m_PositionRecord) m_PositionRecord->BeforeHide();
     if (m_Rewards) m_Rewards->Clear();
     PowerFightTabbedDialogOf::OnDisable();
-}
-
-void AlliancePowerFightResultDialog::OnDestroy() {
-    if (m_ClaimButton) m_ClaimButton->onClick.RemoveAll(this);
-    AllianceActivityDialog::OnDestroy();
 }
 
 }  // namespace Kelvo

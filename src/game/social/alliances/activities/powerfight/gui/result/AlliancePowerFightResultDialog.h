@@ -37,7 +37,6 @@ protected:
     void FirstInitialize() override;
     void Initialize() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void OnClose() override;
 
 private:
