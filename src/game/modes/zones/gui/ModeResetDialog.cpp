@@ -99,7 +99,8 @@ void ModeResetDialog::ShowPrice(bool shown) {
 }
 
 void ModeResetDialog::ShowResetAction() {
-    const bool mayBuy = IsFree() || MayBuy();
+    // Even a free renewal waits for a reset left today, as the tap does.
+    const bool mayBuy = MayBuy();
     if (m_ResetButton) m_ResetButton->gameObject().SetActive(mayBuy);
     if (m_OutOfResetsButton) m_OutOfResetsButton->gameObject().SetActive(!mayBuy);
 }
