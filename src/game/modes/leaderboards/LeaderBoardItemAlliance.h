@@ -31,6 +31,7 @@ public:
     int32_t emblem() const { return m_Emblem; }
     const std::string& country() const { return m_Country; }
     const std::string& name() const { return m_Name; }
+    const std::string& tag() const { return m_Tag; }
     /// The name with its tag in brackets, the tag in the alliances' green.
     std::string nameWithTag() const;
 

@@ -12,6 +12,7 @@
 #include "local/server/alliancetasks/AllianceTaskBook.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/powerfight/PowerFightBook.h"
+#include "local/server/powerfight/PowerFightRivals.h"
 #include "local/server/titans/TitanBook.h"
 
 // Founding, finding, joining and leaving alliances, and the reads of an alliance and its members. The server
@@ -299,11 +300,20 @@ int GetAllianceAndMembers(EndpointCall& call) {
     AllianceRoster roster(call.database);
     const std::string id = call.Field("allianceId");
     AllianceMembership::AutoKick(call, id);
-    const auto alliance = roster.Alliance(id);
-    if (!alliance) return Code::BadInput;
+    auto alliance = roster.Alliance(id);
+    std::vector<AllianceMember> listed;
+    if (alliance) {
+        listed = roster.Members(id);
+    } else if (auto rival = PowerFightRivals::Find(call, id)) {
+        // A rival of the power fight's boards has a page as any alliance has, made up as its row is.
+        alliance = std::move(rival->alliance);
+        listed = std::move(rival->members);
+    } else {
+        return Code::BadInput;
+    }
     AllianceMembership::PlayerRecord(call);
     Engine::Json members = Engine::Json::Array();
-    for (const AllianceMember& member : roster.Members(id)) members.Add(AllianceMembership::MemberDetail(call, member));
+    for (const AllianceMember& member : listed) members.Add(AllianceMembership::MemberDetail(call, member));
     call.reply["alliance"] = *alliance;
     call.reply["allianceMembers"] = std::move(members);
     return ResultCode::Success;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../LocalServerFixture.h"
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
@@ -185,6 +187,33 @@ TEST_F(PowerFightEndpointsTest, TheGroupsBoardPlacesTheOwnAllianceAmongRivals) {
     const Json& own = board.Find("alliances")->items().at(static_cast<size_t>(position - 1));
     EXPECT_EQ(own.Find("n")->AsString(), "Grey Owls");
     EXPECT_EQ(own.Find("s")->AsInt(), gained);
+}
+
+TEST_F(PowerFightEndpointsTest, ARivalOfTheBoardHasAPageAsItsRowShowsItAndAMadeUpOneHasNone) {
+    Found();
+    const Json alliance = Post("getallianceandplayerdata", {{"token", token}});
+    const std::string group = std::to_string(alliance.Find("alliance")->Find("group")->AsInt());
+    Gain(15);
+    ASSERT_EQ(Code(Submit()), 1);
+    const Json board = Board(group);
+    const auto& rows = board.Find("alliances")->items();
+    const auto rival =
+        std::ranges::find_if(rows, [](const Json& row) { return row.Find("n")->AsString() != "Grey Owls"; });
+    ASSERT_NE(rival, rows.end()) << "rival alliances fill the board";
+    const Json& row = *rival;
+    const std::string rivalId = row.Find("id")->AsString();
+    const auto page = [&](const std::string& id) {
+        return Post("getallianceandmembers", {{"token", token}, {"allianceId", id}});
+    };
+    const Json first = page(rivalId);
+    ASSERT_EQ(Code(first), 1) << rivalId;
+    EXPECT_EQ(first.Find("alliance")->Find("name")->AsString(), row.Find("n")->AsString());
+    EXPECT_EQ(first.Find("alliance")->Find("tag")->AsString(), row.Find("t")->AsString());
+    EXPECT_FALSE(first.Find("alliance")->Find("autoJoin")->AsBool()) << "a rival takes no one in";
+    EXPECT_EQ(first.Find("allianceMembers")->items().size(), 4u);
+    EXPECT_EQ(page(rivalId).Find("allianceMembers")->Dump(), first.Find("allianceMembers")->Dump())
+        << "the same members at every look";
+    EXPECT_EQ(Code(page(rivalId + "9")), 4105) << "no board shows it";
 }
 
 TEST_F(PowerFightEndpointsTest, AFinishedFightsResultPaysAMemberWhoContributedEnoughOnce) {

@@ -1,4 +1,5 @@
 #include "game/menu/events/leaderboards/AllianceEventAllianceLeaderBoardRecordGui.h"
+#include "game/social/alliances/manager/AllianceManager.h"
 
 #include <climits>
 

@@ -22,4 +22,15 @@ inline void PlayFlash(Engine::Object* owner, Engine::Ref<Engine::Image> flash, f
         owner, true);
 }
 
+/// The blink of a record the player can act on now: shown, it fades between 0 and 0.75 every 0.6 s for ever; not
+/// played, it hides and `running` stops.
+inline void PlayBlink(Engine::Image* highlight, Engine::Tween& running, bool play) {
+    if (highlight) highlight->gameObject().SetActive(play);
+    if (running) running.Kill();
+    running = {};
+    if (!play || !highlight) return;
+    highlight->SetAlpha(0);
+    running = Engine::UiTweens::Fade(*highlight, 0.75f, 0.6f).SetLoops(-1, Engine::LoopType::Yoyo).SetUpdate(true);
+}
+
 }  // namespace Kelvo

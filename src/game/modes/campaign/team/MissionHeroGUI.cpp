@@ -366,15 +366,7 @@ void MissionOverlayHeroGui::SetStatus(RaidStatus status, bool ignoreUsedStatus) 
     SetText(m_HeroStatus, Translate(m_Localization, shown == RaidStatus::OnRaid ? "ID_StateOnRaid" : "ID_StateUsed"));
 }
 
-void MissionOverlayHeroGui::SetHighlightAnimation(bool play) {
-    SetActive(m_Highlight, play);
-    if (m_HighlightTween) m_HighlightTween.Kill();
-    m_HighlightTween = {};
-    if (!play || !m_Highlight) return;
-    m_Highlight->SetAlpha(0);
-    m_HighlightTween =
-        Engine::UiTweens::Fade(*m_Highlight, 0.75f, 0.6f).SetLoops(-1, Engine::LoopType::Yoyo).SetUpdate(true);
-}
+void MissionOverlayHeroGui::SetHighlightAnimation(bool play) { PlayBlink(m_Highlight.get(), m_HighlightTween, play); }
 
 void MissionOverlayHeroGui::Unhook() {
     if (m_Button && std::exchange(m_ClickConnected, false))

@@ -52,17 +52,6 @@ std::string Defeat() {
            "tap \"CONTINUE\"\nwait TitanRewardDialog\npass 3s\n";
 }
 
-/// Three fights, each ended by the player's death, leave the team scared; choosing Nolan again offers his courage
-/// back. The next page's search for the titan restores every scared hero.
-std::string Scared() {
-    const std::string fight =
-        "wait \"Shoot its missiles down and break its hearts before it retreats\" 60s\npass 1s\nmission titan landed\n"
-        "mission kill player\nwait TitanEndScreen 60s\npass 5s\n";
-    return std::string(kFight) + "tap TitanScreen.m_PlayButton\n" + fight + "tap TitanEndScreen.m_ReplayButton\n" +
-           fight + "tap TitanEndScreen.m_ReplayButton\n" + fight + "tap \"CONTINUE\"\nwait TitanScreen\npass 2s\n" +
-           "tap \"SELECT HERO\"\npass 1s\ntap \"Nolan\"\nwait TitanHeroScaredDialog\npass 1s\n";
-}
-
 constexpr auto kStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_TitanPages[] = {
@@ -79,8 +68,6 @@ const WindowPageRegistration g_TitanPages[] = {
     {"window-titan-leaderboard", "windows-menu",
      Page(std::string(kFight) + "tap TitanScreen.m_LeaderboardButton\nwait TitanLeaderboardDialog\npass 3s\n",
           "back\npass 1s\nback\npass 1s\n"),
-     kStart},
-    {"window-titan-hero-scared", "windows-menu", Page(Scared(), "back\npass 1s\nback\npass 1s\nback\npass 1s\n"),
      kStart},
     {"window-titan-end", "windows-menu",
      Page(std::string(kFight) + kPlay, "tap \"CONTINUE\"\npass 2s\nback\npass 1s\n"), kStart},

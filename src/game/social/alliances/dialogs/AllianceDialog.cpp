@@ -111,6 +111,7 @@ void AllianceDialog::ShowMembers() {
     // Until the list comes the page says it is on its way; the cache announces it.
     m_Loading->SetActive(!members);
     if (!members) return;
+    TakeFetchedAlliance(*members);
     for (const auto& member : *members) {
         if (!member) continue;
         auto row = Engine::Instantiate(m_MemberTemplate->gameObject(), &m_MemberList->transform());
@@ -120,6 +121,14 @@ void AllianceDialog::ShowMembers() {
             member, *localization, [this](Engine::Ref<IAlliancePlayer> tapped) { OpenProfile(tapped); });
         m_MemberRows.push_back(row);
     }
+}
+
+void AllianceDialog::TakeFetchedAlliance(const std::vector<Engine::Ref<IAlliancePlayer>>& members) {
+    const auto fetched = members.empty() || !members.front() ? nullptr : members.front()->alliance();
+    if (!fetched || fetched == m_Alliance || fetched->id() != m_Alliance->id()) return;
+    m_Alliance = fetched;
+    m_AllianceInfo->Bind(m_Alliance, {});
+    ShowBottom();
 }
 
 void AllianceDialog::ClearMembers() {

@@ -62,6 +62,8 @@ protected:
 
 private:
     void ShowMembers();
+    /// An alliance opened from a board row knows little but its look: its fetched members bring the whole record.
+    void TakeFetchedAlliance(const std::vector<Engine::Ref<Alliances::IAlliancePlayer>>& members);
     void ClearMembers();
     void ShowBottom();
     void OnButton();

@@ -11,8 +11,12 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/model/records/alliances/KelvoAllianceDataRaw.h"
 #include "game/modes/leaderboards/LeaderBoardItemAlliance.h"
+#include "game/social/alliances/dialogs/AllianceDialog.h"
 #include "game/social/alliances/gui/AllianceScreen.h"
+#include "game/social/alliances/manager/AllianceManager.h"
+#include "game/social/alliances/model/Alliance.h"
 #include "game/social/alliances/model/AllianceEmblemGui.h"
 
 namespace Kelvo {
@@ -38,14 +42,35 @@ void AllianceBoardRowGui::Describe(Engine::Type<AllianceBoardRowGui>& type) {
 
 void AllianceBoardRowGui::Construct(Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                    Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances) {
     m_Localization = std::move(localization);
     m_GuiModule = std::move(guiModule.value);
     m_Menu = std::move(menu.value);
+    m_Alliances = std::move(alliances.value);
 }
+
+namespace {
+
+Engine::Ref<Alliances::Alliance> AllianceOf(const LeaderBoardItemAlliance& row,
+                                            Engine::Ref<Alliances::AllianceLevels> levels) {
+    auto record = Engine::New<Alliances::KelvoAllianceDataRaw>();
+    record->id = row.allianceId();
+    record->name = row.name();
+    record->tag = row.tag();
+    record->icon = std::to_string(row.emblem());
+    record->country = row.country();
+    auto alliance = Engine::New<Alliances::Alliance>(std::move(levels));
+    alliance->Load(record);
+    return alliance;
+}
+
+}  // namespace
 
 void AllianceBoardRowGui::ShowAlliance(int32_t position, const LeaderBoardItemAlliance& alliance) {
     m_IsOwnAlliance = alliance.isCurrentItem;
+    m_Rival =
+        m_IsOwnAlliance || !m_Alliances || !rivalsHavePages() ? nullptr : AllianceOf(alliance, m_Alliances->levels());
     if (m_CurrentAlliance) m_CurrentAlliance->SetActive(m_IsOwnAlliance);
     ShowPosition(position);
     if (m_NameText) m_NameText->SetText(alliance.nameWithTag());
@@ -61,12 +86,26 @@ void AllianceBoardRowGui::ShowPosition(int32_t position) {
 }
 
 void AllianceBoardRowGui::OnButtonClicked() {
-    // Rival alliances have no page to open; the own one opens the alliance screen.
-    if (!m_IsOwnAlliance || !m_GuiModule || !m_Menu) return;
+    if (!m_GuiModule || !m_Menu) return;
+    if (m_IsOwnAlliance) return ShowOwnAlliance();
+    ShowRival();
+}
+
+void AllianceBoardRowGui::ShowOwnAlliance() {
     auto screen = m_Menu->Reference<AllianceScreen>()->Value();
     if (!screen) return;
     m_GuiModule->HideAllDialogs();
     m_GuiModule->ShowScreen(screen);
+}
+
+void AllianceBoardRowGui::ShowRival() {
+    // A board whose rivals have no page leaves their rows without a tap.
+    const auto dialog = m_Rival ? m_Menu->Reference<AllianceDialog>()->Value() : nullptr;
+    if (!dialog) return;
+    const auto alliances = m_Alliances;
+    dialog->ShowAlliance(m_Rival, [alliances](Engine::Ref<Alliances::Alliance> chosen) {
+        return alliances->JoinAlliance(std::move(chosen));
+    });
 }
 
 void AllianceBoardRowGui::BeforeHide() {

@@ -22,6 +22,9 @@ public:
     /// `rank` is the rank of the place; none leaves the look as it is.
     void Initialize(int32_t position, const Engine::Ref<PowerFightLeaderBoardAlliance>& alliance,
                     const Engine::Ref<Alliances::PowerFightRank>& rank);
+
+protected:
+    bool rivalsHavePages() const override { return true; }
 };
 
 }  // namespace Kelvo

@@ -5,11 +5,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/presets/TypeGui.h"
+#include "game/modes/campaign/records/FlashTween.h"
 
 namespace Kelvo {
 
@@ -52,13 +52,7 @@ void PowerFightRelevantHeroGui::InitializeHero(Engine::Ref<Hero> hero, Select se
 }
 
 void PowerFightRelevantHeroGui::SetHighlightAnimation(bool play) {
-    m_Highlight->gameObject().SetActive(play);
-    if (m_HighlightTween) m_HighlightTween.Kill();
-    m_HighlightTween = {};
-    if (!play) return;
-    m_Highlight->SetAlpha(0);
-    m_HighlightTween =
-        Engine::UiTweens::Fade(*m_Highlight, 0.75f, 0.6f).SetLoops(-1, Engine::LoopType::Yoyo).SetUpdate(true);
+    PlayBlink(m_Highlight.get(), m_HighlightTween, play);
 }
 
 void PowerFightRelevantHeroGui::SetTier() {

@@ -1,4 +1,5 @@
 #include "game/social/alliances/activities/powerfight/gui/result/AlliancePowerFightTopPositionRecord.h"
+#include "game/social/alliances/manager/AllianceManager.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"

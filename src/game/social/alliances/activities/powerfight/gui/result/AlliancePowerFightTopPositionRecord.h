@@ -34,6 +34,9 @@ public:
     void SetColor(const Engine::Color& color);
     void SetLook(const Alliances::PowerFightRank& rank);
 
+protected:
+    bool rivalsHavePages() const override { return true; }
+
 private:
     Engine::Ref<Engine::Image> m_TopGlow;
     Engine::Ref<Engine::Image> m_LeftTopWing;
