@@ -197,9 +197,10 @@ void MultiplayerScreen::Initialize() {
         return;
     }
     const auto& data = *m_Versus->data();
+    // A map whose look failed to load leaves its name and picture out rather than the rest of the lobby.
     const auto map = MultiplayerEnvironmentGui::GetDefinition(data.environment());
-    if (m_MapName && localization) m_MapName->SetText(localization->Localize(map->localizationId));
-    if (m_MapImage) m_MapImage->SetSprite(map->mapSpriteName);
+    if (m_MapName && localization) m_MapName->SetText(map ? localization->Localize(map->localizationId) : "");
+    if (m_MapImage && map) m_MapImage->SetSprite(map->mapSpriteName);
     const auto& boosted = data.boostedElements();
     for (size_t i = 0; i < m_ElementRecords.size(); ++i) {
         if (!m_ElementRecords[i]) continue;
