@@ -521,8 +521,12 @@ void MultiplayerScreen::OnPlayClicked() {
 }
 
 Engine::Task<> MultiplayerScreen::Play() {
-    // A declined or failed download leaves the lobby as it was.
-    if (!co_await PreDownloadGuiAssets()) co_return;
+    // A second tap while the download runs starts nothing more.
+    if (std::exchange(m_Starting, true)) co_return;
+    const bool ready = co_await PreDownloadGuiAssets();
+    m_Starting = false;
+    // A declined or failed download leaves the lobby as it was, and so does a lobby left meanwhile.
+    if (!ready || !gameObject().activeInHierarchy() || !isAllSlotsFilled()) co_return;
     m_Versus->SetHeroes(m_Heroes);
     m_Versus->SearchForOpponent(false);
     if (m_LoadingOverlay) m_LoadingOverlay->ShowOverlay();
