@@ -17,6 +17,7 @@
 #include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
 #include "game/modes/versus/network/DravikService.h"
 #include "game/modes/versus/players/FakeNetworkedPlayer.h"
+#include "game/modes/versus/players/INetworkedPlayer.h"
 #include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 #include "game/start/missionrun/KelvoGameManager.h"
 
@@ -31,6 +32,7 @@
 //   versus away falls        (the disconnection overlay shows and its count of seconds to come back falls)
 //   versus started           (waits for the running match's countdown to end and writes the wall clock's time of
 //                             that frame, so that the starts of games on one machine can be compared)
+//   versus opponent moves    (waits for the opponent's kills to reach this game: its count of kills left falls)
 namespace Kelvo::PVP {
 
 namespace {
@@ -118,6 +120,17 @@ void StartedStep(Engine::DriveSession& session) {
     std::fflush(stdout);
 }
 
+void OpponentMovesStep(Engine::DriveSession& session) {
+    const auto match = Engine::DriveSteps::FromLoadedScenes<PlayerVsPlayerInGameManager>();
+    const auto room = Engine::DriveSteps::FromLoadedScenes<PlayerVsPlayerRoomManager>();
+    const auto opponent = room ? room->opponentPlayerProgress() : Engine::Ref<INetworkedPlayer>();
+    if (!match || !match->isMatchRunning() || !opponent)
+        throw DriveFailure("versus opponent moves: no match is running");
+    const int32_t first = opponent->remainingKills();
+    if (!session.WaitUntil([&] { return opponent->remainingKills() < first; }, kStartWaitSeconds))
+        throw DriveFailure("versus opponent moves: the opponent's kills left stood at " + std::to_string(first));
+}
+
 void AwayStep(Engine::DriveSession& session) {
     const auto overlay = Engine::DriveSteps::FromLoadedScenes<DisconnectedOverlay>();
     const auto shown = [&] { return overlay && overlay->isOverlayShown(); };
@@ -164,16 +177,17 @@ void VersusStep(Engine::DriveSession& session, const Engine::ScenarioStep& step)
     if (what == "bot-first" && step.words.size() == 1) return BotFirstStep();
     if (what == "started" && step.words.size() == 1) return StartedStep(session);
     if (what == "away" && step.words.size() == 2 && step.Word(1).text == "falls") return AwayStep(session);
+    if (what == "opponent" && step.words.size() == 2 && step.Word(1).text == "moves") return OpponentMovesStep(session);
     throw DriveFailure(
         "versus: give tokens N, dogtags HERO N, trophies N, drop, botchance P, received N, rest HERO, enemies HP "
-        "DMG, play HERO..., bot-first, started or away falls");
+        "DMG, play HERO..., bot-first, started, opponent moves or away falls");
 }
 
 const Engine::DriveStepRegistration g_Step{"versus",
                                            "versus tokens N | versus dogtags HERO N | versus trophies N | versus drop "
                                            "| versus botchance P | versus received N | versus enemies HP DMG "
                                            "| versus play HERO... | versus bot-first | versus started "
-                                           "| versus away falls",
+                                           "| versus opponent moves | versus away falls",
                                            VersusStep};
 
 }  // namespace

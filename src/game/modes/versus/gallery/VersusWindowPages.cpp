@@ -63,6 +63,10 @@ const WindowPageRegistration g_VersusPages[] = {
     {"window-versus-race", "windows-mission", Page(std::string(kSearch) + kRace), kStart},
     {"window-versus-end", "windows-menu", Page(std::string(kSearch) + kRace + kWin), kStart},
     {"window-versus-resting", "windows-menu", std::string(kSetUp) + kResting + kClose, kStart},
+    // A ranked search marks itself with the trophy. It comes after every other versus page, which show unranked
+    // matches: the switch is the player's setting, kept after the page.
+    {"window-versus-search-ranked", "windows-menu",
+     Page("tap MultiplayerScreen.m_RankModeButton\npass 1s\n" + std::string(kSearch)), kStart},
 };
 
 }  // namespace

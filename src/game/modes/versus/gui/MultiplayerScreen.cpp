@@ -197,9 +197,10 @@ void MultiplayerScreen::Initialize() {
         return;
     }
     const auto& data = *m_Versus->data();
+    // A map whose look failed to load leaves its name and picture out rather than the rest of the lobby.
     const auto map = MultiplayerEnvironmentGui::GetDefinition(data.environment());
-    if (m_MapName && localization) m_MapName->SetText(localization->Localize(map->localizationId));
-    if (m_MapImage) m_MapImage->SetSprite(map->mapSpriteName);
+    if (m_MapName && localization) m_MapName->SetText(map ? localization->Localize(map->localizationId) : "");
+    if (m_MapImage && map) m_MapImage->SetSprite(map->mapSpriteName);
     const auto& boosted = data.boostedElements();
     for (size_t i = 0; i < m_ElementRecords.size(); ++i) {
         if (!m_ElementRecords[i]) continue;
@@ -520,8 +521,12 @@ void MultiplayerScreen::OnPlayClicked() {
 }
 
 Engine::Task<> MultiplayerScreen::Play() {
-    // A declined or failed download leaves the lobby as it was.
-    if (!co_await PreDownloadGuiAssets()) co_return;
+    // A second tap while the download runs starts nothing more.
+    if (std::exchange(m_Starting, true)) co_return;
+    const bool ready = co_await PreDownloadGuiAssets();
+    m_Starting = false;
+    // A declined or failed download leaves the lobby as it was, and so does a lobby left meanwhile.
+    if (!ready || !gameObject().activeInHierarchy() || !isAllSlotsFilled()) co_return;
     m_Versus->SetHeroes(m_Heroes);
     m_Versus->SearchForOpponent(false);
     if (m_LoadingOverlay) m_LoadingOverlay->ShowOverlay();
