@@ -20,6 +20,7 @@
 #include "game/menu/profile/accounts/AccountsDialog.h"
 #include "game/menu/rewards/PlayerLevelUpDialog.h"
 #include "game/menu/settings/SettingsDialog.h"
+#include "game/menu/widgets/VipBadge.h"
 #include "game/model/data/core/PortraitsData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/vip/VipManager.h"
@@ -112,9 +113,7 @@ void HeaderWidget::DisconnectEvents() {
 }
 
 void HeaderWidget::SetVip() {
-    const int level = m_VipManager->data()->displayLevelNumber();
-    if (m_VipBackground) m_VipBackground->SetSprite(level > 0 ? kVipActiveSprite : kVipInactiveSprite);
-    if (m_VipLevelText) m_VipLevelText->SetText(NumberFormatting::Format(level));
+    VipBadge::Show(m_VipBackground.get(), m_VipLevelText.get(), m_VipManager->data()->displayLevelNumber());
 }
 
 void HeaderWidget::SetPortrait() {

@@ -54,8 +54,6 @@ public:
             .Field("m_SettingsButton", &HeaderWidget::m_SettingsButton)
             .Field("m_TutorialProfileButtonTransform", &HeaderWidget::m_TutorialProfileButtonTransform);
     }
-    static constexpr const char* kVipActiveSprite = "kelvo-menu-player-profile-vip-level-ico";
-    static constexpr const char* kVipInactiveSprite = "kelvo-menu-vip-level-inactive-background";
     /// How long the bar takes to move, and to fill before a new level.
     static constexpr float kBarSeconds = 1;
 

@@ -16,10 +16,10 @@
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/profile/other/OtherPlayerProfileRequestData.h"
 #include "game/menu/profile/other/PlayerProfileDialog.h"
+#include "game/menu/widgets/VipBadge.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
-#include "game/social/alliances/manage/JoinRequestGuiRecord.h"
 #include "game/social/alliances/model/AllianceRankGui.h"
 #include "game/social/chat/KelvoChatMessage.h"
 #include "game/start/login/PlayerManager.h"
@@ -115,8 +115,7 @@ void ChatRecord::InitializeChatMessage(const KelvoChatMessage& message, bool isC
 }
 
 void ChatRecord::InitializePlayerLook(int32_t vipLevel, const std::string& heroIcon, int32_t playerLevel) {
-    m_VipBackground->SetSprite(vipLevel > 0 ? JoinRequestGuiRecord::kVipActive : JoinRequestGuiRecord::kVipInactive);
-    m_VipLevel->SetText(NumberFormatting::Format(vipLevel));
+    VipBadge::Show(m_VipBackground.get(), m_VipLevel.get(), vipLevel);
     if (m_Heroes) m_HeroPortrait->Show(m_Heroes->GetPortraitHero(heroIcon).get());
     m_PlayerLevel->SetText(NumberFormatting::Format(playerLevel));
 }

@@ -13,6 +13,7 @@
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/header/HeaderWidget.h"
 #include "game/menu/profile/accounts/AccountsDialog.h"
+#include "game/menu/widgets/VipBadge.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/vip/VipManager.h"
@@ -66,7 +67,7 @@ protected:
 };
 
 TEST_F(HeaderWidgetTest, VipLevelZeroShowsTheInactiveMark) {
-    EXPECT_EQ(vipBackground->sprite(), HeaderWidget::kVipInactiveSprite);
+    EXPECT_EQ(vipBackground->sprite(), VipBadge::kMenu.inactive);
     EXPECT_EQ(level->text(), "1");
 }
 

@@ -46,11 +46,8 @@ void AllianceEventLeaderBoardGui::Construct(Engine::Ref<RegularEvents::EventsMan
 }
 
 void AllianceEventLeaderBoardGui::FirstInitialize() {
-    const auto open = [this](int32_t index) { OpenTab(index); };
-    if (m_AlliancesTabButton) m_AlliancesTabButton->FirstInitialize(0, open);
-    if (m_MembersTabButton) m_MembersTabButton->FirstInitialize(1, open);
-    if (m_AlliancesTab) m_AlliancesTab->SetAlpha(0);
-    if (m_MembersTab) m_MembersTab->SetAlpha(0);
+    ConnectTabButtons([this](int32_t index) { OpenTab(index); });
+    ForEachTab([](AllianceEventTabGui& tab) { tab.SetAlpha(0); });
     if (m_SearchAllianceButton)
         m_SearchAllianceButton->onClick.Add(this, &AllianceEventLeaderBoardGui::OnSearchAllianceClicked);
 }
@@ -58,8 +55,7 @@ void AllianceEventLeaderBoardGui::FirstInitialize() {
 void AllianceEventLeaderBoardGui::Initialize(Engine::Ref<RegularEvents::AllianceRegularEvent> event) {
     m_Event = std::move(event);
     if (!m_Event) return;
-    if (m_AlliancesTab) m_AlliancesTab->SetEvent(m_Event);
-    if (m_MembersTab) m_MembersTab->SetEvent(m_Event);
+    ForEachTab([this](AllianceEventTabGui& tab) { tab.SetEvent(m_Event); });
     if (!std::exchange(m_ConnectedEvents, true))
         m_EventsManager->EventStateChanged.Add(this, &AllianceEventLeaderBoardGui::OnEventStateChanged);
     const bool coming = m_Event->currentState() == RegularEvents::State::Coming;
@@ -76,23 +72,19 @@ void AllianceEventLeaderBoardGui::ShowNothing() {
         button->Initialize(false, button == m_AlliancesTabButton, 0);
         button->SetInteractable(false);
     }
-    if (m_AlliancesTab) m_AlliancesTab->Animate(0, false);
-    if (m_MembersTab) m_MembersTab->Animate(0, false);
+    ForEachTab([](AllianceEventTabGui& tab) { tab.Animate(0, false); });
 }
 
 void AllianceEventLeaderBoardGui::ShowTab(int32_t index, float duration) {
-    const bool alliances = index == 0;
-    if (m_AlliancesTabButton) m_AlliancesTabButton->ShowSelected(alliances, duration);
-    if (m_MembersTabButton) m_MembersTabButton->ShowSelected(!alliances, duration);
-    if (m_AlliancesTab) m_AlliancesTab->Animate(duration, alliances);
-    if (m_MembersTab) m_MembersTab->Animate(duration, !alliances);
+    // The tabs fade over the switch's time.
+    SwitchTabs(index, duration, [duration](AllianceEventTabGui& tab, bool shown) { tab.Animate(duration, shown); });
 }
 
-void AllianceEventLeaderBoardGui::OpenTab(int32_t index) { ShowTab(index == 0 ? 0 : 1, m_Duration); }
+// Any index but the alliances' opens the members.
+void AllianceEventLeaderBoardGui::OpenTab(int32_t index) { ShowTab(index, m_Duration); }
 
 void AllianceEventLeaderBoardGui::BeforeHide() {
-    if (m_AlliancesTab) m_AlliancesTab->BeforeHide();
-    if (m_MembersTab) m_MembersTab->BeforeHide();
+    ForEachTab([](AllianceEventTabGui& tab) { tab.BeforeHide(); });
     if (std::exchange(m_ConnectedEvents, false))
         m_EventsManager->EventStateChanged.Remove(this, &AllianceEventLeaderBoardGui::OnEventStateChanged);
     m_Event = {};

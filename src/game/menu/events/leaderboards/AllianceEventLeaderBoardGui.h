@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
+#include "game/social/alliances/gui/AllianceTabsOf.h"
 
 namespace Engine {
 class Button;
@@ -30,7 +31,9 @@ class EventsManager;
 /// The leaderboard part of an alliance event's dialog: two tabs, the alliances with the player's own pinned and
 /// the player's alliance by its members' points; a note before the event starts, and outside an alliance a note
 /// with a button to find one.
-class AllianceEventLeaderBoardGui : public Engine::Component {
+class AllianceEventLeaderBoardGui : public Engine::Component,
+                                    public AllianceTabsOf<AllianceEventLeaderBoardTopButton,
+                                                          AllianceEventAlliancesTabGui, AllianceEventMembersTabGui> {
 public:
     static void Describe(Engine::Type<AllianceEventLeaderBoardGui>& type);
     void Construct(Engine::Ref<RegularEvents::EventsManager> eventsManager,
@@ -46,16 +49,12 @@ public:
 private:
     void OnDestroy() override;
     void ShowNothing();
-    void ShowAlliances(float duration) { ShowTab(0, duration); }
+    void ShowAlliances(float duration) { ShowTab(kAlliancesTab, duration); }
     void ShowTab(int32_t index, float duration);
     void OnEventStateChanged() { Initialize(m_Event); }
     void OnSearchAllianceClicked() { SearchAlliance().Forget(); }
     Engine::Task<> SearchAlliance();
 
-    Engine::Ref<AllianceEventLeaderBoardTopButton> m_AlliancesTabButton;
-    Engine::Ref<AllianceEventLeaderBoardTopButton> m_MembersTabButton;
-    Engine::Ref<AllianceEventAlliancesTabGui> m_AlliancesTab;
-    Engine::Ref<AllianceEventMembersTabGui> m_MembersTab;
     Engine::Ref<Engine::GameObject> m_NotStartedPart;
     Engine::Ref<Engine::GameObject> m_NotInAlliancePart;
     Engine::Ref<Engine::Button> m_SearchAllianceButton;

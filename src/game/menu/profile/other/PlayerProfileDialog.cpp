@@ -23,6 +23,7 @@
 #include "game/menu/heroes/records/HeroStarRecord.h"
 #include "game/menu/profile/other/OtherPlayerProfileRequestData.h"
 #include "game/menu/widgets/HighlightingAnimationGui.h"
+#include "game/menu/widgets/VipBadge.h"
 #include "game/model/data/progression/HeroesData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -184,10 +185,7 @@ void PlayerProfileDialog::Display(const DatabasePlayerData& profile) {
     ShowLoading(false);
     const int vip = profile.vipData ? profile.vipData->level : 0;
     if (!profile.vipData) Engine::Log::Error("PlayerProfileDialog Missing VIP data");
-    if (m_VipBackground)
-        m_VipBackground->SetSprite(vip > 0 ? "kelvo-menu-player-profile-vip-level-ico"
-                                           : "kelvo-menu-vip-level-inactive-background");
-    if (m_VipLevel) m_VipLevel->SetText(Tarnwick::Core::NumberFormatting::Format(vip));
+    VipBadge::Show(m_VipBackground.get(), m_VipLevel.get(), vip);
     if (!profile.portraitData) Engine::Log::Error("PlayerProfileDialog Missing portraits data");
     const auto portrait = m_HeroManager->GetPortraitHero(profile.portraitData ? profile.portraitData->selected : "");
     if (portrait && m_PlayerAvatar) m_PlayerAvatar->SetSprite(portrait->cardSpriteName());

@@ -11,6 +11,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "game/menu/profile/other/OtherPlayerProfileRequestData.h"
 #include "game/menu/profile/other/PlayerProfileDialog.h"
+#include "game/menu/widgets/VipBadge.h"
 #include "game/model/heroes/Hero.h"
 #include "game/modes/leaderboards/PointsLeaderBoardPlayer.h"
 
@@ -68,10 +69,7 @@ void LeaderBoardPlayerRecordGui::ShowRow(const PointsLeaderBoardPlayer& row, con
 
 void LeaderBoardPlayerRecordGui::ShowVipAndPortrait(const LeaderBoardItemPlayer& row, Engine::Image* vipBackground,
                                                     Engine::Text* vipLevel, Engine::Image* heroImage) {
-    if (vipBackground)
-        vipBackground->SetSprite(row.vipLevel() > 0 ? "kelvo-menu-player-profile-vip-level-ico"
-                                                    : "kelvo-menu-vip-level-inactive-background");
-    if (vipLevel) vipLevel->SetText(NumberFormatting::Format(row.vipLevel()));
+    VipBadge::Show(vipBackground, vipLevel, row.vipLevel());
     if (heroImage) {
         heroImage->gameObject().SetActive(static_cast<bool>(row.hero()));
         if (row.hero()) heroImage->SetSprite(row.hero()->cardSpriteName());

@@ -19,6 +19,7 @@
 #include "game/menu/heroes/textures/HeroBigTextureManager.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/widgets/Sunburst.h"
+#include "game/menu/widgets/VipBadge.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/rewards/GameReward.h"
@@ -114,11 +115,7 @@ void MultiplayerPlayerEndScreen::Initialize(bool isYou, bool isWin, const Engine
     if (m_PlayerLevel && m_Localization)
         m_PlayerLevel->SetText(
             m_Localization->LocalizeFormat("ID_LevelX", {std::to_string(data ? data->playerLevel : 1)}));
-    const int32_t vip = data ? data->vipLevel : 0;
-    if (m_VipBackground)
-        m_VipBackground->SetSprite(vip > 0 ? "kelvo-menu-player-profile-vip-level-ico"
-                                           : "kelvo-menu-vip-level-inactive-background");
-    if (m_VipLevel) m_VipLevel->SetText(std::to_string(vip));
+    VipBadge::Show(m_VipBackground.get(), m_VipLevel.get(), data ? data->vipLevel : 0);
     // The winner's line is its time; the loser's the zombies it still had to kill.
     if (isWin)
         SetTime(seconds);

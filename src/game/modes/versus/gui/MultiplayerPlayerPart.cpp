@@ -12,6 +12,7 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/tools/GuiTools.h"
+#include "game/menu/widgets/VipBadge.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/versus/gui/MultiplayerHeroInfoPart.h"
@@ -27,6 +28,9 @@ namespace {
 // One beat of the searching look: the text and the silhouettes pulse over it, the mark circles in two.
 constexpr float kSearchingCycle = 0.7f;
 constexpr float kSearchingRadius = 7;
+// The versus screens draw the VIP badge from the system atlas.
+constexpr VipBadge::Sprites kVipBadge{"kelvo-menu-system-multiplayer-vip-bg-active",
+                                      "kelvo-menu-system-multiplayer-vip-bg-inactive"};
 }  // namespace
 
 using Tarnwick::Core::NumberFormatting;
@@ -74,10 +78,7 @@ void MultiplayerPlayerPart::Initialize(const Engine::Ref<INetworkedPlayer>& play
 void MultiplayerPlayerPart::InitializePlayer(const INetworkedPlayer& player) {
     StopSearchingAnimations();
     const auto& data = *player.data();
-    if (m_VipBackground)
-        m_VipBackground->SetSprite(data.vipLevel > 0 ? "kelvo-menu-system-multiplayer-vip-bg-active"
-                                                     : "kelvo-menu-system-multiplayer-vip-bg-inactive");
-    if (m_VipLevel) m_VipLevel->SetText(NumberFormatting::Format(data.vipLevel));
+    VipBadge::Show(m_VipBackground.get(), m_VipLevel.get(), data.vipLevel, kVipBadge);
     if (m_PlayerLevel && m_Localization)
         m_PlayerLevel->SetText(
             m_Localization->LocalizeFormat("ID_LevelX", {NumberFormatting::Format(data.playerLevel)}));

@@ -16,6 +16,7 @@
 #include "game/menu/heroes/records/HeroSelectRecord.h"
 #include "game/menu/heroes/records/HeroStarRecord.h"
 #include "game/menu/widgets/HighlightingAnimationGui.h"
+#include "game/menu/widgets/VipBadge.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/social/alliances/dialogs/AllianceIconDialog.h"
@@ -94,9 +95,7 @@ void AllianceMemberManageDialog::Initialize() {
     m_Member = m_DialogCache->allianceMember();
     if (!m_Member) return;
     SetHeroCards(kHeroCards);
-    const int32_t vip = m_Member->vipLevel();
-    m_VipBackground->SetSprite(vip > 0 ? kVipActive : kVipInactive);
-    m_VipLevel->SetText(NumberFormatting::Format(vip));
+    VipBadge::Show(m_VipBackground.get(), m_VipLevel.get(), m_Member->vipLevel());
     if (const auto hero = m_Member->heroIcon()) m_PlayerAvatar->SetSprite(hero->cardSpriteName());
     m_PlayerLevel->SetText(NumberFormatting::Format(m_Member->playerLevel()));
     m_PlayerName->SetText(m_Member->name());

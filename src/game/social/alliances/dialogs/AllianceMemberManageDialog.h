@@ -39,8 +39,6 @@ class HeroSelectRecord;
 /// lead, after the typed confirmation. The member is the one left in the dialog cache.
 class AllianceMemberManageDialog : public Tarnwick::Core::GUIDialog {
 public:
-    static constexpr const char* kVipActive = "kelvo-menu-player-profile-vip-level-ico";
-    static constexpr const char* kVipInactive = "kelvo-menu-vip-level-inactive-background";
     static constexpr const char* kHandOverIcon = "kelvo-menu-alliance-passing-leadership-big-icon";
     static constexpr size_t kHeroCards = 3;
 

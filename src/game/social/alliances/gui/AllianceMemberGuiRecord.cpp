@@ -10,8 +10,8 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/widgets/VipBadge.h"
 #include "game/model/heroes/Hero.h"
-#include "game/social/alliances/manage/JoinRequestGuiRecord.h"
 #include "game/social/alliances/model/Alliance.h"
 #include "game/social/alliances/model/AllianceRankGui.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
@@ -80,10 +80,7 @@ void AllianceMemberGuiRecord::ShowMember(const Tarnwick::Core::LocalizationModul
 }
 
 void AllianceMemberGuiRecord::ShowPortrait() {
-    const int32_t vip = m_Member->vipLevel();
-    if (m_VipBackground)
-        m_VipBackground->SetSprite(vip > 0 ? JoinRequestGuiRecord::kVipActive : JoinRequestGuiRecord::kVipInactive);
-    if (m_VipLevel) m_VipLevel->SetText(std::to_string(vip));
+    VipBadge::Show(m_VipBackground.get(), m_VipLevel.get(), m_Member->vipLevel());
     if (!m_Portrait) return;
     const auto hero = m_Member->heroIcon();
     m_Portrait->gameObject().SetActive(static_cast<bool>(hero));

@@ -10,6 +10,7 @@
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/profile/other/OtherPlayerProfileRequestData.h"
 #include "game/menu/profile/other/PlayerProfileDialog.h"
+#include "game/menu/widgets/VipBadge.h"
 #include "game/model/heroes/Hero.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
 
@@ -50,10 +51,7 @@ void AllianceMemberRowGui::Initialize(int32_t position, Engine::Ref<Alliances::I
     m_PositionText->SetColor(own ? KelvoColors::azure() : white);
     m_NameText->SetText(m_Player->name());
     m_NameText->SetColor(own ? KelvoColors::azure() : white);
-    const int32_t vip = m_Player->vipLevel();
-    m_VipBackground->SetSprite(vip > 0 ? "kelvo-menu-player-profile-vip-level-ico"
-                                       : "kelvo-menu-vip-level-inactive-background");
-    m_VipLevelText->SetText(NumberFormatting::Format(vip));
+    VipBadge::Show(m_VipBackground.get(), m_VipLevelText.get(), m_Player->vipLevel());
     if (const auto hero = m_Player->heroIcon()) m_HeroImage->SetSprite(hero->cardSpriteName());
     m_PlayerLevelText->SetText(NumberFormatting::Format(m_Player->playerLevel()));
     if (!std::exchange(m_Connected, true) && m_Button) m_Button->onClick.Add(this, &AllianceMemberRowGui::OnClick);

@@ -11,6 +11,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "game/menu/profile/other/OtherPlayerProfileRequestData.h"
 #include "game/menu/profile/other/PlayerProfileDialog.h"
+#include "game/menu/widgets/VipBadge.h"
 #include "game/model/heroes/Hero.h"
 #include "game/social/alliances/requests/JoinRequest.h"
 
@@ -46,8 +47,7 @@ void JoinRequestGuiRecord::Initialize(Engine::Ref<Alliances::JoinRequest> reques
     m_Request = std::move(request);
     m_DeclineClick = std::move(declineClick);
     m_AcceptClick = std::move(acceptClick);
-    m_VipBackground->SetSprite(m_Request->vipLevel() > 0 ? kVipActive : kVipInactive);
-    m_VipLevel->SetText(NumberFormatting::Format(m_Request->vipLevel()));
+    VipBadge::Show(m_VipBackground.get(), m_VipLevel.get(), m_Request->vipLevel());
     if (const auto hero = m_Request->heroIcon()) m_Portrait->SetSprite(hero->cardSpriteName());
     m_PlayerLevel->SetText(NumberFormatting::Format(m_Request->playerLevel()));
     m_Name->SetText(m_Request->name());

@@ -27,9 +27,6 @@ namespace Kelvo {
 class JoinRequestGuiRecord : public Engine::Component {
 public:
     using Answer = std::function<void(Engine::Ref<Alliances::JoinRequest>)>;
-    static constexpr const char* kVipActive = "kelvo-menu-player-profile-vip-level-ico";
-    static constexpr const char* kVipInactive = "kelvo-menu-vip-level-inactive-background";
-
     static void Describe(Engine::Type<JoinRequestGuiRecord>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/tools/GuiTools.h"
+#include "game/menu/widgets/VipBadge.h"
 #include "game/model/heroes/Hero.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
 
@@ -32,10 +33,7 @@ void AlliancePowerFightTopMemberRecord::Initialize(const Alliances::IAlliancePla
     m_Name->SetText(member.name());
     Tarnwick::Core::GuiTools::CenterAmountAndIcon(*m_PointsIcon, *m_Points,
                                                   NumberFormatting::Format(member.rawPowerFightPoints()));
-    const int32_t vip = member.vipLevel();
-    m_VipBackground->SetSprite(vip > 0 ? "kelvo-menu-player-profile-vip-level-ico"
-                                       : "kelvo-menu-vip-level-inactive-background");
-    m_VipLevel->SetText(NumberFormatting::Format(vip));
+    VipBadge::Show(m_VipBackground.get(), m_VipLevel.get(), member.vipLevel());
     if (const auto hero = member.heroIcon()) {
         m_HeroImage->SetSprite(hero->cardSpriteName());
         m_HeroImage->SetNativeSize();
