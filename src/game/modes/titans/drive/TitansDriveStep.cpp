@@ -64,7 +64,9 @@ void Find(Engine::DriveSession& session) {
     if (!titan || !heroes) throw DriveFailure("titans find: the player has no normal titan");
     for (int submission = 0; titan->GetState() == TitanState::Open && submission < 100; ++submission)
         Await(session, titans->SubmitIntel(0, titan->submitIntel()), "titans find");
-    if (titan->GetState() != TitanState::Spawned) throw DriveFailure("titans find: the normal titan is not out");
+    if (titan->GetState() != TitanState::Spawned)
+        throw DriveFailure("titans find: the normal titan is not out but " +
+                           Engine::TypeOf<TitanState>().EnumName(static_cast<int64_t>(titan->GetState())));
     for (const auto& hero : heroes->heroes())
         if (hero && !hero->isLockedHero() && hero->titanStamina() == 0) titans->MotivateHero(hero);
 }
