@@ -20,7 +20,8 @@
 //   titans join     joins the first alliance that takes players at once, unless the player is in one
 //   titans claim    claims what every finished titan left the player, as the titans screen's records would
 //   titans find     hands in the normal titan's intel until it is out, and restores every scared hero for
-//                   stimulation packs, as the titans screen and the scared-hero dialog would
+//                   stimulation packs, as the titans screen and the scared-hero dialog would; a titan still
+//                   resting is waited out first
 //   titans stamina A B C   the titan screen (or the end screen, when shown) lights A, B and C stamina pips for its
 //                   three heroes
 namespace Kelvo::Alliances {
@@ -57,7 +58,21 @@ void Claim() {
         if (titan->hasWinRewards() || titan->hasLoseRewards()) titan->ClaimReward(true);
 }
 
+/// A titan that escaped in the last hour of a round's move of the clock still rests: the player comes back once it
+/// has, on the server's clock, to a new start of the game.
+void WaitOutRest(Engine::DriveSession& session) {
+    const auto titans = Engine::DriveSteps::FromLoadedScenes<TitansManager>();
+    const auto titan = titans ? titans->data()->GetTitan(0) : nullptr;
+    if (!titan || titan->GetState() != TitanState::Cooldown) return;
+    const std::string later = "server clock +" + std::to_string(titan->remainingCooldown() + 60) + "s\n";
+    std::string error;
+    const auto steps = Engine::Scenario::Parse(later + "restart\nwait GameModesScreen 30s\npass 2s\n", error);
+    if (!steps) throw DriveFailure("titans find: " + error);
+    for (const Engine::ScenarioStep& step : steps->steps) Engine::DriveSteps::Play(session, step);
+}
+
 void Find(Engine::DriveSession& session) {
+    WaitOutRest(session);
     const auto titans = Engine::DriveSteps::FromLoadedScenes<TitansManager>();
     const auto heroes = Engine::DriveSteps::FromLoadedScenes<HeroManager>();
     const auto titan = titans ? titans->data()->GetTitan(0) : nullptr;
