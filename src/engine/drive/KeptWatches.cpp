@@ -8,12 +8,16 @@
 #include <string_view>
 
 #include "engine/app/Application.h"
+#include "engine/data/Json.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
+#include "engine/platform/DataFolder.h"
 
 // The scenario steps over the watches: what the game must keep now, and that it is the same later:
 //   kept remember          kept same [30s]
+// What is remembered is also written into the data folder, so that a later run on that folder, which starts the
+// game again as a new process would, can hold the game to what the earlier run left.
 namespace Engine {
 
 namespace {
@@ -66,17 +70,36 @@ std::string Differences(std::string_view before, std::string_view after) {
 }
 
 KeptWatches::Snapshot g_Remembered;
+constexpr std::string_view kRememberedFile = "driver-kept.json";
+
+void Remember(KeptWatches::Snapshot snapshot) {
+    Json texts = Json::Array();
+    for (const std::string& text : snapshot) texts.Add(text);
+    TextFile::Write(kRememberedFile, texts.Dump());
+    g_Remembered = std::move(snapshot);
+}
+
+/// This run's snapshot, else the one an earlier run on the data folder left; empty when there is neither.
+const KeptWatches::Snapshot& Remembered() {
+    if (!g_Remembered.empty()) return g_Remembered;
+    const auto saved = TextFile::Read(kRememberedFile);
+    if (!saved) return g_Remembered;
+    const Json texts = Json::Parse(*saved);
+    for (const Json& text : texts.items()) g_Remembered.push_back(text.AsString());
+    return g_Remembered;
+}
 
 void KeptStep(DriveSession& session, const ScenarioStep& step) {
     const std::string what = step.words.empty() ? "" : step.Word(0).text;
     if (what == "remember") {
         if (session.inFlight()) throw DriveFailure("kept remember: a request is in flight; wait for it first");
-        g_Remembered = KeptWatches::Take();
-        if (!KeptWatches::Tells(g_Remembered)) throw DriveFailure("kept remember: no watch can tell yet");
+        KeptWatches::Snapshot snapshot = KeptWatches::Take();
+        if (!KeptWatches::Tells(snapshot)) throw DriveFailure("kept remember: no watch can tell yet");
+        Remember(std::move(snapshot));
         return;
     }
     if (what != "same") throw DriveFailure("kept takes remember or same [TIME]");
-    if (g_Remembered.empty()) throw DriveFailure("kept same: nothing was remembered");
+    if (Remembered().empty()) throw DriveFailure("kept same: nothing was remembered");
     const std::optional<double> seconds = step.words.size() > 1 ? ParseDuration(step.Word(1).text) : kDefaultSettle;
     if (!seconds) throw DriveFailure("kept same takes a time such as 30s");
     const std::string changed = KeptWatches::AwaitSame(session, g_Remembered, *seconds);

@@ -24,7 +24,8 @@
 //   titans join     joins the first alliance that takes players at once, unless the player is in one
 //   titans claim    claims what every finished titan left the player, as the titans screen's records would
 //   titans find     hands in the normal titan's intel until it is out, and restores every scared hero for
-//                   stimulation packs, as the titans screen and the scared-hero dialog would
+//                   stimulation packs, as the titans screen and the scared-hero dialog would; a titan still
+//                   resting is waited out first
 //   titans lighting [NAME] the titan fight's map shows the lighting scenario NAME, which every member's fight of
 //                          one titan shares; without NAME, prints it ("titans lighting: NAME") for a test that
 //                          compares the fights of two games
@@ -64,14 +65,30 @@ void Claim() {
         if (titan->hasWinRewards() || titan->hasLoseRewards()) titan->ClaimReward(true);
 }
 
+/// A titan that escaped in the last hour of a round's move of the clock still rests: the player comes back once it
+/// has, on the server's clock, to a new start of the game.
+void WaitOutRest(Engine::DriveSession& session) {
+    const auto titans = Engine::DriveSteps::FromLoadedScenes<TitansManager>();
+    const auto titan = titans ? titans->data()->GetTitan(0) : nullptr;
+    if (!titan || titan->GetState() != TitanState::Cooldown) return;
+    const std::string later = "server clock +" + std::to_string(titan->remainingCooldown() + 60) + "s\n";
+    std::string error;
+    const auto steps = Engine::Scenario::Parse(later + "restart\nwait GameModesScreen 30s\npass 2s\n", error);
+    if (!steps) throw DriveFailure("titans find: " + error);
+    for (const Engine::ScenarioStep& step : steps->steps) Engine::DriveSteps::Play(session, step);
+}
+
 void Find(Engine::DriveSession& session) {
+    WaitOutRest(session);
     const auto titans = Engine::DriveSteps::FromLoadedScenes<TitansManager>();
     const auto heroes = Engine::DriveSteps::FromLoadedScenes<HeroManager>();
     const auto titan = titans ? titans->data()->GetTitan(0) : nullptr;
     if (!titan || !heroes) throw DriveFailure("titans find: the player has no normal titan");
     for (int submission = 0; titan->GetState() == TitanState::Open && submission < 100; ++submission)
         Await(session, titans->SubmitIntel(0, titan->submitIntel()), "titans find");
-    if (titan->GetState() != TitanState::Spawned) throw DriveFailure("titans find: the normal titan is not out");
+    if (titan->GetState() != TitanState::Spawned)
+        throw DriveFailure("titans find: the normal titan is not out but " +
+                           Engine::TypeOf<TitanState>().EnumName(static_cast<int64_t>(titan->GetState())));
     for (const auto& hero : heroes->heroes())
         if (hero && !hero->isLockedHero() && hero->titanStamina() == 0) titans->MotivateHero(hero);
 }
