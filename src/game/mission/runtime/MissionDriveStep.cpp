@@ -18,6 +18,7 @@
 #include "engine/world/navigation/NavMeshAgent.h"
 #include "engine/world/rendering/SceneCamera.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/core/scenes/SceneLoader.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/mission/abilities/AbilityController.h"
 #include "game/mission/abilities/passives/PassiveSkillController.h"
@@ -83,6 +84,7 @@
 // the mission goes:
 //   mission SCENE NUMBER HERO...      e.g.  mission scenes/missions/street01 1 Nolan Feng Gray
 //   mission loaded P...               the loading progress seen so far, in order, and that the mission started
+//   mission map NAME                  the running mission plays on the map of that name, and its scene is loaded
 //   mission ended STATE               the end screen shows that finish state (Win, Die, Forfeit, Lost)
 //   mission titan SCENE N RARITY [KIND] HERO...
 //                                     the map's titan fight N against a titan of that rarity and kind
@@ -230,6 +232,15 @@ void CheckLoaded(const Engine::ScenarioStep& step) {
     for (float value : watch.progress) seen += (seen.empty() ? "" : " ") + fmt::format("{}", value);
     if (watch.progress != expected) throw DriveFailure("mission: the loading progress was " + seen);
     if (!watch.started) throw DriveFailure("mission: the mission has not started");
+}
+
+void CheckMap(const std::string& name) {
+    const auto missions = DriveSteps::FromLoadedScenes<MissionManager>();
+    const auto mission = missions ? missions->selectedMission() : nullptr;
+    if (!mission || !missions->isInMission()) throw DriveFailure("mission map: no mission is running");
+    if (mission->levelName() != name) throw DriveFailure("mission map: the mission plays on " + mission->levelName());
+    if (!Tarnwick::Core::SceneLoader::FindLoaded(MissionManager::LevelKey(name)))
+        throw DriveFailure("mission map: the map " + name + " is not loaded");
 }
 
 void CheckEnded(const Engine::ScenarioStep& step) {
@@ -1265,6 +1276,7 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 2 && step.Word(0).text == "wingmen" && step.Word(1).text == "shown")
         return WingmenDriveSteps::CheckFigures();
     if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
+    if (step.words.size() == 2 && step.Word(0).text == "map") return CheckMap(step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
     if (step.words.size() == 2 && step.Word(0).text == "kill") return Kill(step.Word(1).text);
     if (step.words.size() == 3 && step.Word(0).text == "team" && step.Word(1).text == "health")
@@ -1344,7 +1356,8 @@ const Engine::DriveStepRegistration g_Step{
     "mission "
     "titan shows MECHANIC | mission titan drones down | mission "
     "campaign ID HERO... | mission "
-    "loaded P... | mission ended STATE | mission kill enemies|player|target | mission team health [left] N | "
+    "loaded P... | mission map NAME | mission ended STATE | mission kill enemies|player|target | mission team health "
+    "[left] N | "
     "mission player fires N | "
     "mission ability | mission autoplay [is on|off] | mission wingmen target other | mission wingmen shown | "
     "mission shoot "

@@ -79,10 +79,12 @@ void ArenaAutoLaunchOverlayGui::Show(bool shown, bool animate) {
         SetTouchable(shown);
         return;
     }
-    // Taps reach the overlay only once it has faded in; a fade out takes them away at its end.
+    // Taps reach the overlay only once it has faded in, and only if no cancel came meanwhile; a fade out takes them
+    // away at its end.
     const Engine::Weak<ArenaAutoLaunchOverlayGui> self(this);
-    m_TweenList.Keep(Engine::UiTweens::Fade(*m_CanvasGroup, alpha, kFadeSeconds)).OnComplete([self, shown] {
-        if (const auto overlay = self.Lock(); overlay && overlay->m_CanvasGroup) overlay->SetTouchable(shown);
+    m_TweenList.Keep(Engine::UiTweens::Fade(*m_CanvasGroup, alpha, kFadeSeconds)).OnComplete([self] {
+        if (const auto overlay = self.Lock(); overlay && overlay->m_CanvasGroup)
+            overlay->SetTouchable(overlay->m_Enabled);
     });
 }
 
