@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "../../../../local/server/relay/TwoGamesOnTheRelay.h"
@@ -88,6 +89,10 @@ TEST_F(NetworkedPlayerTest, TheEarlierOfTwoWinClaimsStandsAndAClaimerCannotConfi
     auto annClaim = annPlayers.local->RequestWin();
     ASSERT_TRUE(Ticked([&] { return annClaim.IsDone(); }));
     EXPECT_TRUE(annPlayers.local->won()) << "the judge had cleared nothing";
+    // Each game stamps its claim by its own estimate of the relay's clock, which a loaded machine's round trips can
+    // put a few hundred milliseconds off: Bea claims clearly later than that.
+    const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    Ticked([&] { return std::chrono::steady_clock::now() > later; });
     auto beaClaim = beaPlayers.local->RequestWin();
     ASSERT_TRUE(Ticked([&] { return beaClaim.IsDone(); }));
     EXPECT_FALSE(beaPlayers.local->won()) << "Ann cleared first";
