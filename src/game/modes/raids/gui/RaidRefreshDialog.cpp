@@ -40,6 +40,7 @@ void RaidRefreshDialog::Initialize() {
                                                {NumberFormatting::Format(std::max(0, data.remainingResets()))}));
     ShowVipPart(data.isUnlimited() ? -1 : data.remainingResets());
     ShowPrice();
+    ShowResetAction();
 }
 
 void RaidRefreshDialog::Update() {

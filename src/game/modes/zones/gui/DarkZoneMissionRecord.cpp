@@ -40,6 +40,7 @@ void DarkZoneMissionRecord::Describe(Engine::Type<DarkZoneMissionRecord>& type) 
         .Field("m_Name", &R::m_Name)
         .Field("m_Power", &R::m_Power)
         .Field("m_Key", &R::m_Key)
+        .Field("m_Emblem", &R::m_Emblem)
         .Field("m_Check", &R::m_Check)
         .Field("m_Border", &R::m_Border)
         .Field("m_AnimationBorder", &R::m_AnimationBorder)
@@ -82,8 +83,10 @@ void DarkZoneMissionRecord::SetLook(bool locked, bool finished) {
     const float alpha = locked ? kLockedAlpha : 1.0f;
     GuiParts::SetActive(m_Check, finished);
     SetAlpha(m_Check, 1.0f);
-    GuiParts::SetActive(m_Key, !finished);
-    SetAlpha(m_Key, alpha);
+    for (const auto& image : {m_Key, m_Emblem}) {
+        GuiParts::SetActive(image, !finished);
+        SetAlpha(image, alpha);
+    }
     if (!m_Border) return;
     m_Border->SetSprite(finished ? kFinishedBorder : kOpenBorder);
     auto color = m_Key ? m_Key->color() : m_Border->color();
@@ -120,6 +123,13 @@ void DarkZoneMissionRecord::StopPulse() {
     Scale(m_Key, 1.0f);
 }
 
+void DarkZoneMissionRecord::FadeOutAndHide(const Engine::Ref<Engine::Image>& image, float duration) {
+    m_FinishTweenList.push_back(Fade(image, 0.0f, duration).SetUpdate(true).OnComplete([image] {
+        GuiParts::SetActive(image, false);
+        SetAlpha(image, 1.0f);
+    }));
+}
+
 float DarkZoneMissionRecord::AnimateFinish(float dur, float delay) {
     KillAll(m_FinishTweenList);
     SetLook(false, false);
@@ -130,10 +140,8 @@ float DarkZoneMissionRecord::AnimateFinish(float dur, float delay) {
         [this, fade] {
             StopPulse();
             PlaySound(m_FinishMission);
-            m_FinishTweenList.push_back(Fade(m_Key, 0.0f, fade).SetUpdate(true).OnComplete([this] {
-                GuiParts::SetActive(m_Key, false);
-                SetAlpha(m_Key, 1.0f);
-            }));
+            FadeOutAndHide(m_Key, fade);
+            FadeOutAndHide(m_Emblem, fade);
             m_FinishTweenList.push_back(Fade(m_Border, 0.0f, fade).SetUpdate(true).OnComplete([this, fade] {
                 if (m_Border) m_Border->SetSprite(kFinishedBorder);
                 m_FinishTweenList.push_back(Fade(m_Border, 1.0f, fade).SetUpdate(true));
@@ -158,7 +166,8 @@ void DarkZoneMissionRecord::AnimateUnlock(float dur, float delay) {
         delay,
         [this, fade] {
             PlaySound(m_UnlockMission);
-            m_UnlockTweenList.push_back(Fade(m_Key, 1.0f, fade).SetUpdate(true));
+            for (const auto& image : {m_Key, m_Emblem})
+                m_UnlockTweenList.push_back(Fade(image, 1.0f, fade).SetUpdate(true));
             m_UnlockTweenList.push_back(Fade(m_Border, 1.0f, fade).SetUpdate(true).OnComplete([this] {
                 SetLook(false, false);
                 StartPulse();

@@ -55,6 +55,8 @@ private:
     void SetLook(bool locked, bool finished);
     void StartPulse();
     void StopPulse();
+    /// Fades the image out and hides it, at full alpha for when it shows again.
+    void FadeOutAndHide(const Engine::Ref<Engine::Image>& image, float duration);
     void OnButtonClicked();
     void PlaySound(const Tarnwick::Core::SoundsManager::Sound& sound);
 
@@ -62,6 +64,8 @@ private:
     Engine::Ref<Engine::Text> m_Name;
     Engine::Ref<Engine::Text> m_Power;
     Engine::Ref<Engine::Image> m_Key;
+    /// The faint mark inside the open frame, dimmed with the key; the tick takes its place once the mission is won.
+    Engine::Ref<Engine::Image> m_Emblem;
     Engine::Ref<Engine::Image> m_Check;
     Engine::Ref<Engine::Image> m_Border;
     Engine::Ref<Engine::Image> m_AnimationBorder;

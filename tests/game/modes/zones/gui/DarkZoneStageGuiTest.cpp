@@ -28,7 +28,7 @@ class DarkZoneStageGuiTest : public Engine::Testing::WorldTest {
 protected:
     struct Record {
         Ref<DarkZoneMissionRecord> record;
-        Ref<Engine::Image> key, check, border, pulse;
+        Ref<Engine::Image> key, emblem, check, border, pulse;
     };
 
     void SetUp() override {
@@ -82,9 +82,10 @@ protected:
     }
     Record MakeRecord() {
         auto object = Make("Mission");
-        Record r{object->AddComponent<DarkZoneMissionRecord>(), {}, {}, {}, {}};
+        Record r{object->AddComponent<DarkZoneMissionRecord>(), {}, {}, {}, {}, {}};
         Set(*r.record, "m_Button", object->AddComponent<Engine::Button>());
         r.key = Image(*r.record, "m_Key");
+        r.emblem = Image(*r.record, "m_Emblem");
         r.check = Image(*r.record, "m_Check");
         r.border = Image(*r.record, "m_Border");
         r.pulse = Image(*r.record, "m_AnimationBorder");
@@ -108,12 +109,15 @@ TEST_F(DarkZoneStageGuiTest, RecordsShowWonOpenAndLockedMissionsAndOnlyTheOpenOn
     const auto& [won, open, locked] = std::tie(records[0], records[1], records[2]);
     EXPECT_TRUE(Shown(won.check));
     EXPECT_FALSE(Shown(won.key));
+    EXPECT_FALSE(Shown(won.emblem)) << "the tick takes the mark's place";
     EXPECT_EQ(won.border->sprite(), "kelvo-menu-mission-3stars");
     EXPECT_FALSE(won.record->isPulsing());
     EXPECT_TRUE(open.record->isPulsing());
     EXPECT_FLOAT_EQ(open.key->alpha(), 1.0f);
     EXPECT_FALSE(locked.record->isPulsing());
     EXPECT_FLOAT_EQ(locked.key->alpha(), 0.3f) << "a locked mission's key is dim";
+    EXPECT_FLOAT_EQ(locked.emblem->alpha(), 0.3f);
+    EXPECT_FLOAT_EQ(open.emblem->alpha(), 1.0f);
     EXPECT_FLOAT_EQ(locked.border->alpha(), 0.3f);
     EXPECT_TRUE(Shown(plates[0]));
     EXPECT_FALSE(Shown(plates[1]));
@@ -148,6 +152,7 @@ TEST_F(DarkZoneStageGuiTest, TheLastKeyFlashesTheRowAndShowsTheClaimOnlyAfterIts
     EXPECT_TRUE(claimPart->activeSelf());
     EXPECT_FALSE(inProgress->activeSelf());
     EXPECT_TRUE(Shown(records[2].check)) << "the won mission ends ticked";
+    EXPECT_FALSE(Shown(records[2].emblem));
     EXPECT_EQ(records[2].border->sprite(), "kelvo-menu-mission-3stars");
 
     // A first or second key schedules nothing on the card.
@@ -163,6 +168,7 @@ TEST_F(DarkZoneStageGuiTest, AnUnlockLightsTheNextMissionAndThenItPulses) {
     Frames(20);
     EXPECT_TRUE(records[1].record->isPulsing());
     EXPECT_FLOAT_EQ(records[1].border->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(records[1].emblem->alpha(), 1.0f) << "the mark lights with the key";
 }
 
 TEST_F(DarkZoneStageGuiTest, ACoverFadesOnlyWhenItChangesAndAHiddenScreenEndsTheFade) {
