@@ -50,13 +50,17 @@ protected:
     }
 };
 
+// What a mode button knows of its mode: the mode, its lock and lock mission, its screen and its badge kind.
+#define KELVO_MODE_BUTTON_KIND(Mode, Locked, LockMissionOf, Screen, BadgeKind)    \
+    static constexpr GameModesGui::GameMode kMode = GameModesGui::GameMode::Mode; \
+    static constexpr auto kLocked = &GameModesUnlockManager::Locked;              \
+    static constexpr auto kLockMission = &GameModesUnlockManager::LockMissionOf;  \
+    static constexpr std::string_view kScreen = Screen;                           \
+    using Badge = BadgeKind;
+
 #define KELVO_MODE_BUTTON_TRAITS(Class, Mode, Locked, LockMissionOf, Screen, BadgeKind)                             \
     static void Describe(Engine::Type<Class>& type) { type.Name("Kelvo::" #Class).Base<LockAbleGameModeButton>(); } \
-    static constexpr GameModesGui::GameMode kMode = GameModesGui::GameMode::Mode;                                   \
-    static constexpr auto kLocked = &GameModesUnlockManager::Locked;                                                \
-    static constexpr auto kLockMission = &GameModesUnlockManager::LockMissionOf;                                    \
-    static constexpr std::string_view kScreen = Screen;                                                             \
-    using Badge = BadgeKind;
+    KELVO_MODE_BUTTON_KIND(Mode, Locked, LockMissionOf, Screen, BadgeKind)
 
 // A side mode's button whose line under its title comes from the mode alone.
 #define KELVO_MODE_BUTTON(Class, Mode, Locked, LockMissionOf, Screen, BadgeKind)        \
@@ -94,11 +98,7 @@ public:
             .Field("m_TimeProgress", &RaidsGameModeButton::m_TimeProgress)
             .Field("m_TimeText", &RaidsGameModeButton::m_TimeText);
     }
-    static constexpr GameModesGui::GameMode kMode = GameModesGui::GameMode::Raid;
-    static constexpr auto kLocked = &GameModesUnlockManager::isRaidsLocked;
-    static constexpr auto kLockMission = &GameModesUnlockManager::raidLockMission;
-    static constexpr std::string_view kScreen = "Kelvo::RaidScreen";
-    using Badge = RaidGuiNotification;
+    KELVO_MODE_BUTTON_KIND(Raid, isRaidsLocked, raidLockMission, "Kelvo::RaidScreen", RaidGuiNotification)
     enum class State : int32_t { Locked = 0, Available = 1, Running = 2, Finished = 3 };
 
     void Construct(Engine::Optional<Engine::Ref<RaidManager>> manager) { m_Manager = std::move(manager.value); }
@@ -140,11 +140,8 @@ public:
             .Field("m_ElementTypesParent", &DailyOpsGameModeButton::m_ElementTypesParent)
             .Field("m_ElementIcons", &DailyOpsGameModeButton::m_ElementIcons);
     }
-    static constexpr GameModesGui::GameMode kMode = GameModesGui::GameMode::DailyOp;
-    static constexpr auto kLocked = &GameModesUnlockManager::isDailyOpsLocked;
-    static constexpr auto kLockMission = &GameModesUnlockManager::dailyOpsLockMission;
-    static constexpr std::string_view kScreen = "Kelvo::DailyOpsScreen";
-    using Badge = DailyOpsGuiNotification;
+    KELVO_MODE_BUTTON_KIND(DailyOp, isDailyOpsLocked, dailyOpsLockMission, "Kelvo::DailyOpsScreen",
+                           DailyOpsGuiNotification)
     void Construct(Engine::Optional<Engine::Ref<DailyOpsManager>> manager) { m_Manager = std::move(manager.value); }
 
 protected:
@@ -170,5 +167,6 @@ KELVO_MODE_BUTTON_READING(MultiplayerGameModeButton, Multiplayer, isMultiplayerL
 #undef KELVO_MODE_BUTTON_READING
 #undef KELVO_MODE_BUTTON
 #undef KELVO_MODE_BUTTON_TRAITS
+#undef KELVO_MODE_BUTTON_KIND
 
 }  // namespace Kelvo
