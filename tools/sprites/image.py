@@ -22,6 +22,21 @@ class Image:
         for row in range(src.height):
             self.pixels[self._row(x, y + row, src.width)] = src.pixels[src._row(0, row, src.width)]
 
+    def blend(self, src, x, y):
+        """Lays `src` over what is there, each pixel by its alpha."""
+        for row in range(src.height):
+            for column in range(src.width):
+                s = (row * src.width + column) * 4
+                d = ((y + row) * self.width + x + column) * 4
+                alpha = src.pixels[s + 3]
+                if alpha == 0:
+                    continue
+                under = self.pixels[d + 3] * (255 - alpha) // 255
+                total = alpha + under
+                for c in range(3):
+                    self.pixels[d + c] = (src.pixels[s + c] * alpha + self.pixels[d + c] * under + total // 2) // total
+                self.pixels[d + 3] = total
+
     def extrude(self, x, y, w, h, amount):
         """Repeats the edge pixels of the rectangle outwards, so that filtering at its edge never reads a
         neighbour."""

@@ -9,7 +9,8 @@ An entry's picture is either an icon of the icon set or an SVG file beside the m
 icon (or multiplies an SVG), `shade` turns an icon's colour into a top-to-bottom gradient, `size` is N or WxH pixels,
 `border` is the nine-slice border (left, bottom, right, top) and `pivot` two fractions from the bottom left.
 `palette="#FDE803:#3FA9FF #F5B800:#1E5FD0"` swaps colours written in an SVG, so that one drawing serves for
-several variants (a gold and a blue button).
+several variants (a gold and a blue button). `emblem="crown"` draws an icon of the set, white, in the middle of an
+SVG sprite (a faction's card).
 """
 
 import pathlib
@@ -21,7 +22,7 @@ MAX_SIZE = 2048
 _NAME = re.compile(r"^[A-Za-z0-9_.-]+$")
 _COLOUR = re.compile(r"^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$")
 _SIZE = re.compile(r"^(\d+)(?:x(\d+))?$")
-_ATTRIBUTES = {"name", "icon", "svg", "tint", "shade", "size", "border", "pivot", "palette"}
+_ATTRIBUTES = {"name", "icon", "svg", "tint", "shade", "size", "border", "pivot", "palette", "emblem"}
 
 
 class ManifestError(ValueError):
@@ -40,6 +41,7 @@ class SpriteEntry:
     border: tuple = (0, 0, 0, 0)
     pivot: tuple = (0.5, 0.5)
     palette: tuple = ()
+    emblem: str | None = None
 
 
 @dataclass(frozen=True)
@@ -100,6 +102,15 @@ def _palette(text, svg):
     return tuple(pairs)
 
 
+def _emblem(text, svg, icons):
+    """An icon of the set drawn over an SVG sprite."""
+    if svg is None:
+        raise ValueError("emblem= applies to svg= sprites only")
+    if text not in icons:
+        raise ValueError(f"unknown icon '{text}'")
+    return text
+
+
 def _svg_path(folder, text):
     """The SVG must be a file inside the manifest's svg/ folder; a path that climbs out is refused."""
     candidate = (folder / text).resolve()
@@ -147,7 +158,8 @@ def _entry(attrs, svg_folder, icons):
         width=width, height=height,
         border=_field(attrs, "border", lambda text: _border(text, width, height), (0, 0, 0, 0)),
         pivot=_field(attrs, "pivot", lambda text: _numbers(text, 2, float, "pivot"), (0.5, 0.5)),
-        palette=_field(attrs, "palette", lambda text: _palette(text, svg), ()))
+        palette=_field(attrs, "palette", lambda text: _palette(text, svg), ()),
+        emblem=_field(attrs, "emblem", lambda text: _emblem(text, svg, icons)))
 
 
 def _elements(path):

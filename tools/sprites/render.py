@@ -51,4 +51,14 @@ def render(entry, icons, label):
         svg = icons.svg(entry.icon, entry.width, entry.height, entry.tint, entry.shade).encode("utf-8")
         return _rsvg(svg, entry.width, entry.height, label)
     svg = _recolour(entry.svg.read_text(encoding="utf-8"), entry.palette).encode("utf-8")
-    return _multiply(_rsvg(svg, entry.width, entry.height, label), entry.tint)
+    image = _multiply(_rsvg(svg, entry.width, entry.height, label), entry.tint)
+    if entry.emblem is not None:
+        _draw_emblem(image, entry.emblem, icons, label)
+    return image
+
+
+def _draw_emblem(image, name, icons, label):
+    """The icon, white with a faint blue foot, on three fifths of the picture's shorter side, in its middle."""
+    size = min(image.width, image.height) * 3 // 5
+    svg = icons.svg(name, size, size, (255, 255, 255, 255), (0xC8, 0xD8, 0xF0, 255)).encode("utf-8")
+    image.blend(_rsvg(svg, size, size, label), (image.width - size) // 2, (image.height - size) // 2)

@@ -138,6 +138,21 @@ class PngTest(unittest.TestCase):
         self.assertEqual((again.width, again.height, again.pixels), (7, 3, image.pixels))
 
 
+class BlendTest(unittest.TestCase):
+    def test_each_pixel_lies_over_the_one_below_by_its_alpha(self):
+        cases = [
+            ((10, 20, 30, 255), (200, 100, 50, 0), (10, 20, 30, 255)),    # a clear pixel leaves what is there
+            ((10, 20, 30, 255), (200, 100, 50, 255), (200, 100, 50, 255)),  # an opaque one replaces it
+            ((0, 0, 0, 255), (255, 255, 255, 128), (128, 128, 128, 255)),  # half over opaque: halfway
+            ((0, 0, 0, 0), (255, 0, 0, 128), (255, 0, 0, 128)),          # over nothing: the pixel as it is
+        ]
+        for below, over, wanted in cases:
+            with self.subTest(below=below, over=over):
+                image = Image(2, 1, bytearray(below * 2))
+                image.blend(Image(1, 1, bytearray(over)), 1, 0)
+                self.assertEqual((image.pixel(0, 0), image.pixel(1, 0)), (below, wanted))
+
+
 def _icon_folder():
     for folder in (os.environ.get("KELVO_ICONS"), REPO / "build" / "icons"):
         if folder and (pathlib.Path(folder) / "node_modules" / "@iconify-json" / "game-icons").is_dir():

@@ -38,6 +38,8 @@ class BadManifestTest(unittest.TestCase):
             ('<sprite name="coin" icon="disc" svg="frame.svg" size="64"/>', "needs exactly one of"),
             ('<sprite name="coin" icon="disc" size="64" colour="#FFFFFF"/>', "unknown attribute(s) colour"),
             ('<sprite name="coin" icon="disc" size="64" palette="#FFFFFF:#000000"/>', "palette: palette= applies"),
+            ('<sprite name="coin" icon="disc" size="64" emblem="disc"/>', "emblem: emblem= applies"),
+            ('<sprite name="panel" svg="frame.svg" size="64" emblem="nope"/>', "emblem: unknown icon 'nope'"),
         ]
         for entry, cause in cases:
             with self.subTest(cause):
@@ -60,12 +62,13 @@ class BadManifestTest(unittest.TestCase):
     def test_good_entries_read_with_defaults(self):
         path = fixture.write_manifest(self.folder, "menu", '<sprite name="coin" icon="block" size="32x16"/>\n'
                                       '<sprite name="frame" svg="frame.svg" size="40x30" border="10,10,10,10" '
-                                      'pivot="0,1" palette="#FF0000:#00FF00"/>')
+                                      'pivot="0,1" palette="#FF0000:#00FF00" emblem="disc"/>')
         coin, frame = manifest.load(path, self.icons).entries
         self.assertEqual((coin.width, coin.height, coin.tint, coin.pivot, coin.border), (32, 16, (255,) * 4,
                                                                                          (0.5, 0.5), (0,) * 4))
-        self.assertEqual((frame.border, frame.pivot, frame.palette), ((10,) * 4, (0.0, 1.0),
-                                                                       (("#FF0000", "#00FF00"),)))
+        self.assertEqual((frame.border, frame.pivot, frame.palette, frame.emblem),
+                         ((10,) * 4, (0.0, 1.0), (("#FF0000", "#00FF00"),), "disc"))
+        self.assertIsNone(coin.emblem)
 
 
 if __name__ == "__main__":

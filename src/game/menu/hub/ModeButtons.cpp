@@ -29,26 +29,87 @@ KELVO_REGISTER(MultiplayerGameModeButton);
 // Each open mode's line under its title. Until a mode's own data exists, the line is the one its mode gives when
 // it has nothing on: no raid on offer, no stage, no arena running, no open category, no event, versus not loading.
 
-// Finished raids come first, then the countdown of the next running one, else the raids not sent yet.
+// Finished raids come first, else the raids not sent yet; a running raid shows its time instead.
 std::string RaidsGameModeButton::UnlockedText() const {
     if (!m_Localization) return {};
     int32_t finished = 0;
     int32_t waiting = 0;
-    Engine::Ref<Raid> running;
     const auto data = m_Manager ? m_Manager->data() : nullptr;
-    for (const auto& raid : data ? data->GetRaids() : std::vector<Engine::Ref<Raid>>()) {
+    for (const auto& raid : data ? data->raids() : std::vector<Engine::Ref<Raid>>()) {
         if (raid->state() == Raid::State::Completed) ++finished;
         if (raid->state() == Raid::State::NotStarted) ++waiting;
-        if (raid->state() == Raid::State::Running && !running) running = raid;
     }
     if (finished == 1) return m_Localization->Localize("ID_FinishedRaidsOne");
     if (finished > 0) return m_Localization->LocalizeFormat("ID_FinishedRaidsX", {std::to_string(finished)});
-    if (running)
-        return m_Localization->LocalizeFormat("ID_RaidEndsInX",
-                                              {Tarnwick::Core::NumberFormatting::FormatTime(
-                                                  static_cast<int32_t>(running->remainingTime()), *m_Localization)});
     if (waiting == 1) return m_Localization->Localize("ID_RaidsAvailableOne");
     return m_Localization->LocalizeFormat("ID_RaidsAvailableX", {std::to_string(waiting)});
+}
+
+void RaidsGameModeButton::Initialize() {
+    LockAbleGameModeButton::Initialize();
+    FollowData();
+    m_CurrentState = CurrentState();
+    const bool running = m_CurrentState == State::Running;
+    if (bottomText()) bottomText()->gameObject().SetActive(!running);
+    if (m_TimePart) m_TimePart->SetActive(running);
+    m_RunningRaid = running ? FirstEndingRaid() : nullptr;
+    if (running) UpdateTime(true);
+}
+
+RaidsGameModeButton::State RaidsGameModeButton::CurrentState() const {
+    const auto data = m_Manager ? m_Manager->data() : nullptr;
+    if (locked() || !data) return State::Locked;
+    const auto& raids = data->raids();
+    if (std::ranges::any_of(raids, [](const auto& raid) { return raid->state() == Raid::State::Completed; }))
+        return State::Finished;
+    if (FirstEndingRaid()) return State::Running;
+    return State::Available;
+}
+
+Engine::Ref<Raid> RaidsGameModeButton::FirstEndingRaid() const {
+    Engine::Ref<Raid> first;
+    for (const auto& raid : m_Manager->data()->raids())
+        if (raid->state() == Raid::State::Running && raid->remainingTime() >= 0 &&
+            (!first || raid->remainingTime() < first->remainingTime()))
+            first = raid;
+    return first;
+}
+
+void RaidsGameModeButton::Update() {
+    if (m_CurrentState == State::Running) UpdateTime(false);
+}
+
+// The raid's end turns the button to its finished look at once, not at the hub's next drawing.
+void RaidsGameModeButton::UpdateTime(bool forced) {
+    if (!m_RunningRaid) {
+        if (m_TimeText) m_TimeText->SetText("");
+        if (m_TimeProgress) m_TimeProgress->SetFillAmount(0);
+        return;
+    }
+    const int64_t remaining = m_RunningRaid->remainingTime();
+    if (remaining < 0 || m_RunningRaid->state() != Raid::State::Running) return Initialize();
+    m_Countdown.Write(m_TimeText.get(), m_Localization.get(), CountdownText::Clamp(remaining), forced,
+                      "ID_RaidEndsInX");
+    if (!forced && remaining == m_ProgressUpdated) return;
+    m_ProgressUpdated = remaining;
+    const auto duration = static_cast<float>(m_RunningRaid->duration());
+    if (m_TimeProgress)
+        m_TimeProgress->SetFillAmount(duration > 0 ? std::clamp(static_cast<float>(remaining) / duration, 0.f, 1.f)
+                                                   : 0.f);
+}
+
+// A reload throws every raid away, so the button finds its running raid again.
+void RaidsGameModeButton::FollowData() {
+    if (m_EventsConnected || !m_Manager || !m_Manager->data()) return;
+    m_Manager->data()->DataLoaded.Add(this, &RaidsGameModeButton::Initialize);
+    m_EventsConnected = true;
+}
+
+void RaidsGameModeButton::OnDisable() {
+    LockAbleGameModeButton::OnDisable();
+    if (m_EventsConnected && m_Manager && m_Manager->data())
+        m_Manager->data()->DataLoaded.Remove(this, &RaidsGameModeButton::Initialize);
+    m_EventsConnected = false;
 }
 
 // With no stage (a refresh waiting for its ladder) the line stays empty.

@@ -4,6 +4,7 @@
 
 #include "engine/tasks/Task.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
+#include "game/menu/chrome/CountdownText.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/hub/DailyOpButtonElementGui.h"
 #include "game/menu/hub/GameModeButton.h"
@@ -15,6 +16,7 @@ namespace Kelvo {
 class ArenaManager;
 class DailyOpsManager;
 class DarkZoneManager;
+class Raid;
 class RaidManager;
 namespace RegularEvents {
 class EventsManager;
@@ -48,13 +50,17 @@ protected:
     }
 };
 
+// What a mode button knows of its mode: the mode, its lock and lock mission, its screen and its badge kind.
+#define KELVO_MODE_BUTTON_KIND(Mode, Locked, LockMissionOf, Screen, BadgeKind)    \
+    static constexpr GameModesGui::GameMode kMode = GameModesGui::GameMode::Mode; \
+    static constexpr auto kLocked = &GameModesUnlockManager::Locked;              \
+    static constexpr auto kLockMission = &GameModesUnlockManager::LockMissionOf;  \
+    static constexpr std::string_view kScreen = Screen;                           \
+    using Badge = BadgeKind;
+
 #define KELVO_MODE_BUTTON_TRAITS(Class, Mode, Locked, LockMissionOf, Screen, BadgeKind)                             \
     static void Describe(Engine::Type<Class>& type) { type.Name("Kelvo::" #Class).Base<LockAbleGameModeButton>(); } \
-    static constexpr GameModesGui::GameMode kMode = GameModesGui::GameMode::Mode;                                   \
-    static constexpr auto kLocked = &GameModesUnlockManager::Locked;                                                \
-    static constexpr auto kLockMission = &GameModesUnlockManager::LockMissionOf;                                    \
-    static constexpr std::string_view kScreen = Screen;                                                             \
-    using Badge = BadgeKind;
+    KELVO_MODE_BUTTON_KIND(Mode, Locked, LockMissionOf, Screen, BadgeKind)
 
 // A side mode's button whose line under its title comes from the mode alone.
 #define KELVO_MODE_BUTTON(Class, Mode, Locked, LockMissionOf, Screen, BadgeKind)        \
@@ -80,10 +86,46 @@ protected:
         Engine::Ref<Manager> m_Manager;                                                                          \
     }
 
-/// The raids' button, whose line counts the finished raids, or tells when the next one ends, or counts those on
-/// offer.
-KELVO_MODE_BUTTON_READING(RaidsGameModeButton, Raid, isRaidsLocked, raidLockMission, "Kelvo::RaidScreen",
-                          RaidGuiNotification, RaidManager);
+/// The raids' button. While a raid runs, the time left of the one ending first, with its bar, takes the place of the
+/// line, and the button turns to the finished raids by itself once that time is up; otherwise the line counts the
+/// finished raids, or those on offer. A reload of the raids redraws it too.
+class RaidsGameModeButton : public ModeButtonOf<RaidsGameModeButton> {
+public:
+    static void Describe(Engine::Type<RaidsGameModeButton>& type) {
+        type.Name("Kelvo::RaidsGameModeButton")
+            .Base<LockAbleGameModeButton>()
+            .Field("m_TimePart", &RaidsGameModeButton::m_TimePart)
+            .Field("m_TimeProgress", &RaidsGameModeButton::m_TimeProgress)
+            .Field("m_TimeText", &RaidsGameModeButton::m_TimeText);
+    }
+    KELVO_MODE_BUTTON_KIND(Raid, isRaidsLocked, raidLockMission, "Kelvo::RaidScreen", RaidGuiNotification)
+    enum class State : int32_t { Locked = 0, Available = 1, Running = 2, Finished = 3 };
+
+    void Construct(Engine::Optional<Engine::Ref<RaidManager>> manager) { m_Manager = std::move(manager.value); }
+    void Initialize() override;
+    State state() const { return m_CurrentState; }
+
+protected:
+    std::string UnlockedText() const override;
+    void OnDisable() override;
+
+private:
+    void Update() override;
+    State CurrentState() const;
+    Engine::Ref<Raid> FirstEndingRaid() const;
+    void UpdateTime(bool forced);
+    void FollowData();
+
+    Engine::Ref<Engine::GameObject> m_TimePart;
+    Engine::Ref<Engine::Image> m_TimeProgress;
+    Engine::Ref<Engine::Text> m_TimeText;
+    Engine::Ref<RaidManager> m_Manager;
+    State m_CurrentState = State::Locked;
+    Engine::Ref<Raid> m_RunningRaid;
+    CountdownText m_Countdown;
+    int64_t m_ProgressUpdated = -1;
+    bool m_EventsConnected = false;
+};
 /// The dark zone's button, whose line names the current stage of the ladder, or, with every stage done, when the
 /// next ladder comes.
 KELVO_MODE_BUTTON_READING(DarkZoneGameModeButton, DarkZone, isDarkZoneLocked, darkZoneLockMission,
@@ -98,11 +140,8 @@ public:
             .Field("m_ElementTypesParent", &DailyOpsGameModeButton::m_ElementTypesParent)
             .Field("m_ElementIcons", &DailyOpsGameModeButton::m_ElementIcons);
     }
-    static constexpr GameModesGui::GameMode kMode = GameModesGui::GameMode::DailyOp;
-    static constexpr auto kLocked = &GameModesUnlockManager::isDailyOpsLocked;
-    static constexpr auto kLockMission = &GameModesUnlockManager::dailyOpsLockMission;
-    static constexpr std::string_view kScreen = "Kelvo::DailyOpsScreen";
-    using Badge = DailyOpsGuiNotification;
+    KELVO_MODE_BUTTON_KIND(DailyOp, isDailyOpsLocked, dailyOpsLockMission, "Kelvo::DailyOpsScreen",
+                           DailyOpsGuiNotification)
     void Construct(Engine::Optional<Engine::Ref<DailyOpsManager>> manager) { m_Manager = std::move(manager.value); }
 
 protected:
@@ -128,5 +167,6 @@ KELVO_MODE_BUTTON_READING(MultiplayerGameModeButton, Multiplayer, isMultiplayerL
 #undef KELVO_MODE_BUTTON_READING
 #undef KELVO_MODE_BUTTON
 #undef KELVO_MODE_BUTTON_TRAITS
+#undef KELVO_MODE_BUTTON_KIND
 
 }  // namespace Kelvo

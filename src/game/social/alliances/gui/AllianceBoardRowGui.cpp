@@ -10,11 +10,9 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
-#include "framework/gui/references/GUIReference.h"
 #include "game/model/records/alliances/KelvoAllianceDataRaw.h"
 #include "game/modes/leaderboards/LeaderBoardItemAlliance.h"
-#include "game/social/alliances/dialogs/AllianceDialog.h"
-#include "game/social/alliances/gui/AllianceScreen.h"
+#include "game/social/alliances/gui/AlliancePage.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/model/Alliance.h"
 #include "game/social/alliances/model/AllianceEmblemGui.h"
@@ -85,27 +83,10 @@ void AllianceBoardRowGui::ShowPosition(int32_t position) {
         m_PositionText->SetText(position >= 1 ? NumberFormatting::Format(position) : m_Localization->Localize("ID_NA"));
 }
 
+// A board whose rivals have no page leaves their rows without a tap.
 void AllianceBoardRowGui::OnButtonClicked() {
-    if (!m_GuiModule || !m_Menu) return;
-    if (m_IsOwnAlliance) return ShowOwnAlliance();
-    ShowRival();
-}
-
-void AllianceBoardRowGui::ShowOwnAlliance() {
-    auto screen = m_Menu->Reference<AllianceScreen>()->Value();
-    if (!screen) return;
-    m_GuiModule->HideAllDialogs();
-    m_GuiModule->ShowScreen(screen);
-}
-
-void AllianceBoardRowGui::ShowRival() {
-    // A board whose rivals have no page leaves their rows without a tap.
-    const auto dialog = m_Rival ? m_Menu->Reference<AllianceDialog>()->Value() : nullptr;
-    if (!dialog) return;
-    const auto alliances = m_Alliances;
-    dialog->ShowAlliance(m_Rival, [alliances](Engine::Ref<Alliances::Alliance> chosen) {
-        return alliances->JoinAlliance(std::move(chosen));
-    });
+    if (!m_GuiModule || !m_Menu || (!m_IsOwnAlliance && !m_Rival)) return;
+    AlliancePage::Open(*m_GuiModule, *m_Menu, m_Alliances, m_Rival, m_IsOwnAlliance);
 }
 
 void AllianceBoardRowGui::BeforeHide() {

@@ -54,8 +54,6 @@ protected:
 
 private:
     void OnButtonClicked();
-    void ShowOwnAlliance();
-    void ShowRival();
 
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::GameObject> m_CurrentAlliance;

@@ -4,10 +4,9 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
-#include "framework/gui/references/GUIReference.h"
-#include "game/social/alliances/dialogs/AllianceDialog.h"
+#include "framework/gui/windows/GUIDialog.h"
+#include "game/social/alliances/gui/AlliancePage.h"
 #include "game/social/alliances/gui/AllianceRecordGui.h"
-#include "game/social/alliances/gui/AllianceScreen.h"
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/model/Alliance.h"
 #include "game/social/alliances/model/AllianceRankGui.h"
@@ -33,10 +32,7 @@ void AllianceInPlayerProfileRecord::Construct(
     m_Alliances = std::move(alliances.value);
     m_Localization = std::move(localization.value);
     m_GuiModule = std::move(guiModule.value);
-    if (menu.value) {
-        m_AllianceScreen = menu.value->Reference<AllianceScreen>();
-        m_AllianceDialog = menu.value->Reference<AllianceDialog>();
-    }
+    m_Menu = std::move(menu.value);
 }
 
 void AllianceInPlayerProfileRecord::Initialize(Alliances::AllianceRank rank, Engine::Ref<Alliance> alliance,
@@ -47,20 +43,10 @@ void AllianceInPlayerProfileRecord::Initialize(Alliances::AllianceRank rank, Eng
 }
 
 void AllianceInPlayerProfileRecord::Open(Engine::Ref<Alliance> alliance) {
-    if (!m_GuiModule || !m_Alliances || !alliance) return;
+    if (!m_GuiModule || !m_Menu || !m_Alliances || !alliance) return;
     const auto own = m_Alliances->isInAlliance() ? m_Alliances->data()->alliance() : nullptr;
-    if (own && own->id() == alliance->id()) {
-        m_GuiModule->HideAllDialogs();
-        if (const auto screen = m_AllianceScreen ? m_AllianceScreen->Value() : nullptr) m_GuiModule->ShowScreen(screen);
-        return;
-    }
-    const auto dialog = m_AllianceDialog ? m_AllianceDialog->Value() : nullptr;
-    if (!dialog) return;
-    if (const auto holder = m_Holder.Lock()) m_GuiModule->HideDialog(holder);
-    const auto alliances = m_Alliances;
-    dialog->ShowAlliance(std::move(alliance), [alliances](Engine::Ref<Alliance> chosen) {
-        return alliances->JoinAlliance(std::move(chosen));
-    });
+    const bool isOwn = own && own->id() == alliance->id();
+    AlliancePage::Open(*m_GuiModule, *m_Menu, m_Alliances, std::move(alliance), isOwn, m_Holder.Lock().get());
 }
 
 }  // namespace Kelvo

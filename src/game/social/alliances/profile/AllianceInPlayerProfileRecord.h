@@ -6,8 +6,6 @@ namespace Engine {
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
-template <class T>
-class GUIReference;
 class GUIDialog;
 class GUIMenu;
 class GUIModule;
@@ -21,9 +19,7 @@ class AllianceManager;
 
 namespace Kelvo {
 
-class AllianceDialog;
 class AllianceRecordGui;
-class AllianceScreen;
 
 /// Another player's alliance on that player's profile: the alliance as the search lists it, and the player's rank
 /// in it. A tap opens the alliance: the player's own on the alliance screen, any other in its dialog, in the place
@@ -49,8 +45,7 @@ private:
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
-    Engine::Ref<Tarnwick::Core::GUIReference<AllianceScreen>> m_AllianceScreen;
-    Engine::Ref<Tarnwick::Core::GUIReference<AllianceDialog>> m_AllianceDialog;
+    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     Engine::Weak<Tarnwick::Core::GUIDialog> m_Holder;
 };
 

@@ -1,5 +1,8 @@
 #include "game/social/alliances/activities/powerfight/gui/result/AlliancePowerFightResultDialog.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,6 +27,7 @@
 #include "game/social/alliances/activities/powerfight/gui/result/AlliancePowerFightTopPositionRecord.h"
 #include "game/social/alliances/activities/powerfight/gui/result/PowerFightResultDialogButton.h"
 #include "game/social/alliances/model/IAlliancePlayer.h"
+#include "game/start/profile/PreloadedNameCharactersManager.h"
 
 namespace Kelvo {
 
@@ -52,8 +56,10 @@ void AlliancePowerFightResultDialog::Describe(Engine::Type<AlliancePowerFightRes
 }
 
 void AlliancePowerFightResultDialog::Construct(
-    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager) {
+    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
+    Engine::Optional<Engine::Ref<PreloadedNameCharactersManager>> preloadedNames) {
     m_Manager = std::move(manager.value);
+    m_PreloadedNameCharactersManager = std::move(preloadedNames.value);
 }
 
 void AlliancePowerFightResultDialog::FirstInitialize() {
@@ -65,6 +71,7 @@ void AlliancePowerFightResultDialog::Initialize() {
     AllianceActivityDialog::Initialize();
     const auto result = m_Manager ? m_Manager->data()->resultData() : nullptr;
     if (!result) return;
+    PreloadNames();
     const auto rank = result->GetRank(result->yourAlliancePosition(), result->alliancesCount());
     m_PositionRecord->Initialize(result->yourAlliance(), result->yourAlliancePosition(), rank, false);
     ShowTopMember();
@@ -72,6 +79,20 @@ void AlliancePowerFightResultDialog::Initialize() {
     ShowContribution();
     m_Rewards->Show(result->rewards());
     ShowCurrentTab();
+}
+
+// Every name the dialog may show, the alliances' with their tags in brackets, is drawn at once rather than letter by
+// letter as the tabs come up.
+void AlliancePowerFightResultDialog::PreloadNames() const {
+    if (!m_PreloadedNameCharactersManager) return;
+    const auto& result = *m_Manager->data()->resultData();
+    std::vector<std::string> names{" []"};
+    if (result.yourAlliance()) names.push_back(result.yourAlliance()->nameWithTag());
+    for (const auto& alliance : result.alliances())
+        if (alliance) names.push_back(alliance->nameWithTag());
+    for (const auto& member : result.members())
+        if (member) names.push_back(member->name());
+    m_PreloadedNameCharactersManager->Preload(names);
 }
 
 void AlliancePowerFightResultDialog::ShowTopMember() {

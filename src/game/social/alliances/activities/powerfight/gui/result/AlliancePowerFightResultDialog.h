@@ -18,6 +18,7 @@ class AlliancePowerFightTopMemberRecord;
 class AlliancePowerFightTopPositionRecord;
 class EventRewardCardsGui;
 class PowerFightResultDialogButton;
+class PreloadedNameCharactersManager;
 
 namespace Alliances {
 class AlliancePowerFightManager;
@@ -31,7 +32,8 @@ class AlliancePowerFightResultDialog
                                       AlliancePowerFightMembersTab> {
 public:
     static void Describe(Engine::Type<AlliancePowerFightResultDialog>& type);
-    void Construct(Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager);
+    void Construct(Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
+                   Engine::Optional<Engine::Ref<PreloadedNameCharactersManager>> preloadedNames);
 
 protected:
     void FirstInitialize() override;
@@ -40,6 +42,7 @@ protected:
     void OnClose() override;
 
 private:
+    void PreloadNames() const;
     void ShowTopMember();
     void ShowRank();
     void ShowContribution();
@@ -56,6 +59,7 @@ private:
     Engine::Ref<Engine::Button> m_ClaimButton;
 
     Engine::Ref<Alliances::AlliancePowerFightManager> m_Manager;
+    Engine::Ref<PreloadedNameCharactersManager> m_PreloadedNameCharactersManager;
 };
 
 }  // namespace Kelvo
