@@ -7,7 +7,6 @@
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
-#include "engine/net/objects/NetworkManager.h"
 #include "engine/ui/Text.h"
 #include "game/menu/shell/DisconnectedOverlay.h"
 #include "game/model/data/core/WalletData.h"
@@ -18,15 +17,14 @@
 #include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
-#include "game/modes/versus/network/DravikService.h"
 #include "game/modes/versus/players/FakeNetworkedPlayer.h"
 #include "game/modes/versus/players/INetworkedPlayer.h"
 #include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 #include "game/start/missionrun/KelvoGameManager.h"
 
-// The scenario steps that read what a versus match left on the device, as its screens would show it, the one
-// that loses the match's connection as a dropped network would, and the bot's send chance of a running match:
-//   versus tokens N          versus dogtags HERO N          versus trophies N          versus drop
+// The scenario steps that read what a versus match left on the device, as its screens would show it, and the bot's
+// send chance of a running match:
+//   versus tokens N          versus dogtags HERO N          versus trophies N
 //   versus botchance P       versus received N          versus rest HERO (the hero spends its tags on the device)
 //   versus enemies HP DMG    (the running match's enemy health and damage in percent of the campaign's)
 //   versus play HERO...      (a match against a bot on the day's map with that team, leader first, started as the
@@ -196,12 +194,6 @@ void VersusStep(Engine::DriveSession& session, const Engine::ScenarioStep& step)
         if (!versus) throw DriveFailure("versus trophies: the game has no versus service");
         return Check("trophies", versus->data()->trophies(), Expected(step, 1));
     }
-    if (what == "drop" && step.words.size() == 1) {
-        const auto dravik = Engine::DriveSteps::FromLoadedScenes<DravikService>();
-        const auto network = dravik ? dravik->networkManager() : nullptr;
-        if (!network || !network->isListening()) throw DriveFailure("versus drop: no match connection");
-        return dravik->DisconnectWithError();
-    }
     if ((what == "botchance" || what == "received") && step.words.size() == 2) return BotStep(step);
     if (what == "enemies" && step.words.size() == 3) return EnemiesStep(step);
     if (what == "play" && step.words.size() >= 2 && step.words.size() <= 4) return PlayStep(step);
@@ -211,12 +203,12 @@ void VersusStep(Engine::DriveSession& session, const Engine::ScenarioStep& step)
     if (what == "opponent" && step.words.size() == 2 && step.Word(1).text == "moves") return OpponentMovesStep(session);
     if (what == "found" && step.words.size() == 1) return FoundStep(session);
     throw DriveFailure(
-        "versus: give tokens N, dogtags HERO N, trophies N, drop, botchance P, received N, rest HERO, enemies HP "
+        "versus: give tokens N, dogtags HERO N, trophies N, botchance P, received N, rest HERO, enemies HP "
         "DMG, play HERO..., bot-first, started, opponent moves, found or away falls");
 }
 
 const Engine::DriveStepRegistration g_Step{"versus",
-                                           "versus tokens N | versus dogtags HERO N | versus trophies N | versus drop "
+                                           "versus tokens N | versus dogtags HERO N | versus trophies N "
                                            "| versus botchance P | versus received N | versus enemies HP DMG "
                                            "| versus play HERO... | versus bot-first | versus started "
                                            "| versus opponent moves | versus found | versus away falls",
