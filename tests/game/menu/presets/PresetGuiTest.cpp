@@ -99,7 +99,7 @@ TEST_F(PresetGuiTest, AnUnknownCrateTypeIsNoneAndAFreshEventCrateIsOpaqueWhite) 
 // lobby and the end screen leave out, rather than throwing out of their set-up and leaving them unfilled.
 class MissingVersusMapTest : public Engine::ContentTest {};
 
-TEST_F(MissingVersusMapTest, AMapWithoutItsPresetGivesNoneAndLogsIt) {
+TEST_F(MissingVersusMapTest, AMapWithoutItsPresetGivesNone) {
     Engine::Ref<DataPresets::MultiplayerEnvironmentPreset> preset;
     EXPECT_NO_THROW(preset = MultiplayerEnvironmentGui::GetDefinition(MultiplayerEnvironment::Forest));
     EXPECT_FALSE(preset);
