@@ -1,6 +1,7 @@
 """Two real games against one kelvo-server play a versus match: Ann finds no lobby and hosts one, Bea joins it,
-both load the same match through the server's relay, Bea's connection drops and comes back mid-match, Ann clears
-her kills first, and the server pays one win and one loss as the relay judged them."""
+both load the same match through the server's relay, Bea's game goes to the background mid-match, which drops its
+connection, and comes back, Ann clears her kills first, and the server pays one win and one loss as the relay judged
+them."""
 import json
 import pathlib
 import re

@@ -42,7 +42,11 @@ std::string DayOfWeekGui::GetLocalizationName(const std::string& englishDay) {
 
 Engine::Ref<DataPresets::MultiplayerEnvironmentPreset> MultiplayerEnvironmentGui::GetDefinition(
     MultiplayerEnvironment environment) {
-    return LoadPreset<DataPresets::MultiplayerEnvironmentPreset>(kFolder, environment);
+    const std::string path =
+        kFolder + Engine::TypeOf<MultiplayerEnvironment>().EnumName(static_cast<int64_t>(environment));
+    auto preset = Engine::DefinitionAssets::Load<DataPresets::MultiplayerEnvironmentPreset>(path);
+    if (!preset) Engine::Log::Error("The versus map {} has no preset", path);
+    return preset;
 }
 
 Engine::Ref<DataPresets::NanobotPreset> NanobotGui::GetPreset(Nanobot nanobot) {

@@ -31,6 +31,7 @@ public:
 class MultiplayerEnvironmentGui {
 public:
     static constexpr const char* kFolder = "definitions/presets/MultiplayerEnvironments/";
+    /// None, with an error logged, for a map whose preset is missing: the screens leave its name and picture out.
     static Engine::Ref<DataPresets::MultiplayerEnvironmentPreset> GetDefinition(MultiplayerEnvironment environment);
 };
 

@@ -95,4 +95,14 @@ TEST_F(PresetGuiTest, AnUnknownCrateTypeIsNoneAndAFreshEventCrateIsOpaqueWhite) 
     EXPECT_EQ(DataPresets::EventCrateTypePreset().crateColor, (Engine::Color{1, 1, 1, 1}));
 }
 
+// Content without the versus maps' presets, as when their look failed to load: the look-up gives none, which the
+// lobby and the end screen leave out, rather than throwing out of their set-up and leaving them unfilled.
+class MissingVersusMapTest : public Engine::ContentTest {};
+
+TEST_F(MissingVersusMapTest, AMapWithoutItsPresetGivesNone) {
+    Engine::Ref<DataPresets::MultiplayerEnvironmentPreset> preset;
+    EXPECT_NO_THROW(preset = MultiplayerEnvironmentGui::GetDefinition(MultiplayerEnvironment::Forest));
+    EXPECT_FALSE(preset);
+}
+
 }  // namespace PresetsTests

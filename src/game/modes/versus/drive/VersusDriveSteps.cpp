@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/drive/DriveScreen.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
-#include "engine/net/objects/NetworkManager.h"
+#include "engine/ui/Text.h"
 #include "game/menu/shell/DisconnectedOverlay.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
@@ -15,15 +16,15 @@
 #include "game/modes/missions/IMission.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
-#include "game/modes/versus/network/DravikService.h"
+#include "game/modes/versus/lobby/PlayerLobbyData.h"
 #include "game/modes/versus/players/FakeNetworkedPlayer.h"
 #include "game/modes/versus/players/INetworkedPlayer.h"
 #include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
 #include "game/start/missionrun/KelvoGameManager.h"
 
-// The scenario steps that read what a versus match left on the device, as its screens would show it, the one
-// that loses the match's connection as a dropped network would, and the bot's send chance of a running match:
-//   versus tokens N          versus dogtags HERO N          versus trophies N          versus drop
+// The scenario steps that read what a versus match left on the device, as its screens would show it, and the bot's
+// send chance of a running match:
+//   versus tokens N          versus dogtags HERO N          versus trophies N
 //   versus botchance P       versus received N          versus rest HERO (the hero spends its tags on the device)
 //   versus enemies HP DMG    (the running match's enemy health and damage in percent of the campaign's)
 //   versus play HERO...      (a match against a bot on the day's map with that team, leader first, started as the
@@ -33,6 +34,8 @@
 //   versus started           (waits for the running match's countdown to end and writes the wall clock's time of
 //                             that frame, so that the starts of games on one machine can be compared)
 //   versus opponent moves    (waits for the opponent's kills to reach this game: its count of kills left falls)
+//   versus found             (the search overlay's opponent card shows the opponent's name and level, and the
+//                             names of its three heroes, as the opponent's lobby profile holds them)
 namespace Kelvo::PVP {
 
 namespace {
@@ -131,6 +134,32 @@ void OpponentMovesStep(Engine::DriveSession& session) {
         throw DriveFailure("versus opponent moves: the opponent's kills left stood at " + std::to_string(first));
 }
 
+std::string ShownText(const std::string& field) {
+    const auto match = Engine::DriveScreen::Find({"MultiplayerLoadingOverlay.m_Opponent." + field, false});
+    const auto text = match && match->object ? match->object->GetComponentInChildren<Engine::Text>() : nullptr;
+    return text ? text->text() : std::string();
+}
+
+void FoundStep(Engine::DriveSession& session) {
+    session.Frame();
+    const auto room = Engine::DriveSteps::FromLoadedScenes<PlayerVsPlayerRoomManager>();
+    const auto heroes = Engine::DriveSteps::FromLoadedScenes<HeroManager>();
+    const auto opponent = room ? room->opponentPlayerProgress() : Engine::Ref<INetworkedPlayer>();
+    const auto data = opponent ? opponent->data() : nullptr;
+    if (!data || data->name.empty() || !heroes) throw DriveFailure("versus found: no opponent has been found");
+    if (ShownText("m_PlayerName") != data->name)
+        throw DriveFailure("versus found: the card names \"" + ShownText("m_PlayerName") + "\", not " + data->name);
+    const std::string level = ShownText("m_PlayerLevel"), number = " " + std::to_string(data->playerLevel);
+    if (!level.ends_with(number)) throw DriveFailure("versus found: the card reads \"" + level + "\" for" + number);
+    if (data->heroes.size() != 3)
+        throw DriveFailure("versus found: the opponent brings " + std::to_string(data->heroes.size()) + " heroes");
+    for (const auto& entry : data->heroes) {
+        const auto hero = entry ? heroes->GetHero(entry->heroId) : nullptr;
+        if (!hero || !Engine::DriveScreen::Find({hero->name(), true}))
+            throw DriveFailure("versus found: no card shows the hero " + (entry ? entry->heroId : std::string("?")));
+    }
+}
+
 void AwayStep(Engine::DriveSession& session) {
     const auto overlay = Engine::DriveSteps::FromLoadedScenes<DisconnectedOverlay>();
     const auto shown = [&] { return overlay && overlay->isOverlayShown(); };
@@ -165,12 +194,6 @@ void VersusStep(Engine::DriveSession& session, const Engine::ScenarioStep& step)
         if (!versus) throw DriveFailure("versus trophies: the game has no versus service");
         return Check("trophies", versus->data()->trophies(), Expected(step, 1));
     }
-    if (what == "drop" && step.words.size() == 1) {
-        const auto dravik = Engine::DriveSteps::FromLoadedScenes<DravikService>();
-        const auto network = dravik ? dravik->networkManager() : nullptr;
-        if (!network || !network->isListening()) throw DriveFailure("versus drop: no match connection");
-        return dravik->DisconnectWithError();
-    }
     if ((what == "botchance" || what == "received") && step.words.size() == 2) return BotStep(step);
     if (what == "enemies" && step.words.size() == 3) return EnemiesStep(step);
     if (what == "play" && step.words.size() >= 2 && step.words.size() <= 4) return PlayStep(step);
@@ -178,16 +201,17 @@ void VersusStep(Engine::DriveSession& session, const Engine::ScenarioStep& step)
     if (what == "started" && step.words.size() == 1) return StartedStep(session);
     if (what == "away" && step.words.size() == 2 && step.Word(1).text == "falls") return AwayStep(session);
     if (what == "opponent" && step.words.size() == 2 && step.Word(1).text == "moves") return OpponentMovesStep(session);
+    if (what == "found" && step.words.size() == 1) return FoundStep(session);
     throw DriveFailure(
-        "versus: give tokens N, dogtags HERO N, trophies N, drop, botchance P, received N, rest HERO, enemies HP "
-        "DMG, play HERO..., bot-first, started, opponent moves or away falls");
+        "versus: give tokens N, dogtags HERO N, trophies N, botchance P, received N, rest HERO, enemies HP "
+        "DMG, play HERO..., bot-first, started, opponent moves, found or away falls");
 }
 
 const Engine::DriveStepRegistration g_Step{"versus",
-                                           "versus tokens N | versus dogtags HERO N | versus trophies N | versus drop "
+                                           "versus tokens N | versus dogtags HERO N | versus trophies N "
                                            "| versus botchance P | versus received N | versus enemies HP DMG "
                                            "| versus play HERO... | versus bot-first | versus started "
-                                           "| versus opponent moves | versus away falls",
+                                           "| versus opponent moves | versus found | versus away falls",
                                            VersusStep};
 
 }  // namespace
