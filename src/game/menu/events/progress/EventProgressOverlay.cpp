@@ -7,7 +7,7 @@
 #include "game/liveops/events/EventsManager.h"
 #include "game/liveops/events/RegularEvent.h"
 #include "game/menu/events/progress/EventProgressGuiRecord.h"
-#include "game/menu/hub/EndScreensGuiManager.h"
+#include "game/modes/campaign/endscreen/MissionEndScreenBase.h"
 
 namespace Kelvo {
 
@@ -37,9 +37,9 @@ void EventProgressOverlay::PlacePopup() {
     if (!m_Popup) return;
     const float menuY = m_MenuY.value_or(m_Popup->anchoredPosition().y);
     m_MenuY = menuY;
-    // Over an end screen from its first frame on, while it is still coming in.
-    const auto screen = m_GuiModule->arrivingScreen();
-    const float y = EndScreensGuiManager::IsEndScreen(screen.get()) ? m_EndScreenY : menuY;
+    // Over a mission's end screen, from its first frame on while it is still coming in, the screen names the place.
+    const auto* endScreen = dynamic_cast<const MissionEndScreenBase*>(m_GuiModule->arrivingScreen().get());
+    const float y = endScreen ? endScreen->eventPopupY() : menuY;
     m_Popup->SetAnchoredPosition({m_Popup->anchoredPosition().x, y});
 }
 

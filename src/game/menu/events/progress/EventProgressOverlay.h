@@ -16,7 +16,7 @@ class EventsManager;
 }
 
 /// Carries one event's progress pop-up at the right edge, and hides itself once the pop-up has slid out. Over a
-/// mission's end screen the pop-up stands at its own height there, clear of the rewards. The back key passes it by.
+/// mission's end screen the pop-up stands where that screen leaves room for it. The back key passes it by.
 class EventProgressOverlay : public Tarnwick::Core::GUIOverlay {
 public:
     /// The time unit of the pop-up's slides: one frame at sixty a second.
@@ -27,8 +27,7 @@ public:
             .Base<Tarnwick::Core::GUIOverlay>()
             .Field("m_EventProgressGuiRecord", &EventProgressOverlay::m_EventProgressGuiRecord)
             .Field("m_Duration", &EventProgressOverlay::m_Duration)
-            .Field("m_Popup", &EventProgressOverlay::m_Popup)
-            .Field("m_EndScreenY", &EventProgressOverlay::m_EndScreenY);
+            .Field("m_Popup", &EventProgressOverlay::m_Popup);
     }
     void Construct(Engine::Ref<RegularEvents::EventsManager> eventsManager);
 
@@ -47,8 +46,6 @@ private:
     Engine::Ref<EventProgressGuiRecord> m_EventProgressGuiRecord;
     float m_Duration = kDefaultDuration;
     Engine::Ref<Engine::RectTransform> m_Popup;
-    /// The pop-up's anchored height over a mission's end screen.
-    float m_EndScreenY = 0;
     /// Its height everywhere else, as the template places it.
     std::optional<float> m_MenuY;
     Engine::Ref<RegularEvents::EventsManager> m_EventsManager;

@@ -65,7 +65,8 @@ void MissionEndScreenBase::Describe(Engine::Type<MissionEndScreenBase>& type) {
         .Field("m_WinSound", &MissionEndScreenBase::m_WinSound)
         .Field("m_LoseSound", &MissionEndScreenBase::m_LoseSound)
         .Field("m_StarSound", &MissionEndScreenBase::m_StarSound)
-        .Field("m_Dur", &MissionEndScreenBase::m_Dur);
+        .Field("m_Dur", &MissionEndScreenBase::m_Dur)
+        .Field("m_EventPopupY", &MissionEndScreenBase::m_EventPopupY);
 }
 
 void MissionEndScreenBase::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
