@@ -67,6 +67,8 @@ void StoreDialog::Describe(Engine::Type<StoreDialog>& type) {
         .Field("m_RestockSection", &D::m_RestockSection)
         .Field("m_EventCrateBanner", &D::m_EventCrateBanner)
         .Field("m_RestockButton", &D::m_RestockButton)
+        .Field("m_RestockButtonText", &D::m_RestockButtonText)
+        .Field("m_SpentRestockButton", &D::m_SpentRestockButton)
         .Field("m_RestocksRemaining", &D::m_RestocksRemaining)
         .Field("m_LeftButton", &D::m_LeftButton)
         .Field("m_LeftButtonText", &D::m_LeftButtonText)
@@ -97,7 +99,8 @@ void StoreDialog::FirstInitialize() {
     GUIDialog::FirstInitialize();
     if (m_LeftButton) m_LeftButton->onClick.Add(this, &StoreDialog::OnLeft);
     if (m_RightButton) m_RightButton->onClick.Add(this, &StoreDialog::OnRight);
-    if (m_RestockButton) m_RestockButton->onClick.Add(this, &StoreDialog::OnRestock);
+    for (const auto& button : {m_RestockButton, m_SpentRestockButton})
+        if (button) button->onClick.Add(this, &StoreDialog::OnRestock);
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &StoreDialog::OnClose);
     if (m_SwipeDetection) m_SwipeDetection->OnSwipeEndCustom.Add(this, &StoreDialog::OnSwipe);
 }
@@ -221,12 +224,25 @@ void StoreDialog::InitializeStore(const IStoreData& store) {
             [this](const Engine::Ref<Engine::GameObject>& item) { FreeSlot(item); });
     if (m_ContentRectTransform && m_GridRectTransform)
         m_ContentRectTransform->SetSizeDelta({m_ContentRectTransform->sizeDelta().x, m_GridRectTransform->size().y});
-    if (!m_RestocksRemaining || !m_Localization) return;
+    if (!m_Localization) return;
+    ShowRestockButton(store);
+    if (!m_RestocksRemaining) return;
     m_RestocksRemaining->SetText(
         m_StoresManager->isUnlimited()
             ? m_Localization->Localize("ID_UnlimitedRestocksActive")
             : Tarnwick::Core::CompositeFormat::Format(m_Localization->Localize("ID_RestocksRemainingX"),
                                                       {m_StoresManager->storeRestocksRemainingString()}));
+}
+
+void StoreDialog::ShowRestockButton(const IStoreData& store) {
+    // With the day's restocks used up the gold button invites a tap only while an ad restock is still offered, and
+    // says so; else it gives way to the spent one, which still opens the restock dialog and its VIP hint.
+    const bool withGold = m_StoresManager->canRestockWithCurrency();
+    const bool spent = !withGold && !store.canRestockWithAdv();
+    if (m_RestockButton) m_RestockButton->gameObject().SetActive(!spent);
+    if (m_SpentRestockButton) m_SpentRestockButton->gameObject().SetActive(spent);
+    if (m_RestockButtonText)
+        m_RestockButtonText->SetText(m_Localization->Localize(withGold ? "ID_Restock" : "ID_RestockByAd"));
 }
 
 Engine::Ref<Engine::GameObject> StoreDialog::GetSlot(int index) {
@@ -338,7 +354,7 @@ void StoreDialog::OnDisable() {
 }
 
 void StoreDialog::OnDestroy() {
-    for (const auto& button : {m_LeftButton, m_RightButton, m_RestockButton, m_CloseButton})
+    for (const auto& button : {m_LeftButton, m_RightButton, m_RestockButton, m_SpentRestockButton, m_CloseButton})
         if (button) button->onClick.RemoveAll(this);
     if (m_SwipeDetection) m_SwipeDetection->OnSwipeEndCustom.RemoveAll(this);
     ConnectStore(nullptr);

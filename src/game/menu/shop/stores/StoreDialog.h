@@ -88,6 +88,7 @@ private:
     void UpdateTime(const IStoreData& store, bool forced);
     void InitializeLoading(const IStoreData& store);
     void InitializeStore(const IStoreData& store);
+    void ShowRestockButton(const IStoreData& store);
     void InitializeButtons();
     void EmptyGrid();
     Engine::Ref<Engine::GameObject> GetSlot(int index);
@@ -117,6 +118,8 @@ private:
     Engine::Ref<Engine::GameObject> m_RestockSection;
     Engine::Ref<EventCrateBannerGui> m_EventCrateBanner;
     Engine::Ref<Engine::Button> m_RestockButton;
+    Engine::Ref<Engine::Text> m_RestockButtonText;
+    Engine::Ref<Engine::Button> m_SpentRestockButton;
     Engine::Ref<Engine::Text> m_RestocksRemaining;
     Engine::Ref<Engine::Button> m_LeftButton;
     Engine::Ref<Engine::Text> m_LeftButtonText;

@@ -22,10 +22,12 @@ std::string Page(const std::string& steps, const std::string& backs = {}) {
 
 constexpr auto kStart = WindowPage::From::Start;
 
+/// From a start of the game to the alliance joined before.
+constexpr const char* kRestartToAlliance =
+    "restart\nwait GameModesScreen 30s\npass 2s\ntap \"ALLIANCE\"\nwait AllianceScreen 30s\npass 2s\n";
+
 /// From a start of the game to the power fight, in the alliance joined before.
-constexpr const char* kReopen =
-    "restart\nwait GameModesScreen 30s\npass 2s\ntap \"ALLIANCE\"\nwait AllianceScreen 30s\npass 2s\n"
-    "tap AllianceScreen.m_PowerFightButton\n";
+const std::string kReopen = std::string(kRestartToAlliance) + "tap AllianceScreen.m_PowerFightButton\n";
 
 /// The player submits a pool, the week ends, and the next visit shows what the fight earned; the claim after the
 /// picture leaves no badge for the pages after it.
@@ -34,15 +36,17 @@ std::string ResultPage() {
                     "wait AlliancePowerFightScreen\npass 2s\ntap AlliancePowerFightScreen.m_SubmitButton\n"
                     "wait RewardDialog\npass 2s\ntap \"CLOSE\"\npass 2s\nserver clock +7d\n" +
                     kReopen + "wait AlliancePowerFightResultDialog\npass 2s\n",
-                "tap \"CLAIM\"\nwait RewardDialog\npass 2s\ntap \"CLOSE\"\npass 2s\nserver clock -7d\n" +
-                    std::string(kReopen) + "wait AlliancePowerFightScreen\npass 2s\npowerfight seen\n");
+                "tap \"CLAIM\"\nwait RewardDialog\npass 2s\ntap \"CLOSE\"\npass 2s\nserver clock -7d\n" + kReopen +
+                    "wait AlliancePowerFightScreen\npass 2s\npowerfight seen\n");
 }
 
-/// The next week's fight, whose theme is a faction's; the days move back after the picture.
+/// The next week's fight, whose theme is a faction's; the days move back after the picture. The alliance's members
+/// submitted in the first week, so its result waits on an account that did not come through the result's page: it
+/// is taken before the screen opens.
 std::string FactionPage() {
-    return Page(
-        std::string("powerfight seen\nserver clock +7d\n") + kReopen + "wait AlliancePowerFightScreen\npass 2s\n",
-        "server clock -7d\n" + std::string(kReopen) + "wait AlliancePowerFightScreen\npass 2s\n");
+    return Page(std::string("powerfight seen\nserver clock +7d\n") + kRestartToAlliance +
+                    "powerfight seen\ntap AllianceScreen.m_PowerFightButton\nwait AlliancePowerFightScreen\npass 2s\n",
+                "server clock -7d\n" + kReopen + "wait AlliancePowerFightScreen\npass 2s\n");
 }
 
 const WindowPageRegistration g_PowerFightPages[] = {

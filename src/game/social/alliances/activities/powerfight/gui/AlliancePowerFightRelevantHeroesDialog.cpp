@@ -41,9 +41,11 @@ void AlliancePowerFightRelevantHeroesDialog::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
     Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
     Engine::Optional<Engine::Ref<DialogCache>> dialogCache, Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-    Engine::Optional<Engine::Ref<Offers::OffersManager>> offers) {
+    Engine::Optional<Engine::Ref<Offers::OffersManager>> offers,
+    Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager) {
     m_Pool = std::move(pool.value);
     m_Offers = std::move(offers.value);
+    m_OffersGuiManager = std::move(offersGuiManager.value);
     m_Manager = std::move(manager.value);
     m_DialogCache = std::move(dialogCache.value);
     if (menu.value) m_FullDetailDialog = menu.value->Reference<HeroFullDetailDialog>();
@@ -121,9 +123,14 @@ void AlliancePowerFightRelevantHeroesDialog::ConnectEvents() {
     if (m_Manager)
         m_LoadingSubscription =
             m_Manager->isDataLoading().Subscribe([this](const bool& loading) { OnLoadingChanged(loading); });
+    // A hero pack offered or taken while the list is open changes what it shows.
+    if (m_OffersGuiManager)
+        m_OffersGuiManager->OffersChanged.Add(this, &AlliancePowerFightRelevantHeroesDialog::Initialize);
 }
 
 void AlliancePowerFightRelevantHeroesDialog::DisconnectEvents() {
+    if (m_OffersGuiManager)
+        m_OffersGuiManager->OffersChanged.Remove(this, &AlliancePowerFightRelevantHeroesDialog::Initialize);
     m_LoadingSubscription.Dispose();
     AllianceActivityDialog::DisconnectEvents();
 }

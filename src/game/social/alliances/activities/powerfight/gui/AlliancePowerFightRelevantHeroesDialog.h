@@ -23,6 +23,7 @@ class AlliancePowerFightManager;
 namespace Offers {
 class OffersManager;
 }
+class OffersGuiManager;
 
 /// The heroes that count for this week's power fight, strongest first: those the player has or can unlock now,
 /// then those still locked, below the pack of a theme hero while one is offered. A hero opens its full detail.
@@ -38,7 +39,8 @@ public:
                    Engine::Optional<Engine::Ref<Alliances::AlliancePowerFightManager>> manager,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offers);
+                   Engine::Optional<Engine::Ref<Offers::OffersManager>> offers,
+                   Engine::Optional<Engine::Ref<OffersGuiManager>> offersGuiManager);
 
     /// The theme's heroes by whether the player has them (or can unlock them now), each list strongest first.
     static Lists Split(std::vector<Engine::Ref<Hero>> heroes);
@@ -68,6 +70,7 @@ private:
     Engine::Ref<Alliances::AlliancePowerFightManager> m_Manager;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Offers::OffersManager> m_Offers;
+    Engine::Ref<OffersGuiManager> m_OffersGuiManager;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroFullDetailDialog>> m_FullDetailDialog;
     std::vector<Engine::Ref<PowerFightRelevantHeroGui>> m_Records;
     Engine::Disposable m_LoadingSubscription;
