@@ -42,11 +42,7 @@ std::string DayOfWeekGui::GetLocalizationName(const std::string& englishDay) {
 
 Engine::Ref<DataPresets::MultiplayerEnvironmentPreset> MultiplayerEnvironmentGui::GetDefinition(
     MultiplayerEnvironment environment) {
-    const std::string path =
-        kFolder + Engine::TypeOf<MultiplayerEnvironment>().EnumName(static_cast<int64_t>(environment));
-    auto preset = Engine::DefinitionAssets::Load<DataPresets::MultiplayerEnvironmentPreset>(path);
-    if (!preset) Engine::Log::Error("The versus map {} has no preset", path);
-    return preset;
+    return FindPreset<DataPresets::MultiplayerEnvironmentPreset>(kFolder, environment, "versus map");
 }
 
 Engine::Ref<DataPresets::NanobotPreset> NanobotGui::GetPreset(Nanobot nanobot) {

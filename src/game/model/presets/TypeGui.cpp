@@ -16,6 +16,10 @@ Engine::Ref<DataPresets::WeaponTypePreset> WeaponTypeGui::GetDefinition(WeaponTy
     return LoadPreset<DataPresets::WeaponTypePreset>(kFolder, type);
 }
 
+Engine::Ref<DataPresets::WeaponTypePreset> WeaponTypeGui::FindDefinition(WeaponType type) {
+    return FindPreset<DataPresets::WeaponTypePreset>(kFolder, type, "hero class");
+}
+
 Engine::Ref<DataPresets::ArenaThemePreset> ArenaThemeGui::GetDefinition(ArenaTheme theme) {
     return LoadPreset<DataPresets::ArenaThemePreset>(kFolder, theme);
 }

@@ -70,6 +70,8 @@ class WeaponTypeGui {
 public:
     static constexpr const char* kFolder = "definitions/presets/WeaponTypes/";
     static Engine::Ref<DataPresets::WeaponTypePreset> GetDefinition(WeaponType type);
+    /// None, with an error logged, for a class whose preset is missing: a card leaves its icon out.
+    static Engine::Ref<DataPresets::WeaponTypePreset> FindDefinition(WeaponType type);
     static std::string GetLocalizationName(WeaponType type) { return GetDefinition(type)->localizationId; }
     static std::string GetIconSpriteName(WeaponType type) { return GetDefinition(type)->iconSpriteName; }
     static std::string GetGameIconSpriteName(WeaponType type) { return GetDefinition(type)->gameIconSpriteName; }

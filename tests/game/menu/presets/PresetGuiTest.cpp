@@ -1,5 +1,6 @@
 #include "game/menu/presets/PresetGui.h"
 #include "game/mission/runtime/MissionTypesManager.h"
+#include "game/model/presets/TypeGui.h"
 
 #include <gtest/gtest.h>
 
@@ -95,14 +96,18 @@ TEST_F(PresetGuiTest, AnUnknownCrateTypeIsNoneAndAFreshEventCrateIsOpaqueWhite) 
     EXPECT_EQ(DataPresets::EventCrateTypePreset().crateColor, (Engine::Color{1, 1, 1, 1}));
 }
 
-// Content without the versus maps' presets, as when their look failed to load: the look-up gives none, which the
-// lobby and the end screen leave out, rather than throwing out of their set-up and leaving them unfilled.
+// Content without the versus maps' and hero classes' presets, as when their look failed to load: the look-ups give
+// none, which the lobby, the end screen and the hero cards leave out, rather than throwing out of their set-up and
+// leaving them unfilled.
 class MissingVersusMapTest : public Engine::ContentTest {};
 
-TEST_F(MissingVersusMapTest, AMapWithoutItsPresetGivesNone) {
-    Engine::Ref<DataPresets::MultiplayerEnvironmentPreset> preset;
-    EXPECT_NO_THROW(preset = MultiplayerEnvironmentGui::GetDefinition(MultiplayerEnvironment::Forest));
-    EXPECT_FALSE(preset);
+TEST_F(MissingVersusMapTest, AMapOrHeroClassWithoutItsPresetGivesNone) {
+    Engine::Ref<DataPresets::MultiplayerEnvironmentPreset> map;
+    EXPECT_NO_THROW(map = MultiplayerEnvironmentGui::GetDefinition(MultiplayerEnvironment::Forest));
+    EXPECT_FALSE(map);
+    Engine::Ref<DataPresets::WeaponTypePreset> heroClass;
+    EXPECT_NO_THROW(heroClass = WeaponTypeGui::FindDefinition(WeaponType::AssaultRifle));
+    EXPECT_FALSE(heroClass);
 }
 
 }  // namespace PresetsTests

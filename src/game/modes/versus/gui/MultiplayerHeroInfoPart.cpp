@@ -47,9 +47,11 @@ void MultiplayerHeroInfoPart::Describe(Engine::Type<MultiplayerHeroInfoPart>& ty
 
 void MultiplayerHeroInfoPart::InitializeHero(const Engine::Ref<Hero>& hero, int32_t tier, int32_t ascensionLevel) {
     if (m_HeroClassImage) {
-        m_HeroClassImage->gameObject().SetActive(static_cast<bool>(hero));
-        if (hero) {
-            m_HeroClassImage->SetSprite(WeaponTypeGui::GetDefinition(hero->classType())->systemIconSpriteName);
+        const Engine::Ref<DataPresets::WeaponTypePreset> classPreset =
+            hero ? WeaponTypeGui::FindDefinition(hero->classType()) : nullptr;
+        m_HeroClassImage->gameObject().SetActive(static_cast<bool>(classPreset));
+        if (classPreset) {
+            m_HeroClassImage->SetSprite(classPreset->systemIconSpriteName);
             m_HeroClassImage->SetNativeSize();
         }
     }
