@@ -36,7 +36,7 @@ const WindowPageRegistration g_ShopPages[] = {
     {"window-store-dialog", "windows-menu", Then(kStore)},
     {"window-store-confirm", "windows-menu", Then(std::string(kStore) + kConfirm)},
     {"window-store-restock", "windows-menu",
-     Then(std::string(kStore) + "tap \"RESTOCK\"\nwait StoreRestockDialog\npass 1s\n")},
+     Then(std::string(kStore) + "tap StoreDialog.m_RestockButton\nwait StoreRestockDialog\npass 1s\n")},
     {"window-store-reward", "windows-menu",
      Then(std::string(kStore) + kConfirm + "tap ConfirmStorePurchaseDialog.m_BuyButton\nwait StoreRewardDialog\n" +
           "pass 2s\n" + kLockTabs)},
