@@ -70,9 +70,11 @@ TEST_F(ArenaRunTest, WhileTheOperatorsPauseTheArenaThePlayersAreToldTheNextStart
     EXPECT_EQ(Create(), 4000) << "no arena runs";
     EXPECT_EQ(*Arena().Find("freeEntries"), entries) << "the refused run took no entry";
 
+    // The hour may cross midnight, so the run goes to the arena running then.
     ASSERT_EQ(PostRaw("/control/clock", {{"seconds", "3600"}}).status, 200);
-    EXPECT_EQ(Post("getarenadata", {{"token", token}}).Find("nextArenaTimestamp")->AsInt(), 0) << "the pause is over";
-    EXPECT_EQ(Create(), 1);
+    const Json after = Post("getarenadata", {{"token", token}});
+    EXPECT_EQ(after.Find("nextArenaTimestamp")->AsInt(), 0) << "the pause is over";
+    EXPECT_EQ(Create(after.Find("arena")->Find("arenaId")->AsString()), 1);
     EXPECT_EQ(PostRaw("/control/arenapause", {{"seconds", "-1"}}).status, 400);
 }
 
