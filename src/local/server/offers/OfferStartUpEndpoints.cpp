@@ -4,7 +4,9 @@
 #include "local/server/offers/ServerOffers.h"
 
 // The start-up offers' record: "addofferstartup" queues an offer presented after firing, once; "updateofferstartup"
-// takes the client's whole record after a start-up chose its offer. Only offers the server knows are kept.
+// takes the client's whole record after a start-up chose its offer. Only offers the server knows are kept. Each
+// start-up adds a history entry while its offer runs, so a player who comes back often outgrows any bound: the
+// server keeps the latest entries, which are the ones that say whether an offer was shown as nearly ending.
 namespace Kelvo::Local {
 
 namespace {
@@ -28,7 +30,9 @@ int UpdateOfferStartUp(EndpointCall& call) {
     } catch (const std::exception&) {
         return ResultCode::BadRequest;
     }
-    if (record.offerList.size() > kMostKept || record.history.size() > kMostKept) return ResultCode::BadRequest;
+    if (record.offerList.size() > kMostKept) return ResultCode::BadRequest;
+    if (record.history.size() > kMostKept)
+        record.history.erase(record.history.begin(), record.history.end() - static_cast<ptrdiff_t>(kMostKept));
     for (const auto& id : record.offerList)
         if (!ServerOffers::Find(call, id)) return ResultCode::BadRequest;
     PlayerRecords::Store(call, "offerStartUpData", record);

@@ -108,6 +108,23 @@ TEST_F(ServerOffersTest, ADealtOfferIsListedFiresOnceAndSellsForItsOwnGoldPriceW
     EXPECT_EQ(Wallet("hard"), hard - 150);
 }
 
+TEST_F(ServerOffersTest, AStartUpRecordWithALongHistoryKeepsItsLatestEntriesAndAnUnknownOfferIsRefused) {
+    // Every start-up while an offer runs adds an entry; a player who restarts often sends a long history.
+    std::string history;
+    for (int i = 0; i < 70; ++i)
+        history += (i ? "," : "") + std::string(R"({"oId":"energyDeal","endTime":)") + std::to_string(7000 - i) + "}";
+    const auto update = [&](const char* offers) {
+        const std::string record = R"({"p":"","offers":)" + std::string(offers) + R"(,"history":[)" + history + "]}";
+        return Post("updateofferstartup", {{"token", token}, {"newData", record}}).Find("id")->AsInt();
+    };
+    ASSERT_EQ(update("[]"), 1);
+    const Json kept = *Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("offerStartUpData");
+    ASSERT_EQ(kept.Find("history")->size(), 64u);
+    EXPECT_EQ((*kept.Find("history"))[0].Find("endTime")->AsInt(), 6994);
+    EXPECT_EQ((*kept.Find("history"))[63].Find("endTime")->AsInt(), 6931);
+    EXPECT_EQ(update(R"(["noSuchOffer"])"), 4000);
+}
+
 TEST_F(ServerOffersTest, AnOfferDealtOnTheRunningEventWaitsForThatEventsTierAndOthersRunAtOnce) {
     ASSERT_EQ(ControlRequest(*server, "offer",
                              {{"id", "eventDeal"}, {"row", "eventHeroAshe"}, {"hours", "2"}, {"event", "on"}})
