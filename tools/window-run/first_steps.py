@@ -111,8 +111,12 @@ class Run:
                 while end + 1 < right and near(picture.at(end + 1, y), LINE_GOLD, 60):
                     end += 1
                 # The zone shows on both sides of the line, wherever in the zone the line stopped; beside the line
-                # the zone is lit lighter by its glow, which pulses, so the zone is told by its hue.
-                if not zone or (in_zone(picture.at(x - 6, y)) and in_zone(picture.at(end + 6, y))):
+                # the zone is lit lighter by its glow, which pulses and at its brightest washes out the hue of the
+                # nearest pixels, so each side is looked at a little way out too.
+                def zone_beside(side):
+                    return any(in_zone(picture.at(side(step), y)) for step in (6, 10, 14))
+
+                if not zone or (zone_beside(lambda step: x - step) and zone_beside(lambda step: end + step)):
                     return x
                 raise StepFailed(f"{name}: the reload bar's line stands at {x}, outside its zone")
         raise StepFailed(f"{name}: the reload bar shows no line")

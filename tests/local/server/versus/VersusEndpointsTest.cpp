@@ -6,6 +6,7 @@
 #include "local/server/config/SheetStore.h"
 #include "local/server/players/FirstHero.h"
 #include "local/server/players/PlayerSections.h"
+#include "local/server/versus/VersusDay.h"
 
 namespace Kelvo::Local {
 namespace {
@@ -200,7 +201,9 @@ TEST_F(VersusEndpointsTest, TheVersusDayIsSentWithThePlayerDataAndOnItsOwn) {
 // the player on it.
 TEST_F(VersusEndpointsTest, TheLeaderboardRanksThePlayerAmongTheSeasonsRivalsByTrophies) {
     const auto board = [&] { return Post("getversusleaderboard", {{"token", token}, {"bracket", "0"}}); };
-    server->AddSeconds(3 * 86400);
+    // Three days into a season, whatever day the test runs: the rivals' trophies grow with the season.
+    constexpr int64_t kSeason = VersusDay::kSeasonDays * VersusDay::kDay;
+    server->AddSeconds(kSeason - server->now() % kSeason + 3 * VersusDay::kDay);
     const Json before = board();
     ASSERT_EQ(before.Find("id")->AsInt(), ResultCode::Success);
     EXPECT_EQ(before.Find("position")->AsInt(), 0) << "no trophies, no place";
