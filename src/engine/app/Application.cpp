@@ -116,12 +116,12 @@ bool Application::Start(AppClock clock, Boot boot, std::shared_ptr<RunCalendar> 
     m_Loop = std::make_unique<FrameLoop>();
     if (clock == AppClock::Virtual) {
         m_VirtualClock = std::make_unique<VirtualClock>(*m_Loop, std::move(calendar));
-        m_VirtualClock->AddInFlight([] { return HttpClient::Shared().pending() > 0; });
-        m_VirtualClock->AddInFlight([this] { return m_Downloader && m_Downloader->running() > 0; });
+        m_VirtualClock->AddInFlight([] { return HttpClient::Shared().pending() > 0; }, "an HTTP request");
+        m_VirtualClock->AddInFlight([this] { return m_Downloader && m_Downloader->running() > 0; }, "a download");
         m_VirtualClock->AddSettler([] { return HttpClient::Shared().Settle(); });
         m_VirtualClock->AddSettler([this] { return !m_Downloader || m_Downloader->Settle(); });
         // The push channel is in flight from a frame sent until the server has answered it.
-        m_VirtualClock->AddInFlight([] { return WebSocket::AnyAwaiting(); });
+        m_VirtualClock->AddInFlight([] { return WebSocket::AnyAwaiting(); }, "a web socket frame");
         m_VirtualClock->AddSettler([] { return WebSocket::SettleAll(); });
         HttpClient::Shared().SendInTurn(true);
         HttpClient::Shared().DeliverAfterPolls(kVirtualReplyFrames);

@@ -42,7 +42,8 @@ void DriveSession::Frame(bool draw) {
         if (m_FrameHook) m_FrameHook(true);
         clock->RunFrame(false);
         if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kLongestRequestSeconds)) {
-            throw DriveFailure("a request got no reply in " + std::to_string(int(kLongestRequestSeconds)) + " s");
+            throw DriveFailure("a request got no reply in " + std::to_string(int(kLongestRequestSeconds)) +
+                               " s: " + clock->inFlightNames());
         }
     }
     if (m_FrameHook) m_FrameHook(false);

@@ -29,7 +29,9 @@ void VirtualClock::SetStep(float seconds) {
     m_Loop.UseVirtualClock(seconds);
 }
 
-void VirtualClock::AddInFlight(InFlight probe) { m_Probes.push_back(std::move(probe)); }
+void VirtualClock::AddInFlight(InFlight probe, std::string what) {
+    m_Probes.push_back({std::move(probe), std::move(what)});
+}
 
 void VirtualClock::AddSettler(Settler settler) { m_Settlers.push_back(std::move(settler)); }
 
@@ -40,7 +42,14 @@ bool VirtualClock::Settled() {
 }
 
 bool VirtualClock::inFlight() const {
-    return std::ranges::any_of(m_Probes, [](const InFlight& probe) { return probe(); });
+    return std::ranges::any_of(m_Probes, [](const Probe& probe) { return probe.holds(); });
+}
+
+std::string VirtualClock::inFlightNames() const {
+    std::string names;
+    for (const Probe& probe : m_Probes)
+        if (probe.holds()) names += (names.empty() ? "" : ", ") + probe.what;
+    return names;
 }
 
 void VirtualClock::SetPaced(bool paced) {

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -28,9 +29,11 @@ public:
     VirtualClock(const VirtualClock&) = delete;
     VirtualClock& operator=(const VirtualClock&) = delete;
 
-    /// Adds a probe that reads true while a request is in flight.
-    void AddInFlight(InFlight probe);
+    /// Adds a probe that reads true while a request is in flight; `what` names what it watches.
+    void AddInFlight(InFlight probe, std::string what = "a request");
     bool inFlight() const;
+    /// What the probes that read true watch, for a run that waited too long.
+    std::string inFlightNames() const;
     void AddSettler(Settler settler);
     /// Runs one frame: a step of time when nothing is in flight, else a frame with no time that hands the game what
     /// has ended, once every settler says it is ready; until then it runs no frame and waits a moment of real time.
@@ -52,7 +55,11 @@ private:
     void Pace();
 
     std::shared_ptr<RunCalendar> m_Calendar;
-    std::vector<InFlight> m_Probes;
+    struct Probe {
+        InFlight holds;
+        std::string what;
+    };
+    std::vector<Probe> m_Probes;
     std::vector<Settler> m_Settlers;
     int m_StillFrames = 0;
     float m_Step = kStep;

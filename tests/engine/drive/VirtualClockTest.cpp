@@ -34,6 +34,20 @@ TEST(VirtualClockTest, StandsStillWhileARequestIsInFlight) {
     Time::ResetForTests();
 }
 
+TEST(VirtualClockTest, NamesWhatHoldsItStill) {
+    FrameLoop loop;
+    VirtualClock clock(loop);
+    bool http = false, socket = false;
+    clock.AddInFlight([&] { return http; }, "an HTTP request");
+    clock.AddInFlight([&] { return socket; }, "a web socket frame");
+    EXPECT_EQ(clock.inFlightNames(), "");
+    socket = true;
+    EXPECT_EQ(clock.inFlightNames(), "a web socket frame");
+    http = true;
+    EXPECT_EQ(clock.inFlightNames(), "an HTTP request, a web socket frame");
+    Time::ResetForTests();
+}
+
 TEST(VirtualClockTest, RunsNoFrameUntilWhatIsInFlightHasSettled) {
     Time::ResetForTests();
     FrameLoop loop;
