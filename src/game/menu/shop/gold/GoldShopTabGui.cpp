@@ -3,11 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -26,6 +26,7 @@
 #include "game/menu/shop/vip/VipInfoDialog.h"
 #include "game/menu/shop/vip/VipPointsText.h"
 #include "game/menu/widgets/ScaledTextImageBackground.h"
+#include "game/menu/widgets/VipBadge.h"
 #include "game/menu/widgets/sales/SuperSaleTimerGui.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/vip/VipManager.h"
@@ -35,7 +36,6 @@ namespace Kelvo {
 KELVO_REGISTER(GoldShopTabGui);
 
 namespace {
-using Format = Tarnwick::Core::NumberFormatting;
 constexpr float kPointsSeconds = 1, kLevelPulseSeconds = 0.3f, kPointsIconGap = 15;
 }  // namespace
 
@@ -46,6 +46,7 @@ void GoldShopTabGui::Describe(Engine::Type<GoldShopTabGui>& type) {
         .Field("m_LookDefinitions", &T::m_LookDefinitions)
         .Field("m_VipButton", &T::m_VipButton)
         .Field("m_VipLevelHeader", &T::m_VipLevelHeader)
+        .Field("m_VipBackground", &T::m_VipBackground)
         .Field("m_VipLevelText", &T::m_VipLevelText)
         .Field("m_VipPointsIcon", &T::m_VipPointsIcon)
         .Field("m_VipProgressText", &T::m_VipProgressText)
@@ -230,7 +231,7 @@ void GoldShopTabGui::InitializeVip() {
         m_VipPreviousMaxPoints = -1;
     }
     if (m_VipLevelHeader && localization) m_VipLevelHeader->SetText(localization->Localize("ID_VIPLevel"));
-    if (m_VipLevelText) m_VipLevelText->SetText(Format::Format(m_VipLevelNumber));
+    VipBadge::Show(m_VipBackground.get(), m_VipLevelText.get(), m_VipLevelNumber);
     SetVipPointsText();
     if (m_VipBar) m_VipBar->SetValue(data->progress(), false);
 }
@@ -284,8 +285,9 @@ void GoldShopTabGui::OnPointsChanged() {
 }
 
 void GoldShopTabGui::OnVipLevelUp(int, int) {
-    if (!m_VipLevelText || !m_VipManager || !m_VipManager->data()) return;
-    m_VipLevelText->SetText(Format::Format(m_VipManager->data()->displayLevelNumber()));
+    if (!m_VipManager || !m_VipManager->data()) return;
+    VipBadge::Show(m_VipBackground.get(), m_VipLevelText.get(), m_VipManager->data()->displayLevelNumber());
+    if (!m_VipLevelText) return;
     m_Tweens.push_back(Engine::UiTweens::ScaleTo(m_VipLevelText->transform(), {1.1f, 1.1f, 1.1f}, kLevelPulseSeconds)
                            .SetLoops(2, Engine::LoopType::Yoyo)
                            .SetUpdate(true));

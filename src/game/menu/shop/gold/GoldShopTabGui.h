@@ -8,6 +8,7 @@
 namespace Engine {
 class Button;
 class GameObject;
+class Image;
 class RectTransform;
 class Slider;
 class Text;
@@ -82,6 +83,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<VipInfoDialog>> m_VipInfoDialog;
     Engine::Ref<Engine::Button> m_VipButton;
     Engine::Ref<ScaledTextImageBackground> m_VipLevelHeader;
+    Engine::Ref<Engine::Image> m_VipBackground;
     Engine::Ref<Engine::Text> m_VipLevelText;
     Engine::Ref<Engine::GameObject> m_VipPointsIcon;
     Engine::Ref<Engine::Text> m_VipProgressText;

@@ -2,10 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -15,6 +15,7 @@
 #include "game/menu/shop/vip/VipBonusGuiRecord.h"
 #include "game/menu/shop/vip/VipLevelBonusesData.h"
 #include "game/menu/shop/vip/VipPointsText.h"
+#include "game/menu/widgets/VipBadge.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/vip/VipGuiBonus.h"
 #include "game/model/vip/VipManager.h"
@@ -28,6 +29,7 @@ void VipInfoDialog::Describe(Engine::Type<VipInfoDialog>& type) {
     type.Name("Kelvo::VipInfoDialog")
         .Base<Tarnwick::Core::GUIDialog>()
         .Field("m_HeaderText", &D::m_HeaderText)
+        .Field("m_LevelBackground", &D::m_LevelBackground)
         .Field("m_LevelText", &D::m_LevelText)
         .Field("m_PointsIcon", &D::m_PointsIcon)
         .Field("m_ProgressText", &D::m_ProgressText)
@@ -71,7 +73,7 @@ void VipInfoDialog::InitializeVip() {
     const auto& vip = *m_VipManager->data();
     m_VipLevel = vip.displayLevelNumber();
     if (m_HeaderText && m_Localization) m_HeaderText->SetText(m_Localization->Localize("ID_VIPLevel"));
-    if (m_LevelText) m_LevelText->SetText(Tarnwick::Core::NumberFormatting::Format(m_VipLevel));
+    VipBadge::Show(m_LevelBackground.get(), m_LevelText.get(), m_VipLevel);
     if (m_ProgressBar) m_ProgressBar->SetValue(vip.progress(), false);
     if (m_PointsIcon) m_PointsIcon->SetActive(!vip.isMaxLevel());
     if (vip.isMaxLevel()) return ShowMaxLevel();

@@ -8,6 +8,7 @@
 namespace Engine {
 class Button;
 class GameObject;
+class Image;
 class RectTransform;
 class Slider;
 class Text;
@@ -59,6 +60,7 @@ private:
     void OnPointsChanged() { InitializeVip(); }
 
     Engine::Ref<Engine::Text> m_HeaderText;
+    Engine::Ref<Engine::Image> m_LevelBackground;
     Engine::Ref<Engine::Text> m_LevelText;
     Engine::Ref<Engine::GameObject> m_PointsIcon;
     Engine::Ref<Engine::Text> m_ProgressText;

@@ -49,6 +49,16 @@ std::string Translate(const Engine::Ref<Tarnwick::Core::LocalizationModule>& loc
     return localization ? localization->Localize(id) : std::string();
 }
 
+// An event's damage bonus for the hero in the mode, as "x1.5 DAMAGE"; hidden while no event boosts the hero.
+void ShowEventBonusDamage(const Engine::Ref<Engine::GameObject>& part, const Engine::Ref<Engine::Text>& text,
+                          const Engine::Ref<Tarnwick::Core::LocalizationModule>& localization, float multiplier) {
+    const bool boosted = multiplier > 1.0f;
+    SetActive(part, boosted);
+    if (boosted && localization)
+        SetText(text, localization->LocalizeFormat("ID_EventBonusDamageX",
+                                                   {NumberFormatting::FormatFloatRound1(multiplier)}));
+}
+
 const char* PassiveSkillSprite(PassiveSkill::State state) {
     switch (state) {
         case PassiveSkill::State::Active:
@@ -127,10 +137,7 @@ bool MissionHeroGUI::Initialize(const Engine::Ref<Hero>& hero, WeaponType weapon
         const HeroPowerAgainst against = HeroPowerAgainst::Of(*hero, enemyProbabilities);
         power += against.power;
         bonusPower += against.bonus;
-        InitializeHero(hero, against.bonus, equippedHeroes, showPassiveSkill);
-        // Events boost no hero yet, so no mode gives a damage bonus to show.
-        SetActive(m_EventBonusDamagePart, false);
-        (void)gameMode;
+        InitializeHero(hero, against.bonus, equippedHeroes, showPassiveSkill, gameMode);
         if (selectedHero && selectedHero->heroId() == hero->heroId() && against.matches) {
             Animate(delay);
             flashed = true;
@@ -150,7 +157,8 @@ void MissionHeroGUI::OnButtonClicked() {
 }
 
 void MissionHeroGUI::InitializeHero(const Engine::Ref<Hero>& hero, int32_t bonusPower,
-                                    const std::vector<Engine::Ref<Hero>>& equippedHeroes, bool showPassiveSkill) {
+                                    const std::vector<Engine::Ref<Hero>>& equippedHeroes, bool showPassiveSkill,
+                                    GameModesGui::GameMode gameMode) {
     if (m_HeroSlotRestrictionsGui) m_HeroSlotRestrictionsGui->HideRestrictions();
     SetActive(m_CardHeroSmallCard, true);
     ShowCard(m_CardPortrait, m_CardName, *hero);
@@ -171,6 +179,8 @@ void MissionHeroGUI::InitializeHero(const Engine::Ref<Hero>& hero, int32_t bonus
     SetY(m_HeroPower, bonusPower < 1 ? -89.0f : -77.0f);
     SetText(m_BonusPower, bonusPower >= 1 ? NumberFormatting::FormatSigned(bonusPower) : std::string());
     SetText(m_SelectHero, "");
+    ShowEventBonusDamage(m_EventBonusDamagePart, m_EventBonusDamageText, m_Localization,
+                         hero->GetShotDamageMultiplier(gameMode));
 }
 
 void MissionHeroGUI::SetFrame(float alpha, const char* sprite, float height) {
@@ -317,7 +327,8 @@ void MissionOverlayHeroGui::InitializeHero(const Engine::Ref<Hero>& heroToShow, 
         SetText(m_HeroPower, NumberFormatting::Format(against.power));
         SetY(m_HeroPower, against.matches ? 12.0f : 0.0f);
         SetText(m_HeroBonusPower, against.matches ? NumberFormatting::FormatSigned(against.bonus) : std::string());
-        ShowEventBonusDamage(heroToShow->GetShotDamageMultiplier(gameMode));
+        ShowEventBonusDamage(m_EventBonusDamagePart, m_EventBonusDamageText, m_Localization,
+                             heroToShow->GetShotDamageMultiplier(gameMode));
     } else {
         SetStatus(RaidStatus::None, ignoreUsedStatus);
         SetActive(m_TierPart, false);
@@ -331,14 +342,6 @@ void MissionOverlayHeroGui::InitializeHero(const Engine::Ref<Hero>& heroToShow, 
     ShowStamina(gameMode);
     if (m_Button && !std::exchange(m_ClickConnected, true))
         m_Button->onClick.Add(this, &MissionOverlayHeroGui::OnButtonClicked);
-}
-
-void MissionOverlayHeroGui::ShowEventBonusDamage(float multiplier) {
-    const bool boosted = multiplier > 1.0f;
-    SetActive(m_EventBonusDamagePart, boosted);
-    if (boosted && m_Localization)
-        SetText(m_EventBonusDamageText, m_Localization->LocalizeFormat(
-                                            "ID_EventBonusDamageX", {NumberFormatting::FormatFloatRound1(multiplier)}));
 }
 
 void MissionOverlayHeroGui::OnButtonClicked() {

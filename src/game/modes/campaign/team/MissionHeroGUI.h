@@ -73,7 +73,8 @@ protected:
     virtual void ReleaseStamina() {}
     const Engine::Ref<Tarnwick::Core::GuiPool>& pool() const { return m_Pool; }
     void InitializeHero(const Engine::Ref<Hero>& hero, int32_t bonusPower,
-                        const std::vector<Engine::Ref<Hero>>& equippedHeroes, bool showPassiveSkill);
+                        const std::vector<Engine::Ref<Hero>>& equippedHeroes, bool showPassiveSkill,
+                        GameModesGui::GameMode gameMode);
     void SetLeaderFrame(bool isLeader);
     void InitializeEmpty(WeaponType weaponType, int32_t tier, ElementType element, Faction faction);
     void InitializeNotClickAble();
@@ -157,8 +158,6 @@ private:
     void SetSelectable(bool isLowTier);
     void SetStatus(RaidStatus status, bool ignoreUsedStatus);
     void SetHighlightAnimation(bool play);
-    /// The running events' damage bonus of the overlay's mode, shown only when there is one.
-    void ShowEventBonusDamage(float multiplier);
 
     Engine::Ref<Engine::RectTransform> m_RectTransform;
     Engine::Ref<Engine::Button> m_Button;
