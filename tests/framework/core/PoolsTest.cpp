@@ -54,7 +54,17 @@ public:
 private:
     Ref<ObjectPool> m_Pool;
 };
+/// A UI row that counts the times it is told it leaves the view.
+class HidingRow : public Engine::Component {
+public:
+    static void Describe(Engine::Type<HidingRow>& type) {
+        type.Name("FrameworkTests::HidingRow").Base<Engine::Component>();
+    }
+    void BeforeHide() { ++hides; }
+    int hides = 0;
+};
 KELVO_REGISTER(PooledItem);
+KELVO_REGISTER(HidingRow);
 KELVO_REGISTER(PoolKeepingItem);
 KELVO_REGISTER(GuiRow);
 
@@ -73,6 +83,17 @@ protected:
         pool->maximalPoolSize = limit;
         pool->Init(&holder->transform(), {});
         return pool;
+    }
+
+    /// A scene whose installer binds what its GUI pools hand out.
+    static Ref<Scene> MakeGuiScene() {
+        Ref<Engine::Scene> engineScene = Engine::SceneManager::Create("Gui Test");
+        Engine::SceneManager::SetActive(*engineScene);
+        Ref<Engine::GameObject> root = Engine::GameObject::Create("Scene Root");
+        root->SetActive(false);
+        Ref<Scene> scene = root->AddComponent<Scene>();
+        root->AddComponent<SceneInstaller>()->InstallBindings(*engineScene, *engineScene->container());
+        return scene;
     }
 
     Ref<Engine::GameObject> templateObject;
@@ -150,12 +171,7 @@ TEST_F(PoolsTest, AHidingPoolParksActiveInstancesAtItsHidingPlaceUnderTheParentC
 }
 
 TEST_F(PoolsTest, TheGuiPoolRentsByClassUnderTheNewParentAndReportsItsConfiguration) {
-    Ref<Engine::Scene> engineScene = Engine::SceneManager::Create("Gui Test");
-    Engine::SceneManager::SetActive(*engineScene);
-    Ref<Engine::GameObject> root = Engine::GameObject::Create("Scene Root");
-    root->SetActive(false);
-    Ref<Scene> scene = root->AddComponent<Scene>();
-    root->AddComponent<SceneInstaller>()->InstallBindings(*engineScene, *engineScene->container());
+    Ref<Scene> scene = MakeGuiScene();
 
     Ref<Engine::GameObject> rowTemplate(new Engine::GameObject("Row"));
     Ref<GuiRow> row = rowTemplate->AddComponent<GuiRow>();
@@ -189,6 +205,47 @@ TEST_F(PoolsTest, TheGuiPoolRentsByClassUnderTheNewParentAndReportsItsConfigurat
     EXPECT_FALSE(rented->gameObject().activeSelf());
     EXPECT_EQ(rented->transform().parent(), &list->transform());
     guiPool->Return(item.As<Engine::Component>());  // a class without a pool is ignored
+}
+
+TEST_F(PoolsTest, ReturnedItemsAreToldTheyLeaveAndGoBackToThePoolOfTheFirstClassTheyCarry) {
+    Ref<Scene> scene = MakeGuiScene();
+    Ref<Engine::GameObject> hidingTemplate(new Engine::GameObject("Hiding"));
+    Ref<Engine::GameObject> plainTemplate(new Engine::GameObject("Plain"));
+    Ref<GuiPool> guiPool = Engine::GameObject::Create("Menu")->AddComponent<GuiPool>();
+    guiPool->pools = {New<BasicGuiPool>(hidingTemplate->AddComponent<HidingRow>().As<Engine::Component>()),
+                      New<BasicGuiPool>(plainTemplate->AddComponent<GuiRow>().As<Engine::Component>())};
+    guiPool->Construct(scene);
+    Ref<Engine::GameObject> list = Engine::GameObject::Create("List");
+    auto rentHiding = [&] { return guiPool->Rent<HidingRow>(&list->transform()); };
+
+    // A grid's item: the first named class it carries decides; one it lacks, or no item, changes nothing.
+    Ref<HidingRow> hiding = rentHiding();
+    Ref<GuiRow> plain = guiPool->Rent<GuiRow>(&list->transform());
+    ASSERT_TRUE(hiding && plain);
+    guiPool->ReturnItem<GuiRow>(Ref<Engine::GameObject>(&hiding->gameObject()));
+    guiPool->ReturnItem<HidingRow>(Ref<Engine::GameObject>());
+    EXPECT_TRUE(hiding->gameObject().activeSelf());
+    guiPool->ReturnItem<HidingRow, GuiRow>(Ref<Engine::GameObject>(&plain->gameObject()));
+    EXPECT_FALSE(plain->gameObject().activeSelf());
+    guiPool->ReturnItem<GuiRow, HidingRow>(Ref<Engine::GameObject>(&hiding->gameObject()));
+    EXPECT_FALSE(hiding->gameObject().activeSelf());
+    EXPECT_EQ(hiding->hides, 1);
+    EXPECT_EQ(rentHiding(), hiding);
+
+    // A held element, and a list: each told once and given back, the handle and the list left empty.
+    Ref<HidingRow> held = hiding;
+    guiPool->ReturnItem(held);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(hiding->hides, 2);
+    std::vector<Ref<HidingRow>> rows = {rentHiding(), Ref<HidingRow>(), rentHiding()};
+    ASSERT_TRUE(rows[0] && rows[2]);
+    const std::vector<Ref<HidingRow>> shown = rows;
+    guiPool->ReturnItems(rows);
+    EXPECT_TRUE(rows.empty());
+    for (const Ref<HidingRow>& row : {shown[0], shown[2]}) {
+        EXPECT_FALSE(row->gameObject().activeSelf());
+        EXPECT_EQ(row->hides, row == hiding ? 3 : 1);
+    }
 }
 
 TEST_F(PoolsTest, ACataloguePoolCopiesItsLoadedTemplateAndGivesItBack) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -48,14 +49,22 @@ public:
     }
     /// Back to the pool of its class; an element of a class without a pool is ignored.
     void Return(const Engine::Ref<Engine::Component>& element);
-    /// A pooled grid's item leaving the view: its element `T` is told (`BeforeHide`) and goes back to its pool.
-    /// An item without a `T` is left alone.
-    template <class T>
+    /// A pooled grid's item leaving the view: its element of the first of the classes `T...` that it carries is told
+    /// (`BeforeHide`, where that class has one) and goes back to its pool. An item with none of them is left alone.
+    template <class... T>
     void ReturnItem(const Engine::Ref<Engine::GameObject>& item) {
-        auto element = item ? item->GetComponent<T>() : nullptr;
-        if (!element) return;
-        element->BeforeHide();
-        Return(element.template As<Engine::Component>());
+        static_assert(sizeof...(T) > 0, "name the element classes the item may carry");
+        if (item) (ReturnElement(item->GetComponent<T>()) || ...);
+    }
+    /// An element the caller holds leaves the same way; the handle is left empty.
+    template <class T>
+    void ReturnItem(Engine::Ref<T>& element) {
+        ReturnElement(std::exchange(element, {}));
+    }
+    /// Every element of a list leaves the same way, first to last; the list is left empty.
+    template <class T>
+    void ReturnItems(std::vector<Engine::Ref<T>>& elements) {
+        for (const Engine::Ref<T>& element : std::exchange(elements, {})) ReturnElement(element);
     }
 
     /// "PAGE: p NUMBER: n (TOTAL: t)" for the entry numbered from 1.
@@ -64,6 +73,13 @@ public:
     std::vector<Engine::Ref<BasicGuiPool>> pools;
 
 private:
+    template <class T>
+    bool ReturnElement(const Engine::Ref<T>& element) {
+        if (!element) return false;
+        if constexpr (requires(T& hidden) { hidden.BeforeHide(); }) element->BeforeHide();
+        Return(element.template As<Engine::Component>());
+        return true;
+    }
     void OnDestroy() override;
     BasicGuiPool* Find(const std::type_info& type);
     static Engine::Ref<BasicGuiPool> ElementPool(const Engine::Ref<BasicGuiPool>& pool);

@@ -20,10 +20,7 @@ wait AlienGiftDialog
 pass 1s
 )";
 
-const bool g_AlienGiftAccount =
-    (Engine::Monkey::AddAccount("alien-gift",
-                                std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) + kAlienGift),
-     true);
+const bool g_AlienGiftAccount = (Engine::Monkey::AddAccount("alien-gift", VeteranScript(kAlienGift)), true);
 
 }  // namespace
 

@@ -157,10 +157,7 @@ Engine::Ref<Engine::GameObject> EventsTabGui::GetItem(int index) {
 }
 
 void EventsTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<RegularEventGuiRecord>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<RegularEventGuiRecord>(item);
 }
 
 void ActiveEventsTabGui::Describe(Engine::Type<ActiveEventsTabGui>& type) {

@@ -104,10 +104,7 @@ Engine::Ref<Engine::GameObject> CardScreen::GetSmallItem(int index) {
 }
 
 void CardScreen::FreeSmallItem(const Engine::Ref<Engine::GameObject>& item) {
-    const auto card = item ? item->GetComponent<RewardCardGui>() : nullptr;
-    if (!card || !m_Pool) return;
-    card->BeforeHide();
-    m_Pool->Return(card);
+    if (m_Pool) m_Pool->ReturnItem<RewardCardGui>(item);
 }
 
 void CardScreen::OnDisable() {

@@ -203,10 +203,7 @@ Engine::Ref<RegularEventGuiRecord> GameModesScreen::RentRecord(const Engine::Ref
 }
 
 void GameModesScreen::ReturnRecord(Engine::Ref<RegularEventGuiRecord>& record) {
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
-    record = {};
+    if (m_Pool) m_Pool->ReturnItem(record);
 }
 
 void GameModesScreen::ReturnAllRecords() {

@@ -33,10 +33,8 @@ void PagedStrip::SetPages(int pages, int dots) {
 
 void PagedStrip::SetDots(int count) {
     while (static_cast<int>(m_Indicators.size()) > count) {
-        auto indicator = m_Indicators.back();
+        if (m_Parts.pool) m_Parts.pool->ReturnItem(m_Indicators.back());
         m_Indicators.pop_back();
-        indicator->BeforeHide();
-        if (m_Parts.pool) m_Parts.pool->Return(indicator.As<Engine::Component>());
     }
     while (m_Parts.pool && m_Parts.indicatorsParent && static_cast<int>(m_Indicators.size()) < count) {
         auto indicator = m_Parts.pool->Rent<FeatureIndicatorGui>(&m_Parts.indicatorsParent->transform());

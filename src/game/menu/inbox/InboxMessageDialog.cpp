@@ -132,10 +132,7 @@ Engine::Ref<Engine::GameObject> InboxMessageDialog::RentTile(int index) {
 }
 
 void InboxMessageDialog::ReleaseTile(const Engine::Ref<Engine::GameObject>& item) {
-    auto tile = item ? item->GetComponent<EndRewardGUI>() : nullptr;
-    if (!tile) return;
-    tile->BeforeHide();
-    if (m_Pool) m_Pool->Return(tile.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<EndRewardGUI>(item);
 }
 
 void InboxMessageDialog::WriteCountdown(bool force) {

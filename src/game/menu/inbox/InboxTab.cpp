@@ -117,8 +117,7 @@ Engine::Ref<Engine::GameObject> InboxTab::RentRow(int index) {
 }
 
 void InboxTab::ReleaseRow(const Engine::Ref<Engine::GameObject>& item) {
-    auto row = item ? item->GetComponent<InboxMessageRecordGui>() : nullptr;
-    if (row && m_Pool) m_Pool->Return(row.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<InboxMessageRecordGui>(item);
 }
 
 void InboxTab::OnDisable() {

@@ -118,10 +118,7 @@ Engine::Ref<Engine::GameObject> CatalystLabDialog::GetRow(int index) {
 }
 
 void CatalystLabDialog::ReleaseRow(const Engine::Ref<Engine::GameObject>& item) {
-    auto row = item ? item->GetComponent<CatalystSetRecordGui>() : nullptr;
-    if (!row) return;
-    row->BeforeHide();
-    if (m_GuiPool) m_GuiPool->Return(row.As<Engine::Component>());
+    if (m_GuiPool) m_GuiPool->ReturnItem<CatalystSetRecordGui>(item);
 }
 
 std::vector<std::pair<int, Engine::Ref<CatalystSetRecordGui>>> CatalystLabDialog::LiveRows() const {

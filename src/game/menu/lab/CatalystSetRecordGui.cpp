@@ -167,10 +167,7 @@ Engine::Ref<Engine::GameObject> CatalystSetRecordGui::GetCard(int index) {
 }
 
 void CatalystSetRecordGui::ReleaseCard(const Engine::Ref<Engine::GameObject>& item) {
-    auto card = item ? item->GetComponent<CatalystSmallCardFuseGui>() : nullptr;
-    if (!card) return;
-    card->BeforeHide();
-    if (m_GuiPool) m_GuiPool->Return(card.As<Engine::Component>());
+    if (m_GuiPool) m_GuiPool->ReturnItem<CatalystSmallCardFuseGui>(item);
 }
 
 std::vector<std::pair<int, Engine::Ref<CatalystSmallCardFuseGui>>> CatalystSetRecordGui::LiveCards() const {

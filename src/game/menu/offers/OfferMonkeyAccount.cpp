@@ -21,9 +21,7 @@ restart
 wait GameModesScreen 30s
 )";
 
-const bool g_Offers = (Engine::Monkey::AddAccount("offers", std::string(kReturningPlayerScript) +
-                                                                std::string(kVeteranAccountScript) + kOffers),
-                       true);
+const bool g_Offers = (Engine::Monkey::AddAccount("offers", VeteranScript(kOffers)), true);
 
 }  // namespace
 

@@ -131,20 +131,7 @@ Engine::Ref<Engine::GameObject> OffersTabGui::GetItem(int index) {
 }
 
 void OffersTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    if (auto gift = item ? item->GetComponent<AlienGiftRecord>() : nullptr) {
-        gift->BeforeHide();
-        if (m_Pool) m_Pool->Return(gift.As<Engine::Component>());
-        return;
-    }
-    if (auto fund = item ? item->GetComponent<GrowthFundOfferRecord>() : nullptr) {
-        fund->BeforeHide();
-        if (m_Pool) m_Pool->Return(fund.As<Engine::Component>());
-        return;
-    }
-    auto record = item ? item->GetComponent<OfferRecord>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<AlienGiftRecord, GrowthFundOfferRecord, OfferRecord>(item);
 }
 
 }  // namespace Kelvo

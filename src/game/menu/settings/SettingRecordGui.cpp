@@ -35,10 +35,7 @@ void SettingRecordGui::FillGrid(Engine::Ref<Tarnwick::Core::GuiPool> pool, Tarnw
             return Engine::Ref<Engine::GameObject>(&row->gameObject());
         },
         [pool](const Engine::Ref<Engine::GameObject>& item) {
-            auto row = item ? item->GetComponent<SettingRecordGui>() : nullptr;
-            if (!row) return;
-            row->BeforeHide();
-            if (pool) pool->Return(row.As<Engine::Component>());
+            if (pool) pool->ReturnItem<SettingRecordGui>(item);
         });
 }
 

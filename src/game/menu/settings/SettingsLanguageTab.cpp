@@ -99,10 +99,7 @@ Engine::Ref<Engine::GameObject> SettingsLanguageTab::RentButton(int index) {
 }
 
 void SettingsLanguageTab::FreeButton(const Engine::Ref<Engine::GameObject>& item) {
-    auto button = item ? item->GetComponent<SettingLanguageButton>() : nullptr;
-    if (!button) return;
-    button->BeforeHide();
-    if (m_Pool) m_Pool->Return(button.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<SettingLanguageButton>(item);
 }
 
 void SettingsLanguageTab::OnLanguageSelected(const Engine::Ref<SettingLanguageButton::Language>& language) {

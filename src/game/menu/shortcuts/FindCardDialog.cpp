@@ -136,8 +136,7 @@ Engine::Ref<Engine::GameObject> FindCardDialog::RentButton(int index) {
 }
 
 void FindCardDialog::ReleaseButton(const Engine::Ref<Engine::GameObject>& item) {
-    auto button = item ? item->GetComponent<ShortcutLocationButtonGUI>() : nullptr;
-    if (button && m_GuiPool) m_GuiPool->Return(button.As<Engine::Component>());
+    if (m_GuiPool) m_GuiPool->ReturnItem<ShortcutLocationButtonGUI>(item);
 }
 
 void FindCardDialog::ShowProgress(const Engine::Ref<Engine::Text>& text, const Engine::Ref<Engine::Slider>& slider,

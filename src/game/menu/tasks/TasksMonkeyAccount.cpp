@@ -10,14 +10,7 @@ namespace Kelvo {
 
 namespace {
 
-constexpr const char* kTasks = R"(server win 1 12
-restart
-wait GameModesScreen 30s
-)";
-
-const bool g_Tasks = (Engine::Monkey::AddAccount(
-                          "tasks", std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) + kTasks),
-                      true);
+const bool g_Tasks = (Engine::Monkey::AddAccount("tasks", VeteranScript(FirstWorldWonScript(12))), true);
 
 }  // namespace
 

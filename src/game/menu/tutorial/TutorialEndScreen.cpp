@@ -338,9 +338,7 @@ void TutorialEndScreen::OnDisable() {
 
 void TutorialEndScreen::OnDestroy() {
     if (m_ContinueButton) m_ContinueButton->onClick.Remove(this, &TutorialEndScreen::OnContinue);
-    for (const auto& record : m_Challenges)
-        if (m_GuiPool) m_GuiPool->Return(record.As<Engine::Component>());
-    m_Challenges.clear();
+    if (m_GuiPool) m_GuiPool->ReturnItems(m_Challenges);
     GUIScreen::OnDestroy();
 }
 

@@ -121,12 +121,7 @@ void RewardSwitcherGui::BeforeHide() {
 }
 
 void RewardSwitcherGui::ReturnCards() {
-    for (const auto& card : m_RewardRecords) {
-        if (!card) continue;
-        card->BeforeHide();
-        if (m_Pool) m_Pool->Return(card);
-    }
-    m_RewardRecords.clear();
+    if (m_Pool) m_Pool->ReturnItems(m_RewardRecords);
 }
 
 void RewardSwitcherGui::KillTweens() {

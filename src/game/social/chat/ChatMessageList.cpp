@@ -106,8 +106,7 @@ Engine::Ref<Engine::GameObject> ChatMessageList::GetItem(int index) {
 }
 
 void ChatMessageList::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    const auto line = item ? item->GetComponent<ChatRecord>() : nullptr;
-    if (line && m_Pool) m_Pool->Return(line.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<ChatRecord>(item);
 }
 
 void ChatMessageList::Clear() {

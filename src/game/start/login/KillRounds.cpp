@@ -94,8 +94,7 @@ const bool g_Allowed = [] {
         Engine::KillRun::Allow(line);
     return true;
 }();
-const bool g_Start =
-    (Engine::KillRun::SetStart(std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript)), true);
+const bool g_Start = (Engine::KillRun::SetStart(VeteranScript()), true);
 
 Engine::Ref<Tarnwick::Core::RequestBuffer> DeviceBuffer() {
     const auto module = DriveSteps::FromLoadedScenes<Tarnwick::Core::ServerModule>();

@@ -30,11 +30,10 @@ const bool g_CancelledSignIn = (Engine::Monkey::Allow("FB access token is null")
 
 // The veteran has won the first world up to its last mode's unlock, so every mode of the hub, the shop's stores and
 // the alliance are open to its taps.
-constexpr const char* kEveryModeOpen = "server win 1 25\nrestart\nwait GameModesScreen 30s\n";
+constexpr int kLastModeUnlock = 25;
 
-const bool g_Veteran = (Engine::Monkey::AddAccount("veteran", std::string(kReturningPlayerScript) +
-                                                                  std::string(kVeteranAccountScript) + kEveryModeOpen),
-                        true);
+const bool g_Veteran =
+    (Engine::Monkey::AddAccount("veteran", VeteranScript(FirstWorldWonScript(kLastModeUnlock))), true);
 
 }  // namespace
 

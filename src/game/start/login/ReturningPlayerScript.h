@@ -28,6 +28,16 @@ restart
 wait GameModesScreen 30s
 )";
 
+/// The whole way from a new device to the veteran's account at the hub, going on with `more`.
+inline std::string VeteranScript(std::string_view more = {}) {
+    return std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) + std::string(more);
+}
+
+/// The first world's missions won up to that one, and the hub again after a restart.
+inline std::string FirstWorldWonScript(int missions) {
+    return "server win 1 " + std::to_string(missions) + "\nrestart\nwait GameModesScreen 30s\n";
+}
+
 /// From a restart to the screen of a mode of the hub: the hub's featured events can push the lower modes below the
 /// fold, so the list scrolls before the tap on the mode's button.
 inline std::string HubModeScript(std::string_view button, std::string_view screen) {

@@ -14,8 +14,7 @@ bool TokenStoreRound::Register() const {
                             "pass 3s\nrestart\nwait GameModesScreen 30s\npass 2s\n";
     Engine::KillRun::AddRound(
         {name, openMode + "server give wallet " + token + " " + price + "\n" + toStore + buy, {command}});
-    Engine::Monkey::AddAccount(account, std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) +
-                                            openMode + "server give wallet " + token + " 300\n" + toStore);
+    Engine::Monkey::AddAccount(account, VeteranScript(openMode) + "server give wallet " + token + " 300\n" + toStore);
     return true;
 }
 

@@ -43,10 +43,7 @@ restart
 wait GameModesScreen 30s
 )";
 
-const bool g_CycleTokens =
-    (Engine::Monkey::AddAccount(
-         "event cycle tokens", std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) + kCycleTokens),
-     true);
+const bool g_CycleTokens = (Engine::Monkey::AddAccount("event cycle tokens", VeteranScript(kCycleTokens)), true);
 
 }  // namespace
 

@@ -210,10 +210,7 @@ Engine::Ref<Engine::GameObject> PrimaryEventCycleDialog::GetItem(int index) {
 }
 
 void PrimaryEventCycleDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<PrimaryEventCycleHeroRecord>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<PrimaryEventCycleHeroRecord>(item);
 }
 
 void PrimaryEventCycleDialog::SwitchTo(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) {

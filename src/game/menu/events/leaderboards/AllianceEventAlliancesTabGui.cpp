@@ -89,10 +89,7 @@ Engine::Ref<Engine::GameObject> AllianceEventAlliancesTabGui::GetItem(int index)
 }
 
 void AllianceEventAlliancesTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<AllianceEventAllianceLeaderBoardRecordGui>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<AllianceEventAllianceLeaderBoardRecordGui>(item);
 }
 
 void AllianceEventAlliancesTabGui::EndOfHide() {

@@ -108,10 +108,7 @@ Engine::Ref<Engine::GameObject> AllianceEventMembersTabGui::GetItem(int index) {
 }
 
 void AllianceEventMembersTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<AllianceEventMemberLeaderBoardRecordGui>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<AllianceEventMemberLeaderBoardRecordGui>(item);
 }
 
 void AllianceEventMembersTabGui::EndOfHide() {

@@ -115,10 +115,7 @@ Engine::Ref<Engine::GameObject> SoloEventLeaderBoardGui::GetItem(int index) {
 }
 
 void SoloEventLeaderBoardGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<EventLeaderboardsPlayerRecordGUI>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<EventLeaderboardsPlayerRecordGUI>(item);
 }
 
 void SoloEventLeaderBoardGui::OnEventStateChanged() { Initialize(m_SoloRegularEvent); }

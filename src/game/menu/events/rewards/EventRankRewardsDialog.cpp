@@ -83,10 +83,7 @@ Engine::Ref<Engine::GameObject> EventRankRewardsDialog::GetItem(int index) {
 }
 
 void EventRankRewardsDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<EventRankRewardRecordGui>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<EventRankRewardRecordGui>(item);
 }
 
 }  // namespace Kelvo

@@ -24,11 +24,7 @@ void EventRewardCardsGui::Show(const std::vector<Engine::Ref<GameReward>>& rewar
 }
 
 void EventRewardCardsGui::Clear() {
-    for (const auto& card : m_Cards) {
-        card->BeforeHide();
-        if (m_Pool) m_Pool->Return(card);
-    }
-    m_Cards.clear();
+    if (m_Pool) m_Pool->ReturnItems(m_Cards);
 }
 
 }  // namespace Kelvo

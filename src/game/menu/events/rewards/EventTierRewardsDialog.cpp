@@ -35,10 +35,7 @@ Engine::Ref<Engine::GameObject> EventTierRewardsDialog::GetItem(int index) {
 }
 
 void EventTierRewardsDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<EventTierRewardRecordGui>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<EventTierRewardRecordGui>(item);
 }
 
 }  // namespace Kelvo

@@ -66,10 +66,7 @@ Engine::Ref<Engine::GameObject> EventRulesDialog::GetItem(int index) {
 }
 
 void EventRulesDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<EventRuleRecordGui>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<EventRuleRecordGui>(item);
 }
 
 }  // namespace Kelvo

@@ -63,10 +63,7 @@ void OfferFeatureWidgetRecord::ConnectPrices(bool connect) {
 void OfferFeatureWidgetRecord::BeforeReturnToPool() {
     FeatureWidgetRecord::BeforeReturnToPool();
     ConnectPrices(false);
-    if (m_OfferRecord) {
-        m_OfferRecord->BeforeHide();
-        if (m_Pool) m_Pool->Return(m_OfferRecord.As<Engine::Component>());
-    }
+    if (m_Pool) m_Pool->ReturnItem(m_OfferRecord);
     m_OfferRecord = nullptr;
     m_Offer = nullptr;
 }

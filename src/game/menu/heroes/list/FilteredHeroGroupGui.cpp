@@ -131,11 +131,7 @@ Engine::Ref<Engine::GameObject> FilteredHeroGroupGui::GetItem(int index) {
 }
 
 void FilteredHeroGroupGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    if (!item) return;
-    auto record = item->GetComponent<HeroSelectRecord>();
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<HeroSelectRecord>(item);
 }
 
 void FilteredHeroGroupGui::UpdateShownHeroes() {

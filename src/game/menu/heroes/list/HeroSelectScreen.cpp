@@ -180,11 +180,7 @@ Engine::Ref<Engine::GameObject> HeroSelectScreen::GetItem(int index) {
 }
 
 void HeroSelectScreen::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    if (!item) return;
-    auto record = item->GetComponent<HeroSelectRecord>();
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<HeroSelectRecord>(item);
 }
 
 Engine::Ref<Engine::GameObject> HeroSelectScreen::GetTableItem(int index) {
@@ -204,11 +200,7 @@ Engine::Ref<Engine::GameObject> HeroSelectScreen::GetTableItem(int index) {
 }
 
 void HeroSelectScreen::FreeTableItem(const Engine::Ref<Engine::GameObject>& item) {
-    if (!item) return;
-    auto group = item->GetComponent<FilteredHeroGroupGui>();
-    if (!group) return;
-    group->BeforeHide();
-    if (m_Pool) m_Pool->Return(group.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<FilteredHeroGroupGui>(item);
 }
 
 float HeroSelectScreen::GetTableItemHeight(int index) const {

@@ -87,10 +87,7 @@ Engine::Ref<Engine::GameObject> DailyGoldLastRewardDialog::GetItem(int index) {
 }
 
 void DailyGoldLastRewardDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    const auto bonus = item ? item->GetComponent<BonusBigReward>() : nullptr;
-    if (!bonus) return BigCardGrid::Free(m_Pool.get(), item);
-    bonus->BeforeHide();
-    if (m_Pool) m_Pool->Return(bonus.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<BonusBigReward, BigCardReward>(item);
 }
 
 std::vector<DailyGoldLastRewardDialog::LiveCard> DailyGoldLastRewardDialog::LiveCards() const {

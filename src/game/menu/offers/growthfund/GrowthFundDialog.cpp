@@ -170,10 +170,7 @@ Engine::Ref<Engine::GameObject> GrowthFundDialog::GetRow(int index) {
 }
 
 void GrowthFundDialog::FreeRow(const Engine::Ref<Engine::GameObject>& item) {
-    auto row = item ? item->GetComponent<GrowthFundRewardGuiRecord>() : nullptr;
-    if (!row) return;
-    row->BeforeHide();
-    if (m_Pool) m_Pool->Return(row.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<GrowthFundRewardGuiRecord>(item);
 }
 
 }  // namespace Kelvo

@@ -19,12 +19,10 @@ restart
 wait GameModesScreen 30s
 )";
 
-const bool g_GrowthFundAccount =
-    (Engine::Monkey::AddAccount("growth-fund", std::string(kReturningPlayerScript) +
-                                                   std::string(kVeteranAccountScript) + std::string(kGrowthFundStart) +
-                                                   std::string(kGrowthFundPurchaseScript) +
-                                                   std::string(kGrowthFundPaid)),
-     true);
+const bool g_GrowthFundAccount = (Engine::Monkey::AddAccount("growth-fund", VeteranScript(kGrowthFundStart) +
+                                                                                std::string(kGrowthFundPurchaseScript) +
+                                                                                std::string(kGrowthFundPaid)),
+                                  true);
 
 }  // namespace
 

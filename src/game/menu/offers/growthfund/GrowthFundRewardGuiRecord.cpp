@@ -136,10 +136,7 @@ void GrowthFundRewardGuiRecord::ShowProgress() {
 }
 
 void GrowthFundRewardGuiRecord::ReturnCards() {
-    for (const auto& card : std::exchange(m_Cards, {})) {
-        card->BeforeHide();
-        if (m_Pool) m_Pool->Return(card.As<Engine::Component>());
-    }
+    if (m_Pool) m_Pool->ReturnItems(m_Cards);
 }
 
 void GrowthFundRewardGuiRecord::ShowRewards() {

@@ -270,12 +270,7 @@ void PlayerProfileDialog::ShowDeleted() {
 }
 
 void PlayerProfileDialog::ReleaseCards(std::vector<Engine::Ref<HeroSelectRecord>>& records) {
-    for (const auto& card : records) {
-        if (!card) continue;
-        card->BeforeHide();
-        if (m_Pool) m_Pool->Return(card.As<Engine::Component>());
-    }
-    records.clear();
+    if (m_Pool) m_Pool->ReturnItems(records);
 }
 
 void PlayerProfileDialog::ReleaseAllCards() {

@@ -129,10 +129,7 @@ Engine::Ref<Engine::GameObject> ChangePortraitDialog::RentRecord(Tarnwick::Core:
 }
 
 void ChangePortraitDialog::ReleaseRecord(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<PortraitRecordGui>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<PortraitRecordGui>(item);
 }
 
 void ChangePortraitDialog::Select(const Engine::Ref<Hero>& hero) {

@@ -75,10 +75,7 @@ Engine::Ref<Engine::GameObject> CrateInfoBonusRewardGui::GetHero(int index) {
 }
 
 void CrateInfoBonusRewardGui::FreeHero(const Engine::Ref<Engine::GameObject>& item) {
-    auto entry = item ? item->GetComponent<BonusCrateHeroRewardGui>() : nullptr;
-    if (!entry) return;
-    entry->BeforeHide();
-    if (m_Pool) m_Pool->Return(entry.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<BonusCrateHeroRewardGui>(item);
 }
 
 void CrateInfoBonusRewardGui::BeforeHide() {

@@ -170,11 +170,7 @@ void CrateInfoDialog::FillGroups() {
 }
 
 void CrateInfoDialog::FreeGroups() {
-    for (const auto& record : m_Records) {
-        record->BeforeHide();
-        if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
-    }
-    m_Records.clear();
+    if (m_Pool) m_Pool->ReturnItems(m_Records);
 }
 
 void CrateInfoDialog::ChooseButtonPart() {

@@ -347,10 +347,7 @@ Engine::Ref<Engine::GameObject> CrateOpenDialog::GetCard(int index) {
 }
 
 void CrateOpenDialog::FreeCard(const Engine::Ref<Engine::GameObject>& item) {
-    auto card = item ? item->GetComponent<CrateBigReward>() : nullptr;
-    if (!card) return;
-    card->BeforeHide();
-    if (m_Pool) m_Pool->Return(card.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<CrateBigReward>(item);
 }
 
 std::vector<std::pair<int, Engine::Ref<CrateBigReward>>> CrateOpenDialog::LiveCards() const {

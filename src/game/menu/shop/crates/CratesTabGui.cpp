@@ -88,10 +88,7 @@ Engine::Ref<Engine::GameObject> CratesTabGui::GetItem(int index) {
 }
 
 void CratesTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    const auto record = item ? item->GetComponent<CrateRecord>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<CrateRecord>(item);
 }
 
 CrateRecord::Actions CratesTabGui::RecordActions() {

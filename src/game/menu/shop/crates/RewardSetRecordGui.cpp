@@ -48,11 +48,7 @@ void RewardSetRecordGui::UpdateChances(bool showChances) {
 }
 
 void RewardSetRecordGui::BeforeHide() {
-    for (const auto& card : m_Cards) {
-        card->BeforeHide();
-        if (m_Pool) m_Pool->Return(card.As<Engine::Component>());
-    }
-    m_Cards.clear();
+    if (m_Pool) m_Pool->ReturnItems(m_Cards);
 }
 
 }  // namespace Kelvo

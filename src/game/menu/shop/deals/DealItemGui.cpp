@@ -164,12 +164,7 @@ void DealItemGui::OnBuyClicked() {
 }
 
 void DealItemGui::ReturnRewardCards() {
-    for (const auto& card : m_RewardRecords) {
-        if (!card) continue;
-        card->BeforeHide();
-        if (m_Pool) m_Pool->Return(card.As<Engine::Component>());
-    }
-    m_RewardRecords.clear();
+    if (m_Pool) m_Pool->ReturnItems(m_RewardRecords);
 }
 
 void DealItemGui::BeforeHide() {

@@ -9,14 +9,7 @@ namespace Kelvo {
 
 namespace {
 
-constexpr const char* kDeals = R"(server win 1 8
-restart
-wait GameModesScreen 30s
-)";
-
-const bool g_Deals = (Engine::Monkey::AddAccount(
-                          "deals", std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) + kDeals),
-                      true);
+const bool g_Deals = (Engine::Monkey::AddAccount("deals", VeteranScript(FirstWorldWonScript(8))), true);
 
 }  // namespace
 

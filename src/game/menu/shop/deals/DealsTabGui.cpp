@@ -111,10 +111,7 @@ Engine::Ref<Engine::GameObject> DealsTabGui::GetItem(int index) {
 }
 
 void DealsTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    const auto row = item ? item->GetComponent<DealRowRecordGui>() : nullptr;
-    if (!row) return;
-    row->BeforeHide();
-    if (m_Pool) m_Pool->Return(row.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<DealRowRecordGui>(item);
 }
 
 void DealsTabGui::UpdateRecords() {

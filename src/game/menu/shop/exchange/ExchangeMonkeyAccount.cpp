@@ -16,9 +16,7 @@ restart
 wait GameModesScreen 30s
 )";
 
-const bool g_Exchange = (Engine::Monkey::AddAccount("exchange", std::string(kReturningPlayerScript) +
-                                                                    std::string(kVeteranAccountScript) + kExchange),
-                         true);
+const bool g_Exchange = (Engine::Monkey::AddAccount("exchange", VeteranScript(kExchange)), true);
 
 }  // namespace
 

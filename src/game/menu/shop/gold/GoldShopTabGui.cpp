@@ -161,17 +161,7 @@ Engine::Ref<Engine::GameObject> GoldShopTabGui::GetItem(int index) {
 }
 
 void GoldShopTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    if (!item || !m_Pool) return;
-    if (const auto record = item->GetComponent<GoldGuiRecord>()) {
-        record->BeforeHide();
-        m_Pool->Return(record.As<Engine::Component>());
-    } else if (const auto daily = item->GetComponent<DailyGoldGuiRecord>()) {
-        daily->BeforeHide();
-        m_Pool->Return(daily.As<Engine::Component>());
-    } else if (const auto free = item->GetComponent<FreeGoldGuiRecord>()) {
-        free->BeforeHide();
-        m_Pool->Return(free.As<Engine::Component>());
-    }
+    if (m_Pool) m_Pool->ReturnItem<GoldGuiRecord, DailyGoldGuiRecord, FreeGoldGuiRecord>(item);
 }
 
 Engine::Vector2 GoldShopTabGui::ItemSize(int index) const {

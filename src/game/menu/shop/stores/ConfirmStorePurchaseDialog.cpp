@@ -169,10 +169,7 @@ float ConfirmStorePurchaseDialog::WidthAtHeight(Engine::Vector2 nativeSize, floa
 }
 
 void ConfirmStorePurchaseDialog::ReturnCard() {
-    if (!m_RewardRecord) return;
-    m_RewardRecord->BeforeHide();
-    if (m_Pool) m_Pool->Return(m_RewardRecord.As<Engine::Component>());
-    m_RewardRecord = nullptr;
+    if (m_Pool) m_Pool->ReturnItem(m_RewardRecord);
 }
 
 void ConfirmStorePurchaseDialog::OnDisable() {

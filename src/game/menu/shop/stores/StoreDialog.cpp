@@ -254,10 +254,7 @@ Engine::Ref<Engine::GameObject> StoreDialog::GetSlot(int index) {
 }
 
 void StoreDialog::FreeSlot(const Engine::Ref<Engine::GameObject>& item) {
-    auto slot = item ? item->GetComponent<StoreItemGui>() : nullptr;
-    if (!slot) return;
-    slot->BeforeHide();
-    if (m_Pool) m_Pool->Return(slot.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<StoreItemGui>(item);
 }
 
 void StoreDialog::RefreshSlots() {

@@ -200,11 +200,7 @@ Engine::Task<> StoreItemGui::Purchase(Engine::Ref<StoreItem> item, int32_t index
 
 void StoreItemGui::BeforeHide() {
     if (m_Button && std::exchange(m_ConnectedEvents, false)) m_Button->onClick.Remove(this, &StoreItemGui::OnClick);
-    if (m_RewardRecord) {
-        m_RewardRecord->BeforeHide();
-        if (m_Pool) m_Pool->Return(m_RewardRecord.As<Engine::Component>());
-        m_RewardRecord = nullptr;
-    }
+    if (m_Pool) m_Pool->ReturnItem(m_RewardRecord);
     m_StoreItem = nullptr;
 }
 

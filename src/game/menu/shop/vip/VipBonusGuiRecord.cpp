@@ -79,7 +79,7 @@ void VipBonusGuiRecord::InitializeBonuses(const std::vector<Engine::Ref<VipGuiBo
         m_Lines.push_back(line);
     }
     while (m_Lines.size() > wanted) {
-        if (m_Pool) m_Pool->Return(m_Lines.back().As<Engine::Component>());
+        if (m_Pool) m_Pool->ReturnItem(m_Lines.back());
         m_Lines.pop_back();
     }
     if (!bonuses) return;

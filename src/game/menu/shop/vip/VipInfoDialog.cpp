@@ -118,10 +118,7 @@ Engine::Ref<Engine::GameObject> VipInfoDialog::GetItem(int index) {
 }
 
 void VipInfoDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<VipBonusGuiRecord>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<VipBonusGuiRecord>(item);
 }
 
 Engine::Vector2 VipInfoDialog::GetItemSize(int index) const {

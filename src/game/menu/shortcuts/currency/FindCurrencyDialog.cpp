@@ -233,8 +233,7 @@ Engine::Ref<Engine::GameObject> FindCurrencyDialog::RentRecord(int index) {
 }
 
 void FindCurrencyDialog::ReleaseRecord(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<FindCurrencyRecord>() : nullptr;
-    if (record && m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<FindCurrencyRecord>(item);
 }
 
 void FindCurrencyDialog::OnShortcutClicked(const Engine::Ref<CurrencyShortcutLocation>& location) {

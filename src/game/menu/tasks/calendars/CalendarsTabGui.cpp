@@ -89,14 +89,7 @@ Engine::Ref<Engine::GameObject> CalendarsTabGui::GetItem(int index) {
 }
 
 void CalendarsTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    if (!item || !m_Pool) return;
-    if (const auto record = item->GetComponent<CalendarGuiRecord>()) {
-        record->BeforeHide();
-        m_Pool->Return(record.As<Engine::Component>());
-    } else if (const auto mysterious = item->GetComponent<MysteriousCalendarGuiRecord>()) {
-        mysterious->BeforeHide();
-        m_Pool->Return(mysterious.As<Engine::Component>());
-    }
+    if (m_Pool) m_Pool->ReturnItem<CalendarGuiRecord, MysteriousCalendarGuiRecord>(item);
 }
 
 void CalendarsTabGui::UpdateRecords() {

@@ -204,10 +204,7 @@ Engine::Ref<Engine::GameObject> DailyTasksTabGui::GetItem(int index) {
 }
 
 void DailyTasksTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    const auto record = item ? item->GetComponent<DailyTaskRecordGui>() : nullptr;
-    if (!record || !m_Pool) return;
-    record->BeforeHide();
-    m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<DailyTaskRecordGui>(item);
 }
 
 std::vector<std::string> DailyTasksTabGui::GetDependencies() const {

@@ -127,11 +127,7 @@ Engine::Ref<Engine::GameObject> OperationPackInfoDialog::GetItem(int index) {
 }
 
 void OperationPackInfoDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    if (!item || !m_Pool) return;
-    if (const auto active = item->GetComponent<OperationActiveGuiRecord>())
-        m_Pool->Return(active.As<Engine::Component>());
-    else if (const auto later = item->GetComponent<OperationGuiRecord>())
-        m_Pool->Return(later.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<OperationActiveGuiRecord, OperationGuiRecord>(item);
 }
 
 Engine::Vector2 OperationPackInfoDialog::GetItemSize(int index) const {

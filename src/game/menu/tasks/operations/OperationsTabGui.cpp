@@ -141,14 +141,7 @@ Engine::Ref<Engine::GameObject> OperationsTabGui::GetItem(int index) {
 }
 
 void OperationsTabGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    if (!item || !m_Pool) return;
-    if (const auto record = item->GetComponent<OperationPackRecordGui>()) {
-        record->BeforeHide();
-        m_Pool->Return(record.As<Engine::Component>());
-    } else if (const auto assembly = item->GetComponent<HeroAssemblyOperationPackRecordGui>()) {
-        assembly->BeforeHide();
-        m_Pool->Return(assembly.As<Engine::Component>());
-    }
+    if (m_Pool) m_Pool->ReturnItem<OperationPackRecordGui, HeroAssemblyOperationPackRecordGui>(item);
 }
 
 void OperationsTabGui::OnPacksChanged() {

@@ -33,9 +33,7 @@ const Engine::KillRoundRegistration g_ArenaRun{
      {"createarenagame", "endarenagame"}}};
 
 const bool g_ArenaAccount =
-    (Engine::Monkey::AddAccount("arena", std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) +
-                                             kOpenArena + HubModeScript("ARENA", "ArenaScreen")),
-     true);
+    (Engine::Monkey::AddAccount("arena", VeteranScript(kOpenArena) + HubModeScript("ARENA", "ArenaScreen")), true);
 
 }  // namespace
 

@@ -40,8 +40,7 @@ const Engine::KillRoundRegistration g_HolidayArenaRun{{"holiday arena run",
                                                        {"createholidayarenagame", "endholidayarenagame"}}};
 
 const bool g_HolidayArenaAccount =
-    (Engine::Monkey::AddAccount("holidayarena", std::string(kReturningPlayerScript) +
-                                                    std::string(kVeteranAccountScript) + kOpenHolidayArena +
+    (Engine::Monkey::AddAccount("holidayarena", VeteranScript(kOpenHolidayArena) +
                                                     "restart\nwait GameModesScreen 30s\npass 2s\n" +
                                                     "tap \"Bloom Arena\"\nwait HolidayArenaScreen\n"),
      true);

@@ -94,9 +94,7 @@ void ArenaBracketCheckpointsGuiRecord::ShowCountdown(bool forced) {
 void ArenaBracketCheckpointsGuiRecord::Update() { ShowCountdown(false); }
 
 void ArenaBracketCheckpointsGuiRecord::EmptyCheckpoints() {
-    for (const auto& record : m_Checkpoints)
-        if (record && m_Pool) m_Pool->Return(record.As<Engine::Component>());
-    m_Checkpoints.clear();
+    if (m_Pool) m_Pool->ReturnItems(m_Checkpoints);
 }
 
 void ArenaBracketCheckpointsGuiRecord::BeforeHide() {

@@ -76,10 +76,7 @@ Engine::Ref<Engine::GameObject> ArenaRanksDialogOf<TManager, TCache>::GetItem(in
 
 template <class TManager, class TCache>
 void ArenaRanksDialogOf<TManager, TCache>::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<ArenaRankRewardRecordGui>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.template As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<ArenaRankRewardRecordGui>(item);
 }
 
 template <class TManager, class TCache>

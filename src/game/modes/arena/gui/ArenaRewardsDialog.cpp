@@ -139,10 +139,7 @@ Engine::Ref<Engine::GameObject> ArenaRewardsDialog::GetItem(int index) {
 }
 
 void ArenaRewardsDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<ArenaBracketCheckpointsGuiRecord>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<ArenaBracketCheckpointsGuiRecord>(item);
 }
 
 void ArenaRewardsDialog::OnDisable() {

@@ -100,8 +100,7 @@ Engine::Ref<Engine::GameObject> HolidayArenaRewardsDialog::GetItem(int index) {
 }
 
 void HolidayArenaRewardsDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<ArenaCheckpointRewardGuiRecord>() : nullptr;
-    if (record && m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<ArenaCheckpointRewardGuiRecord>(item);
 }
 
 void HolidayArenaRewardsDialog::OnDisable() {

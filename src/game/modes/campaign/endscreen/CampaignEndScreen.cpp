@@ -179,14 +179,7 @@ Engine::Ref<Engine::GameObject> CampaignEndScreen::RentTile(int index) {
 }
 
 void CampaignEndScreen::ReleaseTile(const Engine::Ref<Engine::GameObject>& item) {
-    if (!item) return;
-    if (auto ad = item->GetComponent<WatchAdEndRewardGui>()) {
-        ad->BeforeHide();
-        if (m_GuiPool) m_GuiPool->Return(ad.As<Engine::Component>());
-    } else if (auto tile = item->GetComponent<EndRewardGUI>()) {
-        tile->BeforeHide();
-        if (m_GuiPool) m_GuiPool->Return(tile.As<Engine::Component>());
-    }
+    if (m_GuiPool) m_GuiPool->ReturnItem<WatchAdEndRewardGui, EndRewardGUI>(item);
 }
 
 void CampaignEndScreen::InitializeChallenges() {
@@ -424,9 +417,7 @@ void CampaignEndScreen::OnDestroy() {
         if (m_ContinueButton) m_ContinueButton->onClick.Remove(this, &CampaignEndScreen::OnContinueClicked);
         m_ButtonsConnected = false;
     }
-    for (const auto& record : m_Challenges)
-        if (record && m_GuiPool) m_GuiPool->Return(record.As<Engine::Component>());
-    m_Challenges.clear();
+    if (m_GuiPool) m_GuiPool->ReturnItems(m_Challenges);
 }
 
 }  // namespace Kelvo

@@ -33,10 +33,7 @@ void EndRewardTiles::Lay(Tarnwick::Core::GUIPooledGrid& grid, Engine::Ref<Tarnwi
         return Engine::Ref<Engine::GameObject>(&tile->gameObject());
     };
     auto free = [pool](const Engine::Ref<Engine::GameObject>& item) {
-        auto tile = item ? item->GetComponent<EndRewardGUI>() : nullptr;
-        if (!tile) return;
-        tile->BeforeHide();
-        if (pool) pool->Return(tile.As<Engine::Component>());
+        if (pool) pool->ReturnItem<EndRewardGUI>(item);
     };
     grid.MakeEmpty();
     grid.Initialize(count, std::move(rent), std::move(free));

@@ -11,7 +11,7 @@ namespace Kelvo {
 void EndScreenHints::Show(Tarnwick::Core::GuiPool* pool, Tarnwick::Core::GUIGrid* grid,
                           const std::vector<Engine::Ref<PowerHint>>& hints) {
     while (m_Records.size() > hints.size()) {
-        if (pool) pool->Return(m_Records.back().As<Engine::Component>());
+        if (pool) pool->ReturnItem(m_Records.back());
         m_Records.pop_back();
     }
     while (m_Records.size() < hints.size() && pool && grid) {
@@ -26,9 +26,7 @@ void EndScreenHints::Show(Tarnwick::Core::GuiPool* pool, Tarnwick::Core::GUIGrid
 }
 
 void EndScreenHints::Return(Tarnwick::Core::GuiPool* pool) {
-    for (const auto& record : m_Records)
-        if (record && pool) pool->Return(record.As<Engine::Component>());
-    m_Records.clear();
+    if (pool) pool->ReturnItems(m_Records);
 }
 
 }  // namespace Kelvo

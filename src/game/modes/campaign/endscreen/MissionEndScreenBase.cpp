@@ -306,14 +306,7 @@ void MissionEndScreenBase::FillRewardGrid(const std::vector<Engine::Ref<EndGameR
         return Engine::Ref<Engine::GameObject>(&tile->gameObject());
     };
     auto release = [pool](const Engine::Ref<Engine::GameObject>& item) {
-        if (!item || !pool) return;
-        if (auto ad = item->GetComponent<WatchAdEndRewardGui>()) {
-            ad->BeforeHide();
-            pool->Return(ad.As<Engine::Component>());
-        } else if (auto tile = item->GetComponent<EndRewardGUI>()) {
-            tile->BeforeHide();
-            pool->Return(tile.As<Engine::Component>());
-        }
+        if (pool) pool->ReturnItem<WatchAdEndRewardGui, EndRewardGUI>(item);
     };
     FillRewardGrid(static_cast<int>(entries.size()), std::move(rent), std::move(release));
 }

@@ -299,8 +299,7 @@ void CampaignHeroSelectOverlayGUI::FreeItem(const Engine::Ref<Engine::GameObject
     Engine::Ref<MissionOverlayHeroGui> record = item->GetComponent<MissionOverlayHeroGui>();
     if (!record) return;
     for (auto& records : m_Records) std::erase(records, record);
-    record->BeforeHide();
-    m_GuiPool->Return(record.As<Engine::Component>());
+    m_GuiPool->ReturnItem(record);
 }
 
 void CampaignHeroSelectOverlayGUI::SetHeader(const Engine::Ref<Engine::Text>& title,

@@ -272,14 +272,12 @@ void CampaignScreen::OnDestroy() {
     if (m_ChooseWorldGui) m_ChooseWorldGui->OnDestroying();
     if (m_SwipeDetection && m_SwipeSubscribed) m_SwipeDetection->OnSwipeEnd.Remove(this, &CampaignScreen::OnSwipe);
     m_SwipeSubscribed = false;
-    auto giveBack = [this](auto& list) {
-        for (auto& item : std::exchange(list, {}))
-            if (item && m_GuiPool) m_GuiPool->Return(item.template As<Engine::Component>());
-    };
-    giveBack(m_AdditionalGuiRecords);
-    giveBack(m_CampaignRecords);
-    giveBack(m_DistrictIndicators);
-    giveBack(m_RecordConnectors);
+    if (m_GuiPool) {
+        m_GuiPool->ReturnItems(m_AdditionalGuiRecords);
+        m_GuiPool->ReturnItems(m_CampaignRecords);
+        m_GuiPool->ReturnItems(m_DistrictIndicators);
+        m_GuiPool->ReturnItems(m_RecordConnectors);
+    }
     if (m_SpecialFlowCancel) m_SpecialFlowCancel->Cancel();
 }
 
@@ -310,8 +308,7 @@ void CampaignScreen::SetCorrectAmountOfDistrictIndicators() {
     const auto& world = m_SelectCampaignManager->currentWorld();
     const size_t n = world ? world->districts.size() : 0;
     while (m_DistrictIndicators.size() > n) {
-        if (m_DistrictIndicators.back() && m_GuiPool)
-            m_GuiPool->Return(m_DistrictIndicators.back().As<Engine::Component>());
+        if (m_GuiPool) m_GuiPool->ReturnItem(m_DistrictIndicators.back());
         m_DistrictIndicators.pop_back();
     }
     Engine::Transform* parent = m_GridRectTransform ? &m_GridRectTransform->transform() : nullptr;

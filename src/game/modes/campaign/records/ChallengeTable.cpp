@@ -35,10 +35,7 @@ void ChallengeTable::Show(const std::vector<Engine::Ref<Challenge>>& challenges)
 }
 
 void ChallengeTable::Return() {
-    if (m_Pool)
-        for (const auto& record : m_Records)
-            if (record) m_Pool->Return(record.As<Engine::Component>());
-    m_Records.clear();
+    if (m_Pool) m_Pool->ReturnItems(m_Records);
 }
 
 }  // namespace Kelvo

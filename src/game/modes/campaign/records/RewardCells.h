@@ -26,12 +26,7 @@ void FillRewardCells(Tarnwick::Core::GUIPooledGrid& grid, const Engine::Ref<Tarn
             setUp(*cell, (*list)[static_cast<size_t>(index)]);
             return Engine::Ref<Engine::GameObject>(&cell->gameObject());
         },
-        [pool](const Engine::Ref<Engine::GameObject>& item) {
-            if (auto cell = item ? item->template GetComponent<Cell>() : nullptr) {
-                cell->BeforeHide();
-                pool->Return(cell.template As<Engine::Component>());
-            }
-        });
+        [pool](const Engine::Ref<Engine::GameObject>& item) { pool->template ReturnItem<Cell>(item); });
 }
 
 }  // namespace Kelvo

@@ -78,11 +78,7 @@ void OfflineModeSettingsDialog::Initialize() {
 }
 
 void OfflineModeSettingsDialog::EmptyRows() {
-    for (const auto& record : std::exchange(m_Shown, {})) {
-        if (!record) continue;
-        record->BeforeHide();
-        if (m_GuiPool) m_GuiPool->Return(record.As<Engine::Component>());
-    }
+    if (m_GuiPool) m_GuiPool->ReturnItems(m_Shown);
 }
 
 void OfflineModeSettingsDialog::OnResetClicked() {

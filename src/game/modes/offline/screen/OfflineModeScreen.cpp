@@ -218,13 +218,11 @@ void OfflineModeScreen::OnDestroy() {
             if (button) button->onClick.RemoveAll(this);
         m_Connected = false;
     }
-    auto giveBack = [this](auto& list) {
-        for (auto& item : std::exchange(list, {}))
-            if (item && m_Pool) m_Pool->Return(item.template As<Engine::Component>());
-    };
-    giveBack(m_CampaignRecords);
-    giveBack(m_DistrictIndicators);
-    giveBack(m_RecordConnectors);
+    if (m_Pool) {
+        m_Pool->ReturnItems(m_CampaignRecords);
+        m_Pool->ReturnItems(m_DistrictIndicators);
+        m_Pool->ReturnItems(m_RecordConnectors);
+    }
     GUIScreen::OnDestroy();
 }
 
@@ -246,7 +244,7 @@ void OfflineModeScreen::InitializeIndicators() {
     const auto& districts = m_CampaignManagerOffline->districts();
     const size_t count = districts.size();
     while (m_DistrictIndicators.size() > count) {
-        if (m_Pool) m_Pool->Return(m_DistrictIndicators.back().As<Engine::Component>());
+        if (m_Pool) m_Pool->ReturnItem(m_DistrictIndicators.back());
         m_DistrictIndicators.pop_back();
     }
     const auto gridParent = m_Grid ? &m_Grid->transform() : nullptr;

@@ -200,10 +200,7 @@ Engine::Ref<Engine::GameObject> RaidResultDialog::RentCard(int index) {
 }
 
 void RaidResultDialog::FreeCard(const Engine::Ref<Engine::GameObject>& item) {
-    const auto card = item ? item->GetComponent<WatchAdBigReward>() : nullptr;
-    if (!card) return BigCardGrid::Free(m_GuiPool.get(), item);
-    card->BeforeHide();
-    if (m_GuiPool) m_GuiPool->Return(card.As<Engine::Component>());
+    if (m_GuiPool) m_GuiPool->ReturnItem<WatchAdBigReward, BigCardReward>(item);
 }
 
 namespace {

@@ -162,16 +162,7 @@ Engine::Ref<Engine::GameObject> RaidScreen::GetItem(int index) {
 }
 
 void RaidScreen::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    if (!item || !m_GuiPool) return;
-    if (const auto record = item->GetComponent<RaidRecordGui>()) {
-        record->BeforeHide();
-        return m_GuiPool->Return(record.As<Engine::Component>());
-    }
-    if (const auto record = item->GetComponent<RaidRefreshRecordGui>()) {
-        record->BeforeHide();
-        return m_GuiPool->Return(record.As<Engine::Component>());
-    }
-    if (const auto record = item->GetComponent<RaidHintRecordGui>()) m_GuiPool->Return(record.As<Engine::Component>());
+    if (m_GuiPool) m_GuiPool->ReturnItem<RaidRecordGui, RaidRefreshRecordGui, RaidHintRecordGui>(item);
 }
 
 Engine::Vector2 RaidScreen::GetItemSize(int index) const {

@@ -119,10 +119,7 @@ Engine::Ref<Engine::GameObject> TitansScreen::GetItem(int index) {
 }
 
 void TitansScreen::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    const auto record = item ? item->GetComponent<TitanGuiRecord>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_GuiPool) m_GuiPool->Return(record.As<Engine::Component>());
+    if (m_GuiPool) m_GuiPool->ReturnItem<TitanGuiRecord>(item);
 }
 
 void TitansScreen::ConnectEvents() {

@@ -43,8 +43,7 @@ const Engine::KillRoundRegistration g_VersusMatch{
 
 const bool g_VersusAccount =
     (Engine::Monkey::AddAccount("versus",
-                                std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) + kOpenVersus +
-                                    "restart\n" + "wait GameModesScreen 30s\npass 2s\n" +
+                                VeteranScript(kOpenVersus) + "restart\n" + "wait GameModesScreen 30s\npass 2s\n" +
                                     "drag 540,900 540,1500 1s\npass 1s\ntap \"VERSUS\"\nwait MultiplayerScreen\n"),
      true);
 

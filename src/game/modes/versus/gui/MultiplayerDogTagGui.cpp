@@ -82,7 +82,7 @@ void MultiplayerDogTagRow::AnimateLastSpent(float delay) {
 
 void MultiplayerDogTagRow::CreateOrUpdateDogTagsRecords(size_t count) {
     while (m_Pips.size() > count) {
-        if (m_Pool) m_Pool->Return(m_Pips.back());
+        if (m_Pool) m_Pool->ReturnItem(m_Pips.back());
         m_Pips.pop_back();
     }
     while (m_Pips.size() < count && m_Pool && m_Grid) {

@@ -118,10 +118,7 @@ Engine::Ref<Engine::GameObject> MultiplayerLeaderBoardDialog::GetItem(int index)
 }
 
 void MultiplayerLeaderBoardDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<MultiplayerSoloLeaderBoardRecord>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<MultiplayerSoloLeaderBoardRecord>(item);
 }
 
 void MultiplayerLeaderBoardDialog::OnBoardUpdated(const std::string& id) {

@@ -65,10 +65,7 @@ Engine::Ref<Engine::GameObject> MultiplayerRankDialog::GetItem(int index) {
 }
 
 void MultiplayerRankDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<MultiplayerRankRewardRecordGui>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<MultiplayerRankRewardRecordGui>(item);
 }
 
 void MultiplayerRankDialog::OnBoardUpdated(const std::string& id) {

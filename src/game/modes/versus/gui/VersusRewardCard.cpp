@@ -29,10 +29,7 @@ void VersusRewardCard::Show(const Engine::Ref<GameReward>& reward) {
 }
 
 void VersusRewardCard::Return(Tarnwick::Core::GuiPool* pool) {
-    if (!m_Card) return;
-    m_Card->BeforeHide();
-    if (pool) pool->Return(m_Card);
-    m_Card = {};
+    if (pool) pool->ReturnItem(m_Card);
 }
 
 }  // namespace Kelvo

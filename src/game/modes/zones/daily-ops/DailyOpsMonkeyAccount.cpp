@@ -14,8 +14,7 @@ server give wallet tickets 30
 )";
 
 const bool g_DailyOps =
-    (Engine::Monkey::AddAccount("dailyops", std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) +
-                                                kDailyOps + HubModeScript("DAILY OPS", "DailyOpsScreen")),
+    (Engine::Monkey::AddAccount("dailyops", VeteranScript(kDailyOps) + HubModeScript("DAILY OPS", "DailyOpsScreen")),
      true);
 
 }  // namespace

@@ -131,10 +131,7 @@ void DailyOpsCategoryButton::InitializeReward(const Engine::Ref<GameReward>& rew
 }
 
 void DailyOpsCategoryButton::ReturnReward() {
-    if (!m_RewardRecord) return;
-    m_RewardRecord->BeforeHide();
-    if (m_Pool) m_Pool->Return(m_RewardRecord.As<Engine::Component>());
-    m_RewardRecord = nullptr;
+    if (m_Pool) m_Pool->ReturnItem(m_RewardRecord);
 }
 
 void DailyOpsCategoryButton::UpdateRemainingWins() {

@@ -53,10 +53,7 @@ Engine::Ref<Engine::GameObject> DarkZoneRewardDialog::GetRewardItem(int index) {
 
 void DarkZoneRewardDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
     RewardDialog::FreeItem(item);
-    const auto bonus = item ? item->GetComponent<BonusBigCardReward>() : nullptr;
-    if (!bonus) return;
-    bonus->BeforeHide();
-    if (m_Pool) m_Pool->Return(bonus.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<BonusBigCardReward>(item);
 }
 
 void DarkZoneRewardDialog::FreeRewards() {

@@ -215,7 +215,7 @@ void ZoneStagesScreen::ResizeTop() {
 void ZoneStagesScreen::ShowIndicators(int32_t count) {
     const auto wanted = static_cast<size_t>(std::max(count, 0));
     while (m_StageIndicators.size() > wanted) {
-        if (m_GuiPool) m_GuiPool->Return(m_StageIndicators.back());
+        if (m_GuiPool) m_GuiPool->ReturnItem(m_StageIndicators.back());
         m_StageIndicators.pop_back();
     }
     while (m_GuiPool && m_IndicatorRow && m_StageIndicators.size() < wanted) {
@@ -395,9 +395,7 @@ void ZoneStagesScreen::OnDisable() {
 }
 
 void ZoneStagesScreen::ReleaseIndicators() {
-    for (const auto& indicator : m_StageIndicators)
-        if (m_GuiPool && indicator) m_GuiPool->Return(indicator);
-    m_StageIndicators.clear();
+    if (m_GuiPool) m_GuiPool->ReturnItems(m_StageIndicators);
 }
 
 void ZoneStagesScreen::OnDestroy() {

@@ -166,10 +166,7 @@ Engine::Ref<Engine::GameObject> AllianceDetailScreen::GetItem(int index) {
 }
 
 void AllianceDetailScreen::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<AllianceMemberGuiRecord>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<AllianceMemberGuiRecord>(item);
 }
 
 void AllianceDetailScreen::CheckPlayer(Engine::Ref<IAlliancePlayer> player) {

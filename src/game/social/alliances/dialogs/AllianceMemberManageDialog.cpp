@@ -106,10 +106,8 @@ void AllianceMemberManageDialog::Initialize() {
 
 void AllianceMemberManageDialog::SetHeroCards(size_t count) {
     while (m_HeroRecords.size() > count) {
-        const auto record = m_HeroRecords.back();
+        if (m_Pool) m_Pool->ReturnItem(m_HeroRecords.back());
         m_HeroRecords.pop_back();
-        record->BeforeHide();
-        if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
     }
     while (m_Pool && m_HeroRecords.size() < count) {
         auto record = m_Pool->Rent<HeroSelectRecord>(&m_HeroesParent->transform());

@@ -55,10 +55,7 @@ public:
     }
 
     void Clear(Tarnwick::Core::GuiPool* pool) {
-        for (const auto& row : std::exchange(m_Rows, {})) {
-            row->BeforeHide();
-            if (pool) pool->Return(row.template As<Engine::Component>());
-        }
+        if (pool) pool->ReturnItems(m_Rows);
         m_Shown.clear();
     }
 

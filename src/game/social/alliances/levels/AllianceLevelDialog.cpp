@@ -94,10 +94,7 @@ void AllianceLevelDialog::ShowRows() {
 }
 
 void AllianceLevelDialog::ClearRows() {
-    for (const auto& row : std::exchange(m_Rows, {})) {
-        row->BeforeHide();
-        if (m_Pool) m_Pool->Return(row.As<Engine::Component>());
-    }
+    if (m_Pool) m_Pool->ReturnItems(m_Rows);
 }
 
 void AllianceLevelDialog::ScrollTo(int index) {

@@ -92,10 +92,7 @@ Engine::Ref<Engine::GameObject> AllianceJoinRequestsTab::GetItem(int index) {
 }
 
 void AllianceJoinRequestsTab::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto record = item ? item->GetComponent<JoinRequestGuiRecord>() : nullptr;
-    if (!record) return;
-    record->BeforeHide();
-    if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<JoinRequestGuiRecord>(item);
 }
 
 }  // namespace Kelvo

@@ -86,10 +86,7 @@ Engine::Ref<Engine::GameObject> CalendarInfoRarityGui::GetItem(int index) {
 }
 
 void CalendarInfoRarityGui::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    const auto tile = item ? item->GetComponent<CalendarInfoRewardGui>() : nullptr;
-    if (!tile || !m_Pool) return;
-    tile->BeforeHide();
-    m_Pool->Return(tile.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItem<CalendarInfoRewardGui>(item);
 }
 
 void CalendarInfoRarityGui::BeforeHide() {

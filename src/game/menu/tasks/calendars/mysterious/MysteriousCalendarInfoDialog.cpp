@@ -85,13 +85,7 @@ void MysteriousCalendarInfoDialog::Initialize() {
     }
 }
 
-void MysteriousCalendarInfoDialog::EmptyTable() {
-    for (const auto& group : m_Groups) {
-        group->BeforeHide();
-        m_Pool->Return(group.As<Engine::Component>());
-    }
-    m_Groups.clear();
-}
+void MysteriousCalendarInfoDialog::EmptyTable() { m_Pool->ReturnItems(m_Groups); }
 
 void MysteriousCalendarInfoDialog::OnDisable() {
     GUIDialog::OnDisable();

@@ -143,8 +143,7 @@ void CampaignTiledBackgroundGui::CreateImage(const Placement& placement) {
 }
 
 void CampaignTiledBackgroundGui::ReturnAll() {
-    for (auto& tile : std::exchange(m_InstantiatedImages, {}))
-        if (tile && m_GuiPool) m_GuiPool->Return(tile.As<Engine::Component>());
+    if (m_GuiPool) m_GuiPool->ReturnItems(m_InstantiatedImages);
 }
 
 void CampaignTiledBackgroundGui::OnDisable() { ReturnAll(); }

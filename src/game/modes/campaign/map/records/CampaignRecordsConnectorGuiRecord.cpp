@@ -116,7 +116,7 @@ void CampaignRecordsConnectorGuiRecord::Initialize(const Engine::Ref<MissionLook
 
 void CampaignRecordsConnectorGuiRecord::SetDotCount(size_t count) {
     while (m_Dots.size() > count) {
-        if (m_Dots.back() && m_GuiPool) m_GuiPool->Return(m_Dots.back().As<Engine::Component>());
+        if (m_GuiPool) m_GuiPool->ReturnItem(m_Dots.back());
         m_Dots.pop_back();
     }
     while (m_Dots.size() < count && m_GuiPool) {

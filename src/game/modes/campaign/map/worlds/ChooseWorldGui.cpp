@@ -150,8 +150,7 @@ void ChooseWorldGui::OnDestroying() {
             m_SelectCampaignManager->WorldChanged.Remove(this, &ChooseWorldGui::OnWorldChanged);
         m_Connected = false;
     }
-    for (auto& row : std::exchange(m_WorldRecords, {}))
-        if (row && m_GuiPool) m_GuiPool->Return(row.As<Engine::Component>());
+    if (m_GuiPool) m_GuiPool->ReturnItems(m_WorldRecords);
 }
 
 }  // namespace Kelvo

@@ -46,10 +46,7 @@ wait GameModesScreen 30s
 )";
 
 const Engine::KillRoundRegistration g_PowerFight{{"power fight", kPowerFightRound, {"submitpowerfight"}}};
-const bool g_Account =
-    (Engine::Monkey::AddAccount(
-         "powerfight", std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) + kPowerFightAccount),
-     true);
+const bool g_Account = (Engine::Monkey::AddAccount("powerfight", VeteranScript(kPowerFightAccount)), true);
 
 }  // namespace
 

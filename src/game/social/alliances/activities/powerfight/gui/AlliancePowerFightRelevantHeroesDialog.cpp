@@ -100,10 +100,7 @@ void AlliancePowerFightRelevantHeroesDialog::ShowHeroPack() {
 }
 
 void AlliancePowerFightRelevantHeroesDialog::ClearRecords() {
-    for (const auto& record : std::exchange(m_Records, {})) {
-        record->BeforeHide();
-        if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
-    }
+    if (m_Pool) m_Pool->ReturnItems(m_Records);
 }
 
 void AlliancePowerFightRelevantHeroesDialog::OnSelectHeroClick(const Engine::Ref<Hero>& hero) {

@@ -112,10 +112,7 @@ void AlliancePowerFightRewardsDialog::DisconnectEvents() {
 }
 
 void AlliancePowerFightRewardsDialog::ClearRows() {
-    for (const auto& row : std::exchange(m_Rows, {})) {
-        row->BeforeHide();
-        if (m_Pool) m_Pool->Return(row.As<Engine::Component>());
-    }
+    if (m_Pool) m_Pool->ReturnItems(m_Rows);
 }
 
 void AlliancePowerFightRewardsDialog::OnDisable() {

@@ -319,8 +319,7 @@ void AlliancePowerFightScreen::ScrollToToday() {
 }
 
 void AlliancePowerFightScreen::ClearDays() {
-    for (const auto& record : std::exchange(m_Days, {}))
-        if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
+    if (m_Pool) m_Pool->ReturnItems(m_Days);
 }
 
 void AlliancePowerFightScreen::OpenArrivalDialog() {

@@ -38,10 +38,7 @@ public:
         for (size_t i = 0; i < m_Rows.size(); ++i) draw(*m_Rows[i], static_cast<int32_t>(i + 1), alliances[i]);
     }
     void Clear(Tarnwick::Core::GuiPool* pool) {
-        for (const auto& row : std::exchange(m_Rows, {})) {
-            row->BeforeHide();
-            if (pool) pool->Return(row.template As<Engine::Component>());
-        }
+        if (pool) pool->ReturnItems(m_Rows);
     }
     size_t size() const { return m_Rows.size(); }
     /// The row at a place from 0; none beyond the rows.

@@ -135,10 +135,7 @@ void AllianceTasksScreen::UpdateRecords() {
 }
 
 void AllianceTasksScreen::ClearRecords() {
-    for (const auto& record : std::exchange(m_Records, {})) {
-        record->BeforeHide();
-        if (m_Pool) m_Pool->Return(record.As<Engine::Component>());
-    }
+    if (m_Pool) m_Pool->ReturnItems(m_Records);
     m_Entries.clear();
 }
 

@@ -58,10 +58,7 @@ void AllianceTasksTierRewardDialog::Claim(const Engine::Ref<Alliances::AllianceT
 }
 
 void AllianceTasksTierRewardDialog::ClearRows() {
-    for (const auto& row : std::exchange(m_Rows, {})) {
-        row->BeforeHide();
-        if (m_Pool) m_Pool->Return(row.As<Engine::Component>());
-    }
+    if (m_Pool) m_Pool->ReturnItems(m_Rows);
     m_Tiers.clear();
 }
 
