@@ -128,6 +128,10 @@ std::optional<std::string> AllianceMembership::AddApplicant(EndpointCall& call, 
     player.levelIndex = level - 1;
     PlayerSections::Write(call.database, applicant, "player", RecordJson(player));
     AllianceTeam::GiveStartingHeroes(call.database, applicant, player.levelIndex);
+    // A player applies from its game, so it was last seen now.
+    Engine::Json record = PlayerSections::Read(call.database, applicant, kSection).value_or(Engine::Json::Object());
+    record["lastAction"] = call.now;
+    PlayerSections::Write(call.database, applicant, kSection, record);
     AllianceRoster(call.database).AddRequest(*alliance, applicant, call.now);
     return applicant;
 }
