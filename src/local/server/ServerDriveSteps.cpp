@@ -18,7 +18,7 @@
 //   server fail ENDPOINT CODE | server status ENDPOINT CODE | server broken ENDPOINT | server delay ENDPOINT 2s
 //   server lose-reply ENDPOINT | server down | server up | server clock +1d | server clock midnight -30s
 //   server season THEME | server season off | server arena pause +2h | server arena pause off
-//   server push CODE
+//   server push CODE | server applicant "NAME" [LEVEL]
 //   server ban | server unban | server maintenance URL | server maintenance off | server tutorial ID | server clear
 //   server heard ENDPOINT [FIELD=VALUE]... (in that order since the last forget, each posted with the fields named
 //   after it) | server heard once|no ENDPOINT [FIELD=VALUE]... | server heard nothing | server forget
@@ -82,6 +82,8 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     if (what == "maintenance") return {"maintenance", {{"url", word(1) == "off" ? "" : word(1)}}};
     if (what == "give") return {"give", {{"section", word(1)}, {"path", word(2)}, {"amount", word(3)}}};
     if (what == "set") return {"give", {{"section", word(1)}, {"path", word(2)}, {"amount", word(3)}, {"set", "1"}}};
+    if (what == "applicant")
+        return {"applicant", {{"name", word(1)}, {"level", step.words.size() > 2 ? word(2) : "1"}}};
     if (what == "win")
         return {"win", {{"from", word(1)}, {"to", word(2)}, {"rewards", word(3) == "rewards" ? "1" : "0"}}};
     if (what == "tutorial")
@@ -134,7 +136,7 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     }
     throw DriveFailure(
         "server takes fail, status, broken, delay, lose-reply, down, up, clock, push, ban, unban, maintenance, give, "
-        "set, tutorial, win, sale, offer, message, heard, forget or clear");
+        "set, applicant, tutorial, win, sale, offer, message, heard, forget or clear");
 }
 
 /// The control request sent to a server elsewhere; waits for its answer, as the step must.
@@ -161,7 +163,8 @@ const Engine::DriveStepRegistration g_Step{
     "server",
     "server fail ENDPOINT CODE | status ENDPOINT CODE | broken ENDPOINT | delay ENDPOINT 2s | lose-reply ENDPOINT | "
     "down | up | clock +1d | clock midnight -30s | push CODE | ban | unban | maintenance URL|off | give SECTION PATH "
-    "AMOUNT | set SECTION PATH AMOUNT | tutorial ID | win FROM TO | offer ID ROW [HOURS] [event] | "
+    "AMOUNT | set SECTION PATH AMOUNT | applicant NAME [LEVEL] | tutorial ID | win FROM TO | offer ID ROW [HOURS] "
+    "[event] | "
     "heard [once|no] ENDPOINT [FIELD=VALUE]... | heard nothing | forget | clear",
     ServerStep};
 

@@ -117,6 +117,25 @@ Engine::Json AllianceMembership::CurrentAlliance(EndpointCall& call) {
     return roster.Alliance(*id).value_or(Engine::Json());
 }
 
+std::optional<std::string> AllianceMembership::AddApplicant(EndpointCall& call, const std::string& name,
+                                                            int32_t level) {
+    const auto alliance = AllianceEventPoints::AllianceOf(call.database, call.playerId);
+    if (!alliance) return std::nullopt;
+    // Not decimal, so never the id of a player who signs in.
+    const std::string applicant = "applicant-" + name;
+    PlayerDetailDataRaw player;
+    player.playerName = name;
+    player.levelIndex = level - 1;
+    PlayerSections::Write(call.database, applicant, "player", RecordJson(player));
+    AllianceTeam::GiveStartingHeroes(call.database, applicant, player.levelIndex);
+    // A player applies from its game, so it was last seen now.
+    Engine::Json record = PlayerSections::Read(call.database, applicant, kSection).value_or(Engine::Json::Object());
+    record["lastAction"] = call.now;
+    PlayerSections::Write(call.database, applicant, kSection, record);
+    AllianceRoster(call.database).AddRequest(*alliance, applicant, call.now);
+    return applicant;
+}
+
 std::string AllianceMembership::PlayerName(EndpointCall& call, const std::string& playerId) {
     return PlayerDetail(call, playerId).playerName;
 }

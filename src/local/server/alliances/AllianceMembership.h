@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/data/Json.h"
@@ -45,6 +46,9 @@ public:
     static Engine::Json RequestDetail(EndpointCall& call, Engine::Json request);
     /// The player's alliance as "getplayerdata" sends it at the top level; null without one.
     static Engine::Json CurrentAlliance(EndpointCall& call);
+    /// An operator's applicant: a player of that name and level, with no game of its own, asks to join the alliance
+    /// the caller is in, as "requestjoinalliance" would. Its id, or none when the caller is in no alliance.
+    static std::optional<std::string> AddApplicant(EndpointCall& call, const std::string& name, int32_t level);
     /// The name others read; "No Name" for a player who has not chosen one.
     static std::string PlayerName(EndpointCall& call, const std::string& playerId);
 

@@ -100,4 +100,14 @@ int64_t AllianceTeam::PowerOf(GameDatabase& database, const std::vector<Alliance
     return power;
 }
 
+void AllianceTeam::GiveStartingHeroes(GameDatabase& database, const std::string& playerId, int32_t levelIndex) {
+    HeroesDataRaw heroes;
+    for (const std::string& id : StartingHeroes(database)) {
+        auto hero = Engine::New<HeroDataRaw>();
+        hero->levelIndex = levelIndex;
+        heroes.heroes[id] = hero;
+    }
+    PlayerSections::Write(database, playerId, "heroes", RecordJson(heroes));
+}
+
 }  // namespace Kelvo::Local

@@ -19,6 +19,8 @@ struct AllianceTeam {
     static int64_t PlayerPower(GameDatabase& database, const std::string& playerId);
     /// The summed power of an alliance's members.
     static int64_t PowerOf(GameDatabase& database, const std::vector<AllianceMember>& members);
+    /// Gives a player with no game of its own the heroes every player starts with, at that level.
+    static void GiveStartingHeroes(GameDatabase& database, const std::string& playerId, int32_t levelIndex);
 };
 
 }  // namespace Kelvo::Local

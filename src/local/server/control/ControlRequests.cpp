@@ -15,6 +15,7 @@
 #include "game/model/records/core/DatabaseMessage.h"
 #include "game/model/records/progression/MissionManagerDataRaw.h"
 #include "local/server/GameServer.h"
+#include "local/server/alliances/AllianceMembership.h"
 #include "local/server/arena/ArenaDay.h"
 #include "local/server/arena/HolidaySeason.h"
 #include "local/server/config/SheetStore.h"
@@ -329,6 +330,26 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
              });
              Engine::Json done = Engine::Json::Object();
              done["total"] = total;
+             return done;
+         }},
+        {"applicant",
+         [](GameServer& server, const ControlForm& form) {
+             // A player of that name asks to join the alliance the player is in; the officers see the request
+             // when they next list the alliance's requests.
+             const std::string player = PlayerOf(server, form);
+             const std::string name = form.Text("name");
+             const int64_t level = form.Number("level", 1);
+             if (name.empty() || name.size() > 32) throw ControlError("an applicant has a name of up to 32 letters");
+             if (level < 1 || level > 1000) throw ControlError("an applicant's level is 1 to 1000");
+             std::optional<std::string> applicant;
+             server.Operate([&](GameDatabase& database) {
+                 const Engine::HttpFields none;
+                 EndpointCall call{server, database, none, player, server.now()};
+                 applicant = AllianceMembership::AddApplicant(call, name, static_cast<int32_t>(level));
+             });
+             if (!applicant) throw ControlError("the player is in no alliance");
+             Engine::Json done = Engine::Json::Object();
+             done["applicant"] = *applicant;
              return done;
          }},
         {"win",

@@ -26,6 +26,7 @@ constexpr std::string_view kControlPrefix = "/control/";
 ///   arenapause seconds=N         no daily arena runs for N seconds from now; 0 ends the pause
 ///   maintenance [url=U]          answers every request with 4156 and the page; no url ends it
 ///   give section=S path=P amount=N [player=ID]   adds N to the count at P ("a.b") of the player's section S
+///   applicant name=N [level=L] [player=ID]   a player of that name and level asks to join the player's alliance
 ///   win from=A to=B [rewards=1] [player=ID]   marks the campaign missions A to B as won on Normal with all three
 ///                                stars; with rewards, each one not yet won grants what its first win gives
 ///   sale id=ID bonus=B value=V [hours=H]   starts a sale of one bonus now, for H hours (24 by default)

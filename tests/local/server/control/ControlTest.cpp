@@ -240,4 +240,40 @@ TEST_F(ControlTest, ItTellsWhichRequestsItHeardSinceTheLastForget) {
     EXPECT_EQ(Control("heard", {{"how", "once"}, {"endpoints", "getplayerdata"}}).status, 200);
 }
 
+// An operator's applicant asks to join the player's alliance: its officers list the request with the applicant's
+// name, level and a believable power, and may take it in.
+TEST_F(ControlTest, AnApplicantAsksToJoinThePlayersAllianceAndCanBeTakenIn) {
+    PlayerData();
+    EXPECT_EQ(Control("applicant", {{"name", "Mara Quill"}}).status, 400) << "the player is in no alliance";
+    ASSERT_EQ(Control("give", {{"section", "wallet"}, {"path", "hard"}, {"amount", "500"}}).status, 200);
+    const Json created = Json::Parse(Post("/0-1-0/createalliance", {{"token", token},
+                                                                    {"hardPrice", "200"},
+                                                                    {"name", "Ash Guard"},
+                                                                    {"tag", "ASHG"},
+                                                                    {"icon", "2"},
+                                                                    {"autoJoin", "False"},
+                                                                    {"autoJoinThreshold", "0"},
+                                                                    {"language", "us"}})
+                                         .body);
+    ASSERT_EQ(created.Find("id")->AsInt(), 1) << created.Dump();
+    const std::string alliance = created.Find("alliance")->Find("id")->AsString();
+    for (const char* level : {"0", "many", "1001"})
+        EXPECT_EQ(Control("applicant", {{"name", "Mara Quill"}, {"level", level}}).status, 400) << level;
+    EXPECT_EQ(Control("applicant", {{"name", ""}}).status, 400);
+
+    const Json asked = Json::Parse(Control("applicant", {{"name", "Mara Quill"}, {"level", "12"}}).body);
+    const std::string applicant = asked.Find("applicant")->AsString();
+    const Json listed =
+        Json::Parse(Post("/0-1-0/getalliancejoinrequests", {{"token", token}, {"allianceId", alliance}}).body);
+    const Json& requests = *listed.Find("allianceJoinRequests");
+    ASSERT_EQ(requests.size(), 1u) << listed.Dump();
+    EXPECT_EQ(requests[0].Find("playerId")->AsString(), applicant);
+    EXPECT_EQ(requests[0].Find("playerName")->AsString(), "Mara Quill");
+    EXPECT_EQ(requests[0].Find("playerLevel")->AsInt(), 11) << "levels are counted from 0";
+    EXPECT_GT(requests[0].Find("heroPower")->AsInt(), 0);
+    EXPECT_EQ(
+        Code(Post("/0-1-0/addplayertoalliance", {{"token", token}, {"allianceId", alliance}, {"playerId", applicant}})),
+        1);
+}
+
 }  // namespace ControlTests

@@ -66,7 +66,8 @@ void MissionEndScreenBase::Describe(Engine::Type<MissionEndScreenBase>& type) {
         .Field("m_LoseSound", &MissionEndScreenBase::m_LoseSound)
         .Field("m_StarSound", &MissionEndScreenBase::m_StarSound)
         .Field("m_Dur", &MissionEndScreenBase::m_Dur)
-        .Field("m_EventPopupY", &MissionEndScreenBase::m_EventPopupY);
+        .Field("m_EventPopupY", &MissionEndScreenBase::m_EventPopupY)
+        .Field("m_DefeatEventPopupY", &MissionEndScreenBase::m_DefeatEventPopupY);
 }
 
 void MissionEndScreenBase::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,

@@ -48,8 +48,9 @@ public:
     /// Initialised and waiting for its presentation.
     bool waitingForAnimation() const { return m_ReadyForStart; }
     float dur() const { return m_Dur; }
-    /// The anchored height at the right edge where an event's progress pop-up covers nothing that counts here.
-    float eventPopupY() const { return m_EventPopupY; }
+    /// The anchored height at the right edge where an event's progress pop-up covers nothing that counts here. A
+    /// defeat lays some screens out differently, so it has a place of its own.
+    float eventPopupY() const { return m_WinAnimation ? m_EventPopupY : m_DefeatEventPopupY; }
     const Engine::Ref<Engine::RectTransform>& continueButtonRectTransform() const {
         return m_ContinueButtonRectTransform;
     }
@@ -154,6 +155,7 @@ protected:
     Tarnwick::Core::SoundsManager::Sound m_StarSound;
     float m_Dur = 0.016666668f;
     float m_EventPopupY = 0;
+    float m_DefeatEventPopupY = 0;
 
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;

@@ -117,9 +117,10 @@ void TitanEndScreen::Initialize() {
     const Engine::Color colour = look ? look->rarityColor : Engine::Color{};
     const auto text = [this](const std::string& id) { return localization ? localization->Localize(id) : id; };
     const auto preset = TitanGui::GetDefinition(m_Titan->titanType());
+    m_WinAnimation = m_TitansManager->lastWon();
     ShowHeader(look ? text(look->localizationId) : std::string(), preset ? text(preset->localizationId) : std::string(),
-               m_TitansManager->lastWon(), false);
-    ShowTitle(text(m_TitansManager->lastWon() ? "ID_YouWin" : "ID_YouLose"));
+               m_WinAnimation, false);
+    ShowTitle(text(m_WinAnimation ? "ID_YouWin" : "ID_YouLose"));
     if (m_TitanIcon && preset) m_TitanIcon->SetSprite(preset->smallSpriteName);
     if (m_RarityText) m_RarityText->SetColor(colour);
     if (m_HeartsBar) m_HeartsBar->SetColor(colour.WithAlpha(0.8f));

@@ -106,6 +106,12 @@ const WindowPageRegistration g_AlliancePages[] = {
      std::string(kFoundingGold) + kOpen + kFound + kTypeName + kManage + "tap \"JOIN REQUESTS\"\npass 1s\n---\n" +
          kUnmanage + kLeaveOwnPage + kClose,
      kStart},
+    // A player's request to join, as its leader sees it with the buttons that take the player in or turn it away.
+    {"window-alliance-join-request-card", "windows-menu",
+     std::string(kFoundingGold) + kOpen + kFound + kTypeName + kManage +
+         "server applicant \"Mara Quill\" 12\ntap \"JOIN REQUESTS\"\nwait \"Mara Quill\" 40s\npass 1s\n---\n" +
+         kUnmanage + kLeaveOwnPage + kClose,
+     kStart},
     {"window-alliance-inform-everyone", "windows-menu",
      std::string(kFoundingGold) + kOpen + kFound + kTypeName + kManage + "tap \"TO EVERYONE\"\npass 1s\n---\n" +
          kUnmanage + kLeaveOwnPage + kClose,
