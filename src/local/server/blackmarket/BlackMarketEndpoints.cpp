@@ -10,10 +10,10 @@
 #include "local/server/config/ServerTables.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
-#include "local/server/missions/RewardCredits.h"
 #include "local/server/store/AllOrNothing.h"
 #include "local/server/store/SlotRequirements.h"
 #include "local/server/store/StoreRestocks.h"
+#include "local/server/store/StoreSlotTable.h"
 
 // The buffered command "buyblackmarketitem" sells one slot of the player's stored black market for the slot's own
 // prices (both, for a slot priced in soft currency and gold), within its purchase limit and its level locks;
@@ -35,12 +35,6 @@ Engine::Ref<BlackMarketDataRaw> TodaysMarket(EndpointCall& call) {
     auto market = PlayerRecords::Load<BlackMarketDataRaw>(call, "blackMarket");
     if (BlackMarketStock::Renew(call, *market)) PlayerRecords::Store(call, "blackMarket", *market);
     return market;
-}
-
-bool SoldOut(const BlackMarketStoreItemRaw& slot) {
-    if (slot.maxPurchases < 0) return false;
-    if (slot.maxPurchases == 0) return slot.bought;
-    return slot.purchases >= slot.maxPurchases;
 }
 
 /// Takes both of the slot's prices from the wallet; a slot priced in both currencies costs both.
@@ -76,13 +70,7 @@ int BuyBlackMarketItem(EndpointCall& call, const Engine::Json& fields) {
     // The price is kept only with the goods granted.
     AllOrNothing purchase(call.database);
     if (!slot.item || !Pay(call, slot)) return Refused(call, "not enough currency");
-    RewardCredits credits(call);
-    if (!credits.Credit(*slot.item)) return Refused(call, "the slot's goods cannot be granted");
-    credits.Save();
-    if (slot.maxPurchases == 0)
-        slot.bought = true;
-    else
-        slot.purchases += 1;
+    if (!GrantSlot(call, slot)) return Refused(call, "the slot's goods cannot be granted");
     PlayerRecords::Store(call, "blackMarket", *market);
     purchase.Keep();
     return ResultCode::Success;
