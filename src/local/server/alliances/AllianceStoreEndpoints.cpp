@@ -95,10 +95,9 @@ int BuyAllianceStoreItem(EndpointCall& call, const Engine::Json& fields) {
     Engine::Json record = AllianceMembership::PlayerRecord(call);
     auto slots = Engine::JsonSerializer::Read<std::vector<Engine::Ref<Alliances::AllianceStoreItemRaw>>>(
         record.Find("slots") ? *record.Find("slots") : Engine::Json::Array());
-    const auto index = MissionForms::Int(MissionForms::Text(fields, "itemIndex"));
-    if (!index || *index < 0 || static_cast<size_t>(*index) >= slots.size() || !slots[*index])
-        return StoreRefused(call, "no such slot");
-    auto& slot = *slots[static_cast<size_t>(*index)];
+    auto* posted = PostedSlot(fields, slots);
+    if (!posted) return StoreRefused(call, "no such slot");
+    auto& slot = *posted;
     if (SoldOut(slot)) return StoreRefused(call, "the slot is sold out");
     if (slot.allianceLevelRequirement > ReachedLevel(call))
         return StoreRefused(call, "the alliance's level is too low");

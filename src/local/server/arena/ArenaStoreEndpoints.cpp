@@ -86,10 +86,9 @@ int RestockArenaStoreWithAd(EndpointCall& call) {
 
 int BuyArenaStoreItem(EndpointCall& call, const Engine::Json& fields) {
     auto record = TodaysArenaRecord(call);
-    const auto index = MissionForms::Int(MissionForms::Text(fields, "itemIndex"));
-    if (!index || *index < 0 || static_cast<size_t>(*index) >= record->slots.size() || !record->slots[*index])
-        return ArenaStoreRefused(call, "no such slot");
-    auto& slot = *record->slots[static_cast<size_t>(*index)];
+    auto* posted = PostedSlot(fields, record->slots);
+    if (!posted) return ArenaStoreRefused(call, "no such slot");
+    auto& slot = *posted;
     if (SoldOut(slot)) return ArenaStoreRefused(call, "the slot is sold out");
     if (MissionForms::Text(fields, "tokenCost") != std::to_string(slot.price))
         return ArenaStoreRefused(call, "the price is not the slot's");

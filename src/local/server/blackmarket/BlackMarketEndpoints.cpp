@@ -56,11 +56,9 @@ bool SamePrice(const Engine::Json& fields, const char* field, int32_t price) {
 
 int BuyBlackMarketItem(EndpointCall& call, const Engine::Json& fields) {
     auto market = TodaysMarket(call);
-    const auto index = MissionForms::Int(MissionForms::Text(fields, "itemIndex"));
-    if (!index || *index < 0 || static_cast<size_t>(*index) >= market->slots.size() ||
-        !market->slots[static_cast<size_t>(*index)])
-        return Refused(call, "no such slot");
-    auto& slot = *market->slots[static_cast<size_t>(*index)];
+    auto* posted = PostedSlot(fields, market->slots);
+    if (!posted) return Refused(call, "no such slot");
+    auto& slot = *posted;
     if (SoldOut(slot)) return Refused(call, "the slot is sold out");
     if (!SlotRequirements::Met(call, slot.teamLevelRequirement, slot.vipLevelRequirement,
                                slot.allianceLevelRequirement))

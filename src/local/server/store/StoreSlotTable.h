@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/model/records/core/DatabaseReward.h"
+#include "local/server/missions/MissionForms.h"
 #include "local/server/missions/RewardCredits.h"
 
 namespace Kelvo::Local {
@@ -25,6 +26,15 @@ std::vector<Engine::Ref<TRaw>> LaySlots(const TGoods& goods, TTerms terms) {
         slots.push_back(slot);
     }
     return slots;
+}
+
+/// The slot a purchase's form names by its "itemIndex"; none when the form names no slot of `slots`.
+template <class TRaw>
+TRaw* PostedSlot(const Engine::Json& fields, const std::vector<Engine::Ref<TRaw>>& slots) {
+    const auto index = MissionForms::Int(MissionForms::Text(fields, "itemIndex"));
+    if (!index || *index < 0 || static_cast<size_t>(*index) >= slots.size()) return nullptr;
+    const Engine::Ref<TRaw>& slot = slots[static_cast<size_t>(*index)];
+    return slot ? slot.get() : nullptr;
 }
 
 /// Whether a slot sells no more: one whose `maxPurchases` is below 0 sells without end, 0 sells once (it is then

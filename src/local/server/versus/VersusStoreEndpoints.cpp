@@ -81,10 +81,9 @@ int RestockVersusStoreWithAd(EndpointCall& call) {
 
 int BuyVersusStoreItem(EndpointCall& call, const Engine::Json& fields) {
     auto record = TodaysVersusRecord(call);
-    const auto index = MissionForms::Int(MissionForms::Text(fields, "itemIndex"));
-    if (!index || *index < 0 || static_cast<size_t>(*index) >= record->slots.size() || !record->slots[*index])
-        return VersusStoreRefused(call, "no such slot");
-    auto& slot = *record->slots[static_cast<size_t>(*index)];
+    auto* posted = PostedSlot(fields, record->slots);
+    if (!posted) return VersusStoreRefused(call, "no such slot");
+    auto& slot = *posted;
     if (SoldOut(slot)) return VersusStoreRefused(call, "the slot is sold out");
     if (!SlotRequirements::Met(call, slot.teamLevelRequirement, slot.vipLevelRequirement,
                                slot.allianceLevelRequirement))

@@ -50,11 +50,9 @@ Engine::Ref<DarkZoneDataRaw> LoadStore(EndpointCall& call) {
 int BuyDarkZoneItem(EndpointCall& call, const Engine::Json& fields) {
     if (ZoneUnlocks::IsDarkZoneLocked(call)) return Refused(call, "the dark zone is locked");
     auto record = LoadStore(call);
-    const auto index = MissionForms::Int(MissionForms::Text(fields, "itemIndex"));
-    if (!index || *index < 0 || *index >= static_cast<int32_t>(record->slots.size()) ||
-        !record->slots[static_cast<size_t>(*index)])
-        return Refused(call, "no such slot");
-    auto& slot = *record->slots[static_cast<size_t>(*index)];
+    auto* posted = PostedSlot(fields, record->slots);
+    if (!posted) return Refused(call, "no such slot");
+    auto& slot = *posted;
     if (SoldOut(slot)) return Refused(call, "the slot is sold out");
     if (IsLocked(call, slot)) return Refused(call, "the slot is locked");
     if (MissionForms::Text(fields, "tokenCost") != std::to_string(slot.tokenPrice))
