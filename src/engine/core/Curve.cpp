@@ -38,6 +38,8 @@ AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, floa
     return AnimationCurve({{timeStart, valueStart, 0, 0}, {timeEnd, valueEnd, 0, 0}});
 }
 
+AnimationCurve AnimationCurve::UnitEaseInOut() { return EaseInOut(0, 0, 1, 1); }
+
 AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float value) {
     return AnimationCurve({{timeStart, value, 0, 0}, {timeEnd, value, 0, 0}});
 }

@@ -34,6 +34,8 @@ public:
     explicit AnimationCurve(std::vector<Keyframe> keys);
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
     static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    /// From 0 to 1 as time goes from 0 to 1, slow at both ends: what a curve eases by until its prefab sets it.
+    static AnimationCurve UnitEaseInOut();
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
     /// The value at a time; 0 for a curve without keys.

@@ -20,8 +20,8 @@ TEST(AnimationCurve, HermiteKeysAndWrapModes) {
     EXPECT_FLOAT_EQ(0.5f, linear.Evaluate(1.25f));
     linear.postWrapMode = WrapMode::PingPong;
     EXPECT_FLOAT_EQ(1.5f, linear.Evaluate(1.25f));
-    EXPECT_FLOAT_EQ(0.5f, AnimationCurve::EaseInOut(0, 0, 1, 1).Evaluate(0.5f));
-    EXPECT_LT(AnimationCurve::EaseInOut(0, 0, 1, 1).Evaluate(0.1f), 0.1f);
+    EXPECT_FLOAT_EQ(0.5f, AnimationCurve::UnitEaseInOut().Evaluate(0.5f));
+    EXPECT_LT(AnimationCurve::UnitEaseInOut().Evaluate(0.1f), 0.1f);
     EXPECT_EQ(0, AnimationCurve().Evaluate(3));
 }
 

@@ -102,8 +102,8 @@ private:
     Engine::Ref<Engine::Image> m_CardBackgroundAnimation;
     Engine::Ref<Engine::Image> m_CardBackgroundSlowAnimation;
     Engine::Ref<Engine::Image> m_CardForegroundAnimation;
-    Engine::AnimationCurve m_CardBackgroundAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_CardBackgroundSlowAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_CardBackgroundAnimationCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_CardBackgroundSlowAnimationCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Engine::GameObject> m_Particles;
     Engine::Ref<HeroCardSimplified> m_HeroCardSimplified;
     Engine::Ref<ItemCardSimplified> m_ItemCardSimplified;

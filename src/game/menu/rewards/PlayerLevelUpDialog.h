@@ -76,12 +76,12 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_TopCanvasGroup;
     Engine::Ref<Engine::Image> m_TopGlow;
     Engine::Ref<Engine::Text> m_Title;
-    Engine::AnimationCurve m_TitleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_TitleCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Engine::CanvasGroup> m_LevelCanvasGroup;
     std::vector<Engine::Ref<Engine::Image>> m_Borders;
     Engine::Ref<Engine::RawImage> m_LevelBackground;
     Engine::Ref<Engine::Text> m_LevelText;
-    Engine::AnimationCurve m_HopAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_HopAnimationCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Engine::GameObject> m_LeftParticles;
     Engine::Ref<Engine::CanvasGroup> m_StatsCanvasGroup;
     Engine::Ref<Tarnwick::Core::GUIGrid> m_StatGrid;

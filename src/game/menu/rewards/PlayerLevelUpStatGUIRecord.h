@@ -37,15 +37,15 @@ protected:
     void SetOldValueMaxSize(float size);
 
     Engine::Ref<Engine::Image> m_Border;
-    Engine::AnimationCurve m_BorderPositionCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_BorderPositionCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Engine::Text> m_StatName;
-    Engine::AnimationCurve m_StatNamePositionCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_StatNamePositionCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Engine::Text> m_OldValue;
-    Engine::AnimationCurve m_OldValuePositionCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_OldValuePositionCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Engine::Image> m_Arrow;
-    Engine::AnimationCurve m_ArrowPositionCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_ArrowPositionCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Engine::Text> m_NewValue;
-    Engine::AnimationCurve m_NewValuePositionCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_NewValuePositionCurve = Engine::AnimationCurve::UnitEaseInOut();
 
     Engine::RealTimeTweens m_Tweens;
     /// The old value's settling move, started when its slide ends; kept apart so that stopping reaches it too.

@@ -94,12 +94,12 @@ private:
     Engine::Ref<Engine::Text> m_MissionName;
     Engine::Ref<Engine::Image> m_GlowUnderTop;
     std::vector<Engine::Ref<Engine::Image>> m_Borders;
-    Engine::AnimationCurve m_HopAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_HopAnimationCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Engine::GameObject> m_StarsParticlesObject;
     std::vector<Engine::Ref<Engine::Image>> m_StarBackgrounds;
     std::vector<Engine::Ref<Engine::Image>> m_StarAnimations;
     std::vector<Engine::Ref<Engine::Image>> m_Stars;
-    Engine::AnimationCurve m_StarAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_StarAnimationCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Engine::CanvasGroup> m_MiddleGlowCanvasGroup;
     Engine::Ref<Engine::CanvasGroup> m_RewardsCanvasGroup;
     Engine::Ref<TitleWithBackgroundGUI> m_RewardTitle;

@@ -141,7 +141,7 @@ public:
     Engine::Event<bool> PlayerAssumedTempControl;
 
     float m_AutoplaySpeedIncrement = 0.5f;
-    Engine::AnimationCurve m_AimMaxSpeedCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_AimMaxSpeedCurve = Engine::AnimationCurve::UnitEaseInOut();
     float m_AimAngleRangeFactor = 50;
     std::map<WeaponType, ZombieAimingProperties> m_ZombieAimingProperties;
     float m_TargetingPriorityDistanceFromTarget = 5;

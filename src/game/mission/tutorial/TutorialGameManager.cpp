@@ -334,7 +334,7 @@ Engine::Task<> TutorialGameManager::ThirdCheckpoint() {
         m_PlayerController->DisableWeaponInput();
         if (auto autoPlay = m_PlayerController->autoPlay()) autoPlay->DisableTemporarily(true);
         co_await m_PlayerController->AimingTowards(GetCenterPoint(aliens()), kTurnToCrowdSeconds,
-                                                   Engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
+                                                   Engine::AnimationCurve::UnitEaseInOut());
     }
     if (m_Hud) {
         m_Hud->ShowAbilitySection();

@@ -42,11 +42,17 @@ int RefuseMember(EndpointCall& call, AllianceRoster& roster) {
     return Code::AlreadyInAlliance;
 }
 
-/// The reply members of a membership change: the player's record and the alliance.
-int AnswerMembership(EndpointCall& call, AllianceRoster& roster, const std::string& allianceId, const char* recordKey) {
+/// Brings the alliance's titan fight, tasks and power fight up to the call's time, so that a reply showing the
+/// alliance shows them settled.
+void SettleActivities(EndpointCall& call) {
     TitanBook::Settle(call);
     AllianceTaskBook::Settle(call);
     PowerFightBook::Settle(call);
+}
+
+/// The reply members of a membership change: the player's record and the alliance.
+int AnswerMembership(EndpointCall& call, AllianceRoster& roster, const std::string& allianceId, const char* recordKey) {
+    SettleActivities(call);
     call.reply[recordKey] = AllianceMembership::PlayerRecord(call);
     call.reply["alliance"] = *roster.Alliance(allianceId);
     return ResultCode::Success;
@@ -279,9 +285,7 @@ int UpdateRank(EndpointCall& call) {
 }
 
 int GetAllianceAndPlayerData(EndpointCall& call) {
-    TitanBook::Settle(call);
-    AllianceTaskBook::Settle(call);
-    PowerFightBook::Settle(call);
+    SettleActivities(call);
     AllianceRoster roster(call.database);
     const auto id = AllianceOf(call, call.playerId);
     if (id) AllianceMembership::AutoKick(call, *id);
@@ -294,9 +298,7 @@ int GetAllianceAndPlayerData(EndpointCall& call) {
 }
 
 int GetAllianceAndMembers(EndpointCall& call) {
-    TitanBook::Settle(call);
-    AllianceTaskBook::Settle(call);
-    PowerFightBook::Settle(call);
+    SettleActivities(call);
     AllianceRoster roster(call.database);
     const std::string id = call.Field("allianceId");
     AllianceMembership::AutoKick(call, id);

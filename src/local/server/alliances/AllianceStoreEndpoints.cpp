@@ -13,9 +13,9 @@
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/missions/MissionForms.h"
-#include "local/server/missions/RewardCredits.h"
 #include "local/server/store/AllOrNothing.h"
 #include "local/server/store/StoreRestocks.h"
+#include "local/server/store/StoreSlotTable.h"
 
 // The alliance store, open to members: "buyalliancestoreitem" sells one of the day's slots for its own token price
 // within its limit and its alliance-level lock; "restockalliancestore" lays out fresh slots for the gold of the
@@ -95,12 +95,10 @@ int BuyAllianceStoreItem(EndpointCall& call, const Engine::Json& fields) {
     Engine::Json record = AllianceMembership::PlayerRecord(call);
     auto slots = Engine::JsonSerializer::Read<std::vector<Engine::Ref<Alliances::AllianceStoreItemRaw>>>(
         record.Find("slots") ? *record.Find("slots") : Engine::Json::Array());
-    const auto index = MissionForms::Int(MissionForms::Text(fields, "itemIndex"));
-    if (!index || *index < 0 || static_cast<size_t>(*index) >= slots.size() || !slots[*index])
-        return StoreRefused(call, "no such slot");
-    auto& slot = *slots[static_cast<size_t>(*index)];
-    const bool soldOut = slot.maxPurchases == 0 ? slot.bought : slot.purchases >= slot.maxPurchases;
-    if (soldOut && slot.maxPurchases >= 0) return StoreRefused(call, "the slot is sold out");
+    auto* posted = PostedSlot(fields, slots);
+    if (!posted) return StoreRefused(call, "no such slot");
+    auto& slot = *posted;
+    if (SoldOut(slot)) return StoreRefused(call, "the slot is sold out");
     if (slot.allianceLevelRequirement > ReachedLevel(call))
         return StoreRefused(call, "the alliance's level is too low");
     if (MissionForms::Text(fields, "tokenCost") != std::to_string(slot.price))
@@ -111,13 +109,7 @@ int BuyAllianceStoreItem(EndpointCall& call, const Engine::Json& fields) {
     if (!slot.item || wallet.record.allianceTokens < slot.price) return StoreRefused(call, "not enough tokens");
     wallet.record.allianceTokens -= slot.price;
     wallet.Write();
-    RewardCredits credits(call);
-    if (!credits.Credit(*slot.item)) return StoreRefused(call, "the slot's goods cannot be granted");
-    credits.Save();
-    if (slot.maxPurchases == 0)
-        slot.bought = true;
-    else
-        slot.purchases += 1;
+    if (!GrantSlot(call, slot)) return StoreRefused(call, "the slot's goods cannot be granted");
     record["slots"] = Engine::JsonSerializer::Write(slots);
     AllianceMembership::StoreRecord(call, record);
     purchase.Keep();

@@ -12,9 +12,9 @@
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
-#include "local/server/missions/RewardCredits.h"
 #include "local/server/store/AllOrNothing.h"
 #include "local/server/store/StoreRestocks.h"
+#include "local/server/store/StoreSlotTable.h"
 
 // The arena store: "buyarenastoreitem" sells one of the day's slots for its own token price within its limit;
 // "restockarenastore" lays out fresh slots for the gold of the day's next restock, within the VIP level's restocks;
@@ -86,12 +86,10 @@ int RestockArenaStoreWithAd(EndpointCall& call) {
 
 int BuyArenaStoreItem(EndpointCall& call, const Engine::Json& fields) {
     auto record = TodaysArenaRecord(call);
-    const auto index = MissionForms::Int(MissionForms::Text(fields, "itemIndex"));
-    if (!index || *index < 0 || static_cast<size_t>(*index) >= record->slots.size() || !record->slots[*index])
-        return ArenaStoreRefused(call, "no such slot");
-    auto& slot = *record->slots[static_cast<size_t>(*index)];
-    const bool soldOut = slot.maxPurchases == 0 ? slot.bought : slot.purchases >= slot.maxPurchases;
-    if (soldOut && slot.maxPurchases >= 0) return ArenaStoreRefused(call, "the slot is sold out");
+    auto* posted = PostedSlot(fields, record->slots);
+    if (!posted) return ArenaStoreRefused(call, "no such slot");
+    auto& slot = *posted;
+    if (SoldOut(slot)) return ArenaStoreRefused(call, "the slot is sold out");
     if (MissionForms::Text(fields, "tokenCost") != std::to_string(slot.price))
         return ArenaStoreRefused(call, "the price is not the slot's");
     // The tokens are spent only with the goods granted.
@@ -100,13 +98,7 @@ int BuyArenaStoreItem(EndpointCall& call, const Engine::Json& fields) {
     if (!slot.item || wallet.record.arenaTokens < slot.price) return ArenaStoreRefused(call, "not enough tokens");
     wallet.record.arenaTokens -= slot.price;
     wallet.Write();
-    RewardCredits credits(call);
-    if (!credits.Credit(*slot.item)) return ArenaStoreRefused(call, "the slot's goods cannot be granted");
-    credits.Save();
-    if (slot.maxPurchases == 0)
-        slot.bought = true;
-    else
-        slot.purchases += 1;
+    if (!GrantSlot(call, slot)) return ArenaStoreRefused(call, "the slot's goods cannot be granted");
     PlayerRecords::Store(call, kArenaSection, *record);
     purchase.Keep();
     return ResultCode::Success;

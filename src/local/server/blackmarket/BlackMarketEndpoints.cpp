@@ -10,10 +10,10 @@
 #include "local/server/config/ServerTables.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
-#include "local/server/missions/RewardCredits.h"
 #include "local/server/store/AllOrNothing.h"
 #include "local/server/store/SlotRequirements.h"
 #include "local/server/store/StoreRestocks.h"
+#include "local/server/store/StoreSlotTable.h"
 
 // The buffered command "buyblackmarketitem" sells one slot of the player's stored black market for the slot's own
 // prices (both, for a slot priced in soft currency and gold), within its purchase limit and its level locks;
@@ -37,12 +37,6 @@ Engine::Ref<BlackMarketDataRaw> TodaysMarket(EndpointCall& call) {
     return market;
 }
 
-bool SoldOut(const BlackMarketStoreItemRaw& slot) {
-    if (slot.maxPurchases < 0) return false;
-    if (slot.maxPurchases == 0) return slot.bought;
-    return slot.purchases >= slot.maxPurchases;
-}
-
 /// Takes both of the slot's prices from the wallet; a slot priced in both currencies costs both.
 bool Pay(EndpointCall& call, const BlackMarketStoreItemRaw& slot) {
     auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
@@ -62,11 +56,9 @@ bool SamePrice(const Engine::Json& fields, const char* field, int32_t price) {
 
 int BuyBlackMarketItem(EndpointCall& call, const Engine::Json& fields) {
     auto market = TodaysMarket(call);
-    const auto index = MissionForms::Int(MissionForms::Text(fields, "itemIndex"));
-    if (!index || *index < 0 || static_cast<size_t>(*index) >= market->slots.size() ||
-        !market->slots[static_cast<size_t>(*index)])
-        return Refused(call, "no such slot");
-    auto& slot = *market->slots[static_cast<size_t>(*index)];
+    auto* posted = PostedSlot(fields, market->slots);
+    if (!posted) return Refused(call, "no such slot");
+    auto& slot = *posted;
     if (SoldOut(slot)) return Refused(call, "the slot is sold out");
     if (!SlotRequirements::Met(call, slot.teamLevelRequirement, slot.vipLevelRequirement,
                                slot.allianceLevelRequirement))
@@ -76,13 +68,7 @@ int BuyBlackMarketItem(EndpointCall& call, const Engine::Json& fields) {
     // The price is kept only with the goods granted.
     AllOrNothing purchase(call.database);
     if (!slot.item || !Pay(call, slot)) return Refused(call, "not enough currency");
-    RewardCredits credits(call);
-    if (!credits.Credit(*slot.item)) return Refused(call, "the slot's goods cannot be granted");
-    credits.Save();
-    if (slot.maxPurchases == 0)
-        slot.bought = true;
-    else
-        slot.purchases += 1;
+    if (!GrantSlot(call, slot)) return Refused(call, "the slot's goods cannot be granted");
     PlayerRecords::Store(call, "blackMarket", *market);
     purchase.Keep();
     return ResultCode::Success;

@@ -7,6 +7,7 @@
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/players/PlayerSections.h"
 #include "local/server/store/AllOrNothing.h"
+#include "local/server/store/StoreSlotTable.h"
 
 // The player's state of the event cycles, "eventCyclesData", always of the cycles running now: "eventcycleshown"
 // marks a cycle's presentation seen, and "buyeventstoretitem" and "buysecondaryeventstoretitem" sell one slot of a
@@ -33,11 +34,9 @@ bool SoldOut(const EventCycleStoreItemRaw& slot) {
 int BuySlot(EndpointCall& call, const Engine::Json& fields, bool secondary) {
     EventCyclesDataRaw record = EventCycleStock::Load(call);
     const auto& cycle = secondary ? record.secondaryCycleData : record.primaryCycleData;
-    const auto index = MissionForms::Int(MissionForms::Text(fields, "itemIndex"));
-    if (!cycle || !index || *index < 0 || static_cast<size_t>(*index) >= cycle->slots.size() ||
-        !cycle->slots[static_cast<size_t>(*index)] || !cycle->slots[static_cast<size_t>(*index)]->item)
-        return Refused(call, "no such slot");
-    EventCycleStoreItemRaw& slot = *cycle->slots[static_cast<size_t>(*index)];
+    EventCycleStoreItemRaw* posted = cycle ? PostedSlot(fields, cycle->slots) : nullptr;
+    if (!posted || !posted->item) return Refused(call, "no such slot");
+    EventCycleStoreItemRaw& slot = *posted;
     if (SoldOut(slot)) return Refused(call, "the slot is sold out");
     if (MissionForms::Text(fields, "tokens") != std::to_string(slot.tokens) ||
         MissionForms::Text(fields, "costHard") != std::to_string(slot.costHard))

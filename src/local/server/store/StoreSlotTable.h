@@ -4,6 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "game/model/records/core/DatabaseReward.h"
+#include "local/server/missions/MissionForms.h"
+#include "local/server/missions/RewardCredits.h"
 
 namespace Kelvo::Local {
 
@@ -24,6 +26,37 @@ std::vector<Engine::Ref<TRaw>> LaySlots(const TGoods& goods, TTerms terms) {
         slots.push_back(slot);
     }
     return slots;
+}
+
+/// The slot a purchase's form names by its "itemIndex"; none when the form names no slot of `slots`.
+template <class TRaw>
+TRaw* PostedSlot(const Engine::Json& fields, const std::vector<Engine::Ref<TRaw>>& slots) {
+    const auto index = MissionForms::Int(MissionForms::Text(fields, "itemIndex"));
+    if (!index || *index < 0 || static_cast<size_t>(*index) >= slots.size()) return nullptr;
+    const Engine::Ref<TRaw>& slot = slots[static_cast<size_t>(*index)];
+    return slot ? slot.get() : nullptr;
+}
+
+/// Whether a slot sells no more: one whose `maxPurchases` is below 0 sells without end, 0 sells once (it is then
+/// `bought`), and more sells that many times (it counts its `purchases`).
+template <class TRaw>
+bool SoldOut(const TRaw& slot) {
+    if (slot.maxPurchases < 0) return false;
+    return slot.maxPurchases == 0 ? slot.bought : slot.purchases >= slot.maxPurchases;
+}
+
+/// Grants a slot's goods to the call's player and counts the purchase as `SoldOut` reads it; false, granting and
+/// counting nothing, when the goods cannot be granted. The caller stores the slot.
+template <class TRaw>
+bool GrantSlot(EndpointCall& call, TRaw& slot) {
+    RewardCredits credits(call);
+    if (!credits.Credit(*slot.item)) return false;
+    credits.Save();
+    if (slot.maxPurchases == 0)
+        slot.bought = true;
+    else
+        slot.purchases += 1;
+    return true;
 }
 
 }  // namespace Kelvo::Local

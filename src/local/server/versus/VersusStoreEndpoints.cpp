@@ -11,10 +11,10 @@
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
-#include "local/server/missions/RewardCredits.h"
 #include "local/server/store/AllOrNothing.h"
 #include "local/server/store/SlotRequirements.h"
 #include "local/server/store/StoreRestocks.h"
+#include "local/server/store/StoreSlotTable.h"
 #include "local/server/versus/VersusRules.h"
 #include "local/server/versus/VersusStoreStock.h"
 
@@ -81,12 +81,10 @@ int RestockVersusStoreWithAd(EndpointCall& call) {
 
 int BuyVersusStoreItem(EndpointCall& call, const Engine::Json& fields) {
     auto record = TodaysVersusRecord(call);
-    const auto index = MissionForms::Int(MissionForms::Text(fields, "itemIndex"));
-    if (!index || *index < 0 || static_cast<size_t>(*index) >= record->slots.size() || !record->slots[*index])
-        return VersusStoreRefused(call, "no such slot");
-    auto& slot = *record->slots[static_cast<size_t>(*index)];
-    const bool soldOut = slot.maxPurchases == 0 ? slot.bought : slot.purchases >= slot.maxPurchases;
-    if (soldOut && slot.maxPurchases >= 0) return VersusStoreRefused(call, "the slot is sold out");
+    auto* posted = PostedSlot(fields, record->slots);
+    if (!posted) return VersusStoreRefused(call, "no such slot");
+    auto& slot = *posted;
+    if (SoldOut(slot)) return VersusStoreRefused(call, "the slot is sold out");
     if (!SlotRequirements::Met(call, slot.teamLevelRequirement, slot.vipLevelRequirement,
                                slot.allianceLevelRequirement))
         return VersusStoreRefused(call, "the slot is locked");
@@ -99,13 +97,7 @@ int BuyVersusStoreItem(EndpointCall& call, const Engine::Json& fields) {
         return VersusStoreRefused(call, "not enough tokens");
     wallet.record.versusTokens -= slot.tokenPrice;
     wallet.Write();
-    RewardCredits credits(call);
-    if (!credits.Credit(*slot.item)) return VersusStoreRefused(call, "the slot's goods cannot be granted");
-    credits.Save();
-    if (slot.maxPurchases == 0)
-        slot.bought = true;
-    else
-        slot.purchases += 1;
+    if (!GrantSlot(call, slot)) return VersusStoreRefused(call, "the slot's goods cannot be granted");
     PlayerRecords::Store(call, kVersusSection, *record);
     purchase.Keep();
     return ResultCode::Success;

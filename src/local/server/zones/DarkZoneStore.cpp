@@ -9,9 +9,9 @@
 #include "local/server/economy/VipLevel.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
-#include "local/server/missions/RewardCredits.h"
 #include "local/server/store/AllOrNothing.h"
 #include "local/server/store/StoreRestocks.h"
+#include "local/server/store/StoreSlotTable.h"
 #include "local/server/zones/DarkZoneLadder.h"
 #include "local/server/zones/DarkZoneStock.h"
 #include "local/server/zones/ZoneUnlocks.h"
@@ -26,12 +26,6 @@ namespace {
 int Refused(EndpointCall& call, const char* why) {
     call.reply["error"] = why;
     return ResultCode::BadRequest;
-}
-
-bool SoldOut(const DarkZoneStoreItemRaw& slot) {
-    if (slot.maxPurchases < 0) return false;
-    if (slot.maxPurchases == 0) return slot.bought;
-    return slot.purchases >= slot.maxPurchases;
 }
 
 /// A slot waits for its VIP or team level as the store shows it: open once any level it names is reached.
@@ -56,11 +50,9 @@ Engine::Ref<DarkZoneDataRaw> LoadStore(EndpointCall& call) {
 int BuyDarkZoneItem(EndpointCall& call, const Engine::Json& fields) {
     if (ZoneUnlocks::IsDarkZoneLocked(call)) return Refused(call, "the dark zone is locked");
     auto record = LoadStore(call);
-    const auto index = MissionForms::Int(MissionForms::Text(fields, "itemIndex"));
-    if (!index || *index < 0 || *index >= static_cast<int32_t>(record->slots.size()) ||
-        !record->slots[static_cast<size_t>(*index)])
-        return Refused(call, "no such slot");
-    auto& slot = *record->slots[static_cast<size_t>(*index)];
+    auto* posted = PostedSlot(fields, record->slots);
+    if (!posted) return Refused(call, "no such slot");
+    auto& slot = *posted;
     if (SoldOut(slot)) return Refused(call, "the slot is sold out");
     if (IsLocked(call, slot)) return Refused(call, "the slot is locked");
     if (MissionForms::Text(fields, "tokenCost") != std::to_string(slot.tokenPrice))
@@ -71,13 +63,7 @@ int BuyDarkZoneItem(EndpointCall& call, const Engine::Json& fields) {
     if (!slot.item || wallet->darkZoneTokens < slot.tokenPrice) return Refused(call, "not enough tokens");
     wallet->darkZoneTokens -= slot.tokenPrice;
     PlayerRecords::Store(call, "wallet", *wallet);
-    RewardCredits credits(call);
-    if (!credits.Credit(*slot.item)) return Refused(call, "the slot's goods cannot be granted");
-    credits.Save();
-    if (slot.maxPurchases == 0)
-        slot.bought = true;
-    else
-        slot.purchases += 1;
+    if (!GrantSlot(call, slot)) return Refused(call, "the slot's goods cannot be granted");
     PlayerRecords::Store(call, "darkZone", *record);
     purchase.Keep();
     return ResultCode::Success;

@@ -82,14 +82,14 @@ protected:
     Engine::Ref<Engine::Image> m_CardAnimation;
     Engine::Ref<Engine::CanvasGroup> m_BottomCanvasGroup;
 
-    Engine::AnimationCurve m_CardProgressPositionCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_CardProgressArrowScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_CardProgressArrowPositionCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_CardShadowScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_CardParentScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_CardAnimationFadeCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_CardAnimationScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_ContinueButtonCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_CardProgressPositionCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_CardProgressArrowScaleCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_CardProgressArrowPositionCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_CardShadowScaleCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_CardParentScaleCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_CardAnimationFadeCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_CardAnimationScaleCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_ContinueButtonCurve = Engine::AnimationCurve::UnitEaseInOut();
     float m_Dur = 1.f / 60.f;
 
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_TexturesLoader;

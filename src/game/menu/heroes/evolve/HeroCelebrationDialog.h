@@ -35,8 +35,8 @@ protected:
     Engine::Ref<Engine::RawImage> m_HeroTexture;
     Engine::Ref<Engine::RectTransform> m_ButtonsRectTransform;
 
-    Engine::AnimationCurve m_HeroNameCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_HeroLookScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_HeroNameCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_HeroLookScaleCurve = Engine::AnimationCurve::UnitEaseInOut();
 
     Engine::Ref<Hero> m_Hero;
 

@@ -51,7 +51,7 @@ protected:
     Engine::Ref<Engine::Image> m_AnimationIcon2;
     Engine::Ref<Engine::Image> m_EffectStarIcon;
     float m_EffectStarIconAlpha = 0.5f;
-    Engine::AnimationCurve m_StarPopPositionCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_StarPopPositionCurve = Engine::AnimationCurve::UnitEaseInOut();
     /// A flash: up and back to nothing.
     Engine::AnimationCurve m_StarAnimationFadeCurve{{{0, 0}, {0.3f, 1}, {1, 0}}};
     Engine::Vector2 m_TierSize{32, 29};

@@ -57,8 +57,8 @@ protected:
 
     Engine::Ref<Engine::Text> m_ChangeText;
     Engine::Ref<Engine::Image> m_ChangeArrow;
-    Engine::AnimationCurve m_ChangeTextCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_ChangeTextAlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_ChangeTextCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_ChangeTextAlphaCurve = Engine::AnimationCurve::UnitEaseInOut();
     Tarnwick::Core::SoundsManager::Sound m_StartSound;
     Tarnwick::Core::SoundsManager::Sound m_DropSound;
     Tarnwick::Core::SoundsManager::Sound m_EndSound;

@@ -50,8 +50,8 @@ private:
     std::vector<Engine::Ref<Engine::Image>> m_Progress;
     std::vector<Engine::Ref<Engine::RectTransform>> m_Separators;
     Engine::Ref<Engine::Image> m_ProgressAnimation;
-    Engine::AnimationCurve m_ProgressAnimationScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_ProgressAnimationFadeCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_ProgressAnimationScaleCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_ProgressAnimationFadeCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Engine::Image> m_Flash;
 
     Engine::Ref<IItem> m_Item;

@@ -79,8 +79,8 @@ private:
     std::vector<Engine::Ref<ItemUpgradeStatGUIRecord>> m_Stats;
     Engine::Ref<Engine::RectTransform> m_ContinueRect;
     Engine::Ref<Engine::Button> m_ContinueButton;
-    Engine::AnimationCurve m_ItemNameCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_ItemLookScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_ItemNameCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_ItemLookScaleCurve = Engine::AnimationCurve::UnitEaseInOut();
     Tarnwick::Core::SoundsManager::Sound m_UpgradeStartSound;
     Tarnwick::Core::SoundsManager::Sound m_UpgradeDropSound;
     Tarnwick::Core::SoundsManager::Sound m_UpgradeEndSound;

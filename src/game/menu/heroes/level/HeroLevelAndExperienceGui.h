@@ -119,7 +119,7 @@ private:
     Engine::Ref<Engine::Image> m_ExperienceProgressBar;
     Engine::Ref<Engine::Text> m_ExperienceProgress;
     Engine::Ref<Engine::Image> m_ExperienceBorderAnimation;
-    Engine::AnimationCurve m_ExperienceBorderAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_ExperienceBorderAnimationCurve = Engine::AnimationCurve::UnitEaseInOut();
     bool m_HasButton = false;
     Engine::Ref<Engine::RectTransform> m_LevelUpButtonRectTransform;
     Engine::Ref<Engine::Button> m_LevelUpButton;

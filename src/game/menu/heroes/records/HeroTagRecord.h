@@ -57,7 +57,7 @@ private:
     Engine::Ref<Engine::RectTransform> m_RectTransform;
     Engine::Ref<Engine::Image> m_TextBackground;
     Engine::Ref<Engine::Image> m_Flash;
-    Engine::AnimationCurve m_HopAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_HopAnimationCurve = Engine::AnimationCurve::UnitEaseInOut();
     std::vector<Engine::Tween> m_TweenList;
 };
 

@@ -107,7 +107,7 @@ private:
     Engine::Ref<Engine::Text> m_LockedHint;
     Engine::Ref<Engine::RectTransform> m_UnlockTierInfoRectTransform;
     Engine::Ref<Engine::Text> m_LockedTierNumber;
-    Engine::AnimationCurve m_ShowUpCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_ShowUpCurve = Engine::AnimationCurve::UnitEaseInOut();
 
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_TexturesLoader;
     Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;

@@ -73,11 +73,11 @@ private:
     Engine::Ref<Engine::Button> m_ButtonHeroDetails;
     Engine::Ref<Engine::Button> m_ButtonContinue;
     Tarnwick::Core::SoundsManager::Sound m_UnlockSound;
-    Engine::AnimationCurve m_HopAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_PlacePopCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_FactionTextCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_FactionTextAlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_FactionIconCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_HopAnimationCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_PlacePopCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_FactionTextCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_FactionTextAlphaCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_FactionIconCurve = Engine::AnimationCurve::UnitEaseInOut();
 
     Engine::Ref<Tarnwick::Core::GUIReference<HeroUpgradeScreen>> m_HeroUpgradeScreen;
     Engine::Ref<GuiTutorialUnlockHero> m_UnlockHeroTutorial;

@@ -59,7 +59,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_SunburstCanvasGroup;
     Engine::Ref<Engine::CanvasGroup> m_ParticleCanvasGroup;
     float m_FinalHeroScale = 1;
-    Engine::AnimationCurve m_ShowUpCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_ShowUpCurve = Engine::AnimationCurve::UnitEaseInOut();
 
     Engine::Ref<HeroBigTextureManager> m_HeroBigTextureManager;
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedTexture =

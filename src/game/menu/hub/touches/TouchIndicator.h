@@ -40,7 +40,7 @@ private:
     Engine::Ref<Engine::Image> m_Dot;
     Engine::Ref<Engine::Image> m_Circle;
     Engine::AnimationCurve m_AlphaDotCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
-    Engine::AnimationCurve m_ScaleDotCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_ScaleDotCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::AnimationCurve m_AlphaCircleCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
     std::vector<Engine::Tween> m_TweenList;
     bool m_IsFinished = false;

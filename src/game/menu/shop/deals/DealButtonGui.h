@@ -43,7 +43,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     Engine::Ref<Engine::Text> m_Text;
     Engine::Ref<Engine::GameObject> m_Notification;
-    Engine::AnimationCurve m_ImageCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_ImageCurve = Engine::AnimationCurve::UnitEaseInOut();
     std::vector<Engine::Tween> m_TweenList;
 };
 

@@ -50,7 +50,7 @@ private:
     Engine::Ref<Engine::Image> m_ArrowEastImage;
     Engine::Ref<Engine::Image> m_ArrowSouthImage;
     Engine::Ref<Engine::Image> m_ArrowWestImage;
-    Engine::AnimationCurve m_FadeFingerAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_FadeFingerAnimationCurve = Engine::AnimationCurve::UnitEaseInOut();
     std::vector<Engine::Tween> m_Tweens;
     Engine::Vector2 m_FingerPosition{0, 0};
 };

@@ -74,8 +74,8 @@ private:
     Engine::Ref<Engine::Image> m_OuterHex;
     Engine::Ref<Engine::Button> m_ClickThroughButton;
     Engine::Ref<Engine::Button> m_ClickThroughSafeAreaButton;
-    Engine::AnimationCurve m_InnerHighlightAlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_OuterHighlightAlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_InnerHighlightAlphaCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_OuterHighlightAlphaCurve = Engine::AnimationCurve::UnitEaseInOut();
     Tarnwick::Core::SoundsManager::Sound m_TutorialClickGlow;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
 

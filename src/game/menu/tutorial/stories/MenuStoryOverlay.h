@@ -97,7 +97,7 @@ private:
     Engine::Ref<Engine::Image> m_QuoteBackground;
     Engine::Ref<Engine::Text> m_QuoteText;
     Engine::Ref<Engine::Text> m_TapToContinue;
-    Engine::AnimationCurve m_AnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_AnimationCurve = Engine::AnimationCurve::UnitEaseInOut();
     int32_t m_Frames = 20;
     static constexpr float m_Frame = 0.016666668f;
 

@@ -51,7 +51,7 @@ private:
     Engine::Ref<DestroyableObjectsTrigger> m_Trigger;
     float m_DamageInterval = 0.5f;
     Engine::Ref<Engine::SceneParticles> m_Sparks, m_SmokeExplosion, m_Cloud, m_MistForPlayerView;
-    Engine::AnimationCurve m_ScalingCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_ScalingCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<PlayerController> m_PlayerController;
     Engine::Ref<ZombieSpawner> m_Spawner;
     Engine::Ref<IGameEntity> m_Owner;

@@ -100,9 +100,9 @@ private:
     Engine::Ref<Engine::Image> m_AnimationBorderMiddle;
     Engine::Ref<Engine::Image> m_AnimationBorderOuter;
     Engine::Ref<Engine::Image> m_AnimationGlow;
-    Engine::AnimationCurve m_HighlightAlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_InnerHighlightAlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_OuterHighlightAlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_HighlightAlphaCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_InnerHighlightAlphaCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_OuterHighlightAlphaCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_TutorialAbilityGlow;
 
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_MenuTexturesLoader;

@@ -36,7 +36,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     Engine::Ref<Engine::Image> m_MiddleImage;
     Engine::Ref<Engine::Text> m_Text;
-    Engine::AnimationCurve m_EasingCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_EasingCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<AutoPlay> m_Autoplay;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localize;
     Engine::Ref<Engine::RectTransform> m_AnimatedText;

@@ -68,7 +68,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_ChallengesCanvasGroup;
     Engine::Ref<Engine::RectTransform> m_Table;
     Engine::Ref<GameChallengeGuiRecord> m_RowTemplate;
-    Engine::AnimationCurve m_ScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_ScaleCurve = Engine::AnimationCurve::UnitEaseInOut();
 
     Engine::Ref<KelvoPool> m_Pool;
     Engine::Ref<KelvoGameManager> m_GameManager;

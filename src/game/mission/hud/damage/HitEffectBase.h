@@ -73,7 +73,7 @@ protected:
     Engine::Ref<Engine::Text> m_Text;
     Engine::Ref<Engine::Image> m_HeadShotImage;
     Engine::Ref<Engine::Image> m_ElementImage;
-    Engine::AnimationCurve m_HeadshotCrossScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_HeadshotCrossScaleCurve = Engine::AnimationCurve::UnitEaseInOut();
     float m_FrameDuration = 1.0f / 60;
     Engine::Weak<KelvoPool> m_Pool;
     Engine::Ref<Engine::SceneCamera> m_HudCamera;

@@ -64,7 +64,7 @@ private:
     void FinaliseAll();
 
     float m_Lifetime = 0.4f;
-    Engine::AnimationCurve m_MovementEase = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_MovementEase = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Weak<Hud> m_Hud;
     Engine::Weak<KelvoPool> m_KelvoPool;
     Engine::Ref<MissionModes> m_MissionModes;

@@ -98,7 +98,7 @@ private:
     void StopAnimation();
 
     Engine::Ref<Engine::Image> m_BubbleIcon;
-    Engine::AnimationCurve m_ShowUpCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_ShowUpCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Tween m_Tween;
     Engine::Tween m_TextTween;
 };

@@ -33,7 +33,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_Overlay;
     Engine::Ref<Engine::Image> m_LeftImage;
     Engine::Ref<Engine::Image> m_RightImage;
-    Engine::AnimationCurve m_AppearScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_AppearScaleCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<PlayerController> m_PlayerController;
     float m_StartTime = 0;
     float m_EndTime = 0;

@@ -22,7 +22,7 @@ private:
     void StopHit();
 
     Engine::Ref<Engine::Image> m_HitImage;
-    Engine::AnimationCurve m_AlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_AlphaCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Tween m_HitTween;
     Engine::Tween m_HitTransformTween;
     float m_PreviousHp = 1;

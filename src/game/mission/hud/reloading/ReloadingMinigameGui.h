@@ -124,7 +124,7 @@ private:
     float m_FrameDuration = 0.016666668f;
     Engine::AnimationCurve m_GlowEndFadeCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
     Engine::AnimationCurve m_GlowEndScaleCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
-    Engine::AnimationCurve m_TutorialPulseAlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_TutorialPulseAlphaCurve = Engine::AnimationCurve::UnitEaseInOut();
 
     Engine::Ref<PlayerInput> m_Input;
     Engine::Ref<ReloadingMiniGame> m_ReloadingMiniGame;

@@ -40,7 +40,7 @@ private:
     Engine::Ref<Engine::Image> m_EmptyStar;
     Engine::Ref<Engine::Image> m_FullStar;
     Engine::Ref<Engine::Text> m_Text;
-    Engine::AnimationCurve m_ScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_ScaleCurve = Engine::AnimationCurve::UnitEaseInOut();
     std::vector<Engine::Tween> m_TweenList;
 };
 

@@ -100,8 +100,8 @@ private:
     Engine::Ref<Engine::RectTransform> m_TapToContinuePart;
     Engine::Ref<Engine::CanvasGroup> m_TapToContinueCanvasGroup;
     Engine::Ref<Engine::Text> m_TapToContinueText;
-    Engine::AnimationCurve m_LinesParentCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_NameParentCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_LinesParentCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_NameParentCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Tarnwick::Core::SoundEntry> m_IntroductionSound;
 
     Engine::Ref<ScreenCache> m_ScreenCache;

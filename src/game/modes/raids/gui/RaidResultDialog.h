@@ -105,7 +105,7 @@ private:
     Engine::Ref<Engine::Text> m_ResultText;
     Engine::Ref<Engine::RectTransform> m_LeftWing;
     Engine::Ref<Engine::RectTransform> m_RightWing;
-    Engine::AnimationCurve m_HopCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_HopCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Engine::GameObject> m_LeftParticles;
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
     Engine::Ref<Engine::GameObject> m_EmptyRewards;

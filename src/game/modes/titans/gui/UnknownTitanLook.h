@@ -47,12 +47,12 @@ private:
     Engine::Ref<Engine::Image> m_FastOutline;
     std::vector<Engine::Ref<Engine::RectTransform>> m_LeftArrows;
     std::vector<Engine::Ref<Engine::RectTransform>> m_RightArrows;
-    Engine::AnimationCurve m_CenterImageCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_SlowOutlineScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_SlowOutlineAlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_FastOutlineScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_FastOutlineAlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_ArrowCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_CenterImageCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_SlowOutlineScaleCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_SlowOutlineAlphaCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_FastOutlineScaleCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_FastOutlineAlphaCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_ArrowCurve = Engine::AnimationCurve::UnitEaseInOut();
 
     std::vector<Engine::Vector2> m_LeftHomes;
     std::vector<Engine::Vector2> m_RightHomes;

@@ -50,8 +50,8 @@ private:
     Engine::Ref<Engine::Text> m_EnemyZombiesLeft;
     Engine::Ref<Engine::RectTransform> m_Hint;
     Engine::Ref<Engine::RectTransform> m_Skull;
-    Engine::AnimationCurve m_KillsNumbAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_IconAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_KillsNumbAnimationCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_IconAnimationCurve = Engine::AnimationCurve::UnitEaseInOut();
 
     Engine::Ref<MissionModes> m_MissionModes;
     Engine::Ref<MultiPlayerProgressReporter> m_Reporter;

@@ -58,15 +58,15 @@ private:
 
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     Engine::Ref<Engine::Text> m_CountdownText;
-    Engine::AnimationCurve m_CountDownTextAlpha = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_CountDownTextScale = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_CountDownTextAlpha = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_CountDownTextScale = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_CountdownSound;
     Engine::Ref<Engine::GameObject> m_SendPart;
     Engine::Ref<ButtonInGame> m_SendButton;
     Engine::Ref<Engine::RectTransform> m_SendArea;
     Engine::Ref<Engine::RectTransform> m_SendHolder;
     Engine::Ref<Engine::Image> m_SendProgress;
-    Engine::AnimationCurve m_SendStartCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_SendStartCurve = Engine::AnimationCurve::UnitEaseInOut();
 
     Engine::Ref<PlayerVsPlayerRoomManager> m_RoomManager;
     Engine::Ref<PlayerVsPlayerInGameManager> m_InGameManager;

@@ -57,9 +57,9 @@ private:
     Engine::Ref<Engine::Image> m_Border;
     Engine::Ref<Engine::Image> m_UnlockBorder;
     Engine::Ref<Engine::Image> m_AnimationBorder;
-    Engine::AnimationCurve m_BorderAlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_BorderAlphaCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Engine::Image> m_PurpleGlow;
-    Engine::AnimationCurve m_GlowAlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_GlowAlphaCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Engine::GameObject> m_WeaponTypeHolder;
     Engine::Ref<Engine::Image> m_WeaponTypeIcon;
     Engine::Ref<ItemSmallCardSimplified> m_SmallCard;

@@ -69,7 +69,7 @@ private:
     Engine::Ref<Engine::Image> m_Check;
     Engine::Ref<Engine::Image> m_Border;
     Engine::Ref<Engine::Image> m_AnimationBorder;
-    Engine::AnimationCurve m_AnimationBorderAlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_AnimationBorderAlphaCurve = Engine::AnimationCurve::UnitEaseInOut();
     Tarnwick::Core::SoundsManager::Sound m_UnlockMission;
     Tarnwick::Core::SoundsManager::Sound m_FinishMission;
 

@@ -78,8 +78,8 @@ private:
     Engine::Ref<Engine::Image> m_SmallGlow;
     Engine::Ref<Engine::Image> m_BigGlow;
     Engine::Ref<Engine::Image> m_PurpleGlow;
-    Engine::AnimationCurve m_GlowAlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::AnimationCurve m_BorderAlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve m_GlowAlphaCurve = Engine::AnimationCurve::UnitEaseInOut();
+    Engine::AnimationCurve m_BorderAlphaCurve = Engine::AnimationCurve::UnitEaseInOut();
     Engine::Ref<Engine::RectTransform> m_ScaleAbleObject;
     Engine::Ref<Engine::Image> m_AnimationBorder;
     Engine::Ref<Engine::Image> m_HardGlow;
