@@ -22,7 +22,7 @@ public:
     static constexpr uint16_t kNoStatus = 1005;  // the peer closed without a code
     static constexpr uint16_t kAbnormal = 1006;  // the connection was lost without a close
     static constexpr uint16_t kTlsFailure = 1015;
-    /// How long an owed answer may keep the peer silent before the connection counts as lost.
+    /// How long an owed answer may be in coming before the connection counts as lost.
     static constexpr std::chrono::milliseconds kAnswerTimeout{30000};
 
     WebSocket();
@@ -58,8 +58,8 @@ public:
     bool IsOpen() const { return state() == WebSocketState::Open; }
 
     /// An answer the peer owes to a message sent (as a protocol above reckons it), until `Answered`; a close
-    /// forgets them all. A peer that owes one and sends nothing for the answer time-out has its connection ended
-    /// as lost (`Failed`, then `Closed` with `kAbnormal`), so that nobody waits for it forever.
+    /// forgets them all. A peer that owes answers and gives none of them within the answer time-out has its
+    /// connection ended as lost (`Failed`, then `Closed` with `kAbnormal`), so that nobody waits for it forever.
     void ExpectAnswer();
     void Answered();
     /// Whether the socket is opening, has messages not yet out, or waits for an answer.
