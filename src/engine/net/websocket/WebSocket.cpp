@@ -8,6 +8,7 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
@@ -49,6 +50,7 @@ struct Settings {
     std::vector<std::pair<std::string, std::string>> cookies;
     CertificateCheck::Function check;
     bool allowOldTls = false;
+    std::chrono::milliseconds answerTimeout = WebSocket::kAnswerTimeout;
 };
 
 struct Address {
@@ -115,7 +117,7 @@ struct Connection : std::enable_shared_from_this<Connection> {
     };
 
     Connection(SocketCore& owner, Settings settings)
-        : owner(owner), settings(std::move(settings)), resolver(owner.io) {}
+        : owner(owner), settings(std::move(settings)), resolver(owner.io), answerTimer(owner.io) {}
     virtual ~Connection() = default;
 
     virtual void Open(const tcp::resolver::results_type& endpoints) = 0;
@@ -176,6 +178,26 @@ struct Connection : std::enable_shared_from_this<Connection> {
         });
     }
 
+    /// Counts the answers the peer owes; the oldest has the answer time-out, and each answer gives the next one
+    /// its whole time.
+    void Owe(int change) {
+        if (finished) return;
+        const int before = owed;
+        owed = std::max(0, owed + change);
+        if (owed == 0) {
+            answerTimer.cancel();
+            return;
+        }
+        if (change > 0 && before > 0) return;
+        answerTimer.expires_after(settings.answerTimeout);
+        answerTimer.async_wait([self = shared_from_this()](beast::error_code error) {
+            if (error || self->finished) return;
+            self->Abort();
+            self->Fail("no answer came in " + std::to_string(self->settings.answerTimeout.count()) + " ms",
+                       WebSocket::kAbnormal);
+        });
+    }
+
     void RequestClose(uint16_t code, std::string reason) {
         if (closeRequested || finished) return;
         closeRequested = true;
@@ -224,6 +246,7 @@ struct Connection : std::enable_shared_from_this<Connection> {
     // a caller that connects again on the error would take that stale close for the end of its new attempt.
     void End(uint16_t code, std::string reason, std::optional<Notice> error = std::nullopt) {
         finished = true;
+        answerTimer.cancel();
         std::vector<Notice> last;
         if (error) last.push_back(std::move(*error));
         // The texts stay until the connection goes: a write still in flight reads from the first.
@@ -247,6 +270,8 @@ struct Connection : std::enable_shared_from_this<Connection> {
     Settings settings;
     Address address;
     tcp::resolver resolver;
+    asio::steady_timer answerTimer;
+    int owed = 0;
     std::unique_ptr<CertificateCheck> check;
     std::deque<Outgoing> outgoing;
     beast::flat_buffer buffer;
@@ -353,7 +378,8 @@ struct ConnectionOver : Connection {
 
     void Abort() override {
         resolver.cancel();
-        beast::get_lowest_layer(ws).cancel();
+        // Closed, not only cancelled: the peer learns at once that the connection has gone.
+        beast::get_lowest_layer(ws).close();
     }
 
     websocket::close_reason PeerReason() override { return ws.reason(); }
@@ -410,10 +436,22 @@ bool WebSocket::SettleAll() {
                                [](const WebSocket* socket) { return !socket->awaiting() || socket->hasNews(); });
 }
 
-void WebSocket::ExpectAnswer() { ++m_Awaited; }
+void WebSocket::ExpectAnswer() {
+    ++m_Awaited;
+    Owe(1);
+}
 
 void WebSocket::Answered() {
-    if (m_Awaited > 0) --m_Awaited;
+    if (m_Awaited == 0) return;
+    --m_Awaited;
+    Owe(-1);
+}
+
+void WebSocket::Owe(int change) {
+    Impl& impl = *m_Impl;
+    asio::post(impl.io, [&impl, change] {
+        if (impl.connection) impl.connection->Owe(change);
+    });
 }
 
 void WebSocket::SetUrl(std::string url) { m_Impl->settings.url = std::move(url); }
@@ -441,6 +479,8 @@ void WebSocket::SetCertificateCheck(std::function<bool(const Bytes&)> check) {
 }
 
 void WebSocket::AllowOldTls(bool allow) { m_Impl->settings.allowOldTls = allow; }
+
+void WebSocket::SetAnswerTimeout(std::chrono::milliseconds limit) { m_Impl->settings.answerTimeout = limit; }
 
 void WebSocket::Connect() {
     WebSocketState closed = WebSocketState::Closed;

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,8 @@ public:
     static constexpr uint16_t kNoStatus = 1005;  // the peer closed without a code
     static constexpr uint16_t kAbnormal = 1006;  // the connection was lost without a close
     static constexpr uint16_t kTlsFailure = 1015;
+    /// How long an owed answer may be in coming before the connection counts as lost.
+    static constexpr std::chrono::milliseconds kAnswerTimeout{30000};
 
     WebSocket();
     ~WebSocket();
@@ -37,6 +40,8 @@ public:
     void SetCertificateCheck(std::function<bool(const Bytes& der)> check);
     /// Also allows TLS 1.0 and 1.1, which some local test servers still speak.
     void AllowOldTls(bool allow);
+    /// Replaces `kAnswerTimeout` from the next connection on.
+    void SetAnswerTimeout(std::chrono::milliseconds limit);
 
     /// Starts connecting in the background when the socket is closed; otherwise does nothing.
     void Connect();
@@ -53,7 +58,8 @@ public:
     bool IsOpen() const { return state() == WebSocketState::Open; }
 
     /// An answer the peer owes to a message sent (as a protocol above reckons it), until `Answered`; a close
-    /// forgets them all.
+    /// forgets them all. A peer that owes answers and gives none of them within the answer time-out has its
+    /// connection ended as lost (`Failed`, then `Closed` with `kAbnormal`), so that nobody waits for it forever.
     void ExpectAnswer();
     void Answered();
     /// Whether the socket is opening, has messages not yet out, or waits for an answer.
@@ -75,6 +81,9 @@ public:
     Event<uint16_t, const std::string&> Closed;
 
 private:
+    /// Tells the connection how many more or fewer answers it is owed.
+    void Owe(int change);
+
     struct Impl;
     std::shared_ptr<Impl> m_Impl;
     int m_FrameStep = -1;

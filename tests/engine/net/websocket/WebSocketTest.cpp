@@ -22,7 +22,8 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
-/// Echoes text messages on a loopback port, one connection at a time. "close CODE" makes it close with that code.
+/// Echoes text messages on a loopback port, one connection at a time. "close CODE" makes it close with that code;
+/// "mute" gets no echo.
 class EchoServer {
 public:
     explicit EchoServer(const Testing::TestCertificate* tls = nullptr) : m_Tls(asio::ssl::context::tls_server) {
@@ -93,6 +94,7 @@ private:
             ws.read(message, error);
             if (error) return;
             std::string text = beast::buffers_to_string(message.data());
+            if (text == "mute") continue;
             if (text.starts_with("close ")) {
                 websocket::close_reason reason;
                 reason.code = static_cast<uint16_t>(std::stoi(text.substr(6)));
@@ -192,6 +194,45 @@ TEST(WebSocket, EchoesTextWithNulBytesAndReportsCloses) {
     EXPECT_EQ(listener.closes[1], 4001);
     EXPECT_EQ(listener.reasons[1], "bye");
     EXPECT_TRUE(listener.errors.empty()) << listener.errors[0];
+}
+
+TEST(WebSocket, APeerThatOwesAnAnswerAndStaysSilentLosesTheConnection) {
+    EchoServer server;
+    WebSocket socket;
+    Listener listener(socket);
+    socket.SetUrl(server.url());
+    socket.SetAnswerTimeout(std::chrono::milliseconds(300));
+    socket.Connect();
+    ASSERT_TRUE(listener.PollUntil([&] { return listener.opened == 1; }));
+
+    // Answers that come in time keep the connection, however long it then stays quiet.
+    for (const char* text : {"first", "second"}) {
+        socket.ExpectAnswer();
+        socket.Send(text);
+        ASSERT_TRUE(listener.PollUntil([&] { return !listener.messages.empty() && listener.messages.back() == text; }));
+        socket.Answered();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    socket.Poll();
+    EXPECT_TRUE(socket.IsOpen());
+    EXPECT_FALSE(socket.awaiting());
+
+    socket.ExpectAnswer();
+    socket.Send("mute");
+    ASSERT_TRUE(listener.PollUntil([&] { return !listener.closes.empty(); }));
+    EXPECT_EQ(listener.closes[0], WebSocket::kAbnormal);
+    ASSERT_EQ(listener.errors.size(), 1u);
+    EXPECT_NE(listener.errors[0].find("no answer"), std::string::npos) << listener.errors[0];
+    EXPECT_FALSE(socket.awaiting()) << "a lost connection owes nothing";
+
+    // The next connection starts owing nothing and keeps its own time.
+    socket.Connect();
+    ASSERT_TRUE(listener.PollUntil([&] { return listener.opened == 2; }));
+    socket.Send("again");
+    ASSERT_TRUE(listener.PollUntil([&] { return !listener.messages.empty() && listener.messages.back() == "again"; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    socket.Poll();
+    EXPECT_TRUE(socket.IsOpen());
 }
 
 TEST(WebSocket, ReportsAFailedConnection) {

@@ -247,10 +247,13 @@ TEST_F(VersusEndpointsTest, ASeasonsEndPaysItsRankOnceAndStartsTheTrophiesOver) 
     const Json before = wallet(token);
     const Json rivalBefore = wallet(rival);
     const int64_t end = Data().Find("versusDefinition")->Find("versusLeaderboardEnd")->AsInt();
-    server->AddSeconds(end - 1 - server->now());
+    // The server's clock runs on while the requests go: a busy machine may take seconds between the move and
+    // the request, which must still fall in the season.
+    constexpr int64_t kLeeway = 30;
+    server->AddSeconds(end - kLeeway - server->now());
     EXPECT_EQ(wallet(token).Find("hard")->AsInt(), before.Find("hard")->AsInt()) << "the season still runs";
 
-    server->AddSeconds(2);
+    server->AddSeconds(kLeeway + 1);
     const Json paid = wallet(token);
     EXPECT_EQ(paid.Find("hard")->AsInt(), before.Find("hard")->AsInt() + 300) << "the first place's gold";
     EXPECT_EQ(paid.Find("soft")->AsInt(), before.Find("soft")->AsInt() + 20000);
