@@ -47,7 +47,7 @@ pass 3s
 )";
 
 /// After the rush, the won raid's bucks once more and its hero's card, each for a watched advertisement.
-constexpr const char* kRaidAds = R"(tap "DOUBLE IT"
+constexpr const char* kRaidAds = R"(tap "2x"
 wait "Advertisement"
 pass 5s
 wait "GET" 10s
