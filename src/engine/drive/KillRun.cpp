@@ -57,6 +57,14 @@ void PlayKillScript(DriveSession& session, const Scenario& scenario, const std::
     }
 }
 
+/// A failure's step and the first line of its reason, on one line.
+std::string Why(std::string_view failure) {
+    const size_t step = failure.find('\n');
+    if (step == std::string_view::npos) return std::string(failure);
+    const size_t reason = failure.find('\n', step + 1);
+    return fmt::format("{} |{}", failure.substr(0, step), failure.substr(step + 1, reason - step - 1));
+}
+
 /// The random player that kills, and what it counts.
 class Killer {
 public:
@@ -123,8 +131,7 @@ private:
         } catch (const DriveFailure& error) {
             // A round that cannot go on is noted, what it met may be what the kill before it left, and the kill
             // strikes there: what the audits guard is checked all the same.
-            Engine::Log::Warning("#KillRun# the round {} is stuck {}: {}", round.name, m_Moment,
-                                 std::string_view(error.what()).substr(0, std::string_view(error.what()).find('\n')));
+            Engine::Log::Warning("#KillRun# the round {} is stuck {}: {}", round.name, m_Moment, Why(error.what()));
             if (++m_Outcome.stuck == 1)
                 m_Outcome.firstStuck = fmt::format("before {}, after {}: {}", m_Moment,
                                                    m_Last.empty() ? "no kill" : m_Last, error.what()) +

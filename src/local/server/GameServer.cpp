@@ -693,7 +693,10 @@ void GameServer::ApplyBatch(EndpointCall& call, const std::string& text, Engine:
             }
             const int code =
                 Journaled(call, name->AsString(), "batch " + bufferId, [&] { return (*command)(call, *fields); });
-            if (code != ResultCode::Success) outcome["id"] = code;
+            if (code == ResultCode::Success) continue;
+            // The batch goes on, and the device hears the code; the host hears which command it was.
+            Engine::Log::Warning("#LocalServer# batch {} refused {} with {}", bufferId, name->AsString(), code);
+            outcome["id"] = code;
         }
         call.database.Execute("INSERT INTO applied_buffers (player, id) VALUES (?, ?)", {call.playerId, bufferId});
     }

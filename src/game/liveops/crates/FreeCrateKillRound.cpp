@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kFreeCrateRound = R"(server clock +1d
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 crates info HeroCrate
 wait CrateInfoDialog

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kDailyGoldRound = R"(server win 1 5
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 shop prices ready
 tap HeaderHardGui.m_HardButton
@@ -27,7 +27,7 @@ tap "Pay €4.99"
 pass 3s
 server clock +1d
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 tap HeaderHardGui.m_HardButton
 wait ShopScreen
@@ -38,7 +38,7 @@ pass 3s
 )";
 
 constexpr const char* kDailyGoldRecovery = R"(restart
-wait GameModesScreen 30s
+hub
 )";
 
 const Engine::KillRoundRegistration g_DailyGoldRound{

@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kGoldRound = R"(server win 1 4
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 shop prices ready
 tap HeaderHardGui.m_HardButton

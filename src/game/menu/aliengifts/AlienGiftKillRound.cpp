@@ -10,8 +10,7 @@ namespace {
 constexpr const char* kAlienGiftRound = R"(server clock +5h
 server give alienGiftDraw free 1
 restart
-wait GameModesScreen 30s
-wait no LoadingOverlay 30s
+hub
 pass 1s
 alien-gift open
 wait AlienGiftDialog
@@ -21,7 +20,7 @@ pass 3s
 )";
 
 constexpr const char* kAlienGiftRecovery = R"(restart
-wait GameModesScreen 30s
+hub
 )";
 
 const Engine::KillRoundRegistration g_AlienGiftRound{

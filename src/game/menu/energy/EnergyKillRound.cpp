@@ -8,7 +8,7 @@ namespace Kelvo {
 namespace {
 
 constexpr const char* kEnergyRound = R"(restart
-wait GameModesScreen 30s
+hub
 pass 2s
 server give wallet hard 100
 tap HeaderEnergyGui.m_EnergyButton

@@ -9,11 +9,11 @@ namespace Kelvo {
 namespace {
 
 constexpr const char* kOfferRound = R"(restart
-wait GameModesScreen 30s
+hub
 server give wallet hard 200
 server offer killDeal bucksPack1_Tier1 2
 restart
-wait GameModesScreen 30s
+hub
 pass 3s
 offers open killDeal
 wait OfferPackDialog
@@ -24,7 +24,7 @@ pass 3s
 
 constexpr const char* kOfferRecovery = R"(server offer killDeal bucksPack1_Tier1 0
 restart
-wait GameModesScreen 30s
+hub
 )";
 
 const Engine::KillRoundRegistration g_Offer{{"offer", kOfferRound, {"buyoffer"}, kOfferRecovery}};

@@ -24,8 +24,7 @@ server give heroAssemblyData end 1000000
 std::string OpenTasksAt(const char* time, const char* mission = "3") {
     return std::string("server win 1 ") + mission + "\nserver clock midnight " + time + "\n" + kKeepOperationsRunning +
            R"(restart
-wait GameModesScreen 30s
-wait no LoadingOverlay 30s
+hub
 pass 1s
 tap "TASKS"
 wait TasksScreen

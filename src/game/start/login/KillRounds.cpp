@@ -15,12 +15,13 @@ namespace {
 using Engine::DriveSteps;
 
 constexpr const char* kMissionRound = R"(restart
-wait GameModesScreen 30s
+hub
 server give energy amount 20
 allow "nothing loads art/models/weapon_NolanRifle.gltf as GameObject"
 allow "Cannot load the weapon model art/models/weapon_NolanRifle.gltf"
 mission campaign 1 Nolan
-pass 3s
+wait Hud 30s
+pass 2s
 mission kill enemies
 wait CampaignEndScreen 60s
 pass 8s
@@ -31,7 +32,7 @@ pass 3s
 
 // A hero that can still level up, or, once none can, one whose level button offers training.
 constexpr const char* kUpgradeRound = R"(restart
-wait GameModesScreen 30s
+hub
 pass 1s
 tap "HEROES"
 wait HeroSelectScreen
@@ -45,7 +46,7 @@ pass 2s
 
 // The bucks of an offline win, claimed as the game comes back online.
 constexpr const char* kClaimRound = R"(restart
-wait GameModesScreen 30s
+hub
 pass 1s
 campaign dialog 1
 wait CampaignDialog
@@ -61,7 +62,8 @@ wait OfflineModeDialog
 pass 1s
 tap "PLAY"
 wait "Gray" 30s
-pass 3s
+wait Hud 30s
+pass 2s
 mission kill enemies
 wait OfflineModeEndScreen 60s
 pass 4s
@@ -72,7 +74,7 @@ server up
 wait "GO ONLINE" 30s
 pass 1s
 tap "GO ONLINE"
-wait GameModesScreen 30s
+hub
 pass 2s
 )";
 
@@ -80,7 +82,7 @@ pass 2s
 // starts again to find it.
 constexpr const char* kClaimRecovery = R"(server up
 restart
-wait GameModesScreen 60s
+hub
 )";
 
 const Engine::KillRoundRegistration g_Mission{{"mission", kMissionRound, {"creategame", "endgame"}}};

@@ -25,7 +25,7 @@ server give heroes heroes.Vex.unlck 1
 server give heroes heroes.Mira.unlck 1
 server give nanoBots nanoBots.nanobot2 6000
 restart
-wait GameModesScreen 30s
+hub
 )";
 
 /// The whole way from a new device to the veteran's account at the hub, going on with `more`.
@@ -35,20 +35,20 @@ inline std::string VeteranScript(std::string_view more = {}) {
 
 /// The first world's missions won up to that one, and the hub again after a restart.
 inline std::string FirstWorldWonScript(int missions) {
-    return "server win 1 " + std::to_string(missions) + "\nrestart\nwait GameModesScreen 30s\n";
+    return "server win 1 " + std::to_string(missions) + "\nrestart\nhub\n";
 }
 
 /// From a restart to the screen of a mode of the hub: the hub's featured events can push the lower modes below the
 /// fold, so the list scrolls before the tap on the mode's button.
 inline std::string HubModeScript(std::string_view button, std::string_view screen) {
-    return "restart\nwait GameModesScreen 30s\nwait no LoadingOverlay 30s\npass 2s\ndrag 540,900 540,1500 1s\npass 1s\n"
+    return "restart\nhub\npass 2s\ndrag 540,900 540,1500 1s\npass 1s\n"
            "tap \"" +
            std::string(button) + "\"\nwait " + std::string(screen) + "\n";
 }
 
 /// From a restart to a store of the shop's stores tab, opened by its button (a "text" or Window.field target).
 inline std::string ShopStoreScript(std::string_view button) {
-    return "restart\nwait GameModesScreen 30s\nwait no LoadingOverlay 30s\npass 2s\ntap \"SHOP\"\nwait "
+    return "restart\nhub\npass 2s\ntap \"SHOP\"\nwait "
            "ShopScreen\npass "
            "1s\ntap \"STORES\"\npass 1s\ntap " +
            std::string(button) + "\nwait StoreDialog\npass 1s\n";

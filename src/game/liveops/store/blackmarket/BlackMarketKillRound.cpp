@@ -24,7 +24,7 @@ pass 1s
 tap StoreRestockDialog.m_RestockButtonHard
 pass 3s
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 )";
 

@@ -7,11 +7,11 @@
 namespace Kelvo {
 
 bool TokenStoreRound::Register() const {
-    const std::string toStore = "restart\nwait GameModesScreen 30s\nwait no LoadingOverlay 30s\n" + toScreen + "wait " +
-                                screen + "\npass 2s\ntap " + screen + ".m_StoreButton\nwait StoreDialog\n";
+    const std::string toStore = "restart\nhub\n" + toScreen + "wait " + screen + "\npass 2s\ntap " + screen +
+                                ".m_StoreButton\nwait StoreDialog\n";
     const std::string buy = "pass 1s\ntap \"" + price +
                             "\"\nwait ConfirmStorePurchaseDialog\npass 1s\ntap ConfirmStorePurchaseDialog.m_BuyButton\n"
-                            "pass 3s\nrestart\nwait GameModesScreen 30s\npass 2s\n";
+                            "pass 3s\nrestart\nhub\npass 2s\n";
     Engine::KillRun::AddRound(
         {name, openMode + "server give wallet " + token + " " + price + "\n" + toStore + buy, {command}});
     Engine::Monkey::AddAccount(account, VeteranScript(openMode) + "server give wallet " + token + " 300\n" + toStore);

@@ -40,7 +40,7 @@ constexpr const char* kCycleTokens = R"(server win 1 14
 server give wallet primaryEventTokens 400
 server give wallet secondaryEventTokens 400
 restart
-wait GameModesScreen 30s
+hub
 )";
 
 const bool g_CycleTokens = (Engine::Monkey::AddAccount("event cycle tokens", VeteranScript(kCycleTokens)), true);

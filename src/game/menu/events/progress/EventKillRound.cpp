@@ -19,11 +19,11 @@ namespace {
 
 constexpr const char* kEventTierRound = R"(server win 1 20
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 events reach
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 drag 540,900 540,1500 1s
 pass 1s
@@ -36,8 +36,7 @@ pass 3s
 
 constexpr const char* kEventMissionRound = R"(server win 1 20
 restart
-wait GameModesScreen 30s
-wait no LoadingOverlay 30s
+hub
 pass 2s
 play campaign 21 sharpshooter
 wait CampaignEndScreen 60s

@@ -12,7 +12,7 @@ namespace Kelvo {
 namespace {
 
 constexpr const char* kGrowthFundRecovery = R"(restart
-wait GameModesScreen 30s
+hub
 )";
 
 const Engine::KillRoundRegistration g_GrowthFundRound{

@@ -9,11 +9,11 @@ namespace Kelvo {
 namespace {
 
 constexpr const char* kStarterPackRound = R"(restart
-wait GameModesScreen 30s
+hub
 server offer killStarterA starterPack2 2
 server offer killStarterB starterPack 2
 restart
-wait GameModesScreen 30s
+hub
 pass 3s
 shop prices ready
 offers open killStarterB
@@ -29,7 +29,7 @@ pass 3s
 constexpr const char* kStarterPackRecovery = R"(server offer killStarterA starterPack2 0
 server offer killStarterB starterPack 0
 restart
-wait GameModesScreen 30s
+hub
 )";
 
 const Engine::KillRoundRegistration g_StarterPack{

@@ -9,10 +9,10 @@ namespace Kelvo {
 namespace {
 
 constexpr const char* kUpgradedHeroRound = R"(restart
-wait GameModesScreen 30s
+hub
 server offer killUpgraded upgradedHeroVex 2
 restart
-wait GameModesScreen 30s
+hub
 pass 3s
 shop prices ready
 offers open killUpgraded
@@ -27,7 +27,7 @@ pass 3s
 
 constexpr const char* kUpgradedHeroRecovery = R"(server offer killUpgraded upgradedHeroVex 0
 restart
-wait GameModesScreen 30s
+hub
 )";
 
 const Engine::KillRoundRegistration g_UpgradedHero{

@@ -7,7 +7,7 @@ namespace Kelvo {
 namespace {
 
 constexpr const char* kGiftCodeRound = R"(restart
-wait GameModesScreen 30s
+hub
 pass 1s
 tap HeaderWidget.m_SettingsButton
 wait SettingsDialog

@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kCrateRound = R"(server give wallet soft 6000
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 crates info ItemCrate
 wait CrateInfoDialog

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kDealRound = R"(server win 1 8
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 shop prices ready
 tap "SHOP"
@@ -30,11 +30,11 @@ pass 3s
 )";
 
 constexpr const char* kFreeGoldRound = R"(restart
-wait GameModesScreen 30s
+hub
 pass 3s
 server clock +1d
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 tap HeaderHardGui.m_HardButton
 wait ShopScreen

@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kSpinRound = R"(server win 1 8
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 exchange seen
 exchange open

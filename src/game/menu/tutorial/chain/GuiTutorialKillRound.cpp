@@ -12,8 +12,7 @@ constexpr const char* kDailyTasksTutorialRound = R"(server win 1 5
 server tutorial claimDailyTasks undone
 server tutorial mainDailyTasks undone
 restart
-wait GameModesScreen 30s
-wait no LoadingOverlay 30s
+hub
 wait TutorialClickOverlay 20s
 pass 1s
 tap "TASKS"
@@ -34,8 +33,7 @@ pass 2s
 constexpr const char* kDailyTasksTutorialRecovery = R"(server tutorial claimDailyTasks
 server tutorial mainDailyTasks
 restart
-wait GameModesScreen 30s
-wait no LoadingOverlay 30s
+hub
 )";
 
 const Engine::KillRoundRegistration g_DailyTasksTutorial{

@@ -16,7 +16,8 @@ constexpr const char* kOpenArena = "server win 1 20\n";
 
 constexpr const char* kArenaRun = R"(pass 2s
 tap ArenaScreen.m_PlayButtonGui
-pass 3s
+wait Hud 30s
+pass 2s
 mission kill enemies
 pass 15s
 mission kill player

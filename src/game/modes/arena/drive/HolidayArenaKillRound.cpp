@@ -18,8 +18,7 @@ constexpr const char* kOpenHolidayArena =
 
 constexpr const char* kHolidayArenaRound = R"(server clock +2h
 restart
-wait GameModesScreen 30s
-wait no LoadingOverlay 30s
+hub
 pass 2s
 tap "Bloom Arena"
 wait HolidayArenaScreen
@@ -27,7 +26,8 @@ pass 2s
 tap HolidayArenaInfoDialog.m_CloseButton if shown
 pass 1s
 tap HolidayArenaScreen.m_PlayButtonGui
-pass 3s
+wait Hud 30s
+pass 2s
 mission kill enemies
 pass 12s
 mission kill player
@@ -40,8 +40,7 @@ const Engine::KillRoundRegistration g_HolidayArenaRun{{"holiday arena run",
                                                        {"createholidayarenagame", "endholidayarenagame"}}};
 
 const bool g_HolidayArenaAccount =
-    (Engine::Monkey::AddAccount("holidayarena", VeteranScript(kOpenHolidayArena) +
-                                                    "restart\nwait GameModesScreen 30s\npass 2s\n" +
+    (Engine::Monkey::AddAccount("holidayarena", VeteranScript(kOpenHolidayArena) + "restart\nhub\npass 2s\n" +
                                                     "tap \"Bloom Arena\"\nwait HolidayArenaScreen\n"),
      true);
 

@@ -17,7 +17,7 @@ server clock +1d
 /// The player buys a new set of raids for gold; the VIP level allows the refresh.
 constexpr const char* kRaidRefreshRound = R"(server give vipData points 17000
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 tap "RAIDS"
 wait RaidScreen
@@ -31,7 +31,7 @@ pass 3s
 
 /// The player sends a raid that the team wins for sure and rushes it at once for gold; the result shows the rewards.
 constexpr const char* kRaidFinish = R"(restart
-wait GameModesScreen 30s
+hub
 pass 2s
 raids send
 tap "RAIDS"

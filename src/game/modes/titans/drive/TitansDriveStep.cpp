@@ -73,7 +73,7 @@ void WaitOutRest(Engine::DriveSession& session) {
     if (!titan || titan->GetState() != TitanState::Cooldown) return;
     const std::string later = "server clock +" + std::to_string(titan->remainingCooldown() + 60) + "s\n";
     std::string error;
-    const auto steps = Engine::Scenario::Parse(later + "restart\nwait GameModesScreen 30s\npass 2s\n", error);
+    const auto steps = Engine::Scenario::Parse(later + "restart\nhub\n", error);
     if (!steps) throw DriveFailure("titans find: " + error);
     for (const Engine::ScenarioStep& step : steps->steps) Engine::DriveSteps::Play(session, step);
 }

@@ -2,17 +2,17 @@
 
 #include "engine/drive/KillRun.h"
 
-// The kill run's rounds of the titans. The player joins an alliance unless in one; three hours on, a titan that an
-// earlier round defeated or that escaped has rested, so that the player's intel finds the normal titan and
-// stimulation packs bring back scared heroes; the player claims what an earlier titan left, fights and breaks a
-// heart; the titans' kinds take turns, and a hero of every kind's leading class is there. A kill at any moment must
-// leave the fight paid at most once, and the titan's reward, which the fought titan leaves a day on, escaped or
-// defeated, claimed at most once.
+// The kill run's rounds of the titans. The player joins an alliance unless in one; a day on, the heroes that the
+// raids' rounds sent are home and a titan that an earlier round fought has escaped and rested (or is waited out), so
+// that the player's intel finds the normal titan and stimulation packs bring back scared heroes; the player claims what
+// an earlier titan left, fights and breaks a heart; the titans' kinds take turns, and a hero of every kind's leading
+// class is there. A kill at any moment must leave the fight paid at most once, and the titan's reward, which the fought
+// titan leaves a day on, escaped or defeated, claimed at most once.
 namespace Kelvo {
 
 namespace {
 
-constexpr const char* kTitanFightRound = R"(server clock +3h
+constexpr const char* kTitanFightRound = R"(server clock +1d
 server win 1 15
 server give heroes heroes.Vex.unlck 1
 server give heroes heroes.Vex.tier 1
@@ -21,7 +21,7 @@ server give heroes heroes.Kara.tier 1
 server give wallet intels 100
 server give wallet titanStimpacks 60
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 titans join
 titans claim
@@ -51,7 +51,7 @@ constexpr const char* kTitanClaim = R"(tap "CONTINUE"
 pass 2s
 server clock +1d
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 tap "ALLIANCE"
 wait AllianceScreen 30s

@@ -16,8 +16,7 @@ namespace {
 constexpr const char* kOpenVersus = "sheet GameModesUnlockConfig VersusUnlockCampaignMission Value 1\n";
 
 constexpr const char* kVersusRound = R"(restart
-wait GameModesScreen 30s
-wait no LoadingOverlay 30s
+hub
 pass 1s
 drag 540,900 540,1500 1s
 pass 1s
@@ -43,7 +42,7 @@ const Engine::KillRoundRegistration g_VersusMatch{
 
 const bool g_VersusAccount =
     (Engine::Monkey::AddAccount("versus",
-                                VeteranScript(kOpenVersus) + "restart\n" + "wait GameModesScreen 30s\npass 2s\n" +
+                                VeteranScript(kOpenVersus) + "restart\nhub\npass 2s\n" +
                                     "drag 540,900 540,1500 1s\npass 1s\ntap \"VERSUS\"\nwait MultiplayerScreen\n"),
      true);
 

@@ -24,7 +24,8 @@ allow "Cannot load the weapon model art/models/weapon_NolanRifle.gltf"
 tap "PLAY"
 pass 1s
 tap "PLAY ANYWAY" if shown
-pass 3s
+wait Hud 30s
+pass 2s
 mission kill enemies
 wait DailyOpsEndScreen 60s
 pass 4s

@@ -16,7 +16,7 @@ constexpr const char* kDarkZoneRefreshRound = R"(server win 1 16
 server give vipData points 350000
 server give wallet hard 200
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 drag 540,900 540,1500 1s
 pass 1s
@@ -39,7 +39,7 @@ server give darkZone stages.9.claimed 1
 server give darkZone abyssalUnlockedShown 1
 server give darkZone abyssalSeen 1
 restart
-wait GameModesScreen 30s
+hub
 abyssal seen
 pass 2s
 drag 540,900 540,1500 1s
@@ -56,7 +56,7 @@ pass 3s
 
 /// From the menu into the dark zone's token store.
 constexpr const char* kOpenStore = R"(restart
-wait GameModesScreen 30s
+hub
 pass 2s
 drag 540,900 540,1500 1s
 pass 1s
@@ -74,7 +74,7 @@ pass 1s
 tap ConfirmStorePurchaseDialog.m_BuyButton
 pass 3s
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 )";
 
@@ -88,7 +88,7 @@ pass 3s
 constexpr const char* kDarkZoneAccount = R"(server win 1 16
 server give wallet tickets 20
 restart
-wait GameModesScreen 30s
+hub
 )";
 
 const bool g_DarkZoneAccount =

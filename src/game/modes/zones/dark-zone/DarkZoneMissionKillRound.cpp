@@ -18,7 +18,8 @@ pass 1s
 allow "nothing loads art/models/weapon_NolanRifle.gltf as GameObject"
 allow "Cannot load the weapon model art/models/weapon_NolanRifle.gltf"
 tap "PLAY"
-pass 3s
+wait Hud 30s
+pass 2s
 mission kill enemies
 wait DarkZoneEndScreen 60s
 pass 4s

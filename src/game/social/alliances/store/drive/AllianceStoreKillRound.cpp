@@ -15,17 +15,15 @@ constexpr const char* kJoinAlliance = R"(server win 1 15
 server clock +1d
 server give wallet allianceTokens 200
 restart
-wait GameModesScreen 30s
-wait no LoadingOverlay 30s
+hub
 pass 2s
 titans join
 )";
 
-const Engine::KillRoundRegistration g_AllianceStore{{"alliance store",
-                                                     kJoinAlliance + ShopStoreScript("\"ALLIANCE STORE\"") +
-                                                         StorePurchaseScript("40") +
-                                                         "restart\nwait GameModesScreen 30s\npass 2s\n",
-                                                     {"buyalliancestoreitem"}}};
+const Engine::KillRoundRegistration g_AllianceStore{
+    {"alliance store",
+     kJoinAlliance + ShopStoreScript("\"ALLIANCE STORE\"") + StorePurchaseScript("40") + "restart\nhub\npass 2s\n",
+     {"buyalliancestoreitem"}}};
 
 }  // namespace
 

@@ -15,13 +15,13 @@ namespace {
 constexpr const char* kPowerFightRound = R"(server win 1 15
 server clock +1d
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 titans join
 powerfight seen
 server give powerFightData pool 300
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 tap "ALLIANCE"
 wait AllianceScreen 30s
@@ -36,13 +36,13 @@ pass 3s
 
 constexpr const char* kPowerFightAccount = R"(server win 1 15
 restart
-wait GameModesScreen 30s
+hub
 pass 2s
 titans join
 powerfight seen
 server give powerFightData pool 500
 restart
-wait GameModesScreen 30s
+hub
 )";
 
 const Engine::KillRoundRegistration g_PowerFight{{"power fight", kPowerFightRound, {"submitpowerfight"}}};

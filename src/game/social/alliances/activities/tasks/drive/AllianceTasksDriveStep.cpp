@@ -34,15 +34,15 @@ const Engine::DriveStepRegistration g_Step{"alliancetasks", "alliancetasks claim
 constexpr const char* kTaskRound = R"(server win 1 15
 server clock midnight +60m
 restart
-wait GameModesScreen 30s
-wait no LoadingOverlay 30s
+hub
 pass 2s
 titans join
 server give energy amount 20
 allow "nothing loads art/models/weapon_NolanRifle.gltf as GameObject"
 allow "Cannot load the weapon model art/models/weapon_NolanRifle.gltf"
 mission campaign 3 Nolan
-pass 3s
+wait Hud 30s
+pass 2s
 mission kill enemies
 wait CampaignEndScreen 60s
 pass 8s
