@@ -21,7 +21,7 @@ namespace {
 
 // A kill strikes within the first ten game seconds of a round, or in the quiet after it.
 constexpr int kKillMostFrames = 600;
-constexpr double kQuietAfterRound = 20, kKillSettleSeconds = 120, kKillSettleLook = 0.5;
+constexpr double kQuietAfterRound = 20, kKillSettleSeconds = 120, kKillSettleLook = 0.5, kKillSettleQuiet = 5;
 
 struct KillSetup {
     std::string start;
@@ -98,14 +98,17 @@ private:
         return names;
     }
 
-    /// Runs the game until nothing is in flight and every audit is done with what the last kill interrupted.
+    /// Runs the game until nothing has been in flight for a moment and every audit is done with what the last kill
+    /// interrupted: a screen that the kill left midway may still credit what it showed, and send it.
     void Settle(const std::string& when) {
         std::string waiting;
+        double quiet = 0;
         for (double waited = 0; waited < kKillSettleSeconds; waited += kKillSettleLook) {
             m_Session.Pass(kKillSettleLook);
             m_Session.CheckErrors();
             waiting = m_Session.inFlight() ? "a request in flight" : Unsettled();
-            if (waiting.empty()) return;
+            quiet = waiting.empty() ? quiet + kKillSettleLook : 0;
+            if (quiet >= kKillSettleQuiet) return;
         }
         throw DriveFailure(
             fmt::format("the game did not settle in {:.0f} s {}: {}", kKillSettleSeconds, when, waiting));

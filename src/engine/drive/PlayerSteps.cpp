@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -165,10 +166,9 @@ void ReleaseStep(DriveSession& session, const ScenarioStep& step) {
     session.Frame();
 }
 
-void DragStep(DriveSession& session, const ScenarioStep& step) {
-    NoMoreWords(step, 3);
+void Drag(DriveSession& session, const ScenarioStep& step, bool timed) {
     const Vector2 from = session.CanvasToPixels(Point(step, 0)), to = session.CanvasToPixels(Point(step, 1));
-    const double seconds = Duration(step, 2, 0.2);
+    const double seconds = timed ? Duration(step, 2, 0.2) : 0.2;
     const int frames = std::max(1, static_cast<int>(seconds / session.FrameSeconds() + 0.5));
     DriveInput& input = Input();
     input.Press(from);
@@ -179,6 +179,29 @@ void DragStep(DriveSession& session, const ScenarioStep& step) {
     }
     input.Release(to);
     session.Frame();
+}
+
+/// "drag A B [DURATION] until TARGET" drags a list on until TARGET shows, as a player looks for a row below the
+/// fold: not at all when it shows already, and a few times at most.
+void DragStep(DriveSession& session, const ScenarioStep& step) {
+    const auto until =
+        std::ranges::find_if(step.words, [](const ScenarioWord& word) { return !word.quoted && word.text == "until"; });
+    const auto words = static_cast<size_t>(until - step.words.begin());
+    if (until == step.words.end()) {
+        NoMoreWords(step, 3);
+        return Drag(session, step, true);
+    }
+    if (words > 3 || words + 2 != step.words.size()) throw DriveFailure("drag takes: drag A B [DURATION] until TARGET");
+    const ScenarioWord& target = Target(step, words + 1);
+    constexpr int kMostDrags = 8;
+    constexpr double kSettle = 0.5;
+    for (int dragged = 0; dragged < kMostDrags; ++dragged) {
+        if (DriveScreen::Find(target)) return;
+        Drag(session, step, words == 3);
+        session.Pass(kSettle);
+    }
+    if (!DriveScreen::Find(target))
+        throw DriveFailure(fmt::format("dragged {} times; nothing on screen shows {}", kMostDrags, Quote(target)));
 }
 
 /// "frames 12": the device draws 12 frames a second from now on, so each frame lasts longer in game and real
@@ -318,7 +341,7 @@ const DriveStepRegistration g_Steps[] = {
     {"hold", "hold \"text\"|Window.field|X,Y [DURATION]", HoldStep},
     {"press", "press X,Y", PressStep},
     {"release", "release", ReleaseStep},
-    {"drag", "drag X,Y X,Y [DURATION]", DragStep},
+    {"drag", "drag X,Y X,Y [DURATION] [until TARGET]", DragStep},
     {"back", "back", BackStep},
     {"frames", "frames RATE|normal", FramesStep},
     {"type", "type \"text\"", TypeStep},

@@ -30,12 +30,15 @@ pass 3s
 )";
 
 /// The player sends a raid that the team wins for sure and rushes it at once for gold; the result shows the rewards.
+/// Raids that earlier rounds left finished stand above it in the list.
 constexpr const char* kRaidFinish = R"(restart
 hub
 pass 2s
 raids send
 tap "RAIDS"
 wait RaidScreen
+pass 1s
+drag 540,800 540,1300 0.5s until "RUSH"
 pass 1s
 tap "RUSH"
 wait RaidInfoDialog
