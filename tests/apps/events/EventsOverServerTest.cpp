@@ -490,6 +490,11 @@ TEST_F(EventsOverServerTest, TheProgressPopUpCountsTowardsTheTierThePointsAreInA
         EXPECT_FLOAT_EQ(slider->value(), c.fill) << c.points;
     }
     record->BeforeHide();
+    // The tiers' own rows count the points towards each tier up to its target.
+    event->playerData().eventPoints = 42;
+    ASSERT_EQ(event->tiers().size(), 2u);
+    EXPECT_EQ(event->tiers().back()->pointsTowards(), 40);
+    EXPECT_EQ(event->tiers().front()->pointsTowards(), 42);
 }
 
 }  // namespace EventsProgramTests
