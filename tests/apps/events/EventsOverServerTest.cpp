@@ -1,7 +1,16 @@
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "../OverServerFixture.h"
 #include "engine/core/Time.h"
 #include "engine/inject/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/buffer/ServerActionsBuffer.h"
@@ -17,7 +26,10 @@
 #include "game/liveops/events/rules/EventRulesFactory.h"
 #include "game/liveops/events/rules/ShopRules.h"
 #include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/events/EventsGuiNotification.h"
+#include "game/menu/events/EventsScreen.h"
+#include "game/menu/events/progress/EventProgressGuiRecord.h"
 #include "game/menu/notifications/LocalNotification.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/model/cards/Card.h"
@@ -428,6 +440,61 @@ TEST(EventRulesStreakTest, ALuckyStreakCountsWholeUnitsOfTheWinAndNoneOfANoughtR
     };
     for (const Case& c : {Case{2500, 1000, 2}, Case{900, 1000, 0}, Case{5000, 0, 0}, Case{INT32_MIN, -1, 2147483648LL}})
         EXPECT_EQ(EventRuleLuckyStreak::Streaks(c.won, c.required), c.streaks) << c.won << " / " << c.required;
+}
+
+/// The pop-up that tells of points won in a match, over an event of the tiers of 40 and 100 points.
+TEST_F(EventsOverServerTest, TheProgressPopUpCountsTowardsTheTierThePointsAreInAndNeverPastItsTarget) {
+    auto definition = Running("favour", {Rule("versusWinMatch")}, 3 * 86400);
+    definition->tiers.clear();
+    for (const int32_t points : {40, 100}) {
+        auto tier = Engine::New<EventTierRaw>();
+        tier->points = points;
+        definition->tiers.push_back(tier);
+    }
+    Build(MonthOf({definition}));
+    const auto event = events->data()->GetEvent("favour");
+    ASSERT_TRUE(event);
+
+    auto holder = Engine::GameObject::Create("Pop-up");
+    holder->AddComponent<Engine::RectTransform>();
+    auto record = holder->AddComponent<EventProgressGuiRecord>();
+    const auto part = [&]<class T>(const char* field, Ref<T> made) {
+        *static_cast<Ref<T>*>(Engine::TypeOf<EventProgressGuiRecord>().FindField(field)->At(record.get())) = made;
+        return made;
+    };
+    const auto slider = part("m_ProgressSlider", holder->AddComponent<Engine::Slider>());
+    const auto text = part("m_ProgressText", Engine::GameObject::Create("Progress")->AddComponent<Engine::Text>());
+    const auto localization = Engine::Container::project().Resolve<Tarnwick::Core::LocalizationModule>();
+    ASSERT_TRUE(localization);
+    record->Construct({}, localization, {}, {});
+
+    struct Case {
+        int32_t points;
+        std::vector<int32_t> claimedTierIds;
+        /// The target shown after the points; none for the points alone.
+        std::optional<int32_t> target;
+        float fill;
+    };
+    // The tier of 40 reached by a match and not yet claimed is passed: the points count towards the next.
+    for (const Case& c : {Case{0, {}, 40, 0}, Case{40, {}, 40, 1}, Case{42, {}, 100, 0.42f}, Case{40, {0}, 100, 0.4f},
+                          Case{100, {0}, 100, 1}, Case{100, {0, 1}, {}, 1}, Case{150, {}, {}, 1}}) {
+        event->playerData().eventPoints = c.points;
+        event->playerData().claimedTiers.clear();
+        for (const int32_t id : c.claimedTierIds) event->playerData().claimedTiers[id] = true;
+        record->Initialize(event);
+        const std::string points = std::to_string(c.points);
+        EXPECT_EQ(text->text(), c.target
+                                    ? localization->LocalizeFormat("ID_XYPoints", {points, std::to_string(*c.target)})
+                                    : localization->LocalizeFormat("ID_XPoints", {points, "-1"}))
+            << c.points;
+        EXPECT_FLOAT_EQ(slider->value(), c.fill) << c.points;
+    }
+    record->BeforeHide();
+    // The tiers' own rows count the points towards each tier up to its target.
+    event->playerData().eventPoints = 42;
+    ASSERT_EQ(event->tiers().size(), 2u);
+    EXPECT_EQ(event->tiers().back()->pointsTowards(), 40);
+    EXPECT_EQ(event->tiers().front()->pointsTowards(), 42);
 }
 
 }  // namespace EventsProgramTests

@@ -25,6 +25,8 @@ int32_t EventTier::currentEventPoints() const {
     return event ? event->eventPoints() : 0;
 }
 
+int32_t EventTier::pointsTowards() const { return std::min(currentEventPoints(), eventPoints); }
+
 bool EventTier::isClaimable() const { return currentEventPoints() >= eventPoints; }
 
 float EventTier::progress() const {

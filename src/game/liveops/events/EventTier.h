@@ -30,6 +30,8 @@ public:
     bool isClaimed() const;
     bool isClaimable() const;
     int32_t currentEventPoints() const;
+    /// The event's points as they count towards this tier: never past its target.
+    int32_t pointsTowards() const;
     /// The event's points over the tier's, within 0 to 1.
     float progress() const;
 

@@ -289,6 +289,13 @@ Engine::Ref<EventTier> RegularEvent::tierForProgress() const {
     return maxTier();
 }
 
+Engine::Ref<EventTier> RegularEvent::tierInProgress() const {
+    const int32_t points = eventPoints();
+    for (auto tier = m_Tiers.rbegin(); tier != m_Tiers.rend(); ++tier)
+        if ((*tier)->eventPoints >= points && !(*tier)->isClaimed()) return *tier;
+    return {};
+}
+
 TierState RegularEvent::currentTierState() const {
     const auto tier = tierToShow();
     if (!tier) return TierState::Completed;

@@ -99,6 +99,8 @@ public:
     Engine::Ref<EventTier> tierToShow() const;
     /// The lowest tier the points have not passed; the highest when they passed all.
     Engine::Ref<EventTier> tierForProgress() const;
+    /// The tier the points are in: the lowest that they have neither passed nor claimed; none once every tier is.
+    Engine::Ref<EventTier> tierInProgress() const;
     Engine::Ref<EventTier> maxTier() const;
     virtual TierState currentTierState() const;
     /// Reached tiers pay from the start until the expiry, as the server takes their claims.

@@ -139,8 +139,8 @@ void RegularEventGuiRecord::InitializeProgress(const RegularEvents::EventTier& t
     if (m_ProgressSlider) m_ProgressSlider->SetValue(tier.progress(), false);
     if (m_ProgressText && m_Localization)
         m_ProgressText->SetText(m_Localization->LocalizeFormat(
-            "ID_XYPoints", {NumberFormatting::Format(std::min(tier.currentEventPoints(), tier.eventPoints)),
-                            NumberFormatting::Format(tier.eventPoints)}));
+            "ID_XYPoints",
+            {NumberFormatting::Format(tier.pointsTowards()), NumberFormatting::Format(tier.eventPoints)}));
 }
 
 void RegularEventGuiRecord::Update() {

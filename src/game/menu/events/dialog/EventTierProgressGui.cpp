@@ -97,11 +97,10 @@ void EventTierProgressGui::ShowTier(const RegularEvents::EventTier& tier, bool c
         m_ProgressBar->SetSprite(claimable ? "kelvo-menu-event-progress-bar-gold"
                                            : "kelvo-menu-event-progress-bar-azure");
     if (m_ProgressSlider) m_ProgressSlider->SetValue(tier.progress(), false);
-    const int32_t points = m_Event->eventPoints();
     if (m_ProgressText) {
-        m_ProgressText->SetText(NumberFormatting::Format(std::min(points, tier.eventPoints)) + " <color=#FFFFFF>/ " +
+        m_ProgressText->SetText(NumberFormatting::Format(tier.pointsTowards()) + " <color=#FFFFFF>/ " +
                                 NumberFormatting::Format(tier.eventPoints) + "</color>");
-        m_ProgressText->SetColor(points < tier.eventPoints ? KelvoColors::azure() : Engine::Color{1, 1, 1, 1});
+        m_ProgressText->SetColor(tier.isClaimable() ? Engine::Color{1, 1, 1, 1} : KelvoColors::azure());
     }
     if (m_ClaimButton) m_ClaimButton->gameObject().SetActive(claimable);
     if (m_RewardsButton) m_RewardsButton->gameObject().SetActive(!claimable);

@@ -58,15 +58,14 @@ void EventProgressGuiRecord::Initialize(Engine::Ref<RegularEvents::RegularEvent>
 }
 
 void EventProgressGuiRecord::FillProgress() {
-    const auto tier = m_RegularEvent->tierToShow();
-    // A claimed tier, or an event without tiers, shows the one number of its points.
-    const bool single = !tier || tier->isClaimed();
-    const int32_t points = tier ? tier->currentEventPoints() : m_RegularEvent->eventPoints();
-    const int32_t goal = tier ? tier->eventPoints : -1;
+    // The points towards the tier they are in; past the last tier, or with it claimed, the one number of them.
+    const auto tier = m_RegularEvent->tierInProgress();
+    const int32_t points = m_RegularEvent->eventPoints();
     if (m_ProgressSlider) m_ProgressSlider->SetValue(tier ? tier->progress() : 1.0f, false);
     if (m_ProgressText)
         m_ProgressText->SetText(m_Localization->LocalizeFormat(
-            single ? "ID_XPoints" : "ID_XYPoints", {NumberFormatting::Format(points), NumberFormatting::Format(goal)}));
+            tier ? "ID_XYPoints" : "ID_XPoints",
+            {NumberFormatting::Format(points), NumberFormatting::Format(tier ? tier->eventPoints : -1)}));
 }
 
 void EventProgressGuiRecord::LoadImage() {

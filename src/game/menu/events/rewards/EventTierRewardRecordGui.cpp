@@ -62,13 +62,12 @@ void EventTierRewardRecordGui::Initialize(const RegularEvents::EventTier& tier,
             {top ? KelvoColors::goldString() : KelvoColors::azureString(), NumberFormatting::Format(tier.tierNumber)}));
         m_TierText->SetAlpha(fade);
     }
-    ShowProgress(tier, event, fade, low ? alliance->eventsPointThreshold() - alliance->playersPoints() : 0);
+    ShowProgress(tier, fade, low ? alliance->eventsPointThreshold() - alliance->playersPoints() : 0);
     if (m_RewardGroup) m_RewardGroup->SetAlpha(fade);
     if (m_Rewards) m_Rewards->Show(tier.rewards);
 }
 
-void EventTierRewardRecordGui::ShowProgress(const RegularEvents::EventTier& tier,
-                                            const RegularEvents::RegularEvent& event, float fade, int32_t remaining) {
+void EventTierRewardRecordGui::ShowProgress(const RegularEvents::EventTier& tier, float fade, int32_t remaining) {
     const bool claimed = tier.isClaimed();
     if (m_ProgressSlider) m_ProgressSlider->SetValue(claimed ? 0.f : tier.progress(), false);
     if (!m_ProgressText) return;
@@ -79,7 +78,7 @@ void EventTierRewardRecordGui::ShowProgress(const RegularEvents::EventTier& tier
                                                : m_Localization->LocalizeFormat("ID_XPointsToClaim",
                                                                                 {NumberFormatting::Format(remaining)}));
     else
-        m_ProgressText->SetText("<color=#3FFFFC>" + NumberFormatting::Format(event.eventPoints()) + "</color>/ " +
+        m_ProgressText->SetText("<color=#3FFFFC>" + NumberFormatting::Format(tier.pointsTowards()) + "</color>/ " +
                                 NumberFormatting::Format(tier.eventPoints));
     m_ProgressText->SetAlpha(fade);
 }

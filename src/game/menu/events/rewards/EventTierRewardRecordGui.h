@@ -34,8 +34,7 @@ public:
     void BeforeHide();
 
 private:
-    void ShowProgress(const RegularEvents::EventTier& tier, const RegularEvents::RegularEvent& event, float fade,
-                      int32_t remaining);
+    void ShowProgress(const RegularEvents::EventTier& tier, float fade, int32_t remaining);
 
     Engine::Ref<Engine::Image> m_Background;
     Engine::Ref<Engine::GameObject> m_LowContributionHighlight;
