@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "game/model/heroes/Hero.h"
@@ -15,6 +16,8 @@
 // after another on one account:
 //   raids send     fills the first raid not yet sent that the free heroes can win for sure (else the first they can
 //                  fill at all) with the strongest of them, and sends it, as the hero selection and "Send" would
+//   raids home     claims every raid that has come back, as its record's COMPLETE and the report's close would, so
+//                  that its heroes are free for what the player does next
 // and the steps that tell a new deal from the old one, as the raids screen's list would show it:
 //   raids remember notes the raids listed now
 //   raids new      fails unless raids are listed, none of them one noted
@@ -68,6 +71,17 @@ void Send() {
         throw DriveFailure("raids send: no raid that the free heroes can fill");
 }
 
+void Home(Engine::DriveSession& session) {
+    const auto raids = Engine::DriveSteps::FromLoadedScenes<RaidManager>();
+    if (!raids || !raids->data()) throw DriveFailure("raids home: the raids are not loaded");
+    for (const auto& raid : raids->data()->GetRaids()) {
+        if (raid->state() != Raid::State::Completed || !raid->Claim()) continue;
+        if (!session.WaitUntil([&raids] { return !raids->waitingForDataFromServer; }))
+            throw DriveFailure("raids home: the server did not answer");
+        raids->ClaimRaidRewards();
+    }
+}
+
 std::vector<std::string> ListedIds() {
     const auto raids = Engine::DriveSteps::FromLoadedScenes<RaidManager>();
     if (!raids || !raids->data()) throw DriveFailure("raids: the raids are not loaded");
@@ -90,18 +104,19 @@ void ExpectNew() {
             throw DriveFailure("raids new: " + id + " is still listed");
 }
 
-void RaidsStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
+void RaidsStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const std::string verb = step.words.size() == 1 ? step.Word(0).text : std::string();
     if (verb == "send") return Send();
+    if (verb == "home") return Home(session);
     if (verb == "remember") {
         noted() = ListedIds();
         return;
     }
     if (verb == "new") return ExpectNew();
-    throw DriveFailure("raids takes send, remember or new");
+    throw DriveFailure("raids takes send, home, remember or new");
 }
 
-const Engine::DriveStepRegistration g_Step{"raids", "raids send|remember|new", RaidsStep};
+const Engine::DriveStepRegistration g_Step{"raids", "raids send|home|remember|new", RaidsStep};
 
 }  // namespace
 

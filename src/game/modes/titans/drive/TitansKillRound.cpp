@@ -2,12 +2,13 @@
 
 #include "engine/drive/KillRun.h"
 
-// The kill run's rounds of the titans. The player joins an alliance unless in one; a day on, the heroes that the
-// raids' rounds sent are home and a titan that an earlier round fought has escaped and rested (or is waited out), so
-// that the player's intel finds the normal titan and stimulation packs bring back scared heroes; the player claims what
-// an earlier titan left, fights and breaks a heart; the titans' kinds take turns, and a hero of every kind's leading
-// class is there. A kill at any moment must leave the fight paid at most once, and the titan's reward, which the fought
-// titan leaves a day on, escaped or defeated, claimed at most once.
+// The kill run's rounds of the titans. The player joins an alliance unless in one; a day on, the raids that earlier
+// rounds sent have come back and are claimed, so that their heroes are home, and a titan that an earlier round fought
+// has escaped and rested (or is waited out), so that the player's intel finds the normal titan and stimulation packs
+// bring back scared heroes; the player claims what an earlier titan left, fights and breaks a heart; the titans'
+// kinds take turns, and a hero of every kind's leading class is there. A kill at any moment must leave the fight paid
+// at most once, and the titan's reward, which the fought titan leaves a day on, escaped or defeated, claimed at most
+// once.
 namespace Kelvo {
 
 namespace {
@@ -23,6 +24,7 @@ server give wallet titanStimpacks 60
 restart
 hub
 pass 2s
+raids home
 titans join
 titans claim
 titans find
