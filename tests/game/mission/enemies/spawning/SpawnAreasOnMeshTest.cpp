@@ -3,10 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include <fmt/format.h>
-
 #include "../EnemyFixture.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/TestFolder.h"
 #include "engine/scene/GameObject.h"
