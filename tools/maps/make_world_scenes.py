@@ -598,7 +598,7 @@ VERSUS = {
     "w3Village": (0.0, "The versus match of the village outskirts: the player holds a post while walkers come down "
                        "the lane, from the yards and past the well, each point starting again once spent. Forty "
                        "kills win the race."),
-    "w2Rail": (1.0, "The versus match of the train yard: the player holds a post while walkers come down the "
+    "w2Rail": (-0.5, "The versus match of the train yard: the player holds a post while walkers come down the "
                     "tracks, from between the wagons and past the signal box, each point starting again once spent. "
                     "Forty kills win the race."),
 }

@@ -25,9 +25,6 @@ KELVO_REGISTER(ZombieSpawner);
 
 namespace {
 
-// Areas 0 and 3: the ground enemies may be placed on.
-constexpr uint32_t kSpawnAreaMask = 9;
-constexpr float kNavMeshSnapDistance = 0.5f;
 const ZombieSpawner::Points kNoPoints;
 
 }  // namespace

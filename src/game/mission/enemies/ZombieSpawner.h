@@ -30,6 +30,10 @@ class Formation;
 class ZombieSpawner : public Engine::Component {
 public:
     using Points = std::vector<Engine::Ref<SpawnPointBase>>;
+    /// Areas 0 and 3: the ground enemies may be placed on.
+    static constexpr uint32_t kSpawnAreaMask = 9;
+    /// How far from the navigation mesh a place may lie and still be taken, moved onto the mesh.
+    static constexpr float kNavMeshSnapDistance = 0.5f;
 
     static void Describe(Engine::Type<ZombieSpawner>& type) {
         type.Name("Kelvo::ZombieSpawner")
