@@ -4,6 +4,7 @@
 #include "../../../engine/world/WorldFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentIndex.h"
+#include "engine/platform/TestFolder.h"
 #include "engine/scene/ResourceIndex.h"
 #include "engine/world/physics/Collider.h"
 #include "engine/world/physics/ColliderShapes.h"
@@ -89,5 +90,23 @@ private:
         return object->AddComponent<DestroyablePart>();
     }
 };
+
+/// A fixture on the build's own content, as the program finds it, with a cache of its own, let go after each test.
+template <class Base>
+class ShippedContentTestOf : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        Base::UseShippedContent(data.path() / "cache");
+    }
+    void TearDown() override {
+        Base::TearDown();
+        Engine::Assets::ResetForTests();
+    }
+
+    Engine::Testing::TestFolder data{"shipped-content"};
+};
+
+using ShippedContentTest = ShippedContentTestOf<EnemyTest>;
 
 }  // namespace MissionTests

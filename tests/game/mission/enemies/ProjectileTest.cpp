@@ -143,21 +143,8 @@ TEST_F(ProjectileTest, AMolotovLeavesItsFireWhereItBreaksAndIsReusedOnlyOnceTheF
     EXPECT_FALSE(molotov->gameObject().activeSelf());
 }
 
-/// The shipped content, for the thrower's own bottle as authored.
-class AuthoredProjectileTest : public ProjectileTest {
-protected:
-    void SetUp() override {
-        ProjectileTest::SetUp();
-        // The bottle's sounds are made by the build's recipes, as the program finds them.
-        UseShippedContent(data.path() / "cache");
-    }
-    void TearDown() override {
-        ProjectileTest::TearDown();
-        Engine::Assets::ResetForTests();
-    }
-
-    Engine::Testing::TestFolder data{"projectiles"};
-};
+/// The shipped content, for the thrower's own bottle as authored: its sounds are made by the build's recipes.
+class AuthoredProjectileTest : public ShippedContentTestOf<ProjectileTest> {};
 
 TEST_F(AuthoredProjectileTest, AThrowersBottleShotDownInTheAirBurnsOnTheGroundBelow) {
     if (!HasArt()) GTEST_SKIP() << "the art's models are not built";

@@ -25,17 +25,8 @@ namespace {
 
 /// Every mission map as the game opens it, with the navigation mesh it bakes (or the bake the build kept), so
 /// that each spawn area can be held against the mesh its enemies are placed on.
-class SpawnAreasOnMeshTest : public EnemyTest {
+class SpawnAreasOnMeshTest : public ShippedContentTest {
 protected:
-    void SetUp() override {
-        EnemyTest::SetUp();
-        UseShippedContent(data.path() / "cache");
-    }
-    void TearDown() override {
-        EnemyTest::TearDown();
-        Engine::Assets::ResetForTests();
-    }
-
     /// The map's objects woken in a scene named by its key, as the bake's file is, and the mesh its surface
     /// baked (or read from the bake the game kept); none when the map has no navigation.
     Ref<Engine::NavMesh> OpenMap(const std::string& key) {
@@ -72,7 +63,6 @@ protected:
                                                  point.z));
     }
 
-    Engine::Testing::TestFolder data{"spawn-areas"};
     std::vector<Ref<Engine::GameObject>> roots;
     Ref<Engine::Scene> map;
 };
