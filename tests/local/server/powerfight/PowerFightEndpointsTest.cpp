@@ -211,8 +211,16 @@ TEST_F(PowerFightEndpointsTest, ARivalOfTheBoardHasAPageAsItsRowShowsItAndAMadeU
     EXPECT_EQ(first.Find("alliance")->Find("tag")->AsString(), row.Find("t")->AsString());
     EXPECT_FALSE(first.Find("alliance")->Find("autoJoin")->AsBool()) << "a rival takes no one in";
     EXPECT_EQ(first.Find("allianceMembers")->items().size(), 4u);
-    EXPECT_EQ(page(rivalId).Find("allianceMembers")->Dump(), first.Find("allianceMembers")->Dump())
-        << "the same members at every look";
+    // A member's last action and joining read against the clock, which may tick between two looks.
+    const auto members = [](const Json& reply) {
+        std::string listed;
+        for (const Json& member : reply.Find("allianceMembers")->items())
+            listed += member.Find("playerId")->AsString() + " " +
+                      member.Find("alliancePlayerData")->Find("playerName")->AsString() + " " +
+                      member.Find("heroes")->Dump() + "\n";
+        return listed;
+    };
+    EXPECT_EQ(members(page(rivalId)), members(first)) << "the same members at every look";
     EXPECT_EQ(Code(page(rivalId + "9")), 4105) << "no board shows it";
 }
 
